@@ -832,6 +832,7 @@ void AnnotateCustomColorPickerControl::syncDraftColor(const QColor& color)
 
 void AnnotateCustomColorPickerControl::beginCustomColorDraft()
 {
+    emit customColorDraftBegan();
     m_originalSelectedColor = m_selectedColor.get();
     syncDraftColor(m_selectedColor.get());
     m_selectedColor.set(m_draftColor.get());
@@ -840,11 +841,14 @@ void AnnotateCustomColorPickerControl::beginCustomColorDraft()
 
 void AnnotateCustomColorPickerControl::cancelCustomColorDraft()
 {
-    if (const std::optional<QColor> original = std::exchange(m_originalSelectedColor, std::nullopt)) {
+    const std::optional<QColor> original = std::exchange(m_originalSelectedColor, std::nullopt);
+    if (original) {
         m_selectedColor.set(*original);
         m_draftColor.set(*original);
     }
     setShowsPicker(false);
+    if (original)
+        emit customColorDraftCancelled();
 }
 
 void AnnotateCustomColorPickerControl::cancelCustomColorDraftIfNeeded()

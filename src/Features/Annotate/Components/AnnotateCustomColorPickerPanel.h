@@ -325,7 +325,9 @@ private:
 // A click opens the popover with the panel (the draft starts from the selected colour unless that
 // is clear, and the selected colour shows the draft at once); Apply keeps the draft as the
 // selected colour and adds it to the store; Cancel, Escape, a second click on the button or a
-// click outside the popover restore the colour from before the opening.
+// click outside the popover restore the colour from before the opening. A host whose colour
+// stands for more than the colour itself learns of the opening before anything is written and of
+// the restore after it (customColorDraftBegan, customColorDraftCancelled).
 class AnnotateCustomColorPickerControl : public QAbstractButton {
     Q_OBJECT
 public:
@@ -352,6 +354,12 @@ public:
     int heightForWidth(int width) const override { return width; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // The popover opens: nothing has been written yet.
+    void customColorDraftBegan();
+    // The draft was given up and the colour from before the opening written back.
+    void customColorDraftCancelled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -224,6 +224,28 @@ std::optional<double> CompactSliderRow::parsedNumber(const QString& text)
     return value;
 }
 
+QString CompactSliderRow::formattedValue(double value, ReadOut readOut)
+{
+    if (readOut == ReadOut::percent)
+        return formattedValue(value * 100) + u'%';
+    return formattedValue(value);
+}
+
+std::optional<double> CompactSliderRow::parsedValue(const QString& text, ReadOut readOut)
+{
+    if (readOut == ReadOut::wholeNumber)
+        return parsedNumber(text);
+    const std::optional<double> number = parsedNumber(text.endsWith(u'%') ? text.chopped(1) : text);
+    return number ? std::optional(*number / 100) : std::nullopt;
+}
+
+void CompactSliderRow::setReadOut(ReadOut readOut)
+{
+    m_readOut = readOut;
+    if (!m_isTextFieldFocused)
+        m_field->setText(formattedValue(m_localValue, m_readOut));
+}
+
 void CompactSliderRow::boundValueDidChange()
 {
     if (!m_isDragging)
@@ -238,7 +260,7 @@ void CompactSliderRow::setLocalValue(double value)
     if (m_isDragging && m_onDragging)
         m_onDragging(true, value);
     if (!m_isTextFieldFocused)
-        m_field->setText(formattedValue(value));
+        m_field->setText(formattedValue(value, m_readOut));
     if (!m_slider->isSliderDown())
         showSliderPosition();
 }
@@ -279,13 +301,13 @@ void CompactSliderRow::showSliderPosition()
 
 void CompactSliderRow::applyTextValue()
 {
-    if (const std::optional<double> number = parsedNumber(m_field->text())) {
+    if (const std::optional<double> number = parsedValue(m_field->text(), m_readOut)) {
         const double clamped = std::min(std::max(*number, m_range.lower), m_range.upper);
         setLocalValue(clamped);
         m_value.set(clamped);
-        m_field->setText(formattedValue(clamped));
+        m_field->setText(formattedValue(clamped, m_readOut));
     } else {
-        m_field->setText(formattedValue(m_localValue));
+        m_field->setText(formattedValue(m_localValue, m_readOut));
     }
 }
 

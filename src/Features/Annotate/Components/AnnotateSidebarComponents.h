@@ -244,12 +244,13 @@ private:
 
 // Compact slider row ----------------------------------------------------------------------------
 
-// A caption and a whole-number field on one line, a small slider under them, over one number.
+// A caption and a number field on one line, a small slider under them, over one number.
 // The row keeps a local value while the user works with it: a drag moves only the local value and
 // reports it through `onDragging` (true with the value at the start and at every move), and at
 // its end writes the binding once and reports (false, final value). A typed number is committed
 // on Return or when the field loses focus: clamped into the range, written at once, never
-// reported. Text that is no number restores the field.
+// reported. Text that is no number restores the field. The field shows whole numbers unless the
+// row is set to show a fraction as a percentage (setReadOut).
 class CompactSliderRow : public QWidget {
     Q_OBJECT
 public:
@@ -258,6 +259,9 @@ public:
         double upper = 1;
     };
     using DragHandler = std::function<void(bool isDragging, double value)>;
+    // How the field shows the value: the value itself as a whole number ("12"), or a 0…1 value as
+    // a whole percentage ("45%", where typed numbers are percentages too, with or without "%").
+    enum class ReadOut { wholeNumber, percent };
     // Slider positions per range; the slider itself has no step.
     static constexpr int sliderResolution = 10000;
 
@@ -266,6 +270,9 @@ public:
 
     // The bound value changed elsewhere: followed unless a drag is in progress.
     void boundValueDidChange();
+    // Whole numbers until set; the field shows the value again in the new form.
+    void setReadOut(ReadOut readOut);
+    ReadOut readOut() const { return m_readOut; }
 
     const QString& label() const { return m_label; }
     Range range() const { return m_range; }
@@ -281,6 +288,12 @@ public:
     // The whole text as a C-locale floating-point number (sign, digits, '.', exponent, infinity,
     // hexadecimal); none for anything else, surrounding blanks and not-a-number included.
     static std::optional<double> parsedNumber(const QString& text);
+    // The field's text of a value in a read-out: formattedValue, or formattedValue of the
+    // percentage followed by "%".
+    static QString formattedValue(double value, ReadOut readOut);
+    // A typed text in a read-out: parsedNumber, or for a percentage the number (a trailing "%"
+    // allowed) divided by 100.
+    static std::optional<double> parsedValue(const QString& text, ReadOut readOut);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -298,6 +311,7 @@ private:
     Binding<double> m_value;
     Range m_range;
     DragHandler m_onDragging;
+    ReadOut m_readOut = ReadOut::wholeNumber;
     double m_localValue = 0;
     bool m_isDragging = false;
     bool m_isTextFieldFocused = false;

@@ -318,6 +318,42 @@ TEST_F(PickerControlTest, CancelEscapeASecondClickAndAClickOutsideRestoreTheColo
     }
 }
 
+// A host hears of the opening before the picker writes anything, and of a cancel after the
+// colour from before is back; an applied colour is no cancel.
+TEST_F(PickerControlTest, TheHostHearsOfTheOpeningBeforeAnyWriteAndOfTheRestoreAfterIt)
+{
+    QList<std::pair<QString, QColor>> heard;
+    QObject::connect(control.get(), &AnnotateCustomColorPickerControl::customColorDraftBegan,
+                     [&] { heard.append({u"began"_s, selected}); });
+    QObject::connect(control.get(), &AnnotateCustomColorPickerControl::customColorDraftCancelled,
+                     [&] { heard.append({u"cancelled"_s, selected}); });
+    const struct {
+        const char* how;
+        std::function<void(PickerControlTest&)> close;
+        bool cancels;
+    } cases[] = {
+        {"Cancel", [](PickerControlTest& t) { t.control->panel()->cancelButton()->click(); }, true},
+        {"the popover dismissed", [](PickerControlTest& t) { t.control->popover()->hide(); }, true},
+        {"Apply", [](PickerControlTest& t) { t.control->panel()->applyButton()->click(); }, false},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        selected = SystemColors::blue();
+        draft = SystemColors::green();
+        clickControl();
+        ASSERT_TRUE(control->showsPicker()) << c.how;
+        control->panel()->hueSlider()->dragTo(0, 176);
+        const QColor edited = selected;
+        c.close(*this);
+        QApplication::processEvents();
+        QList<std::pair<QString, QColor>> expected{{u"began"_s, SystemColors::blue()}};
+        if (c.cancels)
+            expected.append({u"cancelled"_s, SystemColors::blue()});
+        EXPECT_EQ(heard, expected) << c.how;
+        EXPECT_EQ(selected, c.cancels ? SystemColors::blue() : edited) << c.how;
+    }
+}
+
 TEST_F(PickerControlTest, OpeningOverAClearColourShowsThePreviousDraftAndCancelRestoresClear)
 {
     selected = Qt::transparent;
