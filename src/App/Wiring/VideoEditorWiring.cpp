@@ -1,5 +1,7 @@
 #include "App/Wiring/VideoEditorWiring.h"
 
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/FileManagerReveal.h"
@@ -85,5 +87,14 @@ VideoEditorExporter::Dependencies videoEditorExporterDependencies()
         .probe = ffmpegMovieFileProbe(),
         .metadataStore = RecordingMetadataStore::shared(),
         .fileSystem = PosixReplacementFileSystem::shared(),
+    };
+}
+
+VideoBackgroundSidebarView::Dependencies videoBackgroundSidebarDependencies()
+{
+    return {
+        .wallpaperManager = SystemWallpaperManager::shared(),
+        .paletteStore = AnnotateColorPaletteStore::shared(),
+        .dialogs = QtAnnotateWindowDialogs::shared(),
     };
 }

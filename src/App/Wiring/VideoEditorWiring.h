@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarView.h"
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 
@@ -22,3 +23,6 @@ std::unique_ptr<VideoEditorState> makeVideoEditorState(const PlatformServices& p
 // file-access service, the process's logger, the recording metadata store and the real file
 // operations; all live as long as the process.
 VideoEditorExporter::Dependencies videoEditorExporterDependencies();
+// What the editor's background panel works with: the process's wallpaper library and custom
+// colours (shared with the image editor) and its file dialogs.
+VideoBackgroundSidebarView::Dependencies videoBackgroundSidebarDependencies();
