@@ -297,6 +297,12 @@ constexpr std::array kSymbols{
     SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
     SymbolEntry{u"video.slash", u"camera-off"},
     SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
+    // The player's transport and its status badges.
+    SymbolEntry{u"backward.fill", u"media-seek-backward"},
+    SymbolEntry{u"forward.fill", u"media-seek-forward"},
+    SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
+    SymbolEntry{u"camera.metering.center.weighted", u"camera-video"},
+    SymbolEntry{u"gauge.with.dots.needle.67percent", u"speedometer"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
