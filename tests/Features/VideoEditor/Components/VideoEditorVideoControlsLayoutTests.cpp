@@ -83,8 +83,9 @@ TEST(VideoEditorVideoControlsLayout, TransportStaysCentredWhateverTheBadgesTake)
         const VideoControlsColumns columns = videoControlsColumns(c.bar, 60, c.right, m);
         EXPECT_DOUBLE_EQ(columns.left.width(), c.right) << c.bar << " " << c.right;
         EXPECT_DOUBLE_EQ(columns.right.width(), c.right);
-        if (columns.center.width() > 0)
+        if (columns.center.width() > 0) {
             EXPECT_DOUBLE_EQ(columns.center.center().x(), c.bar / 2) << c.bar << " " << c.right;
+        }
         EXPECT_GE(columns.center.width(), 0);
     }
 }
