@@ -118,8 +118,13 @@ PlaybackFigures playInPreview(const QString& path, int fps, int seconds)
     state->loadMetadata([&] { loaded = true; });
     waitFor([&] { return loaded; }, 20000);
     const QUuid zoom = state->addZoom(1);
-    state->updateZoom(zoom, {.startTime = 0.0, .duration = double(seconds), .zoomLevel = kZoom,
-                             .zoomCenter = QPointF(0.5, 0.5), .zoomType = ZoomType::manual});
+    ZoomSegmentUpdate whole;
+    whole.startTime = 0.0;
+    whole.duration = double(seconds);
+    whole.zoomLevel = kZoom;
+    whole.zoomCenter = QPointF(0.5, 0.5);
+    whole.zoomType = ZoomType::manual;
+    state->updateZoom(zoom, whole);
     state->background().setBackgroundStyle(BackgroundStyle::gradient(GradientPreset::bluePurple));
     state->background().setBackgroundPadding(60);
     state->background().setBackgroundCornerRadius(24);

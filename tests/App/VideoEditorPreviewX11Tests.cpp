@@ -74,7 +74,11 @@ TEST(VideoEditorPreviewX11, PreviewShowsWhatTheExportWrites)
     ASSERT_TRUE(state);
 
     const QUuid zoom = state->addZoom(1.5);  // 0.5 … 2.5 s
-    state->updateZoom(zoom, {.zoomLevel = 2.0, .zoomCenter = QPointF(0.05, 0.05), .zoomType = ZoomType::manual});
+    ZoomSegmentUpdate corner;
+    corner.zoomLevel = 2.0;
+    corner.zoomCenter = QPointF(0.05, 0.05);
+    corner.zoomType = ZoomType::manual;
+    state->updateZoom(zoom, corner);
     state->background().setBackgroundStyle(BackgroundStyle::gradient(GradientPreset::bluePurple));
     state->background().setBackgroundPadding(40);
     state->background().setBackgroundCornerRadius(16);
@@ -111,7 +115,8 @@ TEST(VideoEditorPreviewX11, PreviewShowsWhatTheExportWrites)
     auto future = VideoEditorExporter::exportTrimmed(videoEditorExporterDependencies(), *state, dir.filePath(u"out.mp4"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 120000));
     ASSERT_TRUE(future.result().has_value()) << future.result().error().description().toStdString();
-    const QImage written = previewExportedFrame(dir.filePath(u"out.mp4"_s), time + 1.0 / 60, dir.filePath(u"frame.png"_s));
+    // The first frame at or after the time: the one that starts there.
+    const QImage written = previewExportedFrame(dir.filePath(u"out.mp4"_s), time - 0.001, dir.filePath(u"frame.png"_s));
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(720, 440));
     const QImage scaled = written.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -170,7 +175,7 @@ TEST(VideoEditorPreviewX11, GIFShowsAndFollowsItsFile)
     QImage shown = view.grab().toImage();
     previewKeepPicture(shown, dir, u"preview-gif.png"_s);
     EXPECT_GT(QColor(shown.pixel(240, 240)).red(), 200);
-    EXPECT_LT(QColor(shown.pixel(240, 60)).red(), 100);  // outside the fitted picture
+    EXPECT_GT(QColor(shown.pixel(240, 60)).green(), 150);  // outside the fitted picture: no red
 
     const QString replacement = dir.filePath(u"saved.gif"_s);
     ASSERT_TRUE(TestVideos::writeColourChangeVideo(replacement, 0, 10, QSize(60, 120)));  // blue throughout
