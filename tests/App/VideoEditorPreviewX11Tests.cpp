@@ -145,6 +145,15 @@ TEST(VideoEditorPreviewX11, PreviewShowsWhatTheExportWrites)
     EXPECT_TRUE(QTest::qWaitFor([&] { return section->presentedFrameCount() > before + 3; }, 5000));
     click(controls->playButtonRect());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !state->playbackState().isPlaying(); }, 3000));
+    // A 760 point bar is medium; Space (keycode 65) plays and pauses.
+    EXPECT_EQ(controls->layoutStyle(), VideoControlsLayoutStyle::medium);
+    EXPECT_EQ(controls->playButtonRect().width(), 42);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    input.key(65);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->playbackState().isPlaying(); }, 3000));
+    input.key(65);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->playbackState().isPlaying(); }, 3000));
     // The step at the end of the kept range stays on it.
     state->seek(editorSeconds(2.6));
     click(controls->stepForwardRect());
