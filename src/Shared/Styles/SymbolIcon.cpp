@@ -314,6 +314,10 @@ constexpr std::array kSymbols{
     SymbolEntry{u"waveform", u"audio-x-generic"},
     SymbolEntry{u"lock.open", u"object-unlocked"},
     SymbolEntry{u"square.stack.3d.down.right", u"edit-select-all-layers"},
+    // The player's transport and its status badges.
+    SymbolEntry{u"backward.fill", u"media-seek-backward"},
+    SymbolEntry{u"forward.fill", u"media-seek-forward"},
+    SymbolEntry{u"camera.metering.center.weighted", u"camera-video"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

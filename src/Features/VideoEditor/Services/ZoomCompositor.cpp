@@ -114,13 +114,14 @@ QPainterPath roundedRect(const QRectF& rect, double radius)
 }
 
 // The canvas shadow of the rounded picture rectangle (output pixels), drawn before the picture.
-void drawShadow(QPainter& painter, QSize canvas, const QRectF& pictureRect, double radius, double intensity)
+void drawShadow(QPainter& painter, QSize canvas, const QRectF& pictureRect, double radius, double intensity, double scale)
 {
     const double i = std::clamp(intensity, 0.0, 1.0);
+    const double s = std::isfinite(scale) && scale > 0 ? scale : 1.0;
     if (!(i > 0) || pictureRect.isEmpty())
         return;
-    const double sigma = kShadowBlur * i / 2;
-    const double offset = kShadowOffset * i;
+    const double sigma = kShadowBlur * i * s / 2;
+    const double offset = kShadowOffset * i * s;
     const int margin = int(std::ceil(3 * sigma)) + 1;
     const QRect area = pictureRect.translated(0, offset).toAlignedRect().adjusted(-margin, -margin, margin, margin)
                        & QRect(QPoint(0, 0), canvas);
@@ -250,7 +251,7 @@ ZoomCompositor::FrameResult ZoomCompositor::processFrame(const QImage& source, d
         QPainter painter(&*output);
         if (!painter.isActive())
             return failed;
-        drawShadow(painter, outputSize, pictureRect, radius, m_settings.shadowIntensity);
+        drawShadow(painter, outputSize, pictureRect, radius, m_settings.shadowIntensity, m_settings.shadowScale);
         if (radius > 0) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);

@@ -53,6 +53,9 @@ struct ZoomCompositorSettings {
     double backgroundPadding = 0; // background margin on every side
     double cornerRadius = 0;      // of a picture that fills the render size
     double shadowIntensity = 0;   // 0 to 1: the canvas shadow under the picture
+    // The shadow's blur and offset relative to the export's (1): a preview drawn at a fraction of
+    // the export size passes that fraction.
+    double shadowScale = 1;
 };
 
 // The per-frame image function of the zoom export: zoom crop, fit into the render size, rounded

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+// The transport bar's three size steps.
+enum class VideoControlsLayoutStyle { compact, medium, wide };
+
+// Below 640 points compact, below 920 medium, else wide.
+VideoControlsLayoutStyle videoControlsLayoutStyle(double width);
+// The bar's step for its measured width; a width that is not positive (not yet measured) is wide.
+VideoControlsLayoutStyle videoControlsStyleForContainer(double containerWidth);
+
+// Sizes of one step, in points.
+struct VideoControlsMetrics {
+    double outerSpacing;
+    double verticalPadding;
+    double centerSpacing;
+    double timeFontSize;
+    double timeLabelWidth;
+    double playIconSize;
+    double playButtonSize;
+    double transportIconSize;
+    double transportButtonSize;
+    double metadataSpacing;
+    double badgeIconSize;
+    double badgeFontSize;
+    double badgeHorizontalPadding;
+    double badgeVerticalPadding;
+    double trimFontSize;
+};
+VideoControlsMetrics videoControlsMetrics(VideoControlsLayoutStyle style);
+
+// One status badge of the bar's right column.
+struct VideoControlsBadge {
+    enum class Kind { zoomCount, autoZoom, keptLength, outputLength };
+    Kind kind;
+    QString symbol;
+    QString text;
+    bool padded;  // drawn on a tinted rounded rectangle
+    bool operator==(const VideoControlsBadge&) const = default;
+};
+
+struct VideoControlsStatus {
+    int zoomSegmentCount = 0;  // enabled or not
+    bool autoZoomActive = false;
+    bool hasUnsavedChanges = false;
+    bool hasSpeedSegments = false;
+    QString trimmedDuration;  // the formatted kept length
+    QString outputDuration;   // the formatted length after speed changes
+    QString autoText;         // the automatic zoom badge's text
+};
+// The badges whose condition holds, in the bar's order.
+std::vector<VideoControlsBadge> videoControlsBadges(const VideoControlsStatus& status);
+
+// The bar's three columns: both sides as wide as the wider of the two (the left one holds nothing),
+// the transport between them, so it stays centred on the bar.
+struct VideoControlsColumns {
+    QRectF left;
+    QRectF center;
+    QRectF right;
+};
+VideoControlsColumns videoControlsColumns(double barWidth, double barHeight, double rightNaturalWidth,
+                                          const VideoControlsMetrics& metrics);
