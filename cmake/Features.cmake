@@ -98,13 +98,14 @@ target_link_libraries(dz_features_videoeditor
     dz_platform
     dz_services_fileaccess
     dz_services_recording
+    dz_services_wallpaper
+    dz_shared
   PRIVATE
     Qt6::Concurrent
     dz_giflib
     dz_opencv
     dz_services_diagnostics
-    dz_services_mediaanalysis
-    dz_shared)
+    dz_services_mediaanalysis)
 
 dz_add_module(dz_features_splash src/Features/Splash)
 target_link_libraries(dz_features_splash
