@@ -297,6 +297,14 @@ constexpr std::array kSymbols{
     SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
     SymbolEntry{u"video.slash", u"camera-off"},
     SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
+    // The video editor's zoom settings. Breeze has no diagonal arrows: the centre presets point
+    // left or right and carry their corner in the tooltip.
+    SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
+    SymbolEntry{u"hand.tap", u"input-mouse-click-left"},
+    SymbolEntry{u"camera.metering.center.weighted", u"crosshairs"},
+    SymbolEntry{u"arrow.up.left", u"draw-arrow-back"},
+    SymbolEntry{u"arrow.down.left", u"draw-arrow-back"},
+    SymbolEntry{u"arrow.down.right", u"draw-arrow-forward"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -163,16 +163,8 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
     line->addWidget(m_field);
     column->addLayout(line);
 
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setRange(0, sliderResolution);
-    m_slider->setTracking(true);
-    m_slider->setFocusPolicy(Qt::NoFocus);
-    wheelNeedsFocus(*m_slider);
+    buildSlider();
     column->addWidget(m_slider);
-
-    connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });
-    connect(m_slider, &QSlider::sliderReleased, this, [this] { setEditing(false); });
-    connect(m_slider, &QSlider::valueChanged, this, &CompactSliderRow::sliderDidMove);
     connect(m_field, &QLineEdit::returnPressed, this, [this] {
         applyTextValue();
         m_field->clearFocus();
@@ -180,8 +172,72 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
 
     // On screen: the local value and the text take the bound value.
     m_localValue = m_value.get();
-    m_field->setText(formattedValue(m_localValue));
+    showValueText();
     showSliderPosition();
+}
+
+CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range range, ReadOut readOut,
+                                   DragHandler onDragging, QWidget* parent)
+    : QWidget(parent)
+    , m_label(std::move(label))
+    , m_value(std::move(value))
+    , m_range(range)
+    , m_onDragging(std::move(onDragging))
+    , m_readOut(std::move(readOut))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new SidebarLabel(m_label, Typography::labelMedium(), SidebarColors::labelSecondary, this));
+    line->addStretch(1);
+    // The value: 11 points semibold in the primary label colour.
+    m_readOutLabel = new SidebarLabel(QString(), Typography::sectionHeader(), SidebarColors::labelPrimary, this);
+    m_readOutLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(m_readOutLabel);
+    column->addLayout(line);
+
+    buildSlider();
+    auto* sliderLine = new QHBoxLayout;
+    sliderLine->setContentsMargins(0, 0, 0, 0);
+    sliderLine->setSpacing(8);
+    const auto endText = [this](const QString& text) {
+        QFont font = Typography::labelSmall();
+        font.setPixelSize(9);
+        return new SidebarLabel(text, font, SidebarColors::labelSecondary, this);
+    };
+    if (!m_readOut->lowerEndText.isEmpty())
+        sliderLine->addWidget(endText(m_readOut->lowerEndText));
+    sliderLine->addWidget(m_slider, 1);
+    if (!m_readOut->upperEndText.isEmpty())
+        sliderLine->addWidget(endText(m_readOut->upperEndText));
+    column->addLayout(sliderLine);
+
+    m_localValue = m_value.get();
+    showValueText();
+    showSliderPosition();
+}
+
+void CompactSliderRow::buildSlider()
+{
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(0, sliderResolution);
+    m_slider->setTracking(true);
+    m_slider->setFocusPolicy(Qt::NoFocus);
+    wheelNeedsFocus(*m_slider);
+    connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] { setEditing(false); });
+    connect(m_slider, &QSlider::valueChanged, this, &CompactSliderRow::sliderDidMove);
+}
+
+void CompactSliderRow::showValueText()
+{
+    if (m_readOutLabel)
+        m_readOutLabel->setText(m_readOut->format ? m_readOut->format(m_localValue) : formattedValue(m_localValue));
+    else if (!m_isTextFieldFocused)
+        m_field->setText(formattedValue(m_localValue));
 }
 
 void CompactSliderRow::styleField()
@@ -200,7 +256,7 @@ void CompactSliderRow::changeEvent(QEvent* event)
 
 QString CompactSliderRow::textValue() const
 {
-    return m_field->text();
+    return m_field ? m_field->text() : m_readOutLabel->text();
 }
 
 QString CompactSliderRow::formattedValue(double value)
@@ -237,8 +293,7 @@ void CompactSliderRow::setLocalValue(double value)
     m_localValue = value;
     if (m_isDragging && m_onDragging)
         m_onDragging(true, value);
-    if (!m_isTextFieldFocused)
-        m_field->setText(formattedValue(value));
+    showValueText();
     if (!m_slider->isSliderDown())
         showSliderPosition();
 }
@@ -258,7 +313,8 @@ void CompactSliderRow::setEditing(bool editing)
 
 void CompactSliderRow::sliderDidMove(int position)
 {
-    const double value = m_range.lower + double(position) * (m_range.upper - m_range.lower) / sliderResolution;
+    const double value = steppedValue(m_range.lower + double(position) * (m_range.upper - m_range.lower) / sliderResolution,
+                                      m_range.step, m_range.lower, m_range.upper);
     if (m_slider->isSliderDown()) {
         setLocalValue(value);
         return;
@@ -279,6 +335,8 @@ void CompactSliderRow::showSliderPosition()
 
 void CompactSliderRow::applyTextValue()
 {
+    if (!m_field)
+        return;
     if (const std::optional<double> number = parsedNumber(m_field->text())) {
         const double clamped = std::min(std::max(*number, m_range.lower), m_range.upper);
         setLocalValue(clamped);

@@ -21,6 +21,7 @@
 
 class AnnotateColorPaletteStore;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QSlider;
 class QVariantAnimation;
@@ -250,18 +251,32 @@ private:
 // its end writes the binding once and reports (false, final value). A typed number is committed
 // on Return or when the field loses focus: clamped into the range, written at once, never
 // reported. Text that is no number restores the field.
+//
+// With a `ReadOut` the row shows no field: the caption in the label font and, on the same line,
+// the value as `format` writes it (following a drag live), with texts at the slider's two ends
+// when given. Everything else is the same.
 class CompactSliderRow : public QWidget {
     Q_OBJECT
 public:
     struct Range {
         double lower = 0;
         double upper = 1;
+        // A slider position is snapped to a multiple of `step` (halves away from zero), then
+        // clamped (steppedValue()); 0 moves continuously.
+        double step = 0;
+    };
+    struct ReadOut {
+        std::function<QString(double)> format;
+        QString lowerEndText;  // beside the slider's left end; none when empty
+        QString upperEndText;  // beside its right end
     };
     using DragHandler = std::function<void(bool isDragging, double value)>;
     // Slider positions per range; the slider itself has no step.
     static constexpr int sliderResolution = 10000;
 
     CompactSliderRow(QString label, Binding<double> value, Range range, DragHandler onDragging = {},
+                     QWidget* parent = nullptr);
+    CompactSliderRow(QString label, Binding<double> value, Range range, ReadOut readOut, DragHandler onDragging = {},
                      QWidget* parent = nullptr);
 
     // The bound value changed elsewhere: followed unless a drag is in progress.
@@ -274,6 +289,7 @@ public:
     QString textValue() const;
     bool isTextFieldFocused() const { return m_isTextFieldFocused; }
     QSlider* slider() const { return m_slider; }
+    // None with a read-out.
     QLineEdit* numberField() const { return m_field; }
 
     // The text form of a value: no decimals, halves to even ("%.0f").
@@ -287,7 +303,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildSlider();
     void styleField();
+    void showValueText();
     void setLocalValue(double value);
     void setEditing(bool editing);
     void sliderDidMove(int position);
@@ -298,11 +316,13 @@ private:
     Binding<double> m_value;
     Range m_range;
     DragHandler m_onDragging;
+    std::optional<ReadOut> m_readOut;
     double m_localValue = 0;
     bool m_isDragging = false;
     bool m_isTextFieldFocused = false;
     QSlider* m_slider = nullptr;
     QLineEdit* m_field = nullptr;
+    QLabel* m_readOutLabel = nullptr;
 };
 
 // Compact colour grid and ratio buttons ------------------------------------------------------------
