@@ -226,6 +226,13 @@ void CompactSliderRow::buildSlider()
     m_slider->setRange(0, sliderResolution);
     m_slider->setTracking(true);
     m_slider->setFocusPolicy(Qt::NoFocus);
+    const double span = m_range.upper - m_range.lower;
+    if (m_range.step > 0 && span > 0) {
+        // A key press or a click on the track moves one step.
+        const int unit = std::max(1, int(std::lround(m_range.step / span * sliderResolution)));
+        m_slider->setSingleStep(unit);
+        m_slider->setPageStep(unit);
+    }
     wheelNeedsFocus(*m_slider);
     connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });
     connect(m_slider, &QSlider::sliderReleased, this, [this] { setEditing(false); });
@@ -309,6 +316,8 @@ void CompactSliderRow::setEditing(bool editing)
     m_value.set(m_localValue);
     if (m_onDragging)
         m_onDragging(false, m_localValue);
+    // The knob settles where the (stepped) value lies.
+    showSliderPosition();
 }
 
 void CompactSliderRow::sliderDidMove(int position)

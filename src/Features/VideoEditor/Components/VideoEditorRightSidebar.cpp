@@ -314,6 +314,10 @@ void ZoomSettingsContent::rebuild()
         old->hide();
         old->deleteLater();
     }
+    m_manualButton = m_autoButton = m_enableButton = m_deleteButton = nullptr;
+    m_badge = nullptr;
+    m_zoomLevelRow = m_transitionRow = m_followSpeedRow = m_focusMarginRow = nullptr;
+    m_centerPicker = nullptr;
     m_zoomLevelChips.clear();
     m_transitionChips.clear();
     m_centerPresetButtons.clear();
@@ -725,7 +729,7 @@ void ZoomSettingsContent::applyTransitionDuration()
 VideoEditorRightSidebar::VideoEditorRightSidebar(VideoEditorState& state, std::optional<QImage> previewImage, QWidget* parent)
     : QWidget(parent)
 {
-    setFixedWidth(width);
+    setFixedWidth(sidebarWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     auto* column = zoomSettingsColumn(this, 0);
     m_content = new ZoomSettingsContent(state, std::move(previewImage), this);

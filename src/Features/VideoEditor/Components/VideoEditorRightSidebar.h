@@ -165,7 +165,7 @@ private:
 class VideoEditorRightSidebar : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int width = 320;
+    static constexpr int sidebarWidth = 320;
 
     // `previewImage`: the frame the centre picker shows; none gives its grey box.
     VideoEditorRightSidebar(VideoEditorState& state, std::optional<QImage> previewImage, QWidget* parent = nullptr);

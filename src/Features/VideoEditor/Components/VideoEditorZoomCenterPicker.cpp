@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace Geometry = ZoomCenterPickerGeometry;
+namespace PickerGeometry = ZoomCenterPickerGeometry;
 
 ZoomCenterPicker::ZoomCenterPicker(Binding<QPointF> center, std::optional<QImage> previewImage, double pickerSize,
                                    double crosshairSize, QWidget* parent)
@@ -35,7 +35,7 @@ ZoomCenterPicker::ZoomCenterPicker(Binding<QPointF> center, std::optional<QImage
 
 QSize ZoomCenterPicker::sizeHint() const
 {
-    const QSizeF box = Geometry::boxSize(m_pickerSize);
+    const QSizeF box = PickerGeometry::boxSize(m_pickerSize);
     return {int(std::ceil(box.width())), int(std::ceil(box.height()))};
 }
 
@@ -50,7 +50,7 @@ void ZoomCenterPicker::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF box = Geometry::boxSize(m_pickerSize);
+    const QSizeF box = PickerGeometry::boxSize(m_pickerSize);
     const QRectF frame(QPointF(0, 0), box);
     QPainterPath rounded;
     rounded.addRoundedRect(frame, 6, 6);
@@ -70,12 +70,12 @@ void ZoomCenterPicker::paintEvent(QPaintEvent*)
 
     const QPointF center = m_center.get();
     const QColor accent = ZoomColors::primary();
-    const QRectF region = Geometry::regionRect(center, box);
+    const QRectF region = PickerGeometry::regionRect(center, box);
     painter.setBrush(withOpacity(accent, 0.15));
     painter.setPen(QPen(withOpacity(accent, 0.6), 1.5));
     painter.drawRect(region.adjusted(0.75, 0.75, -0.75, -0.75));
 
-    const QPointF point = Geometry::pointOf(center, box);
+    const QPointF point = PickerGeometry::pointOf(center, box);
     painter.translate(point);
     painter.scale(m_crosshairScale, m_crosshairScale);
     painter.translate(-point);
@@ -86,16 +86,16 @@ void ZoomCenterPicker::paintEvent(QPaintEvent*)
     painter.setPen(QPen(withOpacity(Qt::black, 0.25), 4));
     painter.drawEllipse(point, ring, ring);
     painter.setPen(QPen(shadow, 2.5, Qt::SolidLine, Qt::RoundCap));
-    for (const QLineF& arm : Geometry::crosshairArms(point, m_crosshairSize))
+    for (const QLineF& arm : PickerGeometry::crosshairArms(point, m_crosshairSize))
         painter.drawLine(arm);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawEllipse(point, ring, ring);
     painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::FlatCap));
-    for (const QLineF& arm : Geometry::crosshairArms(point, m_crosshairSize))
+    for (const QLineF& arm : PickerGeometry::crosshairArms(point, m_crosshairSize))
         painter.drawLine(arm);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawEllipse(point, Geometry::dotSize / 2, Geometry::dotSize / 2);
+    painter.drawEllipse(point, PickerGeometry::dotSize / 2, PickerGeometry::dotSize / 2);
     painter.restore();
 
     painter.setBrush(Qt::NoBrush);
@@ -127,7 +127,7 @@ void ZoomCenterPicker::mouseReleaseEvent(QMouseEvent* event)
 void ZoomCenterPicker::writeCenter(QPointF position)
 {
     setDragging(true);
-    m_center.set(Geometry::centerAt(position, Geometry::boxSize(m_pickerSize)));
+    m_center.set(PickerGeometry::centerAt(position, PickerGeometry::boxSize(m_pickerSize)));
     update();
 }
 

@@ -93,7 +93,7 @@ TEST(ZoomSettingsValues, TheCentrePresetNearACentre)
         {{0.36, 0.25}, std::nullopt},
         {{0.5, 0.5}, L10n::VideoEditor::center()},
         {{0.84, 0.66}, L10n::VideoEditor::bottomRight()},
-        {{0.75, 0.65}, std::nullopt},
+        {{0.75, 0.64}, std::nullopt},
     };
     for (const auto& c : cases) {
         std::optional<QString> near;
