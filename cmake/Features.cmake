@@ -92,18 +92,19 @@ target_link_libraries(dz_features_videoeditor
   PUBLIC
     Qt6::Core
     Qt6::Gui
+    Qt6::Widgets
     dz_common
     dz_features_annotate
     dz_platform
     dz_services_fileaccess
     dz_services_recording
+    dz_shared
   PRIVATE
     Qt6::Concurrent
     dz_giflib
     dz_opencv
     dz_services_diagnostics
-    dz_services_mediaanalysis
-    dz_shared)
+    dz_services_mediaanalysis)
 
 dz_add_module(dz_features_splash src/Features/Splash)
 target_link_libraries(dz_features_splash

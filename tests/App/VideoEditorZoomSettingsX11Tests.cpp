@@ -195,15 +195,21 @@ TEST_F(ZoomSettingsX11, DraggingInTheCentrePickerWritesTheCentreLive)
     QObject::connect(&state->timeline(), &VideoEditorTimeline::zoomSegmentsChanged, &window,
                      [&] { seen.push_back(zoom().zoomCenter); });
 
-    const QPoint from = picker->mapToGlobal(QPoint(20, 20));
-    const QPoint to = picker->mapToGlobal(QPoint(100, 50));
-    input.drag(from, to, 8, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(zoom().zoomCenter.x() - 100 / 120.0) < 1e-9; }, 5000));
-    EXPECT_GE(writes.size(), 4) << "the state follows the pointer during the drag";
-    EXPECT_TRUE(picker->isDragging());
+    // Pressed at (20, 20), then moved in steps, each awaited (the toolkit merges queued motion):
+    // the state follows every step while the button is held.
+    input.move(picker->mapToGlobal(QPoint(20, 20)));
+    input.button(1, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(zoom().zoomCenter.x() - 20 / 120.0) < 1e-9; }, 5000));
+    for (const QPoint step : {QPoint(40, 28), QPoint(60, 36), QPoint(80, 44), QPoint(100, 50)}) {
+        input.move(picker->mapToGlobal(step));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(zoom().zoomCenter.x() - step.x() / 120.0) < 1e-9; }, 5000))
+            << step.x();
+        EXPECT_NEAR(zoom().zoomCenter.y(), step.y() / 67.5, 1e-9) << step.x();
+        EXPECT_TRUE(picker->isDragging());
+    }
+    EXPECT_GE(writes.size(), 5) << "a write for the press and each step";
     for (size_t i = 1; i < seen.size(); ++i)
         EXPECT_GE(seen[i].x(), seen[i - 1].x()) << i;
-    EXPECT_NEAR(zoom().zoomCenter.y(), 50 / 67.5, 1e-9);
 
     // Past the corner the centre stays 5 % off the edges.
     input.move(picker->mapToGlobal(QPoint(picker->width() + 30, picker->height() + 30)));

@@ -299,7 +299,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
     // The video editor's zoom settings. Breeze has no diagonal arrows: the centre presets point
     // left or right and carry their corner in the tooltip.
-    SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
+    SymbolEntry{u"plus.magnifyingglass", u"edit-find"},
     SymbolEntry{u"hand.tap", u"input-mouse-click-left"},
     SymbolEntry{u"camera.metering.center.weighted", u"crosshairs"},
     SymbolEntry{u"arrow.up.left", u"draw-arrow-back"},
