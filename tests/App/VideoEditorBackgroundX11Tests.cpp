@@ -205,7 +205,7 @@ TEST_F(VideoEditorBackgroundX11, SlidersWriteTheStateOnlyWhenTheDragEnds)
         EXPECT_TRUE(r.row->isDragging()) << r.row->label();
         EXPECT_GT(r.row->localValue(), 0) << r.row->label();
         EXPECT_EQ(r.value(), 0) << r.row->label();
-        EXPECT_EQ(r.row->textValue(), CompactSliderRow::formattedValue(r.row->localValue(), r.row->readOut()));
+        EXPECT_EQ(r.row->textValue(), CompactSliderRow::formattedValue(r.row->localValue(), r.row->fieldFormat()));
         EXPECT_EQ(r.row->textValue().endsWith(u'%'), r.percent) << r.row->textValue();
         if (r.row == view().paddingRow())
             EXPECT_EQ(background().backgroundStyle(), BackgroundStyle::none());

@@ -317,7 +317,13 @@ constexpr std::array kSymbols{
     // The player's transport and its status badges.
     SymbolEntry{u"backward.fill", u"media-seek-backward"},
     SymbolEntry{u"forward.fill", u"media-seek-forward"},
-    SymbolEntry{u"camera.metering.center.weighted", u"camera-video"},
+    // The video editor's zoom settings. Breeze has no diagonal arrows: the centre presets point
+    // left or right and carry their corner in the tooltip.
+    SymbolEntry{u"hand.tap", u"input-mouse-click-left"},
+    SymbolEntry{u"camera.metering.center.weighted", u"crosshairs"},
+    SymbolEntry{u"arrow.up.left", u"draw-arrow-back"},
+    SymbolEntry{u"arrow.down.left", u"draw-arrow-back"},
+    SymbolEntry{u"arrow.down.right", u"draw-arrow-forward"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

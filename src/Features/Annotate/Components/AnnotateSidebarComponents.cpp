@@ -163,16 +163,8 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
     line->addWidget(m_field);
     column->addLayout(line);
 
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setRange(0, sliderResolution);
-    m_slider->setTracking(true);
-    m_slider->setFocusPolicy(Qt::NoFocus);
-    wheelNeedsFocus(*m_slider);
+    buildSlider();
     column->addWidget(m_slider);
-
-    connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });
-    connect(m_slider, &QSlider::sliderReleased, this, [this] { setEditing(false); });
-    connect(m_slider, &QSlider::valueChanged, this, &CompactSliderRow::sliderDidMove);
     connect(m_field, &QLineEdit::returnPressed, this, [this] {
         applyTextValue();
         m_field->clearFocus();
@@ -180,8 +172,79 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
 
     // On screen: the local value and the text take the bound value.
     m_localValue = m_value.get();
-    m_field->setText(formattedValue(m_localValue));
+    showValueText();
     showSliderPosition();
+}
+
+CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range range, ReadOut readOut,
+                                   DragHandler onDragging, QWidget* parent)
+    : QWidget(parent)
+    , m_label(std::move(label))
+    , m_value(std::move(value))
+    , m_range(range)
+    , m_onDragging(std::move(onDragging))
+    , m_readOut(std::move(readOut))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new SidebarLabel(m_label, Typography::labelMedium(), SidebarColors::labelSecondary, this));
+    line->addStretch(1);
+    // The value: 11 points semibold in the primary label colour.
+    m_readOutLabel = new SidebarLabel(QString(), Typography::sectionHeader(), SidebarColors::labelPrimary, this);
+    m_readOutLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(m_readOutLabel);
+    column->addLayout(line);
+
+    buildSlider();
+    auto* sliderLine = new QHBoxLayout;
+    sliderLine->setContentsMargins(0, 0, 0, 0);
+    sliderLine->setSpacing(8);
+    const auto endText = [this](const QString& text) {
+        QFont font = Typography::labelSmall();
+        font.setPixelSize(9);
+        return new SidebarLabel(text, font, SidebarColors::labelSecondary, this);
+    };
+    if (!m_readOut->lowerEndText.isEmpty())
+        sliderLine->addWidget(endText(m_readOut->lowerEndText));
+    sliderLine->addWidget(m_slider, 1);
+    if (!m_readOut->upperEndText.isEmpty())
+        sliderLine->addWidget(endText(m_readOut->upperEndText));
+    column->addLayout(sliderLine);
+
+    m_localValue = m_value.get();
+    showValueText();
+    showSliderPosition();
+}
+
+void CompactSliderRow::buildSlider()
+{
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(0, sliderResolution);
+    m_slider->setTracking(true);
+    m_slider->setFocusPolicy(Qt::NoFocus);
+    const double span = m_range.upper - m_range.lower;
+    if (m_range.step > 0 && span > 0) {
+        // A key press or a click on the track moves one step.
+        const int unit = std::max(1, int(std::lround(m_range.step / span * sliderResolution)));
+        m_slider->setSingleStep(unit);
+        m_slider->setPageStep(unit);
+    }
+    wheelNeedsFocus(*m_slider);
+    connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] { setEditing(false); });
+    connect(m_slider, &QSlider::valueChanged, this, &CompactSliderRow::sliderDidMove);
+}
+
+void CompactSliderRow::showValueText()
+{
+    if (m_readOutLabel)
+        m_readOutLabel->setText(m_readOut->format ? m_readOut->format(m_localValue) : formattedValue(m_localValue));
+    else if (!m_isTextFieldFocused)
+        m_field->setText(formattedValue(m_localValue, m_fieldFormat));
 }
 
 void CompactSliderRow::styleField()
@@ -200,7 +263,7 @@ void CompactSliderRow::changeEvent(QEvent* event)
 
 QString CompactSliderRow::textValue() const
 {
-    return m_field->text();
+    return m_field ? m_field->text() : m_readOutLabel->text();
 }
 
 QString CompactSliderRow::formattedValue(double value)
@@ -224,26 +287,25 @@ std::optional<double> CompactSliderRow::parsedNumber(const QString& text)
     return value;
 }
 
-QString CompactSliderRow::formattedValue(double value, ReadOut readOut)
+QString CompactSliderRow::formattedValue(double value, FieldFormat format)
 {
-    if (readOut == ReadOut::percent)
+    if (format == FieldFormat::percent)
         return formattedValue(value * 100) + u'%';
     return formattedValue(value);
 }
 
-std::optional<double> CompactSliderRow::parsedValue(const QString& text, ReadOut readOut)
+std::optional<double> CompactSliderRow::parsedValue(const QString& text, FieldFormat format)
 {
-    if (readOut == ReadOut::wholeNumber)
+    if (format == FieldFormat::wholeNumber)
         return parsedNumber(text);
     const std::optional<double> number = parsedNumber(text.endsWith(u'%') ? text.chopped(1) : text);
     return number ? std::optional(*number / 100) : std::nullopt;
 }
 
-void CompactSliderRow::setReadOut(ReadOut readOut)
+void CompactSliderRow::setFieldFormat(FieldFormat format)
 {
-    m_readOut = readOut;
-    if (!m_isTextFieldFocused)
-        m_field->setText(formattedValue(m_localValue, m_readOut));
+    m_fieldFormat = format;
+    showValueText();
 }
 
 void CompactSliderRow::boundValueDidChange()
@@ -259,8 +321,7 @@ void CompactSliderRow::setLocalValue(double value)
     m_localValue = value;
     if (m_isDragging && m_onDragging)
         m_onDragging(true, value);
-    if (!m_isTextFieldFocused)
-        m_field->setText(formattedValue(value, m_readOut));
+    showValueText();
     if (!m_slider->isSliderDown())
         showSliderPosition();
 }
@@ -276,11 +337,14 @@ void CompactSliderRow::setEditing(bool editing)
     m_value.set(m_localValue);
     if (m_onDragging)
         m_onDragging(false, m_localValue);
+    // The knob settles where the (stepped) value lies.
+    showSliderPosition();
 }
 
 void CompactSliderRow::sliderDidMove(int position)
 {
-    const double value = m_range.lower + double(position) * (m_range.upper - m_range.lower) / sliderResolution;
+    const double value = steppedValue(m_range.lower + double(position) * (m_range.upper - m_range.lower) / sliderResolution,
+                                      m_range.step, m_range.lower, m_range.upper);
     if (m_slider->isSliderDown()) {
         setLocalValue(value);
         return;
@@ -301,13 +365,15 @@ void CompactSliderRow::showSliderPosition()
 
 void CompactSliderRow::applyTextValue()
 {
-    if (const std::optional<double> number = parsedValue(m_field->text(), m_readOut)) {
+    if (!m_field)
+        return;
+    if (const std::optional<double> number = parsedValue(m_field->text(), m_fieldFormat)) {
         const double clamped = std::min(std::max(*number, m_range.lower), m_range.upper);
         setLocalValue(clamped);
         m_value.set(clamped);
-        m_field->setText(formattedValue(clamped, m_readOut));
+        m_field->setText(formattedValue(clamped, m_fieldFormat));
     } else {
-        m_field->setText(formattedValue(m_localValue, m_readOut));
+        m_field->setText(formattedValue(m_localValue, m_fieldFormat));
     }
 }
 

@@ -21,6 +21,7 @@
 
 class AnnotateColorPaletteStore;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QSlider;
 class QVariantAnimation;
@@ -244,35 +245,46 @@ private:
 
 // Compact slider row ----------------------------------------------------------------------------
 
-// A caption and a number field on one line, a small slider under them, over one number.
+// A caption and a whole-number field on one line, a small slider under them, over one number.
 // The row keeps a local value while the user works with it: a drag moves only the local value and
 // reports it through `onDragging` (true with the value at the start and at every move), and at
 // its end writes the binding once and reports (false, final value). A typed number is committed
 // on Return or when the field loses focus: clamped into the range, written at once, never
 // reported. Text that is no number restores the field. The field shows whole numbers unless the
-// row is set to show a fraction as a percentage (setReadOut).
+// row is set to show a 0…1 value as a percentage (setFieldFormat).
+//
+// With a `ReadOut` the row shows no field: the caption in the label font and, on the same line,
+// the value as `format` writes it (following a drag live), with texts at the slider's two ends
+// when given. Everything else is the same.
 class CompactSliderRow : public QWidget {
     Q_OBJECT
 public:
     struct Range {
         double lower = 0;
         double upper = 1;
+        // A slider position is snapped to a multiple of `step` (halves away from zero), then
+        // clamped (steppedValue()); 0 moves continuously.
+        double step = 0;
+    };
+    struct ReadOut {
+        std::function<QString(double)> format;
+        QString lowerEndText;  // beside the slider's left end; none when empty
+        QString upperEndText;  // beside its right end
     };
     using DragHandler = std::function<void(bool isDragging, double value)>;
     // How the field shows the value: the value itself as a whole number ("12"), or a 0…1 value as
     // a whole percentage ("45%", where typed numbers are percentages too, with or without "%").
-    enum class ReadOut { wholeNumber, percent };
+    enum class FieldFormat { wholeNumber, percent };
     // Slider positions per range; the slider itself has no step.
     static constexpr int sliderResolution = 10000;
 
     CompactSliderRow(QString label, Binding<double> value, Range range, DragHandler onDragging = {},
                      QWidget* parent = nullptr);
+    CompactSliderRow(QString label, Binding<double> value, Range range, ReadOut readOut, DragHandler onDragging = {},
+                     QWidget* parent = nullptr);
 
     // The bound value changed elsewhere: followed unless a drag is in progress.
     void boundValueDidChange();
-    // Whole numbers until set; the field shows the value again in the new form.
-    void setReadOut(ReadOut readOut);
-    ReadOut readOut() const { return m_readOut; }
 
     const QString& label() const { return m_label; }
     Range range() const { return m_range; }
@@ -281,26 +293,29 @@ public:
     QString textValue() const;
     bool isTextFieldFocused() const { return m_isTextFieldFocused; }
     QSlider* slider() const { return m_slider; }
+    // None with a read-out.
     QLineEdit* numberField() const { return m_field; }
+    void setFieldFormat(FieldFormat format);
+    FieldFormat fieldFormat() const { return m_fieldFormat; }
 
     // The text form of a value: no decimals, halves to even ("%.0f").
     static QString formattedValue(double value);
     // The whole text as a C-locale floating-point number (sign, digits, '.', exponent, infinity,
     // hexadecimal); none for anything else, surrounding blanks and not-a-number included.
     static std::optional<double> parsedNumber(const QString& text);
-    // The field's text of a value in a read-out: formattedValue, or formattedValue of the
-    // percentage followed by "%".
-    static QString formattedValue(double value, ReadOut readOut);
-    // A typed text in a read-out: parsedNumber, or for a percentage the number (a trailing "%"
-    // allowed) divided by 100.
-    static std::optional<double> parsedValue(const QString& text, ReadOut readOut);
+    // The field's text of a value: formattedValue, or formattedValue of the percentage and "%".
+    static QString formattedValue(double value, FieldFormat format);
+    // A typed text: parsedNumber, or for a percentage the number (a trailing "%" allowed) / 100.
+    static std::optional<double> parsedValue(const QString& text, FieldFormat format);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildSlider();
     void styleField();
+    void showValueText();
     void setLocalValue(double value);
     void setEditing(bool editing);
     void sliderDidMove(int position);
@@ -311,12 +326,14 @@ private:
     Binding<double> m_value;
     Range m_range;
     DragHandler m_onDragging;
-    ReadOut m_readOut = ReadOut::wholeNumber;
+    std::optional<ReadOut> m_readOut;
+    FieldFormat m_fieldFormat = FieldFormat::wholeNumber;
     double m_localValue = 0;
     bool m_isDragging = false;
     bool m_isTextFieldFocused = false;
     QSlider* m_slider = nullptr;
     QLineEdit* m_field = nullptr;
+    QLabel* m_readOutLabel = nullptr;
 };
 
 // Compact colour grid and ratio buttons ------------------------------------------------------------

@@ -39,13 +39,13 @@ enum class VideoBackgroundSlider { padding, shadow, corners };
 struct VideoBackgroundSliderInfo {
     VideoBackgroundSlider slider;
     CompactSliderRow::Range range;
-    CompactSliderRow::ReadOut readOut;
+    CompactSliderRow::FieldFormat fieldFormat;
 };
 inline constexpr std::array kVideoBackgroundSliders{
-    VideoBackgroundSliderInfo{VideoBackgroundSlider::padding, {0, 300}, CompactSliderRow::ReadOut::wholeNumber},
+    VideoBackgroundSliderInfo{VideoBackgroundSlider::padding, {0, 300}, CompactSliderRow::FieldFormat::wholeNumber},
     // A strength from 0 to 1, shown as a percentage.
-    VideoBackgroundSliderInfo{VideoBackgroundSlider::shadow, {0, 1}, CompactSliderRow::ReadOut::percent},
-    VideoBackgroundSliderInfo{VideoBackgroundSlider::corners, {0, 60}, CompactSliderRow::ReadOut::wholeNumber},
+    VideoBackgroundSliderInfo{VideoBackgroundSlider::shadow, {0, 1}, CompactSliderRow::FieldFormat::percent},
+    VideoBackgroundSliderInfo{VideoBackgroundSlider::corners, {0, 60}, CompactSliderRow::FieldFormat::wholeNumber},
 };
 // "Padding", "Shadow", "Corners".
 QString videoBackgroundSliderLabel(VideoBackgroundSlider slider);

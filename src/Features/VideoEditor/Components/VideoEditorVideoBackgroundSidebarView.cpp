@@ -280,7 +280,7 @@ QWidget* VideoBackgroundSidebarView::makeSlidersSection(QWidget* parent)
             break;
         }
         auto* row = new CompactSliderRow(videoBackgroundSliderLabel(info.slider), std::move(value), info.range, {}, section);
-        row->setReadOut(info.readOut);
+        row->setFieldFormat(info.fieldFormat);
         section->layout()->addWidget(row);
         (info.slider == VideoBackgroundSlider::padding ? m_paddingRow
          : info.slider == VideoBackgroundSlider::shadow ? m_shadowRow

@@ -173,32 +173,32 @@ TEST(VideoBackgroundSidebarValues, TheSliderRowsAndTheirReadOuts)
         EXPECT_EQ(videoBackgroundSliderLabel(info.slider), c.label);
         EXPECT_EQ(info.range.lower, c.lower) << c.label;
         EXPECT_EQ(info.range.upper, c.upper) << c.label;
-        EXPECT_EQ(CompactSliderRow::formattedValue(info.range.upper, info.readOut), c.upperText) << c.label;
-        EXPECT_EQ(CompactSliderRow::formattedValue(c.inside, info.readOut), c.insideText) << c.label;
+        EXPECT_EQ(CompactSliderRow::formattedValue(info.range.upper, info.fieldFormat), c.upperText) << c.label;
+        EXPECT_EQ(CompactSliderRow::formattedValue(c.inside, info.fieldFormat), c.insideText) << c.label;
     }
 }
 
-TEST(CompactSliderRowReadOut, PercentagesShowAndParseAsPercent)
+TEST(CompactSliderRowFieldFormat, PercentagesShowAndParseAsPercent)
 {
-    using ReadOut = CompactSliderRow::ReadOut;
+    using FieldFormat = CompactSliderRow::FieldFormat;
     const struct {
         double value;
         QString text;
     } forms[] = {{0, u"0%"_s}, {0.004, u"0%"_s}, {0.125, u"12%"_s}, {0.135, u"14%"_s}, {0.5, u"50%"_s}, {1, u"100%"_s}};
     for (const auto& c : forms)
-        EXPECT_EQ(CompactSliderRow::formattedValue(c.value, ReadOut::percent), c.text) << c.value;
+        EXPECT_EQ(CompactSliderRow::formattedValue(c.value, FieldFormat::percent), c.text) << c.value;
 
     const struct {
         QString text;
-        ReadOut readOut;
+        FieldFormat format;
         std::optional<double> value;
     } parses[] = {
-        {u"45"_s, ReadOut::percent, 0.45},   {u"45%"_s, ReadOut::percent, 0.45}, {u"12.5%"_s, ReadOut::percent, 0.125},
-        {u"%"_s, ReadOut::percent, {}},      {u"45 %"_s, ReadOut::percent, {}},  {u"4%5"_s, ReadOut::percent, {}},
-        {u"45%"_s, ReadOut::wholeNumber, {}}, {u"45"_s, ReadOut::wholeNumber, 45},
+        {u"45"_s, FieldFormat::percent, 0.45},   {u"45%"_s, FieldFormat::percent, 0.45}, {u"12.5%"_s, FieldFormat::percent, 0.125},
+        {u"%"_s, FieldFormat::percent, {}},      {u"45 %"_s, FieldFormat::percent, {}},  {u"4%5"_s, FieldFormat::percent, {}},
+        {u"45%"_s, FieldFormat::wholeNumber, {}}, {u"45"_s, FieldFormat::wholeNumber, 45},
     };
     for (const auto& c : parses) {
-        const std::optional<double> parsed = CompactSliderRow::parsedValue(c.text, c.readOut);
+        const std::optional<double> parsed = CompactSliderRow::parsedValue(c.text, c.format);
         ASSERT_EQ(parsed.has_value(), c.value.has_value()) << c.text.toStdString();
         if (parsed)
             EXPECT_DOUBLE_EQ(*parsed, *c.value) << c.text.toStdString();
@@ -207,13 +207,13 @@ TEST(CompactSliderRowReadOut, PercentagesShowAndParseAsPercent)
 
 // A percentage row over a 0…1 value: the field follows the value in percent, and a typed
 // percentage is clamped into the range and written as a fraction.
-TEST(CompactSliderRowReadOut, APercentRowWritesTypedPercentagesAsFractions)
+TEST(CompactSliderRowFieldFormat, APercentRowWritesTypedPercentagesAsFractions)
 {
     double shadow = 0.3;
     int writes = 0;
     CompactSliderRow row(u"Shadow"_s, {[&shadow] { return shadow; }, [&](double v) { shadow = v; ++writes; }}, {0, 1});
     EXPECT_EQ(row.textValue(), u"0"_s) << "whole numbers until set";
-    row.setReadOut(CompactSliderRow::ReadOut::percent);
+    row.setFieldFormat(CompactSliderRow::FieldFormat::percent);
     EXPECT_EQ(row.textValue(), u"30%"_s);
 
     const struct {
