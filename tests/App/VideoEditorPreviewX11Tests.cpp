@@ -194,3 +194,46 @@ TEST(VideoEditorPreviewX11, GIFShowsAndFollowsItsFile)
     shown = view.grab().toImage();
     EXPECT_GT(QColor(shown.pixel(240, 240)).blue(), 200);
 }
+
+// A preview made wider keeps nothing of the frame it showed before beside its new canvas: the
+// margins left and right of the canvas show the window, not picture.
+TEST(VideoEditorPreviewX11, AWiderPreviewLeavesNoOldFrameBeside)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(u"split.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(clip, 320, 180));
+    std::unique_ptr<VideoEditorState> state = loadedVideoEditorState(clip);
+    ASSERT_TRUE(state);
+
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette backdrop = window.palette();
+    backdrop.setColor(QPalette::Window, QColor(0, 160, 0));
+    window.setPalette(backdrop);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* section = new VideoEditorVideoPlayerSection(*state);
+    column->addWidget(section);
+    window.resize(320, 180);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section->composedFrameCount() > 0; }, 10000));
+    QTest::qWait(100);
+
+    const int composed = section->composedFrameCount();
+    window.resize(900, 180);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section->composedFrameCount() > composed; }, 10000));
+    QTest::qWait(100);
+    const QRect canvas = section->canvasLayout().canvas.toAlignedRect();
+    ASSERT_GT(canvas.left(), 100);
+    // The screen, not a fresh rendering: what was left on it is what the user sees.
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    const QImage shown = input.rootImage(QRect(section->mapToGlobal(QPoint(0, 0)), section->size()));
+    ASSERT_FALSE(shown.isNull());
+    for (const QPoint p : {QPoint(20, 90), QPoint(canvas.left() - 20, 30), QPoint(canvas.right() + 20, 150)})
+        EXPECT_EQ(shown.pixelColor(p), QColor(0, 160, 0)) << p.x() << "," << p.y();
+}

@@ -76,6 +76,11 @@ PreviewCanvasLayout VideoEditorVideoPlayerSection::canvasLayout() const
 void VideoEditorVideoPlayerSection::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The frame shown is the whole written frame: until one is composed at the new size it is
+    // drawn scaled into the new canvas, so nothing of the old place is left behind.
+    m_layout = canvasLayout();
+    m_presentedCanvas = m_layout.canvas;
+    m_indicator->setAnchor(m_layout.displayedVideo);
     scheduleRebuild();
 }
 
@@ -143,11 +148,12 @@ void VideoEditorVideoPlayerSection::finishComposition(quint64 generation, QImage
     m_busyCompositor.reset();
     if (!image.isNull() && generation == m_generation) {
         image.setDevicePixelRatio(devicePixelRatioF());
+        const QRectF before = m_presentedCanvas;
         m_presented = std::move(image);
         m_presentedCanvas = m_layout.canvas;
         m_unpainted = true;
         ++m_composedCount;
-        update(m_presentedCanvas.toAlignedRect());
+        update(before.united(m_presentedCanvas).toAlignedRect());
     }
     if (m_wanted || generation != m_generation)
         startComposition();
