@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/WheelNeedsFocus.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -393,4 +395,21 @@ bool CompactSliderRow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QWidget* makeWallpaperLoadingRow(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* loading = new QHBoxLayout(row);
+    loading->setContentsMargins(0, 0, 0, 0);
+    auto* spinner = new QProgressBar(row);
+    spinner->setRange(0, 0);
+    spinner->setTextVisible(false);
+    spinner->setFixedSize(24, 6);
+    loading->addWidget(spinner, 0, Qt::AlignVCenter);
+    loading->addWidget(new SidebarLabel(L10n::AnnotateUI::loadingWallpapers(), Typography::labelSmall(),
+                                        SidebarColors::labelSecondary, row),
+                       0, Qt::AlignVCenter);
+    loading->addStretch(1);
+    return row;
 }

@@ -245,6 +245,9 @@ private:
 
 // Compact slider row ----------------------------------------------------------------------------
 
+// The "Loading wallpapers..." line under a wallpaper grid: a small busy bar and the text.
+QWidget* makeWallpaperLoadingRow(QWidget* parent);
+
 // A caption and a whole-number field on one line, a small slider under them, over one number.
 // The row keeps a local value while the user works with it: a drag moves only the local value and
 // reports it through `onDragging` (true with the value at the start and at every move), and at

@@ -86,18 +86,7 @@ SidebarWallpaperSection::SidebarWallpaperSection(AnnotateState& state, Dependenc
     m_grid = tileGrid();
     column->addLayout(m_grid);
 
-    m_loadingRow = new QWidget(this);
-    auto* loading = new QHBoxLayout(m_loadingRow);
-    loading->setContentsMargins(0, 0, 0, 0);
-    auto* spinner = new QProgressBar(m_loadingRow);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(24, 6);
-    loading->addWidget(spinner, 0, Qt::AlignVCenter);
-    loading->addWidget(new SidebarLabel(L10n::AnnotateUI::loadingWallpapers(), Typography::labelSmall(),
-                                        SidebarColors::labelSecondary, m_loadingRow),
-                       0, Qt::AlignVCenter);
-    loading->addStretch(1);
+    m_loadingRow = makeWallpaperLoadingRow(this);
     column->addWidget(m_loadingRow);
 
     SystemWallpaperManager& manager = m_deps.wallpaperManager;

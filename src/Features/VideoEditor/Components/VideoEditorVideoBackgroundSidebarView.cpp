@@ -223,18 +223,7 @@ QWidget* VideoBackgroundSidebarView::makeWallpaperSection(QWidget* parent)
     auto* column = static_cast<QVBoxLayout*>(section->layout());
     column->addLayout(m_wallpaperGrid);
 
-    m_loadingRow = new QWidget(section);
-    auto* loading = new QHBoxLayout(m_loadingRow);
-    loading->setContentsMargins(0, 0, 0, 0);
-    auto* spinner = new QProgressBar(m_loadingRow);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(24, 6);
-    loading->addWidget(spinner, 0, Qt::AlignVCenter);
-    loading->addWidget(new SidebarLabel(L10n::AnnotateUI::loadingWallpapers(), Typography::labelSmall(),
-                                        SidebarColors::labelSecondary, m_loadingRow),
-                       0, Qt::AlignVCenter);
-    loading->addStretch(1);
+    m_loadingRow = makeWallpaperLoadingRow(section);
     column->addWidget(m_loadingRow);
     m_loadingRow->setVisible(m_deps.wallpaperManager.isLoading());
     rebuildWallpaperGrid();
