@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -55,13 +56,17 @@ const QStringList kScrollArea{u"--scroll-area"_s, u"--rows"_s, u"2400"_s, u"--wi
 const QStringList kTextEdit{u"--text-edit"_s, u"--lines"_s, u"60"_s, u"--geometry"_s, u"700x520+60+60"_s};
 
 struct WiredSession {
-    explicit WiredSession(const QStringList& arguments = kScrollArea) : target(qEnvironmentVariable("DISPLAY"), arguments) {}
+    explicit WiredSession(const QStringList& arguments = kScrollArea)
+        : target(qEnvironmentVariable("DISPLAY"), arguments), shownBefore(visibleTopLevels())
+    {
+    }
 
     ProgramIdentity identity;
     ScrollTargetWindow target;
     ScrollingCaptureCoordinator coordinator{scrollingCaptureDependencies(PlatformServices::shared())};
     XTestInput input{qEnvironmentVariable("DISPLAY")};
     QRect region;  // root pixels: the viewport less 10 pixels around
+    QSet<QWidget*> shownBefore;
 
     bool open(const CaptureContext& context = {})
     {
@@ -99,12 +104,21 @@ struct WiredSession {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data ? QImage::fromData(data->data(u"image/png"_s)) : QImage();
     }
-    // Our windows on screen: none once a session is over.
-    static int shownOwnWindows()
+    // Our windows on screen that were not shown when the session was made (a toast an earlier
+    // test left up is none of the session's): none once a session is over.
+    int shownOwnWindows() const
     {
         int shown = 0;
+        for (QWidget* w : visibleTopLevels())
+            shown += !shownBefore.contains(w);
+        return shown;
+    }
+    static QSet<QWidget*> visibleTopLevels()
+    {
+        QSet<QWidget*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
-            shown += w->isVisible();
+            if (w->isVisible())
+                shown.insert(w);
         return shown;
     }
 };
@@ -132,7 +146,7 @@ static void autoscrollAndCopy(const QStringList& arguments, int fixedBandRows)
     // and at the bottom.
     EXPECT_EQ(compared.firstOffset, 10);
     EXPECT_GE(compared.matchedRows, s.target.truth().height() - 20 - fixedBandRows) << compared.describe().toStdString();
-    EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
+    EXPECT_EQ(s.shownOwnWindows(), 0);
     EXPECT_FALSE(PlatformServices::shared().input->isRunning());
 }
 
@@ -198,7 +212,7 @@ TEST(ScrollingCaptureWiring, EscapeInEveryPhaseLeavesNoWindowAndNoMonitor)
         ASSERT_TRUE(QTest::qWaitFor([] { return PlatformServices::shared().input->isRunning(); }, 5000));
         s.input.key(escapeKeycode);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !s.coordinator.isActive(); }, 10000));
-        EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
+        EXPECT_EQ(s.shownOwnWindows(), 0);
         EXPECT_FALSE(PlatformServices::shared().input->isRunning());
     }
 }
@@ -226,7 +240,7 @@ TEST(ScrollingCaptureWiring, AWheelFromAnotherPointerStopsAutoscrollAsTheUsersOw
     EXPECT_NE(model->message(), ScrollingCaptureMessage::reachedBottom);
     EXPECT_TRUE(second.remove()) << "the display keeps only its own pointers";
     s.coordinator.cancel();
-    EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
+    EXPECT_EQ(s.shownOwnWindows(), 0);
 }
 
 // Download, without the save panel, writes the stitched image into the export folder under the
