@@ -371,7 +371,7 @@ TEST(VideoEditorTimelineX11, RowsWithoutAFactoryAndTheSpeedRowOfAGIF)
 
     TimelineScreenRig rig;
     TIMELINE_SCREEN_REQUIRE_CLIP(rig);
-    VideoEditorVideoTimelineView bare(*rig.state);
+    VideoEditorVideoTimelineView bare(*rig.state, VideoEditorVideoTimelineView::TrackRows{});
     EXPECT_EQ(bare.height(), 64);
     EXPECT_EQ(bare.zoomRow(), nullptr);
     EXPECT_EQ(bare.speedRow(), nullptr);
@@ -417,4 +417,18 @@ TEST(VideoEditorTimelineX11, TheStripRowIsDrawnAsItShould)
             light = x;
     ASSERT_GE(light, 0) << "no light pixel in the strip's first frames";
     EXPECT_NEAR(shot.pixelColor(light, 32).lightness(), whole.pixelColor(light, 32).lightness() / 2.0, 12) << light;
+}
+
+// The timeline the editor builds without rows of its own shows the zoom and the speed tracks.
+TEST(VideoEditorTimelineX11, TheDefaultTimelineShowsTheSegmentTracks)
+{
+    TimelineScreenRig rig;
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
+    VideoEditorVideoTimelineView timeline(*rig.state);
+    auto* zoom = qobject_cast<VideoEditorSegmentTrack*>(timeline.zoomRow());
+    auto* speed = qobject_cast<VideoEditorSegmentTrack*>(timeline.speedRow());
+    ASSERT_TRUE(zoom && speed);
+    EXPECT_EQ(zoom->kind(), SegmentTrackKind::zoom);
+    EXPECT_EQ(speed->kind(), SegmentTrackKind::speed);
+    EXPECT_EQ(timeline.height(), 140);
 }

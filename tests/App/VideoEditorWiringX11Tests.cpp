@@ -2,9 +2,12 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
+#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Features/VideoEditor/Components/VideoEditorLeftSidebar.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/MediaPlayer.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Platform/PlatformServices.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -177,4 +180,26 @@ TEST(VideoEditorWiring, AnEditExportsThroughTheProcesssPipeline)
     ASSERT_TRUE(outcome) << outcome.error().description();
     EXPECT_NEAR(TestVideos::probe(output, u"format=duration"_s).toDouble(), 2, 0.15);
     EXPECT_EQ(TestVideos::probe(output, u"stream=codec_type"_s).split(u'\n').count(u"audio"_s), 1);
+}
+
+// The background panel as App wires it works with the wallpaper library and custom colours the
+// image editor shares, and builds over a real state.
+TEST(VideoEditorWiring, TheBackgroundPanelSharesTheImageEditorsWallpapersAndColours)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const VideoBackgroundSidebarView::Dependencies deps = videoBackgroundSidebarDependencies();
+    EXPECT_EQ(&deps.wallpaperManager, &SystemWallpaperManager::shared());
+    EXPECT_EQ(&deps.paletteStore, &AnnotateColorPaletteStore::shared());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Recording.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 30, 30, QSize(320, 180)));
+    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    VideoEditorLeftSidebar sidebar(*state, deps);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    EXPECT_EQ(sidebar.width(), 240);
+    ASSERT_NE(sidebar.backgroundView(), nullptr);
 }

@@ -10,7 +10,6 @@
 #include "Features/VideoEditor/Components/VideoEditorGIFSettingsPanel.h"
 #include "Features/VideoEditor/Components/VideoEditorLeftSidebar.h"
 #include "Features/VideoEditor/Components/VideoEditorRightSidebar.h"
-#include "Features/VideoEditor/Components/VideoEditorTimelineTrackRows.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoControlsView.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarView.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoExportSettingsPanel.h"
@@ -18,7 +17,6 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
 #include "Platform/MediaPlayer.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/SteadyClock.h"
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
@@ -168,7 +166,7 @@ int main(int argc, char** argv)
         auto* bottomLayout = new QVBoxLayout(bottom);
         bottomLayout->setContentsMargins(16, 8, 16, 12);
         bottomLayout->setSpacing(8);
-        bottomLayout->addWidget(new VideoEditorVideoTimelineView(*state, videoEditorTimelineTrackRows(SteadyClock::system())));
+        bottomLayout->addWidget(new VideoEditorVideoTimelineView(*state));
         bottomLayout->addWidget(new VideoExportSettingsPanel(*state));
         main->addWidget(bottom);
     }

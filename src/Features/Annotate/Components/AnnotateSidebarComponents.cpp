@@ -3,16 +3,20 @@
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Styles/SymbolIcon.h"
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QButtonGroup>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -412,4 +416,38 @@ QWidget* makeWallpaperLoadingRow(QWidget* parent)
                        0, Qt::AlignVCenter);
     loading->addStretch(1);
     return row;
+}
+
+QWidget* makeAspectRatioOrientationPicker(QWidget* parent, std::function<void(AspectRatioOrientation)> choose,
+                                          std::map<AspectRatioOrientation, QToolButton*>& segments)
+{
+    auto* picker = new QWidget(parent);
+    picker->setToolTip(L10n::AnnotateUI::toggleAspectRatioOrientation());
+    auto* row = new QHBoxLayout(picker);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* group = new QButtonGroup(picker);
+    group->setExclusive(true);
+    for (const AspectRatioOrientation orientation : kAspectRatioOrientations) {
+        auto* segment = new QToolButton(picker);
+        segment->setCheckable(true);
+        segment->setIcon(SymbolIcon::named(systemImageName(orientation)));
+        segment->setIconSize({12, 12});
+        segment->setToolTip(L10n::AnnotateUI::toggleAspectRatioOrientation());
+        QObject::connect(segment, &QToolButton::clicked, picker, [choose, orientation] { choose(orientation); });
+        group->addButton(segment);
+        row->addWidget(segment);
+        segments[orientation] = segment;
+    }
+    return picker;
+}
+
+QFrame* makeSidebarDivider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"color: palette(mid);"_s);
+    return line;
 }

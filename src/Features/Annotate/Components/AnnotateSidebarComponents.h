@@ -17,13 +17,16 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 class AnnotateColorPaletteStore;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QFrame;
 class QSlider;
+class QToolButton;
 class QVariantAnimation;
 
 // The small controls of the editor's background sidebar. None of them keeps a value of its own:
@@ -244,6 +247,14 @@ private:
 };
 
 // Compact slider row ----------------------------------------------------------------------------
+
+// The background ratio's orientation picker: one checkable segment per orientation showing only
+// its symbol, in an exclusive group; a click calls `choose`. Each segment is put in `segments`.
+QWidget* makeAspectRatioOrientationPicker(QWidget* parent, std::function<void(AspectRatioOrientation)> choose,
+                                          std::map<AspectRatioOrientation, QToolButton*>& segments);
+
+// A one-pixel horizontal rule in the palette's mid colour between sidebar sections.
+QFrame* makeSidebarDivider(QWidget* parent);
 
 // The "Loading wallpapers..." line under a wallpaper grid: a small busy bar and the text.
 QWidget* makeWallpaperLoadingRow(QWidget* parent);

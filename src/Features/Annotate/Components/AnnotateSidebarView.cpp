@@ -230,24 +230,9 @@ QWidget* AnnotateSidebarView::makeRatioSection()
     headerRow->addWidget(new SidebarSectionHeader(L10n::AnnotateUI::backgroundRatio(), section));
     headerRow->addStretch(1);
     // The orientation picker: two segments showing only their symbol.
-    auto* picker = new QWidget(section);
-    picker->setToolTip(L10n::AnnotateUI::toggleAspectRatioOrientation());
-    auto* segments = new QHBoxLayout(picker);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker);
-    group->setExclusive(true);
-    for (const AspectRatioOrientation orientation : kAspectRatioOrientations) {
-        auto* segment = new QToolButton(picker);
-        segment->setCheckable(true);
-        segment->setIcon(SymbolIcon::named(systemImageName(orientation)));
-        segment->setIconSize({12, 12});
-        segment->setToolTip(L10n::AnnotateUI::toggleAspectRatioOrientation());
-        connect(segment, &QToolButton::clicked, this, [this, orientation] { m_state.setAspectRatioOrientation(orientation); });
-        group->addButton(segment);
-        segments->addWidget(segment);
-        m_orientationSegments[orientation] = segment;
-    }
+    QWidget* picker = makeAspectRatioOrientationPicker(
+        section, [this](AspectRatioOrientation orientation) { m_state.setAspectRatioOrientation(orientation); },
+        m_orientationSegments);
     headerRow->addWidget(picker);
     auto* column = static_cast<QVBoxLayout*>(section->layout());
     column->addLayout(headerRow);

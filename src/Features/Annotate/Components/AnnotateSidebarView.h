@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QToolButton>
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QUuid>
@@ -149,7 +150,7 @@ private:
     CompactSliderRow* m_shadowRow = nullptr;
     CompactSliderRow* m_cornersRow = nullptr;
     QWidget* m_ratioSection = nullptr;
-    std::map<AspectRatioOrientation, QAbstractButton*> m_orientationSegments;
+    std::map<AspectRatioOrientation, QToolButton*> m_orientationSegments;
     std::map<AspectRatioOption, AspectRatioOptionButton*> m_ratioButtons;
     QWidget* m_alignmentSection = nullptr;
     AlignmentGrid* m_alignmentGrid = nullptr;

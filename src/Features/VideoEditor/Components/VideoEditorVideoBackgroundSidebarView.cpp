@@ -115,16 +115,6 @@ private:
     bool m_isSelected = false;
 };
 
-QFrame* videoBackgroundDivider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"color: palette(mid);"_s);
-    return line;
-}
-
 } // namespace
 
 VideoBackgroundSidebarView::VideoBackgroundSidebarView(VideoEditorState& state, Dependencies dependencies, QWidget* parent)
@@ -154,7 +144,7 @@ VideoBackgroundSidebarView::VideoBackgroundSidebarView(VideoEditorState& state, 
     column->addWidget(makeGradientSection(content));
     column->addWidget(makeWallpaperSection(content));
     column->addWidget(makeColorSection(content));
-    column->addWidget(videoBackgroundDivider(content));
+    column->addWidget(makeSidebarDivider(content));
     column->addWidget(makeSlidersSection(content));
     column->addWidget(makeRatioSection(content));
     column->addSpacing(24);
@@ -287,25 +277,12 @@ QWidget* VideoBackgroundSidebarView::makeRatioSection(QWidget* parent)
     headerRow->addWidget(new SidebarSectionHeader(L10n::AnnotateUI::backgroundRatio(), section));
     headerRow->addStretch(1);
     // The orientation picker: two small segments showing only their symbol.
-    auto* picker = new QWidget(section);
-    picker->setToolTip(L10n::AnnotateUI::toggleAspectRatioOrientation());
-    auto* segments = new QHBoxLayout(picker);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker);
-    group->setExclusive(true);
-    for (const AspectRatioOrientation orientation : kAspectRatioOrientations) {
-        auto* segment = new QToolButton(picker);
-        segment->setCheckable(true);
+    QWidget* picker = makeAspectRatioOrientationPicker(
+        section, [this](AspectRatioOrientation orientation) { setAspectRatioOrientation(orientation); },
+        m_orientationSegments);
+    for (const auto& [orientation, segment] : m_orientationSegments) {
         segment->setFocusPolicy(Qt::NoFocus);
-        segment->setIcon(SymbolIcon::named(systemImageName(orientation)));
-        segment->setIconSize({12, 12});
-        segment->setToolTip(L10n::AnnotateUI::toggleAspectRatioOrientation());
         segment->setAccessibleName(toRaw(orientation).toString());
-        connect(segment, &QToolButton::clicked, this, [this, orientation] { setAspectRatioOrientation(orientation); });
-        group->addButton(segment);
-        segments->addWidget(segment);
-        m_orientationSegments[orientation] = segment;
     }
     headerRow->addWidget(picker);
     auto* column = static_cast<QVBoxLayout*>(section->layout());

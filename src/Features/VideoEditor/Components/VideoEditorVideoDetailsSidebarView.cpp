@@ -1,5 +1,6 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarView.h"
 
+#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
 #include "Features/VideoEditor/VideoEditorState.h"
@@ -54,16 +55,6 @@ protected:
         painter.drawLine(cross.bottomLeft(), cross.topRight());
     }
 };
-
-QFrame* videoDetailsDivider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"color: palette(mid);"_s);
-    return line;
-}
 
 } // namespace
 
@@ -145,12 +136,12 @@ VideoDetailsSidebarView::VideoDetailsSidebarView(VideoEditorState& state, QWidge
     connect(m_closeButton, &QAbstractButton::clicked, this, [this] { m_state.setVideoInfoSidebarVisible(false); });
     header->addWidget(m_closeButton);
     column->addLayout(header);
-    column->addWidget(videoDetailsDivider(content));
+    column->addWidget(makeSidebarDivider(content));
     m_sectionsColumn = new QVBoxLayout;
     m_sectionsColumn->setContentsMargins(0, 0, 0, 0);
     m_sectionsColumn->setSpacing(16);
     column->addLayout(m_sectionsColumn);
-    column->addWidget(videoDetailsDivider(content));
+    column->addWidget(makeSidebarDivider(content));
     column->addStretch(1);
     m_scroll->setWidget(content);
 

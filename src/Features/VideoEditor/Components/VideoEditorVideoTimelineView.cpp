@@ -1,8 +1,10 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
 
+#include "Features/VideoEditor/Components/VideoEditorTimelineTrackRows.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineFrameStrip.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTrimHandlesView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
+#include "Platform/SteadyClock.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +68,11 @@ private:
 };
 
 }  // namespace
+
+VideoEditorVideoTimelineView::VideoEditorVideoTimelineView(VideoEditorState& state, QWidget* parent)
+    : VideoEditorVideoTimelineView(state, videoEditorTimelineTrackRows(SteadyClock::system()), parent)
+{
+}
 
 VideoEditorVideoTimelineView::VideoEditorVideoTimelineView(VideoEditorState& state, TrackRows trackRows, QWidget* parent,
                                                            VideoEditorTimelineSizes sizes)

@@ -33,8 +33,10 @@ public:
         TrackRowFactory speed;
     };
 
-    explicit VideoEditorVideoTimelineView(VideoEditorState& state, TrackRows trackRows = {}, QWidget* parent = nullptr,
-                                          VideoEditorTimelineSizes sizes = {});
+    // The editor's timeline: its rows are the zoom and speed tracks on the system's steady clock.
+    explicit VideoEditorVideoTimelineView(VideoEditorState& state, QWidget* parent = nullptr);
+    VideoEditorVideoTimelineView(VideoEditorState& state, TrackRows trackRows, QWidget* parent = nullptr,
+                                 VideoEditorTimelineSizes sizes = {});
     ~VideoEditorVideoTimelineView() override;
 
     const VideoEditorTimelineSizes& sizes() const { return m_sizes; }
