@@ -86,8 +86,10 @@ QStringList QtAnnotateWindowDialogs::runOpenPanel(QWidget* window, const Annotat
 
 AnnotateAlertAnswer QtAnnotateWindowDialogs::runAlert(QWidget* window, const AnnotateAlertRequest& request)
 {
-    QMessageBox box(request.style == AnnotateAlertRequest::Style::warning ? QMessageBox::Warning : QMessageBox::Information,
-                    QString(), request.message, QMessageBox::NoButton, window);
+    const QMessageBox::Icon icon = request.style == AnnotateAlertRequest::Style::warning    ? QMessageBox::Warning
+                                   : request.style == AnnotateAlertRequest::Style::critical ? QMessageBox::Critical
+                                                                                            : QMessageBox::Information;
+    QMessageBox box(icon, QString(), request.message, QMessageBox::NoButton, window);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informativeText);
     // QMessageBox guesses the informative text's format; it may carry a file's path or an error.

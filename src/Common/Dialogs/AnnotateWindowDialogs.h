@@ -14,7 +14,7 @@ enum class AnnotateUnsavedChangesAnswer { save, discard, cancel };
 // one Return presses, `escapeButton` the one Escape and closing press (none: the last);
 // `suppressionText` adds a "don't ask again" box. Texts are shown as plain text.
 struct AnnotateAlertRequest {
-    enum class Style { warning, informational };
+    enum class Style { warning, informational, critical };
     Style style = Style::warning;
     QString message;
     QString informativeText;

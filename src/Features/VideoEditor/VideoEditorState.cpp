@@ -165,6 +165,14 @@ void VideoEditorState::markAsSaved()
     m_timeline->history().clearUndoHistory();
 }
 
+void VideoEditorState::discardUnsavedChanges()
+{
+    if (!m_hasUnsavedChanges)
+        return;
+    m_hasUnsavedChanges = false;
+    emit hasUnsavedChangesChanged();
+}
+
 // --- loading
 
 void VideoEditorState::loadMetadata(std::function<void()> done)
@@ -346,6 +354,38 @@ void VideoEditorState::setRightSidebarVisible(bool visible)
 {
     m_isRightSidebarVisible = visible;
     emit sidebarsChanged();
+}
+
+void VideoEditorState::setRenamingFile(bool renaming)
+{
+    if (m_isRenamingFile == renaming)
+        return;
+    m_isRenamingFile = renaming;
+    emit renamingFileChanged();
+}
+
+void VideoEditorState::setExporting(bool exporting)
+{
+    if (m_isExporting == exporting)
+        return;
+    m_isExporting = exporting;
+    emit exportProgressChanged();
+}
+
+void VideoEditorState::setExportProgress(float progress)
+{
+    if (m_exportProgress == progress)
+        return;
+    m_exportProgress = progress;
+    emit exportProgressChanged();
+}
+
+void VideoEditorState::setExportStatusMessage(const QString& message)
+{
+    if (m_exportStatusMessage == message)
+        return;
+    m_exportStatusMessage = message;
+    emit exportProgressChanged();
 }
 
 void VideoEditorState::setCloudURL(std::optional<QUrl> url)

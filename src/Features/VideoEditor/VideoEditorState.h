@@ -204,10 +204,24 @@ public:
     void setCloudKey(std::optional<QString> key);
     void setQuickAccessItemId(std::optional<QUuid> id);
 
+    // The toolbar shows the name field in place of the file name.
+    bool isRenamingFile() const { return m_isRenamingFile; }
+    void setRenamingFile(bool renaming);
+
     // --- saving
     bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
     // The current values become the saved ones; the undo history goes.
     void markAsSaved();
+    // Drops the unsaved mark without taking the edits as saved (a close that discards them).
+    void discardUnsavedChanges();
+    // An export, resize or upload of the window runs; the progress overlay shows the share done
+    // (0 to 1) and the status line.
+    bool isExporting() const { return m_isExporting; }
+    float exportProgress() const { return m_exportProgress; }
+    const QString& exportStatusMessage() const { return m_exportStatusMessage; }
+    void setExporting(bool exporting);
+    void setExportProgress(float progress);
+    void setExportStatusMessage(const QString& message);
 
 signals:
     void assetChanged();
@@ -216,6 +230,9 @@ signals:
     void cloudChanged();
     // loadMetadata() has put what it read in place (or failed).
     void metadataLoaded();
+    void renamingFileChanged();
+    // isExporting, exportProgress or exportStatusMessage changed.
+    void exportProgressChanged();
 
 private:
     struct Snapshot {
@@ -267,6 +284,10 @@ private:
     std::optional<QUrl> m_cloudURL;
     std::optional<QString> m_cloudKey;
     std::optional<QUuid> m_quickAccessItemId;
+    bool m_isRenamingFile = false;
+    bool m_isExporting = false;
+    float m_exportProgress = 0;
+    QString m_exportStatusMessage;
 
     Snapshot m_saved;
     bool m_hasUnsavedChanges = false;

@@ -107,7 +107,7 @@ bool OriginalReplacementError::isPermissionDenied() const
 {
     if (exportError())
         return false;
-    return ::isPermissionDenied(m_error) || m_error == std::errc::read_only_file_system;
+    return ::isPermissionDenied(m_error);
 }
 
 OriginalReplacement::OriginalReplacement(Dependencies dependencies, const QString& originalPath, QStringView fileExtension)
