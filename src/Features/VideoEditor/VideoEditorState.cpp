@@ -79,6 +79,7 @@ VideoEditorState::~VideoEditorState()
 
 void VideoEditorState::setupChangeTracking()
 {
+    connect(m_file.get(), &VideoEditorFile::isRenamingFileChanged, this, &VideoEditorState::renamingFileChanged);
     const auto trimOrMute = [this] {
         // Loading assigns the trim of the loaded file; the comparison follows once it is done.
         if (m_isLoading)
@@ -354,14 +355,6 @@ void VideoEditorState::setRightSidebarVisible(bool visible)
 {
     m_isRightSidebarVisible = visible;
     emit sidebarsChanged();
-}
-
-void VideoEditorState::setRenamingFile(bool renaming)
-{
-    if (m_isRenamingFile == renaming)
-        return;
-    m_isRenamingFile = renaming;
-    emit renamingFileChanged();
 }
 
 void VideoEditorState::setExporting(bool exporting)

@@ -204,9 +204,9 @@ public:
     void setCloudKey(std::optional<QString> key);
     void setQuickAccessItemId(std::optional<QUuid> id);
 
-    // The toolbar shows the name field in place of the file name.
-    bool isRenamingFile() const { return m_isRenamingFile; }
-    void setRenamingFile(bool renaming);
+    // The toolbar shows the name field in place of the file name (the file part's flag).
+    bool isRenamingFile() const { return m_file->isRenamingFile(); }
+    void setRenamingFile(bool renaming) { m_file->setIsRenamingFile(renaming); }
 
     // --- saving
     bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
@@ -284,7 +284,6 @@ private:
     std::optional<QUrl> m_cloudURL;
     std::optional<QString> m_cloudKey;
     std::optional<QUuid> m_quickAccessItemId;
-    bool m_isRenamingFile = false;
     bool m_isExporting = false;
     float m_exportProgress = 0;
     QString m_exportStatusMessage;
