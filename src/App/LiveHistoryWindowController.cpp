@@ -13,9 +13,9 @@
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/History/HistoryWindowController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
@@ -23,7 +23,6 @@
 #include "Platform/MotionPreference.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Cloud/CloudManager.h"
-#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QMenu>
 
@@ -49,9 +48,9 @@ HistoryWindowControllerDependencies liveHistoryWindowControllerDependencies()
         if (const std::optional<QuickAccessItem> item = QuickAccessManager::shared().item(itemId))
             AnnotateManager::shared().openAnnotation(*item);
     };
-    // The video editor does not open files yet; it says so.
-    d.openVideoEditor = [](const QUuid&) {
-        FeatureAvailability::shared().reportUnavailable(L10n::QuickAccess::editVideo(), DiagnosticLogCategory::history);
+    d.openVideoEditor = [](const QUuid& itemId) {
+        if (const std::optional<QuickAccessItem> item = QuickAccessManager::shared().item(itemId))
+            VideoEditorManager::shared().openEditor(*item);
     };
     d.copyImage = [](const QUrl& file) { ClipboardHelper::shared().copyImage(file); };
     d.copyMediaFile = [](const QUrl& file) { ClipboardHelper::shared().copyMediaFile(file); };

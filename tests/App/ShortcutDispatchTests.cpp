@@ -10,6 +10,8 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
+#include "Features/VideoEditor/Managers/VideoEditorWindow.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -140,7 +142,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::restart, {}, {}},
         {ShortcutAction::delete_, {}, {}},
         {ShortcutAction::annotate, {u"Annotate manual window opened"_s}, {}},
-        {ShortcutAction::videoEditor, {}, u"Open Video Editor"_s},
+        {ShortcutAction::videoEditor, {u"Opening empty video editor"_s}, {}},
         {ShortcutAction::cloudUploads, {}, {}},
         // The test's clipboard holds no image.
         {ShortcutAction::uploadClipboardToCloud, {}, {}, L10n::CloudOperation::manualUploadNoClipboardImage()},
@@ -183,6 +185,12 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         if (c.action == ShortcutAction::shortcutList) {
             EXPECT_TRUE(ShortcutOverlayManager::shared().isVisible());
             ShortcutOverlayManager::shared().hide();
+        }
+        if (c.action == ShortcutAction::videoEditor) {
+            VideoEditorWindowController* empty = VideoEditorManager::shared().emptyWindowController();
+            ASSERT_TRUE(empty);
+            empty->window()->close();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !VideoEditorManager::shared().hasOpenWindows(); }, 2000));
         }
         if (c.action == ShortcutAction::cloudUploads) {
             EXPECT_TRUE(CloudUploadHistoryWindowController::shared().isVisible());

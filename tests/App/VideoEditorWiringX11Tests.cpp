@@ -1,18 +1,16 @@
 #include "App/Wiring/VideoEditorWiring.h"
 
-#include "Common/Components/AppToastManager.h"
-#include "Common/Components/AppToastView.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorLeftSidebar.h"
+#include "Features/VideoEditor/Components/VideoEditorEmptyStateView.h"
+#include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/MediaPlayer.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Platform/PlatformServices.h"
-#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "support/Session.h"
-#include "support/ShownToast.h"
 #include "support/TestVideos.h"
 
 #include <QSignalSpy>
@@ -48,17 +46,24 @@ int shownFrame(VideoEditorState& state, double time, int expected)
 
 } // namespace
 
-// The process's video editor manager as App wires it: asked for an empty editor, it says on the
-// shared toast that the editor is not available.
-TEST(VideoEditorWiring, TheManagerSaysTheEditorIsNotAvailable)
+// The process's video editor manager as App wires it: the tray's Edit Video opens the empty
+// editor (once), and closing it leaves no editor open.
+TEST(VideoEditorWiring, TheManagerOpensTheEmptyEditorOnce)
 {
     DZ_REQUIRE_X11();
     installVideoEditorWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
-    const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::openVideoEditor());
+    VideoEditorManager& manager = VideoEditorManager::shared();
 
-    VideoEditorManager::shared().openEmptyEditor();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownToastMessage() == expected; }, 5000))
-        << shownToastMessage().toStdString();
+    manager.openEmptyEditor();
+    manager.openEmptyEditor();
+    VideoEditorWindowController* empty = manager.emptyWindowController();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(manager.windowControllers().size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(empty->window()));
+    EXPECT_TRUE(empty->window()->findChild<VideoEditorEmptyStateView*>());
+
+    empty->window()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 2000));
 }
 
 // A recording with two sound tracks opened as the editor wires it: its facts, exact seeks, the

@@ -32,6 +32,7 @@
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/AppPaths.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/Clock.h"
@@ -354,8 +355,7 @@ AnnotateManager& annotateManagerInstance()
         .defaults = UserDefaults::shared(),
         .quickAccess = AnnotateQuickAccessLink::live(),
         .hasScreens = {},
-        // The video editor has no windows in this version.
-        .videoEditorHasOpenWindows = {},
+        .videoEditorHasOpenWindows = [] { return VideoEditorManager::shared().hasOpenWindows(); },
         .windows = {},
         .controllerDependencies = {},
     });

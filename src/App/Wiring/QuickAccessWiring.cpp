@@ -12,6 +12,7 @@
 #include "Features/QuickAccess/QuickAccessCloudUpload.h"
 #include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
@@ -27,7 +28,6 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -37,7 +37,6 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
-#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -94,10 +93,7 @@ QuickAccessManager& quickAccessManagerInstance()
                              QuickAccessSounds::play(sound, reduceMotion, UserDefaults::shared(), SoundManager::shared());
                          },
                      .openAnnotation = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); },
-                     .openVideoEditor =
-                         [](const QuickAccessItem&) {
-                             FeatureAvailability::shared().reportUnavailable(L10n::QuickAccess::editVideo(), DiagnosticLogCategory::ui);
-                         },
+                     .openVideoEditor = [](const QuickAccessItem& item) { VideoEditorManager::shared().openEditor(item); },
                      .reduceMotion = {},
                  });
                  return new QuickAccessStackView(*self, std::move(cards), {}, parent);
@@ -120,9 +116,7 @@ QuickAccessManager& quickAccessManagerInstance()
             return screen ? screen->devicePixelRatio() : 1.0;
         };
         d.openAnnotation = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); };
-        d.openVideoEditor = [](const QuickAccessItem&) {
-            FeatureAvailability::shared().reportUnavailable(L10n::QuickAccess::editVideo(), DiagnosticLogCategory::ui);
-        };
+        d.openVideoEditor = [](const QuickAccessItem& item) { VideoEditorManager::shared().openEditor(item); };
         QuickAccessCardOperations::Dependencies cards{
             .logger = DiagnosticLogger::shared(),
             .tempCaptures = TempCaptureManager::shared(),

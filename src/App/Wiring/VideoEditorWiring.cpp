@@ -1,6 +1,15 @@
 #include "App/Wiring/VideoEditorWiring.h"
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/NotificationCenter.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Cloud/CloudManager.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Sound/SoundManager.h"
+#include "Shared/Styles/ThemeManager.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
@@ -19,12 +28,23 @@
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 VideoEditorManager& videoEditorManagerInstance()
 {
-    static VideoEditorManager manager(FeatureAvailability::shared());
-    return manager;
+    // Lives to the end of the process: its windows' controllers may still be saving at exit.
+    static VideoEditorManager* manager = new VideoEditorManager({
+        .logger = DiagnosticLogger::shared(),
+        .activation = ApplicationActivation::shared(),
+        .defaults = UserDefaults::shared(),
+        .quickAccess = AnnotateQuickAccessLink::live(),
+        .controllerDependencies = [] { return videoEditorWindowControllerDependencies(PlatformServices::shared()); },
+        .annotateHasOpenWindows = [] { return AnnotateManager::shared().hasOpenWindows(); },
+    });
+    return *manager;
 }
 
 }  // namespace
@@ -96,5 +116,75 @@ VideoBackgroundSidebarView::Dependencies videoBackgroundSidebarDependencies()
         .wallpaperManager = SystemWallpaperManager::shared(),
         .paletteStore = AnnotateColorPaletteStore::shared(),
         .dialogs = QtAnnotateWindowDialogs::shared(),
+    };
+}
+
+VideoEditorSaveFlow::Dependencies videoEditorSaveFlowDependencies()
+{
+    return {
+        .logger = DiagnosticLogger::shared(),
+        .dialogs = QtAnnotateWindowDialogs::shared(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .reveal = FileManagerReveal::shared(),
+        .cloud = CloudManager::shared(),
+        .exporter = videoEditorExporterDependencies(),
+        .ensureExportDirectory = [](const QString& prompt) {
+            return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt);
+        },
+        .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
+        .updateHistoryFilePath = [](const QString& from, const QString& to) { CaptureHistoryStore::shared().updateFilePath(from, to); },
+        .copyEditedCaptureIfEnabled = [](const QString& path) {
+            PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::recording, QUrl::fromLocalFile(path));
+        },
+        .deleteRecordingMetadata = [](const QString& path) { (void)RecordingMetadataStore::shared().deleteMetadata(path); },
+        .dismissCard = [](const QUuid& id) { QuickAccessManager::shared().dismissCard(id); },
+        .refreshItemThumbnail = [](const QUuid& id, std::function<void()> done) {
+            QuickAccessManager::shared().refreshItemThumbnail(id, std::move(done));
+        },
+        .setCloudURL = [](const QUuid& id, const QUrl& url, const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
+        .isUploadActionEnabled = [] { return QuickAccessActionConfigurationStore::shared().isEnabled(QuickAccessActionKind::uploadToCloud); },
+        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+        .playSound = [](QStringView name) { SoundManager::play(name); },
+    };
+}
+
+VideoEditorBottomBar::Dependencies videoEditorBottomBarDependencies()
+{
+    return {
+        .cloud = CloudManager::shared(),
+        .center = NotificationCenter::shared(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .dialogs = QtAnnotateWindowDialogs::shared(),
+        .isUploadActionEnabled = [] { return QuickAccessActionConfigurationStore::shared().isEnabled(QuickAccessActionKind::uploadToCloud); },
+        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+        .playSound = [](QStringView name) { SoundManager::play(name); },
+        .setCloudURL = [](const QUuid& id, const QUrl& url, const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
+        .showUploadError = {},
+    };
+}
+
+VideoEditorWindowController::Dependencies videoEditorWindowControllerDependencies(const PlatformServices& platform)
+{
+    const PlatformServices* services = &platform;
+    return {
+        .logger = DiagnosticLogger::shared(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .dialogs = QtAnnotateWindowDialogs::shared(),
+        .makeState = [services](const QString& path, const std::optional<QString>& original) {
+            return makeVideoEditorState(*services, path, original);
+        },
+        .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
+        .saveFlow = &videoEditorSaveFlowDependencies,
+        .mainViewParts = [] {
+            return VideoEditorMainView::Parts{
+                .bottomBar = videoEditorBottomBarDependencies(),
+                .background = videoBackgroundSidebarDependencies(),
+                .center = NotificationCenter::shared(),
+            };
+        },
+        .quickAccess = AnnotateQuickAccessLink::live(),
+        .mainScreenFrame = {},
+        .appearance = [] { return ThemeManager::shared().preferredAppearance(); },
     };
 }

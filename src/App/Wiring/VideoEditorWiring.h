@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Features/VideoEditor/Components/VideoEditorBottomBar.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarView.h"
+#include "Features/VideoEditor/Managers/VideoEditorSaveFlow.h"
+#include "Features/VideoEditor/Managers/VideoEditorWindowController.h"
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 
@@ -26,3 +29,13 @@ VideoEditorExporter::Dependencies videoEditorExporterDependencies();
 // What the editor's background panel works with: the process's wallpaper library and custom
 // colours (shared with the image editor) and its file dialogs.
 VideoBackgroundSidebarView::Dependencies videoBackgroundSidebarDependencies();
+// What an editor's save paths work with: the process's dialogs, export folder, exporter, history,
+// after-capture copy, recording metadata, quick-access cards, cloud, clipboard and sounds.
+VideoEditorSaveFlow::Dependencies videoEditorSaveFlowDependencies();
+// What an editor's bottom bar works with: the process's cloud, notification centre, file access,
+// logger, dialogs, card action settings, clipboard, sounds and cards. Its error alert is the
+// window's (the controller sets it).
+VideoEditorBottomBar::Dependencies videoEditorBottomBarDependencies();
+// What each editor window's controller works with: the above, the state over `platform` (which must
+// outlive the controllers), the temporary captures folder and the chosen appearance.
+VideoEditorWindowController::Dependencies videoEditorWindowControllerDependencies(const PlatformServices& platform);

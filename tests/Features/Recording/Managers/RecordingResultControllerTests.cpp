@@ -1,6 +1,6 @@
 #include "Features/Recording/Managers/RecordingResultControllerRig.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -152,20 +152,16 @@ TEST(RecordingResultController, ClosedOrEditedWhileConverting)
 TEST(RecordingResultController, AnEditorThatCannotOpenLeavesTheCardOpenAndSaysWhy)
 {
     RecordingResultRig r;
-    TestLogger availabilityLog;
-    FeatureAvailability availability{availabilityLog, [](const QString&) {}};
-    VideoEditorManager editors{availability};
     const QString video = r.video(u"clip.mp4"_s, 50);
     ASSERT_FALSE(video.isEmpty());
     auto result = r.make(video, RecordingOutputMode::gif);
-    const std::expected<void, VideoEditorOpenError> opened = editors.openEditor(video, std::nullopt);
-    ASSERT_FALSE(opened.has_value());
-    r.editorAnswer = std::unexpected(opened.error().description());
+    const VideoEditorOpenError refused{L10n::VideoEditor::selectValidVideoOrGIFFile()};
+    r.editorAnswer = std::unexpected(refused.description());
     result->show();
     RecordingResultRig::press(*result, &RecordingResultView::editButton);
     EXPECT_FALSE(result->isClosed());
     EXPECT_NE(result->window(), nullptr);
-    EXPECT_EQ(r.toasts, QStringList{opened.error().description()});
+    EXPECT_EQ(r.toasts, QStringList{refused.description()});
     EXPECT_EQ(r.finished, 0);
     // Closing afterwards is an ordinary close: the GIF result's video goes.
     RecordingResultRig::press(*result, &RecordingResultView::closeButton);
