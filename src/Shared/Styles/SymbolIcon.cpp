@@ -324,6 +324,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.up.left", u"draw-arrow-back"},
     SymbolEntry{u"arrow.down.left", u"draw-arrow-back"},
     SymbolEntry{u"arrow.down.right", u"draw-arrow-forward"},
+    // The video editor's toolbar.
+    SymbolEntry{u"sidebar.right", u"sidebar-collapse-right"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
