@@ -381,6 +381,27 @@ constexpr Entry kVideoEditor[] = {
          "Video editor: message of the alert before a GIF is resized; %@ is the file name, the first two %d the source width and "
          "height, the last two %d the target width and height"),
         u"Resize \"%@\" from %d×%d to %d×%d?", "@dddd"},
+    {"dropNotLocalFile", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-not-local-file",
+         "Video editor: message of the invalid file alert when the dropped item is not a file on this computer"),
+        u"Only files on this computer can be edited"},
+    {"dropFileMissing", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-file-missing",
+         "Video editor: why a dropped file could not be copied, after \"Failed to prepare file: \""),
+        u"The file does not exist."},
+    {"dropNotRegularFile", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-not-regular-file",
+         "Video editor: why a dropped item could not be copied: a folder, a pipe or a device"),
+        u"It is not a regular file."},
+    {"dropFileTooLarge", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-file-too-large",
+         "Video editor: why a dropped file could not be copied; the first %@ is its size, the second the largest size copied"),
+        u"The file is %@, more than the %@ that can be opened.", "@@"},
+    {"dropFileUnreadable", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-file-unreadable",
+         "Video editor: why a dropped file could not be copied; %@ is the system's reason"),
+        u"The file could not be read: %@", "@"},
+    {"dropFolderNotCreated", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-folder-not-created",
+         "Video editor: why a dropped file could not be copied; %@ is the system's reason"),
+        u"The working folder could not be created: %@", "@"},
+    {"dropCopyNotWritten", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-copy-not-written",
+         "Video editor: why a dropped file could not be copied; %@ is the system's reason"),
+        u"The copy could not be written: %@", "@"},
 };
 
 constexpr Entry kVideoEditorTimeline[] = {
@@ -557,6 +578,17 @@ QString VideoEditor::resizeGifMessage(const QString& fileName, qint64 sourceWidt
 {
     DZ_L10N_FORMAT(kVideoEditor, resizeGifMessage, fileName, sourceWidth, sourceHeight, targetWidth, targetHeight);
 }
+
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, dropNotLocalFile)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, dropFileMissing)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, dropNotRegularFile)
+QString VideoEditor::dropFileTooLarge(const QString& size, const QString& maxSize)
+{
+    DZ_L10N_FORMAT(kVideoEditor, dropFileTooLarge, size, maxSize);
+}
+QString VideoEditor::dropFileUnreadable(const QString& reason) { DZ_L10N_FORMAT(kVideoEditor, dropFileUnreadable, reason); }
+QString VideoEditor::dropFolderNotCreated(const QString& reason) { DZ_L10N_FORMAT(kVideoEditor, dropFolderNotCreated, reason); }
+QString VideoEditor::dropCopyNotWritten(const QString& reason) { DZ_L10N_FORMAT(kVideoEditor, dropCopyNotWritten, reason); }
 
 DZ_L10N_TEXT(VideoEditorTimeline, kVideoEditorTimeline, extractingFrames)
 

@@ -127,4 +127,11 @@ QString fileAlreadyExistsMessage(const QString& fileName);
 QString saveEditedVideoMessage(const QString& fileName);
 QString cannotReplaceOriginalMessage(const QString& reason);
 QString resizeGifMessage(const QString& fileName, qint64 sourceWidth, qint64 sourceHeight, qint64 targetWidth, qint64 targetHeight);
+QString dropNotLocalFile();
+QString dropFileMissing();
+QString dropNotRegularFile();
+QString dropFileTooLarge(const QString& size, const QString& maxSize);
+QString dropFileUnreadable(const QString& reason);
+QString dropFolderNotCreated(const QString& reason);
+QString dropCopyNotWritten(const QString& reason);
 } // namespace L10n::VideoEditor
