@@ -104,6 +104,7 @@ target_link_libraries(dz_features_videoeditor
     Qt6::Concurrent
     dz_giflib
     dz_opencv
+    dz_services_cloud
     dz_services_diagnostics
     dz_services_mediaanalysis)
 

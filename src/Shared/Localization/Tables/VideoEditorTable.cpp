@@ -381,6 +381,12 @@ constexpr Entry kVideoEditor[] = {
          "Video editor: message of the alert before a GIF is resized; %@ is the file name, the first two %d the source width and "
          "height, the last two %d the target width and height"),
         u"Resize \"%@\" from %d×%d to %d×%d?", "@dddd"},
+    {"uploadExportedVideoMessage", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.upload-exported-video-message",
+         "Video editor: message of the alert that offers to upload a file just saved"),
+        u"Would you like to upload the exported video to cloud?"},
+    {"uploadingToCloud", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.uploading-to-cloud",
+         "Video editor: the progress message while a file just saved is uploaded"),
+        u"Uploading to cloud..."},
 };
 
 constexpr Entry kVideoEditorTimeline[] = {
@@ -557,6 +563,8 @@ QString VideoEditor::resizeGifMessage(const QString& fileName, qint64 sourceWidt
 {
     DZ_L10N_FORMAT(kVideoEditor, resizeGifMessage, fileName, sourceWidth, sourceHeight, targetWidth, targetHeight);
 }
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, uploadExportedVideoMessage)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, uploadingToCloud)
 
 DZ_L10N_TEXT(VideoEditorTimeline, kVideoEditorTimeline, extractingFrames)
 

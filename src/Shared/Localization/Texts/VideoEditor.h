@@ -127,4 +127,6 @@ QString fileAlreadyExistsMessage(const QString& fileName);
 QString saveEditedVideoMessage(const QString& fileName);
 QString cannotReplaceOriginalMessage(const QString& reason);
 QString resizeGifMessage(const QString& fileName, qint64 sourceWidth, qint64 sourceHeight, qint64 targetWidth, qint64 targetHeight);
+QString uploadExportedVideoMessage();
+QString uploadingToCloud();
 } // namespace L10n::VideoEditor
