@@ -402,6 +402,12 @@ constexpr Entry kVideoEditor[] = {
     {"dropCopyNotWritten", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.drop-copy-not-written",
          "Video editor: why a dropped file could not be copied; %@ is the system's reason"),
         u"The copy could not be written: %@", "@"},
+    {"uploadExportedVideoMessage", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.upload-exported-video-message",
+         "Video editor: message of the alert that offers to upload a file just saved"),
+        u"Would you like to upload the exported video to cloud?"},
+    {"uploadingToCloud", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.uploading-to-cloud",
+         "Video editor: the progress message while a file just saved is uploaded"),
+        u"Uploading to cloud..."},
 };
 
 constexpr Entry kVideoEditorTimeline[] = {
@@ -578,6 +584,8 @@ QString VideoEditor::resizeGifMessage(const QString& fileName, qint64 sourceWidt
 {
     DZ_L10N_FORMAT(kVideoEditor, resizeGifMessage, fileName, sourceWidth, sourceHeight, targetWidth, targetHeight);
 }
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, uploadExportedVideoMessage)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, uploadingToCloud)
 
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, dropNotLocalFile)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, dropFileMissing)

@@ -134,4 +134,6 @@ QString dropFileTooLarge(const QString& size, const QString& maxSize);
 QString dropFileUnreadable(const QString& reason);
 QString dropFolderNotCreated(const QString& reason);
 QString dropCopyNotWritten(const QString& reason);
+QString uploadExportedVideoMessage();
+QString uploadingToCloud();
 } // namespace L10n::VideoEditor
