@@ -101,6 +101,7 @@ target_link_libraries(dz_features_videoeditor
     dz_services_wallpaper
     dz_shared
   PRIVATE
+    dz_services_activation
     Qt6::Concurrent
     dz_giflib
     dz_opencv

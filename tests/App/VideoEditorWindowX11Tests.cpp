@@ -265,11 +265,11 @@ TEST(VideoEditorWindowX11, TheCloseGuardAsksOnlyWithUnsavedEdits)
     X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(fixture.isConnected());
     const auto states = [&] { return fixture.windowStates(uint32_t(window->window()->winId())); };
-    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return states().contains(u"_NET_WM_STATE_ABOVE"_s); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return states().contains(u"_NET_WM_STATE_ABOVE"_s); }, 5000))
         << states().join(u' ').toStdString();
     const uint32_t other = fixture.showManaged(QRect(100, 100, 300, 200), Qt::darkCyan, u"Other"_s);
     ASSERT_TRUE(fixture.activate(other));
-    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return !states().contains(u"_NET_WM_STATE_ABOVE"_s); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !states().contains(u"_NET_WM_STATE_ABOVE"_s); }, 5000))
         << states().join(u' ').toStdString();
     controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

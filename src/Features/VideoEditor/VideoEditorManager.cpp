@@ -33,7 +33,8 @@ VideoEditorManager::VideoEditorManager(Dependencies dependencies, QObject* paren
 
 VideoEditorManager::~VideoEditorManager()
 {
-    const QList<VideoEditorWindowController*> controllers = windowControllers();
+    // Also the released controllers whose save still runs or whose deletion is pending.
+    const QList<VideoEditorWindowController*> controllers = findChildren<VideoEditorWindowController*>(Qt::FindDirectChildrenOnly);
     m_windowControllers.clear();
     m_urlWindowControllers.clear();
     m_emptyWindowController = nullptr;
@@ -95,7 +96,7 @@ void VideoEditorManager::openEditor(const QuickAccessItem& item)
     }
     becomeRegularApp();
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor, u"Opening video editor"_s, {{u"itemId"_s, idText}});
-    auto* controller = new VideoEditorWindowController(m_deps.controllerDependencies(), item);
+    auto* controller = new VideoEditorWindowController(m_deps.controllerDependencies(), item, this);
     const QUuid id = item.id;
     m_windowControllers.insert(id, controller);
     if (m_deps.quickAccess.pauseCountdownForEditingItem)
@@ -144,7 +145,7 @@ VideoEditorWindowController* VideoEditorManager::openFileEditor(const QString& u
     becomeRegularApp();
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor, u"Opening video editor for URL"_s,
                       {{u"file"_s, fileName}});
-    auto* controller = new VideoEditorWindowController(m_deps.controllerDependencies(), url, originalUrl);
+    auto* controller = new VideoEditorWindowController(m_deps.controllerDependencies(), url, originalUrl, this);
     m_urlWindowControllers.insert(url, controller);
     const QPointer<VideoEditorManager> self = this;
     connect(controller, &VideoEditorWindowController::windowWillClose, this, [self, url, controller] {
@@ -167,7 +168,7 @@ void VideoEditorManager::openEmptyEditor()
     }
     becomeRegularApp();
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor, u"Opening empty video editor"_s);
-    auto* controller = new VideoEditorWindowController(m_deps.controllerDependencies());
+    auto* controller = new VideoEditorWindowController(m_deps.controllerDependencies(), this);
     const QPointer<VideoEditorManager> self = this;
     const QPointer<VideoEditorWindowController> weakController = controller;
     controller->onVideoLoaded = [self, weakController](const VideoEditorDroppedFile& file) {

@@ -20,20 +20,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kOverlaySymbolSize = 32;
-constexpr int kOverlayPulseMilliseconds = 1000;
-constexpr double kOverlayPulseLow = 0.35;
+constexpr int kExportOverlaySymbolSize = 32;
+constexpr int kExportOverlayPulseMilliseconds = 1000;
+constexpr double kExportOverlayPulseLow = 0.35;
 // The card's shadow: black at 30 %, blur radius 20, 10 points down.
-constexpr double kOverlayShadowOpacity = 0.3;
-constexpr int kOverlayShadowBlur = 20;
-constexpr int kOverlayShadowOffsetY = 10;
+constexpr double kExportOverlayShadowOpacity = 0.3;
+constexpr int kExportOverlayShadowBlur = 20;
+constexpr int kExportOverlayShadowOffsetY = 10;
 
 // The film symbol in the accent colour, drawn at the opacity the pulse gives it.
-class OverlayPulsingSymbol : public QWidget {
+class ExportOverlayPulsingSymbol : public QWidget {
 public:
-    explicit OverlayPulsingSymbol(QWidget* parent) : QWidget(parent)
+    explicit ExportOverlayPulsingSymbol(QWidget* parent) : QWidget(parent)
     {
-        setFixedSize(kOverlaySymbolSize + 8, kOverlaySymbolSize + 8);
+        setFixedSize(kExportOverlaySymbolSize + 8, kExportOverlaySymbolSize + 8);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void setPulseOpacity(double opacity)
@@ -48,7 +48,7 @@ protected:
     {
         QPainter painter(this);
         painter.setOpacity(m_opacity);
-        drawCentred(painter, tintedSymbol(u"film"_s, kOverlaySymbolSize, ZoomColors::primary(), devicePixelRatioF()), rect());
+        drawCentred(painter, tintedSymbol(u"film"_s, kExportOverlaySymbolSize, ZoomColors::primary(), devicePixelRatioF()), rect());
     }
 
 private:
@@ -162,7 +162,7 @@ ExportProgressOverlay::ExportProgressOverlay(VideoEditorState& state, QWidget* p
     column->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column->setSpacing(cardSpacing);
 
-    auto* symbol = new OverlayPulsingSymbol(m_card);
+    auto* symbol = new ExportOverlayPulsingSymbol(m_card);
     m_symbol = symbol;
     column->addWidget(symbol, 0, Qt::AlignHCenter);
 
@@ -183,9 +183,9 @@ ExportProgressOverlay::ExportProgressOverlay(VideoEditorState& state, QWidget* p
     column->addWidget(m_status);
 
     auto* pulse = new QVariantAnimation(this);
-    pulse->setDuration(kOverlayPulseMilliseconds);
+    pulse->setDuration(kExportOverlayPulseMilliseconds);
     pulse->setKeyValueAt(0, 1.0);
-    pulse->setKeyValueAt(0.5, kOverlayPulseLow);
+    pulse->setKeyValueAt(0.5, kExportOverlayPulseLow);
     pulse->setKeyValueAt(1, 1.0);
     pulse->setEasingCurve(QEasingCurve::InOutSine);
     pulse->setLoopCount(-1);
@@ -264,11 +264,11 @@ void ExportProgressOverlay::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(dimOpacity)));
 
     // The shadow: rings of falling opacity around the card moved down, a cheap blur.
-    const QRectF card = QRectF(m_card->geometry()).translated(0, kOverlayShadowOffsetY);
+    const QRectF card = QRectF(m_card->geometry()).translated(0, kExportOverlayShadowOffsetY);
     painter.setPen(Qt::NoPen);
-    for (int ring = kOverlayShadowBlur; ring > 0; ring -= 2) {
-        const double share = 1.0 - double(ring) / kOverlayShadowBlur;
-        painter.setBrush(QColor::fromRgbF(0, 0, 0, float(kOverlayShadowOpacity * share * share * 0.15)));
+    for (int ring = kExportOverlayShadowBlur; ring > 0; ring -= 2) {
+        const double share = 1.0 - double(ring) / kExportOverlayShadowBlur;
+        painter.setBrush(QColor::fromRgbF(0, 0, 0, float(kExportOverlayShadowOpacity * share * share * 0.15)));
         const QRectF grown = card.adjusted(-ring / 2.0, -ring / 2.0, ring / 2.0, ring / 2.0);
         painter.drawRoundedRect(grown, cardCornerRadius + ring / 2.0, cardCornerRadius + ring / 2.0);
     }

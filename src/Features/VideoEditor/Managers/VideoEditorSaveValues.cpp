@@ -44,7 +44,7 @@ QString videoEditorTrimmedCopyName(const QString& path)
 
 QString videoEditorGIFCopyName(const QString& path, QStringView tag)
 {
-    return saveValuesSplitName(path).base + tag + u".gif"_s;
+    return saveValuesSplitName(path).base + tag.toString() + u".gif"_s;
 }
 
 QStringList videoEditorVideoSaveExtensions(QStringView sourceExtension)
