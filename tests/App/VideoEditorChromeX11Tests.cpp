@@ -80,9 +80,9 @@ struct ChromeScreenRig {
         column->setSpacing(0);
         toolbar = new VideoEditorToolbarView(*state, &window);
         column->addWidget(toolbar);
-        auto* middle = new QLineEdit(&window);  // another text field of the window
-        middle->setObjectName(u"otherField"_s);
-        column->addWidget(middle);
+        other = new QLineEdit(&window);  // another text field of the window, without the focus
+        other->setFocusPolicy(Qt::ClickFocus);
+        column->addWidget(other);
         column->addStretch(1);
         bar = new VideoEditorBottomBar(
             {.cloud = cloud,
@@ -136,6 +136,7 @@ struct ChromeScreenRig {
     int saves = 0;
     QWidget window;
     VideoEditorToolbarView* toolbar = nullptr;
+    QLineEdit* other = nullptr;
     VideoEditorBottomBar* bar = nullptr;
     ExportProgressOverlay* overlay = nullptr;
     XTestInput input{qEnvironmentVariable("DISPLAY")};
@@ -232,7 +233,8 @@ TEST(VideoEditorChromeX11, AFocusedTextFieldKeepsTheIKey)
     EXPECT_FALSE(state.isRenamingFile());
     EXPECT_EQ(QFileInfo(state.sourceURL()).fileName(), u"Recording.mp4"_s);
 
-    auto* other = rig.window.findChild<QLineEdit*>(u"otherField"_s);
+    // A text field of the window other than the toolbar's keeps it too (as it keeps Ctrl+Z).
+    QLineEdit* other = rig.other;
     other->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 3000));
     rig.press(kChromeIKey);

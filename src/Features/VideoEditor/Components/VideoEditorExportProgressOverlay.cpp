@@ -20,20 +20,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kOverlaySymbolSize = 32;
-constexpr int kOverlayPulseMilliseconds = 1000;
-constexpr double kOverlayPulseLow = 0.35;
+constexpr int kExportOverlaySymbolSize = 32;
+constexpr int kExportOverlayPulseMilliseconds = 1000;
+constexpr double kExportOverlayPulseLow = 0.35;
 // The card's shadow: black at 30 %, blur radius 20, 10 points down.
-constexpr double kOverlayShadowOpacity = 0.3;
-constexpr int kOverlayShadowBlur = 20;
-constexpr int kOverlayShadowOffsetY = 10;
+constexpr double kExportOverlayShadowOpacity = 0.3;
+constexpr int kExportOverlayShadowBlur = 20;
+constexpr int kExportOverlayShadowOffsetY = 10;
 
 // The film symbol in the accent colour, drawn at the opacity the pulse gives it.
-class OverlayPulsingSymbol : public QWidget {
+class ExportOverlayPulsingSymbol : public QWidget {
 public:
-    explicit OverlayPulsingSymbol(QWidget* parent) : QWidget(parent)
+    explicit ExportOverlayPulsingSymbol(QWidget* parent) : QWidget(parent)
     {
-        setFixedSize(kOverlaySymbolSize + 8, kOverlaySymbolSize + 8);
+        setFixedSize(kExportOverlaySymbolSize + 8, kExportOverlaySymbolSize + 8);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void setPulseOpacity(double opacity)
@@ -48,14 +48,14 @@ protected:
     {
         QPainter painter(this);
         painter.setOpacity(m_opacity);
-        drawCentred(painter, tintedSymbol(u"film"_s, kOverlaySymbolSize, ZoomColors::primary(), devicePixelRatioF()), rect());
+        drawCentred(painter, tintedSymbol(u"film"_s, kExportOverlaySymbolSize, ZoomColors::primary(), devicePixelRatioF()), rect());
     }
 
 private:
     double m_opacity = 1;
 };
 
-QFont overlayFont(int pixelSize, QFont::Weight weight, bool monospaced = false)
+QFont exportOverlayFont(int pixelSize, QFont::Weight weight, bool monospaced = false)
 {
     QFont font;
     font.setPixelSize(pixelSize);
@@ -69,7 +69,7 @@ QFont overlayFont(int pixelSize, QFont::Weight weight, bool monospaced = false)
     return font;
 }
 
-QLabel* overlayLabel(const QFont& font, QPalette::ColorRole role, QWidget* parent)
+QLabel* exportOverlayLabel(const QFont& font, QPalette::ColorRole role, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setFont(font);
@@ -162,11 +162,11 @@ ExportProgressOverlay::ExportProgressOverlay(VideoEditorState& state, QWidget* p
     column->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column->setSpacing(cardSpacing);
 
-    auto* symbol = new OverlayPulsingSymbol(m_card);
+    auto* symbol = new ExportOverlayPulsingSymbol(m_card);
     m_symbol = symbol;
     column->addWidget(symbol, 0, Qt::AlignHCenter);
 
-    m_title = overlayLabel(overlayFont(16, QFont::DemiBold), QPalette::WindowText, m_card);
+    m_title = exportOverlayLabel(exportOverlayFont(16, QFont::DemiBold), QPalette::WindowText, m_card);
     m_title->setText(L10n::VideoEditor::exportingVideo());
     column->addWidget(m_title);
 
@@ -174,18 +174,18 @@ ExportProgressOverlay::ExportProgressOverlay(VideoEditorState& state, QWidget* p
     progressBlock->setSpacing(8);
     m_bar = new ExportProgressBar(m_card);
     progressBlock->addWidget(m_bar);
-    m_percent = overlayLabel(overlayFont(13, QFont::Medium, true), QPalette::PlaceholderText, m_card);
+    m_percent = exportOverlayLabel(exportOverlayFont(13, QFont::Medium, true), QPalette::PlaceholderText, m_card);
     progressBlock->addWidget(m_percent);
     column->addLayout(progressBlock);
 
-    m_status = overlayLabel(overlayFont(12, QFont::Normal), QPalette::PlaceholderText, m_card);
+    m_status = exportOverlayLabel(exportOverlayFont(12, QFont::Normal), QPalette::PlaceholderText, m_card);
     m_status->setWordWrap(true);
     column->addWidget(m_status);
 
     auto* pulse = new QVariantAnimation(this);
-    pulse->setDuration(kOverlayPulseMilliseconds);
+    pulse->setDuration(kExportOverlayPulseMilliseconds);
     pulse->setKeyValueAt(0, 1.0);
-    pulse->setKeyValueAt(0.5, kOverlayPulseLow);
+    pulse->setKeyValueAt(0.5, kExportOverlayPulseLow);
     pulse->setKeyValueAt(1, 1.0);
     pulse->setEasingCurve(QEasingCurve::InOutSine);
     pulse->setLoopCount(-1);
@@ -264,11 +264,11 @@ void ExportProgressOverlay::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(dimOpacity)));
 
     // The shadow: rings of falling opacity around the card moved down, a cheap blur.
-    const QRectF card = QRectF(m_card->geometry()).translated(0, kOverlayShadowOffsetY);
+    const QRectF card = QRectF(m_card->geometry()).translated(0, kExportOverlayShadowOffsetY);
     painter.setPen(Qt::NoPen);
-    for (int ring = kOverlayShadowBlur; ring > 0; ring -= 2) {
-        const double share = 1.0 - double(ring) / kOverlayShadowBlur;
-        painter.setBrush(QColor::fromRgbF(0, 0, 0, float(kOverlayShadowOpacity * share * share * 0.15)));
+    for (int ring = kExportOverlayShadowBlur; ring > 0; ring -= 2) {
+        const double share = 1.0 - double(ring) / kExportOverlayShadowBlur;
+        painter.setBrush(QColor::fromRgbF(0, 0, 0, float(kExportOverlayShadowOpacity * share * share * 0.15)));
         const QRectF grown = card.adjusted(-ring / 2.0, -ring / 2.0, ring / 2.0, ring / 2.0);
         painter.drawRoundedRect(grown, cardCornerRadius + ring / 2.0, cardCornerRadius + ring / 2.0);
     }
