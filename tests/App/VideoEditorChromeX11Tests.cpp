@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -80,9 +81,9 @@ struct ChromeScreenRig {
         column->setSpacing(0);
         toolbar = new VideoEditorToolbarView(*state, &window);
         column->addWidget(toolbar);
-        auto* middle = new QLineEdit(&window);  // another text field of the window
-        middle->setObjectName(u"otherField"_s);
-        column->addWidget(middle);
+        other = new QLineEdit(&window);  // another text field of the window, without the focus
+        other->setFocusPolicy(Qt::ClickFocus);
+        column->addWidget(other);
         column->addStretch(1);
         bar = new VideoEditorBottomBar(
             {.cloud = cloud,
@@ -116,6 +117,10 @@ struct ChromeScreenRig {
         QTest::qWait(120);
     }
 
+    // Waits until `done` holds (at most 3 s): XTest events arrive in order, so a key whose effect
+    // shows also tells that every earlier key was handled.
+    static bool settled(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
+
     void click(QPoint global)
     {
         input.move(global);
@@ -136,6 +141,7 @@ struct ChromeScreenRig {
     int saves = 0;
     QWidget window;
     VideoEditorToolbarView* toolbar = nullptr;
+    QLineEdit* other = nullptr;
     VideoEditorBottomBar* bar = nullptr;
     ExportProgressOverlay* overlay = nullptr;
     XTestInput input{qEnvironmentVariable("DISPLAY")};
@@ -163,16 +169,18 @@ TEST(VideoEditorChromeX11, UndoAndRedoKeysActOnlyWhileTheirButtonsCan)
     const int before = int(state.timeline().zoomSegments().size());
     rig.press(kChromeZKey, {kChromeControlKey});
     rig.press(kChromeZKey, {kChromeControlKey, kChromeShiftKey});
+    rig.press(kChromeBKey, {kChromeControlKey});
+    ASSERT_TRUE(rig.settled([&] { return state.isLeftSidebarVisible(); }));
     EXPECT_EQ(state.timeline().zoomSegments().size(), before);
 
     state.addZoom(0.5);
     ASSERT_EQ(state.timeline().zoomSegments().size(), before + 1);
     EXPECT_DOUBLE_EQ(rig.toolbar->undoOpacity(), 1.0);
     rig.press(kChromeZKey, {kChromeControlKey});
-    EXPECT_EQ(state.timeline().zoomSegments().size(), before);
+    EXPECT_TRUE(rig.settled([&] { return state.timeline().zoomSegments().size() == before; }));
     EXPECT_DOUBLE_EQ(rig.toolbar->undoOpacity(), 0.4);
     rig.press(kChromeZKey, {kChromeControlKey, kChromeShiftKey});
-    EXPECT_EQ(state.timeline().zoomSegments().size(), before + 1);
+    EXPECT_TRUE(rig.settled([&] { return state.timeline().zoomSegments().size() == before + 1; }));
     EXPECT_DOUBLE_EQ(rig.toolbar->redoOpacity(), 0.4);
 }
 
@@ -185,14 +193,13 @@ TEST(VideoEditorChromeX11, SidebarKeysToggleInAVideoEditorAndAreAbsentInAGIFEdit
         const bool gif = name.endsWith(u".gif"_s);
         rig.press(kChromeBKey, {kChromeControlKey});
         rig.press(kChromeBKey, {kChromeControlKey, kChromeShiftKey});
+        // Ctrl+S presses the bar's primary button (and tells that the keys before it arrived).
+        rig.press(kChromeSKey, {kChromeControlKey});
+        ASSERT_TRUE(rig.settled([&] { return rig.saves == 1; }));
         EXPECT_EQ(rig.state->isLeftSidebarVisible(), !gif);
         EXPECT_EQ(rig.state->isRightSidebarVisible(), !gif);
         if (!gif)
             EXPECT_TRUE(rig.toolbar->rightSidebarButton()->options().isSelected);
-
-        // Ctrl+S presses the bar's primary button.
-        rig.press(kChromeSKey, {kChromeControlKey});
-        EXPECT_EQ(rig.saves, 1);
     }
 }
 
@@ -224,19 +231,20 @@ TEST(VideoEditorChromeX11, AFocusedTextFieldKeepsTheIKey)
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 3000));
     field->end(false);
     rig.press(kChromeIKey);
-    EXPECT_EQ(field->text(), u"Recordingi"_s);
+    EXPECT_TRUE(rig.settled([&] { return field->text() == u"Recordingi"_s; })) << field->text();
     EXPECT_FALSE(state.isVideoInfoSidebarVisible());
 
     // Escape leaves the name as it was.
     rig.press(kChromeEscapeKey);
-    EXPECT_FALSE(state.isRenamingFile());
+    EXPECT_TRUE(rig.settled([&] { return !state.isRenamingFile(); }));
     EXPECT_EQ(QFileInfo(state.sourceURL()).fileName(), u"Recording.mp4"_s);
 
-    auto* other = rig.window.findChild<QLineEdit*>(u"otherField"_s);
+    // A text field of the window other than the toolbar's keeps it too (as it keeps Ctrl+Z).
+    QLineEdit* other = rig.other;
     other->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 3000));
     rig.press(kChromeIKey);
-    EXPECT_EQ(other->text(), u"i"_s);
+    EXPECT_TRUE(rig.settled([&] { return other->text() == u"i"_s; })) << other->text();
     EXPECT_FALSE(state.isVideoInfoSidebarVisible());
 }
 

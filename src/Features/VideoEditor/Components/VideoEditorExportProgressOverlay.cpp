@@ -55,7 +55,7 @@ private:
     double m_opacity = 1;
 };
 
-QFont overlayFont(int pixelSize, QFont::Weight weight, bool monospaced = false)
+QFont exportOverlayFont(int pixelSize, QFont::Weight weight, bool monospaced = false)
 {
     QFont font;
     font.setPixelSize(pixelSize);
@@ -69,7 +69,7 @@ QFont overlayFont(int pixelSize, QFont::Weight weight, bool monospaced = false)
     return font;
 }
 
-QLabel* overlayLabel(const QFont& font, QPalette::ColorRole role, QWidget* parent)
+QLabel* exportOverlayLabel(const QFont& font, QPalette::ColorRole role, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setFont(font);
@@ -166,7 +166,7 @@ ExportProgressOverlay::ExportProgressOverlay(VideoEditorState& state, QWidget* p
     m_symbol = symbol;
     column->addWidget(symbol, 0, Qt::AlignHCenter);
 
-    m_title = overlayLabel(overlayFont(16, QFont::DemiBold), QPalette::WindowText, m_card);
+    m_title = exportOverlayLabel(exportOverlayFont(16, QFont::DemiBold), QPalette::WindowText, m_card);
     m_title->setText(L10n::VideoEditor::exportingVideo());
     column->addWidget(m_title);
 
@@ -174,11 +174,11 @@ ExportProgressOverlay::ExportProgressOverlay(VideoEditorState& state, QWidget* p
     progressBlock->setSpacing(8);
     m_bar = new ExportProgressBar(m_card);
     progressBlock->addWidget(m_bar);
-    m_percent = overlayLabel(overlayFont(13, QFont::Medium, true), QPalette::PlaceholderText, m_card);
+    m_percent = exportOverlayLabel(exportOverlayFont(13, QFont::Medium, true), QPalette::PlaceholderText, m_card);
     progressBlock->addWidget(m_percent);
     column->addLayout(progressBlock);
 
-    m_status = overlayLabel(overlayFont(12, QFont::Normal), QPalette::PlaceholderText, m_card);
+    m_status = exportOverlayLabel(exportOverlayFont(12, QFont::Normal), QPalette::PlaceholderText, m_card);
     m_status->setWordWrap(true);
     column->addWidget(m_status);
 

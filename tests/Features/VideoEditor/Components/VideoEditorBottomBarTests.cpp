@@ -8,6 +8,7 @@
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "support/CountingFileAccess.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,8 @@ TEST(VideoEditorBottomBar, ASuccessfulUploadStoresTheLinkCopiesItAndClosesTheWin
     VideoEditorState& state = *rig.rig.state;
     VideoEditorBottomBar& bar = rig.makeBar();
 
+    QElapsedTimer clock;
+    clock.start();
     bar.cloudButton()->click();
     ASSERT_EQ(rig.cloud.uploads.size(), 1);
     EXPECT_EQ(rig.cloud.uploads[0].file, rig.rig.path) << "the file as it is on disk";
@@ -209,18 +212,16 @@ TEST(VideoEditorBottomBar, ASuccessfulUploadStoresTheLinkCopiesItAndClosesTheWin
     bar.handleCloudUploadNotification();
     EXPECT_EQ(rig.cloud.uploads.size(), 1);
 
-    QElapsedTimer clock;
-    clock.start();
     rig.cloud.answer(0, BottomBarCloud::stored(u"https://files.example/v/9"_s, u"key-9"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return state.cloudURL().has_value(); }, 2000));
     EXPECT_EQ(state.cloudURL(), QUrl(u"https://files.example/v/9"_s));
     EXPECT_EQ(state.cloudKey(), u"key-9"_s);
     EXPECT_EQ(rig.hooks.copied, QStringList{u"https://files.example/v/9"_s});
-    EXPECT_TRUE(bar.isCloudUploading()) << "the line stays up at least 0.6 s from the start";
     EXPECT_EQ(bar.cloudButton()->toolTip(), u"Uploaded to Cloud"_s);
 
+    // The line stays up at least 0.6 s from the start; the window closes 0.15 s after that.
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.hooks.closes == 1; }, 3000));
-    EXPECT_GE(clock.elapsed(), VideoEditorBottomBar::closeDelayMilliseconds);
+    EXPECT_GE(clock.elapsed(), VideoEditorBottomBar::minimumVisibleMilliseconds + VideoEditorBottomBar::closeDelayMilliseconds);
     EXPECT_FALSE(bar.isCloudUploading());
     EXPECT_FALSE(bar.progressLine()->isActive());
     EXPECT_EQ(rig.hooks.sounds, QStringList{u"Pop"_s});

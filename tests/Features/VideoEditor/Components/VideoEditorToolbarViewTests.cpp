@@ -35,9 +35,10 @@ struct ToolbarWindowRig {
     VideoEditorToolbarView* toolbar = nullptr;
 };
 
-QStringList toolbarFolderEntries(const QString& path)
+// The clips in the folder (beside them the rig keeps its settings file).
+QStringList toolbarFolderClips(const QString& path)
 {
-    return QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(path).entryList({u"*.mov"_s}, QDir::Files, QDir::Name);
 }
 
 } // namespace
@@ -182,7 +183,7 @@ TEST(VideoEditorToolbarView, RenameCommitsThroughTheStateOrShowsItsError)
             EXPECT_EQ(toolbar.renameError(), c.error);
             EXPECT_TRUE(toolbar.errorLabel()->isVisible());
             EXPECT_EQ(toolbar.errorLabel()->toolTip(), c.error);
-            EXPECT_EQ(toolbarFolderEntries(rig.dir.path()), (QStringList{u"Other.mov"_s, u"Recording.mov"_s}));
+            EXPECT_EQ(toolbarFolderClips(rig.dir.path()), (QStringList{u"Other.mov"_s, u"Recording.mov"_s}));
             QFile kept(rig.filePath(u"Other.mov"_s));
             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
             EXPECT_EQ(kept.readAll(), "another clip");
