@@ -107,7 +107,8 @@ target_link_libraries(dz_features_videoeditor
     dz_opencv
     dz_services_cloud
     dz_services_diagnostics
-    dz_services_mediaanalysis)
+    dz_services_mediaanalysis
+    dz_services_quickaccess)
 
 dz_add_module(dz_features_splash src/Features/Splash)
 target_link_libraries(dz_features_splash

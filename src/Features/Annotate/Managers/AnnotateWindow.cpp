@@ -51,9 +51,8 @@ double scrollZoomDelta(const QWheelEvent& e)
 }  // namespace
 
 AnnotateWindow::AnnotateWindow(const QRect& contentRect, AnnotateShortcutManager& shortcuts, NotificationCenter& center)
-    : QWidget(nullptr, Qt::Window), m_shortcuts(shortcuts), m_center(center)
+    : m_shortcuts(shortcuts), m_center(center)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setMinimumSize(minimumContentSize);
     setGeometry(contentRect);
     qApp->installEventFilter(this);
@@ -72,48 +71,14 @@ void AnnotateWindow::setRestingLevel(AnnotateWindowRestingLevel level)
 
 void AnnotateWindow::syncLevelWithFocusState()
 {
-    const bool above = isActiveWindow() || m_restingLevel == AnnotateWindowRestingLevel::floating;
-    if (above == m_isAbove)
-        return;
-    m_isAbove = above;
-    // A shown window changes its window-manager state in place (QWidget::setWindowFlag would
-    // hide it to re-create it).
-    if (QWindow* handle = windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, above);
-    else
-        setWindowFlag(Qt::WindowStaysOnTopHint, above);
+    setAbove(isActiveWindow() || m_restingLevel == AnnotateWindowRestingLevel::floating);
 }
 
-void AnnotateWindow::closeNow()
+void AnnotateWindow::windowClosing()
 {
-    if (m_closed)
-        return;
-    m_closing = true;
-    close();
-    // A window that was never shown gets no close event.
-    if (!m_closed) {
-        m_closed = true;
-        hide();
-        emit willClose();
-    }
-}
-
-void AnnotateWindow::closeEvent(QCloseEvent* event)
-{
-    if (!m_closing) {
-        event->ignore();
-        if (onCloseRequest)
-            onCloseRequest();
-        return;
-    }
     if (m_isSpaceHeld) {
         m_isSpaceHeld = false;
         unsetCursor();
-    }
-    event->accept();
-    if (!m_closed) {
-        m_closed = true;
-        emit willClose();
     }
 }
 

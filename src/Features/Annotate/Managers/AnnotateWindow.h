@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Components/EditorWindow.h"
+
 #include <QPointer>
 #include <QPoint>
 #include <QRect>
@@ -28,7 +30,7 @@ enum class AnnotateWindowRestingLevel { normal, floating };
 // the focused child gets them (an application event filter limited to this window's widgets).
 // Pan deltas are in Qt's y-down points. Closing asks `onCloseRequest` and goes ahead only
 // through closeNow(). GUI thread.
-class AnnotateWindow : public QWidget {
+class AnnotateWindow : public EditorWindow {
     Q_OBJECT
 public:
     // `contentRect` in Qt's top-left global points.
@@ -42,30 +44,20 @@ public:
     AnnotateState* interactionState() const { return m_interactionState; }
     // Escape with nothing else to do; true when it took the key.
     std::function<bool()> onEscape;
-    // A request to close (title-bar button, window manager, Alt+F4).
-    std::function<void()> onCloseRequest;
 
     AnnotateWindowRestingLevel restingLevel() const { return m_restingLevel; }
     void setRestingLevel(AnnotateWindowRestingLevel level);
     // Above while focused, the resting level otherwise.
     void syncLevelWithFocusState();
-    bool isAbove() const { return m_isAbove; }
     bool isSpaceHeld() const { return m_isSpaceHeld; }
-
-    // Closes without asking.
-    void closeNow();
 
     // The object shortcut of a key press: none while text is edited, unless exactly Ctrl among
     // Shift, Ctrl, Alt and Meta is held, or for any key but C, V and D.
     static std::optional<AnnotateObjectShortcut> annotationObjectShortcut(const QKeyEvent& event, bool isTextInputActive);
 
-signals:
-    // The window is closing now (after closeNow()).
-    void willClose();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void windowClosing() override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -87,10 +79,7 @@ private:
     NotificationCenter& m_center;
     QPointer<AnnotateState> m_interactionState;
     AnnotateWindowRestingLevel m_restingLevel = AnnotateWindowRestingLevel::normal;
-    bool m_isAbove = false;
     bool m_isSpaceHeld = false;
-    bool m_closing = false;
-    bool m_closed = false;
     std::optional<QPointF> m_lastDragPosition;
     const QEvent* m_lastSeenEvent = nullptr;
     QPointer<QWidget> m_lastReceiver;

@@ -2,13 +2,10 @@
 
 #include "Shared/Styles/WindowSurfacePalette.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QWindow>
+#include <QEvent>
 
-VideoEditorWindow::VideoEditorWindow(const QRect& contentRect) : QWidget(nullptr, Qt::Window)
+VideoEditorWindow::VideoEditorWindow(const QRect& contentRect)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setMinimumSize(minimumContentSize);
     setGeometry(contentRect);
 }
@@ -31,52 +28,9 @@ void VideoEditorWindow::applyTheme(AppearanceMode mode)
     setAutoFillBackground(true);
 }
 
-void VideoEditorWindow::syncLevelWithFocusState()
-{
-    const bool above = isActiveWindow();
-    if (above == m_isAbove)
-        return;
-    m_isAbove = above;
-    // A shown window changes its window-manager state in place (QWidget::setWindowFlag would
-    // hide it to re-create it).
-    if (QWindow* handle = windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, above);
-    else
-        setWindowFlag(Qt::WindowStaysOnTopHint, above);
-}
-
-void VideoEditorWindow::closeNow()
-{
-    if (m_closed)
-        return;
-    m_closing = true;
-    close();
-    // A window that was never shown gets no close event.
-    if (!m_closed) {
-        m_closed = true;
-        hide();
-        emit willClose();
-    }
-}
-
-void VideoEditorWindow::closeEvent(QCloseEvent* event)
-{
-    if (!m_closing) {
-        event->ignore();
-        if (onCloseRequest)
-            onCloseRequest();
-        return;
-    }
-    event->accept();
-    if (!m_closed) {
-        m_closed = true;
-        emit willClose();
-    }
-}
-
 void VideoEditorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange)
         syncLevelWithFocusState();
-    QWidget::changeEvent(event);
+    EditorWindow::changeEvent(event);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "Common/Components/EditorWindow.h"
 #include "Shared/Styles/AppearanceMode.h"
 
 #include <QRect>
-#include <QWidget>
 
-#include <functional>
 #include <optional>
 
 // The top-level window of one video editor. Its title is the file's name with the modified mark
 // ("[*]", shown while setWindowModified(true)). While it is active it stays above other windows
 // (_NET_WM_STATE_ABOVE); otherwise it rests at the normal level. Closing asks `onCloseRequest` and
 // goes ahead only through closeNow(). GUI thread.
-class VideoEditorWindow : public QWidget {
+class VideoEditorWindow : public EditorWindow {
     Q_OBJECT
 public:
     static constexpr QSize defaultContentSize{1200, 800};
@@ -25,27 +24,10 @@ public:
     // The background of the chosen appearance (the palette's window colour for the system's).
     void applyTheme(AppearanceMode mode);
     // Above while active, the normal level otherwise.
-    void syncLevelWithFocusState();
-    bool isAbove() const { return m_isAbove; }
-
-    // A request to close (title-bar button, window manager, Alt+F4).
-    std::function<void()> onCloseRequest;
-    // Closes without asking.
-    void closeNow();
-    bool isClosed() const { return m_closed; }
-
-signals:
-    // The window is closing now (after closeNow()).
-    void willClose();
+    void syncLevelWithFocusState() { setAbove(isActiveWindow()); }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-private:
-    bool m_isAbove = false;
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 // The window's frame on a screen of `available` geometry: the default size centred; the default
