@@ -77,7 +77,7 @@ struct StallFiles {
     {
         if (!gif) {
             const QString path = dir.filePath(u"source.gif"_s);
-            gif = stallBenchFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=s=640x360:r=15"_s, u"-frames:v"_s, u"150"_s,
+            gif = stallBenchFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=s=640x360:r=15:d=10"_s, u"-frames:v"_s, u"150"_s,
                                     u"-vf"_s, u"split[a][b];[a]palettegen[p];[b][p]paletteuse"_s, path})
                 ? path
                 : QString();
