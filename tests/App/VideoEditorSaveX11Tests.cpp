@@ -242,7 +242,8 @@ public:
     bool logged(const QString& text) { return logger.lines().join(u'\n').contains(text); }
 };
 
-// A short clip with a trim, so the state has something to save.
+// A clip of `frames` at 10 per second with its second half trimmed, so the state has something
+// to save.
 bool saveEditedClip(SaveRig& rig, const QString& path, int frames = 20)
 {
     if (!TestVideos::writeFrameCounterVideo(path, frames, 10))
@@ -250,7 +251,7 @@ bool saveEditedClip(SaveRig& rig, const QString& path, int frames = 20)
     rig.state = loadedVideoEditorState(path);
     if (!rig.state)
         return false;
-    rig.state->setTrimEnd(editorSeconds(1.0), true);
+    rig.state->setTrimEnd(editorSeconds(frames / 20.0), true);
     return rig.state->hasUnsavedChanges();
 }
 
@@ -491,7 +492,7 @@ TEST(VideoEditorSave, TheUploadOfferNeedsTheCloudAndTheCardAction)
     for (const auto& c : cases) {
         SaveRig rig;
         const QString source = rig.dir.filePath(u"Demo.mp4"_s);
-        ASSERT_TRUE(saveEditedClip(rig, source, 10));
+        ASSERT_TRUE(saveEditedClip(rig, source));
         rig.cloud.configured = c.configured;
         rig.uploadActionEnabled = c.actionEnabled;
         rig.make();
@@ -519,7 +520,7 @@ TEST(VideoEditorSave, AFailedUploadShowsItsErrorBeforeTheWindowCloses)
         GTEST_SKIP() << "ffmpeg is not installed";
     SaveRig rig;
     const QString source = rig.captures + u"/Recording.mp4"_s;
-    ASSERT_TRUE(saveEditedClip(rig, source, 10));
+    ASSERT_TRUE(saveEditedClip(rig, source));
     rig.cloud.configured = true;
     rig.cloud.error = CloudError::networkError(u"offline"_s);
     rig.make();
@@ -693,7 +694,7 @@ TEST(VideoEditorSave, AnErrorWithoutAWindowIsOnlyLogged)
         GTEST_SKIP() << "ffmpeg is not installed";
     SaveRig rig;
     const QString source = rig.dir.filePath(u"Demo.mp4"_s);
-    ASSERT_TRUE(saveEditedClip(rig, source, 10));
+    ASSERT_TRUE(saveEditedClip(rig, source));
     rig.make();
     rig.windowGone = true;
     rig.flow->showExportError({u"Test"_s, 7, u"the disk is full"_s, {}});
