@@ -44,7 +44,8 @@ struct WindowRigReveal : FileManagerReveal {
 struct VideoEditorWindowRig {
     TestLogger log;
     UserDefaults defaults{QString()};
-    StoredActivation activation;
+    StoredActivation storedActivation;
+    ApplicationActivation& activation;
     ScriptedWindowDialogs dialogs;
     ScriptedCloudManager cloud;
     NotificationCenter center;
@@ -56,7 +57,9 @@ struct VideoEditorWindowRig {
     bool annotateOpen = false;
     std::unique_ptr<VideoEditorManager> manager;
 
-    VideoEditorWindowRig()
+    // `activation`: the policy the manager changes; none: one of the rig's own that touches no window.
+    explicit VideoEditorWindowRig(ApplicationActivation* processActivation = nullptr)
+        : activation(processActivation ? *processActivation : storedActivation)
     {
         defaults.set(GeneralSettingKeys::showDockIcon, false);
         AnnotateQuickAccessLink link;
@@ -314,4 +317,43 @@ TEST(VideoEditorWindowX11, ACleanEditorClosesWithoutAsking)
     EXPECT_TRUE(rig.dialogs.shown.empty());
     EXPECT_TRUE(controller->window()->isClosed());
     EXPECT_FALSE(controller->state()->playbackState().isPlaying());
+}
+
+// The process's task-bar policy: an editor puts the application in the task bar, and closing it
+// beside an open annotation editor leaves it there, so the other window keeps its entry.
+TEST(VideoEditorWindowX11, ClosingBesideAnAnnotationEditorKeepsTheTaskBarEntry)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ApplicationActivation& process = ApplicationActivation::shared();
+    const ActivationPolicy before = process.policy();
+    process.setPolicy(ActivationPolicy::accessory);
+    QTemporaryDir dir;
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(fixture.isConnected());
+    {
+        VideoEditorWindowRig rig(&process);
+        QWidget annotationEditor;
+        annotationEditor.setWindowTitle(u"Annotation editor"_s);
+        annotationEditor.resize(300, 200);
+        annotationEditor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&annotationEditor));
+        const auto skips = [&] {
+            return fixture.windowStates(uint32_t(annotationEditor.window()->winId())).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(skips, 3000));
+
+        ASSERT_TRUE(rig.manager->openEditor(windowRigClip(dir, u"clip.mp4"_s), std::nullopt));
+        EXPECT_EQ(process.policy(), ActivationPolicy::regular);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !skips(); }, 3000));
+
+        rig.annotateOpen = true;
+        rig.manager->windowControllers().value(0)->window()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.manager->hasOpenWindows(); }, 2000));
+        QTest::qWait(100);
+        EXPECT_EQ(process.policy(), ActivationPolicy::regular);
+        EXPECT_FALSE(skips());
+    }
+    process.setPolicy(before);
 }
