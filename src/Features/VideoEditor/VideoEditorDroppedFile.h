@@ -37,7 +37,7 @@ struct VideoEditorDropError {
     qint64 size = 0;      // the file's size (or the bytes read so far), for tooLarge
     qint64 maxBytes = 0;  // the cap, for tooLarge
     int systemError = 0;  // errno, where the system gave one
-    QString detail;       // the writer's own message, for cannotWrite
+    QString detail = {};  // the writer's own message, for cannotWrite
 
     Kind code() const { return kind; }
     // The reason in a sentence for the user, without the file's name.
@@ -62,8 +62,9 @@ std::optional<QUrl> firstDroppedURL(const QMimeData& data);
 // thread is fine.
 std::expected<QString, VideoEditorDropError> droppedRegularFile(const QUrl& url);
 
-// The MIME type name of a regular file when its name, or for a name that tells nothing its first
-// bytes, say video or GIF; none otherwise. Call it for regular files only (see droppedRegularFile).
+// The MIME type name of a file when its name says video or GIF, or, for a name that tells
+// nothing, when a regular file's first bytes do; none otherwise. Reads nothing from a pipe, a
+// device or a missing file.
 std::optional<QString> videoEditorDropType(const QString& path);
 
 // Copies `source` to `<temporaryFolder>/VideoEditor_<UUID>/<file name>`, UUID fresh and upper

@@ -119,8 +119,9 @@ TEST(VideoEditorDroppedFile, TypeComesFromTheNameThenFromTheContent)
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(c.file);
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             ASSERT_TRUE(droppedWriteFile(path, c.bytes)) << c.name;
+        }
         EXPECT_EQ(videoEditorDropType(path), c.type) << c.name;
     }
 }

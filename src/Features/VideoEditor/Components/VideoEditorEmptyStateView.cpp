@@ -195,8 +195,7 @@ bool VideoEditorEmptyStateView::acceptsDrag(const QMimeData& data)
     const std::optional<QUrl> url = firstDroppedURL(data);
     if (!url)
         return false;
-    const auto path = droppedRegularFile(*url);
-    return path && videoEditorDropType(*path).has_value();
+    return url->isLocalFile() && !url->toLocalFile().isEmpty() && videoEditorDropType(url->toLocalFile()).has_value();
 }
 
 bool VideoEditorEmptyStateView::eventFilter(QObject* watched, QEvent* event)
@@ -301,11 +300,11 @@ bool VideoEditorEmptyStateView::handleDrop(const QMimeData& data)
     // closed while its copy ran never sees the result, and the copy is removed again.
     QPointer<VideoEditorEmptyStateView> self(this);
     m_copies = m_copies.then(QThreadPool::globalInstance(),
-        [self, source = *path, folder = m_deps.temporaryFolder, cap = m_deps.maxCopyBytes, where] {
+        [self = std::move(self), source = *path, folder = m_deps.temporaryFolder, cap = m_deps.maxCopyBytes, where]() mutable {
             auto result = makeVideoEditorWorkingCopy(source, folder, cap);
             QMetaObject::invokeMethod(
                 qApp,
-                [self, source, result = std::move(result), where] {
+                [self = std::move(self), source, result = std::move(result), where] {
                     if (self)
                         self->finishWorkingCopy(source, result, where);
                     else if (result && result->workingFolder)

@@ -53,8 +53,9 @@ public:
     QPushButton* browseButton() const { return m_browse; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // Whether a drag of `data` is one the drop zone accepts: its first URL is a regular local
-    // file whose name (or, for a name that tells nothing, content) says video or GIF.
+    // Whether a drag of `data` is one the drop zone accepts: its first URL is a local file whose
+    // name (or, for a name that tells nothing, a regular file's content) says video or GIF. The
+    // drop then checks that it is still there and a regular file.
     static bool acceptsDrag(const QMimeData& data);
 
 protected:

@@ -104,6 +104,10 @@ struct EmptyStateRig {
     bool drop(const QMimeData& data)
     {
         QWidget* zone = view->dropZone();
+        // As the drag manager does: an enter first, whatever it answers.
+        QDragEnterEvent enter(zone->rect().center(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(zone, &enter);
         QDropEvent event(QPointF(zone->rect().center()), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(zone, &event);
@@ -178,6 +182,7 @@ TEST(VideoEditorEmptyStateView, SameNamedDropsGetFoldersOfTheirOwn)
     EmptyStateRig rig;
     const QString a = rig.video(u"a/Recording.mp4"_s);
     const QString b = rig.file(u"b/Recording.mp4"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(b).path()));
     ASSERT_TRUE(TestVideos::writeColourChangeVideo(b, 0.05, 6));
 
     EXPECT_TRUE(rig.drop({QUrl::fromLocalFile(a)}));
@@ -202,9 +207,9 @@ TEST(VideoEditorEmptyStateView, FailedDropsShowWhyAndKeepNothing)
         const char* name;
         std::function<QUrl(EmptyStateRig&)> make;
         qint64 maxCopyBytes;
-        bool taken;  // the zone took the drop (the copy was started)
-        QString alert;
-        QString logEntry;
+        bool taken;                    // the zone took the drop (the copy was started)
+        std::optional<QString> alert;  // none: the drag was refused as it entered, quietly
+        std::optional<QString> logEntry;
     };
     const QString unsupported = L10n::VideoEditor::unsupportedFileType();
     const QString rejected = u"Video editor drop rejected; unsupported type"_s;
@@ -214,24 +219,26 @@ TEST(VideoEditorEmptyStateView, FailedDropsShowWhyAndKeepNothing)
              emptyStateWrite(r.file(u"notes.txt"_s), "words");
              return QUrl::fromLocalFile(r.file(u"notes.txt"_s));
          },
-         kVideoEditorDropMaxBytes, false, unsupported, rejected},
+         kVideoEditorDropMaxBytes, false, std::nullopt, std::nullopt},
         {"remote file", [](EmptyStateRig&) { return QUrl(u"https://example.com/clip.mp4"_s); }, kVideoEditorDropMaxBytes,
-         false, L10n::VideoEditor::dropNotLocalFile(), rejected},
+         false, std::nullopt, std::nullopt},
+        {"device", [](EmptyStateRig&) { return QUrl::fromLocalFile(u"/dev/null"_s); }, kVideoEditorDropMaxBytes, false,
+         std::nullopt, std::nullopt},
+        // Named as videos, so the drag is taken; the drop looks at what they are, never opening
+        // the pipe.
         {"pipe named as a video",
          [](EmptyStateRig& r) {
              ::mkfifo(QFile::encodeName(r.file(u"pipe.mp4"_s)).constData(), 0600);
              return QUrl::fromLocalFile(r.file(u"pipe.mp4"_s));
          },
          kVideoEditorDropMaxBytes, false, unsupported, rejected},
-        {"device", [](EmptyStateRig&) { return QUrl::fromLocalFile(u"/dev/null"_s); }, kVideoEditorDropMaxBytes, false,
-         unsupported, rejected},
         {"folder named as a video",
          [](EmptyStateRig& r) {
              QDir().mkpath(r.file(u"folder.mp4"_s));
              return QUrl::fromLocalFile(r.file(u"folder.mp4"_s));
          },
          kVideoEditorDropMaxBytes, false, unsupported, rejected},
-        {"file gone before the drop", [](EmptyStateRig& r) { return QUrl::fromLocalFile(r.file(u"gone.mp4"_s)); },
+        {"file gone by the drop", [](EmptyStateRig& r) { return QUrl::fromLocalFile(r.file(u"gone.mp4"_s)); },
          kVideoEditorDropMaxBytes, false, L10n::VideoEditor::fileNotFound(), rejected},
         {"copy failure",
          [](EmptyStateRig& r) {
@@ -243,8 +250,8 @@ TEST(VideoEditorEmptyStateView, FailedDropsShowWhyAndKeepNothing)
                                                                      .size = 4096,
                                                                      .maxBytes = 1024}
                                                     .description()),
-         u"Video editor drop working copy failed: The file is"_s},
-        // Named as a video, so the drag is taken; its content says otherwise.
+         u"[ERR][EDITOR]"_s},
+        // Its content says otherwise than its name.
         {"not a video",
          [](EmptyStateRig& r) {
              emptyStateWrite(r.file(u"notes.mp4"_s), "These are plain words, not a movie.\n");
@@ -258,20 +265,39 @@ TEST(VideoEditorEmptyStateView, FailedDropsShowWhyAndKeepNothing)
         EmptyStateRig rig(c.maxCopyBytes);
         const QUrl url = c.make(rig);
         EXPECT_EQ(rig.drop({url}), c.taken);
-        ASSERT_TRUE(rig.settled());
+        if (c.alert) {
+            ASSERT_TRUE(rig.settled());
+        }
         rig.drain();
         EXPECT_TRUE(rig.handedOver.empty());
+        EXPECT_TRUE(rig.workingFolders().isEmpty()) << "a copy that is not handed over is removed";
+        if (!c.alert) {
+            EXPECT_TRUE(rig.dialogs.alerts.isEmpty());
+            continue;
+        }
         ASSERT_EQ(rig.dialogs.alerts.size(), 1);
         const AnnotateAlertRequest& alert = rig.dialogs.alerts[0];
         EXPECT_EQ(alert.message, L10n::VideoEditor::invalidFileTitle());
-        EXPECT_EQ(alert.informativeText, c.alert);
+        EXPECT_EQ(alert.informativeText, *c.alert);
         EXPECT_EQ(alert.buttons, QStringList{L10n::Common::ok()});
-        EXPECT_EQ(rig.logged(c.logEntry).size(), 1) << rig.log.lines().join(u'\n').toStdString();
-        EXPECT_TRUE(rig.workingFolders().isEmpty()) << "a copy that is not handed over is removed";
+        EXPECT_EQ(rig.logged(*c.logEntry).size(), 1) << rig.log.lines().join(u'\n').toStdString();
     }
 }
 
-TEST(VideoEditorEmptyStateView, DropWithoutAFileIsRefusedQuietly)
+TEST(VideoEditorEmptyStateView, CopyFailureIsLoggedWithTheDroppedName)
+{
+    EmptyStateRig rig(16);
+    ASSERT_TRUE(emptyStateWrite(rig.file(u"Long Take.mov"_s), QByteArray(64, 'x')));
+    EXPECT_TRUE(rig.drop({QUrl::fromLocalFile(rig.file(u"Long Take.mov"_s))}));
+    ASSERT_TRUE(rig.settled());
+    const QStringList failed = rig.logged(u"Video editor drop working copy failed: The file is"_s);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(u"[ERR][EDITOR]"_s)) << failed[0];
+    EXPECT_TRUE(failed[0].contains(u"handleDrop()"_s)) << failed[0];
+    EXPECT_TRUE(failed[0].contains(u"fileName=Long Take.mov"_s)) << failed[0];
+}
+
+TEST(VideoEditorEmptyStateView, DragWithoutAFileIsRefusedQuietly)
 {
     EmptyStateRig rig;
     QMimeData text;
@@ -279,7 +305,7 @@ TEST(VideoEditorEmptyStateView, DropWithoutAFileIsRefusedQuietly)
     EXPECT_FALSE(rig.drop(text));
     rig.drain();
     EXPECT_TRUE(rig.dialogs.alerts.isEmpty());
-    EXPECT_EQ(rig.logged(u"[WRN][EDITOR]"_s).filter(u"Video editor drop skipped; provider missing"_s).size(), 1);
+    EXPECT_TRUE(rig.handedOver.empty());
 }
 
 TEST(VideoEditorEmptyStateView, BrowseHandsTheChosenFileOverInPlace)
