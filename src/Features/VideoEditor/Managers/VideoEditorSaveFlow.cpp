@@ -378,6 +378,8 @@ void VideoEditorSaveFlow::performSaveAsCopy()
         return;
     AnnotateSavePanelRequest request;
     request.title = L10n::VideoEditor::saveVideoCopyTitle();
+    // The dialog's own start is the process's working folder; the source's folder is nearer.
+    request.directory = QFileInfo(m_state.sourceURL()).absolutePath();
     request.proposedName = videoEditorTrimmedCopyName(m_state.sourceURL());
     request.fileExtensions = videoEditorVideoSaveExtensions(m_state.file().fileExtension());
     const QPointer self(this);
@@ -492,6 +494,7 @@ void VideoEditorSaveFlow::performGIFSaveAsCopy()
         return;
     AnnotateSavePanelRequest request;
     request.title = L10n::VideoEditor::saveResizedGIFTitle();
+    request.directory = QFileInfo(m_state.sourceURL()).absolutePath();
     request.proposedName = videoEditorGIFCopyName(m_state.sourceURL(), u"_resized");
     request.fileExtensions = {u"gif"_s};
     const QPointer self(this);
