@@ -12,6 +12,7 @@
 
 #include "BenchEventWait.h"
 #include "BenchFixture.h"
+#include "BenchScratchHome.h"
 
 #include "App/SettingsCatalogue.h"
 #include "App/Wiring/VideoEditorWiring.h"
@@ -256,13 +257,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Every folder of the program in a scratch home, before anything reads the paths.
     QTemporaryDir scratch;
-    const QString home = scratch.path();
-    for (const auto& [name, folder] : {std::pair {"HOME", u""_s}, std::pair {"XDG_DATA_HOME", u"/.local/share"_s},
-                                       std::pair {"XDG_STATE_HOME", u"/.local/state"_s},
-                                       std::pair {"XDG_CONFIG_HOME", u"/.config"_s}, std::pair {"XDG_CACHE_HOME", u"/.cache"_s}}) {
-        QDir().mkpath(home + folder);
-        qputenv(name, QFile::encodeName(home + folder));
-    }
+    pointHomeAtScratch(scratch.path());
     QApplication app(argc, argv);
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
     benchmark::Initialize(&argc, argv);

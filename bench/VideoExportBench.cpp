@@ -22,6 +22,7 @@
 
 #include "BenchEventWait.h"
 #include "BenchFixture.h"
+#include "BenchScratchHome.h"
 
 #include "App/SettingsCatalogue.h"
 #include "App/Wiring/VideoEditorWiring.h"
@@ -385,13 +386,7 @@ int main(int argc, char** argv)
     std::optional<QTemporaryDir> scratch;
     if (!child) {
         scratch.emplace();
-        const QString home = scratch->path();
-        for (const auto& [name, folder] : {std::pair {"HOME", u""_s}, std::pair {"XDG_DATA_HOME", u"/.local/share"_s},
-                                           std::pair {"XDG_STATE_HOME", u"/.local/state"_s},
-                                           std::pair {"XDG_CONFIG_HOME", u"/.config"_s}, std::pair {"XDG_CACHE_HOME", u"/.cache"_s}}) {
-            QDir().mkpath(home + folder);
-            qputenv(name, QFile::encodeName(home + folder));
-        }
+        pointHomeAtScratch(scratch->path());
     }
     QGuiApplication app(argc, argv);
     SettingsCatalogue::registerDefaults(UserDefaults::shared());

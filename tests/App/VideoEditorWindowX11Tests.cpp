@@ -87,7 +87,6 @@ struct VideoEditorWindowRig {
             .makeState = [](const QString& path, const std::optional<QString>& original) {
                 return makeVideoEditorState(PlatformServices::shared(), path, original);
             },
-            .isTempFile = [](const QString&) { return false; },
             .saveFlow = [this] { return saveFlowDependencies(); },
             .mainViewParts = [this] {
                 return VideoEditorMainView::Parts{

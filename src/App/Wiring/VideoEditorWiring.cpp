@@ -47,6 +47,27 @@ VideoEditorManager& videoEditorManagerInstance()
     return *manager;
 }
 
+// The hooks the save flow and the bottom bar share.
+bool videoEditorUploadActionEnabled()
+{
+    return QuickAccessActionConfigurationStore::shared().isEnabled(QuickAccessActionKind::uploadToCloud);
+}
+
+void videoEditorCopyLinkText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void videoEditorPlaySound(QStringView name)
+{
+    SoundManager::play(name);
+}
+
+void videoEditorSetCardCloudURL(const QUuid& id, const QUrl& url, const QString& key)
+{
+    QuickAccessManager::shared().setCloudURL(id, url, key);
+}
+
 }  // namespace
 
 void installVideoEditorWiring()
@@ -141,10 +162,10 @@ VideoEditorSaveFlow::Dependencies videoEditorSaveFlowDependencies()
         .refreshItemThumbnail = [](const QUuid& id, std::function<void()> done) {
             QuickAccessManager::shared().refreshItemThumbnail(id, std::move(done));
         },
-        .setCloudURL = [](const QUuid& id, const QUrl& url, const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
-        .isUploadActionEnabled = [] { return QuickAccessActionConfigurationStore::shared().isEnabled(QuickAccessActionKind::uploadToCloud); },
-        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-        .playSound = [](QStringView name) { SoundManager::play(name); },
+        .setCloudURL = &videoEditorSetCardCloudURL,
+        .isUploadActionEnabled = &videoEditorUploadActionEnabled,
+        .copyText = &videoEditorCopyLinkText,
+        .playSound = &videoEditorPlaySound,
     };
 }
 
@@ -156,10 +177,10 @@ VideoEditorBottomBar::Dependencies videoEditorBottomBarDependencies()
         .fileAccess = SandboxFileAccessManager::shared(),
         .logger = DiagnosticLogger::shared(),
         .dialogs = QtAnnotateWindowDialogs::shared(),
-        .isUploadActionEnabled = [] { return QuickAccessActionConfigurationStore::shared().isEnabled(QuickAccessActionKind::uploadToCloud); },
-        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-        .playSound = [](QStringView name) { SoundManager::play(name); },
-        .setCloudURL = [](const QUuid& id, const QUrl& url, const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
+        .isUploadActionEnabled = &videoEditorUploadActionEnabled,
+        .copyText = &videoEditorCopyLinkText,
+        .playSound = &videoEditorPlaySound,
+        .setCloudURL = &videoEditorSetCardCloudURL,
         .showUploadError = {},
     };
 }
@@ -174,7 +195,6 @@ VideoEditorWindowController::Dependencies videoEditorWindowControllerDependencie
         .makeState = [services](const QString& path, const std::optional<QString>& original) {
             return makeVideoEditorState(*services, path, original);
         },
-        .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
         .saveFlow = &videoEditorSaveFlowDependencies,
         .mainViewParts = [] {
             return VideoEditorMainView::Parts{

@@ -14,23 +14,12 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-QFrame* divider(QWidget* parent, Qt::Orientation orientation)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
-}  // namespace
 
 AnnotateMainView::Parts AnnotateMainView::defaultParts()
 {
@@ -95,7 +84,7 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
 
     m_toolbar = makePart(parts.toolbar, "toolbarPlaceholder");
     column->addWidget(m_toolbar);
-    m_toolbarDivider = divider(this, Qt::Horizontal);
+    m_toolbarDivider = makeLineDivider(Qt::Horizontal, this);
     column->addWidget(m_toolbarDivider);
 
     // The bar takes the full width of a row of fixed height; it places its own content.
@@ -106,7 +95,7 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     m_quickPropertiesBar = makePart(parts.quickPropertiesBar, "quickPropertiesBarPlaceholder");
     barRow->addWidget(m_quickPropertiesBar, 1);
     column->addWidget(m_quickPropertiesRow);
-    m_quickPropertiesDivider = divider(this, Qt::Horizontal);
+    m_quickPropertiesDivider = makeLineDivider(Qt::Horizontal, this);
     column->addWidget(m_quickPropertiesDivider);
 
     auto* middle = new QHBoxLayout;
@@ -129,14 +118,14 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
         m_columnHoldsCombineControls = true;
     }
     middle->addWidget(m_sidebarColumn);
-    m_sidebarDivider = divider(this, Qt::Vertical);
+    m_sidebarDivider = makeLineDivider(Qt::Vertical, this);
     middle->addWidget(m_sidebarDivider);
     m_canvas = makePart(parts.canvas, "canvasPlaceholder");
     m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     middle->addWidget(m_canvas, 1);
     column->addLayout(middle, 1);
 
-    column->addWidget(divider(this, Qt::Horizontal));
+    column->addWidget(makeLineDivider(Qt::Horizontal, this));
     m_bottomBar = makePart(parts.bottomBar, "bottomBarPlaceholder");
     column->addWidget(m_bottomBar);
 

@@ -44,19 +44,6 @@ VideoEditorDropError droppedFileOpenError(int error)
     return {.kind = Kind::unreadable, .systemError = error};
 }
 
-bool droppedTypeIsVideoOrGIF(const QMimeType& type)
-{
-    if (!type.isValid() || type.isDefault())
-        return false;
-    if (type.inherits(u"image/gif"_s) || type.name().startsWith(u"video/"_s))
-        return true;
-    for (const QString& parent : type.allAncestors()) {
-        if (parent.startsWith(u"video/"_s))
-            return true;
-    }
-    return false;
-}
-
 // Copies the open source into `destination`, counting bytes against the cap.
 std::expected<void, VideoEditorDropError> droppedCopyBytes(int source, const QString& destination, qint64 maxBytes)
 {
@@ -151,7 +138,7 @@ std::optional<QString> videoEditorDropType(const QString& path)
     const QMimeDatabase database;
     const QMimeType byName = database.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (byName.isValid() && !byName.isDefault())
-        return droppedTypeIsVideoOrGIF(byName) ? std::optional(byName.name()) : std::nullopt;
+        return isVideoEditorMimeType(byName) ? std::optional(byName.name()) : std::nullopt;
     if (!hasVideoEditorContentType(path))
         return std::nullopt;
     return database.mimeTypeForFile(path, QMimeDatabase::MatchContent).name();

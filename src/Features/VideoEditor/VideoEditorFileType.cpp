@@ -26,30 +26,30 @@ std::optional<QMimeType> contentType(const QString& path)
     return type;
 }
 
-bool isVideoOrGIF(const QMimeType& type)
-{
-    if (type.inherits(u"image/gif"_s))
-        return true;
-    if (type.name().startsWith(u"video/"_s))
-        return true;
-    for (const QString& parent : type.allAncestors()) {
-        if (parent.startsWith(u"video/"_s))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool isVideoEditorFile(const QString& path)
 {
     if (const std::optional<QMimeType> type = contentType(path))
-        return isVideoOrGIF(*type);
+        return isVideoEditorMimeType(*type);
     return QFileInfo(path).suffix().compare(u"gif"_s, Qt::CaseInsensitive) == 0;
 }
 
 bool hasVideoEditorContentType(const QString& path)
 {
     const std::optional<QMimeType> type = contentType(path);
-    return type && isVideoOrGIF(*type);
+    return type && isVideoEditorMimeType(*type);
+}
+
+bool isVideoEditorMimeType(const QMimeType& type)
+{
+    if (!type.isValid() || type.isDefault())
+        return false;
+    if (type.inherits(u"image/gif"_s) || type.name().startsWith(u"video/"_s))
+        return true;
+    for (const QString& parent : type.allAncestors()) {
+        if (parent.startsWith(u"video/"_s))
+            return true;
+    }
+    return false;
 }

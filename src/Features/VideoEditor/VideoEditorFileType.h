@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QMimeType;
+
 // Which files the video editor opens: videos and GIFs, told by their content.
 
 // The manager's test before it opens an editor: the file's content type (its bytes first, then its
@@ -13,3 +15,7 @@ bool isVideoEditorFile(const QString& path);
 // whose type cannot be read or is unknown never passes, whatever its name. Reads the file's first
 // bytes.
 bool hasVideoEditorContentType(const QString& path);
+
+// A content type the editor opens: video/* or image/gif, or one of their subtypes. An invalid or
+// unknown (application/octet-stream) type is none.
+bool isVideoEditorMimeType(const QMimeType& type);

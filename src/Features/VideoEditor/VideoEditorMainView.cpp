@@ -12,6 +12,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/NotificationCenter.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,15 +31,6 @@ constexpr int kMainContentHPadding = 16;
 constexpr int kMainContentTopPadding = 12;
 constexpr int kMainContentBottomPadding = 12;
 constexpr int kMainSidebarAnimationMs = 200;
-
-QFrame* mainViewDivider(Qt::Orientation orientation)
-{
-    auto* line = new QFrame;
-    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(u"color: palette(mid);"_s);
-    return line;
-}
 
 // Slides a sidebar from 0 to its own width, or back to 0 and then removes it with its divider.
 void animateSidebarWidth(QWidget* sidebar, QWidget* divider, bool showing)
@@ -90,7 +82,7 @@ VideoEditorMainView::VideoEditorMainView(VideoEditorState& state, QString primar
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     root->addWidget(new VideoEditorToolbarView(state));
-    root->addWidget(mainViewDivider(Qt::Horizontal));
+    root->addWidget(makeLineDivider(Qt::Horizontal));
     root->addWidget(state.isGIF() ? makeGIFContent() : makeVideoContent(), 1);
     const auto run = [](const std::function<void()>& action) {
         return [action] {
@@ -119,7 +111,7 @@ QWidget* VideoEditorMainView::makeGIFContent()
     layout->addSpacing(kMainContentTopPadding);
     layout->addWidget(gif, 1);
     layout->addSpacing(12);
-    layout->addWidget(mainViewDivider(Qt::Horizontal));
+    layout->addWidget(makeLineDivider(Qt::Horizontal));
     auto* panel = new QWidget;
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(kMainContentHPadding, 8, kMainContentHPadding, kMainContentBottomPadding);
@@ -154,7 +146,7 @@ QWidget* VideoEditorMainView::makeVideoContent()
     m_workspaceRow->addWidget(column, 1);
     layout->addWidget(workspace, 1);
 
-    layout->addWidget(mainViewDivider(Qt::Horizontal));
+    layout->addWidget(makeLineDivider(Qt::Horizontal));
     auto* lower = new QWidget;
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(kMainContentHPadding, kMainContentTopPadding, kMainContentHPadding, kMainContentBottomPadding);
@@ -178,7 +170,7 @@ void VideoEditorMainView::updateSidebars(bool animated)
     if (left != bool(m_left)) {
         if (left) {
             m_left = new VideoEditorLeftSidebar(m_state, m_parts.background);
-            m_leftDivider = mainViewDivider(Qt::Vertical);
+            m_leftDivider = makeLineDivider(Qt::Vertical);
             m_workspaceRow->insertWidget(0, m_leftDivider);
             m_workspaceRow->insertWidget(0, m_left);
             if (animated)
@@ -195,7 +187,7 @@ void VideoEditorMainView::updateSidebars(bool animated)
     const bool right = m_state.isRightSidebarVisible();
     if (right != bool(m_right)) {
         if (right) {
-            m_rightDivider = mainViewDivider(Qt::Vertical);
+            m_rightDivider = makeLineDivider(Qt::Vertical);
             m_previewIndex.reset();
             auto* sidebar = new VideoEditorRightSidebar(m_state, std::nullopt);
             m_right = sidebar;

@@ -79,11 +79,6 @@ void VideoEditorManager::becomeAccessoryAppIfNeeded()
     });
 }
 
-void VideoEditorManager::bringForward(VideoEditorWindowController& controller)
-{
-    controller.showWindow();
-}
-
 void VideoEditorManager::openEditor(const QuickAccessItem& item)
 {
     if (!item.isVideo())
@@ -91,7 +86,7 @@ void VideoEditorManager::openEditor(const QuickAccessItem& item)
     const QString idText = item.id.toString(QUuid::WithoutBraces).toUpper();
     if (VideoEditorWindowController* open = m_windowControllers.value(item.id)) {
         m_deps.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::editor, u"Video editor reused"_s, {{u"itemId"_s, idText}});
-        bringForward(*open);
+        open->showWindow();
         return;
     }
     becomeRegularApp();
@@ -112,7 +107,7 @@ void VideoEditorManager::openEditor(const QuickAccessItem& item)
         if (link.resumeCountdownForEditingItem)
             link.resumeCountdownForEditingItem(id);
     });
-    bringForward(*controller);
+    controller->showWindow();
     if (link.setWindowOpen)
         link.setWindowOpen(id, true);
 }
@@ -139,7 +134,7 @@ VideoEditorWindowController* VideoEditorManager::openFileEditor(const QString& u
     const QString fileName = QFileInfo(url).fileName();
     if (VideoEditorWindowController* open = m_urlWindowControllers.value(url)) {
         m_deps.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::editor, u"Video editor reused"_s, {{u"file"_s, fileName}});
-        bringForward(*open);
+        open->showWindow();
         return nullptr;
     }
     becomeRegularApp();
@@ -155,7 +150,7 @@ VideoEditorWindowController* VideoEditorManager::openFileEditor(const QString& u
         }
         controller->releaseWhenIdle();
     });
-    bringForward(*controller);
+    controller->showWindow();
     return controller;
 }
 
@@ -163,7 +158,7 @@ void VideoEditorManager::openEmptyEditor()
 {
     if (m_emptyWindowController) {
         m_deps.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::editor, u"Empty video editor reused"_s);
-        bringForward(*m_emptyWindowController);
+        m_emptyWindowController->showWindow();
         return;
     }
     becomeRegularApp();
@@ -183,7 +178,7 @@ void VideoEditorManager::openEmptyEditor()
         }
         controller->releaseWhenIdle();
     });
-    bringForward(*controller);
+    controller->showWindow();
 }
 
 void VideoEditorManager::handleVideoLoaded(const VideoEditorDroppedFile& file, VideoEditorWindowController* from)

@@ -78,7 +78,6 @@ private:
     bool isVideoFile(const QString& path) const;
     void becomeRegularApp();
     void becomeAccessoryAppIfNeeded();
-    void bringForward(VideoEditorWindowController& controller);
     VideoEditorWindowController* openFileEditor(const QString& url, const std::optional<QString>& originalUrl);
     void handleVideoLoaded(const VideoEditorDroppedFile& file, VideoEditorWindowController* from);
     void cleanupWindow(const QUuid& id);

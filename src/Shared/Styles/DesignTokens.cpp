@@ -1,5 +1,7 @@
 #include "Shared/Styles/DesignTokens.h"
 
+#include <QFrame>
+
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QEasingCurve>
@@ -214,6 +216,15 @@ void ToolbarButton::leaveEvent(QEvent* event)
 }
 
 // ToolbarDivider
+
+QFrame* makeLineDivider(Qt::Orientation orientation, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
 
 ToolbarDivider::ToolbarDivider(QWidget* parent)
     : QWidget(parent)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+class QFrame;
 class QPalette;
 class QPainter;
 class QVariantAnimation;
@@ -129,6 +130,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A plain one-pixel line between a window's parts, horizontal or vertical, in the palette's mid
+// colour.
+QFrame* makeLineDivider(Qt::Orientation orientation, QWidget* parent = nullptr);
 
 // Paints a tile's own content (gradient, thumbnail, colour, symbol) into the given square.
 using TileContent = std::function<void(QPainter&, const QRectF&)>;

@@ -129,12 +129,17 @@ void VideoEditorSaveFlow::showExportError(const DiagnosticErrorInfo& error)
 
 // --- the entry
 
+bool VideoEditorSaveFlow::isTempCaptureSource() const
+{
+    return m_deps.isTempFile && m_deps.isTempFile(m_state.sourceURL());
+}
+
 void VideoEditorSaveFlow::showSaveConfirmation()
 {
     QWidget* const parent = window();
     if (!parent || m_busy)
         return;
-    if (m_deps.isTempFile && m_deps.isTempFile(m_state.sourceURL())) {
+    if (isTempCaptureSource()) {
         saveTempCaptureToDestination();
         return;
     }

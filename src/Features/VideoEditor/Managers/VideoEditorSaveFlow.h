@@ -95,6 +95,8 @@ public:
     // The status line for an export's share done: bands from 0 (half-open); 1 or more and
     // negative values give "Completing...".
     static QString progressMessage(float progress);
+    // The edited file lies in the temporary captures folder: saving puts it in the export folder.
+    bool isTempCaptureSource() const;
 
     // Logs "Export error shown to user" (category export), then the critical "Export Failed"
     // alert with the error's text; without a window only the log entry.

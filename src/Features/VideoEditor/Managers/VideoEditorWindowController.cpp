@@ -26,7 +26,6 @@ VideoEditorWindowController::VideoEditorWindowController(Dependencies dependenci
     : QObject(parent), m_deps(std::move(dependencies)), m_quickAccessItemID(item.id)
 {
     m_sourceFileAccess = m_deps.fileAccess.beginAccessingURL(item.url);
-    m_sourceURL = item.url;
     m_state = m_deps.makeState(item.url, std::nullopt);
     m_state->setQuickAccessItemId(item.id);
     m_state->setCloudURL(item.cloudURL);
@@ -42,14 +41,13 @@ VideoEditorWindowController::VideoEditorWindowController(Dependencies dependenci
     m_sourceFileAccess = m_deps.fileAccess.beginAccessingURL(url);
     if (originalURL && *originalURL != url)
         m_originalFileAccess = m_deps.fileAccess.beginAccessingURL(*originalURL);
-    m_sourceURL = url;
     m_state = m_deps.makeState(url, originalURL);
     createWindow();
     setupContent();
 }
 
 VideoEditorWindowController::VideoEditorWindowController(Dependencies dependencies, QObject* parent)
-    : QObject(parent), m_deps(std::move(dependencies)), m_isEmptyState(true)
+    : QObject(parent), m_deps(std::move(dependencies))
 {
     createWindow();
     setupEmptyContent();
@@ -91,14 +89,9 @@ void VideoEditorWindowController::createWindow()
     connect(m_window.get(), &VideoEditorWindow::willClose, this, &VideoEditorWindowController::onWindowWillClose);
 }
 
-bool VideoEditorWindowController::isTempCaptureSource() const
-{
-    return m_state && m_deps.isTempFile && m_deps.isTempFile(m_state->sourceURL());
-}
-
 QString VideoEditorWindowController::primaryActionTitle() const
 {
-    return isTempCaptureSource() ? L10n::VideoEditor::save() : L10n::VideoEditor::convert();
+    return m_saveFlow && m_saveFlow->isTempCaptureSource() ? L10n::VideoEditor::save() : L10n::VideoEditor::convert();
 }
 
 void VideoEditorWindowController::setupContent()
@@ -227,9 +220,9 @@ void VideoEditorWindowController::showUnsavedChangesAlert()
 
 void VideoEditorWindowController::showSaveConfirmation()
 {
-    if (!m_saveFlow || !m_state || m_state->isExporting() || m_saveFlow->isBusy())
-        return;
-    m_saveFlow->showSaveConfirmation();
+    // The flow refuses a second save while one runs.
+    if (m_saveFlow)
+        m_saveFlow->showSaveConfirmation();
 }
 
 void VideoEditorWindowController::forceClose()

@@ -38,8 +38,6 @@ public:
         // The editing state of the file (its original: the file saving over the original writes).
         std::function<std::unique_ptr<VideoEditorState>(const QString& path, const std::optional<QString>& originalPath)>
             makeState;
-        // The file lies in the temporary captures folder.
-        std::function<bool(const QString& path)> isTempFile;
         std::function<VideoEditorSaveFlow::Dependencies()> saveFlow;
         std::function<VideoEditorMainView::Parts()> mainViewParts;
         AnnotateQuickAccessLink quickAccess = {};
@@ -62,9 +60,9 @@ public:
     VideoEditorWindow* window() const { return m_window.get(); }
     VideoEditorState* state() const { return m_state.get(); }
     VideoEditorSaveFlow* saveFlow() const { return m_saveFlow.get(); }
-    bool isEmptyState() const { return m_isEmptyState; }
+    // No file yet: the drop state is shown.
+    bool isEmptyState() const { return !m_state; }
     const std::optional<QUuid>& quickAccessItemID() const { return m_quickAccessItemID; }
-    const std::optional<QString>& sourceURL() const { return m_sourceURL; }
     const std::optional<ScopedAccess>& sourceFileAccess() const { return m_sourceFileAccess; }
     const std::optional<ScopedAccess>& originalFileAccess() const { return m_originalFileAccess; }
 
@@ -102,18 +100,15 @@ private:
     void setupEmptyContent();
     void bindDocumentEditedState();
     void showUnsavedChangesAlert();
-    bool isTempCaptureSource() const;
     void onWindowWillClose();
 
     Dependencies m_deps;
     std::optional<QUuid> m_quickAccessItemID;
     std::optional<ScopedAccess> m_sourceFileAccess;
     std::optional<ScopedAccess> m_originalFileAccess;
-    std::optional<QString> m_sourceURL;
     std::unique_ptr<VideoEditorState> m_state;
     std::unique_ptr<VideoEditorWindow> m_window;
     std::unique_ptr<VideoEditorSaveFlow> m_saveFlow;
     std::optional<QString> m_workingFolder;
-    bool m_isEmptyState = false;
     bool m_releasing = false;
 };
