@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Runs inside a fresh D-Bus session: starts an unlocked keyring, Xvfb, openbox and the local
-# S3-compatible server, runs ctest, and stops them again.
+# Runs inside a fresh D-Bus session: starts an unlocked keyring, Xvfb, openbox, the local
+# S3-compatible server and a headless Wayland desktop with its portals, runs ctest, and stops
+# them again.
 # Usage: test-session.sh <build-dir> [ctest arguments]
 set -euo pipefail
 build=$1; shift
+here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 pids=()
+wayland=""
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "$wayland" ] && bash "$here/wayland-session.sh" stop "$wayland" || true
   [ -n "${GNOME_KEYRING_CONTROL:-}" ] && pkill -f "gnome-keyring-daemon.*$scratch" 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -37,6 +41,16 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 s3rver=$(bash scripts/s3rver.sh start "$scratch")
 pids+=("${s3rver##* }")
 export DZ_S3RVER_URL="${s3rver%% *}"
+
+# The Wayland desktop (sway, PipeWire, the portals) on a bus of its own; the wayland test programs
+# switch into it from these variables before they start Qt (tests/support/main.cpp).
+wayland_env=$(bash "$here/wayland-session.sh" start) || { wayland_env=""; echo "test-session: no Wayland desktop" >&2; }
+wayland=$(sed -n 's/^export DZ_WL_DIR=//p' <<<"$wayland_env")
+if [ -n "$wayland" ]; then
+  for name in WAYLAND_DISPLAY XDG_RUNTIME_DIR SWAYSOCK DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP; do
+    export "DZ_WAYLAND_$name=$(sed -n "s/^export $name=//p" <<<"$wayland_env")"
+  done
+fi
 
 export DZ_REQUIRE_SESSION=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"

@@ -14,3 +14,9 @@ public:
     // compositing-manager selection on xcb, "never" on displays without one (offscreen).
     static std::unique_ptr<CompositorStatus> makeForApplication();
 };
+
+// A Wayland compositor draws every window itself: translucency always works.
+class WaylandCompositorStatus final : public CompositorStatus {
+public:
+    bool isCompositing() const override { return true; }
+};

@@ -11,6 +11,8 @@ std::optional<PlatformBackend> fromName(QStringView name)
 {
     if (name == u"xcb")
         return PlatformBackend::xcb;
+    if (name == u"wayland")
+        return PlatformBackend::wayland;
     if (name == u"unavailable")
         return PlatformBackend::unavailable;
     return std::nullopt;
@@ -20,6 +22,7 @@ QStringView toName(PlatformBackend backend)
 {
     switch (backend) {
     case PlatformBackend::xcb: return u"xcb";
+    case PlatformBackend::wayland: return u"wayland";
     case PlatformBackend::unavailable: return u"unavailable";
     }
     return u"unavailable";
@@ -38,6 +41,11 @@ PlatformBackend selected()
             return *backend;
         qCWarning(lcPlatformBackend).noquote() << "Unknown platform backend" << name << "in" << variable << "; ignored";
     }
+    // As Qt picks its plugin: the first of QT_QPA_PLATFORM's list, else wayland in a Wayland session.
+    const QString qpa = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0);
+    const bool waylandPlugin = qpa.isEmpty() ? qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland" : qpa.startsWith(u"wayland");
+    if (waylandPlugin)
+        return PlatformBackend::wayland;
     return qEnvironmentVariableIsEmpty("DISPLAY") ? PlatformBackend::unavailable : PlatformBackend::xcb;
 }
 

@@ -19,6 +19,7 @@
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
 #include "Platform/V4l2CameraSource.h"
+#include "Platform/WaylandScreenCapture.h"
 #include "Platform/XcbAreaFrameStream.h"
 
 #include <QDBusConnection>
@@ -57,6 +58,28 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
         break;
+    case PlatformBackend::wayland: {
+        // Pixels through the desktop portal; what the portals do not offer answers unavailable.
+        auto capture = std::make_shared<WaylandScreenCapture>();
+        services.capture = {capture, capture, capture, capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
+        services.hotKeys = std::make_shared<UnavailableHotKeyRegistrar>();
+        services.activation = ApplicationActivation::makeForApplication();
+        services.compositor = std::make_shared<WaylandCompositorStatus>();
+        services.input = std::make_shared<UnavailableGlobalInputMonitor>();
+        services.syntheticPointer = std::make_shared<UnavailableSyntheticPointerInput>();
+        services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
+        services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
+        services.audioSources = AudioSourceMonitor::create();
+        services.cameras = std::make_shared<V4l2CameraSource>();
+        services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
+            return std::make_unique<UnavailableInlineSessionPlatform>();
+        };
+        services.makeEscapeKeyGrab = []() -> std::unique_ptr<EscapeKeyGrab> { return std::make_unique<UnavailableEscapeKeyGrab>(); };
+        services.makeHotKeyRegistrar = []() -> std::unique_ptr<HotKeyRegistrar> {
+            return std::make_unique<UnavailableHotKeyRegistrar>();
+        };
+        break;
+    }
     case PlatformBackend::unavailable: {
         auto capture = std::make_shared<UnavailableScreenCapture>();
         services.capture = {capture, capture, capture, capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};

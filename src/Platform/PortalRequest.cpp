@@ -57,44 +57,70 @@ void PortalRequest::call(QDBusConnection bus, const QString& interface, const QS
         });
         return;
     }
+    QTimer::singleShot(timeout, request, [request] {
+        request->finish(std::unexpected(PortalRequestError{PortalRequestError::Kind::timedOut, {}}));
+    });
+    // The Response is matched by its sender's unique name: a subscription by the well-known name
+    // would drop a signal that comes before Qt has looked up its owner.
+    QDBusMessage owner = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                        u"org.freedesktop.DBus"_s, u"GetNameOwner"_s);
+    owner << QString(service);
+    auto* ownerWatcher = new QDBusPendingCallWatcher(bus.asyncCall(owner), request);
+    connect(ownerWatcher, &QDBusPendingCallWatcher::finished, request,
+            [request, interface, method, arguments = std::move(arguments), options = std::move(options)](QDBusPendingCallWatcher* call) mutable {
+                call->deleteLater();
+                const QDBusPendingReply<QString> reply = *call;
+                if (reply.isError()) {
+                    const QDBusError error = reply.error();
+                    request->finish(std::unexpected(
+                        PortalRequestError{PortalRequestError::Kind::callFailed, error.name() + u": "_s + error.message()}));
+                    return;
+                }
+                request->send(reply.value(), interface, method, std::move(arguments), std::move(options));
+            });
+}
+
+void PortalRequest::send(const QString& owner, const QString& interface, const QString& method, QVariantList arguments,
+                         QVariantMap options)
+{
+    if (m_finished)
+        return;
+    m_owner = owner;
     const QString token = newToken();
     options.insert(u"handle_token"_s, token);
-    request->watch(requestPath(bus.baseService(), token));
+    watch(requestPath(m_bus.baseService(), token));
 
-    QDBusMessage message = QDBusMessage::createMethodCall(QString(service), QString(objectPath), interface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(m_owner, QString(objectPath), interface, method);
     arguments.append(options);
     message.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), request);
-    connect(watcher, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher* call) {
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *call;
         if (reply.isError()) {
             const QDBusError error = reply.error();
-            request->finish(std::unexpected(PortalRequestError{PortalRequestError::Kind::callFailed, error.name() + u": "_s + error.message()}));
+            finish(std::unexpected(PortalRequestError{PortalRequestError::Kind::callFailed, error.name() + u": "_s + error.message()}));
             return;
         }
         const QString path = reply.value().path();
-        if (!request->m_finished && path != request->m_watchedPath) {
-            request->unwatch();
-            request->watch(path);
+        if (!m_finished && path != m_watchedPath) {
+            unwatch();
+            watch(path);
         }
-    });
-    QTimer::singleShot(timeout, request, [request] {
-        request->finish(std::unexpected(PortalRequestError{PortalRequestError::Kind::timedOut, {}}));
     });
 }
 
 void PortalRequest::watch(const QString& path)
 {
     m_watchedPath = path;
-    m_bus.connect(QString(service), path, kRequestInterface, u"Response"_s, this, SLOT(onResponse(uint, QVariantMap)));
+    m_bus.connect(m_owner, path, kRequestInterface, u"Response"_s, this, SLOT(onResponse(uint, QVariantMap)));
 }
 
 void PortalRequest::unwatch()
 {
     if (m_watchedPath.isEmpty())
         return;
-    m_bus.disconnect(QString(service), m_watchedPath, kRequestInterface, u"Response"_s, this, SLOT(onResponse(uint, QVariantMap)));
+    m_bus.disconnect(m_owner, m_watchedPath, kRequestInterface, u"Response"_s, this, SLOT(onResponse(uint, QVariantMap)));
     m_watchedPath.clear();
 }
 

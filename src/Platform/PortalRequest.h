@@ -30,7 +30,8 @@ struct PortalRequestError {
 // (org.freedesktop.portal.Request): the method returns the request's object path at once and the
 // portal later emits Response(code, results) there. The handle token is chosen here and added to
 // the call's options, and the Response signal is subscribed before the call is made, so an answer
-// that comes before the call's reply is not lost. A portal that returns another path than the one
+// that comes before the call's reply is not lost. The call and the subscription go to the portal's
+// unique name, looked up first: only the portal itself can answer. A portal that returns another path than the one
 // the token gives is followed to that path.
 //
 // GUI thread (the connection's thread). `done` runs once on that thread, never from inside call(),
@@ -59,11 +60,13 @@ private slots:
 
 private:
     PortalRequest(QDBusConnection bus, QObject* context, Completion done);
+    void send(const QString& owner, const QString& interface, const QString& method, QVariantList arguments, QVariantMap options);
     void watch(const QString& path);
     void unwatch();
     void finish(std::expected<QVariantMap, PortalRequestError> result);
 
     QDBusConnection m_bus;
+    QString m_owner;  // the portal's unique name
     QString m_watchedPath;
     Completion m_done;
     bool m_finished = false;

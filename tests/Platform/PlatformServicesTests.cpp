@@ -13,35 +13,51 @@ using namespace Qt::StringLiterals;
 
 TEST(PlatformServices, BackendNames)
 {
-    for (const PlatformBackend backend : {PlatformBackend::xcb, PlatformBackend::unavailable})
+    for (const PlatformBackend backend : {PlatformBackend::xcb, PlatformBackend::wayland, PlatformBackend::unavailable})
         EXPECT_EQ(PlatformServices::backendFromName(PlatformServices::toName(backend)), backend);
     EXPECT_EQ(PlatformServices::backendFromName(u"XCB"), std::nullopt);
-    EXPECT_EQ(PlatformServices::backendFromName(u"wayland"), std::nullopt);
+    EXPECT_EQ(PlatformServices::backendFromName(u"mir"), std::nullopt);
     EXPECT_EQ(PlatformServices::backendFromName(u""), std::nullopt);
 }
 
-TEST(PlatformServices, TheVariableForcesTheBackendAndAnUnknownNameIsIgnored)
+// The forced name first, then the platform Qt starts on, then the X display.
+TEST(PlatformServices, TheVariableForcesTheBackendElseQtsPlatformDecides)
 {
     const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
     const struct {
         const char* forced;
         const char* display;
+        const char* qpa;
+        const char* session;
         PlatformBackend expected;
     } cases[] = {
-        {"unavailable", ":0", PlatformBackend::unavailable},
-        {"xcb", "", PlatformBackend::xcb},
-        {"", ":0", PlatformBackend::xcb},
-        {"", "", PlatformBackend::unavailable},
-        {"mir", "", PlatformBackend::unavailable},
+        {"unavailable", ":0", "xcb", "", PlatformBackend::unavailable},
+        {"xcb", "", "wayland", "wayland", PlatformBackend::xcb},
+        {"wayland", ":0", "xcb", "x11", PlatformBackend::wayland},
+        {"", ":0", "", "", PlatformBackend::xcb},
+        {"", "", "", "", PlatformBackend::unavailable},
+        {"mir", "", "", "", PlatformBackend::unavailable},
+        // Qt's own choice: the first of the list, else the session's kind.
+        {"", ":0", "wayland;xcb", "", PlatformBackend::wayland},
+        {"", ":0", "wayland-egl", "", PlatformBackend::wayland},
+        {"", ":0", "xcb;wayland", "wayland", PlatformBackend::xcb},
+        {"", ":0", "", "wayland", PlatformBackend::wayland},
+        {"", ":0", "offscreen", "wayland", PlatformBackend::xcb},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.forced) + " / " + c.display);
+        SCOPED_TRACE(std::string(c.forced) + " / " + c.display + " / " + c.qpa + " / " + c.session);
         qputenv(PlatformServices::backendVariable, c.forced);
         qputenv("DISPLAY", c.display);
+        qputenv("QT_QPA_PLATFORM", c.qpa);
+        qputenv("XDG_SESSION_TYPE", c.session);
         EXPECT_EQ(PlatformServices::selectedBackend(), c.expected);
     }
     qunsetenv(PlatformServices::backendVariable);
     qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", qpa);
+    qputenv("XDG_SESSION_TYPE", session);
 }
 
 TEST(PlatformServices, TheUnavailableBackendRefusesEverythingWithoutFailing)

@@ -26,3 +26,11 @@ bool sessionRequired();
     DZ_REQUIRE_SESSION_PART(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"),                            \
                             "no D-Bus session; the test command runs these tests inside dbus-run-session", \
                             "needs a D-Bus session")
+
+// The Wayland desktop of the wayland test programs: Qt runs on it and a compositor answers.
+bool waylandSessionPresent();
+
+#define DZ_REQUIRE_WAYLAND()                                                                                  \
+    DZ_REQUIRE_SESSION_PART(!waylandSessionPresent(),                                                         \
+                            "no Wayland desktop; the test command starts a headless sway for these tests", \
+                            "needs a Wayland desktop (WAYLAND_DISPLAY)")

@@ -25,16 +25,42 @@ std::string makeScratchHome()
     return home;
 }
 
+// The Wayland desktop the test command started (its variables under DZ_WAYLAND_*), taken in
+// place of the X server and the test bus. Run by hand inside a desktop, the process keeps its own.
+// Without one it renders offscreen and the tests that need the desktop skip.
+bool enterWaylandSession()
+{
+    for (const char* name : {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP"}) {
+        const std::string prefixed = std::string("DZ_WAYLAND_") + name;
+        if (const char* value = std::getenv(prefixed.c_str()); value && *value)
+            setenv(name, value, 1);
+    }
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (!display || !*display)
+        return false;
+    unsetenv("DISPLAY");
+    setenv("XDG_SESSION_TYPE", "wayland", 1);
+    setenv("DZ_PLATFORM", "wayland", 1);
+    // No GPU here: buffers go through shared memory. A client-buffer integration that does not
+    // exist keeps Mesa's software driver out (the leak checker reports its set-up, made once, and
+    // cannot name it once it is unloaded); Qt warns once and uses shared memory.
+    setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none", 1);
+    return true;
+}
+
 } // namespace
 
 // One QApplication per test process. The X11 binary talks to the X server the test command
-// started; every other binary renders offscreen.
+// started, the Wayland one to its Wayland desktop; every other binary renders offscreen.
 int main(int argc, char** argv)
 {
     // By the program's own name: the folders above it may contain "x11" too.
     const char* slash = std::strrchr(argv[0], '/');
-    const bool x11 = std::strstr(slash ? slash + 1 : argv[0], "x11") != nullptr;
-    setenv("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen", 1);
+    const char* program = slash ? slash + 1 : argv[0];
+    const bool x11 = std::strstr(program, "x11") != nullptr;
+    const bool wayland = std::strstr(program, "wayland") != nullptr;
+    const bool inWayland = wayland && enterWaylandSession();
+    setenv("QT_QPA_PLATFORM", x11 ? "xcb" : inWayland ? "wayland" : "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     // Listing tests must not need a display.
     if (testing::GTEST_FLAG(list_tests))

@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# A headless Wayland desktop for tests: sway (headless backend, two outputs, the second at scale
+# 1.5), a private D-Bus session bus, PipeWire, WirePlumber, xdg-desktop-portal and
+# xdg-desktop-portal-wlr, all in one scratch folder and all stopped by pid.
+#
+# Usage:
+#   wayland-session.sh start            starts everything, prints "export NAME=value" lines
+#                                       (the last one is DZ_WL_DIR, the scratch folder)
+#   wayland-session.sh stop DIR         stops what `start` started in DIR and removes DIR
+#   wayland-session.sh run CMD [ARG..]  start, run CMD in that environment, stop; CMD's status
+#
+# Settings (environment): DZ_WL_CAST_OUTPUT output the ScreenCast portal shares without asking
+# (default HEADLESS-1); DZ_WL_LOG=1 keeps the daemons' logs verbose (they are in DIR/*.log).
+#
+# As root, sway runs as nobody (wlroots refuses to run as root) in a runtime folder of its own;
+# root's clients reach its socket through a link in their own runtime folder.
+#
+# Needs: sway grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr dbus-daemon gcc.
+set -euo pipefail
+
+# Prints the message (and the tail of the log named in it, which goes away with the folder).
+wl_die() {
+  echo "wayland-session: $1" >&2
+  local log
+  log=$(grep -o '/tmp/dz-wayland[^ )]*\.log' <<<"$1" || true)
+  [ -n "$log" ] && [ -f "$log" ] && tail -n 20 "$log" | sed 's/^/  /' >&2
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wl_wait() {
+  local tenths=$1; shift
+  for ((i = 0; i < tenths; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+wl_has_name() {
+  gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+    -m org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
+}
+
+# True while pid $1 runs (a zombie does not count) as the program named $2, if given. Stopped
+# daemons are children of init after `start` has exited, and wait there as zombies for a while.
+wl_alive() {
+  local stat comm
+  stat=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$stat" ] && [ "${stat%% *}" != Z ] || return 1
+  [ -z "${2:-}" ] && return 0
+  comm=$(cat "/proc/$1/comm" 2>/dev/null) || return 1
+  [ "$comm" = "${2:0:15}" ]
+}
+
+# Stops the pids listed in DIR/pids, newest first: TERM, then KILL after 3 s.
+wl_stop() {
+  local dir=$1
+  [ -d "$dir" ] || return 0
+  if [ -f "$dir/pids" ]; then
+    local pids
+    mapfile -t pids < <(tac "$dir/pids")
+    for entry in "${pids[@]}"; do
+      local pid=${entry%% *} name=${entry#* }
+      wl_alive "$pid" "$name" || continue
+      kill -TERM "$pid" 2>/dev/null || true
+      for _ in $(seq 60); do wl_alive "$pid" || break; sleep 0.05; done
+      wl_alive "$pid" && kill -KILL "$pid" 2>/dev/null || true
+    done
+  fi
+  rm -rf "$dir"
+}
+
+wl_record() { echo "$1 $2" >>"$DIR/pids"; }
+
+wl_now() { date +%s.%N; }
+wl_since() { awk -v a="$1" -v b="$(wl_now)" 'BEGIN { printf "%.2f", b - a }'; }
+
+# The screencopy frames of a pixman-rendered compositor carry no DMA-BUF format, and
+# xdg-desktop-portal-wlr 0.7 then refuses to start a cast. Preloaded into it, this reports the
+# frame's size as a DMA-BUF format as well; with no GBM device xdpw offers shared memory only.
+wl_build_shim() {
+  cat >"$DIR/xdpw-shm.c" <<'EOF'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+struct wl_proxy;
+typedef void (*dz_fn)(void);
+/* zwlr_screencopy_frame_v1 listener, version 3: buffer, flags, ready, failed, damage,
+   linux_dmabuf, buffer_done. */
+typedef void (*dz_buffer_fn)(void *, struct wl_proxy *, uint32_t, uint32_t, uint32_t, uint32_t);
+typedef void (*dz_dmabuf_fn)(void *, struct wl_proxy *, uint32_t, uint32_t, uint32_t);
+extern const char *wl_proxy_get_class(struct wl_proxy *proxy);
+static const dz_fn *dzTheirs;
+static dz_fn dzMine[7];
+/* Only xdpw itself: the grim it runs for a screenshot has a shorter frame listener. */
+__attribute__((constructor)) static void dzForgetPreload(void) { unsetenv("LD_PRELOAD"); }
+static void dzBuffer(void *data, struct wl_proxy *frame, uint32_t format, uint32_t width,
+                     uint32_t height, uint32_t stride) {
+    ((dz_buffer_fn)dzTheirs[0])(data, frame, format, width, height, stride);
+    if (dzTheirs[5])
+        ((dz_dmabuf_fn)dzTheirs[5])(data, frame, 0x34325258u /* XRGB8888 */, width, height);
+}
+int wl_proxy_add_listener(struct wl_proxy *proxy, void (**implementation)(void), void *data) {
+    static int (*real)(struct wl_proxy *, void (**)(void), void *);
+    if (!real)
+        real = (int (*)(struct wl_proxy *, void (**)(void), void *))dlsym(RTLD_NEXT, "wl_proxy_add_listener");
+    if (strcmp(wl_proxy_get_class(proxy), "zwlr_screencopy_frame_v1") == 0) {
+        if (dzTheirs != (const dz_fn *)implementation) {
+            dzTheirs = (const dz_fn *)implementation;
+            memcpy(dzMine, implementation, sizeof dzMine);
+            dzMine[0] = (dz_fn)dzBuffer;
+        }
+        return real(proxy, dzMine, data);
+    }
+    return real(proxy, implementation, data);
+}
+EOF
+  gcc -O2 -shared -fPIC -o "$DIR/xdpw-shm.so" "$DIR/xdpw-shm.c" -ldl
+}
+
+wl_start() {
+  local t0
+  t0=$(wl_now)
+  DIR=$(mktemp -d /tmp/dz-wayland.XXXXXX)
+  chmod 755 "$DIR"
+  : >"$DIR/pids"
+  # A failure on the way stops what was started so far.
+  trap 'wl_stop "$DIR"' EXIT
+  local verbose=${DZ_WL_LOG:-0}
+  local cast_output=${DZ_WL_CAST_OUTPUT:-HEADLESS-1}
+
+  # sway, as nobody when we are root.
+  mkdir -p "$DIR/sway-rt" "$DIR/sway-home" "$DIR/rt" "$DIR/home"
+  chmod 700 "$DIR/sway-rt" "$DIR/rt"
+  cat >"$DIR/sway.conf" <<'EOF'
+xwayland disable
+output HEADLESS-1 mode 1280x720 position 0 0 scale 1
+output HEADLESS-2 mode 1280x720 position 1280 0 scale 1.5
+EOF
+  chmod 644 "$DIR/sway.conf"
+  local as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    chown nobody:nogroup "$DIR/sway-rt" "$DIR/sway-home"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  env -i PATH=/usr/bin:/bin HOME="$DIR/sway-home" XDG_RUNTIME_DIR="$DIR/sway-rt" \
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman \
+    "${as_user[@]}" sway $([ "$verbose" = 1 ] && echo -d) -c "$DIR/sway.conf" \
+    >"$DIR/sway.log" 2>&1 </dev/null &
+  wl_record $! sway
+  local sway_pid=$!
+  wl_wait 100 compgen -G "$DIR/sway-rt/sway-ipc.*.sock" || wl_die "sway did not start (see $DIR/sway.log)"
+  local ipc socket
+  ipc=$(compgen -G "$DIR/sway-rt/sway-ipc.*.sock")
+  socket=$(cd "$DIR/sway-rt" && ls wayland-* | grep -v lock | head -n1)
+  wl_wait 100 bash -c "swaymsg -s '$ipc' -t get_outputs | grep -c '\"name\": \"HEADLESS-' | grep -qx 2" \
+    || wl_die "sway has no two outputs (see $DIR/sway.log)"
+  ln -s "$DIR/sway-rt/$socket" "$DIR/rt/$socket"
+  wl_alive "$sway_pid" || wl_die "sway exited (see $DIR/sway.log)"
+  local t_sway
+  t_sway=$(wl_since "$t0")
+
+  export XDG_RUNTIME_DIR="$DIR/rt" HOME="$DIR/home" XDG_CONFIG_HOME="$DIR/home/.config"
+  export WAYLAND_DISPLAY=$socket SWAYSOCK=$ipc XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
+  unset DISPLAY
+
+  # The session bus: no service folders, so nothing installed is activated on it.
+  cat >"$DIR/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$DIR</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+  <limit name="reply_timeout">300000</limit>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-address=3 3>"$DIR/bus.addr" \
+    >"$DIR/bus.log" 2>&1 </dev/null &
+  wl_record $! dbus-daemon
+  wl_wait 50 test -s "$DIR/bus.addr" || wl_die "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$DIR/bus.addr")
+
+  # PipeWire and its session manager.
+  pipewire >"$DIR/pipewire.log" 2>&1 </dev/null &
+  wl_record $! pipewire
+  wl_wait 50 test -S "$DIR/rt/pipewire-0" || wl_die "pipewire did not start (see $DIR/pipewire.log)"
+  WIREPLUMBER_DEBUG=$([ "$verbose" = 1 ] && echo 4 || echo 2) wireplumber >"$DIR/wireplumber.log" 2>&1 </dev/null &
+  wl_record $! wireplumber
+  wl_wait 50 bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' \
+    || wl_die "wireplumber did not start (see $DIR/wireplumber.log)"
+
+  # The wlroots portal backend, then the portal itself (which looks for its backends once).
+  wl_build_shim
+  cat >"$DIR/xdpw.conf" <<EOF
+[screencast]
+chooser_type=none
+output_name=$cast_output
+EOF
+  LD_PRELOAD="$DIR/xdpw-shm.so" /usr/libexec/xdg-desktop-portal-wlr -c "$DIR/xdpw.conf" \
+    -l "$([ "$verbose" = 1 ] && echo DEBUG || echo WARN)" >"$DIR/xdpw.log" 2>&1 </dev/null &
+  wl_record $! xdg-desktop-portal-wlr
+  wl_wait 50 wl_has_name org.freedesktop.impl.portal.desktop.wlr \
+    || wl_die "xdg-desktop-portal-wlr did not start (see $DIR/xdpw.log)"
+  /usr/libexec/xdg-desktop-portal $([ "$verbose" = 1 ] && echo -v) >"$DIR/portal.log" 2>&1 </dev/null &
+  wl_record $! xdg-desktop-portal
+  wl_wait 100 wl_has_name org.freedesktop.portal.Desktop \
+    || wl_die "xdg-desktop-portal did not start (see $DIR/portal.log)"
+  trap - EXIT
+
+  cat >"$DIR/env" <<EOF
+export XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR
+export WAYLAND_DISPLAY=$WAYLAND_DISPLAY
+export SWAYSOCK=$SWAYSOCK
+export DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
+export XDG_CURRENT_DESKTOP=sway
+export XDG_SESSION_TYPE=wayland
+export HOME=$HOME
+export XDG_CONFIG_HOME=$XDG_CONFIG_HOME
+export DZ_WL_DIR=$DIR
+EOF
+  echo "wayland-session: ready in $(wl_since "$t0") s (sway with its outputs: $t_sway s)" >&2
+}
+
+case "${1:-}" in
+  start)
+    wl_start
+    cat "$DIR/env"
+    ;;
+  stop)
+    [ -n "${2:-}" ] || wl_die "usage: $0 stop DIR"
+    case "$2" in /tmp/dz-wayland.*) ;; *) wl_die "not a session folder: $2" ;; esac
+    wl_stop "$2"
+    ;;
+  run)
+    shift
+    [ $# -gt 0 ] || wl_die "usage: $0 run CMD [ARG...]"
+    wl_start
+    trap 'wl_stop "$DIR"' EXIT
+    status=0
+    "$@" || status=$?
+    exit "$status"
+    ;;
+  *)
+    wl_die "usage: $0 start | stop DIR | run CMD [ARG...]"
+    ;;
+esac

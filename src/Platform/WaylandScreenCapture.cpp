@@ -1,0 +1,340 @@
+#include "Platform/WaylandScreenCapture.h"
+
+#include "Platform/PortalRequest.h"
+#include "Platform/PortalScreenshot.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <mutex>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcWaylandCapture, "dezavovuru.WaylandScreenCapture")
+
+namespace {
+
+constexpr auto kScreenshotInterface = "org.freedesktop.portal.Screenshot"_L1;
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+ScreenGrabError waylandGrabError(ScreenGrabErrorCode code, QString detail)
+{
+    return ScreenGrabError{code, std::move(detail)};
+}
+
+// Qt's screens as outputs; GUI thread.
+std::vector<WaylandOutput> qtOutputs()
+{
+    std::vector<WaylandOutput> outputs;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens())
+        outputs.push_back({screen->name(), screen->geometry(), screen == primary});
+    return outputs;
+}
+
+double largestPixelRatio()
+{
+    double ratio = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratio = std::max(ratio, screen->devicePixelRatio());
+    return ratio;
+}
+
+QRect logicalUnion(const std::vector<WaylandOutput>& outputs)
+{
+    QRect united;
+    for (const WaylandOutput& output : outputs)
+        united |= output.logical;
+    return united;
+}
+
+} // namespace
+
+std::vector<MonitorGeometry> waylandMonitors(const std::vector<WaylandOutput>& outputs, double rootScale)
+{
+    if (!(rootScale > 0) || !std::isfinite(rootScale))
+        rootScale = 1.0;
+    const QPoint origin = logicalUnion(outputs).topLeft();
+    auto edge = [rootScale](int logical) { return int(std::lround(logical * rootScale)); };
+    std::vector<MonitorGeometry> monitors;
+    for (const WaylandOutput& output : outputs) {
+        const QRect r = output.logical.translated(-origin);
+        const QRect pixels(QPoint(edge(r.left()), edge(r.top())), QPoint(edge(r.left() + r.width()) - 1, edge(r.top() + r.height()) - 1));
+        monitors.push_back({output.name, pixels, {}, output.primary});
+    }
+    return monitors;
+}
+
+std::optional<double> waylandPictureScale(QSize pictureSize, QSize logicalUnion)
+{
+    if (pictureSize.isEmpty() || logicalUnion.isEmpty())
+        return std::nullopt;
+    const double across = double(pictureSize.width()) / logicalUnion.width();
+    const double down = double(pictureSize.height()) / logicalUnion.height();
+    const double snapped = std::round(across * 120.0) / 120.0;
+    // Logical sizes are whole numbers, so an edge may be off by up to a pixel either way.
+    const auto fits = [snapped](int picture, int logical) { return std::abs(picture - logical * snapped) <= snapped + 0.5; };
+    if (!(snapped > 0) || !fits(pictureSize.width(), logicalUnion.width()) || !fits(pictureSize.height(), logicalUnion.height())
+        || std::abs(across - down) > 0.02 * across)
+        return std::nullopt;
+    return snapped;
+}
+
+// The portal's thread: requests are made and answered there, and a grab waits for its answer.
+class WaylandPortalWorker final : public QObject {
+public:
+    using Answer = std::expected<QImage, ScreenGrabError>;
+
+    WaylandPortalWorker(QDBusConnection bus, std::chrono::milliseconds timeout) : m_bus(std::move(bus)), m_timeout(timeout) {}
+
+    void take(std::shared_ptr<std::promise<Answer>> promise)
+    {
+        PortalRequest::call(m_bus, QString(kScreenshotInterface), u"Screenshot"_s, {QString()},
+                            {{u"interactive"_s, false}, {u"modal"_s, false}}, m_timeout, this,
+                            [promise](std::expected<QVariantMap, PortalRequestError> answer) {
+                                if (!answer) {
+                                    const ScreenGrabErrorCode code = answer.error().kind == PortalRequestError::Kind::noBus
+                                                                         ? ScreenGrabErrorCode::displayUnavailable
+                                                                         : ScreenGrabErrorCode::grabFailed;
+                                    promise->set_value(std::unexpected(waylandGrabError(code, answer.error().description())));
+                                    return;
+                                }
+                                const QUrl url(answer->value(u"uri"_s).toString());
+                                if (!url.isLocalFile()) {
+                                    promise->set_value(std::unexpected(
+                                        waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal named no file"_s)));
+                                    return;
+                                }
+                                auto image = PortalScreenshot::readImage(url.toLocalFile());
+                                if (!image)
+                                    promise->set_value(std::unexpected(
+                                        waylandGrabError(ScreenGrabErrorCode::grabFailed, image.error().description())));
+                                else
+                                    promise->set_value(std::move(*image));
+                            });
+    }
+
+    bool offersScreenshots()
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(QString(PortalRequest::service), QString(PortalRequest::objectPath),
+                                                          u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        get << QString(kScreenshotInterface) << u"version"_s;
+        const QDBusReply<QDBusVariant> reply = m_bus.call(get, QDBus::Block, 5000);
+        return reply.isValid() && reply.value().variant().toUInt() >= 1;
+    }
+
+private:
+    QDBusConnection m_bus;
+    std::chrono::milliseconds m_timeout;
+};
+
+struct WaylandScreenCapture::State {
+    Options options;
+    std::mutex grabMutex;
+    mutable std::mutex stateMutex;
+    ScreenTopology topology;
+    std::vector<WaylandOutput> outputs;
+    std::optional<double> pictureScale;  // of the last picture
+    double pixelRatio = 1.0;
+    QThread thread;
+    WaylandPortalWorker* worker = nullptr;
+    std::optional<bool> offers;
+    QString ownBus;  // the name of the connection made here, if any
+};
+
+WaylandScreenCapture::WaylandScreenCapture() : WaylandScreenCapture(Options{}) {}
+
+WaylandScreenCapture::WaylandScreenCapture(Options options) : d(std::make_unique<State>())
+{
+    // A connection of our own: the process's session bus delivers nothing until the GUI thread's
+    // loop has turned once, and a grab may come before that.
+    if (!options.bus.isConnected()) {
+        d->ownBus = u"dz-wayland-capture-%1"_s.arg(quintptr(this), 0, 16);
+        options.bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, d->ownBus);
+    }
+    d->options = options;
+    d->worker = new WaylandPortalWorker(options.bus, options.timeout);
+    d->worker->moveToThread(&d->thread);
+    QObject::connect(&d->thread, &QThread::finished, d->worker, &QObject::deleteLater);
+    d->thread.setObjectName(u"dz-wayland-portal"_s);
+    d->thread.start();
+    if (onGuiThread()) {
+        d->outputs = qtOutputs();
+        d->pixelRatio = largestPixelRatio();
+    }
+}
+
+WaylandScreenCapture::~WaylandScreenCapture()
+{
+    d->thread.quit();
+    d->thread.wait();
+    if (!d->ownBus.isEmpty())
+        QDBusConnection::disconnectFromBus(d->ownBus);
+}
+
+double WaylandScreenCapture::rootScale() const
+{
+    std::lock_guard lock(d->stateMutex);
+    return d->pictureScale.value_or(d->pixelRatio);
+}
+
+std::expected<ScreenTopology, ScreenGrabError> WaylandScreenCapture::currentTopology()
+{
+    if (onGuiThread()) {
+        std::vector<WaylandOutput> outputs = qtOutputs();
+        const double ratio = largestPixelRatio();
+        std::lock_guard lock(d->stateMutex);
+        if (outputs != d->outputs)
+            d->pictureScale.reset();  // a new layout is drawn at a scale of its own
+        d->outputs = std::move(outputs);
+        d->pixelRatio = ratio;
+    }
+    std::lock_guard lock(d->stateMutex);
+    if (d->outputs.empty())
+        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayUnavailable, u"Qt reports no screen"_s));
+    const double scale = d->pictureScale.value_or(d->pixelRatio);
+    return ScreenTopology::fromMonitors(waylandMonitors(d->outputs, scale), scale);
+}
+
+bool WaylandScreenCapture::preflight()
+{
+    {
+        std::lock_guard lock(d->stateMutex);
+        if (d->offers)
+            return *d->offers;
+    }
+    const bool offers = d->options.bus.isConnected() && d->worker->offersScreenshots();
+    std::lock_guard lock(d->stateMutex);
+    d->offers = offers;
+    return offers;
+}
+
+std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenCapture::grabDesktop(const GrabOptions& options)
+{
+    std::lock_guard grabLock(d->grabMutex);
+    // Our own windows go for the grab where Qt lets us touch them.
+    std::vector<QWindow*> hidden;
+    if (onGuiThread() && (!options.hiddenWindows.empty() || options.hiddenProcess)) {
+        const bool all = options.hiddenProcess && *options.hiddenProcess == int32_t(QCoreApplication::applicationPid());
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible())
+                continue;
+            const bool named = std::ranges::find(options.hiddenWindows, uint32_t(window->winId())) != options.hiddenWindows.end();
+            if (all || named) {
+                window->hide();
+                hidden.push_back(window);
+            }
+        }
+        if (!hidden.empty()) {
+            // Qt sends the unmapping when its loop waits; the compositor repaints meanwhile.
+            QEventLoop wait;
+            QTimer::singleShot(options.repaintWait, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    } else if (!options.hiddenWindows.empty() || options.hiddenProcess) {
+        qCDebug(lcWaylandCapture) << "Own windows stay in a grab made off the GUI thread";
+    }
+    auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
+    std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
+    QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
+    // The request has its own time limit; this one only guards against a thread that stopped.
+    const bool came = answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready;
+    for (QWindow* window : hidden)
+        window->show();
+    if (!came)
+        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal's thread did not answer"_s));
+    WaylandPortalWorker::Answer picture = answer.get();
+    if (!picture)
+        return std::unexpected(picture.error());
+
+    std::lock_guard lock(d->stateMutex);
+    if (d->outputs.empty())
+        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayUnavailable, u"Qt reports no screen"_s));
+    const auto scale = waylandPictureScale(picture->size(), logicalUnion(d->outputs).size());
+    if (!scale)
+        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed,
+                                                u"the portal's %1x%2 picture does not have the desktop's shape"_s
+                                                    .arg(picture->width())
+                                                    .arg(picture->height())));
+    d->pictureScale = *scale;
+    return std::pair{std::move(*picture), ScreenTopology::fromMonitors(waylandMonitors(d->outputs, *scale), *scale)};
+}
+
+namespace {
+
+// `area` of the picture (root pixels), black where the picture has none.
+QImage waylandCut(const QImage& picture, const QRect& area)
+{
+    if (picture.rect().contains(area))
+        return picture.copy(area);
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    painter.drawImage(QPoint(0, 0), picture, area);
+    return out;
+}
+
+} // namespace
+
+std::expected<QImage, ScreenGrabError> WaylandScreenCapture::grabArea(const QRect& rootPixels, const GrabOptions& options)
+{
+    if (rootPixels.isEmpty())
+        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the area is empty"_s));
+    auto desktop = grabDesktop(options);
+    if (!desktop)
+        return std::unexpected(desktop.error());
+    return waylandCut(desktop->first, rootPixels);
+}
+
+std::expected<std::vector<DisplayImage>, ScreenGrabError> WaylandScreenCapture::grabDisplays(const std::vector<uint32_t>& displayIds,
+                                                                                             const GrabOptions& options)
+{
+    // Unknown ids fail before the portal is asked.
+    if (auto topology = currentTopology()) {
+        for (const uint32_t id : displayIds)
+            if (!topology->display(id))
+                return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayNotFound, u"display %1"_s.arg(id)));
+    } else {
+        return std::unexpected(topology.error());
+    }
+    auto desktop = grabDesktop(options);
+    if (!desktop)
+        return std::unexpected(desktop.error());
+    const auto& [picture, topology] = *desktop;
+    std::vector<DisplayImage> out;
+    std::vector<uint32_t> ids = displayIds;
+    if (ids.empty())
+        for (const DisplayInfo& display : topology.displays())
+            ids.push_back(display.id);
+    for (const uint32_t id : ids) {
+        const DisplayInfo* display = topology.display(id);
+        if (!display)
+            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayNotFound, u"display %1"_s.arg(id)));
+        out.push_back({*display, waylandCut(picture, display->pixelGeometry)});
+    }
+    return out;
+}
+
+std::expected<QImage, ScreenGrabError> WaylandScreenCapture::grabWindow(uint32_t, const GrabOptions&)
+{
+    return std::unexpected(waylandGrabError(ScreenGrabErrorCode::notAvailable, u"the desktop portal captures no window alone"_s));
+}

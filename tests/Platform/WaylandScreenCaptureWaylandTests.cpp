@@ -1,0 +1,163 @@
+#include "Platform/WaylandScreenCapture.h"
+
+#include "support/Session.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Something to see on the first output: colours that change across the window and sharp edges.
+class WaylandPatternWindow final : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(200, 30, 40));
+        gradient.setColorAt(1, QColor(20, 60, 220));
+        painter.fillRect(QRect(QPoint(0, 0), size()), gradient);
+        painter.setPen(Qt::white);
+        for (int x = 0; x < width(); x += 37)
+            painter.drawLine(x, 0, x, height());
+        painter.setFont(QFont(u"DejaVu Sans"_s, 40));
+        painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter, u"Dezavovuru 0123456789"_s);
+    }
+};
+
+// grim's picture of `output`, or of every output when empty.
+QImage waylandGrim(const QString& folder, const QString& output = {})
+{
+    const QString path = folder + u"/grim-%1.png"_s.arg(output.isEmpty() ? u"all"_s : output);
+    QStringList arguments;
+    if (!output.isEmpty())
+        arguments << u"-o"_s << output;
+    arguments << path;
+    if (QProcess::execute(u"grim"_s, arguments) != 0)
+        return {};
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+const DisplayInfo* waylandDisplayNamed(const ScreenTopology& topology, const QString& name)
+{
+    for (const DisplayInfo& display : topology.displays())
+        if (display.name == name)
+            return &display;
+    return nullptr;
+}
+
+struct WaylandCaptureRig {
+    WaylandPatternWindow window;
+    QTemporaryDir folder;
+
+    ::testing::AssertionResult start()
+    {
+        if (QGuiApplication::screens().size() != 2)
+            return ::testing::AssertionFailure() << "the desktop should have two outputs, Qt sees " << QGuiApplication::screens().size();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return ::testing::AssertionFailure() << "the pattern window was never shown";
+        if (!waitUntilOnScreen())
+            return ::testing::AssertionFailure() << "the pattern window never reached the screen";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Until grim sees the window's middle (the compositor tiles it over the first output).
+    bool waitUntilOnScreen()
+    {
+        return QTest::qWaitFor([this] {
+            const QImage all = waylandGrim(folder.path());
+            return !all.isNull() && all.pixel(960, 540) != qRgb(0x3f, 0x3f, 0x3f) && all.pixel(960, 540) != qRgb(0, 0, 0);
+        }, 10000);
+    }
+};
+
+} // namespace
+
+// The desktop has HEADLESS-1 (1280x720, scale 1) and HEADLESS-2 (1280x720, scale 1.5) side by side.
+TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutputsPixelForPixel)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(images) << images.error().description().toStdString() << " " << images.error().detail.toStdString();
+    EXPECT_TRUE(capture.preflight());
+    ASSERT_EQ(images->size(), 2u);
+    EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
+    const QImage all = waylandGrim(rig.folder.path());
+    ASSERT_FALSE(all.isNull()) << "grim failed";
+    ASSERT_EQ(all.size(), QSize(3200, 1080));
+
+    const auto topology = capture.currentTopology();
+    ASSERT_TRUE(topology);
+    const DisplayInfo* first = waylandDisplayNamed(*topology, u"HEADLESS-1"_s);
+    const DisplayInfo* second = waylandDisplayNamed(*topology, u"HEADLESS-2"_s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->pixelGeometry, QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(second->pixelGeometry, QRect(1920, 0, 1280, 720));
+    EXPECT_DOUBLE_EQ(second->scaleFactor, 1.5);
+
+    for (const DisplayImage& grabbed : *images) {
+        SCOPED_TRACE(grabbed.display.name.toStdString());
+        EXPECT_EQ(grabbed.image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(grabbed.image, all.copy(grabbed.display.pixelGeometry));
+    }
+    // The output at the desktop's scale is at its own pixel size.
+    const auto secondImage = std::ranges::find_if(*images, [](const DisplayImage& i) { return i.display.name == u"HEADLESS-2"_s; });
+    EXPECT_EQ(secondImage->image.size(), waylandGrim(rig.folder.path(), u"HEADLESS-2"_s).size());
+}
+
+TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutputIs)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture capture;
+    // Across the edge of the outputs and below the smaller one, where there is no output.
+    const QRect area(1800, 600, 400, 300);
+    const auto image = capture.grabArea(area, GrabOptions{});
+    ASSERT_TRUE(image) << image.error().description().toStdString();
+    EXPECT_EQ(image->size(), area.size());
+    const QImage all = waylandGrim(rig.folder.path());
+    ASSERT_FALSE(all.isNull());
+    EXPECT_EQ(*image, all.copy(area));
+    EXPECT_EQ(image->pixel(300, 250), qRgb(0, 0, 0));
+    EXPECT_NE(image->pixel(50, 50), qRgb(0, 0, 0));
+
+    EXPECT_EQ(capture.grabDisplays({12345}, GrabOptions{}).error().code, ScreenGrabErrorCode::displayNotFound);
+    EXPECT_EQ(capture.grabWindow(1, GrabOptions{}).error().code, ScreenGrabErrorCode::notAvailable);
+    EXPECT_FALSE(capture.canGrabWindowsAlone());
+}
+
+// Our own windows go for the grab when asked from the GUI thread, and come back.
+TEST(WaylandScreenCaptureDesktop, OwnWindowsAreLeftOutOfTheGrab)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture capture;
+    GrabOptions options;
+    options.hiddenProcess = int32_t(QCoreApplication::applicationPid());
+    const auto without = capture.grabArea(QRect(0, 0, 1920, 1080), options);
+    ASSERT_TRUE(without);
+    EXPECT_TRUE(rig.window.isVisible());
+    ASSERT_TRUE(rig.waitUntilOnScreen());
+    const auto with = capture.grabArea(QRect(0, 0, 1920, 1080), GrabOptions{});
+    ASSERT_TRUE(with);
+    // The window is in one grab only: the bare desktop is one grey.
+    EXPECT_EQ(without->pixel(960, 540), qRgb(0x3f, 0x3f, 0x3f));
+    EXPECT_NE(with->pixel(960, 540), qRgb(0x3f, 0x3f, 0x3f));
+}
