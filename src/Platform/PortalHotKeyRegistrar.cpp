@@ -175,7 +175,7 @@ void PortalHotKeyRegistrar::probe()
 void PortalHotKeyRegistrar::onProbed(bool offered, const QString& detail)
 {
     m_offer = offered ? Offer::offered : Offer::notOffered;
-    qCInfo(lcPortalHotKeys).noquote() << (offered ? "The desktop portal offers global shortcuts:" : "The desktop portal offers no global shortcuts:")
+    qCInfo(lcPortalHotKeys).noquote() << (offered ? "The desktop portal lists global shortcuts:" : "The desktop portal offers no global shortcuts:")
                                       << detail;
     if (offered)
         scheduleSync();
@@ -311,6 +311,16 @@ void PortalHotKeyRegistrar::sync()
                                 const QString detail = created ? u"no session handle"_s : created.error().description() + u" "_s + created.error().detail;
                                 qCWarning(lcPortalHotKeys).noquote() << "The global shortcuts session could not be created:" << detail;
                                 m_busy = false;
+                                // A portal that lists the interface but refuses a session at once has no
+                                // backend behind it (xdg-desktop-portal before 1.17 lists an interface any
+                                // installed backend has, whichever desktop that backend is for).
+                                using RequestKind = PortalRequestError::Kind;
+                                if (!created && (created.error().kind == RequestKind::failed || created.error().kind == RequestKind::callFailed)) {
+                                    m_offer = Offer::notOffered;
+                                    if (!m_hotKeys.empty())
+                                        emit bindingsChanged();
+                                    return;
+                                }
                                 m_sent = wantedSet();
                                 std::map<uint32_t, PortalHotKeyBinding> answers;
                                 for (const auto& [id, trigger] : *m_sent)

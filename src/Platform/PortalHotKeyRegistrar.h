@@ -44,7 +44,7 @@ struct PortalHotKeyBinding {
 // registerHotKey answers at once from what it can check here: the same validation as the X11
 // registrar, and notOffered once the portal was found to lack the interface (probed once,
 // asynchronously, from the constructor; until the probe answers, registrations are accepted and
-// queued). The set of hot keys is sent on a later turn of the event loop, every change of one turn
+// queued) or to refuse its sessions (the interface listed with no backend behind it). The set of hot keys is sent on a later turn of the event loop, every change of one turn
 // together, as one BindShortcuts on a new portal session (the previous one is closed), and only
 // when the set differs from the one last sent. The desktop's answer is reported per id through
 // binding() and bindingsChanged(). `pressed(id)` is emitted once for each Activated signal of the

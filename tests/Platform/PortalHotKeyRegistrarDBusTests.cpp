@@ -64,6 +64,7 @@ public:
     explicit GlobalShortcutsStandIn(QDBusConnection bus) : m_bus(std::move(bus)) {}
 
     bool offered = true;
+    uint sessionResponse = 0;
     uint bindResponse = 0;
     // What the desktop binds a shortcut to, given its id and preferred trigger; nothing leaves it
     // unbound. Unset: the preferred trigger's own text.
@@ -99,8 +100,12 @@ public:
             const QString request = PortalRequest::requestPath(sender, options.value(u"handle_token"_s).toString());
             QString session = PortalRequest::requestPath(sender, options.value(u"session_handle_token"_s).toString());
             session.replace(u"/request/"_s, u"/session/"_s);
-            sessions.push_back(session);
             connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+            if (sessionResponse != 0) {
+                respond(request, sessionResponse, {});
+                return true;
+            }
+            sessions.push_back(session);
             respond(request, 0, {{u"session_handle"_s, session}});
             return true;
         }
@@ -370,19 +375,23 @@ TEST(PortalHotKeyRegistrar, ReportsWhatTheDesktopBinds)
 }
 
 // Without the interface every registration is refused as notOffered: those made before the probe
-// answered are reported so through their binding, later ones at once; nothing is sent.
+// answered are reported so through their binding, later ones at once; nothing is bound. A portal
+// that lists the interface but refuses every session (no backend for it) counts as without.
 TEST(PortalHotKeyRegistrar, WithoutTheInterfaceNothingIsOffered)
 {
     using Kind = HotKeyRegistrationError::Kind;
-    for (const bool portalRunning : {true, false}) {
+    enum class Setup { interfaceMissing, noPortal, sessionRefused };
+    for (const Setup setup : {Setup::interfaceMissing, Setup::noPortal, Setup::sessionRefused}) {
+        SCOPED_TRACE(int(setup));
         GlobalShortcutsRig rig;
-        rig.standIn.offered = false;
-        if (portalRunning)
+        rig.standIn.offered = setup == Setup::sessionRefused;
+        rig.standIn.sessionResponse = 2;
+        if (setup != Setup::noPortal)
             ASSERT_TRUE(rig.start());
         const auto registrar = rig.registrar();
         QSignalSpy changes(registrar.get(), &PortalHotKeyRegistrar::bindingsChanged);
         ASSERT_TRUE(registrar->registerHotKey(1, 0, 0x300)) << "refused before the probe answered";
-        ASSERT_TRUE(waitForAnswer(*registrar, 1)) << portalRunning;
+        ASSERT_TRUE(waitForAnswer(*registrar, 1));
         EXPECT_EQ(changes.count(), 1);
         const auto early = registrar->binding(1);
         EXPECT_EQ(early->state, PortalHotKeyBinding::State::failed);
