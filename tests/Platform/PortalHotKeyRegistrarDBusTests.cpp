@@ -18,7 +18,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;

@@ -11,10 +11,12 @@
 using namespace Qt::StringLiterals;
 
 // Every key position the X11 registrar grabs has a trigger but the modifier and lock keys and
-// the two Japanese keys without a keysym of their own; each trigger's key is a keysym name.
+// the two Japanese keys without a keysym of their own; each trigger's key is a keysym name of
+// its own.
 TEST(PortalHotKeyRegistrar, TriggerKeysAreKeysymNames)
 {
     const std::set<uint32_t> withoutTrigger{54, 55, 56, 57, 58, 59, 60, 61, 62, 71, 94, 95};
+    std::set<QString> seen;  // two positions never share a trigger, so duplicates are the X11 ones
     for (uint32_t keyCode = 0; keyCode < 200; ++keyCode) {
         const auto trigger = PortalHotKeyRegistrar::xdgTrigger(keyCode, 0x100);
         const bool expected = KeyCodeMapping::evdevCode(keyCode) && !withoutTrigger.contains(keyCode);
@@ -22,6 +24,7 @@ TEST(PortalHotKeyRegistrar, TriggerKeysAreKeysymNames)
         if (!trigger)
             continue;
         ASSERT_TRUE(trigger->startsWith(u"CTRL+"_s));
+        EXPECT_TRUE(seen.insert(*trigger).second) << trigger->toStdString();
         const QByteArray name = trigger->mid(5).toLatin1();
         EXPECT_NE(xkb_keysym_from_name(name.constData(), XKB_KEYSYM_NO_FLAGS), uint32_t(XKB_KEY_NoSymbol)) << name.constData();
     }
