@@ -19,6 +19,7 @@ QString HotKeyRegistrationError::description() const
     case Kind::duplicate: return u"The shortcut is already registered for another action"_s;
     case Kind::idInUse: return u"The shortcut id is already registered"_s;
     case Kind::serverError: return u"The display server refused the shortcut"_s;
+    case Kind::notOffered: return u"This desktop does not let programs set global shortcuts."_s;
     }
     return {};
 }

@@ -18,6 +18,7 @@ struct HotKeyRegistrationError {
         duplicate,           // this registrar already has the combination under another id
         idInUse,             // the id is registered already
         serverError,         // the display server refused it for another reason
+        notOffered,          // the desktop offers programs no global shortcuts (a Wayland desktop without the portal's)
     };
     Kind kind = Kind::serverError;
     // The display server's error code (X11: BadAccess is 10), 0 when it did not answer one.
