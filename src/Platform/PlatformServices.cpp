@@ -13,6 +13,7 @@
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
+#include "Platform/PortalHotKeyRegistrar.h"
 #include "Platform/PulseAudioCaptureStream.h"
 #include "Platform/SyntheticPointerInput.h"
 #include "Platform/SystemAppearance.h"
@@ -62,7 +63,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         // Pixels through the desktop portal; what the portals do not offer answers unavailable.
         auto capture = std::make_shared<WaylandScreenCapture>();
         services.capture = {capture, capture, capture, capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
-        services.hotKeys = std::make_shared<UnavailableHotKeyRegistrar>();
+        services.hotKeys = std::make_shared<PortalHotKeyRegistrar>(QDBusConnection::sessionBus());
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = std::make_shared<WaylandCompositorStatus>();
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
@@ -75,6 +76,8 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
             return std::make_unique<UnavailableInlineSessionPlatform>();
         };
         services.makeEscapeKeyGrab = []() -> std::unique_ptr<EscapeKeyGrab> { return std::make_unique<UnavailableEscapeKeyGrab>(); };
+        // Keys that come and go with a hover would be a new portal session (and maybe a dialog)
+        // each time: none on Wayland.
         services.makeHotKeyRegistrar = []() -> std::unique_ptr<HotKeyRegistrar> {
             return std::make_unique<UnavailableHotKeyRegistrar>();
         };

@@ -13,9 +13,7 @@ using namespace Qt::StringLiterals;
 // the probe finds that out, and every registration ends as notOffered.
 TEST(PortalHotKeyRegistrarWayland, TheSwayPortalOffersNoGlobalShortcuts)
 {
-    DZ_REQUIRE_SESSION_PART(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_CURRENT_DESKTOP") != "sway",
-                            "no sway desktop; the test command starts a headless sway for these tests",
-                            "needs the headless sway desktop");
+    DZ_REQUIRE_WAYLAND();
     PortalHotKeyRegistrar registrar(QDBusConnection::sessionBus());
     ASSERT_TRUE(registrar.registerHotKey(1, 0, 0x300)) << "refused before the probe answered";
     ASSERT_TRUE(QTest::qWaitFor([&] { return registrar.binding(1)->state != PortalHotKeyBinding::State::waiting; }, 30000));
