@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcScreenCast, "dz.platform.screencast")
@@ -111,9 +113,9 @@ ScreenCastCursorMode screenCastCursorMode(uint32_t available, bool showCursor)
 {
     using Mode = ScreenCastCursorMode;
     const auto offered = [available](Mode mode) { return (available & uint32_t(mode)) != 0; };
-    const std::initializer_list<Mode> order = showCursor ? std::initializer_list<Mode>{Mode::metadata, Mode::embedded, Mode::hidden}
-                                                         : std::initializer_list<Mode>{Mode::hidden, Mode::metadata, Mode::embedded};
-    for (const Mode mode : order)
+    static constexpr std::array kShown{Mode::metadata, Mode::embedded, Mode::hidden};
+    static constexpr std::array kHidden{Mode::hidden, Mode::metadata, Mode::embedded};
+    for (const Mode mode : showCursor ? kShown : kHidden)
         if (offered(mode))
             return mode;
     return Mode::hidden;
@@ -261,7 +263,8 @@ void PortalScreenCastSession::startCast()
                                     forgetToken();
                                 return fail(screenCastRequestError(answer.error()));
                             }
-                            const QString token = answer->value(u"restore_token"_s).toString();
+                            // A grant is kept only where one was asked for.
+                            const QString token = m_version >= 4 ? answer->value(u"restore_token"_s).toString() : QString();
                             if (!token.isEmpty() && token != m_restoreToken) {
                                 m_keychain.write(QString(keychainService), QString(keychainAccount), token.toUtf8(),
                                                  [](Keychain::VoidResult written) {
