@@ -152,6 +152,14 @@ public slots:
         return out;
     }
 
+    // The desktop ends the session on its own.
+    void emitClosed()
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(sessionPath, u"org.freedesktop.portal.Session"_s, u"Closed"_s);
+        signal << QVariantMap();
+        m_bus.send(signal);
+    }
+
 private:
     QDBusObjectPath respond(const QVariantMap& options, uint code, const QVariantMap& results)
     {
@@ -167,8 +175,8 @@ private:
 
 namespace {
 
-const QString kGrantService = QString(PortalScreenCastSession::keychainService);
-const QString kGrantAccount = QString(PortalScreenCastSession::keychainAccount);
+const QString kCastGrantService = QString(PortalScreenCastSession::keychainService);
+const QString kCastGrantAccount = QString(PortalScreenCastSession::keychainAccount);
 
 struct ScreenCastRig {
     PrivateSessionBus bus;
@@ -209,7 +217,7 @@ struct ScreenCastRig {
 
     std::optional<QByteArray> storedGrant() const
     {
-        auto it = keychain.items.constFind({kGrantService, kGrantAccount});
+        auto it = keychain.items.constFind({kCastGrantService, kCastGrantAccount});
         return it == keychain.items.constEnd() ? std::nullopt : std::optional(*it);
     }
 };
@@ -314,7 +322,7 @@ TEST(PortalScreenCastSession, ARefusedGrantIsDropped)
 {
     ScreenCastRig rig;
     ASSERT_TRUE(rig.start());
-    rig.keychain.items.insert({kGrantService, kGrantAccount}, "stale");
+    rig.keychain.items.insert({kCastGrantService, kCastGrantAccount}, "stale");
     rig.portal.startCodeAfterRestore = 2;
     {
         PortalScreenCastSession refused(rig.client, rig.keychain);
@@ -340,6 +348,30 @@ TEST(PortalScreenCastSession, AnUnavailableKeyringStillCasts)
     PortalScreenCastSession session(rig.client, rig.keychain);
     ASSERT_TRUE(rig.cast(session).has_value());
     EXPECT_FALSE(rig.portal.selectOptions.contains(u"restore_token"_s));
+}
+
+// The desktop ending a started session is told once; a session closed by us hears nothing more.
+TEST(PortalScreenCastSession, TellsWhenTheDesktopEndsTheSession)
+{
+    ScreenCastRig rig;
+    ASSERT_TRUE(rig.start());
+    PortalScreenCastSession session(rig.client, rig.keychain);
+    int closedCalls = 0;
+    session.setClosedHandler([&] { ++closedCalls; });
+    ASSERT_TRUE(rig.cast(session).has_value());
+    rig.portal.emitClosed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedCalls > 0; }, 5000));
+    rig.portal.emitClosed();
+    QTest::qWait(50);
+    EXPECT_EQ(closedCalls, 1);
+
+    PortalScreenCastSession ours(rig.client, rig.keychain);
+    ours.setClosedHandler([&] { ++closedCalls; });
+    ASSERT_TRUE(rig.cast(ours).has_value());
+    ours.close();
+    rig.portal.emitClosed();
+    QTest::qWait(50);
+    EXPECT_EQ(closedCalls, 1);
 }
 
 // Each way a cast ends without a stream, with its text; a session made is closed again.
