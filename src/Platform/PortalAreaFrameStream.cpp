@@ -171,10 +171,12 @@ void PortalAreaFrameStream::stop()
     frames.reset();
     if (PortalScreenCastSession* session = m_session.data()) {
         m_session.clear();
+        // Closed now where that is safe; deleted later, since stop() may run inside one of the
+        // session's own completions (an end handler that stops the stream). Its destructor
+        // closes it otherwise.
         if (session->thread() == QThread::currentThread())
-            delete session;  // closes the portal's session
-        else
-            session->deleteLater();
+            session->close();
+        session->deleteLater();
     }
 }
 

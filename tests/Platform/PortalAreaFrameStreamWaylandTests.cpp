@@ -1,12 +1,10 @@
 #include "Platform/PortalAreaFrameStream.h"
-#include "Platform/ScreenGrabber.h"
+#include "Platform/WaylandScreenCapture.h"
 
 #include "support/MemoryKeychain.h"
 #include "support/Session.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -66,30 +64,6 @@ int castCounterIndex(QRgb pixel)
     return -1;
 }
 
-// The displays of Qt's screens in root pixels: the logical desktop from its top-left corner, times
-// the largest scale of its outputs.
-class CastQtScreensTopology final : public ScreenTopologySource {
-public:
-    std::expected<ScreenTopology, ScreenGrabError> currentTopology() override
-    {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        double scale = 1.0;
-        QRect logicalUnion;
-        for (const QScreen* screen : screens) {
-            scale = std::max(scale, screen->devicePixelRatio());
-            logicalUnion |= screen->geometry();
-        }
-        std::vector<MonitorGeometry> monitors;
-        for (const QScreen* screen : screens) {
-            const QRect g = screen->geometry().translated(-logicalUnion.topLeft());
-            const QPoint topLeft(int(std::lround(g.x() * scale)), int(std::lround(g.y() * scale)));
-            const QPoint end(int(std::lround((g.x() + g.width()) * scale)), int(std::lround((g.y() + g.height()) * scale)));
-            monitors.push_back({screen->name(), QRect(topLeft, end - QPoint(1, 1)), {}, screen == QGuiApplication::primaryScreen()});
-        }
-        return ScreenTopology::fromMonitors(std::move(monitors), scale);
-    }
-};
-
 struct CastFrameRecord {
     int64_t stamp = 0;
     QSize size;
@@ -103,7 +77,7 @@ struct CastFrameRecord {
 TEST(PortalAreaFrameStream, RecordsTheSharedOutputAtTheConfiguredRate)
 {
     DZ_REQUIRE_WAYLAND();
-    auto topology = std::make_shared<CastQtScreensTopology>();
+    auto topology = std::make_shared<WaylandScreenCapture>();
     const auto screens = topology->currentTopology();
     ASSERT_TRUE(screens.has_value());
     const DisplayInfo* shared = nullptr;
@@ -197,7 +171,7 @@ TEST(PortalAreaFrameStream, RecordsTheSharedOutputAtTheConfiguredRate)
 TEST(PortalAreaFrameStream, CastsAgainWithTheKeptGrant)
 {
     DZ_REQUIRE_WAYLAND();
-    auto topology = std::make_shared<CastQtScreensTopology>();
+    auto topology = std::make_shared<WaylandScreenCapture>();
     CastCounterWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
