@@ -13,6 +13,7 @@
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
+#include "Platform/PortalAreaFrameStream.h"
 #include "Platform/PortalHotKeyRegistrar.h"
 #include "Platform/PulseAudioCaptureStream.h"
 #include "Platform/SyntheticPointerInput.h"
@@ -69,7 +70,9 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
         services.syntheticPointer = std::make_shared<UnavailableSyntheticPointerInput>();
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
-        services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
+        // The ScreenCast portal's PipeWire stream; its grant is kept in the keyring.
+        services.frameStreams = std::make_shared<PortalAreaFrameStreamFactory>(QDBusConnection::sessionBus(), services.capture.topology,
+                                                                               *services.keychain);
         services.audioSources = AudioSourceMonitor::create();
         services.cameras = std::make_shared<V4l2CameraSource>();
         services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
