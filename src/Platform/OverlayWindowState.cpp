@@ -3,7 +3,9 @@
 #include "Platform/X11Connection.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -41,6 +43,25 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
 }
 
 }  // namespace
+
+bool coversOutputAsFullScreen()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+void showCovering(QWidget& window, QScreen* screen)
+{
+    if (window.isVisible())
+        return;
+    if (!coversOutputAsFullScreen()) {
+        window.show();
+        return;
+    }
+    window.winId();
+    if (screen && window.windowHandle())
+        window.windowHandle()->setScreen(screen);
+    window.showFullScreen();
+}
 
 void applyAllDesktopsAboveState(QWindow& window)
 {

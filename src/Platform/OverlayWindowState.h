@@ -1,5 +1,7 @@
 #pragma once
 
+class QScreen;
+class QWidget;
 class QWindow;
 
 // Window-manager state of the program's full-screen overlays that Qt's window flags do not carry:
@@ -10,6 +12,15 @@ namespace OverlayWindowState {
 // Before the window is mapped: writes the state for the window manager to read at map time.
 // After: asks the window manager to add it (EWMH client messages).
 void applyAllDesktopsAboveState(QWindow& window);
+
+// Whether a window that covers one output must be a full-screen window there: a Wayland client
+// cannot place its windows, only ask for full screen on an output. False on X11, where the
+// overlay is placed on the output's rectangle.
+bool coversOutputAsFullScreen();
+
+// Shows an overlay window that covers `screen`: as placed on X11, full screen on that output where
+// the window cannot be placed. Nothing when it is shown already.
+void showCovering(QWidget& window, QScreen* screen);
 
 // After the window was hidden: waits (at most `timeoutMs`) until the window manager has let go of
 // it, so that no frame of the window manager still shows its last pixels. True when it has.

@@ -29,7 +29,7 @@ bool isEditingText(const QWidget* focus)
 
 InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display,
                                                  std::shared_ptr<InlineAreaAnnotateSession> session)
-    : QWidget(nullptr, kPanelFlags), m_displayID(display.displayID), m_session(std::move(session))
+    : QWidget(nullptr, kPanelFlags), m_displayID(display.displayID), m_screen(display.qtScreen), m_session(std::move(session))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -85,6 +85,7 @@ void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,
 {
     releaseSession();
     m_displayID = display.displayID;
+    m_screen = display.qtScreen;
     m_session = std::move(session);
     m_didNotifyClose = false;
     m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
@@ -103,7 +104,7 @@ void InlineAreaAnnotatePanel::orderFrontRegardless()
     winId();  // the native window exists from here on, so its state is set before it maps
     if (QWindow* handle = windowHandle())
         OverlayWindowState::applyAllDesktopsAboveState(*handle);
-    show();
+    OverlayWindowState::showCovering(*this, m_screen);
     raise();
 }
 

@@ -3,6 +3,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdint>
@@ -64,6 +66,7 @@ private:
     void cancelOperation();
 
     uint32_t m_displayID = 0;
+    QPointer<QScreen> m_screen;  // the output it covers
     std::shared_ptr<InlineAreaAnnotateSession> m_session;
     InlineAreaAnnotateRootView* m_rootView = nullptr;
     std::function<void()> m_onClose;

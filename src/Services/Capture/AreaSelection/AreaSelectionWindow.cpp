@@ -164,8 +164,7 @@ void AreaSelectionWindow::applyWindowState()
 void AreaSelectionWindow::orderFrontRegardless()
 {
     setAttribute(Qt::WA_ShowWithoutActivating, !m_receivesKeyboardInput);
-    if (!isVisible())
-        show();
+    OverlayWindowState::showCovering(*this, m_targetScreen);
     raise();
 }
 

@@ -58,7 +58,7 @@ void SmartElementOverlayWindow::orderFrontRegardless()
     winId();  // the native window exists from here on, so its state is set before it maps
     if (QWindow* handle = windowHandle())
         OverlayWindowState::applyAllDesktopsAboveState(*handle);
-    show();
+    OverlayWindowState::showCovering(*this, m_targetScreen);
     raise();
 }
 
