@@ -276,6 +276,14 @@ std::optional<Action> actionForMenuItem(MenuBarItemKind kind)
     return findAction([kind](const ActionInfo& info) { return info.menuItem == kind; });
 }
 
+std::optional<Action> actionForShortcut(GlobalShortcutKind kind)
+{
+    // The row its hot key fires (a toggle where the menu entry only starts), else the menu's.
+    if (const auto fired = findAction([kind](const ActionInfo& info) { return info.shortcut == kind && info.hotKey; }))
+        return fired;
+    return findAction([kind](const ActionInfo& info) { return info.shortcut == kind; });
+}
+
 std::optional<Action> actionForLinkRoute(QStringView route)
 {
     if (route.isEmpty())

@@ -113,6 +113,8 @@ std::optional<Action> requestedAction(QStringView raw);
 std::optional<Action> actionForDesktopId(QStringView desktopId);
 std::optional<Action> actionForHotKey(ShortcutAction hotKey);
 std::optional<Action> actionForMenuItem(MenuBarItemKind kind);
+// The action a global shortcut fires (a launch names it with "--action=NAME").
+std::optional<Action> actionForShortcut(GlobalShortcutKind kind);
 // The row a link's route names ("capture/fullscreen", "settings/cloud"): first a route equal to
 // one of a row's routes, in table order, then a row's route ending in "/" that begins it.
 std::optional<Action> actionForLinkRoute(QStringView route);

@@ -1,5 +1,8 @@
 #include "App/LivePreferencesPanes.h"
 
+#include "App/Actions.h"
+#include "Platform/PortalHotKeyRegistrar.h"
+
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
 #include "App/ShortcutRecorderSuppression.h"
@@ -66,6 +69,17 @@
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QGuiApplication>
+
+namespace {
+
+// The command line that runs the action a global shortcut fires ("dezavovuru --action=captureArea").
+QString launchCommandFor(GlobalShortcutKind kind)
+{
+    const auto action = actionForShortcut(kind);
+    return action ? PortalHotKeyRegistrar::keyboardSettingsCommand(toRaw(*action)) : QString();
+}
+
+}  // namespace
 
 namespace {
 
@@ -150,6 +164,7 @@ std::unique_ptr<QWidget> shortcutsPane()
         .scheduler = DelayScheduler::system(),
         .dialogs = QtAnnotateWindowDialogs::shared(),
         .buildLaterSectionsAfterFirstFrame = true,
+        .commandLineFor = launchCommandFor,
     });
     model->setParent(view.get());
     cards->setParent(view.get());

@@ -42,6 +42,10 @@ public:
     virtual void unregisterHotKey(uint32_t id) = 0;
     virtual void unregisterAll() = 0;
 
+    // Whether the desktop lets programs set system-wide hot keys at all. False once a backend has
+    // found that it does not; the registrations it accepted before then hold nothing.
+    virtual bool offersHotKeys() const { return true; }
+
     // The xcb backend's: X11 on $DISPLAY when the application runs on the xcb platform, else one
     // that refuses every registration with displayUnavailable. The program gets its registrars
     // from the platform loader.
@@ -51,4 +55,6 @@ public:
 
 signals:
     void pressed(uint32_t id);
+    // offersHotKeys() changed.
+    void offeringChanged();
 };

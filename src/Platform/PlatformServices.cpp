@@ -26,6 +26,23 @@
 
 #include <QDBusConnection>
 
+namespace {
+
+// What a session without X11 does not have yet: the input of every program (global input,
+// synthetic pointer), in-place grabs and the Escape grab, and a registrar apart from the process's.
+void useNoInputOfOtherPrograms(PlatformServices& services)
+{
+    services.input = std::make_shared<UnavailableGlobalInputMonitor>();
+    services.syntheticPointer = std::make_shared<UnavailableSyntheticPointerInput>();
+    services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
+        return std::make_unique<UnavailableInlineSessionPlatform>();
+    };
+    services.makeEscapeKeyGrab = []() -> std::unique_ptr<EscapeKeyGrab> { return std::make_unique<UnavailableEscapeKeyGrab>(); };
+    services.makeHotKeyRegistrar = []() -> std::unique_ptr<HotKeyRegistrar> { return std::make_unique<UnavailableHotKeyRegistrar>(); };
+}
+
+}  // namespace
+
 PlatformServices PlatformServices::load(PlatformBackend backend)
 {
     PlatformServices services;
@@ -67,23 +84,15 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.hotKeys = std::make_shared<PortalHotKeyRegistrar>(QDBusConnection::sessionBus());
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = std::make_shared<WaylandCompositorStatus>();
-        services.input = std::make_shared<UnavailableGlobalInputMonitor>();
-        services.syntheticPointer = std::make_shared<UnavailableSyntheticPointerInput>();
+        // The quick-access hover keys come and go with a hover: on the portal each would be a new
+        // session (and maybe a dialog), so there is no second registrar.
+        useNoInputOfOtherPrograms(services);
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         // The ScreenCast portal's PipeWire stream; its grant is kept in the keyring.
         services.frameStreams = std::make_shared<PortalAreaFrameStreamFactory>(QDBusConnection::sessionBus(), services.capture.topology,
                                                                                *services.keychain);
         services.audioSources = AudioSourceMonitor::create();
         services.cameras = std::make_shared<V4l2CameraSource>();
-        services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
-            return std::make_unique<UnavailableInlineSessionPlatform>();
-        };
-        services.makeEscapeKeyGrab = []() -> std::unique_ptr<EscapeKeyGrab> { return std::make_unique<UnavailableEscapeKeyGrab>(); };
-        // Keys that come and go with a hover would be a new portal session (and maybe a dialog)
-        // each time: none on Wayland.
-        services.makeHotKeyRegistrar = []() -> std::unique_ptr<HotKeyRegistrar> {
-            return std::make_unique<UnavailableHotKeyRegistrar>();
-        };
         break;
     }
     case PlatformBackend::unavailable: {
@@ -92,19 +101,11 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.hotKeys = std::make_shared<UnavailableHotKeyRegistrar>();
         services.activation = std::make_shared<StoredActivation>();
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
-        services.input = std::make_shared<UnavailableGlobalInputMonitor>();
-        services.syntheticPointer = std::make_shared<UnavailableSyntheticPointerInput>();
+        useNoInputOfOtherPrograms(services);
         services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
         services.audioSources = std::make_shared<UnavailableAudioSourceMonitor>();
         services.cameras = std::make_shared<UnavailableCameraSource>();
-        services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
-            return std::make_unique<UnavailableInlineSessionPlatform>();
-        };
-        services.makeEscapeKeyGrab = []() -> std::unique_ptr<EscapeKeyGrab> { return std::make_unique<UnavailableEscapeKeyGrab>(); };
-        services.makeHotKeyRegistrar = []() -> std::unique_ptr<HotKeyRegistrar> {
-            return std::make_unique<UnavailableHotKeyRegistrar>();
-        };
         break;
     }
     }

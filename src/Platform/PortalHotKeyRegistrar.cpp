@@ -174,13 +174,24 @@ void PortalHotKeyRegistrar::probe()
 
 void PortalHotKeyRegistrar::onProbed(bool offered, const QString& detail)
 {
-    m_offer = offered ? Offer::offered : Offer::notOffered;
     qCInfo(lcPortalHotKeys).noquote() << (offered ? "The desktop portal lists global shortcuts:" : "The desktop portal offers no global shortcuts:")
                                       << detail;
-    if (offered)
-        scheduleSync();
-    else if (!m_hotKeys.empty())
+    if (!offered) {
+        setNotOffered();
+        return;
+    }
+    m_offer = Offer::offered;
+    scheduleSync();
+}
+
+void PortalHotKeyRegistrar::setNotOffered()
+{
+    if (m_offer == Offer::notOffered)
+        return;
+    m_offer = Offer::notOffered;
+    if (!m_hotKeys.empty())
         emit bindingsChanged();
+    emit offeringChanged();
 }
 
 std::expected<void, HotKeyRegistrationError> PortalHotKeyRegistrar::registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers)
@@ -316,9 +327,7 @@ void PortalHotKeyRegistrar::sync()
                                 // installed backend has, whichever desktop that backend is for).
                                 using RequestKind = PortalRequestError::Kind;
                                 if (!created && (created.error().kind == RequestKind::failed || created.error().kind == RequestKind::callFailed)) {
-                                    m_offer = Offer::notOffered;
-                                    if (!m_hotKeys.empty())
-                                        emit bindingsChanged();
+                                    setNotOffered();
                                     return;
                                 }
                                 m_sent = wantedSet();

@@ -64,6 +64,7 @@ public:
     std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers) override;
     void unregisterHotKey(uint32_t id) override;
     void unregisterAll() override;
+    bool offersHotKeys() const override { return m_offer != Offer::notOffered; }
 
     // The desktop's answer for a registered id; nothing for an id not registered.
     std::optional<PortalHotKeyBinding> binding(uint32_t id) const;
@@ -98,6 +99,8 @@ private:
     };
 
     void probe();
+    // The desktop turned out to have no global shortcuts.
+    void setNotOffered();
     void onProbed(bool offered, const QString& detail);
     void scheduleSync();
     void sync();

@@ -89,3 +89,17 @@ TEST(Actions, RowsThatNeedTheViewModelWaitForIt)
     runAction(*actionForDesktopId(u"preferences"), context);
     EXPECT_EQ(opened, (std::vector<std::optional<PreferencesTab>>{PreferencesTab::general}));
 }
+
+// Where the desktop lets no program set global shortcuts, the pane lists a launch for each one:
+// every shortcut's action can be named by "--action=NAME".
+TEST(Actions, EveryGlobalShortcutFiresAnActionALaunchCanName)
+{
+    EXPECT_EQ(actionForShortcut(GlobalShortcutKind::area), Action::captureArea);
+    EXPECT_EQ(actionForShortcut(GlobalShortcutKind::fullscreen), Action::captureFullscreen);
+    for (const auto& info : kGlobalShortcutKinds) {
+        SCOPED_TRACE(toRaw(info.kind).toString().toStdString());
+        const auto action = actionForShortcut(info.kind);
+        ASSERT_TRUE(action);
+        EXPECT_EQ(requestedAction(toRaw(*action)), action);
+    }
+}

@@ -24,6 +24,14 @@ public:
     void unregisterHotKey(uint32_t id) override { m_registered.erase(id); }
     void unregisterAll() override { m_registered.clear(); }
 
+    bool offersHotKeys() const override { return m_offers; }
+    // The desktop lets programs set global shortcuts, or not (offeringChanged() follows).
+    void setOffersHotKeys(bool offers)
+    {
+        m_offers = offers;
+        emit offeringChanged();
+    }
+
     // Another program holds the combination from now on.
     void markTaken(Combination combination) { m_taken.insert(combination); }
     const std::map<uint32_t, Combination>& registered() const { return m_registered; }
@@ -34,4 +42,5 @@ public:
 private:
     std::map<uint32_t, Combination> m_registered;
     std::set<Combination> m_taken;
+    bool m_offers = true;
 };

@@ -64,6 +64,7 @@ KeyboardShortcutManager::KeyboardShortcutManager(UserDefaults& defaults, HotKeyR
       m_logger(logger),
       m_isRecordingSessionActive(std::move(isRecordingSessionActive))
 {
+    connect(&m_registrar, &HotKeyRegistrar::offeringChanged, this, &KeyboardShortcutManager::registrationChanged);
     for (const auto& info : kGlobalShortcutKinds)
         m_shortcuts[index(info.kind)] = info.factoryShortcut;
     loadShortcuts();
@@ -285,6 +286,11 @@ void KeyboardShortcutManager::registerShortcuts()
                          K::shortcutList, K::objectCutout, K::history})
         registerShortcutIfNeeded(kind, kKindHotkeyIDs[index(kind)]);
     logRegistrationAudit();
+}
+
+bool KeyboardShortcutManager::desktopOffersHotKeys() const
+{
+    return m_registrar.offersHotKeys();
 }
 
 void KeyboardShortcutManager::registerShortcutIfNeeded(GlobalShortcutKind kind, uint32_t hotkeyID)

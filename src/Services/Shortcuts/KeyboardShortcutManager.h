@@ -121,6 +121,9 @@ public:
     // The ids whose grab the last registration pass lost to another program holding the
     // combination, ascending.
     std::vector<uint32_t> refusedHotkeyIDs() const { return {m_refused.begin(), m_refused.end()}; }
+    // Whether the desktop lets programs set system-wide hot keys at all (a Wayland desktop whose
+    // portal has no global shortcuts does not); registrationChanged() follows a change.
+    bool desktopOffersHotKeys() const;
     // The hot-key id of a kind's own shortcut.
     static uint32_t hotkeyID(GlobalShortcutKind kind);
 

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QHBoxLayout>
@@ -531,13 +532,41 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         buttons->addWidget(refreshButton(model, L10n::Common::refresh(), m_refreshers, banner.widget));
         buttons->addStretch(1);
         banner.rows->addLayout(buttons);
-        m_refreshers.push_back([&model, clear = clear.widget, banner = banner.widget, addGuide, guided = false]() mutable {
-            if (model.hasSystemConflict() && !guided) {
+        // A desktop without global shortcuts for programs: the commands to bind there instead.
+        auto notOffered = addSection(statusLayout, PS::systemShortcuts());
+        tintHeader(notOffered, u"exclamationmark.circle.fill"_s, orange);
+        QLabel* notOfferedTitle = text(PS::hotKeysNotOffered(), 13, QFont::DemiBold, {}, notOffered.widget);
+        notOfferedTitle->setWordWrap(true);
+        notOffered.rows->addWidget(notOfferedTitle);
+        notOffered.rows->addWidget(caption(PS::hotKeysNotOfferedDescription(), notOffered.widget));
+        if (m_parts.commandLineFor) {
+            auto* commands = new QGridLayout;
+            commands->setHorizontalSpacing(12);
+            commands->setVerticalSpacing(4);
+            for (const auto& info : kGlobalShortcutKinds) {
+                const QString command = m_parts.commandLineFor(info.kind);
+                if (command.isEmpty())
+                    continue;
+                const int line = commands->rowCount();
+                commands->addWidget(caption(displayName(info.kind), notOffered.widget), line, 0);
+                auto* commandLabel = new QLabel(command, notOffered.widget);
+                commandLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+                commandLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                commands->addWidget(commandLabel, line, 1);
+            }
+            commands->setColumnStretch(1, 1);
+            notOffered.rows->addLayout(commands);
+        }
+        m_refreshers.push_back([&model, clear = clear.widget, banner = banner.widget, notOffered = notOffered.widget, addGuide,
+                                guided = false]() mutable {
+            const bool offered = model.desktopOffersHotKeys();
+            if (offered && model.hasSystemConflict() && !guided) {
                 addGuide();
                 guided = true;
             }
-            setVisibleIfChanged(clear, !model.hasSystemConflict());
-            setVisibleIfChanged(banner, model.hasSystemConflict());
+            setVisibleIfChanged(clear, offered && !model.hasSystemConflict());
+            setVisibleIfChanged(banner, offered && model.hasSystemConflict());
+            setVisibleIfChanged(notOffered, !offered);
         });
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/Shortcuts/GlobalShortcutKind.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -97,6 +99,9 @@ public:
         // The sections after the capture section come once the pane has drawn its first frame,
         // which then shows without waiting for some sixty rows below it.
         bool buildLaterSectionsAfterFirstFrame = false;
+        // The command line that runs a global shortcut's action, for a desktop that lets no
+        // program set global shortcuts; empty: none is listed for it.
+        std::function<QString(GlobalShortcutKind)> commandLineFor = {};
     };
 
     explicit PreferencesShortcutsSettingsView(Parts parts, QWidget* parent = nullptr);

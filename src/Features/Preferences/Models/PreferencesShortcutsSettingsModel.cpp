@@ -640,6 +640,11 @@ void PreferencesShortcutsSettingsModel::flagClashingDefaults(ShortcutSettingsSec
     }
 }
 
+bool PreferencesShortcutsSettingsModel::desktopOffersHotKeys() const
+{
+    return m_deps.manager.desktopOffersHotKeys();
+}
+
 void PreferencesShortcutsSettingsModel::flagRefusedGrabs()
 {
     const auto refused = m_deps.manager.refusedHotkeyIDs();

@@ -92,6 +92,9 @@ public:
 
     // --- Desktop clash and Fn hint
     bool hasSystemConflict() const { return m_hasSystemConflict; }
+    // False on a desktop that lets no program set global shortcuts (the pane then lists the
+    // commands to bind in the desktop's keyboard settings); changed() follows a change.
+    bool desktopOffersHotKeys() const;
     bool isRefreshingConflict() const { return m_isRefreshingConflict; }
     // Re-checks the desktop's shortcuts after conflictRefreshDelay.
     void refreshSystemConflict();

@@ -199,6 +199,12 @@ constexpr Entry kPreferencesShortcuts[] = {
     {"noConflictsDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.no-conflicts-description",
          "Shortcuts settings pane: shown when there is no clash"),
         u"No overlapping system screenshot shortcuts were found for the Dezavovuru V shortcuts you currently have enabled."},
+    {"hotKeysNotOffered", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.hot-keys-not-offered",
+         "Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts"),
+        u"This desktop does not let programs set global shortcuts"},
+    {"hotKeysNotOfferedDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.hot-keys-not-offered-description",
+         "Shortcuts settings pane: tells the user to bind the listed commands in the desktop's keyboard settings"),
+        u"Bind these commands to keys in the desktop's own keyboard settings:"},
     {"globalSection", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.global-section",
          "Shortcuts settings pane: title of the global section"),
         u"Global Shortcuts"},
@@ -478,6 +484,8 @@ DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, howToDisable)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, openKeyboardShortcutsSettings)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, noConflictsDetected)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, noConflictsDescription)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, hotKeysNotOffered)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, hotKeysNotOfferedDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, globalSection)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, globalSectionDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, fnAccessibilityHint)

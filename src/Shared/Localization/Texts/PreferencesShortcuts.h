@@ -13,6 +13,8 @@ QString howToDisable();
 QString openKeyboardShortcutsSettings();
 QString noConflictsDetected();
 QString noConflictsDescription();
+QString hotKeysNotOffered();
+QString hotKeysNotOfferedDescription();
 QString globalSection();
 QString globalSectionDescription();
 QString fnAccessibilityHint();

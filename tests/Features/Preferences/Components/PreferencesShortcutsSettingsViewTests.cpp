@@ -208,3 +208,42 @@ TEST_F(ShortcutsPaneView, TheCardMasterSwitchHidesTheActionRows)
 }
 
 }  // namespace
+
+// A desktop that lets no program set global shortcuts: the status shows the commands to bind in
+// its keyboard settings in place of the clash check, and goes back once the desktop offers them.
+TEST_F(ShortcutsPaneView, ADesktopWithoutGlobalShortcutsListsTheCommandsToBindThere)
+{
+    auto view = std::make_unique<PreferencesShortcutsSettingsView>(PreferencesShortcutsSettingsView::Parts{
+        .model = *pane,
+        .cardShortcuts = *cards,
+        .suppression = suppression,
+        .scheduler = parts.scheduler,
+        .dialogs = dialogs,
+        .commandLineFor = [](GlobalShortcutKind kind) {
+            return kind == GlobalShortcutKind::area ? u"dezavovuru --action=captureArea"_s : QString();
+        }});
+    view->resize(700, 900);
+    view->show();
+    const auto shown = [&](const QString& text) {
+        for (const QLabel* label : view->statusSection()->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label->isVisible();
+        return false;
+    };
+    namespace PS = L10n::PreferencesShortcuts;
+    EXPECT_TRUE(shown(PS::noConflictsDetected()));
+    EXPECT_FALSE(shown(PS::hotKeysNotOffered()));
+
+    registrar.setOffersHotKeys(false);
+    EXPECT_TRUE(shown(PS::hotKeysNotOffered()));
+    EXPECT_TRUE(shown(u"dezavovuru --action=captureArea"_s));
+    EXPECT_TRUE(shown(displayName(GlobalShortcutKind::area)));
+    EXPECT_FALSE(shown(displayName(GlobalShortcutKind::fullscreen))) << "a shortcut without a command is not listed";
+    EXPECT_FALSE(shown(PS::noConflictsDetected()));
+    EXPECT_FALSE(shown(PS::systemConflictTitle()));
+
+    registrar.setOffersHotKeys(true);
+    EXPECT_FALSE(shown(PS::hotKeysNotOffered()));
+    EXPECT_TRUE(shown(PS::noConflictsDetected()));
+    view.reset();
+}
