@@ -2,6 +2,7 @@
 
 #include "Platform/PortalRequest.h"
 #include "Platform/PortalScreenshot.h"
+#include "Platform/WaylandOutputModes.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -51,8 +52,23 @@ std::vector<WaylandOutput> qtOutputs()
     return outputs;
 }
 
-double largestPixelRatio()
+// The largest output scale: from the outputs' modes and logical sizes where the compositor gives
+// them (Qt's own ratio is whole on Wayland), else Qt's largest device pixel ratio.
+double largestOutputScale(const std::vector<WaylandOutput>& outputs)
 {
+    double scale = 0;
+    const std::vector<WaylandOutputMode> modes = readWaylandOutputModes();
+    for (const WaylandOutput& output : outputs) {
+        const auto mode = std::ranges::find_if(modes, [&](const WaylandOutputMode& m) {
+            return m.name.isEmpty() ? m.position == output.logical.topLeft() : m.name == output.name;
+        });
+        if (mode == modes.end())
+            continue;
+        if (const auto exact = waylandOutputScale(*mode, output.logical.size()))
+            scale = std::max(scale, *exact);
+    }
+    if (scale > 0)
+        return scale;
     double ratio = 1.0;
     for (const QScreen* screen : QGuiApplication::screens())
         ratio = std::max(ratio, screen->devicePixelRatio());
@@ -154,7 +170,7 @@ struct WaylandScreenCapture::State {
     ScreenTopology topology;
     std::vector<WaylandOutput> outputs;
     std::optional<double> pictureScale;  // of the last picture
-    double pixelRatio = 1.0;
+    double outputScale = 1.0;  // the largest, before any picture
     QThread thread;
     WaylandPortalWorker* worker = nullptr;
     std::optional<bool> offers;
@@ -179,7 +195,7 @@ WaylandScreenCapture::WaylandScreenCapture(Options options) : d(std::make_unique
     d->thread.start();
     if (onGuiThread()) {
         d->outputs = qtOutputs();
-        d->pixelRatio = largestPixelRatio();
+        d->outputScale = largestOutputScale(d->outputs);
     }
 }
 
@@ -194,24 +210,28 @@ WaylandScreenCapture::~WaylandScreenCapture()
 double WaylandScreenCapture::rootScale() const
 {
     std::lock_guard lock(d->stateMutex);
-    return d->pictureScale.value_or(d->pixelRatio);
+    return d->pictureScale.value_or(d->outputScale);
 }
 
 std::expected<ScreenTopology, ScreenGrabError> WaylandScreenCapture::currentTopology()
 {
     if (onGuiThread()) {
         std::vector<WaylandOutput> outputs = qtOutputs();
-        const double ratio = largestPixelRatio();
-        std::lock_guard lock(d->stateMutex);
-        if (outputs != d->outputs)
-            d->pictureScale.reset();  // a new layout is drawn at a scale of its own
-        d->outputs = std::move(outputs);
-        d->pixelRatio = ratio;
+        std::unique_lock lock(d->stateMutex);
+        if (outputs != d->outputs) {
+            // A new layout is drawn at a scale of its own.
+            lock.unlock();
+            const double scale = largestOutputScale(outputs);
+            lock.lock();
+            d->pictureScale.reset();
+            d->outputs = std::move(outputs);
+            d->outputScale = scale;
+        }
     }
     std::lock_guard lock(d->stateMutex);
     if (d->outputs.empty())
         return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayUnavailable, u"Qt reports no screen"_s));
-    const double scale = d->pictureScale.value_or(d->pixelRatio);
+    const double scale = d->pictureScale.value_or(d->outputScale);
     return ScreenTopology::fromMonitors(waylandMonitors(d->outputs, scale), scale);
 }
 

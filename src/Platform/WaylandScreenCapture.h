@@ -71,7 +71,8 @@ public:
     bool preflight() override;
     bool request() override { return preflight(); }
 
-    // The root scale now: the last picture's, else the largest device pixel ratio Qt reports.
+    // The root scale now: the last picture's, else the largest output scale from the outputs'
+    // modes (readWaylandOutputModes), else the largest device pixel ratio Qt reports.
     double rootScale() const;
 
 private:

@@ -1,3 +1,4 @@
+#include "Platform/WaylandOutputModes.h"
 #include "Platform/WaylandScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -45,5 +46,29 @@ TEST(WaylandScreenCapture, ThePicturesScaleIsSnappedAndAPictureOfAnotherShapeIsR
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2 over %3x%4").arg(c.picture.width()).arg(c.picture.height()).arg(c.logical.width()).arg(c.logical.height()).toStdString());
         EXPECT_EQ(waylandPictureScale(c.picture, c.logical), c.scale);
+    }
+}
+
+// An output's scale from its mode: a quarter turn swaps the mode's sides, and the logical size is
+// whole, so the scale is snapped.
+TEST(WaylandScreenCapture, AnOutputsScaleIsItsModeOverItsLogicalSize)
+{
+    const struct {
+        QSize pixels;
+        int transform;
+        QSize logical;
+        std::optional<double> scale;
+    } cases[] = {
+        {QSize(1280, 720), 0, QSize(853, 480), 1.5},
+        {QSize(2560, 1440), 0, QSize(2048, 1152), 1.25},
+        {QSize(3840, 2160), 0, QSize(1920, 1080), 2.0},
+        {QSize(1920, 1080), 1, QSize(1080, 1920), 1.0},
+        {QSize(2560, 1600), 3, QSize(1067, 1707), 1.5},
+        {QSize(), 0, QSize(1920, 1080), std::nullopt},
+        {QSize(1920, 1080), 0, QSize(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 turned %3").arg(c.pixels.width()).arg(c.pixels.height()).arg(c.transform).toStdString());
+        EXPECT_EQ(waylandOutputScale({QString(), QPoint(), c.pixels, c.transform}, c.logical), c.scale);
     }
 }

@@ -92,6 +92,8 @@ TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutp
     WaylandCaptureRig rig;
     ASSERT_TRUE(rig.start());
     WaylandScreenCapture capture;
+    // The scale is known before any picture: from the outputs' modes.
+    EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
     const auto images = capture.grabDisplays({}, GrabOptions{});
     ASSERT_TRUE(images) << images.error().description().toStdString() << " " << images.error().detail.toStdString();
     EXPECT_TRUE(capture.preflight());
