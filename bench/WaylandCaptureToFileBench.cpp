@@ -21,7 +21,8 @@
 // A full-screen capture on a Wayland desktop as the user sees it: the desktop portal's picture of
 // every output written to a PNG file, side by side with grim writing the same. Run it inside a
 // Wayland session (scripts/wayland-session.sh run …): xdg-desktop-portal-wlr itself runs grim, so
-// ours is grim plus the portal's round trips, reading its file and our own PNG.
+// ours is grim plus the portal's round trips, reading its file and our own PNG. The picture alone
+// is what a frozen overlay waits for; set the outputs' modes with swaymsg to time other sizes.
 namespace {
 
 // Something screenshot-like, so the encoders have real work: gradients, blocks, text.
@@ -70,6 +71,20 @@ void ours(benchmark::State& state)
     }
 }
 
+// The picture alone, as a frozen overlay waits for it before it can show.
+void picture(benchmark::State& state)
+{
+    WaylandScreenCapture capture;
+    for (auto _ : state) {
+        auto images = capture.grabDisplays({}, {});
+        if (!images) {
+            state.SkipWithError(("the grab failed: " + images.error().description().toStdString()).c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(images);
+    }
+}
+
 void grim(benchmark::State& state)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty()) {
@@ -90,6 +105,7 @@ void grim(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ours)->Name("PortalFullScreenToPng")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(picture)->Name("PortalPictureOfEveryOutput")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(grim)->Name("GrimFullScreenToPng")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv)

@@ -10,7 +10,8 @@
 #   wayland-session.sh run CMD [ARG..]  start, run CMD in that environment, stop; CMD's status
 #
 # Settings (environment): DZ_WL_CAST_OUTPUT output the ScreenCast portal shares without asking
-# (default HEADLESS-1); DZ_WL_LOG=1 keeps the daemons' logs verbose (they are in DIR/*.log).
+# (default HEADLESS-1); DZ_WL_LOG=1 keeps the daemons' logs verbose (they are in DIR/*.log);
+# DZ_WL_ONE_OUTPUT=WxH one output of that mode at scale 1 in place of the two (benches).
 #
 # As root, sway runs as nobody (wlroots refuses to run as root) in a runtime folder of its own;
 # root's clients reach its socket through a link in their own runtime folder.
@@ -135,11 +136,17 @@ wl_start() {
   # sway, as nobody when we are root.
   mkdir -p "$DIR/sway-rt" "$DIR/sway-home" "$DIR/rt" "$DIR/home"
   chmod 700 "$DIR/sway-rt" "$DIR/rt"
-  cat >"$DIR/sway.conf" <<'EOF'
+  local outputs=2
+  if [ -n "${DZ_WL_ONE_OUTPUT:-}" ]; then
+    outputs=1
+    printf 'xwayland disable\noutput HEADLESS-1 mode %s position 0 0 scale 1\n' "$DZ_WL_ONE_OUTPUT" >"$DIR/sway.conf"
+  else
+    cat >"$DIR/sway.conf" <<'EOF'
 xwayland disable
 output HEADLESS-1 mode 1280x720 position 0 0 scale 1
 output HEADLESS-2 mode 1280x720 position 1280 0 scale 1.5
 EOF
+  fi
   chmod 644 "$DIR/sway.conf"
   local as_user=()
   if [ "$(id -u)" = 0 ]; then
@@ -147,7 +154,7 @@ EOF
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
   env -i PATH=/usr/bin:/bin HOME="$DIR/sway-home" XDG_RUNTIME_DIR="$DIR/sway-rt" \
-    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS=2 WLR_RENDERER=pixman \
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS=$outputs WLR_RENDERER=pixman \
     "${as_user[@]}" sway $([ "$verbose" = 1 ] && echo -d) -c "$DIR/sway.conf" \
     >"$DIR/sway.log" 2>&1 </dev/null &
   wl_record $! sway
@@ -156,8 +163,8 @@ EOF
   local ipc socket
   ipc=$(compgen -G "$DIR/sway-rt/sway-ipc.*.sock")
   socket=$(cd "$DIR/sway-rt" && ls wayland-* | grep -v lock | head -n1)
-  wl_wait 100 bash -c "swaymsg -s '$ipc' -t get_outputs | grep -c '\"name\": \"HEADLESS-' | grep -qx 2" \
-    || wl_die "sway has no two outputs (see $DIR/sway.log)"
+  wl_wait 100 bash -c "swaymsg -s '$ipc' -t get_outputs | grep -c '\"name\": \"HEADLESS-' | grep -qx $outputs" \
+    || wl_die "sway has not its $outputs outputs (see $DIR/sway.log)"
   ln -s "$DIR/sway-rt/$socket" "$DIR/rt/$socket"
   wl_alive "$sway_pid" || wl_die "sway exited (see $DIR/sway.log)"
   local t_sway

@@ -116,7 +116,7 @@ std::expected<void, RecordingSystemError> RecordingCaptureStream::startCapture()
         [this](AreaFrameStreamNotice notice) {
             if (notice == AreaFrameStreamNotice::exclusionsUnavailable)
                 m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
-                                  u"Recording window exclusions skipped: no compositing manager runs"_s);
+                                  u"Recording window exclusions skipped: the screen source cannot leave windows out (X11 without a compositing manager, the Wayland portal)"_s);
         });
     if (started && m_audio)
         started = m_audio->start(

@@ -101,7 +101,7 @@ std::expected<void, ScrollingCaptureFrameSourceError> ScrollingCaptureFrameSourc
         [logger](AreaFrameStreamNotice notice) {
             if (notice == AreaFrameStreamNotice::exclusionsUnavailable)
                 logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
-                            u"Scrolling capture live frames show the program's own windows: no compositing manager runs"_s);
+                            u"Scrolling capture live frames show the program's own windows: the screen source cannot leave windows out (X11 without a compositing manager, the Wayland portal)"_s);
         });
     if (!started)
         return std::unexpected(ScrollingCaptureFrameSourceError{started.error()});
