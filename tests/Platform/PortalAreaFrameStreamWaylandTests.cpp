@@ -3,8 +3,10 @@
 
 #include "support/MemoryKeychain.h"
 #include "support/Session.h"
+#include "support/WaylandDesktop.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -86,9 +88,12 @@ TEST(PortalAreaFrameStream, RecordsTheSharedOutputAtTheConfiguredRate)
             shared = &d;
     ASSERT_NE(shared, nullptr) << "the session has no HEADLESS-1";
 
+    // On the output the portal shares.
+    ASSERT_TRUE(focusWaylandOutput(u"HEADLESS-1"_s));
     CastCounterWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() && window.screen()->name() == u"HEADLESS-1"_s; }, 5000));
 
     MemoryKeychain keychain;
     PortalAreaFrameStreamFactory factory(QDBusConnection::sessionBus(), topology, keychain);
@@ -172,6 +177,7 @@ TEST(PortalAreaFrameStream, CastsAgainWithTheKeptGrant)
 {
     DZ_REQUIRE_WAYLAND();
     auto topology = std::make_shared<WaylandScreenCapture>();
+    ASSERT_TRUE(focusWaylandOutput(u"HEADLESS-1"_s));
     CastCounterWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

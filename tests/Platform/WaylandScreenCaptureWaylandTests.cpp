@@ -1,6 +1,7 @@
 #include "Platform/WaylandScreenCapture.h"
 
 #include "support/Session.h"
+#include "support/WaylandDesktop.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -65,6 +66,9 @@ struct WaylandCaptureRig {
     {
         if (QGuiApplication::screens().size() != 2)
             return ::testing::AssertionFailure() << "the desktop should have two outputs, Qt sees " << QGuiApplication::screens().size();
+        // Tiled over the first output.
+        if (!focusWaylandOutput(u"HEADLESS-1"_s))
+            return ::testing::AssertionFailure() << "sway did not focus HEADLESS-1";
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return ::testing::AssertionFailure() << "the pattern window was never shown";

@@ -6,6 +6,7 @@
 #include "Platform/WaylandScreenCapture.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "support/Session.h"
+#include "support/WaylandDesktop.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -49,6 +50,7 @@ QString inlineWaylandSway(const QStringList& arguments)
     return QString::fromUtf8(sway.readAllStandardOutput());
 }
 
+
 // The outputs on which sway shows a full-screen window of ours.
 QStringList inlineWaylandFullScreenOutputs()
 {
@@ -90,7 +92,8 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
     QScreen* second = inlineWaylandScreen(u"HEADLESS-2"_s);
     ASSERT_NE(second, nullptr);
     // Something to see on the second output.
-    inlineWaylandSway({u"focus"_s, u"output"_s, u"HEADLESS-2"_s});
+    const WaylandOutputFocus focus(u"HEADLESS-2"_s);
+    ASSERT_TRUE(focus.focused);
     InlineWaylandPatternWindow pattern;
     pattern.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern));
