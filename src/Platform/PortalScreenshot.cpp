@@ -1,6 +1,5 @@
 #include "Platform/PortalScreenshot.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -98,13 +97,15 @@ void PortalScreenshot::take(QDBusConnection bus, QObject* context, Completion do
                 return;
             }
             const QString path = url.toLocalFile();
-            // The answer goes back through the application object, so the context is looked at only
-            // on its own thread.
-            QThreadPool::globalInstance()->start([guard, hasContext, done, path] {
+            // The answer goes back to this thread (the context's) through a relay of its own that
+            // only the answer deletes, so the context is looked at only on its own thread.
+            auto* relay = new QObject;
+            QThreadPool::globalInstance()->start([relay, guard, hasContext, done, path] {
                 std::expected<QImage, PortalScreenshotError> image = readImage(path);
                 QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [guard, hasContext, done, path, image = std::move(image)]() mutable {
+                    relay,
+                    [relay, guard, hasContext, done, path, image = std::move(image)]() mutable {
+                        relay->deleteLater();
                         if (hasContext && !guard)
                             return;
                         if (!image)

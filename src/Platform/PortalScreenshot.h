@@ -40,8 +40,8 @@ public:
     };
     using Completion = std::function<void(std::expected<Result, PortalScreenshotError>)>;
 
-    // `done` runs once on the calling (GUI) thread, never from inside take(), and not after
-    // `context` was destroyed.
+    // `done` runs once on the thread of `context` (the calling thread, which runs an event loop),
+    // never from inside take(), and not after `context` was destroyed.
     static void take(QDBusConnection bus, QObject* context, Completion done,
                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
 

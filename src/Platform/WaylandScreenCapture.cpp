@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -124,29 +123,19 @@ public:
 
     void take(std::shared_ptr<std::promise<Answer>> promise)
     {
-        PortalRequest::call(m_bus, QString(kScreenshotInterface), u"Screenshot"_s, {QString()},
-                            {{u"interactive"_s, false}, {u"modal"_s, false}}, m_timeout, this,
-                            [promise](std::expected<QVariantMap, PortalRequestError> answer) {
-                                if (!answer) {
-                                    const ScreenGrabErrorCode code = answer.error().kind == PortalRequestError::Kind::noBus
-                                                                         ? ScreenGrabErrorCode::displayUnavailable
-                                                                         : ScreenGrabErrorCode::grabFailed;
-                                    promise->set_value(std::unexpected(waylandGrabError(code, answer.error().description())));
-                                    return;
-                                }
-                                const QUrl url(answer->value(u"uri"_s).toString());
-                                if (!url.isLocalFile()) {
-                                    promise->set_value(std::unexpected(
-                                        waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal named no file"_s)));
-                                    return;
-                                }
-                                auto image = PortalScreenshot::readImage(url.toLocalFile());
-                                if (!image)
-                                    promise->set_value(std::unexpected(
-                                        waylandGrabError(ScreenGrabErrorCode::grabFailed, image.error().description())));
-                                else
-                                    promise->set_value(std::move(*image));
-                            });
+        PortalScreenshot::take(
+            m_bus, this,
+            [promise](std::expected<PortalScreenshot::Result, PortalScreenshotError> picture) {
+                if (picture) {
+                    promise->set_value(std::move(picture->image));
+                    return;
+                }
+                const PortalScreenshotError& error = picture.error();
+                const bool noBus = error.kind == PortalScreenshotError::Kind::request && error.request.kind == PortalRequestError::Kind::noBus;
+                promise->set_value(std::unexpected(
+                    waylandGrabError(noBus ? ScreenGrabErrorCode::displayUnavailable : ScreenGrabErrorCode::grabFailed, error.description())));
+            },
+            m_timeout);
     }
 
     bool offersScreenshots()
