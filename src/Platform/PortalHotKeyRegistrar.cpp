@@ -349,7 +349,9 @@ void PortalHotKeyRegistrar::bind(std::map<uint32_t, QString> wanted)
     m_answers.clear();
     QList<PortalHotKeyShortcutEntry> shortcuts;
     for (const auto& [id, trigger] : wanted) {
-        const QString description = m_describe ? m_describe(id) : u"Dezavovuru V shortcut %1"_s.arg(id);
+        QString description = m_describe ? m_describe(id) : QString();
+        if (description.isEmpty())
+            description = u"Dezavovuru V shortcut %1"_s.arg(id);
         shortcuts.append({shortcutId(id), {{u"description"_s, description}, {u"preferred_trigger"_s, trigger}}});
     }
     const QString session = m_session;

@@ -57,9 +57,13 @@ public:
     // The text the desktop shows for a hot key in its settings.
     using Describer = std::function<QString(uint32_t id)>;
 
-    // `describe` unset: "Dezavovuru V shortcut <id>".
+    // `describe` unset, or an empty text from it: "Dezavovuru V shortcut <id>".
     explicit PortalHotKeyRegistrar(QDBusConnection bus, Describer describe = {}, QObject* parent = nullptr);
     ~PortalHotKeyRegistrar() override;
+
+    // For the bindings sent from now on (the loader makes the registrar before the program's
+    // shortcut names are known).
+    void setDescriber(Describer describe) { m_describe = std::move(describe); }
 
     std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers) override;
     void unregisterHotKey(uint32_t id) override;

@@ -13,11 +13,13 @@
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/PortalHotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/ShortcutValidationService.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
@@ -34,6 +36,9 @@ KeyboardShortcutManager& keyboardShortcutManagerInstance()
     // Both live until the process ends; the display server drops the grabs with the connection.
     static HotKeyRegistrar* registrar = &HotKeyRegistrar::shared();
     static auto* manager = [] {
+        // A desktop that lists the program's shortcuts in its settings shows their names.
+        if (auto* portal = dynamic_cast<PortalHotKeyRegistrar*>(registrar))
+            portal->setDescriber(globalHotKeyDescription);
         ScreenRecordingManager& recorder = ScreenRecordingManager::shared();
         auto* made = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared(),
                                                  [&recorder] { return recorder.state() != RecordingState::idle; });
@@ -148,4 +153,12 @@ void installShortcutsWiring()
     ProcessWiring<&ShortcutValidationService::shared>::install(&shortcutValidationServiceInstance);
     ProcessWiring<&ShortcutOverlayManager::liveSettings>::install(&shortcutOverlayLiveSettings);
     ProcessWiring<&ShortcutOverlayManager::shared>::install(&shortcutOverlayManagerInstance);
+}
+
+QString globalHotKeyDescription(uint32_t hotkeyID)
+{
+    for (const auto& info : kGlobalShortcutKinds)
+        if (KeyboardShortcutManager::hotkeyID(info.kind) == hotkeyID)
+            return displayName(info.kind);
+    return {};
 }
