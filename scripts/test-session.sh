@@ -50,6 +50,7 @@ if [ -n "$wayland" ]; then
   for name in WAYLAND_DISPLAY XDG_RUNTIME_DIR SWAYSOCK DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP; do
     export "DZ_WAYLAND_$name=$(sed -n "s/^export $name=//p" <<<"$wayland_env")"
   done
+  export DZ_WL_POINTER="$wayland/wl-pointer"
 fi
 
 export DZ_REQUIRE_SESSION=1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A headless Wayland desktop for tests: sway (headless backend, two outputs, the second at scale
-# 1.5), a private D-Bus session bus, PipeWire, WirePlumber, xdg-desktop-portal and
-# xdg-desktop-portal-wlr, all in one scratch folder and all stopped by pid.
+# 1.5), a private D-Bus session bus, PipeWire, WirePlumber, a PulseAudio sound server with one null
+# sink, xdg-desktop-portal and xdg-desktop-portal-wlr, all in one scratch folder and all stopped by
+# pid.
 #
 # Usage:
 #   wayland-session.sh start            starts everything, prints "export NAME=value" lines
@@ -13,10 +14,14 @@
 # (default HEADLESS-1); DZ_WL_LOG=1 keeps the daemons' logs verbose (they are in DIR/*.log);
 # DZ_WL_ONE_OUTPUT=WxH one output of that mode at scale 1 in place of the two (benches).
 #
+# DZ_WL_POINTER names a virtual pointer for the session (scripts/wl-pointer.c): the headless
+# seat has no input device of its own.
+#
 # As root, sway runs as nobody (wlroots refuses to run as root) in a runtime folder of its own;
 # root's clients reach its socket through a link in their own runtime folder.
 #
-# Needs: sway grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr dbus-daemon gcc.
+# Needs: sway grim pipewire wireplumber pulseaudio xdg-desktop-portal xdg-desktop-portal-wlr dbus-daemon gcc
+# libwayland-dev.
 set -euo pipefail
 
 # Prints the message (and the tail of the log named in it, which goes away with the folder).
@@ -207,8 +212,20 @@ EOF
   wl_wait 50 bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' \
     || wl_die "wireplumber did not start (see $DIR/wireplumber.log)"
 
+  # The sound server the desktop's programs reach at $XDG_RUNTIME_DIR/pulse/native, with one
+  # speaker (a null sink) whose monitor a recording can take.
+  mkdir -p "$DIR/rt/pulse" "$DIR/pulse-state"
+  HOME="$DIR/pulse-state" PULSE_STATE_PATH="$DIR/pulse-state" PULSE_RUNTIME_PATH="$DIR/rt/pulse" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
+    -L "module-native-protocol-unix socket=$DIR/rt/pulse/native auth-anonymous=1" \
+    -L "module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
+    >"$DIR/pulseaudio.log" 2>&1 </dev/null &
+  wl_record $! pulseaudio
+  wl_wait 100 test -S "$DIR/rt/pulse/native" || wl_die "pulseaudio did not start (see $DIR/pulseaudio.log)"
+
   # The wlroots portal backend, then the portal itself (which looks for its backends once).
   wl_build_shim
+  gcc -O2 -o "$DIR/wl-pointer" "$(dirname "${BASH_SOURCE[0]}")/wl-pointer.c" -lwayland-client
   cat >"$DIR/xdpw.conf" <<EOF
 [screencast]
 chooser_type=none
@@ -234,6 +251,7 @@ export XDG_CURRENT_DESKTOP=sway
 export XDG_SESSION_TYPE=wayland
 export HOME=$HOME
 export XDG_CONFIG_HOME=$XDG_CONFIG_HOME
+export DZ_WL_POINTER=$DIR/wl-pointer
 export DZ_WL_DIR=$DIR
 EOF
   echo "wayland-session: ready in $(wl_since "$t0") s (sway with its outputs: $t_sway s)" >&2

@@ -2,15 +2,19 @@
 
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/HiddenWindowSession.h"
+#include "Features/Capture/LazyFrozenDisplays.h"
 #include "Features/Capture/OCRCaptureFlow.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
+#include "Platform/OverlayWindowState.h"
 #include "Platform/UserDefaults.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Capture/FrozenAreaCaptureSession.h"
+#include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
@@ -47,6 +51,37 @@ QRectF integralRect(const QRectF& rect)
     const double left = std::floor(rect.left());
     const double top = std::floor(rect.top());
     return QRectF(QPointF(left, top), QPointF(std::ceil(rect.right()), std::ceil(rect.bottom())));
+}
+
+// Where the overlays are full-screen windows (a Wayland client cannot place them), nothing of the
+// desktop shows through them: a recording's area is then chosen over a picture of every display,
+// taken first. Elsewhere, and when that picture fails, the choice is made on the live screen
+// (`then` gets no pictures).
+void recordingSelectionBackdrops(ScreenCaptureManager& manager, ShareableContentTask content, bool excludeOwnApplication,
+                                 DiagnosticLogger* logger, std::function<void(std::map<uint32_t, AreaSelectionBackdrop>)> then)
+{
+    if (!OverlayWindowState::coversOutputAsFullScreen()) {
+        then({});
+        return;
+    }
+    std::set<uint32_t> displayIDs;
+    if (const auto& topology = manager.services().topology)
+        if (const auto current = topology->currentTopology())
+            for (const DisplayInfo& display : current->displays())
+                displayIDs.insert(display.id);
+    CaptureSwitches switches;
+    switches.excludeOwnApplication = excludeOwnApplication;
+    FrozenAreaCaptureSession::prepare(
+        manager, displaySnapshotRequest(std::move(displayIDs), switches), std::move(content),
+        [logger, then = std::move(then)](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) {
+            if (!prepared) {
+                logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                            u"Recording area chosen on the live screen; its picture failed: "_s + prepared.error().description());
+                then({});
+                return;
+            }
+            then(prepared->backdrops());
+        });
 }
 
 // One turn later, the recording coordinator takes the screen; its session's end gives the windows
@@ -186,25 +221,38 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
         const bool includeOwnApp = self->defaults().get(RecordingSettingKeys::includeOwnApp);
         AreaSelectionSessionOptions options;
         options.mode = SelectionMode::recording;
-        options.applicationConfiguration =
-            AreaSelectionApplicationConfiguration{self->captureManager().prefetchShareableContent(false, false), !includeOwnApp, {}};
+        const ShareableContentTask content = self->captureManager().prefetchShareableContent(false, false);
+        options.applicationConfiguration = AreaSelectionApplicationConfiguration{content, !includeOwnApp, {}};
         options.initialInteractionMode = initialInteractionMode;
         options.dismissesAfterSelection = true;
         options.allowsRepeatAreaCompletion = false;
-        self->m_dependencies.selectionPresenter->startSelection(
-            std::move(options), [self, logger, recording, hidden](const AreaSelectionOutcome& outcome) {
-                if (!self) {
-                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
-                                u"startRecordingFlow completion: self deallocated"_s);
+        recordingSelectionBackdrops(
+            self->captureManager(), content, !includeOwnApp, logger,
+            [self, logger, presenter, recording, hidden,
+             options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
+                const std::shared_ptr<AreaSelectionPresenter> overlay = presenter.lock();
+                if (!self || !overlay) {
                     hidden->restore();
+                    if (self)
+                        self->setAreaSelectionActive(false);
                     return;
                 }
-                self->setAreaSelectionActive(false);
-                if (!outcome) {
-                    hidden->restore();
-                    return;
-                }
-                handOverToRecording(recording, recordingToolbarRequest(*outcome), hidden);
+                options.backdrops = std::move(backdrops);
+                overlay->startSelection(
+                    std::move(options), [self, logger, recording, hidden](const AreaSelectionOutcome& outcome) {
+                        if (!self) {
+                            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                                        u"startRecordingFlow completion: self deallocated"_s);
+                            hidden->restore();
+                            return;
+                        }
+                        self->setAreaSelectionActive(false);
+                        if (!outcome) {
+                            hidden->restore();
+                            return;
+                        }
+                        handOverToRecording(recording, recordingToolbarRequest(*outcome), hidden);
+                    });
             });
     });
 }

@@ -97,7 +97,8 @@ void RecordingCoordinator::finishStop(std::optional<QString> url, RecordingOutpu
                     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
                     self->d.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::recording, u"Recording is not playable"_s,
                                        {{u"path"_s, path}});
-                    self->toast(L10n::Recording::unplayableRecordingKept(folder), AppToastStyle::error, 4);
+                    const QString kept = L10n::Recording::unplayableRecordingKept(folder);
+                    self->toast(interruptionText ? *interruptionText + u' ' + kept : kept, AppToastStyle::error, 4);
                     return;
                 }
                 if (interruptionText)

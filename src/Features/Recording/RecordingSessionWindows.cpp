@@ -14,6 +14,7 @@
 #include "Features/Recording/RecordingToolbarWindow.h"
 #include "Platform/CameraSource.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/DesktopPoints.h"
@@ -370,16 +371,19 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
             });
         };
     }
-    windows.annotationOverlayWindow = [](const QRectF& rect, RecordingAnnotationState& state) -> std::unique_ptr<AnnotationOverlayWindow> {
-        return std::make_unique<AnnotationOverlayAdapter>(
-            new RecordingAnnotationOverlayWindow(rect, state, RecordingAnnotationOverlayWindow::defaultDependencies()));
-    };
-    windows.annotationToolbarWindow = [](RecordingAnnotationState& state, ToolbarWindow& anchor) -> std::unique_ptr<AnnotationToolbarWindow> {
-        auto* palette = new RecordingAnnotationToolbarWindow(state, RecordingAnnotationToolbarWindow::defaultDependencies());
-        if (auto* toolbar = dynamic_cast<ToolbarAdapter*>(&anchor); toolbar && toolbar->widget())
-            palette->setAnchor(toolbar->widget(), toolbar->annotateButtonCenterXOffset());
-        return std::make_unique<AnnotationToolbarAdapter>(palette);
-    };
+    // The pen's window lies over the area: not where windows cannot be placed (Wayland).
+    if (!OverlayWindowState::coversOutputAsFullScreen()) {
+        windows.annotationOverlayWindow = [](const QRectF& rect, RecordingAnnotationState& state) -> std::unique_ptr<AnnotationOverlayWindow> {
+            return std::make_unique<AnnotationOverlayAdapter>(
+                new RecordingAnnotationOverlayWindow(rect, state, RecordingAnnotationOverlayWindow::defaultDependencies()));
+        };
+        windows.annotationToolbarWindow = [](RecordingAnnotationState& state, ToolbarWindow& anchor) -> std::unique_ptr<AnnotationToolbarWindow> {
+            auto* palette = new RecordingAnnotationToolbarWindow(state, RecordingAnnotationToolbarWindow::defaultDependencies());
+            if (auto* toolbar = dynamic_cast<ToolbarAdapter*>(&anchor); toolbar && toolbar->widget())
+                palette->setAnchor(toolbar->widget(), toolbar->annotateButtonCenterXOffset());
+            return std::make_unique<AnnotationToolbarAdapter>(palette);
+        };
+    }
     const auto effects = [isCompositing] { return RecordingEffectOverlayWindow::environment(isCompositing); };
     windows.clickHighlightWindow = [&defaults, effects](const QRectF& rect) -> std::unique_ptr<RecordingSessionUI::MouseClickHighlightWindow> {
         return std::make_unique<ClickHighlightAdapter>(

@@ -477,6 +477,8 @@ TEST(RecordingCoordinator, StopsWithoutAPlayableFileSayWhy)
         // The interruption says why nothing came out.
         {"no file after an interruption", false, true, L10n::OvetRecord::equipmentMalfunction(), 4},
         {"a file that does not play", true, false, QString(), 4},
+        // The cause comes before where the file is.
+        {"an interrupted file that does not play", true, true, L10n::OvetRecord::equipmentMalfunction(), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,7 +505,8 @@ TEST(RecordingCoordinator, StopsWithoutAPlayableFileSayWhy)
         const QStringList files = r.exported();
         ASSERT_EQ(files.size(), 1);
         const QString path = QDir(*r.exportFolder).filePath(files[0]);
-        EXPECT_EQ(r.toasts[0].message, L10n::Recording::unplayableRecordingKept(QDir::toNativeSeparators(*r.exportFolder)));
+        const QString kept = L10n::Recording::unplayableRecordingKept(QDir::toNativeSeparators(*r.exportFolder));
+        EXPECT_EQ(r.toasts[0].message, c.toast.isEmpty() ? kept : c.toast + u' ' + kept);
         EXPECT_EQ(r.logged(u"Recording is not playable {path=%1}"_s.arg(path)), 1);
     }
 }

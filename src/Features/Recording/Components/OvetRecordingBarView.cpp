@@ -4,6 +4,7 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/Models/RecordingLimits.h"
 #include "Features/Recording/RecordingToolbarState.h"
+#include "Platform/OverlayWindowState.h"
 #include "Services/Capture/RecordingAudioLevelMeter.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Shared/Localization/Texts/OvetRecord.h"
@@ -298,6 +299,8 @@ OvetRecordingBarView::OvetRecordingBarView(ScreenRecordingManager& recorder, Rec
     row->addWidget(padded(m_time, 6, 6, this), 0, Qt::AlignVCenter);
     row->addWidget(m_levelRoom, 0, Qt::AlignVCenter);
     row->addWidget(m_annotate, 0, Qt::AlignVCenter);
+    // The pen draws in a window over the area, which cannot be placed there on every desktop.
+    m_annotate->setVisible(!OverlayWindowState::coversOutputAsFullScreen());
     row->addWidget(padded(m_stop, 4, 0, this), 0, Qt::AlignVCenter);
     m_annotate->installEventFilter(this);
 

@@ -157,6 +157,10 @@ void RecordingRegionOverlayWindow::setDimEnabled(bool enabled)
 
 void RecordingRegionOverlayWindow::orderFrontRegardless()
 {
+    // Where windows cannot be placed (Wayland) the area's frame would land elsewhere, and a frame
+    // covering the output would be in the recording: the area stays as it was chosen, unframed.
+    if (OverlayWindowState::coversOutputAsFullScreen())
+        return;
     // A picture of the screen must be taken while the window is not shown yet.
     if (!isVisible())
         applySurface();
