@@ -1,14 +1,10 @@
-#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "RecordingEntryParts.h"
 
 #include "Features/Capture/HiddenWindowSession.h"
-#include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenRecordingManager.h"
-#include "Services/Sound/SoundManager.h"
-#include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"
-#include "ViewModelFixture.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -26,28 +22,6 @@ QVariantMap storedRect(QVariant x, QVariant y, QVariant width, QVariant height)
         it = it.value().isValid() ? std::next(it) : m.erase(it);
     return m;
 }
-
-const QList<QRectF> screens{QRectF(0, 0, 1920, 1080)};
-
-// A coordinator without its windows, over `defaults` and the screens above.
-struct WindowlessCoordinator {
-    ScreenRecordingManager recorder;
-    SoundManager sounds;
-    std::unique_ptr<RecordingCoordinator> coordinator;
-
-    WindowlessCoordinator(UserDefaults& defaults, DiagnosticLogger& logger, const FeatureAvailability& availability)
-        : sounds(defaults, nullptr)
-    {
-        coordinator = std::make_unique<RecordingCoordinator>(RecordingCoordinator::Dependencies{.recorder = recorder,
-                                                                                                .defaults = defaults,
-                                                                                                .logger = logger,
-                                                                                                .availability = availability,
-                                                                                                .sounds = sounds,
-                                                                                                .movieProbe = ffmpegMovieFileProbe(),
-                                                                                                .windows = {},
-                                                                                                .screenFrames = [] { return screens; }});
-    }
-};
 
 }  // namespace
 
@@ -80,37 +54,6 @@ TEST(RecordingLastArea, LoadsOnlyACompleteAreaOnAScreen)
 }
 
 namespace {
-
-// A view model over a single display with one own window shown and its restores counted, and a
-// recording coordinator that knows the screen.
-struct EntryParts {
-    CaptureManagerFixture engine{SyntheticTopologies::single()};
-    std::unique_ptr<ViewModelParts> parts;
-    std::unique_ptr<WindowlessCoordinator> coordinator;
-    QWidget own;
-    int restored = 0;
-    std::unique_ptr<ScreenCaptureViewModel> model;
-
-    EntryParts()
-    {
-        engine.make();
-        parts = std::make_unique<ViewModelParts>(engine.defaults);
-        coordinator = std::make_unique<WindowlessCoordinator>(engine.defaults, parts->log.logger(), parts->standIns.availability);
-        auto d = parts->dependencies(*engine.manager, 1);
-        d.shortcutServices.recording = coordinator->coordinator.get();
-        OwnWindowOperations ops = OwnWindowOperations::qt();
-        ops.orderFront = [this, front = ops.orderFront](QWidget* w) {
-            ++restored;
-            front(w);
-        };
-        d.ownWindows = ops;
-        model = std::make_unique<ScreenCaptureViewModel>(d);
-        model->setHasPermission(true);
-    }
-
-    RecordingSelectionPresenter& presenter() { return *parts->presenter; }
-    int handOvers(const QString& feature) { return parts->logCount({u"Feature not available yet"_s, feature}); }
-};
 
 const WindowCaptureTarget kPicked{.windowID = 77, .frame = QRectF(40, 60, 500, 400), .displayID = 1, .title = u"Editor"_s};
 
@@ -176,6 +119,7 @@ TEST(RecordingEntry, EveryExitClearsTheFlagAndGivesTheWindowsBackOnce)
             EXPECT_EQ(o.applicationConfiguration->excludeOwnApplication, !c.includeOwnApp);
             EXPECT_TRUE(o.dismissesAfterSelection);
             EXPECT_FALSE(o.allowsRepeatAreaCompletion);
+            EXPECT_TRUE(o.backdrops.empty()) << "chosen on the live screen";
             EXPECT_TRUE(p.model->isAreaSelectionActive());
             EXPECT_EQ(p.handOvers(u"Record Video"_s), handOversBefore) << "said at the hand-over, after the selection";
             if (c.end == End::cancel) {
