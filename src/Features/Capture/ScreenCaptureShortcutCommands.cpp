@@ -54,11 +54,12 @@ QRectF integralRect(const QRectF& rect)
 }
 
 // Where the overlays are full-screen windows (a Wayland client cannot place them), nothing of the
-// desktop shows through them: a recording's area is then chosen over a picture of every display,
-// taken first. Elsewhere, and when that picture fails, the choice is made on the live screen
-// (`then` gets no pictures).
-void recordingSelectionBackdrops(ScreenCaptureManager& manager, ShareableContentTask content, bool excludeOwnApplication,
-                                 DiagnosticLogger* logger, std::function<void(std::map<uint32_t, AreaSelectionBackdrop>)> then)
+// desktop shows through them: an area chosen on the live screen (a recording's, a scrolling
+// capture's) is then chosen over a picture of every display, taken first. Elsewhere, and when
+// that picture fails, the choice is made on the live screen (`then` gets no pictures).
+void liveSelectionBackdrops(ScreenCaptureManager& manager, ShareableContentTask content, bool excludeOwnApplication,
+                            DiagnosticLogger* logger, DiagnosticLogCategory category,
+                            std::function<void(std::map<uint32_t, AreaSelectionBackdrop>)> then)
 {
     if (!OverlayWindowState::coversOutputAsFullScreen()) {
         then({});
@@ -73,10 +74,10 @@ void recordingSelectionBackdrops(ScreenCaptureManager& manager, ShareableContent
     switches.excludeOwnApplication = excludeOwnApplication;
     FrozenAreaCaptureSession::prepare(
         manager, displaySnapshotRequest(std::move(displayIDs), switches), std::move(content),
-        [logger, then = std::move(then)](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) {
+        [logger, category, then = std::move(then)](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) {
             if (!prepared) {
-                logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
-                            u"Recording area chosen on the live screen; its picture failed: "_s + prepared.error().description());
+                logger->log(DiagnosticLogLevel::warning, category,
+                            u"Area chosen on the live screen; its picture failed: "_s + prepared.error().description());
                 then({});
                 return;
             }
@@ -226,8 +227,8 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
         options.initialInteractionMode = initialInteractionMode;
         options.dismissesAfterSelection = true;
         options.allowsRepeatAreaCompletion = false;
-        recordingSelectionBackdrops(
-            self->captureManager(), content, !includeOwnApp, logger,
+        liveSelectionBackdrops(
+            self->captureManager(), content, !includeOwnApp, logger, DiagnosticLogCategory::recording,
             [self, logger, presenter, recording, hidden,
              options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
                 const std::shared_ptr<AreaSelectionPresenter> overlay = presenter.lock();
@@ -339,23 +340,36 @@ void ScreenCaptureShortcutCommands::captureScrolling()
         options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
         options.dismissesAfterSelection = true;
         options.allowsRepeatAreaCompletion = false;
-        self->m_dependencies.selectionPresenter->startSelection(
-            std::move(options), [self, logger, hidden, prefetched](const AreaSelectionOutcome& outcome) {
-                if (!self) {
-                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
-                                u"captureScrolling completion: self deallocated"_s);
+        liveSelectionBackdrops(
+            self->captureManager(), prefetched, true, logger, DiagnosticLogCategory::capture,
+            [self, logger, presenter, hidden, prefetched,
+             options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
+                const std::shared_ptr<AreaSelectionPresenter> overlay = presenter.lock();
+                if (!self || !overlay) {
                     hidden->restore();
+                    if (self)
+                        self->setAreaSelectionActive(false);
                     return;
                 }
-                self->setAreaSelectionActive(false);
-                if (!outcome) {
-                    self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
-                                       u"Scrolling capture cancelled by user"_s);
-                    self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
-                    hidden->restore();
-                    return;
-                }
-                self->beginScrollingCaptureSession(outcome->rect(), prefetched, hidden);
+                options.backdrops = std::move(backdrops);
+                overlay->startSelection(
+                    std::move(options), [self, logger, hidden, prefetched](const AreaSelectionOutcome& outcome) {
+                        if (!self) {
+                            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                                        u"captureScrolling completion: self deallocated"_s);
+                            hidden->restore();
+                            return;
+                        }
+                        self->setAreaSelectionActive(false);
+                        if (!outcome) {
+                            self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                               u"Scrolling capture cancelled by user"_s);
+                            self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+                            hidden->restore();
+                            return;
+                        }
+                        self->beginScrollingCaptureSession(outcome->rect(), prefetched, hidden);
+                    });
             });
     });
 }

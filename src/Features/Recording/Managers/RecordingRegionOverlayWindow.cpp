@@ -287,8 +287,9 @@ void RecordingRegionOverlayWindow::showEvent(QShowEvent* event)
 
 bool RecordingRegionOverlayWindow::event(QEvent* event)
 {
-    // Never closed by the window manager: the owner decides when the overlay goes.
-    if (event->type() == QEvent::Close) {
+    // Never closed by the window manager: the owner decides when the overlay goes. The program's
+    // own close (its quit closes every window first) goes through.
+    if (event->type() == QEvent::Close && event->spontaneous()) {
         event->ignore();
         return true;
     }

@@ -184,7 +184,8 @@ void AreaSelectionWindow::showEvent(QShowEvent* event)
 bool AreaSelectionWindow::event(QEvent* event)
 {
     // Never closed by the window manager or Alt+F4: the session decides when the overlay goes.
-    if (event->type() == QEvent::Close) {
+    // The program's own close (its quit closes every window first) goes through.
+    if (event->type() == QEvent::Close && event->spontaneous()) {
         event->ignore();
         return true;
     }

@@ -4,6 +4,7 @@
 #include "Features/Recording/Managers/RecordingRegionOverlayView.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -350,4 +351,14 @@ TEST(RecordingRegionOverlayWindow, AHiddenWindowIsMadeNewForTheNextSessionUnless
     compositing = true;
     EXPECT_FALSE(w.prepareForReuse(&screen(), QRectF(10, 10, 50, 50)));
     EXPECT_EQ(w.overlayView().highlightRect(), QRectF(300, 200, 120, 80)) << "unchanged";
+}
+
+// The program's quit closes every window first; the overlay must not hold it up.
+TEST(RecordingRegionOverlayWindow, TheProgramsQuitClosesIt)
+{
+    RecordingRegionOverlayWindow w(&screen(), QRectF(100, 100, 200, 150), environment(true));
+    w.orderFrontRegardless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(w.isVisible());
 }

@@ -11,6 +11,7 @@
 #include "support/TestLogger.h"
 
 #include <QCursor>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -205,6 +206,15 @@ TEST_F(OverlayFixture, APressOnADisabledDisplayIsReplayedOnceItIsEnabled)
     delegate.events.clear();
     view().activatePendingSelectionIfNeeded();
     EXPECT_TRUE(delegate.events.isEmpty());
+}
+
+// The program's quit closes every window first; an open overlay must not hold it up.
+TEST_F(OverlayFixture, TheProgramsQuitClosesIt)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(OverlayFixture, TheRightButtonCancelsFromEveryState)

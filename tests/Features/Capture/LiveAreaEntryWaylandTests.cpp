@@ -10,17 +10,20 @@
 using namespace Qt::StringLiterals;
 
 // A Wayland client cannot place its windows: the selection windows are full-screen ones, through
-// which nothing of the desktop shows. A recording's area is chosen over a picture of the displays,
-// taken first; without one, on the live screen.
-TEST(RecordingEntryWayland, TheAreaIsChosenOverAPictureOfTheDisplaysTakenFirst)
+// which nothing of the desktop shows. The area of a recording or of a scrolling capture is chosen
+// over a picture of the displays, taken first; without one, on the live screen.
+TEST(LiveAreaEntryWayland, TheAreaIsChosenOverAPictureOfTheDisplaysTakenFirst)
 {
     DZ_REQUIRE_WAYLAND();
     const struct {
         const char* name;
+        SelectionMode mode;
         bool pictureFails;
     } cases[] = {
-        {"picture", false},
-        {"picture failed", true},
+        {"recording", SelectionMode::recording, false},
+        {"recording, picture failed", SelectionMode::recording, true},
+        {"scrolling capture", SelectionMode::scrollingCapture, false},
+        {"scrolling capture, picture failed", SelectionMode::scrollingCapture, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,13 +37,16 @@ TEST(RecordingEntryWayland, TheAreaIsChosenOverAPictureOfTheDisplaysTakenFirst)
             p.engine.grabber->failure = ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"portal refused"_s};
         p.engine.defaults.set(u"recording.rememberLastArea"_s, false);
 
-        p.model->startRecordingFlow(AreaSelectionInteractionMode::manualRegion);
+        if (c.mode == SelectionMode::recording)
+            p.model->startRecordingFlow(AreaSelectionInteractionMode::manualRegion);
+        else
+            p.model->captureScrolling();
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.presenter().starts == 1; }, 10000));
         const AreaSelectionSessionOptions& o = *p.presenter().options;
-        EXPECT_EQ(o.mode, SelectionMode::recording);
+        EXPECT_EQ(o.mode, c.mode);
         if (c.pictureFails) {
             EXPECT_TRUE(o.backdrops.empty());
-            EXPECT_EQ(p.parts->logCount({u"Recording area chosen on the live screen; its picture failed"_s}), 1);
+            EXPECT_EQ(p.parts->logCount({u"Area chosen on the live screen; its picture failed"_s}), 1);
         } else {
             ASSERT_EQ(o.backdrops.size(), 1u);
             const AreaSelectionBackdrop& backdrop = o.backdrops.begin()->second;
