@@ -130,6 +130,9 @@ struct PipeWireFrameStream::Private {
     ScreenCastPixelFormat format = ScreenCastPixelFormat::bgrx;
     QRect crop;
     bool formatKnown = false;
+    bool displayKnown = false;   // the crop is set; until then only the whole picture is taken
+    bool wholePictureSent = false;
+    std::deque<QImage> whole;    // the newest whole pictures until then (`mutex`)
 
     // The newest picture, shared with the tick thread (`mutex`).
     QImage picture;                  // the crop, Format_RGB32
@@ -161,6 +164,8 @@ struct PipeWireFrameStream::Private {
 
     void paramChanged(uint32_t id, const spa_pod* param);
     void process();
+    // `part` (stream pixels, inside the frame) of the buffer's picture; null when unreadable.
+    QImage bufferPicture(const spa_buffer& buffer, const QRect& part) const;
     void stateChanged(pw_stream_state old, pw_stream_state state, const char* error);
 };
 
@@ -291,12 +296,16 @@ void PipeWireFrameStream::Private::paramChanged(uint32_t id, const spa_pod* para
     }
     format = *pixels;
     streamSize = QSize(int(info.size.width), int(info.size.height));
-    crop = screenCastCropFor(config.sourcePixels, source.displayPixels, streamSize);
-    formatKnown = !crop.isEmpty();
-    if (!formatKnown) {
-        end(castStreamError(u"The shared screen does not hold the recorded area"_s));
-        return;
+    displayKnown = !source.displayPixels.isEmpty();
+    if (displayKnown) {
+        crop = screenCastCropFor(config.sourcePixels, source.displayPixels, streamSize);
+        if (crop.isEmpty()) {
+            formatKnown = false;
+            end(castStreamError(u"The shared screen does not hold the recorded area"_s));
+            return;
+        }
     }
+    formatKnown = !streamSize.isEmpty();
 
     uint8_t buffer[1024];
     spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
@@ -314,6 +323,20 @@ void PipeWireFrameStream::Private::paramChanged(uint32_t id, const spa_pod* para
     pw_stream_update_params(stream, params, source.drawCursorMetadata ? 3 : 2);
 }
 
+QImage PipeWireFrameStream::Private::bufferPicture(const spa_buffer& buffer, const QRect& part) const
+{
+    const spa_data& data = buffer.datas[0];
+    const spa_chunk* chunk = data.chunk;
+    if (!data.data || !chunk || chunk->size == 0 || (chunk->flags & SPA_CHUNK_FLAG_CORRUPTED))
+        return {};
+    const int stride = chunk->stride > 0 ? chunk->stride : streamSize.width() * 4;
+    const size_t offset = chunk->offset % std::max<uint32_t>(1, data.maxsize);
+    const size_t needed = size_t(stride) * size_t(streamSize.height() - 1) + size_t(streamSize.width()) * 4;
+    if (stride < streamSize.width() * 4 || offset + needed > data.maxsize)
+        return {};
+    return screenCastImage(static_cast<const uchar*>(data.data) + offset, stride, format, part);
+}
+
 void PipeWireFrameStream::Private::process()
 {
     // The newest buffer only; older ones go straight back.
@@ -327,17 +350,27 @@ void PipeWireFrameStream::Private::process()
         return;
     spa_buffer* buffer = newest->buffer;
     QImage image;
-    if (formatKnown && buffer->n_datas > 0) {
-        const spa_data& data = buffer->datas[0];
-        const spa_chunk* chunk = data.chunk;
-        if (data.data && chunk && chunk->size > 0 && !(chunk->flags & SPA_CHUNK_FLAG_CORRUPTED)) {
-            const int stride = chunk->stride > 0 ? chunk->stride : streamSize.width() * 4;
-            const size_t offset = chunk->offset % std::max<uint32_t>(1, data.maxsize);
-            const size_t needed = size_t(stride) * size_t(streamSize.height() - 1) + size_t(streamSize.width()) * 4;
-            if (stride >= streamSize.width() * 4 && offset + needed <= data.maxsize)
-                image = screenCastImage(static_cast<const uchar*>(data.data) + offset, stride, format, crop);
+    if (formatKnown && !displayKnown) {
+        // The whole output, small, for the caller to tell which display it is; nothing else yet.
+        QImage picture = buffer->n_datas > 0 ? bufferPicture(*buffer, QRect(QPoint(0, 0), streamSize)) : QImage();
+        pw_stream_queue_buffer(stream, newest);
+        if (picture.isNull())
+            return;
+        if (picture.width() > 160)
+            picture = picture.scaledToWidth(160, Qt::SmoothTransformation);
+        {
+            std::lock_guard lock(mutex);
+            whole.push_back(std::move(picture));
+            // About a second and a half: the screen may change while the displays are pictured.
+            while (whole.size() > 45)
+                whole.pop_front();
         }
+        if (!std::exchange(wholePictureSent, true) && source.onWholePicture)
+            source.onWholePicture();
+        return;
     }
+    if (formatKnown && buffer->n_datas > 0)
+        image = bufferPicture(*buffer, crop);
     std::optional<CursorImage> pointer;
     if (source.drawCursorMetadata) {
         auto* meta = static_cast<spa_meta_cursor*>(spa_buffer_find_meta_data(buffer, SPA_META_Cursor, sizeof(spa_meta_cursor)));
@@ -504,6 +537,34 @@ std::expected<void, MediaDeviceError> PipeWireFrameStream::start(FrameHandler on
     d->deliveryThread = std::thread([this] { d->deliveryLoop(); });
     d->tickThread = std::thread([this] { d->tickLoop(); });
     return {};
+}
+
+void PipeWireFrameStream::setDisplay(const QRect& displayPixels)
+{
+    if (!d->loop)
+        return;
+    // The PipeWire thread reads the crop only while it holds the loop.
+    pw_thread_loop_lock(d->loop);
+    if (!d->displayKnown) {
+        d->source.displayPixels = displayPixels;
+        d->crop = screenCastCropFor(d->config.sourcePixels, displayPixels, d->streamSize);
+        d->displayKnown = true;
+        {
+            std::lock_guard lock(d->mutex);
+            d->whole.clear();
+        }
+        if (d->crop.isEmpty()) {
+            d->formatKnown = false;
+            d->end(castStreamError(u"The shared screen does not hold the recorded area"_s));
+        }
+    }
+    pw_thread_loop_unlock(d->loop);
+}
+
+std::vector<QImage> PipeWireFrameStream::wholePictures() const
+{
+    std::lock_guard lock(d->mutex);
+    return {d->whole.begin(), d->whole.end()};
 }
 
 void PipeWireFrameStream::setFilter(AreaFrameFilter filter)

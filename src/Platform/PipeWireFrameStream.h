@@ -7,7 +7,9 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The 32-bit layouts a screen cast stream may send, by their byte order in memory.
 enum class ScreenCastPixelFormat { bgrx, bgra, rgbx, rgba };
@@ -41,8 +43,12 @@ public:
     struct Source {
         int pipeWireFd = -1;        // the portal's PipeWire connection; the stream takes its own copy
         uint32_t nodeId = 0;        // the cast's node
-        QRect displayPixels;        // the shared display in root pixels
+        QRect displayPixels;        // the shared display in root pixels; empty: told later
         bool drawCursorMetadata = false;  // the portal sends the pointer as metadata
+        // With no display yet: called once, on the PipeWire thread, when the first picture of
+        // the whole shared output has come (wholePictures()), so that the caller can tell which
+        // display it shows and name it with setDisplay(). No frame comes before that.
+        std::function<void()> onWholePicture;
     };
 
     PipeWireFrameStream(Source source, AreaFrameStreamConfiguration configuration);
@@ -52,6 +58,13 @@ public:
     void setFilter(AreaFrameFilter filter) override;
     void stop() override;
     AreaFrameStreamStatistics statistics() const override;
+
+    // The shared display (root pixels) of a stream started without one; any thread, before
+    // stop(). Frames follow; a display that does not hold the area ends the stream.
+    void setDisplay(const QRect& displayPixels);
+    // Until then, the newest pictures of the whole shared output (those of about the last second
+    // and a half, oldest first, at most 160 pixels wide); any thread.
+    std::vector<QImage> wholePictures() const;
 
     struct Private;
 

@@ -90,7 +90,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         // The ScreenCast portal's PipeWire stream; its grant is kept in the keyring.
         services.frameStreams = std::make_shared<PortalAreaFrameStreamFactory>(QDBusConnection::sessionBus(), services.capture.topology,
-                                                                               *services.keychain);
+                                                                               services.capture.grabber, *services.keychain);
         services.audioSources = AudioSourceMonitor::create();
         services.cameras = std::make_shared<V4l2CameraSource>();
         break;

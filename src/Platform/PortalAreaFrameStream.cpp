@@ -7,7 +7,12 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +28,7 @@ MediaDeviceError portalStreamError(QString description)
 struct PortalStreamShared {
     QDBusConnection bus{QString()};
     std::shared_ptr<ScreenTopologySource> topology;
+    std::shared_ptr<ScreenGrabber> grabber;
     Keychain* keychain = nullptr;
     AreaFrameStreamConfiguration configuration;
 
@@ -36,6 +42,10 @@ struct PortalStreamShared {
     AreaFrameStream::NoticeHandler onNotice;
     // Held while an end is reported, so stop() returns only once a report under way is done.
     std::mutex reportMutex;
+    // The thread that tells the shared display apart by its picture, joined by stop(). Its own
+    // lock: the PipeWire thread starts it while holding its loop.
+    std::mutex identifierMutex;
+    std::thread identifier;
 
     void endOnce(const MediaDeviceError& error)
     {
@@ -52,6 +62,68 @@ struct PortalStreamShared {
             handler(error);
     }
 };
+
+QString holdsNotText(const DisplayInfo& display)
+{
+    return u"The shared screen (%1) does not hold the recorded area."_s.arg(display.name);
+}
+
+// Which of `displays` the cast shows, from their pictures and the cast's newest one once they
+// are taken (the screen may change meanwhile); then the stream goes on with that display, or
+// ends saying why there is none. Its own thread.
+void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const std::vector<DisplayInfo>& displays)
+{
+    std::shared_ptr<ScreenGrabber> grabber;
+    AreaFrameStreamConfiguration configuration;
+    if (const auto shared = weak.lock()) {
+        grabber = shared->grabber;
+        configuration = shared->configuration;
+    } else {
+        return;
+    }
+    const auto fail = [&weak](const QString& text) {
+        if (const auto shared = weak.lock())
+            shared->endOnce(portalStreamError(text));
+    };
+    if (!grabber)
+        return fail(u"The shared screen cannot be told apart from the other displays."_s);
+    std::vector<uint32_t> ids;
+    for (const DisplayInfo& d : displays)
+        ids.push_back(d.id);
+    const auto pictures = grabber->grabDisplays(ids, GrabOptions{});
+    if (!pictures)
+        return fail(u"The shared screen cannot be told apart from the other displays: "_s + pictures.error().description());
+    std::vector<QImage> images;
+    std::vector<DisplayInfo> shown;
+    for (const DisplayImage& picture : *pictures) {
+        images.push_back(picture.image);
+        shown.push_back(picture.display);
+    }
+    // The cast a moment past the pictures, so that it holds what they show.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::vector<QImage> whole;
+    if (const auto shared = weak.lock()) {
+        std::lock_guard lock(shared->mutex);
+        if (shared->stopped || !shared->frames)
+            return;
+        whole = shared->frames->wholePictures();
+    } else {
+        return;
+    }
+    const std::expected<size_t, QString> match = screenCastPictureMatch(whole, images);
+    if (!match)
+        return fail(match.error());
+    const DisplayInfo& display = shown[*match];
+    const auto shared = weak.lock();
+    if (!shared)
+        return;
+    if (!display.pixelGeometry.contains(configuration.sourcePixels))
+        return shared->endOnce(portalStreamError(holdsNotText(display)));
+    // stop() takes the frames out under the lock before it stops them: while they are here, they run.
+    std::lock_guard lock(shared->mutex);
+    if (!shared->stopped && shared->frames)
+        shared->frames->setDisplay(display.pixelGeometry);
+}
 
 } // namespace
 
@@ -115,11 +187,14 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
     if (!topology)
         return shared->endOnce(portalStreamError(topology.error().description()));
     const ScreenCastStream& cast = started->streams.front();
-    const std::expected<DisplayInfo, QString> display = screenCastDisplayFor(*topology, cast);
-    if (!display)
-        return shared->endOnce(portalStreamError(display.error()));
-    if (!display->pixelGeometry.contains(shared->configuration.sourcePixels))
-        return shared->endOnce(portalStreamError(u"The shared screen (%1) does not hold the recorded area."_s.arg(display->name)));
+    const std::expected<std::vector<DisplayInfo>, QString> candidates = screenCastDisplaysFor(*topology, cast);
+    if (!candidates)
+        return shared->endOnce(portalStreamError(candidates.error()));
+    const QRect area = shared->configuration.sourcePixels;
+    if (candidates->size() == 1 && !candidates->front().pixelGeometry.contains(area))
+        return shared->endOnce(portalStreamError(holdsNotText(candidates->front())));
+    if (std::ranges::none_of(*candidates, [&](const DisplayInfo& d) { return d.pixelGeometry.contains(area); }))
+        return shared->endOnce(portalStreamError(u"The shared screen does not hold the recorded area."_s));
 
     std::expected<void, MediaDeviceError> running;
     {
@@ -129,8 +204,22 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
         PipeWireFrameStream::Source source;
         source.pipeWireFd = started->pipeWireRemote.fileDescriptor();
         source.nodeId = cast.nodeId;
-        source.displayPixels = display->pixelGeometry;
         source.drawCursorMetadata = started->cursorMode == ScreenCastCursorMode::metadata;
+        if (candidates->size() == 1) {
+            source.displayPixels = candidates->front().pixelGeometry;
+        } else {
+            // Told apart by the cast's first picture, off the PipeWire thread: the pictures of
+            // the candidates come from the screenshot service.
+            const std::weak_ptr<PortalStreamShared> weak = shared;
+            source.onWholePicture = [weak, displays = *candidates] {
+                const auto owner = weak.lock();
+                if (!owner)
+                    return;
+                std::lock_guard lock(owner->identifierMutex);
+                if (!owner->identifier.joinable())
+                    owner->identifier = std::thread([weak, displays] { identifySharedDisplay(weak, displays); });
+            };
+        }
         shared->frames = std::make_unique<PipeWireFrameStream>(source, shared->configuration);
         const std::weak_ptr<PortalStreamShared> weak = shared;
         running = shared->frames->start(
@@ -163,6 +252,18 @@ void PortalAreaFrameStream::stop()
     }
     // An end report under way finishes before stop() returns.
     { std::lock_guard report(m_shared->reportMutex); }
+    std::thread identifier;
+    {
+        std::lock_guard lock(m_shared->identifierMutex);
+        identifier = std::move(m_shared->identifier);
+    }
+    if (identifier.joinable()) {
+        // From its own end report, the thread is on its way out.
+        if (identifier.get_id() == std::this_thread::get_id())
+            identifier.detach();
+        else
+            identifier.join();
+    }
     if (frames) {
         frames->stop();
         std::lock_guard lock(m_shared->mutex);
@@ -186,39 +287,86 @@ AreaFrameStreamStatistics PortalAreaFrameStream::statistics() const
     return m_shared->frames ? m_shared->frames->statistics() : m_shared->finalStatistics;
 }
 
-std::expected<DisplayInfo, QString> screenCastDisplayFor(const ScreenTopology& topology, const ScreenCastStream& stream)
+std::expected<std::vector<DisplayInfo>, QString> screenCastDisplaysFor(const ScreenTopology& topology, const ScreenCastStream& stream)
 {
     const std::vector<DisplayInfo>& displays = topology.displays();
     if (displays.empty())
         return std::unexpected(u"There is no display to record."_s);
-    const auto logical = [&](const DisplayInfo& d) { return topology.topLeftFromBottomLeft(d.frame).toRect(); };
-    const auto unique = [&](auto matches) -> const DisplayInfo* {
-        const DisplayInfo* found = nullptr;
-        for (const DisplayInfo& d : displays) {
-            if (!matches(d))
-                continue;
-            if (found)
-                return nullptr;
-            found = &d;
-        }
-        return found;
-    };
-    if (stream.position && stream.size)
-        if (const DisplayInfo* d = unique([&](const DisplayInfo& d) { return logical(d) == QRect(*stream.position, *stream.size); }))
-            return *d;
     if (displays.size() == 1)
-        return displays.front();
+        return displays;
+    const auto logical = [&](const DisplayInfo& d) { return topology.topLeftFromBottomLeft(d.frame).toRect(); };
+    std::vector<DisplayInfo> sized;
     if (stream.size)
-        if (const DisplayInfo* d = unique([&](const DisplayInfo& d) {
-                return logical(d).size() == *stream.size || d.pixelGeometry.size() == *stream.size;
-            }))
-            return *d;
-    return std::unexpected(u"The shared screen cannot be told apart from the other displays."_s);
+        for (const DisplayInfo& d : displays)
+            if (logical(d).size() == *stream.size || d.pixelGeometry.size() == *stream.size)
+                sized.push_back(d);
+    if (stream.position && stream.size) {
+        const auto at = std::ranges::find_if(displays, [&](const DisplayInfo& d) { return logical(d) == QRect(*stream.position, *stream.size); });
+        const bool another = at != displays.end() && std::ranges::count_if(displays, [&](const DisplayInfo& d) {
+                                                        return logical(d) == QRect(*stream.position, *stream.size);
+                                                    }) > 1;
+        if (at != displays.end() && !another) {
+            if (*stream.position != QPoint(0, 0) || sized.size() <= 1)
+                return std::vector{*at};
+            // At the origin with others of its size: the one there first, then the rest.
+            std::ranges::stable_partition(sized, [&](const DisplayInfo& d) { return d.id == at->id; });
+            return sized;
+        }
+    }
+    if (!sized.empty())
+        return sized;
+    if (!stream.size)
+        return displays;
+    return std::unexpected(u"The shared screen is none of the displays."_s);
+}
+
+std::expected<size_t, QString> screenCastPictureMatch(const std::vector<QImage>& cast, const std::vector<QImage>& displays)
+{
+    const QString apart = u"The shared screen cannot be told apart from the other displays: their pictures are too alike."_s;
+    std::vector<QImage> references;
+    for (const QImage& picture : cast)
+        if (!picture.isNull() && (references.empty() || picture.size() == references.front().size()))
+            references.push_back(picture.convertToFormat(QImage::Format_RGB32));
+    if (references.empty() || displays.empty())
+        return std::unexpected(apart);
+    const QSize size = references.front().size();
+    // Mean difference per channel, 0 to 255.
+    const auto distance = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) + std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+        return sum / (3.0 * a.width() * a.height());
+    };
+    std::vector<double> distances;
+    for (const QImage& display : displays) {
+        double nearest = std::numeric_limits<double>::infinity();
+        if (!display.isNull()) {
+            const QImage scaled =
+                display.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+            for (const QImage& reference : references)
+                nearest = std::min(nearest, distance(reference, scaled));
+        }
+        distances.push_back(nearest);
+    }
+    const size_t best = size_t(std::ranges::min_element(distances) - distances.begin());
+    double next = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < distances.size(); ++i)
+        if (i != best)
+            next = std::min(next, distances[i]);
+    // Near in itself (the pictures are a moment apart), and clearly nearer than any other.
+    constexpr double kNear = 24;
+    if (distances[best] > kNear || next < std::max(2 * distances[best], distances[best] + 2))
+        return std::unexpected(apart);
+    return best;
 }
 
 PortalAreaFrameStreamFactory::PortalAreaFrameStreamFactory(QDBusConnection bus, std::shared_ptr<ScreenTopologySource> topology,
-                                                           Keychain& keychain)
-    : m_bus(std::move(bus)), m_topology(std::move(topology)), m_keychain(keychain)
+                                                           std::shared_ptr<ScreenGrabber> grabber, Keychain& keychain)
+    : m_bus(std::move(bus)), m_topology(std::move(topology)), m_grabber(std::move(grabber)), m_keychain(keychain)
 {
 }
 
@@ -235,6 +383,7 @@ PortalAreaFrameStreamFactory::open(const AreaFrameStreamConfiguration& configura
     auto shared = std::make_shared<PortalStreamShared>();
     shared->bus = m_bus;
     shared->topology = m_topology;
+    shared->grabber = m_grabber;
     shared->keychain = &m_keychain;
     shared->configuration = configuration;
     return std::make_unique<PortalAreaFrameStream>(std::move(shared));

@@ -2,6 +2,8 @@
 
 #include "support/SyntheticTopologies.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -29,33 +31,82 @@ ScreenCastStream castStreamOf(std::optional<QPoint> position, std::optional<QSiz
 
 } // namespace
 
-// Which display a stream shows: by its logical geometry, the only display, or a size only one
-// display has.
-TEST(PortalAreaFrameStream, FindsTheSharedDisplay)
+// Which displays a stream may show: one by its logical geometry, the only display or a size only
+// one display has; several where the portal does not tell them apart, the one at its position
+// first (xdg-desktop-portal-wlr puts every output at (0,0) with its pixel size).
+TEST(PortalAreaFrameStream, FindsTheDisplaysTheStreamMayShow)
 {
+    const ScreenTopology otherSizes = ScreenTopology::fromMonitors(
+        {{u"DP-1"_s, QRect(0, 0, 1920, 1080), {}, true}, {u"HDMI-1"_s, QRect(1920, 0, 2560, 1440), {}, false}}, 1.5);
     const struct {
         const char* name;
         ScreenTopology topology;
         ScreenCastStream stream;
-        std::optional<QString> display;
+        QStringList displays;  // none: an error
     } cases[] = {
-        {"logical geometry", castTestDesktop(), castStreamOf(QPoint(0, 0), QSize(1280, 720)), u"HEADLESS-1"_s},
-        {"logical geometry of the second", castTestDesktop(), castStreamOf(QPoint(1280, 0), QSize(853, 480)), u"HEADLESS-2"_s},
-        // A position no display has: the size decides (HEADLESS-1 logically, HEADLESS-2 in root pixels).
-        {"a size two displays have", castTestDesktop(), castStreamOf(QPoint(5, 5), QSize(1280, 720)), std::nullopt},
-        {"size alone", castTestDesktop(), castStreamOf(std::nullopt, QSize(853, 480)), u"HEADLESS-2"_s},
-        {"nothing said, two displays", castTestDesktop(), castStreamOf(std::nullopt, std::nullopt), std::nullopt},
-        {"nothing said, one display", SyntheticTopologies::single(), castStreamOf(std::nullopt, std::nullopt), u"screen"_s},
-        {"one display of another size", SyntheticTopologies::single(), castStreamOf(QPoint(0, 0), QSize(640, 480)), u"screen"_s},
-        {"two of one size", SyntheticTopologies::sideBySide(), castStreamOf(std::nullopt, QSize(1920, 1080)), std::nullopt},
-        {"no displays", ScreenTopology(), castStreamOf(QPoint(0, 0), QSize(1280, 720)), std::nullopt},
+        // HEADLESS-2 is 1280x720 in root pixels as well: the origin does not decide.
+        {"at the origin, another of its size", castTestDesktop(), castStreamOf(QPoint(0, 0), QSize(1280, 720)),
+         {u"HEADLESS-1"_s, u"HEADLESS-2"_s}},
+        {"at the origin, the only one of its size", otherSizes, castStreamOf(QPoint(0, 0), QSize(1280, 720)), {u"DP-1"_s}},
+        {"logical geometry of the second", castTestDesktop(), castStreamOf(QPoint(1280, 0), QSize(853, 480)), {u"HEADLESS-2"_s}},
+        {"a position no display has", castTestDesktop(), castStreamOf(QPoint(5, 5), QSize(1280, 720)),
+         {u"HEADLESS-1"_s, u"HEADLESS-2"_s}},
+        {"size alone", castTestDesktop(), castStreamOf(std::nullopt, QSize(853, 480)), {u"HEADLESS-2"_s}},
+        {"nothing said, two displays", castTestDesktop(), castStreamOf(std::nullopt, std::nullopt), {u"HEADLESS-1"_s, u"HEADLESS-2"_s}},
+        {"nothing said, one display", SyntheticTopologies::single(), castStreamOf(std::nullopt, std::nullopt), {u"screen"_s}},
+        {"one display of another size", SyntheticTopologies::single(), castStreamOf(QPoint(0, 0), QSize(640, 480)), {u"screen"_s}},
+        {"a size no display has", castTestDesktop(), castStreamOf(QPoint(0, 0), QSize(640, 480)), {}},
+        {"two of one size", SyntheticTopologies::sideBySide(), castStreamOf(std::nullopt, QSize(1920, 1080)), {u"DP-1"_s, u"HDMI-1"_s}},
+        {"no displays", ScreenTopology(), castStreamOf(QPoint(0, 0), QSize(1280, 720)), {}},
     };
     for (const auto& c : cases) {
-        const auto found = screenCastDisplayFor(c.topology, c.stream);
-        EXPECT_EQ(found ? std::optional(found->name) : std::nullopt, c.display) << c.name;
-        if (!found)
-            EXPECT_FALSE(found.error().isEmpty()) << c.name;
+        SCOPED_TRACE(c.name);
+        const auto found = screenCastDisplaysFor(c.topology, c.stream);
+        QStringList names;
+        if (found)
+            for (const DisplayInfo& d : *found)
+                names << d.name;
+        else
+            EXPECT_FALSE(found.error().isEmpty());
+        EXPECT_EQ(names, c.displays);
     }
+}
+
+// The display whose picture the cast's shows, when it is clearly the nearest.
+TEST(PortalAreaFrameStream, TellsDisplaysApartByTheirPictures)
+{
+    const auto picture = [](QSize size, QColor background, QRect block = {}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter(&image).fillRect(block, Qt::white);
+        return image;
+    };
+    const QColor grey(63, 63, 63);
+    // The cast at 160x90; the displays' pictures at their own sizes.
+    const QImage cast = picture({160, 90}, grey, {20, 20, 40, 30});
+    const struct {
+        const char* name;
+        std::vector<QImage> displays;
+        std::optional<size_t> match;
+    } cases[] = {
+        {"the second shows the window", {picture({1920, 1080}, grey), picture({1280, 720}, grey, {160, 160, 320, 240})}, 1},
+        {"the first, a moment later", {picture({1280, 720}, grey, {168, 160, 320, 240}), picture({1280, 720}, grey)}, 0},
+        {"both alike", {picture({1280, 720}, grey), picture({1280, 720}, grey)}, std::nullopt},
+        {"neither", {picture({1280, 720}, Qt::blue), picture({1280, 720}, Qt::red)}, std::nullopt},
+        {"one unreadable", {QImage(), picture({1280, 720}, grey, {160, 160, 320, 240})}, 1},
+        {"none", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto match = screenCastPictureMatch({cast}, c.displays);
+        EXPECT_EQ(match ? std::optional(*match) : std::nullopt, c.match);
+        if (!match)
+            EXPECT_FALSE(match.error().isEmpty());
+    }
+    // A screen that changes all the time: the display shows what the cast showed a moment before.
+    const std::vector<QImage> changing{picture({160, 90}, Qt::yellow), picture({160, 90}, Qt::green), picture({160, 90}, Qt::cyan)};
+    EXPECT_EQ(screenCastPictureMatch(changing, {picture({1280, 720}, grey), picture({1920, 1080}, Qt::green)}), 1u);
+    EXPECT_FALSE(screenCastPictureMatch({}, {picture({1280, 720}, grey)}).has_value()) << "no picture of the cast";
 }
 
 // The cursor mode asked for, from the modes the portal offers.

@@ -96,7 +96,7 @@ TEST(PortalAreaFrameStream, RecordsTheSharedOutputAtTheConfiguredRate)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() && window.screen()->name() == u"HEADLESS-1"_s; }, 5000));
 
     MemoryKeychain keychain;
-    PortalAreaFrameStreamFactory factory(QDBusConnection::sessionBus(), topology, keychain);
+    PortalAreaFrameStreamFactory factory(QDBusConnection::sessionBus(), topology, topology, keychain);
     AreaFrameStreamConfiguration configuration;
     // The middle of the output, away from any edge the compositor draws.
     configuration.sourcePixels = QRect(shared->pixelGeometry.center() - QPoint(480, 270), QSize(960, 540));
@@ -182,7 +182,7 @@ TEST(PortalAreaFrameStream, CastsAgainWithTheKeptGrant)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     MemoryKeychain keychain;
-    PortalAreaFrameStreamFactory factory(QDBusConnection::sessionBus(), topology, keychain);
+    PortalAreaFrameStreamFactory factory(QDBusConnection::sessionBus(), topology, topology, keychain);
     AreaFrameStreamConfiguration configuration;
     configuration.sourcePixels = QRect(0, 0, 640, 360);
     configuration.outputSize = QSize(320, 180);

@@ -421,7 +421,8 @@ TEST(PortalAreaFrameStreamFactory, ReportsAFailedNegotiationThroughTheEndHandler
     } cases[] = {
         {"no portal", false, 0, {0, 0, 640, 360}, u"The desktop offers no screen sharing portal."_s},
         {"cancelled", true, 1, {0, 0, 640, 360}, u"Screen sharing was cancelled in the desktop's dialog."_s},
-        // The cast is DP-1 (logical 0,0 1280x720 at scale 1.5); the area lies on HDMI-1.
+        // The cast is DP-1 (logical 0,0 1280x720 at scale 1.5, the only display of that size);
+        // the area lies on HDMI-1.
         {"area elsewhere", true, 0, {2000, 100, 640, 360}, u"The shared screen (DP-1) does not hold the recorded area."_s},
     };
     for (const auto& c : cases) {
@@ -429,8 +430,9 @@ TEST(PortalAreaFrameStreamFactory, ReportsAFailedNegotiationThroughTheEndHandler
         ScreenCastRig rig;
         ASSERT_TRUE(rig.start(c.offerPortal));
         rig.portal.startCode = c.startCode;
-        auto topology = std::make_shared<FakeScreenGrabber>(SyntheticTopologies::sideBySide(1.5));
-        PortalAreaFrameStreamFactory factory(rig.client, topology, rig.keychain);
+        auto topology = std::make_shared<FakeScreenGrabber>(ScreenTopology::fromMonitors(
+            {{u"DP-1"_s, QRect(0, 0, 1920, 1080), {}, true}, {u"HDMI-1"_s, QRect(1920, 0, 2560, 1440), {}, false}}, 1.5));
+        PortalAreaFrameStreamFactory factory(rig.client, topology, topology, rig.keychain);
         AreaFrameStreamConfiguration configuration;
         configuration.sourcePixels = c.area;
         configuration.outputSize = QSize(320, 180);
