@@ -152,8 +152,6 @@ output HEADLESS-1 mode 1280x720 position 0 0 scale 1
 output HEADLESS-2 mode 1280x720 position 1280 0 scale 1.5
 EOF
   fi
-  # As the README asks of a tiling desktop: the program's windows float.
-  echo 'for_window [app_id="com.vuro.dadevoviza"] floating enable' >>"$DIR/sway.conf"
   chmod 644 "$DIR/sway.conf"
   local as_user=()
   if [ "$(id -u)" = 0 ]; then

@@ -21,6 +21,7 @@
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
 #include "Platform/V4l2CameraSource.h"
+#include "Platform/SwayWindowPlacement.h"
 #include "Platform/WaylandScreenCapture.h"
 #include "Platform/XcbAreaFrameStream.h"
 
@@ -93,6 +94,10 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
                                                                                services.capture.grabber, *services.keychain);
         services.audioSources = AudioSourceMonitor::create();
         services.cameras = std::make_shared<V4l2CameraSource>();
+        // Under sway the panels, cards and bars go where the program puts them.
+        services.windowPlacement = SwayWindowPlacement::create();
+        if (services.windowPlacement)
+            services.windowPlacement->follow();
         break;
     }
     case PlatformBackend::unavailable: {

@@ -26,6 +26,7 @@ class Keychain;
 class MediaPlayerFactory;
 class MotionPreference;
 class SoundPlayer;
+class SwayWindowPlacement;
 class SyntheticPointerInput;
 class SystemAppearance;
 
@@ -61,6 +62,9 @@ struct PlatformServices {
     std::shared_ptr<CameraSource> cameras;
     // Players of media files (the recording preview, the video editor); with or without a display.
     std::shared_ptr<MediaPlayerFactory> mediaPlayers;
+    // Where the desktop places windows but sway's IPC can move them: the program's panels put
+    // where it puts them. Null elsewhere.
+    std::shared_ptr<SwayWindowPlacement> windowPlacement;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

@@ -93,12 +93,6 @@ void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const 
     const auto pictures = grabber->grabDisplays(ids, GrabOptions{});
     if (!pictures)
         return fail(u"The shared screen cannot be told apart from the other displays: "_s + pictures.error().description());
-    std::vector<QImage> images;
-    std::vector<DisplayInfo> shown;
-    for (const DisplayImage& picture : *pictures) {
-        images.push_back(picture.image);
-        shown.push_back(picture.display);
-    }
     // The cast a moment past the pictures, so that it holds what they show.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     std::vector<QImage> whole;
@@ -110,10 +104,10 @@ void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const 
     } else {
         return;
     }
-    const std::expected<size_t, QString> match = screenCastPictureMatch(whole, images);
-    if (!match)
-        return fail(match.error());
-    const DisplayInfo& display = shown[*match];
+    const std::expected<size_t, QString> chosen = screenCastSharedDisplay(whole, *pictures, configuration.sourcePixels);
+    if (!chosen)
+        return fail(chosen.error());
+    const DisplayInfo& display = (*pictures)[*chosen].display;
     const auto shared = weak.lock();
     if (!shared)
         return;
@@ -362,6 +356,23 @@ std::expected<size_t, QString> screenCastPictureMatch(const std::vector<QImage>&
     if (distances[best] > kNear || next < std::max(2 * distances[best], distances[best] + 2))
         return std::unexpected(apart);
     return best;
+}
+
+std::expected<size_t, QString> screenCastSharedDisplay(const std::vector<QImage>& cast, const std::vector<DisplayImage>& displays,
+                                                       const QRect& areaPixels)
+{
+    std::vector<QImage> images;
+    for (const DisplayImage& d : displays)
+        images.push_back(d.image);
+    const std::expected<size_t, QString> match = screenCastPictureMatch(cast, images);
+    if (match)
+        return match;
+    // Pictures alike (two empty desktops of one wallpaper) leave the display that holds the area,
+    // the one a user shares to record it, when only one does.
+    const auto holds = [&](const DisplayImage& d) { return d.display.pixelGeometry.contains(areaPixels); };
+    if (std::ranges::count_if(displays, holds) == 1)
+        return size_t(std::ranges::find_if(displays, holds) - displays.begin());
+    return match;
 }
 
 PortalAreaFrameStreamFactory::PortalAreaFrameStreamFactory(QDBusConnection bus, std::shared_ptr<ScreenTopologySource> topology,

@@ -2,6 +2,7 @@
 
 #include "Platform/AreaFrameStream.h"
 #include "Platform/PortalScreenCastSession.h"
+#include "Platform/ScreenGrabber.h"
 #include "Platform/ScreenTopology.h"
 
 #include <QDBusConnection>
@@ -28,6 +29,12 @@ std::expected<std::vector<DisplayInfo>, QString> screenCastDisplaysFor(const Scr
 // nearer than every other (at most half the next one's distance, and near in itself). The text
 // says why none is.
 std::expected<size_t, QString> screenCastPictureMatch(const std::vector<QImage>& cast, const std::vector<QImage>& displays);
+
+// Which of `displays` a cast shows whose portal did not say: the one its pictures match; where
+// they do not tell, the only one that holds the recorded area (`areaPixels`, root pixels), the
+// display a user shares to record it. The text says why there is none.
+std::expected<size_t, QString> screenCastSharedDisplay(const std::vector<QImage>& cast, const std::vector<DisplayImage>& displays,
+                                                       const QRect& areaPixels);
 
 // Frame streams on Wayland, through the ScreenCast portal and PipeWire. open() checks the
 // configuration only; start() begins the portal's negotiation (PortalScreenCastSession, on the

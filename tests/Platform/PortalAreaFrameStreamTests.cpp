@@ -107,6 +107,21 @@ TEST(PortalAreaFrameStream, TellsDisplaysApartByTheirPictures)
     const std::vector<QImage> changing{picture({160, 90}, Qt::yellow), picture({160, 90}, Qt::green), picture({160, 90}, Qt::cyan)};
     EXPECT_EQ(screenCastPictureMatch(changing, {picture({1280, 720}, grey), picture({1920, 1080}, Qt::green)}), 1u);
     EXPECT_FALSE(screenCastPictureMatch({}, {picture({1280, 720}, grey)}).has_value()) << "no picture of the cast";
+
+    // Where the pictures do not tell, the only display that holds the area.
+    const ScreenTopology desktop = castTestDesktop();
+    const auto shown = [&](QImage first, QImage second) {
+        return std::vector<DisplayImage>{{desktop.displays()[0], std::move(first)}, {desktop.displays()[1], std::move(second)}};
+    };
+    const std::vector<QImage> plain{picture({160, 90}, grey)};
+    const QRect onSecond(2000, 100, 300, 200), onFirst(100, 100, 300, 200), acrossBoth(1800, 100, 300, 200);
+    EXPECT_EQ(screenCastSharedDisplay(plain, shown(picture({1920, 1080}, grey), picture({1280, 720}, grey)), onSecond), 1u);
+    EXPECT_EQ(screenCastSharedDisplay(plain, shown(picture({1920, 1080}, grey), picture({1280, 720}, grey)), onFirst), 0u);
+    EXPECT_FALSE(screenCastSharedDisplay(plain, shown(picture({1920, 1080}, grey), picture({1280, 720}, grey)), acrossBoth))
+        << "held by neither";
+    // The pictures decide over the area: the area on the unshared display ends the stream later.
+    EXPECT_EQ(screenCastSharedDisplay({cast}, shown(picture({1920, 1080}, grey), picture({1280, 720}, grey, {160, 160, 320, 240})), onFirst),
+              1u);
 }
 
 // The cursor mode asked for, from the modes the portal offers.

@@ -782,7 +782,7 @@ constexpr Entry kScrollingCapture[] = {
 constexpr Entry kScrollingCaptureStatus[] = {
     {"autoScrollNeedsAccessibility", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture-status.auto-scroll-needs-accessibility",
          "Status shown when auto-scroll cannot start because the display server cannot take synthetic input"),
-        u"Auto Scroll needs the X server's XTEST extension to scroll for you."},
+        u"This desktop does not let programs scroll for you: scroll the page by hand."},
 };
 
 constexpr Entry kSmartElementCapture[] = {

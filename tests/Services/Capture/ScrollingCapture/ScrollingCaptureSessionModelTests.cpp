@@ -114,7 +114,7 @@ TEST(ScrollingCaptureSessionModel, MessageTexts)
         {Message::unableToRecognize, u"Unable to recognize selected area. Please slow down or try again"_s},
         {Message::unableToScrollshot, u"Unable to scrollshot. Please try again"_s},
         {Message::accessibilityRequired,
-         u"Auto Scroll needs the X server's XTEST extension to scroll for you."_s},
+         u"This desktop does not let programs scroll for you: scroll the page by hand."_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text(c.message), c.text) << int(c.message);
