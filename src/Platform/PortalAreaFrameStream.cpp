@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -108,11 +109,11 @@ void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const 
     if (!chosen)
         return fail(chosen.error());
     const DisplayInfo& display = (*pictures)[*chosen].display;
+    if (!display.pixelGeometry.contains(configuration.sourcePixels))
+        return fail(holdsNotText(display));
     const auto shared = weak.lock();
     if (!shared)
         return;
-    if (!display.pixelGeometry.contains(configuration.sourcePixels))
-        return shared->endOnce(portalStreamError(holdsNotText(display)));
     // stop() takes the frames out under the lock before it stops them: while they are here, they run.
     std::lock_guard lock(shared->mutex);
     if (!shared->stopped && shared->frames)
@@ -185,10 +186,9 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
     if (!candidates)
         return shared->endOnce(portalStreamError(candidates.error()));
     const QRect area = shared->configuration.sourcePixels;
-    if (candidates->size() == 1 && !candidates->front().pixelGeometry.contains(area))
-        return shared->endOnce(portalStreamError(holdsNotText(candidates->front())));
     if (std::ranges::none_of(*candidates, [&](const DisplayInfo& d) { return d.pixelGeometry.contains(area); }))
-        return shared->endOnce(portalStreamError(u"The shared screen does not hold the recorded area."_s));
+        return shared->endOnce(portalStreamError(candidates->size() == 1 ? holdsNotText(candidates->front())
+                                                                       : u"The shared screen does not hold the recorded area."_s));
 
     std::expected<void, MediaDeviceError> running;
     {
@@ -295,15 +295,14 @@ std::expected<std::vector<DisplayInfo>, QString> screenCastDisplaysFor(const Scr
             if (logical(d).size() == *stream.size || d.pixelGeometry.size() == *stream.size)
                 sized.push_back(d);
     if (stream.position && stream.size) {
-        const auto at = std::ranges::find_if(displays, [&](const DisplayInfo& d) { return logical(d) == QRect(*stream.position, *stream.size); });
-        const bool another = at != displays.end() && std::ranges::count_if(displays, [&](const DisplayInfo& d) {
-                                                        return logical(d) == QRect(*stream.position, *stream.size);
-                                                    }) > 1;
-        if (at != displays.end() && !another) {
+        const QRect reported(*stream.position, *stream.size);
+        std::vector<DisplayInfo> there;
+        std::ranges::copy_if(displays, std::back_inserter(there), [&](const DisplayInfo& d) { return logical(d) == reported; });
+        if (there.size() == 1) {
             if (*stream.position != QPoint(0, 0) || sized.size() <= 1)
-                return std::vector{*at};
+                return there;
             // At the origin with others of its size: the one there first, then the rest.
-            std::ranges::stable_partition(sized, [&](const DisplayInfo& d) { return d.id == at->id; });
+            std::ranges::stable_partition(sized, [&](const DisplayInfo& d) { return d.id == there.front().id; });
             return sized;
         }
     }

@@ -55,10 +55,9 @@ SwayWindowPlacement::SwayWindowPlacement(QString socketPath) : m_socketPath(std:
 
 SwayWindowPlacement::~SwayWindowPlacement()
 {
-    // Titles lent for the search go back.
+    // Titles and size limits lent for the search go back.
     for (const Pending& p : std::as_const(m_pending))
-        if (p.window && !p.token.isEmpty() && p.window->windowHandle())
-            p.window->windowHandle()->setTitle(p.title);
+        finish(p);
 }
 
 void SwayWindowPlacement::follow()
@@ -128,49 +127,50 @@ void SwayWindowPlacement::schedule(QWidget* window)
         m_timer.start();
 }
 
+void SwayWindowPlacement::finish(const Pending& pending)
+{
+    QWidget* window = pending.window.data();
+    if (!window)
+        return;
+    if (!pending.token.isEmpty() && window->windowHandle())
+        window->windowHandle()->setTitle(pending.title);
+    restoreLimits(*window);
+}
+
 void SwayWindowPlacement::step()
 {
     std::optional<QJsonObject> tree;
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         Pending& p = it.value();
         QWidget* window = p.window.data();
-        if (!window || !window->isVisible() || !window->windowHandle() || !isPlaced(*window)) {
-            if (window && !p.token.isEmpty() && window->windowHandle())
-                window->windowHandle()->setTitle(p.title);
-            if (window)
-                restoreLimits(*window);
-            it = m_pending.erase(it);
-            continue;
-        }
-        if (const auto known = m_containers.constFind(window); known != m_containers.cend()) {
-            place(*window, *known);
-            restoreLimits(*window);
-            it = m_pending.erase(it);
-            continue;
-        }
-        if (p.token.isEmpty()) {
-            p.title = window->windowHandle()->title();
-            p.token = u"dz-place-%1-%2."_s.arg(QCoreApplication::applicationPid()).arg(++m_tokens);
-            window->windowHandle()->setTitle(p.token);
-            ++it;
-            continue;
-        }
-        if (!tree) {
-            const std::optional<QByteArray> answer = request(kGetTree, {});
-            tree = answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject();
-        }
-        const std::optional<qint64> container = containerNamed(*tree, p.token, QCoreApplication::applicationPid());
-        if (container || ++p.tries > kTries) {
-            window->windowHandle()->setTitle(p.title);
-            if (container) {
-                m_containers.insert(window, *container);
-                place(*window, *container);
+        std::optional<qint64> container;
+        if (window && window->isVisible() && window->windowHandle() && isPlaced(*window)) {
+            if (const auto known = m_containers.constFind(window); known != m_containers.cend()) {
+                container = *known;
+            } else if (p.token.isEmpty()) {
+                p.title = window->windowHandle()->title();
+                p.token = u"dz-place-%1-%2."_s.arg(QCoreApplication::applicationPid()).arg(++m_tokens);
+                window->windowHandle()->setTitle(p.token);
+                ++it;
+                continue;
+            } else {
+                if (!tree) {
+                    const std::optional<QByteArray> answer = request(kGetTree, {});
+                    tree = answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject();
+                }
+                container = containerNamed(*tree, p.token, QCoreApplication::applicationPid());
+                if (!container && ++p.tries <= kTries) {
+                    ++it;
+                    continue;
+                }
+                if (container)
+                    m_containers.insert(window, *container);
             }
-            restoreLimits(*window);
-            it = m_pending.erase(it);
-            continue;
+            if (container)
+                place(*window, *container);
         }
-        ++it;
+        finish(p);
+        it = m_pending.erase(it);
     }
     if (m_pending.isEmpty())
         m_timer.stop();

@@ -56,6 +56,8 @@ private:
     void step();
     void place(QWidget& window, qint64 container);
     void restoreLimits(QWidget& window);
+    // Gives a window what was lent it for the search: its title and size limits.
+    void finish(const Pending& pending);
     // One IPC message and its answer's payload; none when sway does not answer.
     std::optional<QByteArray> request(quint32 type, const QByteArray& payload);
 

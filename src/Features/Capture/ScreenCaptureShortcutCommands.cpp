@@ -53,16 +53,31 @@ QRectF integralRect(const QRectF& rect)
     return QRectF(QPointF(left, top), QPointF(std::ceil(rect.right()), std::ceil(rect.bottom())));
 }
 
-// Where the overlays are full-screen windows (a Wayland client cannot place them), nothing of the
-// desktop shows through them: an area chosen on the live screen (a recording's, a scrolling
-// capture's) is then chosen over a picture of every display, taken first. Elsewhere, and when
-// that picture fails, the choice is made on the live screen (`then` gets no pictures).
-void liveSelectionBackdrops(ScreenCaptureManager& manager, ShareableContentTask content, bool excludeOwnApplication,
-                            DiagnosticLogger* logger, DiagnosticLogCategory category,
-                            std::function<void(std::map<uint32_t, AreaSelectionBackdrop>)> then)
+// Starts a selection on the live screen: a recording's or a scrolling capture's area. Where the
+// overlays are full-screen windows (a Wayland client cannot place them), nothing of the desktop
+// shows through them, so the area is chosen over a picture of every display, taken first; when
+// that picture fails, on the live screen. A view model or overlay gone by then ends the flow: our
+// windows come back and the selection is no longer active.
+void startLiveSelection(ScreenCaptureManager& manager, QPointer<ScreenCaptureViewModel> self,
+                        std::weak_ptr<AreaSelectionPresenter> presenter, std::shared_ptr<HiddenWindowSession> hidden,
+                        AreaSelectionSessionOptions options, ShareableContentTask content, bool excludeOwnApplication,
+                        DiagnosticLogger* logger, DiagnosticLogCategory category,
+                        std::function<void(const AreaSelectionOutcome&)> completion)
 {
+    auto start = [self, presenter, hidden, options = std::move(options),
+                  completion = std::move(completion)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
+        const std::shared_ptr<AreaSelectionPresenter> overlay = presenter.lock();
+        if (!self || !overlay) {
+            hidden->restore();
+            if (self)
+                self->setAreaSelectionActive(false);
+            return;
+        }
+        options.backdrops = std::move(backdrops);
+        overlay->startSelection(std::move(options), std::move(completion));
+    };
     if (!OverlayWindowState::coversOutputAsFullScreen()) {
-        then({});
+        start({});
         return;
     }
     std::set<uint32_t> displayIDs;
@@ -74,14 +89,11 @@ void liveSelectionBackdrops(ScreenCaptureManager& manager, ShareableContentTask 
     switches.excludeOwnApplication = excludeOwnApplication;
     FrozenAreaCaptureSession::prepare(
         manager, displaySnapshotRequest(std::move(displayIDs), switches), std::move(content),
-        [logger, category, then = std::move(then)](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) {
-            if (!prepared) {
+        [logger, category, start = std::move(start)](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) mutable {
+            if (!prepared)
                 logger->log(DiagnosticLogLevel::warning, category,
                             u"Area chosen on the live screen; its picture failed: "_s + prepared.error().description());
-                then({});
-                return;
-            }
-            then(prepared->backdrops());
+            start(prepared ? prepared->backdrops() : std::map<uint32_t, AreaSelectionBackdrop>());
         });
 }
 
@@ -227,33 +239,21 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
         options.initialInteractionMode = initialInteractionMode;
         options.dismissesAfterSelection = true;
         options.allowsRepeatAreaCompletion = false;
-        liveSelectionBackdrops(
-            self->captureManager(), content, !includeOwnApp, logger, DiagnosticLogCategory::recording,
-            [self, logger, presenter, recording, hidden,
-             options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
-                const std::shared_ptr<AreaSelectionPresenter> overlay = presenter.lock();
-                if (!self || !overlay) {
+        startLiveSelection(
+            self->captureManager(), self, presenter, hidden, std::move(options), content, !includeOwnApp, logger,
+            DiagnosticLogCategory::recording, [self, logger, recording, hidden](const AreaSelectionOutcome& outcome) {
+                if (!self) {
+                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                                u"startRecordingFlow completion: self deallocated"_s);
                     hidden->restore();
-                    if (self)
-                        self->setAreaSelectionActive(false);
                     return;
                 }
-                options.backdrops = std::move(backdrops);
-                overlay->startSelection(
-                    std::move(options), [self, logger, recording, hidden](const AreaSelectionOutcome& outcome) {
-                        if (!self) {
-                            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
-                                        u"startRecordingFlow completion: self deallocated"_s);
-                            hidden->restore();
-                            return;
-                        }
-                        self->setAreaSelectionActive(false);
-                        if (!outcome) {
-                            hidden->restore();
-                            return;
-                        }
-                        handOverToRecording(recording, recordingToolbarRequest(*outcome), hidden);
-                    });
+                self->setAreaSelectionActive(false);
+                if (!outcome) {
+                    hidden->restore();
+                    return;
+                }
+                handOverToRecording(recording, recordingToolbarRequest(*outcome), hidden);
             });
     });
 }
@@ -340,36 +340,24 @@ void ScreenCaptureShortcutCommands::captureScrolling()
         options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
         options.dismissesAfterSelection = true;
         options.allowsRepeatAreaCompletion = false;
-        liveSelectionBackdrops(
-            self->captureManager(), prefetched, true, logger, DiagnosticLogCategory::capture,
-            [self, logger, presenter, hidden, prefetched,
-             options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
-                const std::shared_ptr<AreaSelectionPresenter> overlay = presenter.lock();
-                if (!self || !overlay) {
+        startLiveSelection(
+            self->captureManager(), self, presenter, hidden, std::move(options), prefetched, true, logger,
+            DiagnosticLogCategory::capture, [self, logger, hidden, prefetched](const AreaSelectionOutcome& outcome) {
+                if (!self) {
+                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                                u"captureScrolling completion: self deallocated"_s);
                     hidden->restore();
-                    if (self)
-                        self->setAreaSelectionActive(false);
                     return;
                 }
-                options.backdrops = std::move(backdrops);
-                overlay->startSelection(
-                    std::move(options), [self, logger, hidden, prefetched](const AreaSelectionOutcome& outcome) {
-                        if (!self) {
-                            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
-                                        u"captureScrolling completion: self deallocated"_s);
-                            hidden->restore();
-                            return;
-                        }
-                        self->setAreaSelectionActive(false);
-                        if (!outcome) {
-                            self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
-                                               u"Scrolling capture cancelled by user"_s);
-                            self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
-                            hidden->restore();
-                            return;
-                        }
-                        self->beginScrollingCaptureSession(outcome->rect(), prefetched, hidden);
-                    });
+                self->setAreaSelectionActive(false);
+                if (!outcome) {
+                    self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                       u"Scrolling capture cancelled by user"_s);
+                    self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+                    hidden->restore();
+                    return;
+                }
+                self->beginScrollingCaptureSession(outcome->rect(), prefetched, hidden);
             });
     });
 }
