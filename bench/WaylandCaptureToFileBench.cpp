@@ -18,11 +18,12 @@
 
 #include <cstdio>
 
-// A full-screen capture on a Wayland desktop as the user sees it: the desktop portal's picture of
-// every output written to a PNG file, side by side with grim writing the same. Run it inside a
-// Wayland session (scripts/wayland-session.sh run …): xdg-desktop-portal-wlr itself runs grim, so
-// ours is grim plus the portal's round trips, reading its file and our own PNG. The picture alone
-// is what a frozen overlay waits for; set the outputs' modes with swaymsg to time other sizes.
+// A full-screen capture on a Wayland desktop as the user sees it: the picture of every output
+// written to a PNG file, side by side with grim writing the same; the picture from the compositor
+// (wlr-screencopy, argument 1) and from the desktop portal (0). Run it inside a Wayland session
+// (scripts/wayland-session.sh run …): xdg-desktop-portal-wlr itself runs grim, so the portal's is
+// grim plus the portal's round trips, reading its file and our own PNG. The picture alone is what a
+// frozen overlay waits for; set the outputs' modes with swaymsg to time other sizes.
 namespace {
 
 // Something screenshot-like, so the encoders have real work: gradients, blocks, text.
@@ -44,9 +45,16 @@ protected:
     }
 };
 
+WaylandScreenCapture::Options benchSource(const benchmark::State& state)
+{
+    WaylandScreenCapture::Options options;
+    options.screencopy = state.range(0) != 0;
+    return options;
+}
+
 void ours(benchmark::State& state)
 {
-    WaylandScreenCapture capture;
+    WaylandScreenCapture capture(benchSource(state));
     QTemporaryDir dir;
     CaptureCompletionPublisher publisher;
     ImageSaver saver(publisher, Clock::system(), DiagnosticLogger::shared());
@@ -74,7 +82,7 @@ void ours(benchmark::State& state)
 // The picture alone, as a frozen overlay waits for it before it can show.
 void picture(benchmark::State& state)
 {
-    WaylandScreenCapture capture;
+    WaylandScreenCapture capture(benchSource(state));
     for (auto _ : state) {
         auto images = capture.grabDisplays({}, {});
         if (!images) {
@@ -104,8 +112,8 @@ void grim(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ours)->Name("PortalFullScreenToPng")->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(picture)->Name("PortalPictureOfEveryOutput")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ours)->Name("FullScreenToPng")->ArgName("compositor")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(picture)->Name("PictureOfEveryOutput")->ArgName("compositor")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(grim)->Name("GrimFullScreenToPng")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv)

@@ -17,8 +17,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <mutex>
 
@@ -114,6 +117,91 @@ std::optional<double> waylandPictureScale(QSize pictureSize, QSize logicalUnion)
     return snapped;
 }
 
+namespace {
+
+// The output a picture is of: by name where both have one, else by logical position.
+const WaylandOutput* waylandOutputOf(const std::vector<WaylandOutput>& outputs, const WaylandOutputPicture& picture)
+{
+    const auto named = std::ranges::find_if(outputs, [&](const WaylandOutput& o) { return !picture.name.isEmpty() && o.name == picture.name; });
+    if (named != outputs.end())
+        return &*named;
+    const auto placed = std::ranges::find_if(outputs, [&](const WaylandOutput& o) { return o.logical.topLeft() == picture.position; });
+    return placed != outputs.end() ? &*placed : nullptr;
+}
+
+// `picture` drawn over `target` of `desktop`, scaled bilinearly when the sizes differ (as grim
+// scales outputs), its edge pixels repeated outward so the edges stay opaque.
+void waylandPlacePicture(QImage& desktop, const QImage& picture, const QRect& target)
+{
+    const QRect inside = target & desktop.rect();
+    if (inside.isEmpty())
+        return;
+    if (picture.size() == target.size() && picture.format() == QImage::Format_RGB32) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            std::memcpy(desktop.scanLine(y) + inside.left() * 4, picture.constScanLine(y - target.top()) + (inside.left() - target.left()) * 4,
+                        size_t(inside.width()) * 4);
+        return;
+    }
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    pixman_image_t* from = pixman_image_create_bits(PIXMAN_x8r8g8b8, source.width(), source.height(),
+                                                    reinterpret_cast<uint32_t*>(const_cast<uchar*>(source.constBits())), int(source.bytesPerLine()));
+    pixman_image_t* to = pixman_image_create_bits(PIXMAN_x8r8g8b8, desktop.width(), desktop.height(),
+                                                  reinterpret_cast<uint32_t*>(desktop.bits()), int(desktop.bytesPerLine()));
+    if (from && to) {
+        // Desktop pixels to the picture's: pixman takes the inverse of the placement.
+        pixman_f_transform place;
+        pixman_f_transform_init_scale(&place, double(target.width()) / source.width(), double(target.height()) / source.height());
+        pixman_f_transform back;
+        pixman_transform fixed;
+        if (pixman_f_transform_invert(&back, &place) && pixman_transform_from_pixman_f_transform(&fixed, &back)) {
+            pixman_image_set_transform(from, &fixed);
+            pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);
+            pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, inside.left() - target.left(), inside.top() - target.top(), 0, 0,
+                                     inside.left(), inside.top(), inside.width(), inside.height());
+        }
+    }
+    if (from)
+        pixman_image_unref(from);
+    if (to)
+        pixman_image_unref(to);
+}
+
+} // namespace
+
+std::optional<double> waylandPicturesScale(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures)
+{
+    double scale = 0;
+    for (const WaylandOutputPicture& picture : pictures)
+        if (const WaylandOutput* output = waylandOutputOf(outputs, picture); output && !output->logical.isEmpty())
+            scale = std::max(scale, double(picture.image.width()) / output->logical.width());
+    if (!(scale > 0))
+        return std::nullopt;
+    return std::round(scale * 120.0) / 120.0;
+}
+
+QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures, double rootScale)
+{
+    const std::vector<MonitorGeometry> monitors = waylandMonitors(outputs, rootScale);
+    QRect bounds;
+    for (const MonitorGeometry& monitor : monitors)
+        bounds |= monitor.pixels;
+    if (bounds.isEmpty())
+        return {};
+    QImage desktop(bounds.size(), QImage::Format_RGB32);
+    desktop.fill(Qt::black);
+    bool any = false;
+    for (const WaylandOutputPicture& picture : pictures) {
+        const WaylandOutput* output = waylandOutputOf(outputs, picture);
+        if (!output || picture.image.isNull())
+            continue;
+        const QRect target = monitors[size_t(output - outputs.data())].pixels;
+        waylandPlacePicture(desktop, picture.image, target);
+        any = true;
+    }
+    return any ? desktop : QImage();
+}
+
 // The portal's thread: requests are made and answered there, and a grab waits for its answer.
 class WaylandPortalWorker final : public QObject {
 public:
@@ -163,6 +251,7 @@ struct WaylandScreenCapture::State {
     QThread thread;
     WaylandPortalWorker* worker = nullptr;
     std::optional<bool> offers;
+    std::optional<bool> screencopy;  // whether the compositor copies its outputs for us
     QString ownBus;  // the name of the connection made here, if any
 };
 
@@ -226,6 +315,8 @@ std::expected<ScreenTopology, ScreenGrabError> WaylandScreenCapture::currentTopo
 
 bool WaylandScreenCapture::preflight()
 {
+    if (useScreencopy())
+        return true;
     {
         std::lock_guard lock(d->stateMutex);
         if (d->offers)
@@ -262,30 +353,74 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
     } else if (!options.hiddenWindows.empty() || options.hiddenProcess) {
         qCDebug(lcWaylandCapture) << "Own windows stay in a grab made off the GUI thread";
     }
-    auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
-    std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
-    QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
-    // The request has its own time limit; this one only guards against a thread that stopped.
-    const bool came = answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready;
+    std::optional<std::vector<WaylandOutputPicture>> copied;
+    if (useScreencopy()) {
+        auto pictures = copyWaylandOutputs(d->options.timeout);
+        if (pictures) {
+            copied = std::move(*pictures);
+        } else if (pictures.error().unavailable) {
+            qCInfo(lcWaylandCapture) << "No pictures from the compositor, the portal is asked:" << pictures.error().detail;
+            std::lock_guard lock(d->stateMutex);
+            d->screencopy = false;
+        } else {
+            for (QWindow* window : hidden)
+                window->show();
+            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, pictures.error().detail));
+        }
+    }
+    std::optional<WaylandPortalWorker::Answer> portalPicture;
+    if (!copied) {
+        auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
+        std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
+        QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
+        // The request has its own time limit; this one only guards against a thread that stopped.
+        if (answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready)
+            portalPicture = answer.get();
+    }
     for (QWindow* window : hidden)
         window->show();
-    if (!came)
-        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal's thread did not answer"_s));
-    WaylandPortalWorker::Answer picture = answer.get();
-    if (!picture)
-        return std::unexpected(picture.error());
 
     std::lock_guard lock(d->stateMutex);
     if (d->outputs.empty())
         return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayUnavailable, u"Qt reports no screen"_s));
-    const auto scale = waylandPictureScale(picture->size(), logicalUnion(d->outputs).size());
-    if (!scale)
-        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed,
-                                                u"the portal's %1x%2 picture does not have the desktop's shape"_s
-                                                    .arg(picture->width())
-                                                    .arg(picture->height())));
+    QImage picture;
+    std::optional<double> scale;
+    if (copied) {
+        scale = waylandPicturesScale(d->outputs, *copied);
+        if (scale)
+            picture = waylandDesktopPicture(d->outputs, *copied, *scale);
+        if (picture.isNull())
+            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the compositor's outputs are not the ones Qt reports"_s));
+    } else {
+        if (!portalPicture)
+            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal's thread did not answer"_s));
+        if (!*portalPicture)
+            return std::unexpected(portalPicture->error());
+        picture = std::move(**portalPicture);
+        scale = waylandPictureScale(picture.size(), logicalUnion(d->outputs).size());
+        if (!scale)
+            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed,
+                                                    u"the portal's %1x%2 picture does not have the desktop's shape"_s
+                                                        .arg(picture.width())
+                                                        .arg(picture.height())));
+    }
     d->pictureScale = *scale;
-    return std::pair{std::move(*picture), ScreenTopology::fromMonitors(waylandMonitors(d->outputs, *scale), *scale)};
+    return std::pair{std::move(picture), ScreenTopology::fromMonitors(waylandMonitors(d->outputs, *scale), *scale)};
+}
+
+bool WaylandScreenCapture::useScreencopy()
+{
+    {
+        std::lock_guard lock(d->stateMutex);
+        if (!d->options.screencopy)
+            return false;
+        if (d->screencopy)
+            return *d->screencopy;
+    }
+    const bool offered = waylandScreencopyOffered();
+    std::lock_guard lock(d->stateMutex);
+    d->screencopy = offered;
+    return offered;
 }
 
 namespace {

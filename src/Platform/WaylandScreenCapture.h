@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ScreenGrabber.h"
+#include "Platform/WaylandScreencopy.h"
 #include "Platform/WindowList.h"
 
 #include <QDBusConnection>
@@ -32,12 +33,24 @@ std::vector<MonitorGeometry> waylandMonitors(const std::vector<WaylandOutput>& o
 // not have the desktop's shape.
 std::optional<double> waylandPictureScale(QSize pictureSize, QSize logicalUnion);
 
-// Screen capture on a Wayland desktop: the displays from Qt's screens, pixels from the desktop
-// portal's screenshot (org.freedesktop.portal.Screenshot, not interactive), one picture of the
-// whole desktop cut per display. The portal is asked from a thread of its own, so a grab may wait
-// on any thread, the GUI thread included. No window list, no window alone, no pointer in the
-// picture: the portal offers none of them. Our own windows asked to be hidden are hidden only
-// when the grab is made on the GUI thread (Qt's windows live there).
+// The outputs' own pictures made one whole-desktop picture at `rootScale`: each at its output's
+// root pixels (waylandMonitors), scaled where its pixels are fewer or more, black where no output
+// is. A picture is matched to its output by name, else by logical position; one that matches none
+// is left out. Null when no picture matches.
+QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
+                             double rootScale);
+
+// The root scale for the outputs' own pictures: the largest of picture width over logical width,
+// snapped to 1/120; none when no picture matches an output.
+std::optional<double> waylandPicturesScale(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures);
+
+// Screen capture on a Wayland desktop: the displays from Qt's screens, pixels straight from the
+// compositor where it offers wlr-screencopy, else from the desktop portal's screenshot
+// (org.freedesktop.portal.Screenshot, not interactive): one picture of the whole desktop, cut per
+// display. The portal is asked from a thread of its own, so a grab may wait on any thread, the GUI
+// thread included. No window list, no window alone, no pointer in the picture: neither way offers
+// them. Our own windows asked to be hidden are hidden only when the grab is made on the GUI thread
+// (Qt's windows live there).
 class WaylandScreenCapture final : public ScreenTopologySource,
                                    public ScreenGrabber,
                                    public WindowList,
@@ -47,6 +60,8 @@ public:
         // The portal's bus; a connection of its own to the session bus when not connected.
         QDBusConnection bus{QString()};
         std::chrono::milliseconds timeout{std::chrono::seconds(30)};
+        // Whether the compositor's wlr-screencopy is tried before the portal.
+        bool screencopy = true;
     };
 
     WaylandScreenCapture();
@@ -67,7 +82,7 @@ public:
     std::vector<WindowInfo> windows(const WindowListOptions&) override { return {}; }
     std::optional<uint32_t> activeWindow() override { return std::nullopt; }
 
-    // Whether the portal offers screenshots; asks nobody.
+    // Whether the compositor or the portal offers screenshots; asks nobody.
     bool preflight() override;
     bool request() override { return preflight(); }
 
@@ -77,7 +92,9 @@ public:
 
 private:
     struct State;
-    // The whole desktop as the portal draws it, with the topology it was cut by.
+    // The whole desktop, with the topology it was cut by.
     std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> grabDesktop(const GrabOptions& options);
+    // Whether wlr-screencopy is to be tried: allowed, and offered when last asked.
+    bool useScreencopy();
     std::unique_ptr<State> d;
 };

@@ -72,3 +72,88 @@ TEST(WaylandScreenCapture, AnOutputsScaleIsItsModeOverItsLogicalSize)
         EXPECT_EQ(waylandOutputScale({QString(), QPoint(), c.pixels, c.transform}, c.logical), c.scale);
     }
 }
+
+namespace {
+
+QImage waylandCheckerPicture(QSize size, QRgb a, QRgb b)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, (x / 4 + y / 4) % 2 ? a : b);
+    return image;
+}
+
+} // namespace
+
+// The outputs' own pictures make one: the output at the desktop's scale keeps its pixels, the other
+// is scaled up with opaque edges, and where no output is stays black.
+TEST(WaylandScreenCapture, TheOutputsPicturesAreComposedAtTheDesktopsScale)
+{
+    const std::vector<WaylandOutput> outputs{{u"HEADLESS-1"_s, QRect(0, 0, 1280, 720), true},
+                                             {u"HEADLESS-2"_s, QRect(1280, 0, 853, 480), false}};
+    const QImage first = waylandCheckerPicture(QSize(1280, 720), qRgb(200, 0, 0), qRgb(0, 0, 200));
+    const QImage second = waylandCheckerPicture(QSize(1280, 720), qRgb(0, 180, 0), qRgb(250, 250, 250));
+    // Matched by name, and by position where the compositor gives no name.
+    for (const QString& secondName : {u"HEADLESS-2"_s, QString()}) {
+        SCOPED_TRACE(secondName.toStdString());
+        const std::vector<WaylandOutputPicture> pictures{{secondName, QPoint(1280, 0), second}, {u"HEADLESS-1"_s, QPoint(0, 0), first}};
+        const std::optional<double> scale = waylandPicturesScale(outputs, pictures);
+        ASSERT_EQ(scale, 1.5);
+        const QImage desktop = waylandDesktopPicture(outputs, pictures, *scale);
+        ASSERT_EQ(desktop.size(), QSize(3200, 1080));
+        EXPECT_EQ(desktop.copy(1920, 0, 1280, 720), second);
+        EXPECT_EQ(desktop.pixel(2500, 900), qRgb(0, 0, 0));
+        // Scaled by 1.5: the middles of the checker's squares keep their colour, corners included.
+        EXPECT_EQ(desktop.pixel(3, 3), first.pixel(2, 2));
+        EXPECT_EQ(desktop.pixel(1916, 1076), first.pixel(1277, 717));
+        EXPECT_EQ(desktop.pixel(9, 3), first.pixel(6, 2));
+        for (const QPoint p : {QPoint(0, 0), QPoint(1919, 1079), QPoint(0, 1079), QPoint(960, 0)})
+            EXPECT_EQ(qAlpha(desktop.pixel(p)), 255);
+    }
+
+    // A picture no output has is left out; none at all is no picture.
+    const std::vector<WaylandOutputPicture> stray{{u"HDMI-9"_s, QPoint(5000, 0), first}};
+    EXPECT_EQ(waylandPicturesScale(outputs, stray), std::nullopt);
+    EXPECT_TRUE(waylandDesktopPicture(outputs, stray, 1.5).isNull());
+    const QImage one = waylandDesktopPicture(outputs, {{u"HEADLESS-2"_s, QPoint(1280, 0), second}, stray[0]}, 1.5);
+    ASSERT_EQ(one.size(), QSize(3200, 1080));
+    EXPECT_EQ(one.pixel(100, 100), qRgb(0, 0, 0));
+}
+
+// A frame as the compositor hands it over, for every output transform (as grim turns them): the
+// buffer of a turned output is the picture turned counter-clockwise, of a flipped one mirrored
+// too, and a y-inverted frame is upside down.
+TEST(WaylandScreenCapture, AFrameIsTurnedUprightForEveryOutputTransform)
+{
+    // The upright picture: 3 wide, 2 high.
+    const QRgb a = qRgb(1, 0, 0), b = qRgb(2, 0, 0), c = qRgb(3, 0, 0), d = qRgb(4, 0, 0), e = qRgb(5, 0, 0), f = qRgb(6, 0, 0);
+    const auto picture = [](int width, int height, std::initializer_list<QRgb> pixels) {
+        QImage image(width, height, QImage::Format_RGB32);
+        auto it = pixels.begin();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, *it++);
+        return image;
+    };
+    const QImage upright = picture(3, 2, {a, b, c, d, e, f});
+    const struct {
+        int transform;
+        bool yInverted;
+        QImage frame;
+    } cases[] = {
+        {0, false, upright},
+        {0, true, picture(3, 2, {d, e, f, a, b, c})},
+        {1, false, picture(2, 3, {c, f, b, e, a, d})},
+        {2, false, picture(3, 2, {f, e, d, c, b, a})},
+        {3, false, picture(2, 3, {d, a, e, b, f, c})},
+        {4, false, picture(3, 2, {c, b, a, f, e, d})},
+        {5, false, picture(2, 3, {a, d, b, e, c, f})},
+        {6, false, picture(3, 2, {d, e, f, a, b, c})},
+        {7, false, picture(2, 3, {f, c, e, b, d, a})},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "transform " << test.transform << (test.yInverted ? " y-inverted" : ""));
+        EXPECT_EQ(waylandUprightPicture(test.frame, test.transform, test.yInverted), upright);
+    }
+}

@@ -37,17 +37,43 @@ protected:
     }
 };
 
-// grim's picture of `output`, or of every output when empty.
-QImage waylandGrim(const QString& folder, const QString& output = {})
+// grim's picture of `output`, or of every output when empty, at `scale` where given; with its
+// alpha (grim blends an output's edge with nothing where it scales the output).
+QImage waylandGrim(const QString& folder, const QString& output = {}, const QString& scale = {})
 {
-    const QString path = folder + u"/grim-%1.png"_s.arg(output.isEmpty() ? u"all"_s : output);
+    const QString path = folder + u"/grim-%1%2.png"_s.arg(output.isEmpty() ? u"all"_s : output, scale);
     QStringList arguments;
+    if (!scale.isEmpty())
+        arguments << u"-s"_s << scale;
     if (!output.isEmpty())
         arguments << u"-o"_s << output;
     arguments << path;
     if (QProcess::execute(u"grim"_s, arguments) != 0)
         return {};
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Our picture is grim's wherever grim's is opaque, and grim's is opaque but on its edge.
+::testing::AssertionResult waylandSameAsGrim(const QImage& ours, const QImage& grim)
+{
+    if (ours.size() != grim.size())
+        return ::testing::AssertionFailure() << "ours is " << ours.width() << "x" << ours.height() << ", grim's " << grim.width() << "x"
+                                             << grim.height();
+    const QRect inner = grim.rect().adjusted(1, 1, -1, -1);
+    for (int y = 0; y < grim.height(); ++y) {
+        for (int x = 0; x < grim.width(); ++x) {
+            const QRgb theirs = grim.pixel(x, y);
+            if (qAlpha(theirs) != 255) {
+                if (inner.contains(x, y))
+                    return ::testing::AssertionFailure() << "grim's picture is not opaque at " << x << "," << y;
+                continue;
+            }
+            if (qAlpha(ours.pixel(x, y)) != 255 || (ours.pixel(x, y) & 0xffffff) != (theirs & 0xffffff))
+                return ::testing::AssertionFailure() << "at " << x << "," << y << " ours is " << std::hex << ours.pixel(x, y) << ", grim's "
+                                                     << theirs;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 const DisplayInfo* waylandDisplayNamed(const ScreenTopology& topology, const QString& name)
@@ -90,7 +116,9 @@ struct WaylandCaptureRig {
 } // namespace
 
 // The desktop has HEADLESS-1 (1280x720, scale 1) and HEADLESS-2 (1280x720, scale 1.5) side by side.
-TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutputsPixelForPixel)
+// The compositor's own pictures: the output at the desktop's scale keeps its pixels, the other is
+// scaled up as grim scales it.
+TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutputPixelForPixel)
 {
     DZ_REQUIRE_WAYLAND();
     WaylandCaptureRig rig;
@@ -98,14 +126,11 @@ TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutp
     WaylandScreenCapture capture;
     // The scale is known before any picture: from the outputs' modes.
     EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
+    EXPECT_TRUE(capture.preflight());
     const auto images = capture.grabDisplays({}, GrabOptions{});
     ASSERT_TRUE(images) << images.error().description().toStdString() << " " << images.error().detail.toStdString();
-    EXPECT_TRUE(capture.preflight());
     ASSERT_EQ(images->size(), 2u);
     EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
-    const QImage all = waylandGrim(rig.folder.path());
-    ASSERT_FALSE(all.isNull()) << "grim failed";
-    ASSERT_EQ(all.size(), QSize(3200, 1080));
 
     const auto topology = capture.currentTopology();
     ASSERT_TRUE(topology);
@@ -119,11 +144,10 @@ TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutp
     for (const DisplayImage& grabbed : *images) {
         SCOPED_TRACE(grabbed.display.name.toStdString());
         EXPECT_EQ(grabbed.image.format(), QImage::Format_RGB32);
-        EXPECT_EQ(grabbed.image, all.copy(grabbed.display.pixelGeometry));
+        // grim at the desktop's scale for the output it scales up, at the output's own for the other.
+        const QString scale = grabbed.display.name == u"HEADLESS-1"_s ? u"1.5"_s : QString();
+        EXPECT_TRUE(waylandSameAsGrim(grabbed.image, waylandGrim(rig.folder.path(), grabbed.display.name, scale)));
     }
-    // The output at the desktop's scale is at its own pixel size.
-    const auto secondImage = std::ranges::find_if(*images, [](const DisplayImage& i) { return i.display.name == u"HEADLESS-2"_s; });
-    EXPECT_EQ(secondImage->image.size(), waylandGrim(rig.folder.path(), u"HEADLESS-2"_s).size());
 }
 
 TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutputIs)
@@ -137,15 +161,39 @@ TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutput
     const auto image = capture.grabArea(area, GrabOptions{});
     ASSERT_TRUE(image) << image.error().description().toStdString();
     EXPECT_EQ(image->size(), area.size());
-    const QImage all = waylandGrim(rig.folder.path());
-    ASSERT_FALSE(all.isNull());
-    EXPECT_EQ(*image, all.copy(area));
+    const auto displays = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(displays);
+    for (const DisplayImage& display : *displays) {
+        SCOPED_TRACE(display.display.name.toStdString());
+        const QRect part = display.display.pixelGeometry & area;
+        EXPECT_EQ(image->copy(part.translated(-area.topLeft())), display.image.copy(part.translated(-display.display.pixelGeometry.topLeft())));
+    }
     EXPECT_EQ(image->pixel(300, 250), qRgb(0, 0, 0));
     EXPECT_NE(image->pixel(50, 50), qRgb(0, 0, 0));
 
     EXPECT_EQ(capture.grabDisplays({12345}, GrabOptions{}).error().code, ScreenGrabErrorCode::displayNotFound);
     EXPECT_EQ(capture.grabWindow(1, GrabOptions{}).error().code, ScreenGrabErrorCode::notAvailable);
     EXPECT_FALSE(capture.canGrabWindowsAlone());
+}
+
+// Without wlr-screencopy the portal's whole-desktop picture is cut: grim's picture there, as the
+// wlroots portal makes it with grim.
+TEST(WaylandScreenCaptureDesktop, ThePortalsPictureIsCutWhereTheCompositorCopiesNothing)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture::Options options;
+    options.screencopy = false;
+    WaylandScreenCapture capture(options);
+    EXPECT_TRUE(capture.preflight());
+    const QRect area(1800, 600, 400, 300);
+    const auto image = capture.grabArea(area, GrabOptions{});
+    ASSERT_TRUE(image) << image.error().description().toStdString() << " " << image.error().detail.toStdString();
+    const QImage all = waylandGrim(rig.folder.path());
+    ASSERT_EQ(all.size(), QSize(3200, 1080));
+    EXPECT_EQ(*image, all.copy(area).convertToFormat(QImage::Format_RGB32));
+    EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
 }
 
 // Our own windows go for the grab when asked from the GUI thread, and come back.
