@@ -188,6 +188,10 @@ QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const st
         bounds |= monitor.pixels;
     if (bounds.isEmpty())
         return {};
+    // One output at its own pixels is the desktop: no copy.
+    if (outputs.size() == 1 && pictures.size() == 1 && waylandOutputOf(outputs, pictures[0]) && pictures[0].image.size() == bounds.size()
+        && pictures[0].image.format() == QImage::Format_RGB32)
+        return pictures[0].image;
     QImage desktop(bounds.size(), QImage::Format_RGB32);
     desktop.fill(Qt::black);
     bool any = false;
@@ -428,6 +432,8 @@ namespace {
 // `area` of the picture (root pixels), black where the picture has none.
 QImage waylandCut(const QImage& picture, const QRect& area)
 {
+    if (area == picture.rect())
+        return picture;
     if (picture.rect().contains(area))
         return picture.copy(area);
     QImage out(area.size(), QImage::Format_RGB32);

@@ -250,14 +250,25 @@ std::expected<std::unique_ptr<ScreencopyConnection>, WaylandScreencopyError> con
     return connection;
 }
 
-// The frame's pixels as an image of our own, or none for a format we do not read.
-QImage frameImage(const ScreencopyFrame& frame)
+void unmapFramePixels(void* info)
+{
+    const auto* mapping = static_cast<std::pair<void*, size_t>*>(info);
+    munmap(mapping->first, mapping->second);
+    delete mapping;
+}
+
+// The frame's pixels as an image of our own, or none for a format we do not read. XRGB pixels
+// are taken over as they are: the image keeps the shared memory mapped (the compositor writes no
+// more once the copy is ready); others are converted.
+QImage frameImage(ScreencopyFrame& frame)
 {
     QImage::Format format = QImage::Format_Invalid;
     switch (*frame.format) {
     case WL_SHM_FORMAT_XRGB8888:
-    case WL_SHM_FORMAT_ARGB8888:
         format = QImage::Format_RGB32;
+        break;
+    case WL_SHM_FORMAT_ARGB8888:
+        format = QImage::Format_ARGB32;
         break;
     case WL_SHM_FORMAT_XBGR8888:
     case WL_SHM_FORMAT_ABGR8888:
@@ -277,9 +288,22 @@ QImage frameImage(const ScreencopyFrame& frame)
     default:
         return {};
     }
-    const QImage shared(static_cast<const uchar*>(frame.pixels), frame.width, frame.height, frame.stride, format);
+    if (format == QImage::Format_RGB32) {
+        auto* mapping = new std::pair<void*, size_t>(frame.pixels, frame.bytes);
+        frame.pixels = MAP_FAILED;
+        return QImage(static_cast<uchar*>(mapping->first), frame.width, frame.height, frame.stride, format, unmapFramePixels, mapping);
+    }
     // A deep copy: the shared memory goes with the frame.
-    return format == QImage::Format_RGB32 ? shared.copy() : shared.convertToFormat(QImage::Format_RGB32);
+    if (format != QImage::Format_ARGB32)
+        return QImage(static_cast<const uchar*>(frame.pixels), frame.width, frame.height, frame.stride, format).convertToFormat(QImage::Format_RGB32);
+    // An output's alpha is not the picture's: opaque.
+    QImage own = QImage(static_cast<const uchar*>(frame.pixels), frame.width, frame.height, frame.stride, QImage::Format_RGB32).copy();
+    for (int y = 0; y < own.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(own.scanLine(y));
+        for (int x = 0; x < own.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    return own;
 }
 
 } // namespace

@@ -112,6 +112,11 @@ TEST(WaylandScreenCapture, TheOutputsPicturesAreComposedAtTheDesktopsScale)
             EXPECT_EQ(qAlpha(desktop.pixel(p)), 255);
     }
 
+    // One output at its own pixels is its picture as it came.
+    const QImage alone = waylandDesktopPicture({outputs[0]}, {{u"HEADLESS-1"_s, QPoint(0, 0), first}}, 1.0);
+    EXPECT_EQ(alone, first);
+    EXPECT_EQ(alone.constBits(), first.constBits());
+
     // A picture no output has is left out; none at all is no picture.
     const std::vector<WaylandOutputPicture> stray{{u"HDMI-9"_s, QPoint(5000, 0), first}};
     EXPECT_EQ(waylandPicturesScale(outputs, stray), std::nullopt);
