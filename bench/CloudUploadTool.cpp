@@ -8,6 +8,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Network/NetworkURLSession.h"
 
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,9 +40,12 @@ int main(int argc, char** argv)
 
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
+    // The uploads' list in a folder of the run's own, not the user's.
+    QTemporaryDir scratch;
+    S3InterruptedUploads interrupted(scratch.filePath(u"interrupted-uploads.json"_s));
     S3MultipartUploader uploader(qEnvironmentVariable("AWS_ACCESS_KEY_ID"), qEnvironmentVariable("AWS_SECRET_ACCESS_KEY"),
                                  parser.value(region), QUrl(parser.value(endpoint)), parser.value(bucket), session,
-                                 S3MultipartUploader::defaultPartSize, DelayScheduler::system(), Clock::system(), std::nullopt);
+                                 S3MultipartUploader::defaultPartSize, DelayScheduler::system(), Clock::system(), interrupted, std::nullopt);
     QElapsedTimer elapsed;
     QTimer::singleShot(0, &app, [&] {
         elapsed.start();
