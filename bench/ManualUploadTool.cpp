@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     keys.set(CloudKeychainItem::secretKey, qgetenv("AWS_SECRET_ACCESS_KEY"));
     CloudKeychainStore store(keys, logger);
     CloudManagerKeychain keychain(store, logger);
-    CloudManagerState state(defaults, keychain, logger, {});
+    CloudManagerState state(defaults, keychain, logger, {}, false);
     CloudProviderFactory factory(state, keychain, logger, CloudProviderFactory::defaultDependencies(keychain));
     DatabaseRegistry database(scratch.filePath(u"database"_s), Clock::system());
     CloudUploadHistoryStore history(database, logger);

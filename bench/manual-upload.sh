@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Manual upload against one local s3rver (started here, on 127.0.0.1): 20 screenshots uploaded by
 # hand as the Upload pane does, until their links are on the clipboard (dz_manual_upload_tool, on
-# an Xvfb started before the timing), against `aws s3 cp` and `s3cmd put` of the same 20 files,
-# one run each. Target: ours divided by the faster of the two below 1 (see the end for what is timed).
+# an Xvfb started before the timing), against `aws s3 cp --recursive` of their folder and
+# `s3cmd put` of the same 20 files, one run each. Target: ours divided by the faster of the two
+# below 1 (see the end for what is timed).
 # Usage: bench/manual-upload.sh [release build folder, default build/release; built when needed]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -68,7 +69,7 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$scratch/display")"
 
 ours_run() { "$tool" --endpoint "$endpoint" --bucket dz-test "${shots[@]}"; }
-aws_run() { for f in "${shots[@]}"; do /usr/bin/aws --endpoint-url "$endpoint" s3 cp "$f" "s3://dz-test/aws/$(basename "$f")" --only-show-errors; done; }
+aws_run() { /usr/bin/aws --endpoint-url "$endpoint" s3 cp --recursive "$scratch/shots" s3://dz-test/aws/ --only-show-errors; }
 s3cmd_run() {
   s3cmd --access_key=S3RVER --secret_key=S3RVER --host="$host" --host-bucket="$host" --no-ssl --no-check-md5 \
     --config=/dev/null --quiet put "${shots[@]}" s3://dz-test/s3cmd/
@@ -85,7 +86,7 @@ s3c=$(seconds s3cmd_run)
 # them; our process's own start and exit are printed beside the batch.
 echo "20 screenshots (1920 x 1080 PNG) to s3rver on 127.0.0.1"
 printf '  %-58s %8s s  (whole process %s s)\n' "ours: dropped on the Upload pane to links on the clipboard" "$ours_batch" "$ours"
-printf '  %-58s %8s s\n' "aws s3 cp, one file a call" "$aws"
+printf '  %-58s %8s s\n' "aws s3 cp --recursive, the folder in one call" "$aws"
 printf '  %-58s %8s s\n' "s3cmd put, all files in one call" "$s3c"
 awk -v a="$ours_batch" -v b="$aws" -v c="$s3c" 'BEGIN {
   best = b < c ? b : c; r = a / best
