@@ -1,7 +1,10 @@
 // QR code reading on 20 desktop screenshots, side by side with zbarimg on the same PNG files.
 // Each side reads the PNG from disk and decodes it; zbarimg also pays its process start, which is
-// what a user running it pays. Counters: "found" (codes read over the 20 files) and "missed"
-// (codes zbarimg read that we did not).
+// what a user running it pays. Every other code is made by another encoder (qrencode, where it is
+// installed), the rest by ZXing's writer, so our reader is not fed only what our own writer makes.
+// The sides' repetitions run interleaved in a random order; min, median and max are printed.
+// Counters: "found" (codes read over the 20 files), "missed" (codes zbarimg read that we did not),
+// "drawn" and "byQrencode".
 
 #include "Platform/BarcodeDetector.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -19,7 +22,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +33,25 @@ namespace {
 struct Screenshot {
     QString path;
     QSet<QString> payloads;  // what was drawn
+    int byQrencode = 0;
 };
+
+// `payload` as qrencode draws it, `module` pixels a module with its quiet zone; none without it.
+std::optional<QImage> qrencodeCode(const QString& folder, const QString& payload, int module)
+{
+    static const bool installed = !QStandardPaths::findExecutable(u"qrencode"_s).isEmpty();
+    if (!installed)
+        return std::nullopt;
+    const QString path = folder + u"/qrencode.png"_s;
+    QProcess process;
+    process.start(u"qrencode"_s, {u"-s"_s, QString::number(module), u"-m"_s, u"4"_s, u"-o"_s, path, u"--"_s, payload});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return std::nullopt;
+    QImage code(path);
+    if (code.isNull())
+        return std::nullopt;
+    return code.convertToFormat(QImage::Format_RGB32);
+}
 
 // The fixture with 0 to 3 codes of varied sizes and texts pasted at varied places.
 std::vector<Screenshot> makeScreenshots(const QString& folder)
@@ -38,6 +61,7 @@ std::vector<Screenshot> makeScreenshots(const QString& folder)
     if (desktop.isNull())
         return shots;
     const ZXingBarcodeDetector writer;
+    int drawnCodes = 0;
     for (int i = 0; i < 20; ++i) {
         QImage canvas = desktop.convertToFormat(QImage::Format_RGB32);
         Screenshot shot{.path = u"%1/shot-%2.png"_s.arg(folder).arg(i), .payloads = {}};
@@ -48,9 +72,15 @@ std::vector<Screenshot> makeScreenshots(const QString& folder)
                                   : c == 1 ? u"WIFI:S:Office %1;T:WPA;P:secret%1;;"_s.arg(i)
                                            : u"Plain text number %1 with a longer tail to grow the symbol"_s.arg(i);
             const int module = 2 + (i + c) % 4;
-            const std::optional<QImage> code = writer.makeQRCode(payload, module);
+            std::optional<QImage> code;
+            if (drawnCodes++ % 2 == 1)
+                code = qrencodeCode(folder, payload, module);
+            const bool fromQrencode = code.has_value();
+            if (!code)
+                code = writer.makeQRCode(payload, module);
             if (!code)
                 continue;
+            shot.byQrencode += fromQrencode ? 1 : 0;
             const int x = 60 + ((i * 373 + c * 611) % (canvas.width() - code->width() - 120));
             const int y = 60 + ((i * 197 + c * 409) % (canvas.height() - code->height() - 120));
             painter.drawImage(QPoint(x, y), *code);
@@ -133,11 +163,19 @@ void ZXingService(benchmark::State& state)
             theirs.push_back(zbar(shot.path));
     reportCounts(state, found, theirs);
     int drawn = 0;
-    for (const Screenshot& shot : c.shots)
+    int byQrencode = 0;
+    for (const Screenshot& shot : c.shots) {
         drawn += int(shot.payloads.size());
+        byQrencode += shot.byQrencode;
+    }
     state.counters["drawn"] = drawn;
+    state.counters["byQrencode"] = byQrencode;
 }
-BENCHMARK(ZXingService)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double fewest(const std::vector<double>& v) { return *std::ranges::min_element(v); }
+double most(const std::vector<double>& v) { return *std::ranges::max_element(v); }
+
+BENCHMARK(ZXingService)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
 
 void Zbarimg(benchmark::State& state)
 {
@@ -157,8 +195,21 @@ void Zbarimg(benchmark::State& state)
         total += int(f.size());
     state.counters["found"] = total;
 }
-BENCHMARK(Zbarimg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Zbarimg)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
 
 } // namespace
 
-#include "OffscreenBenchMain.h"
+// Qt's offscreen platform; the sides' repetitions interleaved unless the command line says otherwise.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
