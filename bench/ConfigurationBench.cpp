@@ -1,7 +1,9 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/SimpleTOMLWriter.h"
+#include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
+#include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSignature.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
@@ -123,6 +125,31 @@ void BM_ConfigurationDecodeAndParseFull(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ConfigurationDecodeAndParseFull);
+
+// What a start does with a changed file: read, decode, parse and check it, and apply every setting
+// to the stores (the same values again, so the stores' work is the comparison, not the changes).
+void BM_ConfigurationReadParseAndApply(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"config.toml"_s);
+    if (!UserDefaults::writeAtomically(path, fullText().toUtf8())) {
+        state.SkipWithError("write failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Else the unchanged file is skipped.
+        f.defaults.remove(QString(VuroConfigurationService::lastAppliedSignatureKey));
+        state.ResumeTiming();
+        const VuroConfigurationAutoImportResult result = VuroConfigurationAutoImporter::applyIfNeeded(path, f.defaults, f.environment);
+        if (result.status != VuroConfigurationAutoImportStatus::applied) {
+            state.SkipWithError("the file was not applied");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ConfigurationReadParseAndApply)->Unit(benchmark::kMicrosecond);
 
 void BM_ConfigurationExportAndWrite(benchmark::State& state)
 {
