@@ -12,6 +12,7 @@
 #include "Services/Cloud/CloudKeychainStore.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManager.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudSettings.h"
@@ -48,15 +49,16 @@ struct Stack {
     Keychain& keychain;
     CloudKeychainStore store {keychain, logger};
     CloudManagerKeychain managerKeychain {store, logger};
-    CloudManagerState state {defaults, managerKeychain, logger, {}};
+    CloudManagerState state {defaults, managerKeychain, logger, {}, false};
     QNetworkAccessManager network;
     NetworkURLSession session {network};
     UnusedGoogleTokens tokens;  // a reservation on S3 needs no Google token
     VuroCloudKeychainTokenStore tokenStore {keychain, logger};
     VuroCloudDeviceIdentity identity {std::nullopt, session, tokenStore, std::nullopt, logger};
+    S3InterruptedUploads interrupted {dir.filePath(u"interrupted-uploads.json"_s)};
     CloudProviderFactory factory {state, managerKeychain, logger,
         {session, Clock::system(), DelayScheduler::system(), defaults, tokens, GoogleEndpoints::google(), [](const QString&) {}, identity,
-            logger, std::nullopt, std::nullopt}};
+            logger, std::nullopt, std::nullopt, interrupted}};
     DatabaseRegistry registry {dir.filePath(u"support"_s), Clock::system()};
     CloudUploadHistoryStore history {registry, logger};
     CloudUploadThumbnails thumbnails {dir.filePath(u"thumbnails"_s), logger, nullptr};

@@ -159,8 +159,9 @@ struct DesktopCommand {
     QString title {};  // when set, the window to wait for has this title
 };
 
-// Our program and Flameshot, resident in a temporary home (XDG folders inside it), with the
-// feature introduction of our first start marked seen so that no card takes the screen.
+// Our program and Flameshot, resident in a temporary home (XDG folders inside it), past our
+// first-run tour and with the feature introduction marked seen, so that no window of ours takes
+// the screen (a tour window also slows every capture: the program hides its own windows first).
 struct DesktopProgramsRig {
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -188,7 +189,8 @@ struct DesktopProgramsRig {
         QDir().mkpath(home.path() + u"/.config/didorazozavoru"_s);
         QFile defaults(home.path() + u"/.config/didorazozavoru/defaults.json"_s);
         if (defaults.open(QIODevice::WriteOnly))
-            defaults.write(R"({"format": 1, "values": {"seenFeatureCampaigns": {"array": [{"string": "smart_element_capture"}]}}})");
+            defaults.write(R"({"format": 1, "values": {"onboardingCompleted": {"bool": true}, )"
+                           R"("seenFeatureCampaigns": {"array": [{"string": "smart_element_capture"}]}}})");
         defaults.close();
         ours = start(dezavovuru, {});
         flameshot = start(flameshotPath, {});

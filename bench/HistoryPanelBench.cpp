@@ -1,5 +1,5 @@
 // The floating history panel on a real X server, built as the program builds it: the process's
-// history panel manager with the program's own content (installLiveHistoryPanel), the history
+// history panel manager with the program's own content (App's process wiring), the history
 // store and thumbnail cache of a scratch home (every XDG folder in a temporary directory). The
 // home holds a real SQLite database of 10,000 screenshot records, newest first, 777 s apart
 // (90 days), each with a capture file of its own: 300 distinct 800x500 PNG images, each hard
@@ -314,7 +314,6 @@ public:
             return u"the store did not publish the %1 records (it holds %2)"_s.arg(kRecordCount).arg(store.records().size());
         m_storeMiB = residentMiB() - beforeStore;
 
-        installLiveHistoryPanel();
         m_manager = &HistoryFloatingManager::shared();
         if (!m_manager->isEnabled())
             return u"the history panel is switched off"_s;

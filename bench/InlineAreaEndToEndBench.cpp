@@ -5,11 +5,12 @@
 // memory over forty copy sessions is read too.
 //
 // Iteration time: hot key to the panels on screen (the first pixel of the dimmed frozen frame
-// read back from the server: the mode bar over the frozen frame). Counters, medians in milliseconds: "visible_ms" (the same),
-// "gone_ms" (Return to the unmap of the last panel), "desktop_ms" (Return to the desktop's pixels
-// read back again, which includes the desktop program's repaint), "copied_ms" (Return to the
-// program's log of the clipboard write); resident memory in MiB after the first and the last
-// session and the growth between them.
+// read back from the server: the mode bar over the frozen frame). Counters, medians in
+// milliseconds: "visible_ms" (the same), "gone_ms" (Return to the unmap of the last of the
+// session's windows), "desktop_ms" (Return to the desktop's pixels read back again, which
+// includes the desktop program's repaint), "copied_ms" (Return to the program's log of the
+// clipboard write); resident memory in MiB after the first and the last session and the growth
+// between them.
 
 #include "BenchDesktop.h"
 #include "Platform/KeyCodeMapping.h"
@@ -43,6 +44,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +59,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The user's side: XTest input, root pixels read back, the unmaps of override-redirect windows.
+// The user's side: XTest input, root pixels read back, the maps and unmaps of the root's children
+// (the panels are override-redirect windows).
 class User {
 public:
     explicit User(const QString& display)
@@ -115,21 +118,38 @@ public:
         xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
         sync();
     }
-    // Unmaps reported since the last call.
-    int unmaps()
+    // Windows mapped from now on are the session's.
+    void forgetWindows()
     {
-        int count = 0;
-        while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
-            count += (e->response_type & 0x7f) == XCB_UNMAP_NOTIFY;
-            std::free(e);
-        }
-        return count;
+        takeEvents();
+        m_mapped.clear();
+    }
+    // How many of the windows mapped since forgetWindows() are still mapped.
+    size_t mappedWindows()
+    {
+        takeEvents();
+        return m_mapped.size();
     }
     void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
 private:
+    void takeEvents()
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY)
+                m_mapped.insert(reinterpret_cast<xcb_map_notify_event_t*>(e)->window);
+            else if (type == XCB_UNMAP_NOTIFY)
+                m_mapped.erase(reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window);
+            else if (type == XCB_DESTROY_NOTIFY)
+                m_mapped.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window);
+            std::free(e);
+        }
+    }
+
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
+    std::set<xcb_window_t> m_mapped;
 };
 
 void inPlaceCopySessions(benchmark::State& state)
@@ -162,7 +182,7 @@ void inPlaceCopySessions(benchmark::State& state)
         user.move(QPoint(size.width() / 2, size.height() * 3 / 4));
         const QByteArray desktopStrip = user.pixels(modeBarStrip);
         const uint32_t desktopOutside = user.pixel(outside);
-        user.unmaps();
+        user.forgetWindows();
 
         QElapsedTimer timer;
         timer.start();
@@ -181,14 +201,18 @@ void inPlaceCopySessions(benchmark::State& state)
             return;
         }
         QThread::msleep(100);  // the toolbar and the tools are up
-        user.unmaps();
+        if (user.mappedWindows() == 0) {
+            state.SkipWithError("the session mapped no window of its own");
+            return;
+        }
         const int copiesBefore = int(desk.log().count(u"Bitmap written to clipboard"_s));
 
         timer.restart();
         user.keys({returnKey});
+        // Gone: the last of the session's windows unmapped.
         double unmapped = -1;
         if (!benchWaitFor([&] {
-                if (unmapped < 0 && user.unmaps() > 0)
+                if (unmapped < 0 && user.mappedWindows() == 0)
                     unmapped = timer.nsecsElapsed() / 1e6;
                 return user.pixel(outside) == desktopOutside && user.pixels(modeBarStrip) == desktopStrip;
             }, 10000)) {

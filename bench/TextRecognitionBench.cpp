@@ -7,7 +7,9 @@
 #include "support/OCRStandIns.h"
 
 #include <benchmark/benchmark.h>
+#include <tesseract/baseapi.h>
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -24,8 +27,11 @@ using namespace Qt::StringLiterals;
 // The engine against the `tesseract` command on the same PNGs: time per image, and the character
 // error rate (edit distance / reference length) of what each read. Rendered samples are drawn at
 // 1× (UI text of 15 px), so the engine reads its 2× copy while the command reads the pixels as
-// they are. Texts are compared with whitespace runs made one space (removed for Chinese, where
-// Tesseract may put spaces between words).
+// they are; the command is also given the engine's own pixels (that 2× grey copy, as a PNG), and
+// the engine alone is set beside Tesseract's API, one recogniser loaded once, reading those same
+// pixels. Texts are compared with whitespace runs made one space (removed for Chinese, where
+// Tesseract may put spaces between words). The benchmarks' repetitions run interleaved in a random
+// order; min, median and max are printed.
 
 namespace {
 
@@ -102,6 +108,27 @@ const std::vector<Sample>& samples()
         return list;
     }();
     return all;
+}
+
+// The pixels the accurate engine reads from a 1× image: a smooth 2× copy on white, in grey.
+QImage enginePixels(const QImage& image)
+{
+    QImage flat(image.size() * 2, QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(flat.rect(), image);
+    painter.end();
+    return flat.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Those pixels of a sample as a PNG of their own, for the command.
+QString enginePixelsPath(const Sample& sample)
+{
+    const QString path = folder().filePath(QString::fromLatin1(sample.name) + u"-engine-pixels.png"_s);
+    if (!QFile::exists(path))
+        enginePixels(QImage(sample.path)).save(path);
+    return path;
 }
 
 QString comparable(const QString& text, bool ignoresSpaces)
@@ -200,6 +227,7 @@ void BM_Cascade(benchmark::State& state)
     state.counters["cer"] = characterErrorRate(read, *sample);
 }
 
+// range(1): 0 the sample's PNG as it is, 1 the engine's own pixels.
 void BM_TesseractCommand(benchmark::State& state)
 {
     const Sample* sample = sampleAt(state);
@@ -210,10 +238,16 @@ void BM_TesseractCommand(benchmark::State& state)
         state.SkipWithError("the tesseract command is missing (tesseract-ocr)");
         return;
     }
+    const bool enginesPixels = state.range(1) == 1;
+    const QString path = enginesPixels ? enginePixelsPath(*sample) : sample->path;
+    state.SetLabel(std::string(sample->name) + (enginesPixels ? " (engine's pixels)" : ""));
     QString read;
     for (auto _ : state) {
         QProcess process;
-        process.start(program, {sample->path, u"-"_s, u"-l"_s, sample->packs});
+        QStringList arguments{path, u"-"_s, u"-l"_s, sample->packs};
+        if (enginesPixels)
+            arguments << u"--dpi"_s << u"192"_s;
+        process.start(program, arguments);
         if (!process.waitForFinished(-1) || process.exitCode() != 0) {
             state.SkipWithError("the tesseract command failed");
             return;
@@ -223,11 +257,61 @@ void BM_TesseractCommand(benchmark::State& state)
     state.counters["cer"] = characterErrorRate(read, *sample);
 }
 
+// Tesseract's API with one recogniser of the sample's packs, loaded before timing, reading the
+// engine's pixels: what the engine adds around the library.
+void BM_TesseractAPI(benchmark::State& state)
+{
+    const Sample* sample = sampleAt(state);
+    if (!sample)
+        return;
+    tesseract::TessBaseAPI api;
+    if (api.Init(nullptr, sample->packs.toUtf8().constData(), tesseract::OEM_LSTM_ONLY) != 0) {
+        state.SkipWithError("Tesseract could not load the sample's languages");
+        return;
+    }
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    const QImage pixels = enginePixels(QImage(sample->path));
+    QString read;
+    for (auto _ : state) {
+        api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), 1, int(pixels.bytesPerLine()));
+        api.SetSourceResolution(192);
+        const std::unique_ptr<char[]> text(api.GetUTF8Text());
+        if (!text) {
+            state.SkipWithError("Tesseract read nothing");
+            return;
+        }
+        read = QString::fromUtf8(text.get());
+    }
+    api.End();
+    state.counters["cer"] = characterErrorRate(read, *sample);
+}
+
+double fewest(const std::vector<double>& v) { return *std::ranges::min_element(v); }
+double most(const std::vector<double>& v) { return *std::ranges::max_element(v); }
+
 }  // namespace
 
 // 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text.
-BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Cascade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TesseractCommand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+BENCHMARK(BM_Cascade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+BENCHMARK(BM_TesseractCommand)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+BENCHMARK(BM_TesseractAPI)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
 
-#include "OffscreenBenchMain.h"
+// Qt's offscreen platform; the repetitions interleaved unless the command line says otherwise.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
