@@ -7,10 +7,11 @@
 // Iteration time: hot key to the panels on screen (the first pixel of the dimmed frozen frame
 // read back from the server: the mode bar over the frozen frame). Counters, medians in
 // milliseconds: "visible_ms" (the same), "gone_ms" (Return to the unmap of the last of the
-// session's windows), "desktop_ms" (Return to the desktop's pixels read back again, which
-// includes the desktop program's repaint), "copied_ms" (Return to the program's log of the
-// clipboard write); resident memory in MiB after the first and the last session and the growth
-// between them.
+// session's windows; where some stay mapped, the desktop's pixels back), "desktop_ms" (Return to
+// the desktop's pixels read back again, which includes the desktop program's repaint),
+// "copied_ms" (Return to the program's log of the clipboard write); "windows_left" (the most
+// windows a session mapped that were still mapped with the desktop back); resident memory in MiB
+// after the first and the last session and the growth between them.
 
 #include "BenchDesktop.h"
 #include "Platform/KeyCodeMapping.h"
@@ -176,6 +177,7 @@ void inPlaceCopySessions(benchmark::State& state)
     const QPoint dragFrom(size.width() * 3 / 10, size.height() * 3 / 10), dragTo(size.width() * 6 / 10, size.height() * 6 / 10);
 
     std::vector<double> visible, gone, desktopBack, copied;
+    size_t windowsLeft = 0;  // the most session windows still mapped once the desktop was back
     double rssFirst = -1, rssLast = -1;
     int sessions = 0;
     for (auto _ : state) {
@@ -220,6 +222,7 @@ void inPlaceCopySessions(benchmark::State& state)
             return;
         }
         desktopBack.push_back(timer.nsecsElapsed() / 1e6);
+        windowsLeft = std::max(windowsLeft, user.mappedWindows());
         if (unmapped < 0)
             unmapped = desktopBack.back();
         gone.push_back(unmapped);
@@ -244,6 +247,7 @@ void inPlaceCopySessions(benchmark::State& state)
     state.counters["rss_last_MiB"] = rssLast;
     state.counters["rss_growth_MiB"] = rssLast - rssFirst;
     state.counters["sessions"] = sessions;
+    state.counters["windows_left"] = double(windowsLeft);
 }
 
 } // namespace
