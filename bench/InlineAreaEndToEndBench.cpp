@@ -7,11 +7,11 @@
 // Iteration time: hot key to the panels on screen (the first pixel of the dimmed frozen frame
 // read back from the server: the mode bar over the frozen frame). Counters, medians in
 // milliseconds: "visible_ms" (the same), "gone_ms" (Return to the unmap of the last of the
-// session's windows; where some stay mapped, the desktop's pixels back), "desktop_ms" (Return to
-// the desktop's pixels read back again, which includes the desktop program's repaint),
-// "copied_ms" (Return to the program's log of the clipboard write); "windows_left" (the most
-// windows a session mapped that were still mapped with the desktop back); resident memory in MiB
-// after the first and the last session and the growth between them.
+// session's windows up at Return; where some stay mapped, the desktop's pixels back),
+// "desktop_ms" (Return to the desktop's pixels read back again, which includes the desktop
+// program's repaint), "copied_ms" (Return to the program's log of the clipboard write);
+// "windows_left" (the most of those windows still mapped with the desktop back); resident memory
+// in MiB after the first and the last session and the growth between them.
 
 #include "BenchDesktop.h"
 #include "Platform/KeyCodeMapping.h"
@@ -125,11 +125,11 @@ public:
         takeEvents();
         m_mapped.clear();
     }
-    // How many of the windows mapped since forgetWindows() are still mapped.
-    size_t mappedWindows()
+    // The windows mapped since forgetWindows() and still mapped.
+    std::set<xcb_window_t> mappedWindows()
     {
         takeEvents();
-        return m_mapped.size();
+        return m_mapped;
     }
     void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
@@ -177,7 +177,7 @@ void inPlaceCopySessions(benchmark::State& state)
     const QPoint dragFrom(size.width() * 3 / 10, size.height() * 3 / 10), dragTo(size.width() * 6 / 10, size.height() * 6 / 10);
 
     std::vector<double> visible, gone, desktopBack, copied;
-    size_t windowsLeft = 0;  // the most session windows still mapped once the desktop was back
+    size_t windowsLeft = 0;  // the most windows up at Return still mapped once the desktop was back
     double rssFirst = -1, rssLast = -1;
     int sessions = 0;
     for (auto _ : state) {
@@ -203,7 +203,8 @@ void inPlaceCopySessions(benchmark::State& state)
             return;
         }
         QThread::msleep(100);  // the toolbar and the tools are up
-        if (user.mappedWindows() == 0) {
+        const std::set<xcb_window_t> panels = user.mappedWindows();
+        if (panels.empty()) {
             state.SkipWithError("the session mapped no window of its own");
             return;
         }
@@ -211,10 +212,14 @@ void inPlaceCopySessions(benchmark::State& state)
 
         timer.restart();
         user.keys({returnKey});
-        // Gone: the last of the session's windows unmapped.
+        // Gone: the last of the windows up at Return unmapped (a notice shown after it is not one).
+        const auto panelsUp = [&] {
+            const std::set<xcb_window_t> now = user.mappedWindows();
+            return size_t(std::ranges::count_if(panels, [&](xcb_window_t w) { return now.contains(w); }));
+        };
         double unmapped = -1;
         if (!benchWaitFor([&] {
-                if (unmapped < 0 && user.mappedWindows() == 0)
+                if (unmapped < 0 && panelsUp() == 0)
                     unmapped = timer.nsecsElapsed() / 1e6;
                 return user.pixel(outside) == desktopOutside && user.pixels(modeBarStrip) == desktopStrip;
             }, 10000)) {
@@ -222,7 +227,7 @@ void inPlaceCopySessions(benchmark::State& state)
             return;
         }
         desktopBack.push_back(timer.nsecsElapsed() / 1e6);
-        windowsLeft = std::max(windowsLeft, user.mappedWindows());
+        windowsLeft = std::max(windowsLeft, panelsUp());
         if (unmapped < 0)
             unmapped = desktopBack.back();
         gone.push_back(unmapped);
