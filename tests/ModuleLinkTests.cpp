@@ -97,7 +97,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"pulse/", u"PkgConfig::PULSE"},
         {u"libv4l2.h", u"PkgConfig::V4L2"},   {u"libudev.h", u"PkgConfig::UDEV"},
         {u"pipewire/", u"PkgConfig::PIPEWIRE"}, {u"spa/", u"PkgConfig::PIPEWIRE"},
-        {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"},
+        {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"}, {u"pixman.h", u"PkgConfig::PIXMAN"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))
