@@ -11,6 +11,7 @@
 #include "Services/MediaAnalysis/QRCodeService.h"
 
 #include "BenchFixture.h"
+#include "InterleavedBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,10 +173,7 @@ void ZXingService(benchmark::State& state)
     state.counters["byQrencode"] = byQrencode;
 }
 
-double fewest(const std::vector<double>& v) { return *std::ranges::min_element(v); }
-double most(const std::vector<double>& v) { return *std::ranges::max_element(v); }
-
-BENCHMARK(ZXingService)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+BENCHMARK(ZXingService)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
 
 void Zbarimg(benchmark::State& state)
 {
@@ -195,21 +193,6 @@ void Zbarimg(benchmark::State& state)
         total += int(f.size());
     state.counters["found"] = total;
 }
-BENCHMARK(Zbarimg)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+BENCHMARK(Zbarimg)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
 
 } // namespace
-
-// Qt's offscreen platform; the sides' repetitions interleaved unless the command line says otherwise.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 #include "Services/TextRecognition/OCRService.h"
 
 #include "BenchFixture.h"
+#include "InterleavedBenchMain.h"
 #include "support/OCRStandIns.h"
 
 #include <benchmark/benchmark.h>
@@ -286,32 +287,14 @@ void BM_TesseractAPI(benchmark::State& state)
     state.counters["cer"] = characterErrorRate(read, *sample);
 }
 
-double fewest(const std::vector<double>& v) { return *std::ranges::min_element(v); }
-double most(const std::vector<double>& v) { return *std::ranges::max_element(v); }
-
 }  // namespace
 
 // 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text.
 BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
 BENCHMARK(BM_Cascade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
 BENCHMARK(BM_TesseractCommand)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
 BENCHMARK(BM_TesseractAPI)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
-
-// Qt's offscreen platform; the repetitions interleaved unless the command line says otherwise.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
