@@ -9,18 +9,13 @@
 
 namespace {
 
-struct WaylandModeOutput {
-    wl_output* proxy = nullptr;
-    WaylandOutputMode mode;
-};
-
 struct WaylandModeRegistry {
-    std::vector<std::unique_ptr<WaylandModeOutput>> outputs;
+    std::vector<std::unique_ptr<WaylandBoundOutput>> outputs;
 };
 
 void waylandModeGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*, const char*, int32_t transform)
 {
-    auto* output = static_cast<WaylandModeOutput*>(data);
+    auto* output = static_cast<WaylandBoundOutput*>(data);
     output->mode.position = QPoint(x, y);
     output->mode.transform = transform;
 }
@@ -28,7 +23,7 @@ void waylandModeGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, 
 void waylandModeMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t)
 {
     if (flags & WL_OUTPUT_MODE_CURRENT)
-        static_cast<WaylandModeOutput*>(data)->mode.pixels = QSize(width, height);
+        static_cast<WaylandBoundOutput*>(data)->mode.pixels = QSize(width, height);
 }
 
 void waylandModeDone(void*, wl_output*) {}
@@ -36,7 +31,7 @@ void waylandModeScale(void*, wl_output*, int32_t) {}
 
 void waylandModeName(void* data, wl_output*, const char* name)
 {
-    static_cast<WaylandModeOutput*>(data)->mode.name = QString::fromUtf8(name);
+    static_cast<WaylandBoundOutput*>(data)->mode.name = QString::fromUtf8(name);
 }
 
 void waylandModeDescription(void*, wl_output*, const char*) {}
@@ -47,14 +42,8 @@ const wl_output_listener kWaylandModeOutputListener = {
 
 void waylandModeGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
 {
-    if (std::strcmp(interface, wl_output_interface.name) != 0)
-        return;
-    auto* state = static_cast<WaylandModeRegistry*>(data);
-    auto output = std::make_unique<WaylandModeOutput>();
-    const uint32_t bound = std::min<uint32_t>(version, 4);
-    output->proxy = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, bound));
-    wl_output_add_listener(output->proxy, &kWaylandModeOutputListener, output.get());
-    state->outputs.push_back(std::move(output));
+    if (std::strcmp(interface, wl_output_interface.name) == 0)
+        static_cast<WaylandModeRegistry*>(data)->outputs.push_back(bindWaylandOutput(registry, name, version));
 }
 
 void waylandModeGlobalRemove(void*, wl_registry*, uint32_t) {}
@@ -62,6 +51,24 @@ void waylandModeGlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kWaylandModeRegistryListener = {waylandModeGlobal, waylandModeGlobalRemove};
 
 } // namespace
+
+WaylandBoundOutput::~WaylandBoundOutput()
+{
+    if (!proxy)
+        return;
+    if (wl_output_get_version(proxy) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
+        wl_output_release(proxy);
+    else
+        wl_output_destroy(proxy);
+}
+
+std::unique_ptr<WaylandBoundOutput> bindWaylandOutput(wl_registry* registry, uint32_t name, uint32_t version)
+{
+    auto output = std::make_unique<WaylandBoundOutput>();
+    output->proxy = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, std::min<uint32_t>(version, 4)));
+    wl_output_add_listener(output->proxy, &kWaylandModeOutputListener, output.get());
+    return output;
+}
 
 std::vector<WaylandOutputMode> readWaylandOutputModes()
 {
@@ -76,12 +83,7 @@ std::vector<WaylandOutputMode> readWaylandOutputModes()
     if (wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0)
         for (const auto& output : state.outputs)
             modes.push_back(output->mode);
-    for (const auto& output : state.outputs) {
-        if (wl_output_get_version(output->proxy) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-            wl_output_release(output->proxy);
-        else
-            wl_output_destroy(output->proxy);
-    }
+    state.outputs.clear();
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return modes;

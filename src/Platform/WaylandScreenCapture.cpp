@@ -358,6 +358,7 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
         qCDebug(lcWaylandCapture) << "Own windows stay in a grab made off the GUI thread";
     }
     std::optional<std::vector<WaylandOutputPicture>> copied;
+    std::optional<QString> copyFailure;
     if (useScreencopy()) {
         auto pictures = copyWaylandOutputs(d->options.timeout);
         if (pictures) {
@@ -367,13 +368,11 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
             std::lock_guard lock(d->stateMutex);
             d->screencopy = false;
         } else {
-            for (QWindow* window : hidden)
-                window->show();
-            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, pictures.error().detail));
+            copyFailure = pictures.error().detail;
         }
     }
     std::optional<WaylandPortalWorker::Answer> portalPicture;
-    if (!copied) {
+    if (!copied && !copyFailure) {
         auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
         std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
         QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
@@ -383,6 +382,8 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
     }
     for (QWindow* window : hidden)
         window->show();
+    if (copyFailure)
+        return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, *copyFailure));
 
     std::lock_guard lock(d->stateMutex);
     if (d->outputs.empty())

@@ -1,5 +1,7 @@
 #include "Platform/WaylandScreencopy.h"
 
+#include "Platform/WaylandOutputModes.h"
+
 #include <QTransform>
 
 #include <wayland-client.h>
@@ -52,15 +54,8 @@ constexpr uint32_t kFrameCopy = 0;
 constexpr uint32_t kFrameDestroy = 1;
 constexpr uint32_t kFlagYInvert = 1;
 
-struct ScreencopyOutput {
-    wl_output* proxy = nullptr;
-    QString name;
-    QPoint position;
-    int transform = 0;
-};
-
 struct ScreencopyFrame {
-    ScreencopyOutput* output = nullptr;
+    const WaylandBoundOutput* output = nullptr;
     wl_proxy* proxy = nullptr;
     wl_display* display = nullptr;
     wl_shm* shm = nullptr;
@@ -175,37 +170,16 @@ struct ScreencopyFrameListener {
 };
 const ScreencopyFrameListener kFrameListener = {frameBuffer, frameFlags, frameReady, frameFailed, frameDamage, frameDmabuf, frameBufferDone};
 
-void outputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*, const char*, int32_t transform)
-{
-    auto* output = static_cast<ScreencopyOutput*>(data);
-    output->position = QPoint(x, y);
-    output->transform = transform;
-}
-void outputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
-void outputDone(void*, wl_output*) {}
-void outputScale(void*, wl_output*, int32_t) {}
-void outputName(void* data, wl_output*, const char* name)
-{
-    static_cast<ScreencopyOutput*>(data)->name = QString::fromUtf8(name);
-}
-void outputDescription(void*, wl_output*, const char*) {}
-const wl_output_listener kOutputListener = {outputGeometry, outputMode, outputDone, outputScale, outputName, outputDescription};
-
 struct ScreencopyConnection {
     wl_display* display = nullptr;
     wl_registry* registry = nullptr;
     wl_shm* shm = nullptr;
     wl_proxy* manager = nullptr;
-    std::vector<std::unique_ptr<ScreencopyOutput>> outputs;
+    std::vector<std::unique_ptr<WaylandBoundOutput>> outputs;
 
     ~ScreencopyConnection()
     {
-        for (const auto& output : outputs) {
-            if (wl_output_get_version(output->proxy) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-                wl_output_release(output->proxy);
-            else
-                wl_output_destroy(output->proxy);
-        }
+        outputs.clear();
         if (manager)
             wl_proxy_marshal_flags(manager, kManagerDestroy, nullptr, wl_proxy_get_version(manager), WL_MARSHAL_FLAG_DESTROY);
         if (shm)
@@ -221,10 +195,7 @@ void registryGlobal(void* data, wl_registry* registry, uint32_t name, const char
 {
     auto* connection = static_cast<ScreencopyConnection*>(data);
     if (std::strcmp(interface, wl_output_interface.name) == 0) {
-        auto output = std::make_unique<ScreencopyOutput>();
-        output->proxy = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, std::min<uint32_t>(version, 4)));
-        wl_output_add_listener(output->proxy, &kOutputListener, output.get());
-        connection->outputs.push_back(std::move(output));
+        connection->outputs.push_back(bindWaylandOutput(registry, name, version));
     } else if (std::strcmp(interface, wl_shm_interface.name) == 0 && !connection->shm) {
         connection->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
     } else if (std::strcmp(interface, kScreencopyManagerInterface.name) == 0 && !connection->manager) {
@@ -386,8 +357,8 @@ std::expected<std::vector<WaylandOutputPicture>, WaylandScreencopyError> copyWay
         if (image.isNull())
             return std::unexpected(WaylandScreencopyError{true, u"the compositor offered pixels of format 0x%1, which are not read here"_s
                                                                     .arg(*frame->format, 0, 16)});
-        pictures.push_back({frame->output->name, frame->output->position,
-                            waylandUprightPicture(image, frame->output->transform, frame->yInverted)});
+        const WaylandOutputMode& output = frame->output->mode;
+        pictures.push_back({output.name, output.position, waylandUprightPicture(image, output.transform, frame->yInverted)});
     }
     return pictures;
 }
