@@ -1251,8 +1251,12 @@ private:
         }
         const bool picturesDone = !m_file->hasVideo() || (m_videoEnded && !m_pending);
         if (picturesDone && t >= m_duration - kTimeEpsilon) {
-            finish();
-            return std::nullopt;
+            // The sound's clock may run ahead of the server: the end comes once the last of it was heard.
+            if (!(m_timeBySound && m_sound)) {
+                finish();
+                return std::nullopt;
+            }
+            return std::chrono::milliseconds(10);
         }
         const auto now = SteadyClock::now();
         if (now - m_lastTick >= m_interval) {

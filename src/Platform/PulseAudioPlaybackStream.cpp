@@ -60,9 +60,9 @@ struct PulseAudioPlaybackStream::Connection {
     }
     static void onDrained(pa_stream*, int success, void* userdata)
     {
-        auto* self = static_cast<Connection*>(userdata);
-        if (success)
-            self->drained = true;
+        // A drain that failed is over too: nothing more of the stream will be heard.
+        (void)success;
+        static_cast<Connection*>(userdata)->drained = true;
     }
 
     void cancelTimeout()
@@ -261,6 +261,7 @@ void PulseAudioPlaybackStream::drain()
         pa_operation_unref(op);
     m_connection->drained = false;
     m_connection->draining = pa_stream_drain(m_connection->stream, Connection::onDrained, m_connection.get());
+    m_connection->drained = !m_connection->draining;
 }
 
 bool PulseAudioPlaybackStream::drained()

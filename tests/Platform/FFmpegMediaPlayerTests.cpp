@@ -140,9 +140,11 @@ public:
                && m_monitor->start([this](AudioBlock&& block) { m_heard.add(std::move(block)); }, [this](const MediaDeviceError&) { m_heard.end(); })
                       .has_value();
     }
-    // The first channel of what was heard until now; the capture stops.
+    // The first channel of what was heard until now; the capture stops once the monitor delivered
+    // a little more, so what was played last is not still on its way.
     std::vector<float> stop()
     {
+        EXPECT_TRUE(m_heard.waitForFrames(m_heard.frames() + 48000 / 5)) << "the monitor stopped";
         m_monitor->stop();
         return firstChannel(m_heard.blocks());
     }

@@ -72,6 +72,12 @@ std::vector<AudioBlock> AudioBlockCollector::blocks() const
     return m_blocks;
 }
 
+int AudioBlockCollector::frames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_frames;
+}
+
 int AudioBlockCollector::ends() const
 {
     std::lock_guard lock(m_mutex);

@@ -32,6 +32,7 @@ public:
 
     std::vector<AudioBlock> blocks() const;
     int ends() const;
+    int frames() const;
 
 private:
     mutable std::mutex m_mutex;
