@@ -40,12 +40,14 @@ for file in "$out"/*"$suffix".ts; do
     [[ -z $language && $name == *_* ]] && continue
     existing+=(-i "$file")
 done
+# Qt names a language with a script as "zh_Hans": "zh-Hans" would not be recognised.
+qtLanguage=${language//-/_}
 if ((${#existing[@]})); then
-    "$lconvert" "${existing[@]}" -o "$all"
+    "$lconvert" "${existing[@]}" ${language:+-target-language "$qtLanguage"} -o "$all"
 fi
 
 args=(-silent -locations none -no-ui-lines "$root/src/Shared/Localization" -ts "$all")
-[[ -n $language ]] && args=(-target-language "$language" "${args[@]}")
+[[ -n $language ]] && args=(-target-language "$qtLanguage" "${args[@]}")
 "$lupdate" "${args[@]}"
 
 # lupdate writes each context (a strings table) once: split the file at its contexts.

@@ -2,6 +2,7 @@
 
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Preferences.h"
+#include "Shared/Localization/Texts/WhatsNew.h"
 
 #include <QCoreApplication>
 
@@ -34,8 +35,13 @@ QString featureIntroTableName(const QString& key)
 
 QString featureIntroLocalized(const QString& key)
 {
-    const QByteArray context = featureIntroTableName(key).toUtf8();
     const QByteArray source = key.toUtf8();
+    const QByteArray context = featureIntroTableName(key).toUtf8();
+    // A catalogue text of that table answers in the language in force, else in English.
+    const std::string_view name(source.constData(), size_t(source.size()));
+    if (const L10n::Entry* entry = L10n::entry(name);
+        entry && !entry->isFormatter() && L10n::tableName(name).value_or(L10n::defaultTable) == context.toStdString())
+        return L10n::text(*entry);
     return QCoreApplication::translate(context.constData(), source.constData());
 }
 
@@ -56,19 +62,17 @@ QString featureIntroDescription(const FeatureIntroScreen& screen, const QString&
 void applySmartCaptureAccess(FeatureIntroScreen& screen, const FeatureIntroSmartCaptureAccess& access)
 {
     const bool keys = access.shortcutKeys && !access.shortcutKeys->isEmpty();
+    const QString menuItem = L10n::Actions::captureSmartElement();
+    const QString settingsPane = L10n::Preferences::shortcutsTab();
     QString text;
     if (keys && access.inTrayMenu)
-        text = featureIntroLocalized(u"Press the shortcut in any program, or choose %1 in the tray menu. Escape ends it."_s);
+        text = L10n::WhatsNew::smartCaptureShortcutOrMenu(menuItem);
     else if (keys)
-        text = featureIntroLocalized(u"Press the shortcut in any program. Escape ends it."_s);
+        text = L10n::WhatsNew::smartCaptureShortcutOnly();
     else if (access.inTrayMenu)
-        text = featureIntroLocalized(
-            u"Choose %1 in the tray menu, or give it a shortcut in Settings, under %2, to start it from any program. "
-            "Escape ends it."_s);
+        text = L10n::WhatsNew::smartCaptureMenuOrSettings(menuItem, settingsPane);
     else
-        text = featureIntroLocalized(u"Give it a shortcut in Settings, under %2, to start it from any program. Escape ends it."_s);
-    // %1 the tray entry's title, %2 the settings pane's; a translation may leave either out.
-    text.replace(u"%1"_s, L10n::Actions::captureSmartElement()).replace(u"%2"_s, L10n::Preferences::shortcutsTab());
+        text = L10n::WhatsNew::smartCaptureSettingsOnly(settingsPane);
     screen.description = text;
     if (keys) {
         screen.shortcutKeys = access.shortcutKeys;

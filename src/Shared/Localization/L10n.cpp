@@ -293,7 +293,7 @@ std::span<const Area> areas()
     static const std::vector<Area> all = [] {
         std::vector<Area> list;
         for (auto table : {tables::common, tables::combine, tables::menubar, tables::onboarding, tables::settings, tables::capture,
-                 tables::recording, tables::permissions, tables::annotate, tables::quickAccess, tables::shortcuts, tables::videoEditor, tables::cloud}) {
+                 tables::recording, tables::permissions, tables::annotate, tables::quickAccess, tables::shortcuts, tables::videoEditor, tables::cloud, tables::whatsNew}) {
             const auto areas = table();
             list.insert(list.end(), areas.begin(), areas.end());
         }

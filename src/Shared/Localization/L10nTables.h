@@ -18,5 +18,6 @@ std::span<const Area> quickAccess();
 std::span<const Area> shortcuts();
 std::span<const Area> videoEditor();
 std::span<const Area> cloud();
+std::span<const Area> whatsNew();
 
 } // namespace L10n::tables

@@ -1,3 +1,5 @@
+#include "Features/FeatureIntro/FeatureIntroConfig.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroScreen.h"
 #include "Features/FeatureIntro/FeatureIntroView.h"
 
@@ -83,7 +85,7 @@ TEST(FeatureIntroScreen, PictureButtonAndTable)
 {
     FeatureIntroScreen both = page(u"a"_s);
     both.systemImage = u"sparkles"_s;
-    both.shortcutKeys = QStringList{u"A"_s};
+    both.shortcutKeys = QStringList {u"A"_s};
     both.actionTitle = u"Try"_s;
     both.nextActionTitle = u"Next"_s;
     EXPECT_EQ(featureIntroPicture(both), FeatureIntroPicture::symbol);
@@ -100,6 +102,28 @@ TEST(FeatureIntroScreen, PictureButtonAndTable)
     EXPECT_EQ(featureIntroTableName(u"whats-new.smart.title"_s), u"WhatsNew"_s);
     EXPECT_EQ(featureIntroTableName(u"Whats-new"_s), u"Common"_s);
     EXPECT_EQ(featureIntroLocalized(u"A text no table holds"_s), u"A text no table holds"_s);
+    EXPECT_EQ(featureIntroLocalized(u"common.continue"_s), u"Continue"_s);
+    // A catalogue text of another table is not looked up in these two.
+    EXPECT_EQ(featureIntroLocalized(u"menu.record-screen"_s), u"menu.record-screen"_s);
+}
+
+// Every text the shipped campaigns name is a text of the catalogue, so none shows its key.
+TEST(FeatureIntroScreen, TheShippedCampaignsNameCatalogueTexts)
+{
+    const std::optional<QByteArray> file = FeatureIntroManager::readBundledCampaignFile();
+    ASSERT_TRUE(file);
+    const auto root = decodeFeatureIntroRootConfig(*file);
+    ASSERT_TRUE(root) << root.error();
+    for (const FeatureIntroCampaign& campaign : root->campaigns) {
+        for (const FeatureIntroScreenConfig& screen : campaign.screens) {
+            QStringList keys {screen.title, screen.description};
+            for (const auto& title : {screen.nextActionTitle, screen.actionTitle})
+                if (title)
+                    keys << *title;
+            for (const QString& key : keys)
+                EXPECT_NE(featureIntroLocalized(key), key) << screen.id;
+        }
+    }
 }
 
 TEST(FeatureIntroScreen, OnlyTheWelcomePageReceivesTheVersion)
@@ -195,7 +219,7 @@ TEST(FeatureIntroView, PageButtonsTurnOrActThenClose)
 
     view.pageButton(1)->click();
     view.pageButton(2)->click();
-    EXPECT_EQ(calls, (QStringList{u"close10"_s, u"close10"_s}));
+    EXPECT_EQ(calls, (QStringList {u"close10"_s, u"close10"_s}));
 
     view.closeButton()->click();
     EXPECT_EQ(calls.size(), 3);
@@ -212,7 +236,7 @@ TEST(FeatureIntroView, TextsComeFromThePagesAndAnEmptyListStillCloses)
     QStringList texts;
     for (const QLabel* label : view.findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_EQ(texts, (QStringList{u"welcome_intro title"_s, u"Version 9.1"_s}));
+    EXPECT_EQ(texts, (QStringList {u"welcome_intro title"_s, u"Version 9.1"_s}));
     EXPECT_EQ(view.pageButton(0), nullptr);
 
     int closes = 0;
@@ -225,7 +249,7 @@ TEST(FeatureIntroView, TextsComeFromThePagesAndAnEmptyListStillCloses)
     EXPECT_EQ(closes, 1);
 }
 
-}  // namespace
+} // namespace
 
 // The slide's spring starts at rest, overshoots a little and ends exactly on the page.
 TEST(FeatureIntroView, TheSlideSpringSettlesOnThePageAfterASmallOvershoot)

@@ -247,3 +247,41 @@ TEST(L10nCatalogue, TheTranslationScriptWritesOneFilePerTable)
     ASSERT_TRUE(refused.waitForFinished(60000));
     EXPECT_NE(refused.exitCode(), 0);
 }
+
+// A language written with its script ("zh-Hans") is merged on the next run like any other: its
+// translations stay and the texts are brought up to date.
+TEST(L10nCatalogue, TheTranslationScriptMergesALanguageWithAScript)
+{
+    const QString script = QStringLiteral(DZ_SOURCE_DIR "/scripts/update-translations.sh");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto runScript = [&] {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LUPDATE"_s, qtTool(u"lupdate"_s));
+        environment.insert(u"LCONVERT"_s, qtTool(u"lconvert"_s));
+        run.setProcessEnvironment(environment);
+        run.start(u"bash"_s, {script, dir.path(), u"zh-Hans"_s});
+        EXPECT_TRUE(run.waitForFinished(180000));
+        EXPECT_EQ(run.exitCode(), 0);
+        return QString::fromUtf8(run.readAll());
+    };
+    runScript();
+    QFile file(dir.filePath(u"Common_zh-Hans.ts"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray ts = file.readAll();
+    file.close();
+    const QByteArray unfinished = "<translation type=\"unfinished\"></translation>";
+    ASSERT_TRUE(ts.contains(unfinished));
+    ts.replace(ts.indexOf(unfinished), unfinished.size(), "<translation>\xe6\x88\xaa\xe5\x9b\xbe</translation>");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ts);
+    file.close();
+
+    EXPECT_EQ(runScript(), u""_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray merged = file.readAll();
+    EXPECT_TRUE(merged.contains("<translation>\xe6\x88\xaa\xe5\x9b\xbe</translation>"));
+    EXPECT_TRUE(merged.contains("language=\"zh_Hans\""));
+}

@@ -1,0 +1,112 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans">
+<context>
+    <name>Combine</name>
+    <message>
+        <source>combine.mode</source>
+        <comment>Image combining: title of the combine mode picker</comment>
+        <translation>合并模式</translation>
+    </message>
+    <message>
+        <source>combine.auto-stitch</source>
+        <comment>Image combining: mode that stitches the images automatically</comment>
+        <translation>自动拼接</translation>
+    </message>
+    <message>
+        <source>combine.free-canvas</source>
+        <comment>Image combining: mode that arranges the images freely on a canvas</comment>
+        <translation>自由画布</translation>
+    </message>
+    <message>
+        <source>combine.arrangement</source>
+        <comment>Image combining: section title of the arrangement controls</comment>
+        <translation>排列</translation>
+    </message>
+    <message>
+        <source>combine.spacing</source>
+        <comment>Image combining: section title of the spacing controls</comment>
+        <translation>间距</translation>
+    </message>
+    <message>
+        <source>combine.image-gap</source>
+        <comment>Image combining: label of the gap between combined images</comment>
+        <translation>图片间距</translation>
+    </message>
+    <message>
+        <source>combine.images</source>
+        <comment>Image combining: section title of the image list</comment>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>combine.move-earlier</source>
+        <comment>Image combining: moves an image earlier in the list</comment>
+        <translation>前移</translation>
+    </message>
+    <message>
+        <source>combine.move-later</source>
+        <comment>Image combining: moves an image later in the list</comment>
+        <translation>后移</translation>
+    </message>
+    <message>
+        <source>combine.smart</source>
+        <comment>Image combining: direction chosen automatically</comment>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>combine.horizontal</source>
+        <comment>Image combining: images side by side</comment>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>combine.vertical</source>
+        <comment>Image combining: images one above the other</comment>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>combine.open</source>
+        <comment>Action that opens image combining in the annotation editor</comment>
+        <translation>合并图片</translation>
+    </message>
+    <message>
+        <source>combine.picker-title</source>
+        <comment>Combine image picker title</comment>
+        <translation>选择要合并的图片</translation>
+    </message>
+    <message>
+        <source>combine.picker-message</source>
+        <comment>Combine image picker message</comment>
+        <translation>请选择两张或更多图片。</translation>
+    </message>
+    <message>
+        <source>combine.picker-confirm</source>
+        <comment>Combine image picker confirmation</comment>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>combine.save-title</source>
+        <comment>Image combining: title of the dialog that exports the combined image</comment>
+        <translation>保存合并的图片</translation>
+    </message>
+    <message>
+        <source>combine.save-message</source>
+        <comment>Image combining: message of the dialog that exports the combined image</comment>
+        <translation>选择拼接结果的导出方式。</translation>
+    </message>
+    <message>
+        <source>combine.save-to-file</source>
+        <comment>Image combining: export choice that saves the combined image to a file</comment>
+        <translation>保存到文件…</translation>
+    </message>
+    <message>
+        <source>combine.copy-to-clipboard</source>
+        <comment>Image combining: export choice that copies the combined image to the clipboard</comment>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>combine.image-index</source>
+        <comment>Image combining: item of the image order list. %d is the image position, counted from 1.</comment>
+        <translation>图片 %d</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Recording</name>
+    <message>
+        <source>recording-toolbar.format-section</source>
+        <comment>Recording toolbar: section title in the recording toolbar settings</comment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.system-audio</source>
+        <comment>Recording toolbar: setting label</comment>
+        <translation>Systemton</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.microphone-input</source>
+        <comment>Recording toolbar: label of the microphone input picker</comment>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.show-keystrokes</source>
+        <comment>Recording toolbar: setting label</comment>
+        <translation>Tastenanschläge anzeigen</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.show-cursor</source>
+        <comment>Recording toolbar: setting label</comment>
+        <translation>Zeiger anzeigen</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.record</source>
+        <comment>Recording toolbar: title of the primary record button</comment>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.start-recording-hint</source>
+        <comment>Recording toolbar: accessibility hint of the record button</comment>
+        <translation>Startet die Bildschirmaufzeichnung mit den aktuellen Einstellungen</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.stop</source>
+        <comment>Recording toolbar: title of the stop button of the status bar</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.stop-recording-hint</source>
+        <comment>Recording toolbar: accessibility hint of the stop button</comment>
+        <translation>Beendet und speichert die Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.status-bar-accessibility</source>
+        <comment>Recording toolbar: accessibility label of the status bar</comment>
+        <translation>Statusleiste der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.recording-in-progress</source>
+        <comment>Accessibility label for recording status indicator while active</comment>
+        <translation>Aufzeichnung läuft</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.recording-paused</source>
+        <comment>Recording toolbar: accessibility label of the status indicator while paused</comment>
+        <translation>Aufzeichnung angehalten</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.resume-recording</source>
+        <comment>Recording toolbar: accessibility label of the resume button</comment>
+        <translation>Aufzeichnung fortsetzen</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.pause-recording</source>
+        <comment>Recording toolbar: accessibility label of the pause button</comment>
+        <translation>Aufzeichnung anhalten</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.enable-annotations</source>
+        <comment>Recording toolbar: accessibility label of the button that turns live annotation on</comment>
+        <translation>Anmerkungen aktivieren</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.disable-annotations</source>
+        <comment>Recording toolbar: accessibility label of the button that turns live annotation off</comment>
+        <translation>Anmerkungen deaktivieren</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.output-gif</source>
+        <comment>Recording toolbar: output mode label</comment>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.quality-high</source>
+        <comment>Recording toolbar: quality preset label</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.quality-medium</source>
+        <comment>Recording toolbar: quality preset label</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.quality-low</source>
+        <comment>Recording toolbar: quality preset label</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.click-to-stop</source>
+        <comment>Recording controls: tooltip of the menu-bar item while the menu-bar item acts as the stop control. %@ is the elapsed recording time as displayed.</comment>
+        <translation>Klicken, um die Aufzeichnung zu beenden (%@)</translation>
+    </message>
+    <message>
+        <source>recording-toolbar.stop-recording-accessibility</source>
+        <comment>Recording controls: accessibility label of the stop button of the recording bar. %@ is the elapsed recording time as displayed.</comment>
+        <translation>Aufzeichnung beenden – Dauer: %@</translation>
+    </message>
+    <message>
+        <source>keystroke-position.bottom-center</source>
+        <comment>Position of the keystroke badges during a recording</comment>
+        <translation>Unten mittig</translation>
+    </message>
+    <message>
+        <source>keystroke-position.bottom-left</source>
+        <comment>Position of the keystroke badges during a recording</comment>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>keystroke-position.bottom-right</source>
+        <comment>Position of the keystroke badges during a recording</comment>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>keystroke-position.top-center</source>
+        <comment>Position of the keystroke badges during a recording</comment>
+        <translation>Oben mittig</translation>
+    </message>
+    <message>
+        <source>keystroke-position.top-left</source>
+        <comment>Position of the keystroke badges during a recording</comment>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>keystroke-position.top-right</source>
+        <comment>Position of the keystroke badges during a recording</comment>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>recording.save-location-access-required-title</source>
+        <comment>Recording: alert title when access to the save folder is missing</comment>
+        <translation>Zugriff auf Speicherort erforderlich</translation>
+    </message>
+    <message>
+        <source>recording.save-location-access-required-message</source>
+        <comment>Recording: alert message when access to the save folder is missing</comment>
+        <translation>Dezavovuru V benötigt eine Berechtigung für den Speicherordner, um fortzufahren. Bitte wählen Sie in der Einführung einen Ordner oder erteilen Sie sie jetzt.</translation>
+    </message>
+    <message>
+        <source>recording.choose-save-location-message</source>
+        <comment>Recording: prompt of the folder chooser when a recording flow asks for the export folder</comment>
+        <translation>Wählen Sie, wo Dezavovuru V Bildschirmfotos und Aufzeichnungen speichern soll</translation>
+    </message>
+    <message>
+        <source>recording.error.screen-permission-denied</source>
+        <comment>Error description when screen recording permission is denied</comment>
+        <translation>Berechtigung zur Bildschirmaufzeichnung verweigert</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-permission-denied</source>
+        <comment>Error description when microphone permission is denied</comment>
+        <translation>Mikrofonberechtigung verweigert</translation>
+    </message>
+    <message>
+        <source>recording.error.no-display-found</source>
+        <comment>Error description when no display matches the selected recording area</comment>
+        <translation>Kein Bildschirm gefunden</translation>
+    </message>
+    <message>
+        <source>recording.error.failed-to-start-writing</source>
+        <comment>Error description when the asset writer fails to start</comment>
+        <translation>Schreiben konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>recording.error.no-output-url</source>
+        <comment>Error description when the recording output URL is missing</comment>
+        <translation>Keine Ausgabe-URL</translation>
+    </message>
+    <message>
+        <source>recording.error.cannot-add-video-writer-input</source>
+        <comment>Error description when the video writer input cannot be added</comment>
+        <translation>Videoeingang für den Schreiber kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>recording.error.cannot-add-system-audio-writer-input</source>
+        <comment>Error description when the system audio writer input cannot be added</comment>
+        <translation>Systemton-Eingang für den Schreiber kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>recording.error.cannot-add-microphone-writer-input</source>
+        <comment>Error description when the microphone writer input cannot be added</comment>
+        <translation>Mikrofoneingang für den Schreiber kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>recording.error.selection-outside-display-bounds</source>
+        <comment>Error description when the selected recording area is outside the display bounds</comment>
+        <translation>Der Auswahlbereich liegt außerhalb des Bildschirms</translation>
+    </message>
+    <message>
+        <source>recording.error.cancelled</source>
+        <comment>Error description when recording is cancelled</comment>
+        <translation>Aufzeichnung abgebrochen</translation>
+    </message>
+    <message>
+        <source>recording.error.setup-failed</source>
+        <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
+        <translation>Einrichtung fehlgeschlagen: %@</translation>
+    </message>
+    <message>
+        <source>recording.error.write-failed</source>
+        <comment>Recording errors: error description when writing the recording fails. %@ is the lower-level error message.</comment>
+        <translation>Schreiben fehlgeschlagen: %@</translation>
+    </message>
+    <message>
+        <source>recording.error.shareable-content-load-failed</source>
+        <comment>Recording errors: error description when the shareable screen content cannot be loaded. %@ is the underlying error message.</comment>
+        <translation>Der aufzuzeichnende Bildschirminhalt konnte nicht geladen werden: %@</translation>
+    </message>
+    <message>
+        <source>recording.unplayable-recording-kept</source>
+        <comment>Recording: error toast when the finished recording cannot be played; the file is kept. %@ is the folder that holds it.</comment>
+        <translation>Die Aufzeichnung kann nicht abgespielt werden. Ihre Datei wurde in %@ behalten</translation>
+    </message>
+    <message>
+        <source>gif.invalid-video</source>
+        <comment>GIF conversion error: the video to convert is invalid or empty</comment>
+        <translation>Ungültige oder leere Videodatei</translation>
+    </message>
+    <message>
+        <source>gif.no-frames-from-video</source>
+        <comment>GIF conversion error: no frame can be extracted from the video</comment>
+        <translation>Aus dem Video konnten keine Einzelbilder extrahiert werden</translation>
+    </message>
+    <message>
+        <source>gif.cannot-read-source</source>
+        <comment>GIF conversion error: the GIF source file cannot be read</comment>
+        <translation>GIF-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>gif.no-frames-in-gif</source>
+        <comment>GIF conversion error: the GIF file has no frames</comment>
+        <translation>GIF enthält keine Einzelbilder</translation>
+    </message>
+    <message>
+        <source>gif.cannot-create-output-file</source>
+        <comment>GIF conversion error: the GIF output file cannot be created</comment>
+        <translation>GIF-Ausgabedatei konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>gif.finalize-failed</source>
+        <comment>GIF conversion error: GIF generation or resizing cannot be finalised</comment>
+        <translation>GIF-Datei konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>gif.finalize-resized-failed</source>
+        <comment>GIF conversion error: a resized GIF cannot be finalised</comment>
+        <translation>GIF mit geänderter Größe konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>gif.size-out-of-range</source>
+        <comment>GIF conversion error: the picture or the loop count is larger than a GIF file can hold</comment>
+        <translation>Das GIF wäre an einer Seite größer als 65535 Pixel</translation>
+    </message>
+    <message>
+        <source>gif.conversion-cancelled</source>
+        <comment>GIF conversion error: the conversion was cancelled</comment>
+        <translation>GIF-Umwandlung abgebrochen</translation>
+    </message>
+    <message>
+        <source>gif.write-failed</source>
+        <comment>GIF conversion error: the GIF file cannot be written. %@ is the system&apos;s error message.</comment>
+        <translation>GIF-Datei konnte nicht geschrieben werden: %@</translation>
+    </message>
+    <message>
+        <source>recording-annotation.persist</source>
+        <comment>Live annotation during recording: option that keeps annotations until they are cleared by hand</comment>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>recording-annotation.auto-clear</source>
+        <comment>Live annotation during a recording: header of the auto-clear menu. %@ is the display name of the tool the menu belongs to.</comment>
+        <translation>Automatisch löschen: %@</translation>
+    </message>
+    <message>
+        <source>recording-annotation.last-count</source>
+        <comment>Live annotation during a recording: auto-clear option that keeps the last N annotations. %d is N, the number of annotations kept.</comment>
+        <translation>Letzte behalten: %d</translation>
+    </message>
+    <message>
+        <source>microphone.access-required-title</source>
+        <comment>Microphone permission alerts and microphone menu: title of the alert about missing microphone permission</comment>
+        <translation>Mikrofonzugriff erforderlich</translation>
+    </message>
+    <message>
+        <source>microphone.preferences-message</source>
+        <comment>Microphone permission alerts and microphone menu: its message when the microphone is switched on from the preferences or the record panel</comment>
+        <translation>Dezavovuru V benötigt die Mikrofonberechtigung. Bitte erlauben Sie sie in den Datenschutzeinstellungen Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>microphone.recording-message</source>
+        <comment>Microphone permission alert: its message when a recording is being started</comment>
+        <translation>Dezavovuru V benötigt die Mikrofonberechtigung, um Ton aufzuzeichnen. Bitte erteilen Sie den Zugriff in den Systemeinstellungen.</translation>
+    </message>
+    <message>
+        <source>microphone.continue-without-mic</source>
+        <comment>Microphone permission alert: button that records without the microphone</comment>
+        <translation>Ohne Mikrofon fortfahren</translation>
+    </message>
+    <message>
+        <source>microphone.do-not-use</source>
+        <comment>Microphone permission alerts and microphone menu: menu option that turns microphone capture off</comment>
+        <translation>Kein Mikrofon verwenden</translation>
+    </message>
+    <message>
+        <source>microphone.options</source>
+        <comment>Microphone permission alerts and microphone menu: accessibility label and accessibility hint of the microphone options button</comment>
+        <translation>Mikrofonoptionen</translation>
+    </message>
+    <message>
+        <source>microphone.choose-input</source>
+        <comment>Microphone permission alerts and microphone menu: accessibility label and accessibility hint of the microphone options button</comment>
+        <translation>Mikrofoneingang auswählen</translation>
+    </message>
+    <message>
+        <source>microphone.system-default</source>
+        <comment>Microphone permission alerts and microphone menu: the first entry of the device list, which follows the system&apos;s current default input</comment>
+        <translation>Standardmikrofon des Systems</translation>
+    </message>
+    <message>
+        <source>microphone.unavailable</source>
+        <comment>Microphone permission alerts and microphone menu: name shown for a remembered input device that is not connected now</comment>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>camera.access-required-title</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: title of the alert about missing camera permission</comment>
+        <translation>Kamerazugriff erforderlich</translation>
+    </message>
+    <message>
+        <source>camera.preferences-message</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: its message when the camera is switched on from the record panel</comment>
+        <translation>Dezavovuru V benötigt die Kameraberechtigung. Bitte erlauben Sie sie in den Datenschutzeinstellungen Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>camera.recording-message</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: its message when a recording is being started, and also the description of the recording error for missing camera permission</comment>
+        <translation>Dezavovuru V benötigt die Kameraberechtigung, um der Aufzeichnung Kamerabild hinzuzufügen. Bitte erteilen Sie den Zugriff in den Systemeinstellungen.</translation>
+    </message>
+    <message>
+        <source>camera.do-not-use</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: menu option that turns camera capture off</comment>
+        <translation>Keine Kamera verwenden</translation>
+    </message>
+    <message>
+        <source>camera.disconnected</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: shown in the camera bubble while the chosen camera is not available</comment>
+        <translation>Kamera getrennt. Warten auf erneute Verbindung …</translation>
+    </message>
+    <message>
+        <source>camera.on</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: tooltips of the camera button while camera capture is on or off</comment>
+        <translation>Kamera ein</translation>
+    </message>
+    <message>
+        <source>camera.off</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: tooltips of the camera button while camera capture is on or off</comment>
+        <translation>Kamera aus</translation>
+    </message>
+    <message>
+        <source>camera.options</source>
+        <comment>Camera permission alerts, camera menu and camera bubble: accessibility label of the camera options button</comment>
+        <translation>Kameraoptionen</translation>
+    </message>
+    <message>
+        <source>camera.system-default</source>
+        <comment>Camera menu: name of the entry for the system default video device</comment>
+        <translation>Standardkamera des Systems</translation>
+    </message>
+    <message>
+        <source>camera.unavailable</source>
+        <comment>Camera menu: name of a remembered camera that is not connected now</comment>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>camera.continuity</source>
+        <comment>Camera menu: name of a phone camera used as a continuity camera</comment>
+        <translation>Integrationskamera</translation>
+    </message>
+    <message>
+        <source>recording.ovet.camera</source>
+        <comment>Simplified recording panel: label of the camera device menu</comment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>recording.ovet.click-effect</source>
+        <comment>Simplified recording panel: mouse effects menu item for the ripple on mouse clicks</comment>
+        <translation>Klickeffekt</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download</source>
+        <comment>Recording result window: button that saves the recording to a chosen location</comment>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>recording.ovet.drag-to-move</source>
+        <comment>Simplified recording bar: tooltip of the grip that moves the bar</comment>
+        <translation>Zum Verschieben ziehen</translation>
+    </message>
+    <message>
+        <source>recording.ovet.edit-recording</source>
+        <comment>Recording result window: button that opens the recording in the video editor</comment>
+        <translation>Bildschirmaufzeichnung bearbeiten</translation>
+    </message>
+    <message>
+        <source>recording.ovet.equipment-malfunction</source>
+        <comment>Message shown when a recording stops because a capture device failed</comment>
+        <translation>Die Bildschirmaufzeichnung wurde wegen einer Gerätestörung beendet.</translation>
+    </message>
+    <message>
+        <source>recording.ovet.finish-and-copy</source>
+        <comment>Recording result window: button that copies the recording to the clipboard and closes the preview</comment>
+        <translation>Beenden und in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>recording.ovet.highlight-effect</source>
+        <comment>Simplified recording panel: mouse effects menu item for the halo following the pointer</comment>
+        <translation>Hervorhebungseffekt</translation>
+    </message>
+    <message>
+        <source>recording.ovet.insufficient-storage</source>
+        <comment>Message shown when a recording stops because the disk is full</comment>
+        <translation>Die Bildschirmaufzeichnung wurde wegen unzureichenden Speicherplatzes beendet.</translation>
+    </message>
+    <message>
+        <source>recording.ovet.mouse-effects</source>
+        <comment>Simplified recording panel: title of the mouse effects menu</comment>
+        <translation>Mauseffekte</translation>
+    </message>
+    <message>
+        <source>recording.ovet.mp4</source>
+        <comment>Simplified recording panel: display name of the video output format in the format row</comment>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>recording.ovet.not-recorded-in-gif</source>
+        <comment>Simplified recording panel: tooltip of the speaker and microphone tiles while GIF output is chosen</comment>
+        <translation>Wird in GIF nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>recording.ovet.pause</source>
+        <comment>Recording result preview: pause button</comment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>recording.ovet.play</source>
+        <comment>Recording result preview: play button</comment>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>recording.ovet.record-screen</source>
+        <comment>Simplified recording panel: accessibility title of the panel</comment>
+        <translation>Bildschirm aufzeichnen</translation>
+    </message>
+    <message>
+        <source>recording.ovet.recording-kept-in</source>
+        <comment>Recording result window: toast after the GIF conversion failed; the first %@ is why, the second the folder that keeps the recorded video</comment>
+        <translation>%@
+Die Aufzeichnung wurde in %@ behalten.</translation>
+    </message>
+    <message>
+        <source>recording.ovet.saving-recording</source>
+        <comment>Simplified recording bar: tooltip of the stop button while the recording is being saved</comment>
+        <translation>Aufzeichnung wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>recording.ovet.speaker</source>
+        <comment>Simplified recording panel: label of the system audio toggle</comment>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>recording.ovet.stopped-and-saved</source>
+        <comment>Message shown when the system stopped a recording and what was recorded was saved</comment>
+        <translation>Die Bildschirmaufzeichnung wurde beendet und lokal gespeichert</translation>
+    </message>
+    <message>
+        <source>recording.ovet.unable-to-record</source>
+        <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
+        <translation>Bildschirm kann nicht aufgezeichnet werden. Bitte versuchen Sie es erneut</translation>
+    </message>
+</context>
+</TS>
