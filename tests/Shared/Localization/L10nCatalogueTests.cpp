@@ -205,24 +205,42 @@ TEST(L10nCatalogue, FormattersFillTheirPlaceholdersInOrder)
     EXPECT_TRUE(L10n::PreferencesShortcuts::applicationRecordingDescription().section(u'\n', 1).startsWith(u"works independently."_s));
 }
 
-// scripts/update-translations.sh writes one translation source file per strings table, each with
-// exactly the catalogue entries of its table.
-TEST(L10nCatalogue, TheTranslationScriptWritesOneFilePerTable)
-{
-    const QString script = QStringLiteral(DZ_SOURCE_DIR "/scripts/update-translations.sh");
-    ASSERT_TRUE(QFileInfo(script).isFile()) << script.toStdString();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+namespace {
 
+const QString kTranslationScript = QStringLiteral(DZ_SOURCE_DIR "/scripts/update-translations.sh");
+
+struct ScriptRun {
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs scripts/update-translations.sh OUTDIR LANGUAGE with Qt's own tools.
+ScriptRun runTranslationScript(const QString& outDir, const QString& language)
+{
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LUPDATE"_s, qtTool(u"lupdate"_s));
     environment.insert(u"LCONVERT"_s, qtTool(u"lconvert"_s));
     run.setProcessEnvironment(environment);
-    run.start(u"bash"_s, {script, dir.path(), u"de"_s});
-    ASSERT_TRUE(run.waitForFinished(180000)) << run.errorString().toStdString();
-    ASSERT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
+    run.start(u"bash"_s, {kTranslationScript, outDir, language});
+    if (!run.waitForFinished(180000))
+        return {-1, run.errorString()};
+    return {run.exitCode(), QString::fromUtf8(run.readAll())};
+}
+
+} // namespace
+
+// scripts/update-translations.sh writes one translation source file per strings table, each with
+// exactly the catalogue entries of its table.
+TEST(L10nCatalogue, TheTranslationScriptWritesOneFilePerTable)
+{
+    ASSERT_TRUE(QFileInfo(kTranslationScript).isFile()) << kTranslationScript.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    const ScriptRun run = runTranslationScript(dir.path(), u"de"_s);
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
 
     std::map<QString, std::multiset<Message>> expected;
     for (const Message& m : catalogueMessages())
@@ -242,32 +260,16 @@ TEST(L10nCatalogue, TheTranslationScriptWritesOneFilePerTable)
     }
 
     // A script argument that is no language identifier names no file.
-    QProcess refused;
-    refused.start(u"bash"_s, {script, dir.path(), u"../de"_s});
-    ASSERT_TRUE(refused.waitForFinished(60000));
-    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_NE(runTranslationScript(dir.path(), u"../de"_s).exitCode, 0);
 }
 
 // A language written with its script ("zh-Hans") is merged on the next run like any other: its
 // translations stay and the texts are brought up to date.
 TEST(L10nCatalogue, TheTranslationScriptMergesALanguageWithAScript)
 {
-    const QString script = QStringLiteral(DZ_SOURCE_DIR "/scripts/update-translations.sh");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto runScript = [&] {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"LUPDATE"_s, qtTool(u"lupdate"_s));
-        environment.insert(u"LCONVERT"_s, qtTool(u"lconvert"_s));
-        run.setProcessEnvironment(environment);
-        run.start(u"bash"_s, {script, dir.path(), u"zh-Hans"_s});
-        EXPECT_TRUE(run.waitForFinished(180000));
-        EXPECT_EQ(run.exitCode(), 0);
-        return QString::fromUtf8(run.readAll());
-    };
-    runScript();
+    ASSERT_EQ(runTranslationScript(dir.path(), u"zh-Hans"_s).exitCode, 0);
     QFile file(dir.filePath(u"Common_zh-Hans.ts"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray ts = file.readAll();
@@ -279,7 +281,9 @@ TEST(L10nCatalogue, TheTranslationScriptMergesALanguageWithAScript)
     file.write(ts);
     file.close();
 
-    EXPECT_EQ(runScript(), u""_s);
+    const ScriptRun merge = runTranslationScript(dir.path(), u"zh-Hans"_s);
+    EXPECT_EQ(merge.exitCode, 0);
+    EXPECT_EQ(merge.output, u""_s);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray merged = file.readAll();
     EXPECT_TRUE(merged.contains("<translation>\xe6\x88\xaa\xe5\x9b\xbe</translation>"));
