@@ -64,7 +64,6 @@ struct ReadingUnit {
 // many recognisers there are, so a page reads the same however it is shared out.
 std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize page)
 {
-    constexpr int margin = 3;
     std::vector<ReadingUnit> units;
     layout.Begin();
     do {
@@ -92,7 +91,9 @@ std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize pag
             continue;
         }
         for (size_t i = 0; i < lines.size(); ++i) {
-            // A little room around the line, never more than half the way to a line above or below.
+            // Room around the line, a quarter of its height (the recogniser wants a clear border),
+            // never more than half the way to a line above or below.
+            const int margin = std::max(3, lines[i].height() / 4);
             int above = margin, below = margin;
             for (size_t j = 0; j < lines.size(); ++j) {
                 const QRect& other = lines[j];
