@@ -77,6 +77,27 @@ QString renderedSample(const QString& name, const QStringList& lines, const QStr
     return path;
 }
 
+// `lines` on a white 1920 × 1080 page, 19 px DejaVu Sans, 24 px apart.
+QString renderedPage(const QString& name, const QStringList& lines)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(19);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int y = 40;
+    for (const QString& line : lines) {
+        painter.drawText(90, y, line);
+        y += 24;
+    }
+    painter.end();
+    const QString path = folder().filePath(name + u".png"_s);
+    image.save(path);
+    return path;
+}
+
 // The fixture's GPL window (xterm-like fixed text): its last paragraph.
 const QRect kFixtureTextRect(700, 780, 630, 115);
 const QString kFixtureReference = u"The GNU General Public License does not permit incorporating your program\n"
@@ -110,6 +131,11 @@ const std::vector<Sample>& samples()
             const QString doubled = folder().filePath(u"fixture-gpl-2x.png"_s);
             QImage(path).scaled(kFixtureTextRect.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(doubled);
             list.push_back({"fixture-gpl-2x", doubled, kFixtureReference, {u"en-US"_s}, u"eng"_s, u"en"_s, false, 2});
+            // A full screen of running text in 19 px type, as a document window shows it.
+            QStringList page;
+            for (int i = 0; i < 7; ++i)
+                page += kFixtureReference.split(u'\n');
+            list.push_back({"page", renderedPage(u"page"_s, page), page.join(u'\n'), {u"en-US"_s}, u"eng"_s, u"en"_s});
             // The whole busy desktop, as a full-screen capture reads it (no reference text).
             list.push_back({"desktop", fixture, {}, {u"en-US"_s}, u"eng"_s, u"en"_s});
         }
@@ -310,31 +336,31 @@ void BM_TesseractAPI(benchmark::State& state)
 
 } // namespace
 
-// 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text, 4 that text at 2×, 5 the whole
-// desktop fixture.
+// 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text, 4 that text at 2×, 5 a full
+// screen of text, 6 the whole desktop fixture.
 BENCHMARK(BM_Engine)
-    ->DenseRange(0, 5)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ComputeStatistics("min", benchFewest)
     ->ComputeStatistics("max", benchMost);
 BENCHMARK(BM_Cascade)
-    ->DenseRange(0, 5)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ComputeStatistics("min", benchFewest)
     ->ComputeStatistics("max", benchMost);
 BENCHMARK(BM_TesseractCommand)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
     ->ComputeStatistics("min", benchFewest)
     ->ComputeStatistics("max", benchMost);
 BENCHMARK(BM_TesseractAPI)
-    ->DenseRange(0, 5)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
