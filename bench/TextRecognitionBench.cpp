@@ -40,10 +40,11 @@ struct Sample {
     const char* name;
     QString path;
     QString reference;
-    QStringList languages;  // the engine's identifiers
-    QString packs;          // the command's -l
-    QString language;       // the interface language the service is asked with
+    QStringList languages; // the engine's identifiers
+    QString packs; // the command's -l
+    QString language; // the interface language the service is asked with
     bool ignoresSpaces = false;
+    double devicePixelRatio = 1; // 2: a capture of a 2× screen
 };
 
 QTemporaryDir& folder()
@@ -76,6 +77,27 @@ QString renderedSample(const QString& name, const QStringList& lines, const QStr
     return path;
 }
 
+// `lines` on a white 1920 × 1080 page, 19 px DejaVu Sans, 24 px apart.
+QString renderedPage(const QString& name, const QStringList& lines)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(19);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int y = 40;
+    for (const QString& line : lines) {
+        painter.drawText(90, y, line);
+        y += 24;
+    }
+    painter.end();
+    const QString path = folder().filePath(name + u".png"_s);
+    image.save(path);
+    return path;
+}
+
 // The fixture's GPL window (xterm-like fixed text): its last paragraph.
 const QRect kFixtureTextRect(700, 780, 630, 115);
 const QString kFixtureReference = u"The GNU General Public License does not permit incorporating your program\n"
@@ -89,26 +111,44 @@ const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = [] {
         std::vector<Sample> list;
-        const QStringList english{u"Capture the whole screen or a selected area"_s, u"Copy the recognised text to the clipboard"_s,
-                                  u"Preferences: General, Shortcuts, Export, Advanced"_s};
-        list.push_back({"english", renderedSample(u"english"_s, english, u"DejaVu Sans"_s), english.join(u'\n'), {u"en-US"_s},
-                        u"eng"_s, u"en"_s});
-        const QStringList vietnamese{u"Cài đặt màn hình và phím tắt"_s, u"Sao chép văn bản đã trích xuất"_s,
-                                     u"Hướng dẫn chỉnh sửa thủ công"_s};
+        const QStringList english {u"Capture the whole screen or a selected area"_s, u"Copy the recognised text to the clipboard"_s,
+            u"Preferences: General, Shortcuts, Export, Advanced"_s};
+        list.push_back(
+            {"english", renderedSample(u"english"_s, english, u"DejaVu Sans"_s), english.join(u'\n'), {u"en-US"_s}, u"eng"_s, u"en"_s});
+        const QStringList vietnamese {
+            u"Cài đặt màn hình và phím tắt"_s, u"Sao chép văn bản đã trích xuất"_s, u"Hướng dẫn chỉnh sửa thủ công"_s};
         list.push_back({"vietnamese", renderedSample(u"vietnamese"_s, vietnamese, u"DejaVu Sans"_s), vietnamese.join(u'\n'),
-                        {u"vi-VT"_s, u"en-US"_s}, u"vie+eng"_s, u"vi"_s});
-        const QStringList chinese{u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
+            {u"vi-VT"_s, u"en-US"_s}, u"vie+eng"_s, u"vi"_s});
+        const QStringList chinese {u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
         list.push_back({"chinese", renderedSample(u"chinese"_s, chinese, u"Noto Sans CJK SC"_s), chinese.join(u'\n'),
-                        {u"zh-Hans"_s, u"en-US"_s}, u"chi_sim+eng"_s, u"zh-Hans"_s, true});
+            {u"zh-Hans"_s, u"en-US"_s}, u"chi_sim+eng"_s, u"zh-Hans"_s, true});
         const QString fixture = benchFixturePath();
         if (!fixture.isEmpty()) {
             const QString path = folder().filePath(u"fixture-gpl.png"_s);
             QImage(fixture).copy(kFixtureTextRect).save(path);
             list.push_back({"fixture-gpl", path, kFixtureReference, {u"en-US"_s}, u"eng"_s, u"en"_s});
+            // The same text as a 2× screen shows it: the crop drawn at twice the size.
+            const QString doubled = folder().filePath(u"fixture-gpl-2x.png"_s);
+            QImage(path).scaled(kFixtureTextRect.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(doubled);
+            list.push_back({"fixture-gpl-2x", doubled, kFixtureReference, {u"en-US"_s}, u"eng"_s, u"en"_s, false, 2});
+            // A full screen of running text in 19 px type, as a document window shows it.
+            QStringList page;
+            for (int i = 0; i < 7; ++i)
+                page += kFixtureReference.split(u'\n');
+            list.push_back({"page", renderedPage(u"page"_s, page), page.join(u'\n'), {u"en-US"_s}, u"eng"_s, u"en"_s});
+            // The whole busy desktop, as a full-screen capture reads it (no reference text).
+            list.push_back({"desktop", fixture, {}, {u"en-US"_s}, u"eng"_s, u"en"_s});
         }
         return list;
     }();
     return all;
+}
+
+QImage sampleImage(const Sample& sample)
+{
+    QImage image(sample.path);
+    image.setDevicePixelRatio(sample.devicePixelRatio);
+    return image;
 }
 
 // The pixels the accurate engine reads from a 1× image: a smooth 2× copy on white, in grey.
@@ -158,6 +198,13 @@ double characterErrorRate(const QString& read, const Sample& sample)
     return b.isEmpty() ? 0.0 : double(row[b.size()]) / double(b.size());
 }
 
+// The character error rate as a counter; none for a sample without a reference text.
+void countErrors(benchmark::State& state, const QString& read, const Sample& sample)
+{
+    if (!sample.reference.isEmpty())
+        state.counters["cer"] = characterErrorRate(read, sample);
+}
+
 const Sample* sampleAt(benchmark::State& state)
 {
     const auto index = size_t(state.range(0));
@@ -174,8 +221,8 @@ void BM_Engine(benchmark::State& state)
     const Sample* sample = sampleAt(state);
     if (!sample)
         return;
-    static const auto& engine = *new TesseractTextRecognitionEngine();  // never destroyed, as in the program
-    const QImage image(sample->path);
+    static const auto& engine = *new TesseractTextRecognitionEngine(); // never destroyed, as in the program
+    const QImage image = sampleImage(*sample);
     TextRecognitionSettings settings;
     settings.recognitionLanguages = sample->languages;
     // The pool keeps a loaded recogniser per language set: load it before timing, as the
@@ -196,7 +243,7 @@ void BM_Engine(benchmark::State& state)
             texts.append(line.readings.first().string);
         read = texts.join(u'\n');
     }
-    state.counters["cer"] = characterErrorRate(read, *sample);
+    countErrors(state, read, *sample);
 }
 
 // The whole on-device cascade as the program runs it: profiles chosen by the interface language,
@@ -206,13 +253,13 @@ void BM_Cascade(benchmark::State& state)
     const Sample* sample = sampleAt(state);
     if (!sample)
         return;
-    static UserDefaults defaults{QString()};
+    static UserDefaults defaults {QString()};
     static NoOCRKeychain keychain;
     static NoNetworkSession network;
     static const OCRService service(
-        OCRService::Dependencies{sharedTextRecognitionEngine(), DiagnosticLogger::shared(), defaults, keychain, network});
-    const OCRRequest request{QImage(sample->path), sample->language, OCRContentType::interfaceText};
-    if (!service.recognizeWithVisionBlocking(request)) {  // loads the recognisers the cascade uses
+        OCRService::Dependencies {sharedTextRecognitionEngine(), DiagnosticLogger::shared(), defaults, keychain, network});
+    const OCRRequest request {sampleImage(*sample), sample->language, OCRContentType::interfaceText};
+    if (!service.recognizeWithVisionBlocking(request)) { // loads the recognisers the cascade uses
         state.SkipWithError("the cascade read nothing");
         return;
     }
@@ -225,7 +272,7 @@ void BM_Cascade(benchmark::State& state)
         }
         read = outcome->text;
     }
-    state.counters["cer"] = characterErrorRate(read, *sample);
+    countErrors(state, read, *sample);
 }
 
 // range(1): 0 the sample's PNG as it is, 1 the engine's own pixels.
@@ -245,7 +292,7 @@ void BM_TesseractCommand(benchmark::State& state)
     QString read;
     for (auto _ : state) {
         QProcess process;
-        QStringList arguments{path, u"-"_s, u"-l"_s, sample->packs};
+        QStringList arguments {path, u"-"_s, u"-l"_s, sample->packs};
         if (enginesPixels)
             arguments << u"--dpi"_s << u"192"_s;
         process.start(program, arguments);
@@ -255,7 +302,7 @@ void BM_TesseractCommand(benchmark::State& state)
         }
         read = QString::fromUtf8(process.readAllStandardOutput());
     }
-    state.counters["cer"] = characterErrorRate(read, *sample);
+    countErrors(state, read, *sample);
 }
 
 // Tesseract's API with one recogniser of the sample's packs, loaded before timing, reading the
@@ -284,17 +331,38 @@ void BM_TesseractAPI(benchmark::State& state)
         read = QString::fromUtf8(text.get());
     }
     api.End();
-    state.counters["cer"] = characterErrorRate(read, *sample);
+    countErrors(state, read, *sample);
 }
 
-}  // namespace
+} // namespace
 
-// 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text.
-BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
-BENCHMARK(BM_Cascade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
-BENCHMARK(BM_TesseractCommand)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
-BENCHMARK(BM_TesseractAPI)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)->ComputeStatistics("max", benchMost);
+// 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text, 4 that text at 2×, 5 a full
+// screen of text, 6 the whole desktop fixture.
+BENCHMARK(BM_Engine)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ComputeStatistics("min", benchFewest)
+    ->ComputeStatistics("max", benchMost);
+BENCHMARK(BM_Cascade)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ComputeStatistics("min", benchFewest)
+    ->ComputeStatistics("max", benchMost);
+BENCHMARK(BM_TesseractCommand)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ComputeStatistics("min", benchFewest)
+    ->ComputeStatistics("max", benchMost);
+BENCHMARK(BM_TesseractAPI)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ComputeStatistics("min", benchFewest)
+    ->ComputeStatistics("max", benchMost);

@@ -17,6 +17,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -27,9 +28,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum FailureCode {
-    invalidImage = 1,     // a null image, or one without pixels
-    notInstalled = 2,     // no usable traineddata (English at least)
-    engineStartFailed = 3,  // a language set could not be loaded
+    invalidImage = 1, // a null image, or one without pixels
+    notInstalled = 2, // no usable traineddata (English at least)
+    engineStartFailed = 3, // a language set could not be loaded
     recognitionFailed = 4,
 };
 
@@ -48,90 +49,137 @@ void keepEachReadSerial()
     done = true;
 }
 
-// Horizontal bands of a page, cut through gaps between lines, so that several recognisers read it
-// at once. A gap is a run of rows with no more than four sharp steps across the width (window
-// edges, no glyphs); the cuts share the rows that hold glyphs evenly among the bands, a band for
-// every 40 such rows at most. Beyond four bands the reads slow each other down (they share the
-// caches) more than they gain. One band when the page is small or has no gaps near the cuts.
-std::vector<std::pair<int, int>> readingBands(const QImage& gray, int most)
+// A part of a page that one recogniser reads on its own: a line of the page's layout, or a block
+// of vertical text, in the page's pixels. `cost` is the lines' length in line heights: the line
+// recogniser scales each line to a fixed height and works along it.
+struct ReadingUnit {
+    QRect rect;
+    bool vertical = false;
+    qint64 cost = 0;
+    std::vector<QRect> lines; // the layout's lines in it
+};
+
+// The page's text lines as units, each with a little room around it, in the layout's reading
+// order; a block of vertical text is one unit. The units depend on the page alone, never on how
+// many recognisers there are, so a page reads the same however it is shared out.
+std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize page)
 {
-    constexpr int maximumSteps = 4, step = 40, minimumBand = 80, inkRowsPerBand = 40, mostBands = 4;
-    const int height = gray.height();
-    // A small page or one recogniser: one band, without looking at the rows.
-    if (std::min({most, mostBands, height / minimumBand}) < 2)
-        return {{0, height}};
-    std::vector<bool> blank(size_t(height), false);
-    std::vector<int> inkBefore(size_t(height) + 1, 0);  // rows with glyphs above each row
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = gray.constScanLine(y);
-        int steps = 0;
-        for (int x = 1; x < gray.width() && steps <= maximumSteps; ++x)
-            steps += std::abs(int(row[x]) - int(row[x - 1])) > step;
-        blank[size_t(y)] = steps <= maximumSteps;
-        inkBefore[size_t(y) + 1] = inkBefore[size_t(y)] + (blank[size_t(y)] ? 0 : 1);
-    }
-    // A gap between lines is at least half as tall as a line's run of rows with glyphs (the upper
-    // quartile of the runs: accents above a line make runs of their own), so the narrow gap
-    // between accents and their letters is never one.
-    std::vector<int> inkRuns;
-    for (int y = 0, run = 0; y <= height; ++y) {
-        if (y < height && !blank[size_t(y)]) {
-            ++run;
-        } else if (run > 0) {
-            inkRuns.push_back(run);
-            run = 0;
+    std::vector<ReadingUnit> units;
+    layout.Begin();
+    do {
+        if (!tesseract::PTIsTextType(layout.BlockType()))
+            continue;
+        const bool vertical = layout.BlockType() == tesseract::PT_VERTICAL_TEXT;
+        int bl = 0, bt = 0, br = 0, bb = 0;
+        if (!layout.BoundingBox(tesseract::RIL_BLOCK, &bl, &bt, &br, &bb))
+            continue;
+        std::vector<QRect> lines;
+        do {
+            int l = 0, t = 0, r = 0, b = 0;
+            if (layout.BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
+                lines.emplace_back(QPoint(l, t), QPoint(r - 1, b - 1));
+        } while (!layout.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_TEXTLINE) && layout.Next(tesseract::RIL_TEXTLINE));
+        if (lines.empty())
+            continue;
+        const QRect block
+            = QRect(QPoint(bl, bt), QPoint(br - 1, bb - 1))
+                  .united(std::accumulate(lines.begin(), lines.end(), QRect(), [](const QRect& a, const QRect& b) { return a.united(b); }));
+        // Vertical text keeps its block whole.
+        if (vertical) {
+            units.push_back(
+                {block.intersected(QRect(QPoint(), page)), true, qint64(block.height()) * 64 / std::max(1, block.width()), lines});
+            continue;
         }
-    }
-    if (inkRuns.empty())
-        return {{0, height}};
-    const auto quartile = inkRuns.begin() + std::ptrdiff_t(inkRuns.size() * 3 / 4);
-    std::nth_element(inkRuns.begin(), quartile, inkRuns.end());
-    const int gapRows = std::max(4, *quartile / 2);
-    std::vector<int> gapMiddles;
-    for (int y = 0, run = 0; y < height; ++y) {
-        run = blank[size_t(y)] ? run + 1 : 0;
-        if (run >= gapRows && (run - gapRows) % (2 * gapRows) == 0)
-            gapMiddles.push_back(y - gapRows / 2);
-    }
-    const int ink = inkBefore.back();
-    const int count = std::min({most, mostBands, height / minimumBand, ink / inkRowsPerBand});
-    if (count < 2)
-        return {{0, height}};
-    std::vector<std::pair<int, int>> bands;
-    int start = 0;
-    for (int k = 1; k < count; ++k) {
-        const int target = ink * k / count;
-        std::optional<int> best;
-        for (const int middle : gapMiddles) {
-            if (middle - start < minimumBand / 2 || height - middle < minimumBand / 2)
-                continue;
-            const auto distance = [&](int y) { return std::abs(inkBefore[size_t(y)] - target); };
-            if (!best || distance(middle) < distance(*best))
-                best = middle;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            // Room around the line, a quarter of its height (the recogniser wants a clear border),
+            // never more than half the way to a line above or below.
+            const int margin = std::max(3, lines[i].height() / 4);
+            int above = margin, below = margin;
+            for (size_t j = 0; j < lines.size(); ++j) {
+                const QRect& other = lines[j];
+                if (j == i || other.right() < lines[i].left() || other.left() > lines[i].right())
+                    continue;
+                if (other.bottom() < lines[i].top())
+                    above = std::min(above, (lines[i].top() - other.bottom() - 1) / 2);
+                else if (other.top() > lines[i].bottom())
+                    below = std::min(below, (other.top() - lines[i].bottom() - 1) / 2);
+            }
+            const QRect rect = lines[i].adjusted(-margin, -above, margin, below).intersected(QRect(QPoint(), page));
+            if (!rect.isEmpty())
+                units.push_back({rect, false, qint64(lines[i].width()) * 64 / std::max(1, lines[i].height()), {lines[i]}});
         }
-        if (best && std::abs(inkBefore[size_t(*best)] - target) <= ink / count / 2 && inkBefore[size_t(*best)] > inkBefore[size_t(start)]) {
-            bands.emplace_back(start, *best);
-            start = *best;
+    } while (layout.Next(tesseract::RIL_BLOCK));
+    return units;
+}
+
+// Whether the units' lines are small text: their median height is below 20 pixels (a font of
+// about 16 px at 1×; 2× text is not small). Lines are weighed by their width, so a few tall titles
+// or labels do not decide for a page of running text. Without lines, a 1× capture counts as small.
+bool isSmallText(const std::vector<ReadingUnit>& units, double devicePixelRatio)
+{
+    if (units.empty())
+        return devicePixelRatio <= 1.0;
+    std::vector<std::pair<int, qint64>> heights; // (height, weight)
+    qint64 total = 0;
+    for (const ReadingUnit& unit : units)
+        for (const QRect& line : unit.lines) {
+            heights.emplace_back(line.height(), line.width());
+            total += line.width();
         }
+    std::ranges::sort(heights);
+    qint64 seen = 0;
+    for (const auto& [height, weight] : heights) {
+        seen += weight;
+        if (2 * seen >= total)
+            return height < 20;
     }
-    bands.emplace_back(start, height);
-    return bands;
+    return false;
+}
+
+// Consecutive units in `count` groups of about equal cost.
+std::vector<std::vector<ReadingUnit>> groupedUnits(const std::vector<ReadingUnit>& units, int count)
+{
+    const qint64 total
+        = std::accumulate(units.begin(), units.end(), qint64(0), [](qint64 sum, const ReadingUnit& u) { return sum + u.cost; });
+    std::vector<std::vector<ReadingUnit>> groups(1);
+    qint64 done = 0;
+    for (const ReadingUnit& unit : units) {
+        // A group is full once the units so far reach its share of the whole.
+        if (!groups.back().empty() && int(groups.size()) < count && done >= total * qint64(groups.size()) / count)
+            groups.emplace_back();
+        groups.back().push_back(unit);
+        done += unit.cost;
+    }
+    return groups;
 }
 
 TextRecognitionFailure recognitionFailure(FailureCode code, QString description)
 {
-    return TextRecognitionFailure{.domain = u"tesseract"_s, .code = code, .description = std::move(description)};
+    return TextRecognitionFailure {.domain = u"tesseract"_s, .code = code, .description = std::move(description)};
 }
 
 // Application identifiers (and their bare language codes) to the packs that read them.
 const std::map<QString, QString>& packForIdentifier()
 {
-    static const std::map<QString, QString> table{
-        {u"en-US"_s, u"eng"_s}, {u"en"_s, u"eng"_s},         {u"vi-VT"_s, u"vie"_s},       {u"vi"_s, u"vie"_s},
-        {u"es-ES"_s, u"spa"_s}, {u"es"_s, u"spa"_s},         {u"ru-RU"_s, u"rus"_s},       {u"ru"_s, u"rus"_s},
-        {u"fr-FR"_s, u"fra"_s}, {u"fr"_s, u"fra"_s},         {u"de-DE"_s, u"deu"_s},       {u"de"_s, u"deu"_s},
-        {u"ja-JP"_s, u"jpn"_s}, {u"ja"_s, u"jpn"_s},         {u"ko-KR"_s, u"kor"_s},       {u"ko"_s, u"kor"_s},
-        {u"zh-Hans"_s, u"chi_sim"_s}, {u"zh-Hant"_s, u"chi_tra"_s},
+    static const std::map<QString, QString> table {
+        {u"en-US"_s, u"eng"_s},
+        {u"en"_s, u"eng"_s},
+        {u"vi-VT"_s, u"vie"_s},
+        {u"vi"_s, u"vie"_s},
+        {u"es-ES"_s, u"spa"_s},
+        {u"es"_s, u"spa"_s},
+        {u"ru-RU"_s, u"rus"_s},
+        {u"ru"_s, u"rus"_s},
+        {u"fr-FR"_s, u"fra"_s},
+        {u"fr"_s, u"fra"_s},
+        {u"de-DE"_s, u"deu"_s},
+        {u"de"_s, u"deu"_s},
+        {u"ja-JP"_s, u"jpn"_s},
+        {u"ja"_s, u"jpn"_s},
+        {u"ko-KR"_s, u"kor"_s},
+        {u"ko"_s, u"kor"_s},
+        {u"zh-Hans"_s, u"chi_sim"_s},
+        {u"zh-Hant"_s, u"chi_tra"_s},
     };
     return table;
 }
@@ -139,9 +187,15 @@ const std::map<QString, QString>& packForIdentifier()
 // Scripts named by orientation and script detection to the pack that reads them.
 QString packForScript(const QString& script)
 {
-    static const std::map<QString, QString> table{
-        {u"Latin"_s, u"eng"_s},     {u"Han"_s, u"chi_sim"_s},  {u"Japanese"_s, u"jpn"_s}, {u"Hiragana"_s, u"jpn"_s},
-        {u"Katakana"_s, u"jpn"_s},  {u"Hangul"_s, u"kor"_s},   {u"Korean"_s, u"kor"_s},   {u"Cyrillic"_s, u"rus"_s},
+    static const std::map<QString, QString> table {
+        {u"Latin"_s, u"eng"_s},
+        {u"Han"_s, u"chi_sim"_s},
+        {u"Japanese"_s, u"jpn"_s},
+        {u"Hiragana"_s, u"jpn"_s},
+        {u"Katakana"_s, u"jpn"_s},
+        {u"Hangul"_s, u"kor"_s},
+        {u"Korean"_s, u"kor"_s},
+        {u"Cyrillic"_s, u"rus"_s},
     };
     const auto found = table.find(script);
     return found == table.end() ? QString() : found->second;
@@ -149,14 +203,14 @@ QString packForScript(const QString& script)
 
 // A pool key: recognisers initialised alike are interchangeable.
 struct RecognizerKey {
-    QString languages;  // "vie+eng"; "osd" for the script detector
+    QString languages; // "vie+eng"; "osd" for the script detector
     bool usesLanguageCorrection = true;
     QStringList customWords;
 
     bool operator<(const RecognizerKey& other) const
     {
         return std::tie(languages, usesLanguageCorrection, customWords)
-               < std::tie(other.languages, other.usesLanguageCorrection, other.customWords);
+            < std::tie(other.languages, other.usesLanguageCorrection, other.customWords);
     }
 };
 
@@ -199,7 +253,7 @@ struct Substitution {
     qsizetype position = 0;
     qsizetype length = 0;
     QString text;
-    float confidenceLoss = 0;  // 0 … 1 below the engine's own reading
+    float confidenceLoss = 0; // 0 … 1 below the engine's own reading
 };
 
 // Up to four readings that differ from `reading` in the accents of one symbol, best first.
@@ -219,7 +273,7 @@ QList<TextRecognitionReading> alternateReadings(const TextRecognitionReading& re
     return readings;
 }
 
-}  // namespace
+} // namespace
 
 struct TesseractTextRecognitionEngine::Impl {
     QString requestedDataPath;
@@ -236,12 +290,12 @@ struct TesseractTextRecognitionEngine::Impl {
 
     int poolLimit() const { return recognizersPerKey > 0 ? recognizersPerKey : std::max(1, QThread::idealThreadCount()); }
 
-    std::unique_ptr<tesseract::TessBaseAPI> makeRecognizer(const RecognizerKey& key, const QString& userWordsPath,
-                                                           const QString& path) const
+    std::unique_ptr<tesseract::TessBaseAPI> makeRecognizer(
+        const RecognizerKey& key, const QString& userWordsPath, const QString& path) const
     {
         auto api = std::make_unique<tesseract::TessBaseAPI>();
-        std::vector<std::string> names{"debug_file"};
-        std::vector<std::string> values{"/dev/null"};
+        std::vector<std::string> names {"debug_file"};
+        std::vector<std::string> values {"/dev/null"};
         if (!key.usesLanguageCorrection) {
             names.insert(names.end(), {"load_system_dawg", "load_freq_dawg"});
             values.insert(values.end(), {"0", "0"});
@@ -253,15 +307,17 @@ struct TesseractTextRecognitionEngine::Impl {
         const bool osd = key.languages == u"osd"_s;
         const QByteArray pathBytes = QFile::encodeName(path);
         const int status = api->Init(path.isEmpty() ? nullptr : pathBytes.constData(), key.languages.toUtf8().constData(),
-                                     osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY, nullptr, 0, &names,
-                                     &values, false);
+            osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false);
         if (status != 0)
             return nullptr;
         if (osd) {
             api->SetPageSegMode(tesseract::PSM_OSD_ONLY);
+            // The script shows in a few dozen glyphs: each costs four classifications (one per
+            // orientation), and the default of up to 250 takes longer than reading the page.
+            api->SetVariable("min_characters_to_try", "20");
         } else {
             api->SetPageSegMode(tesseract::PSM_AUTO);
-            api->SetVariable("lstm_choice_mode", "2");  // per-symbol alternatives for the readings
+            api->SetVariable("lstm_choice_mode", "2"); // per-symbol alternatives for the readings
         }
         return api;
     }
@@ -276,7 +332,7 @@ struct TesseractTextRecognitionEngine::Impl {
         if (path.isEmpty()) {
             // Tesseract decides its default folder (TESSDATA_PREFIX or the installed one).
             tesseract::TessBaseAPI api;
-            const std::vector<std::string> names{"debug_file"}, values{"/dev/null"};
+            const std::vector<std::string> names {"debug_file"}, values {"/dev/null"};
             if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
                 return std::unexpected(notInstalledFailure());
             path = QFile::decodeName(api.GetDatapath());
@@ -294,8 +350,9 @@ struct TesseractTextRecognitionEngine::Impl {
 
     static TextRecognitionFailure notInstalledFailure()
     {
-        return recognitionFailure(notInstalled, u"Text recognition is not installed: the English language data of Tesseract "
-                                                u"(tesseract-ocr-eng) is missing."_s);
+        return recognitionFailure(notInstalled,
+            u"Text recognition is not installed: the English language data of Tesseract "
+            u"(tesseract-ocr-eng) is missing."_s);
     }
 
     QString languagesFor(const QStringList& packs) const
@@ -324,7 +381,7 @@ struct TesseractTextRecognitionEngine::Impl {
             api->Clear();
             std::lock_guard lock(impl->mutex);
             impl->pools[key].idle.push_back(std::move(api));
-            impl->returned.notify_all();  // one variable serves every key
+            impl->returned.notify_all(); // one variable serves every key
         }
     };
 
@@ -346,7 +403,7 @@ struct TesseractTextRecognitionEngine::Impl {
             }
             words = userWords(key.customWords);
             path = dataPath;
-            ++pool.created;  // the slot is taken while the recogniser loads outside the lock
+            ++pool.created; // the slot is taken while the recogniser loads outside the lock
         }
         // Tesseract reads the user-words file only while it loads, so the file lives just as long.
         std::optional<QTemporaryFile> wordsFile;
@@ -355,7 +412,7 @@ struct TesseractTextRecognitionEngine::Impl {
             if (!wordsFile->open() || wordsFile->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !wordsFile->flush()) {
                 std::lock_guard lock(mutex);
                 --pools[key].created;
-                returned.notify_all();  // one variable serves every key
+                returned.notify_all(); // one variable serves every key
                 return std::unexpected(
                     recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
             }
@@ -365,9 +422,9 @@ struct TesseractTextRecognitionEngine::Impl {
         if (!api) {
             std::lock_guard lock(mutex);
             --pools[key].created;
-            returned.notify_all();  // one variable serves every key
-            return std::unexpected(recognitionFailure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s
-                                                                             .arg(key.languages)));
+            returned.notify_all(); // one variable serves every key
+            return std::unexpected(
+                recognitionFailure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s.arg(key.languages)));
         }
         Lease lease;
         lease.impl = this;
@@ -384,12 +441,12 @@ struct TesseractTextRecognitionEngine::Impl {
             if (!installed.contains(u"osd"_s))
                 return {};
         }
-        auto leased = lease(RecognizerKey{.languages = u"osd"_s, .usesLanguageCorrection = true, .customWords = {}});
+        auto leased = lease(RecognizerKey {.languages = u"osd"_s, .usesLanguageCorrection = true, .customWords = {}});
         if (!leased)
             return {};
         tesseract::TessBaseAPI& api = *leased->api;
         keepEachReadSerial();
-    api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+        api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
         int orientation = 0;
         float orientationConfidence = 0, scriptConfidence = 0;
         const char* script = nullptr;
@@ -422,31 +479,28 @@ QString TesseractTextRecognitionEngine::tesseractLanguages(const QStringList& id
     return d->languagesFor(packs);
 }
 
-std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>
-TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecognitionSettings& settings) const
+std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextRecognitionEngine::recognize(
+    const QImage& image, const TextRecognitionSettings& settings) const
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return std::unexpected(recognitionFailure(invalidImage, u"The image could not be read for text recognition."_s));
     if (auto probed = d->probe(); !probed)
         return std::unexpected(probed.error());
 
-    // The LSTM model reads glyphs of about 30 pixels best: text of a 1× capture (12–14 px) gains a
-    // lot from a smooth 2× copy, a 2× capture does not. Huge images stay as they are (time, memory).
-    const qint64 pixels = qint64(image.width()) * image.height();
-    const bool upscale = settings.accurate && image.devicePixelRatio() <= 1.0 && pixels * 4 <= 3840LL * 2400;
-    const int scale = upscale ? 2 : 1;
-    // Onto white (transparent parts read as background), then grey.
-    QImage flat(image.width() * scale, image.height() * scale, QImage::Format_RGB32);
+    // Onto white (transparent parts read as background), then grey, at the capture's own size.
+    QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     {
         QPainter painter(&flat);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QImage source = image;
         source.setDevicePixelRatio(1);
         painter.drawImage(flat.rect(), source);
     }
     const QImage gray = flat.convertToFormat(QImage::Format_Grayscale8);
-    const double width = gray.width(), height = gray.height();
+    // The page the lines are read from: `gray`, or its 2× copy for small text (see below).
+    QImage doubled;
+    const QImage* page = &gray;
+    int scale = 1;
 
     QStringList packs;
     for (const QString& identifier : settings.recognitionLanguages) {
@@ -455,10 +509,9 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
             packs.append(found->second);
     }
     if (packs.isEmpty() && settings.automaticallyDetectsLanguage) {
-        // English first while the script detector runs beside it (at the capture's own size, a
-        // quarter of the work); another script reads the image again with its pack.
-        const QImage small = scale == 1 ? gray : gray.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        auto script = std::async(std::launch::async, [this, &small] { return d->detectedScriptPack(small); });
+        // English first while the script detector runs beside it (at the capture's own size);
+        // another script reads the image again with its pack.
+        auto script = std::async(std::launch::async, [this, &gray] { return d->detectedScriptPack(gray); });
         TextRecognitionSettings fixed = settings;
         fixed.automaticallyDetectsLanguage = false;
         auto english = recognize(image, fixed);
@@ -475,24 +528,21 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         languages = d->languagesFor(packs);
     }
 
-    const RecognizerKey key{languages, settings.usesLanguageCorrection, settings.customWords};
+    const RecognizerKey key {languages, settings.usesLanguageCorrection, settings.customWords};
     using Read = std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>;
-    const auto readBand = [&](std::pair<int, int> band) -> Read {
-        auto leased = d->lease(key);
-        if (!leased)
-            return std::unexpected(leased.error());
-        tesseract::TessBaseAPI& api = *leased->api;
+    const auto failed = [] { return recognitionFailure(recognitionFailed, u"Text recognition failed on this image."_s); };
+    // The whole page on a recogniser, ready for its layout or a rectangle of it.
+    const auto setPage = [&](tesseract::TessBaseAPI& api, tesseract::PageSegMode mode) {
         keepEachReadSerial();
-        const int bandTop = band.first;
-        // Page layout analysis splits a line of widely spaced glyphs into blocks of its own.
-        api.SetPageSegMode(settings.readsSingleLine ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_AUTO);
-        api.SetImage(gray.constScanLine(bandTop), gray.width(), band.second - bandTop, 1, int(gray.bytesPerLine()));
+        api.SetPageSegMode(mode);
+        api.SetImage(page->constBits(), page->width(), page->height(), 1, int(page->bytesPerLine()));
         api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * scale));
-        if (api.Recognize(nullptr) != 0)
-            return std::unexpected(recognitionFailure(recognitionFailed, u"Text recognition failed on this image."_s));
-
+    };
+    // The lines of the recogniser's last read; boxes come in the page's pixels, also for a rectangle.
+    const auto linesRead = [&](tesseract::TessBaseAPI& api) -> QList<TextRecognitionLine> {
         bool preservesSpaces = false;
         api.GetBoolVariable("preserve_interword_spaces", &preservesSpaces);
+        const double width = page->width(), height = page->height();
 
         // Pixel rectangle (top-left origin) to the unit square with y up.
         const auto normalized = [&](int left, int top, int right, int bottom) {
@@ -503,12 +553,9 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
         if (!it)
             return lines;
-        // A box of the band in the page's pixels.
-        const auto boxOf = [&](tesseract::PageIteratorLevel level, int& l, int& t, int& r, int& b) {
-            it->BoundingBox(level, &l, &t, &r, &b);
-            t += bandTop;
-            b += bandTop;
-        };
+        // A box in the page's pixels.
+        const auto boxOf
+            = [&](tesseract::PageIteratorLevel level, int& l, int& t, int& r, int& b) { it->BoundingBox(level, &l, &t, &r, &b); };
 
         struct Building {
             TextRecognitionLine line;
@@ -521,8 +568,7 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         const auto finish = [&] {
             if (!current)
                 return;
-            const bool tooLow = settings.minimumTextHeight
-                                && (current->bottom - current->top) < *settings.minimumTextHeight * height;
+            const bool tooLow = settings.minimumTextHeight && (current->bottom - current->top) < *settings.minimumTextHeight * height;
             if (!current->reading.string.trimmed().isEmpty() && !tooLow) {
                 current->line.readings.append(current->reading);
                 current->line.readings.append(alternateReadings(current->reading, std::move(current->substitutions)));
@@ -553,7 +599,8 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
                 // space where none was printed; others put one space between words.
                 if (line.previousWordRight >= 0 && (!preservesSpaces || it->BlanksBeforeWord() > 0)) {
                     line.reading.string.append(u' ');
-                    line.line.characterBoxes.append(normalized(line.previousWordRight, line.top, std::max(l, line.previousWordRight), line.bottom));
+                    line.line.characterBoxes.append(
+                        normalized(line.previousWordRight, line.top, std::max(l, line.previousWordRight), line.bottom));
                 }
                 line.previousWordRight = r;
             }
@@ -589,13 +636,79 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         return lines;
     };
 
-    // A tall page is read in bands at once, each by its own recogniser; lines come band by band.
-    const std::vector<std::pair<int, int>> bands
-        = settings.readsSingleLine ? std::vector<std::pair<int, int>>{{0, gray.height()}} : readingBands(gray, d->poolLimit());
+    // The LSTM model reads glyphs of about 30 pixels best: small text (the 12–16 px of most
+    // interfaces at 1×) gains a lot from a smooth 2× copy, larger text does not and reads as it is.
+    // Huge images stay as they are (time, memory).
+    const qint64 pixels = qint64(image.width()) * image.height();
+    const auto readFromDoubled = [&] {
+        doubled = gray.scaled(gray.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        page = &doubled;
+        scale = 2;
+    };
+    const bool mayDouble = settings.accurate && pixels * 4 <= 3840LL * 2400;
+
+    // Page layout analysis splits a line of widely spaced glyphs into blocks of its own. A line
+    // has no layout to measure: a 1× one is small text.
+    if (settings.readsSingleLine) {
+        if (mayDouble && image.devicePixelRatio() <= 1.0)
+            readFromDoubled();
+        auto leased = d->lease(key);
+        if (!leased)
+            return std::unexpected(leased.error());
+        setPage(*leased->api, tesseract::PSM_SINGLE_LINE);
+        if (leased->api->Recognize(nullptr) != 0)
+            return std::unexpected(failed());
+        return linesRead(*leased->api);
+    }
+
+    // The layout first, at the capture's own size. The units of lines it gives are read by several
+    // recognisers at once (each read is serial, see keepEachReadSerial); lines come unit by unit,
+    // in the layout's order.
+    std::vector<ReadingUnit> units;
+    {
+        auto leased = d->lease(key);
+        if (!leased)
+            return std::unexpected(leased.error());
+        setPage(*leased->api, tesseract::PSM_AUTO);
+        const std::unique_ptr<tesseract::PageIterator> layout(leased->api->AnalyseLayout());
+        if (layout)
+            units = readingUnits(*layout, gray.size());
+    }
+    if (mayDouble && isSmallText(units, image.devicePixelRatio()))
+        readFromDoubled();
+    // No text in the layout: the whole page, once more at the scale chosen.
+    if (units.empty()) {
+        auto leased = d->lease(key);
+        if (!leased)
+            return std::unexpected(leased.error());
+        setPage(*leased->api, tesseract::PSM_AUTO);
+        if (leased->api->Recognize(nullptr) != 0)
+            return std::unexpected(failed());
+        return linesRead(*leased->api);
+    }
+    // Beyond six readers at once they slow each other down (shared caches) more than they gain.
+    constexpr int mostReaders = 6;
+    const auto groups = groupedUnits(units, std::min({d->poolLimit(), mostReaders, int(units.size())}));
+    const auto readGroup = [&](const std::vector<ReadingUnit>& group) -> Read {
+        auto leased = d->lease(key);
+        if (!leased)
+            return std::unexpected(leased.error());
+        tesseract::TessBaseAPI& api = *leased->api;
+        setPage(api, tesseract::PSM_SINGLE_BLOCK);
+        QList<TextRecognitionLine> lines;
+        for (const ReadingUnit& unit : group) {
+            api.SetPageSegMode(unit.vertical ? tesseract::PSM_SINGLE_BLOCK_VERT_TEXT : tesseract::PSM_SINGLE_LINE);
+            api.SetRectangle(unit.rect.x() * scale, unit.rect.y() * scale, unit.rect.width() * scale, unit.rect.height() * scale);
+            if (api.Recognize(nullptr) != 0)
+                return std::unexpected(failed());
+            lines.append(linesRead(api));
+        }
+        return lines;
+    };
     std::vector<std::future<Read>> others;
-    for (size_t band = 1; band < bands.size(); ++band)
-        others.push_back(std::async(std::launch::async, [&readBand, &bands, band] { return readBand(bands[band]); }));
-    Read lines = readBand(bands.front());
+    for (size_t group = 1; group < groups.size(); ++group)
+        others.push_back(std::async(std::launch::async, [&readGroup, &groups, group] { return readGroup(groups[group]); }));
+    Read lines = readGroup(groups.front());
     for (std::future<Read>& other : others) {
         Read more = other.get();
         if (lines && more)

@@ -5,9 +5,10 @@
 #include <memory>
 
 // Tesseract 5 (LSTM) behind TextRecognitionEngine. Initialised recognisers are expensive, so they
-// are kept in a pool per language set, correction switch and custom words, and reused. The fast
-// level reads the image as given and offers the engine's reading alone; the accurate one reads a
-// 2× copy of a 1× image and adds readings with other accents.
+// are kept in a pool per language set, correction switch and custom words, and reused. A page is
+// laid out once, then its lines are read by several recognisers at once. The fast level reads the
+// image as given and offers the engine's reading alone; the accurate one reads small text from a
+// 2× copy and adds readings with other accents.
 class TesseractTextRecognitionEngine final : public TextRecognitionEngine {
 public:
     // `dataPath`: the folder with the *.traineddata files; empty: Tesseract's own default
@@ -16,8 +17,8 @@ public:
     explicit TesseractTextRecognitionEngine(QString dataPath = {}, int recognizersPerKey = 0);
     ~TesseractTextRecognitionEngine() override;
 
-    std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>
-    recognize(const QImage& image, const TextRecognitionSettings& settings) const override;
+    std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> recognize(
+        const QImage& image, const TextRecognitionSettings& settings) const override;
 
     // The Tesseract language string ("vie+eng") for language identifiers, in priority order,
     // without repeats and without packs that are not installed; "eng" always takes part.

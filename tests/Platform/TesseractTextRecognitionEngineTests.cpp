@@ -22,13 +22,13 @@ const QString tessdata = u"/usr/share/tesseract-ocr/5/tessdata"_s;
 
 struct DrawnText {
     QImage image;
-    QList<QRectF> rects;  // where each line was drawn, in pixels
+    QList<QRectF> rects; // where each line was drawn, in pixels
 };
 
 // Black lines of text on white, `pixelSize` high, `gap` pixels apart.
 DrawnText draw(const QStringList& lines, const QString& family, int pixelSize, QSize size, qreal devicePixelRatio = 2)
 {
-    DrawnText drawn{QImage(size, QImage::Format_ARGB32_Premultiplied), {}};
+    DrawnText drawn {QImage(size, QImage::Format_ARGB32_Premultiplied), {}};
     drawn.image.fill(Qt::white);
     QPainter painter(&drawn.image);
     QFont font(family);
@@ -47,7 +47,10 @@ DrawnText draw(const QStringList& lines, const QString& family, int pixelSize, Q
     return drawn;
 }
 
-QString folded(const QString& text) { return text.toCaseFolded().simplified(); }
+QString folded(const QString& text)
+{
+    return text.toCaseFolded().simplified();
+}
 
 QString withoutMarks(const QString& text)
 {
@@ -77,8 +80,7 @@ QString cjkFamily()
 }
 
 // Settings with the fields `set` changes, the rest as default.
-template <typename Set>
-TextRecognitionSettings settingsWith(Set set)
+template <typename Set> TextRecognitionSettings settingsWith(Set set)
 {
     TextRecognitionSettings settings;
     set(settings);
@@ -105,11 +107,11 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TesseractEngineTest, EnglishLinesInOrderWithBoxesWhereDrawn)
 {
-    const QStringList texts{u"The quick brown fox"_s, u"jumps over the lazy dog"_s, u"Screen capture settings"_s};
+    const QStringList texts {u"The quick brown fox"_s, u"jumps over the lazy dog"_s, u"Screen capture settings"_s};
     const DrawnText drawn = draw(texts, u"DejaVu Sans"_s, 32, QSize(900, 260));
     const auto lines = engine().recognize(drawn.image, {});
     ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
@@ -138,7 +140,7 @@ TEST_F(TesseractEngineTest, EnglishLinesInOrderWithBoxesWhereDrawn)
 
 TEST_F(TesseractEngineTest, SmallTextOfAOneTimesCaptureIsRead)
 {
-    const QStringList texts{u"Preferences and Shortcuts"_s, u"Export the capture to a file"_s};
+    const QStringList texts {u"Preferences and Shortcuts"_s, u"Export the capture to a file"_s};
     const DrawnText drawn = draw(texts, u"DejaVu Sans"_s, 13, QSize(320, 90), 1);
     const auto lines = engine().recognize(drawn.image, {});
     ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
@@ -157,7 +159,7 @@ TEST_F(TesseractEngineTest, LanguagesReadTheirScripts)
         QStringList texts;
         QString family;
         QStringList languages;
-        bool accentAlternates;  // other accents offered as further readings
+        bool accentAlternates; // other accents offered as further readings
     } cases[] = {
         {"Vietnamese", {u"Cài đặt màn hình"_s, u"Sao chép văn bản"_s, u"Phím tắt"_s}, u"DejaVu Sans"_s, {u"vi-VT"_s, u"en-US"_s}, true},
         {"Simplified Chinese", {u"偏好设置"_s, u"屏幕截图工具"_s}, cjkFamily(), {u"zh-Hans"_s, u"en-US"_s}, false},
@@ -189,7 +191,7 @@ TEST_F(TesseractEngineTest, LanguagesReadTheirScripts)
 
 TEST_F(TesseractEngineTest, MinimumTextHeightDropsLowLines)
 {
-    DrawnText drawn{QImage(900, 600, QImage::Format_RGB32), {}};
+    DrawnText drawn {QImage(900, 600, QImage::Format_RGB32), {}};
     drawn.image.fill(Qt::white);
     {
         QPainter painter(&drawn.image);
@@ -215,7 +217,8 @@ TEST_F(TesseractEngineTest, MinimumTextHeightDropsLowLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minimumTextHeight.value_or(-1));
-        const auto lines = engine().recognize(drawn.image, settingsWith([&](TextRecognitionSettings& s) { s.minimumTextHeight = c.minimumTextHeight; }));
+        const auto lines
+            = engine().recognize(drawn.image, settingsWith([&](TextRecognitionSettings& s) { s.minimumTextHeight = c.minimumTextHeight; }));
         ASSERT_TRUE(lines.has_value());
         QStringList texts;
         for (const TextRecognitionLine& line : *lines)
@@ -231,7 +234,9 @@ TEST_F(TesseractEngineTest, CustomWordsAndCorrectionSwitch)
         const char* name;
         TextRecognitionSettings settings;
     } cases[] = {
-        {"custom words", settingsWith([](TextRecognitionSettings& s) { s.customWords = {u"Dezavovuru V"_s, u"Quick Access"_s, u"Dezavovuru"_s}; })},
+        {"custom words", settingsWith([](TextRecognitionSettings& s) {
+             s.customWords = {u"Dezavovuru V"_s, u"Quick Access"_s, u"Dezavovuru"_s};
+         })},
         {"custom words without correction", settingsWith([](TextRecognitionSettings& s) {
              s.customWords = {u"Dezavovuru V"_s};
              s.usesLanguageCorrection = false;
@@ -267,8 +272,9 @@ TEST_F(TesseractEngineTest, CustomWordsLeaveNoFileBehind)
 
     const TesseractTextRecognitionEngine own(tessdata, 2);
     const DrawnText drawn = draw({u"Dezavovuru V Quick Access"_s}, u"DejaVu Sans"_s, 36, QSize(800, 110));
-    const TextRecognitionSettings settings =
-        settingsWith([](TextRecognitionSettings& s) { s.customWords = {u"Dezavovuru V"_s, u"Quick Access"_s}; });
+    const TextRecognitionSettings settings = settingsWith([](TextRecognitionSettings& s) {
+        s.customWords = {u"Dezavovuru V"_s, u"Quick Access"_s};
+    });
     // Two at once make the pool load a second recogniser of the same words.
     auto first = std::async(std::launch::async, [&] { return own.recognize(drawn.image, settings); });
     auto second = std::async(std::launch::async, [&] { return own.recognize(drawn.image, settings); });
@@ -340,7 +346,7 @@ TEST_F(TesseractEngineTest, MissingPacksAreSkippedAndNoEnglishIsAFailure)
 
     QTemporaryDir empty;
     const TesseractTextRecognitionEngine none(empty.path());
-    for (int attempt = 0; attempt < 2; ++attempt) {  // stays a failure, never a crash
+    for (int attempt = 0; attempt < 2; ++attempt) { // stays a failure, never a crash
         const auto failed = none.recognize(drawn.image, {});
         ASSERT_FALSE(failed.has_value());
         EXPECT_EQ(failed.error().domain, u"tesseract"_s);
@@ -376,6 +382,60 @@ TEST_F(TesseractEngineTest, ATallPageReadInBandsKeepsEveryLineInPlace)
     ASSERT_EQ(whole->size(), lines->size());
     for (qsizetype i = 0; i < lines->size(); ++i)
         EXPECT_EQ(whole->at(i).readings.first().string, lines->at(i).readings.first().string) << i;
+}
+
+// Two windows side by side, each with its own lines, as a busy screen shows them: the page is cut
+// into lines that several recognisers read, and every line is read once, neither lost nor read
+// again by a neighbour's unit; small 1× text and 2× text alike.
+TEST_F(TesseractEngineTest, LinesOfWindowsSideBySideAreEachReadOnce)
+{
+    const QStringList left {u"Capture the whole screen"_s, u"Record a short video"_s, u"Open the history panel"_s,
+        u"Annotate the last capture"_s, u"Upload to the cloud"_s, u"Show the preferences"_s};
+    const QStringList right {u"Scrolling capture is ready"_s, u"Text was copied to the clipboard"_s, u"The recording has ended"_s,
+        u"Pinned images stay on top"_s, u"Shortcuts can be changed"_s};
+    const struct {
+        const char* name;
+        int pixelSize;
+        qreal devicePixelRatio;
+    } cases[] = {{"small text at 1x", 14, 1}, {"2x text", 28, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int p = c.pixelSize;
+        QImage image(p * 44, p * 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xe8, 0xe8, 0xe8));
+        QPainter painter(&image);
+        // Two windows with a border each.
+        const QRect windows[] = {QRect(p, p, p * 19, p * 14), QRect(p * 23, p * 2, p * 20, p * 12)};
+        for (const QRect& window : windows) {
+            painter.fillRect(window, Qt::white);
+            painter.setPen(QColor(0x80, 0x80, 0x80));
+            painter.drawRect(window);
+        }
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(p);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (qsizetype i = 0; i < left.size(); ++i)
+            painter.drawText(windows[0].left() + p, windows[0].top() + p * 2 + int(i) * p * 2, left[i]);
+        for (qsizetype i = 0; i < right.size(); ++i)
+            painter.drawText(windows[1].left() + p, windows[1].top() + p * 2 + int(i) * p * 2 + p / 2, right[i]);
+        painter.end();
+        image.setDevicePixelRatio(c.devicePixelRatio);
+
+        const auto lines = engine().recognize(image, languages({u"en-US"_s}));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        QStringList read;
+        for (const TextRecognitionLine& line : *lines)
+            read.append(folded(line.readings.first().string));
+        const QString all = read.join(u'\n');
+        for (const QString& expected : left + right)
+            EXPECT_EQ(all.count(folded(expected)), 1) << expected.toStdString() << " in\n" << all.toStdString();
+        for (const TextRecognitionLine& line : *lines) {
+            EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(line.boundingBox)) << line.readings.first().string.toStdString();
+            for (const QRectF& box : line.characterBoxes)
+                EXPECT_TRUE(line.boundingBox.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(box));
+        }
+    }
 }
 
 TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
@@ -424,7 +484,7 @@ TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
 TEST_F(TesseractEngineTest, AutomaticDetectionAddsTheDetectedScript)
 {
     ASSERT_FALSE(cjkFamily().isEmpty()) << "fonts-noto-cjk is needed (scripts/packages-test.txt)";
-    const QStringList texts{u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
+    const QStringList texts {u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
     const DrawnText drawn = draw(texts, cjkFamily(), 40, QSize(700, 300));
     const struct {
         bool automaticallyDetectsLanguage;
@@ -432,7 +492,8 @@ TEST_F(TesseractEngineTest, AutomaticDetectionAddsTheDetectedScript)
     } cases[] = {{true, true}, {false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.automaticallyDetectsLanguage);
-        const auto lines = engine().recognize(drawn.image, settingsWith([&](TextRecognitionSettings& s) { s.automaticallyDetectsLanguage = c.automaticallyDetectsLanguage; }));
+        const auto lines = engine().recognize(drawn.image,
+            settingsWith([&](TextRecognitionSettings& s) { s.automaticallyDetectsLanguage = c.automaticallyDetectsLanguage; }));
         ASSERT_TRUE(lines.has_value());
         QString all;
         for (const TextRecognitionLine& line : *lines)

@@ -243,7 +243,7 @@ QImage Cascade::normalizedImage(const QImage& image) const
     }
     painter.drawImage(QRect(QPoint(0, 0), image.size()), source);
     painter.end();
-    // The engine reads a 1x capture from an enlarged copy: the copy keeps the capture's density.
+    // The engine reads small text of a 1x capture from an enlarged copy: the copy keeps the capture's density.
     out.setDevicePixelRatio(image.devicePixelRatio());
     return out;
 }
