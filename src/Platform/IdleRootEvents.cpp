@@ -16,7 +16,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcIdleRootEvents, "dezavovuru.rootevents", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcIdleRootEvents, "dezavovuru.IdleRootEvents", QtWarningMsg)
 
 // Qt's tray icon under a tray that embeds icons: shown for the whole run, it is no window the
 // user looks at.
@@ -44,9 +44,12 @@ public:
     }
     ~XcbIdleRootEvents() override
     {
-        if (qApp)
+        // The process's instance outlives the application and its connection.
+        if (QCoreApplication::instance()) {
             qApp->removeNativeEventFilter(this);
-        wake(XCB_WINDOW_NONE);
+            if (X11::applicationConnection() == m_connection)
+                wake(XCB_WINDOW_NONE);
+        }
         s_live = false;
     }
 

@@ -43,9 +43,9 @@ private:
 };
 
 // Another client of the display, as a panel or window manager changes the root's properties.
-class OtherClient {
+class RootPropertyWriter {
 public:
-    OtherClient()
+    RootPropertyWriter()
         : m_c(xcb_connect(nullptr, nullptr))
     {
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
@@ -58,7 +58,7 @@ public:
         }
         std::free(reply);
     }
-    ~OtherClient()
+    ~RootPropertyWriter()
     {
         if (m_savedWorkArea.empty())
             xcb_delete_property(m_c, m_root, m_workAreaAtom);
@@ -107,7 +107,7 @@ private:
 
 // What of a few root property changes by another client reaches the application, once they have
 // had time to arrive.
-int rootChangesSeen(OtherClient& other, RootPropertyCounter& counter)
+int rootChangesReachingUs(RootPropertyWriter& other, RootPropertyCounter& counter)
 {
     counter.count = 0;
     for (uint32_t i = 1; i <= 3; ++i)
@@ -123,17 +123,17 @@ int rootChangesSeen(OtherClient& other, RootPropertyCounter& counter)
 TEST(IdleRootEventsX11, LeavesOutRootChangesWhileNoWindowIsShown)
 {
     DZ_REQUIRE_X11();
-    OtherClient other;
+    RootPropertyWriter other;
     RootPropertyCounter counter(other.root());
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
-    ASSERT_GT(rootChangesSeen(other, counter), 0) << "Qt follows the root's properties before";
+    ASSERT_GT(rootChangesReachingUs(other, counter), 0) << "Qt follows the root's properties before";
 
     std::unique_ptr<IdleRootEvents> events = IdleRootEvents::makeForApplication();
     ASSERT_TRUE(events);
     EXPECT_FALSE(IdleRootEvents::makeForApplication()) << "a second one would take the first one's selection for Qt's";
     ASSERT_TRUE(QTest::qWaitFor([&] { return events->isIdle(); }, 3000));
-    EXPECT_EQ(rootChangesSeen(other, counter), 0);
+    EXPECT_EQ(rootChangesReachingUs(other, counter), 0);
 
     // A panel changes the work area while the application sleeps.
     const QRect changed(0, 40, screen->geometry().width(), screen->geometry().height() - 40);
@@ -143,15 +143,15 @@ TEST(IdleRootEventsX11, LeavesOutRootChangesWhileNoWindowIsShown)
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !events->isIdle(); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->availableGeometry() == changed; }, 3000)) << screen->availableGeometry().y();
-    EXPECT_GT(rootChangesSeen(other, counter), 0);
+    EXPECT_GT(rootChangesReachingUs(other, counter), 0);
 
     window.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return events->isIdle(); }, 3000));
-    EXPECT_EQ(rootChangesSeen(other, counter), 0);
+    EXPECT_EQ(rootChangesReachingUs(other, counter), 0);
 
     // Gone, it leaves Qt's selection as it found it.
     events.reset();
-    EXPECT_GT(rootChangesSeen(other, counter), 0);
+    EXPECT_GT(rootChangesReachingUs(other, counter), 0);
     other.setWorkArea(screen->geometry());
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->availableGeometry() == screen->geometry(); }, 3000));
 }
