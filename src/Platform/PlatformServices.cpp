@@ -11,6 +11,7 @@
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/IdleRootEvents.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
 #include "Platform/PortalAreaFrameStream.h"
@@ -68,6 +69,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.hotKeys = HotKeyRegistrar::create();
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = CompositorStatus::makeForApplication();
+        services.rootEvents = IdleRootEvents::makeForApplication();
         services.input = GlobalInputMonitor::create();
         services.syntheticPointer = SyntheticPointerInput::create();
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());

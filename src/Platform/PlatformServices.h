@@ -21,6 +21,7 @@ class DesktopNotifier;
 class EscapeKeyGrab;
 class GlobalInputMonitor;
 class HotKeyRegistrar;
+class IdleRootEvents;
 class InlineSessionPlatform;
 class Keychain;
 class MediaPlayerFactory;
@@ -41,6 +42,9 @@ struct PlatformServices {
     std::shared_ptr<SoundPlayer> sounds;
     std::shared_ptr<ApplicationActivation> activation;
     std::shared_ptr<CompositorStatus> compositor;
+    // Leaves the root window's property changes out while no window but the tray icon is up; null
+    // off X11.
+    std::shared_ptr<IdleRootEvents> rootEvents;
     std::shared_ptr<SystemAppearance> appearance;
     // The desktop's wish for reduced motion.
     std::shared_ptr<MotionPreference> motion;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+// Keeps the application from waking for other programs' windows while it shows none of its own.
+// Qt asks the root window of its X connection for property changes and pointer crossings (for the
+// work area and the window manager's supported list); every window of another program that opens,
+// closes or takes the focus changes the root's client lists and so wakes the process. While no
+// window of the application but its tray icon is mapped, the connection asks the root only for
+// structure events (the tray manager's announcements, the root's size). When one of its windows is
+// mapped, Qt's selection comes back and Qt reads the work area and the supported list again, as
+// after a change of them. Events are seen on the GUI thread; not copyable.
+class IdleRootEvents {
+public:
+    virtual ~IdleRootEvents() = default;
+
+    // Whether the root's property changes are left out now.
+    virtual bool isIdle() const = 0;
+
+    // The one for the application's display: on xcb it starts idle once the event loop runs and
+    // no window but the tray icon is up. Null elsewhere, and while another one lives.
+    static std::unique_ptr<IdleRootEvents> makeForApplication();
+};
