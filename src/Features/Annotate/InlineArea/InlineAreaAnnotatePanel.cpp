@@ -5,6 +5,7 @@
 #include "Platform/OverlayWindowState.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -78,6 +79,9 @@ void InlineAreaAnnotatePanel::releaseSession()
     m_rootView = nullptr;
     m_onClose = nullptr;
     m_session.reset();
+    // The repaint manager resizes a store that does not match its window before it paints.
+    if (QBackingStore* store = backingStore(); store && !isVisible())
+        store->resize(QSize(1, 1));
 }
 
 void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,

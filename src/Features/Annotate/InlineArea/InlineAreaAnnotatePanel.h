@@ -28,8 +28,10 @@ public:
     InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     ~InlineAreaAnnotatePanel() override;
 
-    // A closed panel whose session has ended keeps its window (and the window's drawing memory) for
-    // the next session on the same display: the first frame then needs no fresh memory.
+    // A closed panel whose session has ended keeps its native window for the next session on the
+    // same display, but not the window's drawing memory (a full-screen image in this process and a
+    // pixmap of the same size in the X server): its backing store shrinks to one pixel until the
+    // next paint sizes it to the window again.
     void releaseSession();
     void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     // Ends a panel's part in its session as closing it would (its close handling runs) but only
