@@ -17,8 +17,8 @@
 //
 // The peer pair (4K): the same desk with `flameshot gui` beside our program, sessions of the two
 // alternating; each is a drag selection and its copy key (Return for ours, Ctrl+C for
-// Flameshot), timed from the key event to the unmap of the windows up at the key, min, median
-// and max of each side.
+// Flameshot), timed from the key event to the unmap of the windows up at the key ("gone") and to
+// the desktop's pixels back ("desktop"), min, median and max of each side.
 
 #include "BenchDesktop.h"
 #include "Platform/KeyCodeMapping.h"
@@ -52,6 +52,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -127,17 +128,32 @@ public:
         xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
         sync();
     }
-    // Windows mapped from now on are the session's.
+    // Windows mapped from now on are the session's, but for those up now: the program hides its own
+    // windows around a freeze and shows them again, which makes them no part of the session.
     void forgetWindows()
     {
         takeEvents();
         m_mapped.clear();
+        m_upBefore.clear();
+        auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            auto* a = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, children[i]), nullptr);
+            if (a && a->map_state != XCB_MAP_STATE_UNMAPPED)
+                m_upBefore.insert(children[i]);
+            std::free(a);
+        }
+        std::free(tree);
     }
-    // The windows mapped since forgetWindows() and still mapped.
+    // The windows mapped since forgetWindows() and still mapped, but for those up then.
     std::set<xcb_window_t> mappedWindows()
     {
         takeEvents();
-        return m_mapped;
+        std::set<xcb_window_t> session;
+        std::ranges::set_difference(m_mapped, m_upBefore, std::inserter(session, session.end()));
+        return session;
     }
     void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
@@ -145,7 +161,7 @@ public:
     // when the server cannot tell.
     double pixmapBytes(qint64 pid)
     {
-        xcb_res_client_id_spec_t all{XCB_NONE, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        xcb_res_client_id_spec_t all {XCB_NONE, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
         auto* ids = xcb_res_query_client_ids_reply(m_c, xcb_res_query_client_ids(m_c, 1, &all), nullptr);
         if (!ids)
             return -1;
@@ -166,11 +182,12 @@ public:
     {
         const auto property = [&](xcb_atom_t atom) {
             auto* r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, atom, XCB_ATOM_STRING, 0, 256), nullptr);
-            QByteArray value = r ? QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r)) : QByteArray();
+            QByteArray value
+                = r ? QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r)) : QByteArray();
             std::free(r);
             return QString::fromLatin1(value.replace('\0', ' ').trimmed());
         };
-        xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        xcb_res_client_id_spec_t spec {window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
         auto* ids = xcb_res_query_client_ids_reply(m_c, xcb_res_query_client_ids(m_c, 1, &spec), nullptr);
         qint64 pid = -1;
         if (ids) {
@@ -180,8 +197,9 @@ public:
             std::free(ids);
         }
         auto* geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, window), nullptr);
-        const QString size = geometry ? QStringLiteral("%1x%2+%3+%4").arg(geometry->width).arg(geometry->height).arg(geometry->x).arg(geometry->y)
-                                      : QString();
+        const QString size = geometry
+            ? QStringLiteral("%1x%2+%3+%4").arg(geometry->width).arg(geometry->height).arg(geometry->x).arg(geometry->y)
+            : QString();
         std::free(geometry);
         return QStringLiteral("0x%1 \"%2\" (%3) %4 pid %5")
             .arg(window, 0, 16)
@@ -206,16 +224,18 @@ private:
 
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
-    std::set<xcb_window_t> m_mapped;
+    std::set<xcb_window_t> m_mapped, m_upBefore;
 };
 
 // Where a session presses and drags on a screen of `size`: the mode bar of the selecting phase
 // shows at the top centre; the dim covers `outside` once an area is selected.
 struct SessionPlaces {
     explicit SessionPlaces(QSize size)
-        : modeBarStrip(size.width() / 2 - 200, 0, 400, 80), outside(size.width() / 8, size.height() / 2),
-          dragFrom(size.width() * 3 / 10, size.height() * 3 / 10), dragTo(size.width() * 6 / 10, size.height() * 6 / 10),
-          rest(size.width() / 2, size.height() * 3 / 4)
+        : modeBarStrip(size.width() / 2 - 200, 0, 400, 80)
+        , outside(size.width() / 8, size.height() / 2)
+        , dragFrom(size.width() * 3 / 10, size.height() * 3 / 10)
+        , dragTo(size.width() * 6 / 10, size.height() * 6 / 10)
+        , rest(size.width() / 2, size.height() * 3 / 4)
     {
     }
     QRect modeBarStrip;
@@ -224,13 +244,13 @@ struct SessionPlaces {
 
 struct SessionTimes {
     double visible = -1, gone = -1, desktopBack = -1;
-    std::vector<xcb_window_t> left;  // windows up at the key still mapped with the desktop back
+    std::vector<xcb_window_t> left; // windows up at the key still mapped with the desktop back
 };
 
 // From the key that ends a session (`finish`, pressed with the clock started) until the windows up
 // then are unmapped and the desktop's pixels are back: empty with `failure` set when they stay.
 std::optional<SessionTimes> untilGone(User& user, const SessionPlaces& at, const QByteArray& desktopStrip, uint32_t desktopOutside,
-                                      const std::function<void()>& finish, const char*& failure)
+    const std::function<void()>& finish, const char*& failure)
 {
     const std::set<xcb_window_t> panels = user.mappedWindows();
     if (panels.empty()) {
@@ -248,11 +268,13 @@ std::optional<SessionTimes> untilGone(User& user, const SessionPlaces& at, const
     timer.start();
     finish();
     // Gone: the last of the windows up at the key unmapped (a notice shown after it is not one).
-    if (!benchWaitFor([&] {
-            if (times.gone < 0 && panelsUp().empty())
-                times.gone = timer.nsecsElapsed() / 1e6;
-            return user.pixel(at.outside) == desktopOutside && user.pixels(at.modeBarStrip) == desktopStrip;
-        }, 10000)) {
+    if (!benchWaitFor(
+            [&] {
+                if (times.gone < 0 && panelsUp().empty())
+                    times.gone = timer.nsecsElapsed() / 1e6;
+                return user.pixel(at.outside) == desktopOutside && user.pixels(at.modeBarStrip) == desktopStrip;
+            },
+            10000)) {
         failure = "the panels stayed";
         return std::nullopt;
     }
@@ -287,9 +309,9 @@ std::optional<SessionTimes> ourSession(User& user, const SessionPlaces& at, uint
         failure = "the drag selected nothing";
         return std::nullopt;
     }
-    QThread::msleep(100);  // the toolbar and the tools are up
-    std::optional<SessionTimes> times =
-        untilGone(user, at, desktopStrip, desktopOutside, [&] { user.keys({returnKey}); }, failure);
+    QThread::msleep(100); // the toolbar and the tools are up
+    std::optional<SessionTimes> times = untilGone(
+        user, at, desktopStrip, desktopOutside, [&] { user.keys({returnKey}); }, failure);
     if (times)
         times->visible = shown;
     return times;
@@ -300,7 +322,7 @@ std::optional<SessionTimes> ourSession(User& user, const SessionPlaces& at, uint
 // would be hidden around each freeze and shown again, and stay up past every session).
 void sessionSettings(UserDefaults& defaults)
 {
-    defaults.set(u"seenFeatureCampaigns"_s, QVariantList{u"smart_element_capture"_s});
+    defaults.set(u"seenFeatureCampaigns"_s, QVariantList {u"smart_element_capture"_s});
     defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
     defaults.set(u"areaShortcut"_s, ShortcutConfig::defaultArea.toJson());
     defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
@@ -352,7 +374,7 @@ void inPlaceCopySessions(benchmark::State& state)
             state.SkipWithError("nothing reached the clipboard");
             return;
         }
-        copied.push_back(times->desktopBack + sinceReturn.nsecsElapsed() / 1e6);  // the log is polled: an upper bound
+        copied.push_back(times->desktopBack + sinceReturn.nsecsElapsed() / 1e6); // the log is polled: an upper bound
 
         ++sessions;
         if (sessions == 1) {
@@ -382,8 +404,8 @@ void inPlaceCopySessions(benchmark::State& state)
 
 // Flameshot's session up to its copy key: `flameshot gui` (to its own resident instance), its
 // window up and painted, the same drag selection, then Ctrl+C.
-std::optional<SessionTimes> flameshotSession(User& user, const SessionPlaces& at, const QString& flameshot,
-                                             const QProcessEnvironment& env, const char*& failure)
+std::optional<SessionTimes> flameshotSession(
+    User& user, const SessionPlaces& at, const QString& flameshot, const QProcessEnvironment& env, const char*& failure)
 {
     constexpr uint8_t control = 37, c = 54;
     user.move(at.rest);
@@ -399,10 +421,15 @@ std::optional<SessionTimes> flameshotSession(User& user, const SessionPlaces& at
         failure = "flameshot's window never showed";
         return std::nullopt;
     }
-    QThread::msleep(300);  // its help text and the dim are up
+    QThread::msleep(300); // its help text and the dim are up
     user.drag(at.dragFrom, at.dragTo);
     QThread::msleep(100);
-    std::optional<SessionTimes> times = untilGone(user, at, desktopStrip, desktopOutside, [&] { user.keys({control, c}); }, failure);
+    std::optional<SessionTimes> times = untilGone(
+        user, at, desktopStrip, desktopOutside,
+        [&] {
+            user.keys({control, c});
+        },
+        failure);
     gui.waitForFinished(5000);
     return times;
 }
@@ -445,7 +472,7 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
     User user(desk.display());
     const uint8_t a = KeyCodeMapping::xKeycode(ShortcutConfig::defaultArea.keyCode).value_or(38);
     const SessionPlaces at(size);
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, oursDesktop, theirsDesktop;
     int round = 0;
     for (auto _ : state) {
         const char* failure = nullptr;
@@ -455,7 +482,7 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
                 our = ourSession(user, at, a, failure);
             else
                 their = flameshotSession(user, at, flameshot, desk.environment(), failure);
-            QThread::msleep(300);  // the copy and the sound behind it are done
+            QThread::msleep(300); // the copy and the sound behind it are done
         }
         if (failure || !our || !their) {
             state.SkipWithError(failure ? failure : "a session failed");
@@ -464,6 +491,8 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
         state.SetIterationTime(our->gone / 1000);
         ours.push_back(our->gone);
         theirs.push_back(their->gone);
+        oursDesktop.push_back(our->desktopBack);
+        theirsDesktop.push_back(their->desktopBack);
         ++round;
     }
     daemon.terminate();
@@ -471,14 +500,20 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
         daemon.kill();
     statistics(state, "ours_gone", ours);
     statistics(state, "flameshot_gone", theirs);
+    statistics(state, "ours_desktop", oursDesktop);
+    statistics(state, "flameshot_desktop", theirsDesktop);
 }
 
 } // namespace
 
 BENCHMARK(inPlaceCopySessions)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})->Iterations(40)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(returnUntilGoneBesideFlameshot)->ArgNames({"width", "height"})->Args({3840, 2160})->Iterations(20)
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(returnUntilGoneBesideFlameshot)
+    ->ArgNames({"width", "height"})
+    ->Args({3840, 2160})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

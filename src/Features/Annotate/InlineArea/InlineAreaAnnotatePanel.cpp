@@ -9,8 +9,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -52,6 +52,9 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
     layout->setSpacing(0);
     m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
     layout->addWidget(m_rootView);
+
+    m_drawingMemoryRelease.setSingleShot(true);
+    connect(&m_drawingMemoryRelease, &QTimer::timeout, this, &InlineAreaAnnotatePanel::releaseDrawingMemory);
 }
 
 // The display's frame in Qt's top-left coordinates: its screen's geometry, else the frame flipped
@@ -73,14 +76,20 @@ void InlineAreaAnnotatePanel::closeKeepingNativeWindow(QWidget& window)
         window.hide();
 }
 
-void InlineAreaAnnotatePanel::releaseSession()
+void InlineAreaAnnotatePanel::releaseSession(std::chrono::milliseconds keepDrawingMemory)
 {
     delete m_rootView;
     m_rootView = nullptr;
     m_onClose = nullptr;
     m_session.reset();
-    // The repaint manager resizes a store that does not match its window before it paints.
-    if (QBackingStore* store = backingStore(); store && !isVisible())
+    m_drawingMemoryRelease.start(keepDrawingMemory);
+}
+
+void InlineAreaAnnotatePanel::releaseDrawingMemory()
+{
+    if (m_session || isVisible())
+        return;
+    if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
 }
 
@@ -88,6 +97,7 @@ void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,
                                     std::shared_ptr<InlineAreaAnnotateSession> session)
 {
     releaseSession();
+    m_drawingMemoryRelease.stop();
     m_displayID = display.displayID;
     m_screen = display.qtScreen;
     m_session = std::move(session);
