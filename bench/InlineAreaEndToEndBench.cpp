@@ -13,7 +13,8 @@
 // "windows_left" (the most of those windows still mapped with the desktop back); resident memory
 // in MiB after the first and the last session and the growth between them; "held_rss_MiB" and
 // "held_pixmap_MiB", what the program holds 13 s after its first session more than before it
-// (resident memory, and the bytes of its X pixmaps as the server's X-Resource counts them).
+// (resident memory, and the bytes of its X pixmaps as the server's X-Resource counts them);
+// "visible_after_idle_ms", the hot key to the panels of the session that follows those 13 s.
 //
 // The peer pair (4K): the same desk with `flameshot gui` beside our program, sessions of the two
 // alternating; each is a drag selection and its copy key (Return for ours, Ctrl+C for
@@ -352,6 +353,7 @@ void inPlaceCopySessions(benchmark::State& state)
     double rssFirst = -1, rssLast = -1;
     const double rssBefore = residentMiB(desk.programPid()), pixmapsBefore = user.pixmapBytes(desk.programPid());
     double heldRss = -1, heldPixmaps = -1;
+    double visibleAfterIdle = -1; // the second session, 13 s after the first
     int sessions = 0;
     for (auto _ : state) {
         const int copiesBefore = int(desk.log().count(u"Bitmap written to clipboard"_s));
@@ -363,6 +365,8 @@ void inPlaceCopySessions(benchmark::State& state)
         }
         state.SetIterationTime(times->visible / 1000);
         visible.push_back(times->visible);
+        if (sessions == 1)
+            visibleAfterIdle = times->visible;
         gone.push_back(times->gone);
         desktopBack.push_back(times->desktopBack);
         if (times->left.size() > windowsLeft)
@@ -390,6 +394,7 @@ void inPlaceCopySessions(benchmark::State& state)
         rssLast = rss;
     }
     state.counters["visible_ms"] = median(visible);
+    state.counters["visible_after_idle_ms"] = visibleAfterIdle;
     state.counters["gone_ms"] = median(gone);
     state.counters["desktop_ms"] = median(desktopBack);
     state.counters["copied_ms"] = median(copied);
