@@ -16,8 +16,10 @@
 
 #include <algorithm>
 
-InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(EnvironmentFactory makeEnvironment)
+InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(
+    EnvironmentFactory makeEnvironment, std::chrono::milliseconds keepDrawingMemory)
     : m_makeEnvironment(std::move(makeEnvironment))
+    , m_keepDrawingMemory(keepDrawingMemory)
 {
 }
 
@@ -76,7 +78,7 @@ void InlineAreaAnnotateCoordinator::closeActiveWindows()
 void InlineAreaAnnotateCoordinator::recycle(InlineAreaAnnotatePanel* panel,
                                             const std::weak_ptr<InlineAreaAnnotateSession>& session)
 {
-    panel->releaseSession();
+    panel->releaseSession(m_keepDrawingMemory);
     m_releasedPanels.append(panel);
     if (!session.expired())
         return;  // another panel, or a running output, still holds the session

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,7 +44,12 @@ public:
     using Completion = std::function<void(CaptureResult)>;
     using EnvironmentFactory = std::function<InlineAreaSessionEnvironment()>;
 
-    explicit InlineAreaAnnotateCoordinator(EnvironmentFactory makeEnvironment);
+    // A panel kept for the next session lets go of its drawing memory once it has waited that long
+    // unused, as the captured frames' pages do.
+    static constexpr std::chrono::milliseconds keepParkedDrawingMemory {10'000};
+
+    explicit InlineAreaAnnotateCoordinator(
+        EnvironmentFactory makeEnvironment, std::chrono::milliseconds keepDrawingMemory = keepParkedDrawingMemory);
     ~InlineAreaAnnotateCoordinator();
 
     // Over the process's settings, log and platform; the program wires the outputs in.
@@ -74,6 +80,7 @@ private:
     void restorePreviouslyActiveWindow(InlineSessionPlatform& platform);
 
     EnvironmentFactory m_makeEnvironment;
+    std::chrono::milliseconds m_keepDrawingMemory;
     QList<QPointer<InlineAreaAnnotatePanel>> m_activeWindows;
     // Closed, waiting for the next turn of the event loop to let go of their session.
     QList<QPointer<InlineAreaAnnotatePanel>> m_closingPanels;

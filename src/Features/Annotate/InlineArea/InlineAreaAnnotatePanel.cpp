@@ -5,11 +5,12 @@
 #include "Platform/OverlayWindowState.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -51,6 +52,9 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
     layout->setSpacing(0);
     m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
     layout->addWidget(m_rootView);
+
+    m_drawingMemoryRelease.setSingleShot(true);
+    connect(&m_drawingMemoryRelease, &QTimer::timeout, this, &InlineAreaAnnotatePanel::releaseDrawingMemory);
 }
 
 // The display's frame in Qt's top-left coordinates: its screen's geometry, else the frame flipped
@@ -72,18 +76,28 @@ void InlineAreaAnnotatePanel::closeKeepingNativeWindow(QWidget& window)
         window.hide();
 }
 
-void InlineAreaAnnotatePanel::releaseSession()
+void InlineAreaAnnotatePanel::releaseSession(std::chrono::milliseconds keepDrawingMemory)
 {
     delete m_rootView;
     m_rootView = nullptr;
     m_onClose = nullptr;
     m_session.reset();
+    m_drawingMemoryRelease.start(keepDrawingMemory);
+}
+
+void InlineAreaAnnotatePanel::releaseDrawingMemory()
+{
+    if (m_session || isVisible())
+        return;
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(1, 1));
 }
 
 void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,
                                     std::shared_ptr<InlineAreaAnnotateSession> session)
 {
     releaseSession();
+    m_drawingMemoryRelease.stop();
     m_displayID = display.displayID;
     m_screen = display.qtScreen;
     m_session = std::move(session);

@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,9 +30,10 @@ public:
     InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     ~InlineAreaAnnotatePanel() override;
 
-    // A closed panel whose session has ended keeps its window (and the window's drawing memory) for
-    // the next session on the same display: the first frame then needs no fresh memory.
-    void releaseSession();
+    // A closed panel whose session has ended keeps its native window for the next session on the
+    // same display; its drawing memory (a screen-sized image in this process and a pixmap of that
+    // size in the X server) goes once it has waited `keepDrawingMemory` unused.
+    void releaseSession(std::chrono::milliseconds keepDrawingMemory = {});
     void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     // Ends a panel's part in its session as closing it would (its close handling runs) but only
     // hides the window: Qt destroys the native window of a top-level widget whose window closes,
@@ -65,8 +68,13 @@ private:
     // Esc reaching the panel: ends a text edit, else cancels the session.
     void cancelOperation();
 
+    // A hidden panel's backing store shrinks to one pixel; the repaint manager sizes it to the
+    // window again before the next paint.
+    void releaseDrawingMemory();
+
     uint32_t m_displayID = 0;
     QPointer<QScreen> m_screen;  // the output it covers
+    QTimer m_drawingMemoryRelease;
     std::shared_ptr<InlineAreaAnnotateSession> m_session;
     InlineAreaAnnotateRootView* m_rootView = nullptr;
     std::function<void()> m_onClose;

@@ -1,0 +1,123 @@
+#include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/res.h>
+#include <xcb/xcb.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// What the X server counts as the pixmap bytes of this process's clients.
+double pixmapBytesOfThisProcess(xcb_connection_t* c)
+{
+    xcb_res_client_id_spec_t all {XCB_NONE, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    auto* ids = xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &all), nullptr);
+    if (!ids)
+        return -1;
+    double bytes = 0;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(ids); it.rem; xcb_res_client_id_value_next(&it)) {
+        if (xcb_res_client_id_value_value_length(it.data) < 1 || *xcb_res_client_id_value_value(it.data) != uint32_t(getpid()))
+            continue;
+        auto* r = xcb_res_query_client_pixmap_bytes_reply(c, xcb_res_query_client_pixmap_bytes(c, it.data->spec.client), nullptr);
+        if (r)
+            bytes += double(r->bytes) + double(r->bytes_overflow) * 4294967296.0;
+        std::free(r);
+    }
+    std::free(ids);
+    return bytes;
+}
+
+QColor rootPixel(xcb_connection_t* c, QPoint at)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* r
+        = xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u), nullptr);
+    uint32_t value = 0;
+    if (r && xcb_get_image_data_length(r) >= 4)
+        std::memcpy(&value, xcb_get_image_data(r), 4);
+    std::free(r);
+    return QColor::fromRgb(value & 0xffffff);
+}
+
+struct InlineCoordinatorX11Test : ::testing::Test, InlineSessionFixture { };
+
+} // namespace
+
+// A panel kept between sessions keeps its native window; once it has waited its keep time unused
+// it holds no screen-sized pixmap in the X server. Either way the next session's frame is painted
+// whole, with that session's frozen image and not the last one's.
+TEST_F(InlineCoordinatorX11Test, AParkedPanelLetsGoOfItsPixmapAndPaintsTheNextFrozenImageWhole)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect geometry = screen->geometry();
+    const QRectF frame(QPointF(0, 0), geometry.size());
+    const double screenBytes = double(geometry.width()) * geometry.height() * 4;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+
+    struct Round {
+        QColor fill;
+        bool redder; // the frozen image, dimmed, shows more red than blue
+    };
+    const Round rounds[] = {{Qt::red, true}, {Qt::blue, false}, {Qt::red, true}};
+    for (const bool keptLong : {false, true}) {
+        SCOPED_TRACE(keptLong ? "reused within its keep time" : "reused after its keep time");
+        // Before the coordinator: its end cancels the running session, which answers here.
+        std::vector<CaptureResult> answers;
+        InlineAreaAnnotateCoordinator coordinator([this] { return environment(); },
+            keptLong ? InlineAreaAnnotateCoordinator::keepParkedDrawingMemory : std::chrono::milliseconds(0));
+        WId nativeWindow = 0;
+        for (const Round& round : rounds) {
+            SCOPED_TRACE(round.fill.name().toStdString());
+            InlineAreaAnnotateRequest request;
+            request.screens = {InlineAreaScreen {1, frame, frame, screen}};
+            request.primaryDisplayID = 1;
+            auto frozen = std::make_shared<FrozenAreaCaptureSession>(
+                FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame, .fill = round.fill}})));
+            request.backdrops = frozen->backdrops();
+            request.frozenSession = frozen;
+            coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
+            const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+            ASSERT_EQ(panels.size(), 1);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+            if (nativeWindow)
+                EXPECT_EQ(panels.front()->winId(), nativeWindow) << "the parked panel's window serves the next session";
+            nativeWindow = panels.front()->winId();
+
+            for (const QPoint at : {QPoint(geometry.width() / 3, geometry.height() / 2),
+                     QPoint(geometry.width() - 5, geometry.height() - 5), QPoint(5, geometry.height() - 5)}) {
+                const auto shows = [&] {
+                    const QColor pixel = rootPixel(c, at);
+                    return round.redder ? pixel.red() > pixel.blue() + 20 : pixel.blue() > pixel.red() + 20;
+                };
+                EXPECT_TRUE(QTest::qWaitFor(shows, 3000))
+                    << "at " << at.x() << "," << at.y() << ": " << rootPixel(c, at).name().toStdString();
+            }
+            const double shown = pixmapBytesOfThisProcess(c);
+            ASSERT_GE(shown, screenBytes) << "the shown panel draws through a screen-sized pixmap";
+
+            coordinator.activeSession()->cancel();
+            if (!keptLong)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return pixmapBytesOfThisProcess(c) <= shown - screenBytes * 0.9; }, 3000))
+                    << "held " << pixmapBytesOfThisProcess(c) << " bytes of pixmaps after the session, " << shown << " while it ran";
+            else
+                QCoreApplication::processEvents(); // closed and parked; the next round takes it over
+        }
+        EXPECT_EQ(answers.size(), 3u);
+    }
+    xcb_disconnect(c);
+}
