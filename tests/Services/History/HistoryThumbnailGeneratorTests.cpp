@@ -198,8 +198,8 @@ TEST_F(ThumbnailTest, PicturesAreAveragedDownWhateverTheirShapeAndFormat)
         const bool alpha = c.format == QImage::Format_ARGB32;
         const bool gray = c.format == QImage::Format_Grayscale8;
         QImage image(c.size, QImage::Format_ARGB32);
-        // Left half red (white in grey), right half blue, or green and fully transparent.
-        image.fill(alpha ? qRgba(0, 255, 0, 0) : qRgb(0, 0, 255));
+        // Left half red (white in grey), right half blue (black in grey), or green and fully transparent.
+        image.fill(alpha ? qRgba(0, 255, 0, 0) : gray ? qRgb(0, 0, 0) : qRgb(0, 0, 255));
         QPainter(&image).fillRect(QRect(0, 0, c.size.width() / 2, c.size.height()), gray ? Qt::white : Qt::red);
         const QString path = capturePath(u"shape-%1x%2-%3.png"_s.arg(c.size.width()).arg(c.size.height()).arg(int(c.format)));
         ASSERT_TRUE(image.convertToFormat(c.format).save(path, "PNG"));
