@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPromise>
 #include <QSaveFile>
-#include <QThread>
 
 #include <opencv2/imgproc.hpp>
 
@@ -137,8 +136,6 @@ HistoryThumbnailGenerator::HistoryThumbnailGenerator(QString thumbnailsDirectory
     , m_dependencies(std::move(dependencies))
     , m_memory(std::make_unique<MemoryCache>())
 {
-    // Below the GUI thread: a panel opening over many missing thumbnails still paints at once.
-    m_workers.setThreadPriority(QThread::LowPriority);
     std::error_code error;
     std::filesystem::create_directories(filesystemPath(m_thumbnailsDirectory), error);
     if (error)
