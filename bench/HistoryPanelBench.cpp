@@ -20,9 +20,10 @@
 // Measures (the X server answers a round trip after the frame's flush, so it has the pixels):
 //  - BM_ToggleToFirstFrame: the hidden panel shown with `toggle()` (the strip) or
 //    `showExpanded()` (the browser) until its window's first frame is on screen. The slide and
-//    fade that follow are not counted. cards_ms: until the first frame holding capture cards
-//    (the browser shows its placeholder grid for its first 140 ms by design); thumbnails_ms: until
-//    the frame in which every card on screen shows its thumbnail.
+//    fade that follow are not counted. cards: until the first frame holding capture cards (the
+//    browser shows its placeholder grid for its first 140 ms by design); thumbnails: until the
+//    frame in which every card on screen shows its thumbnail. Each of the three is printed as the
+//    min, median and max over the openings (first_frame_*_ms, cards_*_ms, thumbnails_*_ms).
 //  - BM_SearchKeystroke: one character typed into the browser's search field (a key press sent
 //    to the field, which has the focus), with 10,000 records listed: the key's handling, then,
 //    from the moment the search model's 150 ms pause timer fires (the pause itself is not
@@ -45,7 +46,6 @@
 // manager.
 #include "App/LiveHistoryWindowController.h"
 #include "App/Wiring/ProcessWiring.h"
-#include "PrivateDisplayBench.h"
 #include "Features/History/HistoryCaptureCardBase.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Features/History/HistoryCompactCarouselView.h"
@@ -62,6 +62,7 @@
 #include "Platform/AppPaths.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/ProcessMemory.h"
+#include "PrivateDisplayBench.h"
 #include "Services/Cloud/Database/DatabaseManager.h"
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -109,6 +110,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -158,7 +160,11 @@ public:
         qint64 paintedAt = -1, onScreenAt = -1;
     };
 
-    explicit PanelFrames(const QElapsedTimer& clock) : m_clock(clock) { qApp->installEventFilter(this); }
+    explicit PanelFrames(const QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
     ~PanelFrames() override { qApp->removeEventFilter(this); }
 
     int arm(Test test = {})
@@ -229,7 +235,9 @@ private:
 class PauseTimerWatch : public QObject {
 public:
     PauseTimerWatch(const HistorySearchViewModel& model, const QElapsedTimer& clock)
-        : m_begin(reinterpret_cast<const char*>(&model)), m_end(m_begin + sizeof(HistorySearchViewModel)), m_clock(clock)
+        : m_begin(reinterpret_cast<const char*>(&model))
+        , m_end(m_begin + sizeof(HistorySearchViewModel))
+        , m_clock(clock)
     {
         qApp->installEventFilter(this);
     }
@@ -287,7 +295,11 @@ std::vector<std::filesystem::path> filesIn(const QString& folder)
 // The scratch home's records, files and thumbnails, and the process's history panel over them.
 class Rig {
 public:
-    explicit Rig(QString home) : m_home(std::move(home)) { m_clock.start(); }
+    explicit Rig(QString home)
+        : m_home(std::move(home))
+    {
+        m_clock.start();
+    }
 
     const QElapsedTimer& clock() const { return m_clock; }
     PanelFrames& frames() { return m_frames; }
@@ -353,8 +365,7 @@ public:
         HistoryFloatingContentView* view = content();
         if (!view)
             return shown;
-        HistoryCardPool& pool =
-            mode == Mode::compact ? view->compactContent().carousel().cards() : view->expandedContent().grid().cards();
+        HistoryCardPool& pool = mode == Mode::compact ? view->compactContent().carousel().cards() : view->expandedContent().grid().cards();
         for (HistoryCardWidget* widget : pool.cards())
             if (auto* card = qobject_cast<HistoryCaptureCardBase*>(widget); card && card->isOnScreen() && !card->isHidden())
                 shown.append(card);
@@ -364,7 +375,7 @@ public:
     {
         const QList<HistoryCaptureCardBase*> shown = cardsOnScreen(mode);
         return !shown.isEmpty()
-               && std::all_of(shown.begin(), shown.end(), [](const HistoryCaptureCardBase* c) { return c->thumbnailImage().has_value(); });
+            && std::all_of(shown.begin(), shown.end(), [](const HistoryCaptureCardBase* c) { return c->thumbnailImage().has_value(); });
     }
 
     // The panel closed and its window gone.
@@ -404,8 +415,8 @@ public:
             generator.deleteThumbnail(id);
         if (thumbnails == Thumbnails::warm)
             for (int i = 0; i < kRecordCount; ++i)
-                std::filesystem::create_hard_link(m_warmSources[std::size_t(i % kDistinctImages)],
-                                                  QFile::encodeName(*m_records[i].thumbnailPath).toStdString(), error);
+                std::filesystem::create_hard_link(
+                    m_warmSources[std::size_t(i % kDistinctImages)], QFile::encodeName(*m_records[i].thumbnailPath).toStdString(), error);
     }
 
     // Shows the hidden panel in `mode` and waits for its frames and the end of its slide.
@@ -416,8 +427,8 @@ public:
         m_frames.clear();
         const int first = m_frames.arm();
         const int cards = m_frames.arm([](QWidget* w) { return qobject_cast<HistoryCaptureCardBase*>(w) != nullptr; });
-        const int thumbnails = m_frames.arm(
-            [this, mode](QWidget* w) { return qobject_cast<HistoryCaptureCardBase*>(w) && showsEveryThumbnail(mode); });
+        const int thumbnails
+            = m_frames.arm([this, mode](QWidget* w) { return qobject_cast<HistoryCaptureCardBase*>(w) && showsEveryThumbnail(mode); });
         const qint64 start = m_clock.nsecsElapsed();
         if (mode == Mode::compact)
             m_manager->toggle();
@@ -433,8 +444,8 @@ public:
             return std::unexpected(u"the cards on screen did not all show their thumbnails (%1 cards)"_s.arg(cardsOnScreen(mode).size()));
         if (!waitFor([&] { return m_manager->panelController().state() == HistoryFloatingPanelController::State::visible; }))
             return std::unexpected(u"the panel's show animation did not end (state %1)"_s.arg(int(m_manager->panelController().state())));
-        OpenTimes times{ms(m_frames.mark(first).onScreenAt - start), ms(m_frames.mark(cards).onScreenAt - start),
-                        ms(m_frames.mark(thumbnails).onScreenAt - start)};
+        OpenTimes times {ms(m_frames.mark(first).onScreenAt - start), ms(m_frames.mark(cards).onScreenAt - start),
+            ms(m_frames.mark(thumbnails).onScreenAt - start)};
         m_frames.clear();
         return times;
     }
@@ -526,7 +537,7 @@ private:
         const auto firstRows = [&](const QString& text) {
             QList<QUuid> ids;
             for (const CaptureHistoryRecord& r :
-                 filteredHistoryRecords(m_records, std::nullopt, text, HistoryFloatingTimeFilter::all, kGridRowsChecked, now))
+                filteredHistoryRecords(m_records, std::nullopt, text, HistoryFloatingTimeFilter::all, kGridRowsChecked, now))
                 ids.append(r.id);
             return ids;
         };
@@ -555,7 +566,7 @@ private:
 
     QString m_home;
     QElapsedTimer m_clock;
-    PanelFrames m_frames{m_clock};
+    PanelFrames m_frames {m_clock};
     QList<CaptureHistoryRecord> m_records;
     QString m_thumbnailFolder;
     std::vector<std::filesystem::path> m_warmSources;
@@ -574,6 +585,20 @@ void skip(benchmark::State& state, const QString& why)
     state.SkipWithError(why.toStdString().c_str());
 }
 
+// The least, middle and greatest of the openings' times, as NAME_min_ms, NAME_median_ms and
+// NAME_max_ms.
+void addSpread(benchmark::State& state, const std::string& name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::ranges::sort(values);
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    state.counters[name + "_min_ms"] = values.front();
+    state.counters[name + "_median_ms"] = median;
+    state.counters[name + "_max_ms"] = values.back();
+}
+
 // range(0): a Mode; range(1): a Thumbnails.
 void BM_ToggleToFirstFrame(benchmark::State& state)
 {
@@ -586,7 +611,7 @@ void BM_ToggleToFirstFrame(benchmark::State& state)
         skip(state, once.error());
         return;
     }
-    double cardsMs = 0, thumbnailsMs = 0;
+    std::vector<double> firstFrames, cardFrames, thumbnailFrames;
     for (auto _ : state) {
         if (!rig.hide()) {
             skip(state, u"the panel did not close"_s);
@@ -600,14 +625,15 @@ void BM_ToggleToFirstFrame(benchmark::State& state)
             return;
         }
         state.SetIterationTime(times->firstFrameMs / 1e3);
-        cardsMs += times->cardsMs;
-        thumbnailsMs += times->thumbnailsMs;
+        firstFrames.push_back(times->firstFrameMs);
+        cardFrames.push_back(times->cardsMs);
+        thumbnailFrames.push_back(times->thumbnailsMs);
         // A cold opening's new thumbnail paths reach the store, then the panel.
         settle(thumbnails == Thumbnails::cold ? 400 : 100);
     }
-    const double n = double(state.iterations());
-    state.counters["cards_ms"] = cardsMs / n;
-    state.counters["thumbnails_ms"] = thumbnailsMs / n;
+    addSpread(state, "first_frame", firstFrames);
+    addSpread(state, "cards", cardFrames);
+    addSpread(state, "thumbnails", thumbnailFrames);
     state.counters["cards_on_screen"] = double(rig.cardsOnScreen(mode).size());
     state.counters["compositing"] = rig.isCompositing() ? 1 : 0;
     rig.hide();
@@ -696,7 +722,7 @@ void BM_SearchKeystroke(benchmark::State& state)
         frameMs += ms(onScreen - publishedAt);
         matches += double(model.filteredRecords().size());
         ++typed;
-        settle(200);  // the thumbnails of the cards that came into view
+        settle(200); // the thumbnails of the cards that came into view
     }
     const double n = double(state.iterations());
     state.counters["key_ms"] = keyMs / n;
@@ -727,7 +753,7 @@ void BM_GridScrollStep(benchmark::State& state)
     }
     PanelFrames& frames = rig.frames();
     const QPointF at = QRectF(grid.viewport()->rect()).center();
-    int notch = -120;  // down
+    int notch = -120; // down
     double handledMs = 0, points = 0, cards = 0;
     for (auto _ : state) {
         if (bar.value() >= bar.maximum())
@@ -737,8 +763,8 @@ void BM_GridScrollStep(benchmark::State& state)
         const int before = bar.value();
         frames.clear();
         const int frame = frames.arm();
-        QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(
+            at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         const qint64 start = rig.clock().nsecsElapsed();
         QCoreApplication::sendEvent(grid.viewport(), &wheel);
         const qint64 handled = rig.clock().nsecsElapsed();
@@ -777,13 +803,12 @@ void BM_ExpandedBrowserResidentGrowth(benchmark::State& state)
     state.counters["records"] = kRecordCount;
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ExpandedBrowserResidentGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToggleToFirstFrame)
     ->ArgNames({"expanded", "thumbnails"})
-    ->ArgsProduct({{int(Mode::compact), int(Mode::expanded)},
-                   {int(Thumbnails::cold), int(Thumbnails::warm), int(Thumbnails::memory)}})
+    ->ArgsProduct({{int(Mode::compact), int(Mode::expanded)}, {int(Thumbnails::cold), int(Thumbnails::warm), int(Thumbnails::memory)}})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -805,9 +830,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString home = scratch.path();
-    for (const auto& [name, folder] : {std::pair{"HOME", u""_s}, std::pair{"XDG_DATA_HOME", u"/.local/share"_s},
-                                       std::pair{"XDG_STATE_HOME", u"/.local/state"_s}, std::pair{"XDG_CONFIG_HOME", u"/.config"_s},
-                                       std::pair{"XDG_CACHE_HOME", u"/.cache"_s}, std::pair{"TMPDIR", u"/tmp"_s}}) {
+    for (const auto& [name, folder] :
+        {std::pair {"HOME", u""_s}, std::pair {"XDG_DATA_HOME", u"/.local/share"_s}, std::pair {"XDG_STATE_HOME", u"/.local/state"_s},
+            std::pair {"XDG_CONFIG_HOME", u"/.config"_s}, std::pair {"XDG_CACHE_HOME", u"/.cache"_s}, std::pair {"TMPDIR", u"/tmp"_s}}) {
         QDir().mkpath(home + folder);
         qputenv(name, QFile::encodeName(home + folder));
     }

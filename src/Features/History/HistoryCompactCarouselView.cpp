@@ -67,13 +67,13 @@ std::optional<double> historyCarouselScrollStep(double dx, double dy, bool preci
 }
 
 HistoryCompactCarouselView::HistoryCompactCarouselView(HistoryCardPool::Factory cardFactory, QWidget* parent)
-    : QWidget(parent), m_cards(std::move(cardFactory), this), m_drawnOffset(new HistoryAnimatedValue(0, this))
+    : QWidget(parent)
+    , m_cards(std::move(cardFactory), this)
+    , m_drawnOffset(new HistoryAnimatedValue(0, this))
 {
     connect(m_drawnOffset, &HistoryAnimatedValue::valueChanged, this, &HistoryCompactCarouselView::relayout);
     m_cards.setOnCardCreated([this](HistoryCardWidget* card) {
-        connect(card, &HistoryCardWidget::tapped, this, [this, card](Qt::KeyboardModifiers) {
-            emit recordSelected(card->record());
-        });
+        connect(card, &HistoryCardWidget::tapped, this, [this, card](Qt::KeyboardModifiers) { emit recordSelected(card->record()); });
     });
 }
 
@@ -94,8 +94,7 @@ void HistoryCompactCarouselView::setPanelScale(double scale)
 void HistoryCompactCarouselView::setRecords(const QList<CaptureHistoryRecord>& records)
 {
     const bool idsChanged = records.size() != m_records.size()
-                            || !std::equal(records.begin(), records.end(), m_records.begin(),
-                                           [](const auto& a, const auto& b) { return a.id == b.id; });
+        || !std::equal(records.begin(), records.end(), m_records.cbegin(), [](const auto& a, const auto& b) { return a.id == b.id; });
     m_records = records;
     if (idsChanged)
         clampScrollOffsetIfNeeded();
@@ -145,9 +144,9 @@ std::optional<QuickAccessDragScrollAxis> HistoryCompactCarouselView::reservedScr
 void HistoryCompactCarouselView::writeOffset(double offset)
 {
     if (offset == m_offset)
-        return;  // a motion to it goes on
+        return; // a motion to it goes on
     m_offset = offset;
-    m_drawnOffset->setTarget(offset);  // the strip's own moves jump
+    m_drawnOffset->setTarget(offset); // the strip's own moves jump
     relayout();
     emit scrollOffsetChanged(offset);
 }
@@ -164,7 +163,7 @@ void HistoryCompactCarouselView::revealSelectedRecordIfNeeded()
     std::optional<qsizetype> index;
     if (m_selectedId)
         for (qsizetype i = 0; i < m_records.size(); ++i)
-            if (m_records[i].id == *m_selectedId) {
+            if (m_records.at(i).id == *m_selectedId) {
                 index = i;
                 break;
             }
@@ -174,8 +173,8 @@ void HistoryCompactCarouselView::revealSelectedRecordIfNeeded()
 void HistoryCompactCarouselView::relayout()
 {
     const HistoryCarouselMetrics m = metrics();
-    const std::optional<QuickAccessDragScrollAxis> axis =
-        m.isScrollable() ? std::optional(QuickAccessDragScrollAxis::horizontal) : std::nullopt;
+    const std::optional<QuickAccessDragScrollAxis> axis
+        = m.isScrollable() ? std::optional(QuickAccessDragScrollAxis::horizontal) : std::nullopt;
     if (axis != m_reservedAxis) {
         m_reservedAxis = axis;
         emit reservedScrollAxisChanged(axis);
@@ -184,16 +183,18 @@ void HistoryCompactCarouselView::relayout()
         m_cards.place({}, m_scale);
         return;
     }
-    const std::optional<QSizeF> size = m_cards.baseSize(HistoryCarouselMetrics::cardWidth, m_records.front());
+    // Through the const list: the records are shared, and a non-const access would copy them.
+    const QList<CaptureHistoryRecord>& records = m_records;
+    const std::optional<QSizeF> size = m_cards.baseSize(HistoryCarouselMetrics::cardWidth, records.front());
     const double cardHeight = size ? size->height() : 0;
     const double x0 = m.stackX(displayedOffset());
     QList<HistoryCardPool::Placement> placements;
-    for (qsizetype i = 0; i < m_records.size(); ++i) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
         const QRectF rect(x0 + HistoryCarouselMetrics::cardMinX(i), HistoryCarouselMetrics::verticalPadding,
-                          HistoryCarouselMetrics::cardWidth, cardHeight);
+            HistoryCarouselMetrics::cardWidth, cardHeight);
         if (rect.right() < 0 || rect.left() > m.viewportWidth)
-            continue;  // off the strip
-        placements.append({m_records[i], rect, m_selectedId == m_records[i].id});
+            continue; // off the strip
+        placements.append({records[i], rect, m_selectedId == records[i].id});
     }
     m_cards.place(placements, m_scale);
 }
@@ -305,7 +306,7 @@ void HistoryCompactCarouselView::handleMouse(QObject* watched, QEvent* event)
         if (!m_dragging && std::hypot(moved.x(), moved.y()) < HistoryCarouselMetrics::dragStartDistance)
             break;
         if (!m_dragging) {
-            m_drawnOffset->finish();  // the drag moves the strip from where it is meant to stand
+            m_drawnOffset->finish(); // the drag moves the strip from where it is meant to stand
             m_dragging = true;
             updateCursor();
         }
@@ -319,7 +320,8 @@ void HistoryCompactCarouselView::handleMouse(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && m_pressGlobal)
             endDrag();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

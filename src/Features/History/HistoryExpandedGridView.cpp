@@ -20,8 +20,8 @@ double HistoryGridLayout::cardWidth() const
 QRectF HistoryGridLayout::cardRect(qsizetype index) const
 {
     const qsizetype row = index / columns, column = index % columns;
-    return QRectF(sideInset + double(column) * (cardWidth() + spacing), topInset + double(row) * (cardHeight + spacing),
-                  cardWidth(), cardHeight);
+    return QRectF(
+        sideInset + double(column) * (cardWidth() + spacing), topInset + double(row) * (cardHeight + spacing), cardWidth(), cardHeight);
 }
 
 double HistoryGridLayout::contentHeight() const
@@ -42,10 +42,11 @@ std::pair<qsizetype, qsizetype> HistoryGridLayout::visibleRange(double top, doub
     return {firstRow * columns, std::min(count, (lastRow + 1) * columns)};
 }
 
-HistoryExpandedGridView::HistoryExpandedGridView(HistoryCardPool::Factory cardFactory,
-                                                 HistoryScrollController& controller, QWidget* parent)
-    : QAbstractScrollArea(parent), m_cards(std::move(cardFactory), viewport()), m_controller(controller),
-      m_scrollbar(new HistoryFloatingScrollbar(controller, this))
+HistoryExpandedGridView::HistoryExpandedGridView(HistoryCardPool::Factory cardFactory, HistoryScrollController& controller, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_cards(std::move(cardFactory), viewport())
+    , m_controller(controller)
+    , m_scrollbar(new HistoryFloatingScrollbar(controller, this))
 {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,7 +57,7 @@ HistoryExpandedGridView::HistoryExpandedGridView(HistoryCardPool::Factory cardFa
     verticalScrollBar()->setSingleStep(24);
     m_cards.setOnCardCreated([this](HistoryCardWidget* card) {
         connect(card, &HistoryCardWidget::tapped, this,
-                [this, card](Qt::KeyboardModifiers modifiers) { emit cardTapped(card->record(), modifiers); });
+            [this, card](Qt::KeyboardModifiers modifiers) { emit cardTapped(card->record(), modifiers); });
     });
     controller.link(this);
 }
@@ -85,8 +86,8 @@ void HistoryExpandedGridView::setColorScheme(ColorScheme scheme)
 void HistoryExpandedGridView::setRecords(const QList<CaptureHistoryRecord>& records)
 {
     m_records = records;
-    const std::optional<QuickAccessDragScrollAxis> axis =
-        records.size() > HistoryGridLayout::columns ? std::optional(QuickAccessDragScrollAxis::vertical) : std::nullopt;
+    const std::optional<QuickAccessDragScrollAxis> axis
+        = records.size() > HistoryGridLayout::columns ? std::optional(QuickAccessDragScrollAxis::vertical) : std::nullopt;
     if (axis != m_reservedAxis) {
         m_reservedAxis = axis;
         emit reservedScrollAxisChanged(axis);
@@ -135,9 +136,12 @@ void HistoryExpandedGridView::relayout()
     const HistoryGridLayout l = layout();
     const double offset = verticalScrollBar()->value();
     const auto [first, last] = l.visibleRange(offset, viewport()->height() / m_scale);
+    // Read through the const list: the records are shared with the panel's state, and a
+    // non-const access would copy all of them at every layout.
+    const QList<CaptureHistoryRecord>& records = m_records;
     QList<HistoryCardPool::Placement> placements;
     for (qsizetype i = first; i < last; ++i)
-        placements.append({m_records[i], l.cardRect(i).translated(0, -offset), m_selected.contains(m_records[i].id)});
+        placements.append({records[i], l.cardRect(i).translated(0, -offset), m_selected.contains(records[i].id)});
     m_cards.place(placements, m_scale);
 }
 
@@ -156,7 +160,8 @@ void HistoryExpandedGridView::scrollContentsBy(int, int)
     relayout();
 }
 
-HistoryGridPlaceholderView::HistoryGridPlaceholderView(QWidget* parent) : QWidget(parent)
+HistoryGridPlaceholderView::HistoryGridPlaceholderView(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -28,6 +28,10 @@ QList<CaptureHistoryRecord> filteredHistoryRecords(const QList<CaptureHistoryRec
     if (limit && *limit <= 0)
         return kept;
     const QString text = searchText.trimmed();
+    // Nothing to leave out: the same list, shared rather than copied record by record (and so
+    // freed once, not once per copy).
+    if (!typeFilter && timeFilter == HistoryFloatingTimeFilter::all && text.isEmpty() && (!limit || *limit >= records.size()))
+        return records;
     for (const CaptureHistoryRecord& record : records) {
         if (typeFilter && record.captureType != *typeFilter)
             continue;

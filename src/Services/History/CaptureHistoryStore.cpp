@@ -47,7 +47,7 @@ QString lastPathComponent(const QString& path)
 // The size of the file at `path`, or the reason it cannot be read.
 std::expected<qint64, std::error_code> fileSizeAt(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::unexpected(std::error_code(errno, std::generic_category()));
     return qint64(st.st_size);
@@ -55,28 +55,38 @@ std::expected<qint64, std::error_code> fileSizeAt(const QString& path)
 
 } // namespace
 
-CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
-                                         DiagnosticLogger& logger, Delivery delivery, QObject* parent)
-    : CaptureHistoryStore(database, defaults, clock, logger, FileChanges{}, delivery, parent)
+CaptureHistoryStore::CaptureHistoryStore(
+    DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger, Delivery delivery, QObject* parent)
+    : CaptureHistoryStore(database, defaults, clock, logger, FileChanges {}, delivery, parent)
 {
 }
 
-CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
-                                         DiagnosticLogger& logger, FileChanges fileChanges, Delivery delivery, QObject* parent)
-    : QObject(parent), m_database(database), m_userDefaults(defaults), m_clock(clock), m_logger(logger), m_delivery(delivery),
-      m_fileChanges(std::move(fileChanges))
+CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
+    FileChanges fileChanges, Delivery delivery, QObject* parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_userDefaults(defaults)
+    , m_clock(clock)
+    , m_logger(logger)
+    , m_delivery(delivery)
+    , m_fileChanges(std::move(fileChanges))
+    , m_fetchQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.fetch"_s))
 {
     // Observed lists are delivered to this object's thread, which must be the GUI thread.
     if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 
-    m_db = std::make_unique<ObservedDatabase>(
-        m_database, QString::fromLatin1(CaptureHistoryRecord::kTableName),
+    m_db = std::make_unique<ObservedDatabase>(m_database, QString::fromLatin1(CaptureHistoryRecord::kTableName),
         [this](QStringView operation, const DatabaseInitializationError& error) { databaseUnavailable(operation, error); });
     startObservation();
 }
 
-CaptureHistoryStore::~CaptureHistoryStore() = default;
+CaptureHistoryStore::~CaptureHistoryStore()
+{
+    // No commit schedules a read once the observation is gone; the reads queued still run.
+    m_db.reset();
+    m_fetchQueue.reset();
+}
 
 CaptureHistoryStore& CaptureHistoryStore::shared()
 {
@@ -111,15 +121,14 @@ CaptureHistoryStore::RecordList CaptureHistoryStore::fetchRecords(SQLite::Databa
 void CaptureHistoryStore::databaseUnavailable(QStringView operation, const DatabaseInitializationError& error)
 {
     if (operation.isEmpty()) {
-        qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
-                   qUtf8Printable(error.description()));
+        qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s", qUtf8Printable(error.description()));
         m_logger.logError(kStoreLogCategory, error, u"Capture history database unavailable"_s);
         return;
     }
     qCCritical(lcCaptureHistoryStore, "Skipped %s; database unavailable: %s", qUtf8Printable(operation.toString()),
-               qUtf8Printable(error.description()));
+        qUtf8Printable(error.description()));
     m_logger.log(DiagnosticLogLevel::warning, kStoreLogCategory, u"Capture history operation skipped; database unavailable"_s,
-                 {{u"operation"_s, operation}});
+        {{u"operation"_s, operation}});
 }
 
 std::shared_ptr<DatabasePool> CaptureHistoryStore::requireDatabase(QStringView label)
@@ -132,44 +141,68 @@ std::shared_ptr<DatabasePool> CaptureHistoryStore::requireDatabase(QStringView l
 
 void CaptureHistoryStore::startObservation()
 {
-    // Runs on the writing thread, with the writer held: the list of exactly this commit, handed
-    // to the GUI thread in commit order. Nothing arrives once the store is gone.
-    auto fetchAndPost = [this](SQLite::Database& db) {
-        ObservedRecords result = catchingDatabaseError([&] { return fetchRecords(db); });
+    // A commit only queues a read of the table on the fetch queue: the writer, often the GUI
+    // thread, does not wait for 10,000 rows. Each read starts after the commits it follows, so
+    // the last list published holds the last commit.
+    auto didCommit = [this](SQLite::Database&) { scheduleFetch(); };
+
+    std::optional<ObservedRecords> initial;
+    bool started = false;
+    if (m_delivery == Delivery::immediate) {
+        started
+            = m_db->observe(didCommit, [&](SQLite::Database& db) { initial = catchingDatabaseError([&] { return fetchRecords(db); }); });
+    } else {
+        started = m_db->observe(didCommit, {});
+    }
+    if (!started)
+        return;
+    {
+        std::lock_guard lock(m_fetchMutex);
+        m_observedPool = m_db->pool(u"start observation");
+    }
+    if (initial) {
+        if (*initial) {
+            setRecords(std::move(**initial));
+        } else {
+            qCCritical(lcCaptureHistoryStore, "Database observation error: %s", qUtf8Printable(initial->error().description()));
+            m_logger.logError(kStoreLogCategory, initial->error(), u"Capture history database observation failed"_s);
+        }
+    } else {
+        scheduleFetch();
+    }
+    m_logger.log(DiagnosticLogLevel::debug, kStoreLogCategory, u"Capture history observation started"_s);
+}
+
+// Any thread. The list read is handed to the GUI thread, in the order of the reads.
+void CaptureHistoryStore::scheduleFetch()
+{
+    {
+        std::lock_guard lock(m_fetchMutex);
+        if (m_fetchQueued)
+            return;
+        m_fetchQueued = true;
+    }
+    m_fetchQueue->async([this] {
+        std::shared_ptr<DatabasePool> pool;
+        {
+            std::lock_guard lock(m_fetchMutex);
+            m_fetchQueued = false;
+            pool = m_observedPool.lock();
+        }
+        if (!pool)
+            return;
+        ObservedRecords result = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
         runOnGuiThread(
             [this, result = std::move(result)]() mutable {
                 if (result) {
                     setRecords(std::move(*result));
                     return;
                 }
-                qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
-                           qUtf8Printable(result.error().description()));
+                qCCritical(lcCaptureHistoryStore, "Database observation error: %s", qUtf8Printable(result.error().description()));
                 m_logger.logError(kStoreLogCategory, result.error(), u"Capture history database observation failed"_s);
             },
             this);
-    };
-
-    std::optional<ObservedRecords> initial;
-    bool started = false;
-    if (m_delivery == Delivery::immediate) {
-        started = m_db->observe(fetchAndPost, [&](SQLite::Database& db) {
-            initial = catchingDatabaseError([&] { return fetchRecords(db); });
-        });
-    } else {
-        started = m_db->observe(fetchAndPost, fetchAndPost);
-    }
-    if (!started)
-        return;
-    if (initial) {
-        if (*initial) {
-            setRecords(std::move(**initial));
-        } else {
-            qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
-                       qUtf8Printable(initial->error().description()));
-            m_logger.logError(kStoreLogCategory, initial->error(), u"Capture history database observation failed"_s);
-        }
-    }
-    m_logger.log(DiagnosticLogLevel::debug, kStoreLogCategory, u"Capture history observation started"_s);
+    });
 }
 
 bool CaptureHistoryStore::isDatabaseAvailable()
@@ -188,24 +221,23 @@ bool CaptureHistoryStore::hasRecord(const QString& filePath)
         return q.executeStep() ? q.getColumn(0).getInt64() : 0;
     });
     if (!count) {
-        qCCritical(lcCaptureHistoryStore, "Failed to check record existence: %s",
-                   qUtf8Printable(count.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to check record existence: %s", qUtf8Printable(count.error().description()));
         m_logger.logError(kStoreLogCategory, count.error(), u"Capture history record existence check failed"_s,
-                          {{u"fileName"_s, lastPathComponent(filePath)}});
+            {{u"fileName"_s, lastPathComponent(filePath)}});
         return false;
     }
     return *count >= 1;
 }
 
-void CaptureHistoryStore::addCapture(const QString& filePath, CaptureHistoryType captureType,
-                                     std::optional<double> duration, std::optional<int> width, std::optional<int> height)
+void CaptureHistoryStore::addCapture(const QString& filePath, CaptureHistoryType captureType, std::optional<double> duration,
+    std::optional<int> width, std::optional<int> height)
 {
     qint64 size = 0;
     if (auto read = fileSizeAt(filePath)) {
         size = *read;
     } else {
         m_logger.logError(kStoreLogCategory, read.error(), u"Capture history file attributes unavailable"_s,
-                          {{u"fileName"_s, lastPathComponent(filePath)}, {u"type"_s, toRaw(captureType)}});
+            {{u"fileName"_s, lastPathComponent(filePath)}, {u"type"_s, toRaw(captureType)}});
     }
     CaptureHistoryRecord record;
     record.id = QUuid::createUuid();
@@ -229,20 +261,19 @@ void CaptureHistoryStore::add(const CaptureHistoryRecord& record)
     if (!didorazozavoruHistoryEnabled(m_userDefaults)) {
         qCDebug(lcCaptureHistoryStore, "History disabled, skipping record for %s", qUtf8Printable(record.fileName));
         m_logger.log(DiagnosticLogLevel::debug, kStoreLogCategory, u"Capture history add skipped; history disabled"_s,
-                     {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
+            {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
         return;
     }
     auto inserted = pool->write([&](SQLite::Database& db) { record.insert(db); });
     if (!inserted) {
-        qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s",
-                   qUtf8Printable(inserted.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s", qUtf8Printable(inserted.error().description()));
         m_logger.logError(kStoreLogCategory, inserted.error(), u"Capture history record add failed"_s,
-                          {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
+            {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
         return;
     }
     qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(record.fileName));
     m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record added"_s,
-                 {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}, {u"fileSize"_s, record.fileSize}});
+        {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}, {u"fileSize"_s, record.fileSize}});
 }
 
 void CaptureHistoryStore::refreshRecords()
@@ -252,8 +283,7 @@ void CaptureHistoryStore::refreshRecords()
         return;
     auto list = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
     if (!list) {
-        qCCritical(lcCaptureHistoryStore, "Failed to refresh capture history records: %s",
-                   qUtf8Printable(list.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to refresh capture history records: %s", qUtf8Printable(list.error().description()));
         m_logger.logError(kStoreLogCategory, list.error(), u"Capture history refresh failed"_s);
         return;
     }
@@ -267,14 +297,15 @@ void CaptureHistoryStore::removeByFilePath(const QString& filePath)
         return;
 
     auto thumbnails = pool->read([&](SQLite::Database& db) {
-        SQLite::Statement q(db, R"(SELECT "thumbnailPath" FROM "captureHistoryRecord" WHERE "filePath" = ? AND "thumbnailPath" IS NOT NULL)");
+        SQLite::Statement q(
+            db, R"(SELECT "thumbnailPath" FROM "captureHistoryRecord" WHERE "filePath" = ? AND "thumbnailPath" IS NOT NULL)");
         DatabaseValue::bind(q, 1, filePath);
         QStringList paths;
         while (q.executeStep())
             paths.append(QString::fromStdString(q.getColumn(0).getString()));
         return paths;
     });
-    std::expected<int, DatabaseError> removed = std::unexpected(DatabaseError{});
+    std::expected<int, DatabaseError> removed = std::unexpected(DatabaseError {});
     if (thumbnails) {
         removed = pool->write([&](SQLite::Database& db) {
             SQLite::Statement q(db, R"(DELETE FROM "captureHistoryRecord" WHERE "filePath" = ?)");
@@ -285,19 +316,19 @@ void CaptureHistoryStore::removeByFilePath(const QString& filePath)
     if (!thumbnails || !removed) {
         const DatabaseError& error = !thumbnails ? thumbnails.error() : removed.error();
         qCCritical(lcCaptureHistoryStore, "Failed to remove record by path: %s", qUtf8Printable(error.description()));
-        m_logger.logError(kStoreLogCategory, error, u"Capture history remove by file path failed"_s,
-                          {{u"fileName"_s, lastPathComponent(filePath)}});
+        m_logger.logError(
+            kStoreLogCategory, error, u"Capture history remove by file path failed"_s, {{u"fileName"_s, lastPathComponent(filePath)}});
         return;
     }
     for (const QString& thumbnail : *thumbnails) {
         if (::unlink(QFile::encodeName(thumbnail).constData()) != 0 && errno != ENOENT)
             m_logger.logError(kStoreLogCategory, std::error_code(errno, std::generic_category()),
-                              u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
+                u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
     }
     if (*removed > 0) {
         qCInfo(lcCaptureHistoryStore, "Removed history record for file: %s", qUtf8Printable(filePath));
         m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record removed by file path"_s,
-                     {{u"fileName"_s, lastPathComponent(filePath)}, {u"recordCount"_s, *removed}});
+            {{u"fileName"_s, lastPathComponent(filePath)}, {u"recordCount"_s, *removed}});
     }
 }
 
@@ -313,10 +344,9 @@ void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::option
         q.exec();
     });
     if (!updated) {
-        qCCritical(lcCaptureHistoryStore, "Failed to update thumbnail path: %s",
-                   qUtf8Printable(updated.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to update thumbnail path: %s", qUtf8Printable(updated.error().description()));
         m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
-                          {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
+            {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
     }
 }
 
@@ -327,8 +357,7 @@ std::optional<QList<CaptureHistoryRecord>> CaptureHistoryStore::readRecords()
         return std::nullopt;
     auto list = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
     if (!list) {
-        qCCritical(lcCaptureHistoryStore, "Failed to read capture history records: %s",
-                   qUtf8Printable(list.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to read capture history records: %s", qUtf8Printable(list.error().description()));
         m_logger.logError(kStoreLogCategory, list.error(), u"Capture history read failed"_s);
         return std::nullopt;
     }
@@ -340,7 +369,7 @@ void CaptureHistoryStore::deleteThumbnailFiles(const QStringList& paths)
     for (const QString& thumbnail : paths) {
         if (::unlink(QFile::encodeName(thumbnail).constData()) != 0 && errno != ENOENT)
             m_logger.logError(kStoreLogCategory, std::error_code(errno, std::generic_category()),
-                              u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
+                u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
     }
 }
 
@@ -376,18 +405,17 @@ void CaptureHistoryStore::remove(const QList<QUuid>& ids)
         return out;
     });
     if (!removed) {
-        qCCritical(lcCaptureHistoryStore, "Failed to remove capture history records: %s",
-                   qUtf8Printable(removed.error().description()));
-        m_logger.logError(kStoreLogCategory, removed.error(), u"Capture history records remove failed"_s,
-                          {{u"requestedCount"_s, distinct.size()}});
+        qCCritical(lcCaptureHistoryStore, "Failed to remove capture history records: %s", qUtf8Printable(removed.error().description()));
+        m_logger.logError(
+            kStoreLogCategory, removed.error(), u"Capture history records remove failed"_s, {{u"requestedCount"_s, distinct.size()}});
         return;
     }
     deleteThumbnailFiles(removed->thumbnails);
     if (removed->count > 0) {
         refreshRecords();
         qCInfo(lcCaptureHistoryStore, "Capture history records removed: %d", removed->count);
-        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records removed"_s,
-                     {{u"recordCount"_s, removed->count}});
+        m_logger.log(
+            DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records removed"_s, {{u"recordCount"_s, removed->count}});
     }
 }
 
@@ -403,16 +431,15 @@ int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
         DatabaseValue::bind(q, 3, from);
         return q.exec();
     });
-    const DiagnosticContext names{{u"oldFileName"_s, lastPathComponent(from)}, {u"newFileName"_s, lastPathComponent(to)}};
+    const DiagnosticContext names {{u"oldFileName"_s, lastPathComponent(from)}, {u"newFileName"_s, lastPathComponent(to)}};
     if (!updated) {
-        qCCritical(lcCaptureHistoryStore, "Failed to update file path by old path: %s",
-                   qUtf8Printable(updated.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to update file path by old path: %s", qUtf8Printable(updated.error().description()));
         m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history file path update after move failed"_s, names);
         return 0;
     }
     if (*updated > 0) {
-        qCInfo(lcCaptureHistoryStore, "Updated %d history record path(s) from %s to %s", *updated, qUtf8Printable(from),
-               qUtf8Printable(to));
+        qCInfo(
+            lcCaptureHistoryStore, "Updated %d history record path(s) from %s to %s", *updated, qUtf8Printable(from), qUtf8Printable(to));
         DiagnosticContext context = names;
         context.insert(u"recordCount"_s, QString::number(*updated));
         m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history file paths updated after move"_s, context);
@@ -426,8 +453,8 @@ std::optional<qint64> CaptureHistoryStore::fileSizeFromAttributes(const QString&
     if (size)
         return *size;
     if (logsFailure)
-        m_logger.logError(kStoreLogCategory, size.error(), u"Capture history current file size failed"_s,
-                          {{u"fileName"_s, lastPathComponent(path)}});
+        m_logger.logError(
+            kStoreLogCategory, size.error(), u"Capture history current file size failed"_s, {{u"fileName"_s, lastPathComponent(path)}});
     return std::nullopt;
 }
 
@@ -458,8 +485,9 @@ QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
         const DatabaseRow row(select);
         while (select.executeStep())
             ids.append(row.uuid("id"));
-        SQLite::Statement update(db, R"(UPDATE "captureHistoryRecord" SET "fileName" = ?, "fileSize" = ?, "thumbnailPath" = NULL )"
-                                     R"(WHERE "id" = ?)");
+        SQLite::Statement update(db,
+            R"(UPDATE "captureHistoryRecord" SET "fileName" = ?, "fileSize" = ?, "thumbnailPath" = NULL )"
+            R"(WHERE "id" = ?)");
         for (const QUuid& id : ids) {
             update.reset();
             DatabaseValue::bind(update, 1, name);
@@ -470,8 +498,7 @@ QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
         return ids;
     });
     if (!changed) {
-        qCCritical(lcCaptureHistoryStore, "Failed to mark history file changed: %s",
-                   qUtf8Printable(changed.error().description()));
+        qCCritical(lcCaptureHistoryStore, "Failed to mark history file changed: %s", qUtf8Printable(changed.error().description()));
         m_logger.logError(kStoreLogCategory, changed.error(), u"Capture history mark file changed failed"_s, {{u"fileName"_s, name}});
         return {};
     }
@@ -481,12 +508,11 @@ QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
         for (const QUuid& id : *changed)
             m_fileChanges.deleteThumbnail(id);
     if (m_fileChanges.notifications)
-        m_fileChanges.notifications->post(QString(fileDidChangeNotification), this,
-                                          {{u"filePath"_s, filePath}, {u"recordIDs"_s, QVariant::fromValue(*changed)}});
-    qCInfo(lcCaptureHistoryStore, "Marked %lld history thumbnail(s) stale for file: %s", qint64(changed->size()),
-           qUtf8Printable(name));
+        m_fileChanges.notifications->post(
+            QString(fileDidChangeNotification), this, {{u"filePath"_s, filePath}, {u"recordIDs"_s, QVariant::fromValue(*changed)}});
+    qCInfo(lcCaptureHistoryStore, "Marked %lld history thumbnail(s) stale for file: %s", qint64(changed->size()), qUtf8Printable(name));
     m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records marked stale after file change"_s,
-                 {{u"fileName"_s, name}, {u"recordCount"_s, changed->size()}});
+        {{u"fileName"_s, name}, {u"recordCount"_s, changed->size()}});
     return *changed;
 }
 
@@ -514,7 +540,7 @@ void CaptureHistoryStore::removeOlderThan(int days)
     if (*removed > 0) {
         qCInfo(lcCaptureHistoryStore, "Removed %d record(s) older than %d days", *removed, days);
         m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history age retention removed records"_s,
-                     {{u"days"_s, days}, {u"recordCount"_s, *removed}});
+            {{u"days"_s, days}, {u"recordCount"_s, *removed}});
     }
 }
 
@@ -529,8 +555,8 @@ void CaptureHistoryStore::trimToMaxCount(int maxCount)
         qCCritical(lcCaptureHistoryStore, "Failed to trim records: %s", qUtf8Printable(error.description()));
         m_logger.logError(kStoreLogCategory, error, u"Capture history count retention failed"_s, {{u"maxCount"_s, maxCount}});
     };
-    auto count = pool->read(
-        [](SQLite::Database& db) { return db.execAndGet(R"(SELECT COUNT(*) FROM "captureHistoryRecord")").getInt64(); });
+    auto count
+        = pool->read([](SQLite::Database& db) { return db.execAndGet(R"(SELECT COUNT(*) FROM "captureHistoryRecord")").getInt64(); });
     if (!count)
         return failed(count.error());
     if (*count <= maxCount)
@@ -558,5 +584,5 @@ void CaptureHistoryStore::trimToMaxCount(int maxCount)
         return failed(removed.error());
     qCInfo(lcCaptureHistoryStore, "Trimmed %lld oldest record(s) to stay within max count %d", qint64(oldest->size()), maxCount);
     m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history count retention trimmed records"_s,
-                 {{u"maxCount"_s, maxCount}, {u"recordCount"_s, oldest->size()}});
+        {{u"maxCount"_s, maxCount}, {u"recordCount"_s, oldest->size()}});
 }

@@ -14,6 +14,7 @@
 
 class Clock;
 class DatabasePool;
+class SerialQueue;
 class ObservedDatabase;
 struct DatabaseInitializationError;
 class DatabaseRegistry;
@@ -54,12 +55,12 @@ public:
 
     // Posted by markFileChanged on its caller's thread, the store as sender, with "filePath"
     // (QString) and "recordIDs" (QList<QUuid>).
-    static constexpr QLatin1StringView fileDidChangeNotification{"captureHistoryFileDidChange"};
+    static constexpr QLatin1StringView fileDidChangeNotification {"captureHistoryFileDidChange"};
 
     CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
-                        Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
+        Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
     CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
-                        FileChanges fileChanges, Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
+        FileChanges fileChanges, Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
     ~CaptureHistoryStore() override;
 
     // The process's store over the application database (App's wiring builds it).
@@ -76,7 +77,7 @@ public:
     void add(const CaptureHistoryRecord& record);
     // Records the capture file at `filePath`: a new id, its size (0 when unreadable), now.
     void addCapture(const QString& filePath, CaptureHistoryType captureType, std::optional<double> duration = {},
-                    std::optional<int> width = {}, std::optional<int> height = {});
+        std::optional<int> width = {}, std::optional<int> height = {});
     // Reads every row now and publishes it on the calling thread.
     void refreshRecords();
     // Sets (or, with nothing, clears) the thumbnail path of the row with this id, if there is one.
@@ -110,6 +111,7 @@ private:
     void databaseUnavailable(QStringView operation, const DatabaseInitializationError& error);
     std::shared_ptr<DatabasePool> requireDatabase(QStringView label);
     void startObservation();
+    void scheduleFetch();
     void setRecords(RecordList records);
     static RecordList fetchRecords(SQLite::Database& db);
     void deleteThumbnailFiles(const QStringList& paths);
@@ -126,5 +128,12 @@ private:
     mutable std::mutex m_recordsMutex;
     RecordList m_records;
 
-    std::unique_ptr<ObservedDatabase> m_db;  // last: its observation goes first
+    // Reads the table after commits, off the writing thread; commits that come while a read is
+    // still queued share it.
+    std::unique_ptr<SerialQueue> m_fetchQueue;
+    std::mutex m_fetchMutex; // guards the two below
+    std::weak_ptr<DatabasePool> m_observedPool;
+    bool m_fetchQueued = false;
+
+    std::unique_ptr<ObservedDatabase> m_db; // last: its observation goes first
 };

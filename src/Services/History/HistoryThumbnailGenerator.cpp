@@ -18,6 +18,8 @@
 #include <QPromise>
 #include <QSaveFile>
 
+#include <opencv2/imgproc.hpp>
+
 #include <cmath>
 #include <filesystem>
 #include <list>
@@ -47,6 +49,22 @@ qint64 pixelCost(const QImage& image)
     return std::max<qint64>(1, qint64(image.width()) * image.height() * 4);
 }
 
+// `image` at `size` by area averaging: each pixel the mean of the source pixels it covers (alpha
+// premultiplied, so transparent pixels lend no colour). A null image when it cannot be made.
+QImage areaDownscaled(const QImage& image, QSize size)
+{
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage source = image.format() == format ? image : image.convertToFormat(format);
+    QImage scaled(size, format);
+    if (source.isNull() || scaled.isNull())
+        return {};
+    const cv::Mat from(
+        source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()), std::size_t(source.bytesPerLine()));
+    cv::Mat to(scaled.height(), scaled.width(), CV_8UC4, scaled.bits(), std::size_t(scaled.bytesPerLine()));
+    cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
+    return scaled;
+}
+
 } // namespace
 
 // An evicting cache of images by key, bounded by count and by total cost; the least recently used
@@ -68,7 +86,7 @@ public:
         std::lock_guard lock(m_mutex);
         removeLocked(key);
         m_order.push_front(key);
-        m_entries.emplace(key, Entry{image, cost, m_order.begin()});
+        m_entries.emplace(key, Entry {image, cost, m_order.begin()});
         m_totalCost += cost;
         while (!m_order.empty() && (m_entries.size() > size_t(kMemoryCountLimit) || m_totalCost > kMemoryCostLimit))
             removeLocked(m_order.back());
@@ -101,7 +119,7 @@ private:
     }
 
     std::mutex m_mutex;
-    std::list<QString> m_order;  // most recently used first
+    std::list<QString> m_order; // most recently used first
     std::unordered_map<QString, Entry, Hash> m_entries;
     qint64 m_totalCost = 0;
 };
@@ -113,10 +131,10 @@ struct HistoryThumbnailGenerator::Waiter {
 };
 
 HistoryThumbnailGenerator::HistoryThumbnailGenerator(QString thumbnailsDirectory, DiagnosticLogger& logger, Dependencies dependencies)
-    : m_thumbnailsDirectory(std::move(thumbnailsDirectory)),
-      m_logger(logger),
-      m_dependencies(std::move(dependencies)),
-      m_memory(std::make_unique<MemoryCache>())
+    : m_thumbnailsDirectory(std::move(thumbnailsDirectory))
+    , m_logger(logger)
+    , m_dependencies(std::move(dependencies))
+    , m_memory(std::make_unique<MemoryCache>())
 {
     std::error_code error;
     std::filesystem::create_directories(filesystemPath(m_thumbnailsDirectory), error);
@@ -162,14 +180,14 @@ bool HistoryThumbnailGenerator::belongsToRecord(const QString& fileName, const Q
 
 qint64 HistoryThumbnailGenerator::cacheMilliseconds(double secondsSince1970)
 {
-    return qint64(std::llround(secondsSince1970 * 1000.0));  // llround takes halves away from zero
+    return qint64(std::llround(secondsSince1970 * 1000.0)); // llround takes halves away from zero
 }
 
 QString HistoryThumbnailGenerator::cacheKey(const CaptureHistoryRecord& record)
 {
     const double seconds = double(record.capturedAt.toMSecsSinceEpoch()) / 1000.0;
     return recordKey(record.id) + u"-"_s + kCacheVersion.toString() + u"-"_s + QString::number(cacheMilliseconds(seconds)) + u"-"_s
-           + QString::number(record.fileSize);
+        + QString::number(record.fileSize);
 }
 
 double HistoryThumbnailGenerator::videoFrameSeconds(std::optional<double> duration)
@@ -199,7 +217,7 @@ void HistoryThumbnailGenerator::deliver(const Waiter& waiter, const std::optiona
 void HistoryThumbnailGenerator::loadThumbnailImage(const CaptureHistoryRecord& record, Completion completion, const QObject* context)
 {
     const QString key = cacheKey(record);
-    Waiter waiter{std::move(completion), context, context != nullptr};
+    Waiter waiter {std::move(completion), context, context != nullptr};
     if (std::optional<QImage> hit = m_memory->find(key)) {
         deliver(waiter, hit);
         return;
@@ -264,17 +282,18 @@ std::optional<QImage> HistoryThumbnailGenerator::resolve(const CaptureHistoryRec
     if (!QFileInfo::exists(record.filePath)) {
         qCDebug(lcThumbnails, "File missing, skipping thumbnail: %s", qUtf8Printable(record.fileName));
         m_logger.log(DiagnosticLogLevel::debug, kThumbnailLogCategory, u"History thumbnail skipped; source file missing"_s,
-                     {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType).toString()}});
+            {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType).toString()}});
         return std::nullopt;
     }
-    const std::optional<Generated> generated =
-        record.captureType == CaptureHistoryType::video ? generateVideo(record, key) : generateImage(record, key);
+    const std::optional<Generated> generated
+        = record.captureType == CaptureHistoryType::video ? generateVideo(record, key) : generateImage(record, key);
     if (!generated)
         return std::nullopt;
     if (m_dependencies.updateThumbnailPath)
-        QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                  [update = m_dependencies.updateThumbnailPath, id = record.id, path = generated->path] { update(id, path); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [update = m_dependencies.updateThumbnailPath, id = record.id, path = generated->path] { update(id, path); },
+            Qt::QueuedConnection);
     return generated->image;
 }
 
@@ -293,55 +312,57 @@ struct FileAccessScope {
 
 } // namespace
 
-std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::generateImage(const CaptureHistoryRecord& record,
-                                                                                           const QString& key)
+std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::generateImage(
+    const CaptureHistoryRecord& record, const QString& key)
 {
     const FileAccessScope access(m_dependencies.fileAccess, record.filePath);
-    // Decoded at thumbnail size where the format allows it (JPEG scales while decoding); the
-    // first frame of a GIF; its orientation applied.
+    // Decoded at thumbnail size where the format allows it (JPEG scales while decoding), else
+    // decoded whole and averaged down; the first frame of a GIF; its orientation applied.
     QImageReader reader(record.filePath);
     reader.setAutoTransform(true);
-    if (const QSize size = reader.size(); size.isValid() && std::max(size.width(), size.height()) > kThumbnailPixels)
+    if (const QSize size = reader.size();
+        size.isValid() && std::max(size.width(), size.height()) > kThumbnailPixels && reader.format() == "jpeg")
         reader.setScaledSize(size.scaled(kThumbnailPixels, kThumbnailPixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();
     if (!image.isNull() && std::max(image.width(), image.height()) > kThumbnailPixels)
-        image = image.scaled(kThumbnailPixels, kThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image = areaDownscaled(image, image.size().scaled(kThumbnailPixels, kThumbnailPixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     if (image.isNull()) {
         qCCritical(lcThumbnails, "Failed to load image for thumbnail: %s", qUtf8Printable(record.fileName));
         m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History image thumbnail generation failed"_s,
-                     {{u"fileName"_s, record.fileName}});
+            {{u"fileName"_s, record.fileName}});
         return std::nullopt;
     }
     return save(image, record, key);
 }
 
-std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::generateVideo(const CaptureHistoryRecord& record,
-                                                                                           const QString& key)
+std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::generateVideo(
+    const CaptureHistoryRecord& record, const QString& key)
 {
     const FileAccessScope access(m_dependencies.fileAccess, record.filePath);
-    std::expected<QImage, VideoFrameError> frame = std::unexpected(VideoFrameError{VideoFrameErrorCode::notInstalled, u"no video reader"_s});
+    std::expected<QImage, VideoFrameError> frame
+        = std::unexpected(VideoFrameError {VideoFrameErrorCode::notInstalled, u"no video reader"_s});
     if (m_dependencies.videos)
-        frame = m_dependencies.videos->readFrame(record.filePath, videoFrameSeconds(record.duration),
-                                                 QSize(kThumbnailPixels, kThumbnailPixels));
+        frame = m_dependencies.videos->readFrame(
+            record.filePath, videoFrameSeconds(record.duration), QSize(kThumbnailPixels, kThumbnailPixels));
     if (!frame) {
         qCCritical(lcThumbnails, "Failed to generate video thumbnail: %s", qUtf8Printable(frame.error().description()));
-        m_logger.logError(kThumbnailLogCategory, frame.error(), u"History video thumbnail generation failed"_s,
-                          {{u"fileName"_s, record.fileName}});
+        m_logger.logError(
+            kThumbnailLogCategory, frame.error(), u"History video thumbnail generation failed"_s, {{u"fileName"_s, record.fileName}});
         return std::nullopt;
     }
     return save(*frame, record, key);
 }
 
-std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::save(const QImage& image, const CaptureHistoryRecord& record,
-                                                                                  const QString& key)
+std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::save(
+    const QImage& image, const CaptureHistoryRecord& record, const QString& key)
 {
     const QString path = QDir(m_thumbnailsDirectory).filePath(key + u".jpg"_s);
     const QString id = recordKey(record.id);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCCritical(lcThumbnails, "Failed to create thumbnail destination for %s", qUtf8Printable(id));
-        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History thumbnail destination creation failed"_s,
-                     {{u"recordId"_s, id}});
+        m_logger.log(
+            DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History thumbnail destination creation failed"_s, {{u"recordId"_s, id}});
         return std::nullopt;
     }
     QImageWriter writer(&file, "jpeg");
@@ -361,7 +382,7 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::s
         return std::nullopt;
     }
     storeInMemory(record.id, key, image, std::max<qint64>(1, qint64(size)));
-    return Generated{path, image};
+    return Generated {path, image};
 }
 
 void HistoryThumbnailGenerator::storeInMemory(const QUuid& recordId, const QString& key, const QImage& image, qint64 cost)
@@ -389,7 +410,7 @@ void HistoryThumbnailGenerator::deleteThumbnailFiles(const QUuid& recordId, cons
     const std::optional<QString> kept = keeping ? std::optional(standardized(*keeping)) : std::nullopt;
     const QDir folder(m_thumbnailsDirectory);
     // A folder that cannot be listed has nothing to remove.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& name : names) {
         if (!name.startsWith(prefix))
             continue;
@@ -405,8 +426,8 @@ void HistoryThumbnailGenerator::deleteThumbnailFiles(const QUuid& recordId, cons
     if (kept && standardized(legacy) == *kept)
         return;
     std::error_code error;
-    std::filesystem::remove(filesystemPath(legacy), error);  // false without error when it is not there
+    std::filesystem::remove(filesystemPath(legacy), error); // false without error when it is not there
     if (error)
         m_logger.logError(kThumbnailLogCategory, error, u"History thumbnail legacy cache delete failed"_s,
-                          {{u"fileName"_s, QFileInfo(legacy).fileName()}});
+            {{u"fileName"_s, QFileInfo(legacy).fileName()}});
 }

@@ -14,9 +14,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -36,8 +36,8 @@ public:
 };
 
 struct ContentViewTest : ::testing::Test, PanelViewFixture {
-    HistoryFloatingPanel panel{QRect(0, 0, 920, 316), false};
-    ~ContentViewTest() override { view.reset(); }  // before its window
+    HistoryFloatingPanel panel {QRect(0, 0, 920, 316), false};
+    ~ContentViewTest() override { view.reset(); } // before its window
 
     HistoryFloatingContentView& shown(int records)
     {
@@ -53,13 +53,10 @@ struct ContentViewTest : ::testing::Test, PanelViewFixture {
     {
         manager.showExpanded();
         // The first search pass waits out its pause; the grid its warm-up.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return view->state().isExpandedGridReady() && !view->state().expandedRecords().isEmpty(); }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return view->state().isExpandedGridReady() && !view->state().expandedRecords().isEmpty(); }, 5000));
     }
-    TestCard* gridCard(int n)
-    {
-        return static_cast<TestCard*>(view->expandedContent().grid().cards().card(record(n).id));
-    }
+    TestCard* gridCard(int n) { return static_cast<TestCard*>(view->expandedContent().grid().cards().card(record(n).id)); }
     void click(int n, Qt::KeyboardModifiers modifiers = {})
     {
         TestCard* card = gridCard(n);
@@ -76,13 +73,22 @@ struct ContentViewTest : ::testing::Test, PanelViewFixture {
     void post(const QString& name, const void* sender) { notifications.post(name, sender); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(HistoryCarouselMetrics, ContentAndClamping)
 {
-    const struct { qsizetype count; double viewport; double content; double maxOffset; bool scrollable; } cases[] = {
-        {0, 900, 0, 0, false}, {1, 900, 204, 0, false}, {2, 900, 426, 0, false}, {5, 900, 1092, 192, true},
-        {5, 1091, 1092, 1, false},  // one point over: fits
+    const struct {
+        qsizetype count;
+        double viewport;
+        double content;
+        double maxOffset;
+        bool scrollable;
+    } cases[] = {
+        {0, 900, 0, 0, false},
+        {1, 900, 204, 0, false},
+        {2, 900, 426, 0, false},
+        {5, 900, 1092, 192, true},
+        {5, 1091, 1092, 1, false}, // one point over: fits
         {5, 1090.9, 1092, 1.1, true},
     };
     for (const auto& c : cases) {
@@ -101,24 +107,36 @@ TEST(HistoryCarouselMetrics, ContentAndClamping)
 
 TEST(HistoryCarouselMetrics, RevealOffsets)
 {
-    const HistoryCarouselMetrics m = HistoryCarouselMetrics::of(5, 900);  // card i at 4 + 222 i
-    const struct { std::optional<qsizetype> index; double offset; double expected; } cases[] = {
-        {0, 150, 4},               // the first card from further right: its left edge on the left edge
-        {4, 0, 188},               // cut off at the right: its right edge on the right edge
-        {1, 100, 100},             // fully visible: no move
-        {std::nullopt, 500, 192},  // no selection: only clamped
+    const HistoryCarouselMetrics m = HistoryCarouselMetrics::of(5, 900); // card i at 4 + 222 i
+    const struct {
+        std::optional<qsizetype> index;
+        double offset;
+        double expected;
+    } cases[] = {
+        {0, 150, 4}, // the first card from further right: its left edge on the left edge
+        {4, 0, 188}, // cut off at the right: its right edge on the right edge
+        {1, 100, 100}, // fully visible: no move
+        {std::nullopt, 500, 192}, // no selection: only clamped
         {2, -20, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m.revealOffset(c.index, c.offset), c.expected) << c.index.value_or(-1) << " at " << c.offset;
-    EXPECT_EQ(HistoryCarouselMetrics::of(2, 900).revealOffset(1, 80), 0);  // cannot scroll
+    EXPECT_EQ(HistoryCarouselMetrics::of(2, 900).revealOffset(1, 80), 0); // cannot scroll
 }
 
 TEST(HistoryCarouselMetrics, ScrollSteps)
 {
-    const struct { double dx, dy; bool precise; std::optional<double> step; } cases[] = {
-        {0, 1, false, 18}, {0, -1, false, -18}, {0.4, 0.4, true, std::nullopt}, {0.5, 7, true, 7},
-        {-3, 9, true, -3}, {0, 0.02, false, std::nullopt},
+    const struct {
+        double dx, dy;
+        bool precise;
+        std::optional<double> step;
+    } cases[] = {
+        {0, 1, false, 18},
+        {0, -1, false, -18},
+        {0.4, 0.4, true, std::nullopt},
+        {0.5, 7, true, 7},
+        {-3, 9, true, -3},
+        {0, 0.02, false, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(historyCarouselScrollStep(c.dx, c.dy, c.precise), c.step) << c.dx << "," << c.dy;
@@ -126,14 +144,14 @@ TEST(HistoryCarouselMetrics, ScrollSteps)
 
 TEST(HistoryGridLayout, ColumnsRowsAndVisibleRange)
 {
-    HistoryGridLayout l{.viewportWidth = 1000, .cardHeight = 100, .count = 10};
+    HistoryGridLayout l {.viewportWidth = 1000, .cardHeight = 100, .count = 10};
     EXPECT_DOUBLE_EQ(l.cardWidth(), (1000 - 12 - 36) / 4.0);
     EXPECT_EQ(l.rows(), 3);
     EXPECT_EQ(l.cardRect(5).topLeft(), QPointF(6 + l.cardWidth() + 12, 4 + 112));
     EXPECT_DOUBLE_EQ(l.contentHeight(), 4 + 3 * 100 + 2 * 12 + 88);
-    EXPECT_EQ(l.visibleRange(0, 50), (std::pair<qsizetype, qsizetype>{0, 4}));
-    EXPECT_EQ(l.visibleRange(120, 150), (std::pair<qsizetype, qsizetype>{4, 10}));
-    EXPECT_EQ(HistoryGridLayout{}.visibleRange(0, 100), (std::pair<qsizetype, qsizetype>{0, 0}));
+    EXPECT_EQ(l.visibleRange(0, 50), (std::pair<qsizetype, qsizetype> {0, 4}));
+    EXPECT_EQ(l.visibleRange(120, 150), (std::pair<qsizetype, qsizetype> {4, 10}));
+    EXPECT_EQ(HistoryGridLayout {}.visibleRange(0, 100), (std::pair<qsizetype, qsizetype> {0, 0}));
 }
 
 // The strip through the view: wheel lines of 18 points, Ctrl+wheel and wheels elsewhere passing
@@ -160,7 +178,7 @@ TEST_F(ContentViewTest, StripScrollsAndReveals)
     EXPECT_EQ(v.state().compactScrollOffset(), 18);
     wheel(&strip, inside, QPoint(0, -120), Qt::ControlModifier);
     EXPECT_EQ(strip.scrollOffset(), 18);
-    wheel(&v.compactContent().openButton(), QPointF(2, 2), QPoint(0, -120), {});  // outside the strip
+    wheel(&v.compactContent().openButton(), QPointF(2, 2), QPoint(0, -120), {}); // outside the strip
     EXPECT_EQ(strip.scrollOffset(), 18);
 
     // A drag to the left from the second card, past the end: held at the end.
@@ -169,8 +187,8 @@ TEST_F(ContentViewTest, StripScrollsAndReveals)
     const QPoint start = card->rect().center();
     QTest::mousePress(card, Qt::LeftButton, {}, start);
     for (int dx = 0; dx <= 1400; dx += 70) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(dx, 0)), card->mapToGlobal(QPointF(start - QPoint(dx, 0))),
-                         Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(dx, 0)), card->mapToGlobal(QPointF(start - QPoint(dx, 0))), Qt::NoButton,
+            Qt::LeftButton, {});
         QApplication::sendEvent(card, &move);
     }
     EXPECT_TRUE(strip.isDraggingContent());
@@ -247,8 +265,8 @@ TEST_F(ContentViewTest, GridScrollbar)
     const QPoint thumb = bar.thumbRect().center().toPoint();
     const int track = qRound((m.visibleHeight - m.thumbHeight()) * v.resolvedPanelScale());
     QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
-    QMouseEvent move(QEvent::MouseMove, QPointF(thumb + QPoint(0, track)), bar.mapToGlobal(QPointF(thumb + QPoint(0, track))),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(thumb + QPoint(0, track)), bar.mapToGlobal(QPointF(thumb + QPoint(0, track))), Qt::NoButton,
+        Qt::LeftButton, {});
     QApplication::sendEvent(&bar, &move);
     EXPECT_NEAR(scroll.offset(), m.maxOffset(), 1);
     EXPECT_TRUE(bar.isDragging());
@@ -257,6 +275,20 @@ TEST_F(ContentViewTest, GridScrollbar)
     EXPECT_LT(grid.cards().cards().size(), 40);
     EXPECT_EQ(gridCard(0), nullptr);
     EXPECT_NE(gridCard(39), nullptr);
+}
+
+// The list the store published reaches the grid shared, not copied record by record: neither an
+// unfiltered search pass nor a layout at any scroll offset makes a copy of its own.
+TEST_F(ContentViewTest, TheGridLaysOutTheStoresListWithoutCopyingIt)
+{
+    HistoryFloatingContentView& v = shown(40);
+    expand();
+    HistoryExpandedGridView& grid = v.expandedContent().grid();
+    for (double offset : {0.0, 300.0, 1e6, 0.0}) {
+        v.scrollController().scrollTo(offset);
+        EXPECT_TRUE(grid.records().isSharedWith(store.records())) << offset;
+        EXPECT_FALSE(grid.cards().cards().isEmpty()) << offset;
+    }
 }
 
 // Clicks on grid cards: a plain click alone, Shift ranges in either direction from the anchor,
@@ -270,7 +302,7 @@ TEST_F(ContentViewTest, GridClickSelection)
     EXPECT_EQ(s.expandedSelectedIds(), ids({2}));
     click(5, Qt::ShiftModifier);
     EXPECT_EQ(s.expandedSelectedIds(), ids({2, 3, 4, 5}));
-    click(0, Qt::ShiftModifier);  // from the same anchor, backwards
+    click(0, Qt::ShiftModifier); // from the same anchor, backwards
     EXPECT_EQ(s.expandedSelectedIds(), ids({0, 1, 2, 3, 4, 5}));
     click(3, Qt::ControlModifier);
     EXPECT_EQ(s.expandedSelectedIds(), ids({0, 1, 2, 4, 5}));
@@ -307,8 +339,8 @@ TEST_F(ContentViewTest, SelectionCommandsFromThePanelOnly)
     HistoryFloatingContentView& v = shown(6);
     OtherWindow other;
     const void* fromPanel = static_cast<const QWidget*>(&panel);
-    for (const QString& name : {u"historyCopySelection"_s, u"historyActivateSelection"_s, u"historyDeleteSelection"_s,
-                                u"historySelectAll"_s}) {
+    for (const QString& name :
+        {u"historyCopySelection"_s, u"historyActivateSelection"_s, u"historyDeleteSelection"_s, u"historySelectAll"_s}) {
         post(name, &other);
         post(name, nullptr);
     }
@@ -319,8 +351,8 @@ TEST_F(ContentViewTest, SelectionCommandsFromThePanelOnly)
     post(u"historyActivateSelection"_s, fromPanel);
     post(u"historyDeleteSelection"_s, fromPanel);
     post(u"historySelectAll"_s, fromPanel);
-    EXPECT_EQ(actions.copied, (QList<QList<QString>>{{u"capture-0.png"_s}}));
-    EXPECT_EQ(actions.opened, (QList<QString>{u"capture-0.png"_s}));
+    EXPECT_EQ(actions.copied, (QList<QList<QString>> {{u"capture-0.png"_s}}));
+    EXPECT_EQ(actions.opened, (QList<QString> {u"capture-0.png"_s}));
     EXPECT_TRUE(actions.deleted.isEmpty());
 
     // The browser: select all, copy all in list order, open nothing for several, delete them.
@@ -334,7 +366,7 @@ TEST_F(ContentViewTest, SelectionCommandsFromThePanelOnly)
     EXPECT_EQ(actions.copied.last().first(), u"capture-0.png"_s);
     post(u"historyActivateSelection"_s, fromPanel);
     EXPECT_EQ(actions.opened.size(), 1);
-    actions.deleteAnswer = 0;  // cancelled: the selection stays
+    actions.deleteAnswer = 0; // cancelled: the selection stays
     post(u"historyDeleteSelection"_s, fromPanel);
     EXPECT_EQ(actions.deleted.size(), 1);
     EXPECT_EQ(v.state().expandedSelectedIds().size(), 6);
@@ -382,7 +414,7 @@ TEST_F(ContentViewTest, SearchFieldFiltersTheGrid)
     QTest::keyClicks(&field, u"capture-1"_s);
     EXPECT_EQ(manager.searchText(), u"capture-1"_s);
     EXPECT_TRUE(v.expandedContent().searchField().clearButton().isVisibleTo(&panel));
-    QTRY_COMPARE_WITH_TIMEOUT(v.expandedContent().grid().records().size(), 3, 5000);  // 1, 10, 11
+    QTRY_COMPARE_WITH_TIMEOUT(v.expandedContent().grid().records().size(), 3, 5000); // 1, 10, 11
     QTest::keyClicks(&field, u"zz"_s);
     QTRY_VERIFY_WITH_TIMEOUT(v.state().expandedRecords().isEmpty(), 5000);
     ASSERT_NE(v.expandedContent().emptyState(), nullptr);
@@ -474,7 +506,7 @@ TEST_F(ContentViewTest, SelectionBarTransitions)
 
     browser.clearButton().click();
     EXPECT_TRUE(v.state().expandedSelectedIds().isEmpty());
-    EXPECT_TRUE(bar.isVisibleTo(&panel));  // leaving
+    EXPECT_TRUE(bar.isVisibleTo(&panel)); // leaving
     EXPECT_EQ(browser.selectionLabel().text(), u"1 selected"_s);
     EXPECT_TRUE(browser.selectAllButton().isVisibleTo(&panel));
     EXPECT_TRUE(browser.deleteButton().testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -508,15 +540,15 @@ TEST_F(ContentViewTest, PillPicksMoveWhatIsDrawnOnly)
     HistoryFloatingContentView& v = shown(8);
     HistoryCompactCarouselView& strip = v.compactContent().carousel();
     const QList<HistorySelectionPill*>& pills = v.compactContent().pills();
-    const auto scrollStrip = [&] {  // five wheel lines
-        QWheelEvent wheel(QPointF(10, 10), strip.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -600), Qt::NoButton,
-                          {}, Qt::NoScrollPhase, false);
+    const auto scrollStrip = [&] { // five wheel lines
+        QWheelEvent wheel(
+            QPointF(10, 10), strip.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -600), Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&strip, &wheel);
     };
     scrollStrip();
     ASSERT_EQ(strip.scrollOffset(), 90);
 
-    pills[1]->click();  // "Dadevovizas": six of the eight, more than the strip's width
+    pills[1]->click(); // "Dadevovizas": six of the eight, more than the strip's width
     EXPECT_EQ(v.state().effectiveCompactFilter(), CaptureHistoryType::dadevoviza);
     EXPECT_EQ(v.state().selectedId(), record(0).id);
     EXPECT_EQ(v.state().compactScrollOffset(), 0);
@@ -543,13 +575,13 @@ TEST_F(ContentViewTest, PillPicksMoveWhatIsDrawnOnly)
     // The browser's kind and time pills, with their own spring.
     expand();
     HistoryExpandedContentView& browser = v.expandedContent();
-    browser.typePills()[2]->click();  // "Videos"
+    browser.typePills()[2]->click(); // "Videos"
     EXPECT_EQ(manager.expandedFilter(), CaptureHistoryType::video);
     EXPECT_TRUE(browser.typePills()[2]->isSelected());
     EXPECT_EQ(browser.typePills()[2]->drawnSelection(), 0);
-    EXPECT_EQ(browser.typePills()[2]->selectionMotion().animation().duration(),
-              HistoryFloatingContentView::expandedFilterMotion().durationMs);
-    browser.timePills()[1]->click();  // "24H"
+    EXPECT_EQ(
+        browser.typePills()[2]->selectionMotion().animation().duration(), HistoryFloatingContentView::expandedFilterMotion().durationMs);
+    browser.timePills()[1]->click(); // "24H"
     EXPECT_EQ(manager.expandedTimeFilter(), HistoryFloatingTimeFilter::last24Hours);
     EXPECT_TRUE(browser.timePills()[1]->selectionMotion().isRunning());
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser.timePills()[1]->drawnSelection() == 1; }, 5000));
@@ -574,7 +606,7 @@ TEST_F(ContentViewTest, DrawnAtThePanelScale)
     manager.setPanelScale(1.2);
     HistoryFloatingContentView& v = shown(3);
     const double scale = v.resolvedPanelScale();
-    EXPECT_EQ(scale, 1.2);  // no screen given: the user's scale
+    EXPECT_EQ(scale, 1.2); // no screen given: the user's scale
     EXPECT_EQ(v.sizeHint(), QSize(qRound(920 * scale), qRound(316 * scale)));
     HistoryControlButton& pin = v.compactContent().pinButton();
     EXPECT_EQ(pin.size(), QSize(36, 36));

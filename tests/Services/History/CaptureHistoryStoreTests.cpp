@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -34,11 +35,11 @@ namespace {
 
 struct CaptureHistoryStoreTest : testing::Test {
     TempHome home;
-    ManualClock clock{QDateTime(QDate(2025, 3, 7), QTime(14, 30, 5, 250))};
-    DatabaseRegistry registry{home.paths().applicationSupport(), clock};
-    UserDefaults defaults{{}};
-    CrashSentinel sentinel{defaults};
-    DiagnosticLogger logger{home.paths().logs(), defaults, clock, sentinel};
+    ManualClock clock {QDateTime(QDate(2025, 3, 7), QTime(14, 30, 5, 250))};
+    DatabaseRegistry registry {home.paths().applicationSupport(), clock};
+    UserDefaults defaults {{}};
+    CrashSentinel sentinel {defaults};
+    DiagnosticLogger logger {home.paths().logs(), defaults, clock, sentinel};
 
     // Every log line written so far, without the time and call-site prefix.
     QStringList logEntries()
@@ -73,8 +74,7 @@ struct CaptureHistoryStoreTest : testing::Test {
     }
     CaptureHistoryRecord record(const QString& name, QDateTime at) const
     {
-        return {QUuid::createUuid(), home.path() + u"/"_s + name, name, CaptureHistoryType::dadevoviza, 10, at,
-                {}, {}, {}, {}, false};
+        return {QUuid::createUuid(), home.path() + u"/"_s + name, name, CaptureHistoryType::dadevoviza, 10, at, {}, {}, {}, {}, false};
     }
     static QStringList names(const QList<CaptureHistoryRecord>& records)
     {
@@ -86,17 +86,16 @@ struct CaptureHistoryStoreTest : testing::Test {
     static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
     NotificationCenter center;
-    HistoryThumbnailGenerator thumbnails{home.path() + u"/HistoryThumbnails"_s, logger};
+    HistoryThumbnailGenerator thumbnails {home.path() + u"/HistoryThumbnails"_s, logger};
     CountingFileAccess fileAccess;
     // A store whose file changes reach the test's notification centre and thumbnail folder.
     std::unique_ptr<CaptureHistoryStore> storeWithFileChanges(
         CaptureHistoryStore::Delivery delivery = CaptureHistoryStore::Delivery::immediate)
     {
-        return std::make_unique<CaptureHistoryStore>(
-            registry, defaults, clock, logger,
-            CaptureHistoryStore::FileChanges{.notifications = &center,
-                                             .deleteThumbnail = [this](const QUuid& id) { thumbnails.deleteThumbnail(id); },
-                                             .fileAccess = &fileAccess},
+        return std::make_unique<CaptureHistoryStore>(registry, defaults, clock, logger,
+            CaptureHistoryStore::FileChanges {.notifications = &center,
+                .deleteThumbnail = [this](const QUuid& id) { thumbnails.deleteThumbnail(id); },
+                .fileAccess = &fileAccess},
             delivery);
     }
     // A thumbnail file of the record, named as the cache names it.
@@ -132,7 +131,7 @@ TEST_F(CaptureHistoryStoreTest, ImmediateDeliveryHasTheListBeforeConstructionRet
         record(u"middle.png"_s, t.addMSecs(-1)).insert(db);
     }));
     CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
-    EXPECT_EQ(names(store.records()), (QStringList{u"new.png"_s, u"middle.png"_s, u"old.png"_s}));
+    EXPECT_EQ(names(store.records()), (QStringList {u"new.png"_s, u"middle.png"_s, u"old.png"_s}));
 }
 
 TEST_F(CaptureHistoryStoreTest, QueuedDeliveryFillsOnALaterTurnOfTheEventLoop)
@@ -151,14 +150,12 @@ TEST_F(CaptureHistoryStoreTest, SeesEveryWriteThroughTheSameDatabase)
     // Its own write arrives through the observation, not by touching `records` directly.
     store.add(record(u"own.png"_s, clock.now()));
     EXPECT_TRUE(store.records().isEmpty());
-    EXPECT_TRUE(waitFor([&] { return names(store.records()) == QStringList{u"own.png"_s}; }));
+    EXPECT_TRUE(waitFor([&] { return names(store.records()) == QStringList {u"own.png"_s}; }));
 
     // Another part of the process, on another thread.
     auto p = pool();
-    std::thread([&] {
-        p->write([&](SQLite::Database& db) { record(u"cloud-side.png"_s, clock.now().addSecs(1)).insert(db); });
-    }).join();
-    EXPECT_TRUE(waitFor([&] { return names(store.records()) == (QStringList{u"cloud-side.png"_s, u"own.png"_s}); }));
+    std::thread([&] { p->write([&](SQLite::Database& db) { record(u"cloud-side.png"_s, clock.now().addSecs(1)).insert(db); }); }).join();
+    EXPECT_TRUE(waitFor([&] { return names(store.records()) == (QStringList {u"cloud-side.png"_s, u"own.png"_s}); }));
 
     // Emptying the table in one statement is seen too.
     ASSERT_TRUE(p->write([](SQLite::Database& db) { db.exec("DELETE FROM captureHistoryRecord"); }));
@@ -207,7 +204,7 @@ TEST_F(CaptureHistoryStoreTest, HasRecordComparesExactPaths)
     const QString file = home.writeFile(u"Shot.png"_s, "png");
     store.addCapture(file, CaptureHistoryType::dadevoviza);
     store.addCapture(file, CaptureHistoryType::dadevoviza);
-    EXPECT_EQ(rowCount(), 2);  // the same file twice: two rows
+    EXPECT_EQ(rowCount(), 2); // the same file twice: two rows
     EXPECT_TRUE(store.hasRecord(file));
     EXPECT_FALSE(store.hasRecord(file.toLower()));
     EXPECT_FALSE(store.hasRecord(file + u"/"_s));
@@ -227,11 +224,11 @@ TEST_F(CaptureHistoryStoreTest, TheHistorySwitchDecidesWhetherARowIsWritten)
     store.add(record(u"off.png"_s, clock.now()));
     store.addCapture(home.writeFile(u"off2.png"_s, "x"), CaptureHistoryType::dadevoviza);
     EXPECT_EQ(rowCount(), 0);
-    EXPECT_TRUE(logEntries().contains(
-        u"[DBG][HISTORY] Capture history add skipped; history disabled {fileName=off.png, type=dadevoviza}"_s));
+    EXPECT_TRUE(
+        logEntries().contains(u"[DBG][HISTORY] Capture history add skipped; history disabled {fileName=off.png, type=dadevoviza}"_s));
 
     defaults.remove(u"history.enabled"_s);
-    defaults.set(u"history.enabled"_s, u"false"_s);  // not a Boolean: on
+    defaults.set(u"history.enabled"_s, u"false"_s); // not a Boolean: on
     store.add(record(u"on.png"_s, clock.now()));
     EXPECT_EQ(rowCount(), 1);
 }
@@ -246,17 +243,58 @@ TEST_F(CaptureHistoryStoreTest, UpdateThumbnailPathSetsAndClears)
     EXPECT_EQ(store.records().first().thumbnailPath, u"/thumbs/a.jpg"_s);
 
     const qsizetype before = logEntries().size();
-    store.updateThumbnailPath(QUuid::createUuid(), u"/thumbs/other.jpg"_s);  // no such row: nothing happens
+    store.updateThumbnailPath(QUuid::createUuid(), u"/thumbs/other.jpg"_s); // no such row: nothing happens
     EXPECT_EQ(logEntries().size(), before);
     store.updateThumbnailPath(r.id, std::nullopt);
     ASSERT_TRUE(waitFor([&] { return !store.records().first().thumbnailPath; }));
     EXPECT_EQ(rowCount(), 1);
 }
 
+// Commits come faster than the table is read: the reads they queue may be shared, but the list
+// published last holds the last commit.
+TEST_F(CaptureHistoryStoreTest, ABurstOfCommitsEndsWithTheListOfTheLastOne)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    QList<CaptureHistoryRecord> added;
+    ASSERT_TRUE(pool()->write([&](SQLite::Database& db) {
+        for (int i = 0; i < 40; ++i) {
+            added.append(record(u"shot-%1.png"_s.arg(i), clock.now().addSecs(-i)));
+            added.back().insert(db);
+        }
+    }));
+    ASSERT_TRUE(waitFor([&] { return store.records().size() == 40; }));
+    for (const CaptureHistoryRecord& r : std::as_const(added))
+        store.updateThumbnailPath(r.id, u"/thumbs/"_s + r.fileName);
+    const auto allHavePaths = [&] {
+        const QList<CaptureHistoryRecord> listed = store.records();
+        return std::all_of(
+            listed.begin(), listed.end(), [](const CaptureHistoryRecord& r) { return r.thumbnailPath == u"/thumbs/"_s + r.fileName; });
+    };
+    EXPECT_TRUE(waitFor(allHavePaths));
+    // Nothing later brings an older list back.
+    QTest::qWait(100);
+    EXPECT_TRUE(allHavePaths());
+}
+
+// A store destroyed right after a commit, with its read still queued, publishes nothing later.
+TEST_F(CaptureHistoryStoreTest, AStoreGoneWithAReadQueuedLeavesNothingBehind)
+{
+    int published = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto store = std::make_unique<CaptureHistoryStore>(registry, defaults, clock, logger);
+        QObject::connect(store.get(), &CaptureHistoryStore::recordsChanged, [&] { ++published; });
+        store->add(record(u"gone-%1.png"_s.arg(i), clock.now()));
+        store.reset();
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(published, 0);
+    EXPECT_EQ(rowCount(), 20);
+}
+
 TEST_F(CaptureHistoryStoreTest, AnUnavailableDatabaseGivesDefaultsUntilItCanBeOpened)
 {
     const QString folder = home.paths().applicationSupport();
-    home.writeFile(u".local/share/Vuro Dezavovuru"_s, "in the way");  // the folder cannot be made
+    home.writeFile(u".local/share/Vuro Dezavovuru"_s, "in the way"); // the folder cannot be made
     CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
     const QString file = home.writeFile(u"a.png"_s, "png");
     for (int i = 0; i < 2; ++i) {
@@ -274,9 +312,8 @@ TEST_F(CaptureHistoryStoreTest, AnUnavailableDatabaseGivesDefaultsUntilItCanBeOp
             << log[0];
         EXPECT_TRUE(log[0].contains(u"domain=DatabaseInitializationError"_s)) << log[0];
         const QString skipped = u"[WRN][HISTORY] Capture history operation skipped; database unavailable {operation=%1}"_s;
-        for (const QString& label : {u"start observation"_s, u"check database availability"_s,
-                                     u"check capture history record existence"_s, u"add capture history record"_s,
-                                     u"refresh capture history records"_s, u"update capture history thumbnail path"_s})
+        for (const QString& label : {u"start observation"_s, u"check database availability"_s, u"check capture history record existence"_s,
+                 u"add capture history record"_s, u"refresh capture history records"_s, u"update capture history thumbnail path"_s})
             EXPECT_GE(log.count(skipped.arg(label)), label == u"start observation"_s ? 1 : 2) << label;
     }
 
@@ -301,14 +338,13 @@ TEST_F(CaptureHistoryStoreTest, AnUnreadableRowLeavesTheListAsItWas)
     }));
     store.refreshRecords();
     QTest::qWait(50);
-    EXPECT_EQ(names(store.records()), QStringList{u"a.png"_s});
+    EXPECT_EQ(names(store.records()), QStringList {u"a.png"_s});
     const QStringList log = logEntries();
     EXPECT_TRUE(std::ranges::any_of(log, [](const QString& l) {
         return l.startsWith(u"[ERR][HISTORY] Capture history refresh failed: Cannot decode column captureType"_s);
     })) << log.join(u'\n');
-    EXPECT_TRUE(std::ranges::any_of(log, [](const QString& l) {
-        return l.startsWith(u"[ERR][HISTORY] Capture history database observation failed: "_s);
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        log, [](const QString& l) { return l.startsWith(u"[ERR][HISTORY] Capture history database observation failed: "_s); }));
 }
 
 TEST_F(CaptureHistoryStoreTest, AfterAResetNewRecordsGoToTheFreshDatabase)
@@ -316,7 +352,7 @@ TEST_F(CaptureHistoryStoreTest, AfterAResetNewRecordsGoToTheFreshDatabase)
     for (const bool brokenAtStart : {false, true}) {
         SCOPED_TRACE(brokenAtStart ? "store failed on a broken database" : "store used the database");
         TempHome caseHome;
-        DatabaseRegistry caseRegistry{caseHome.paths().applicationSupport(), clock};
+        DatabaseRegistry caseRegistry {caseHome.paths().applicationSupport(), clock};
         const QString caseFolder = caseHome.paths().applicationSupport();
         const QString dbFile = caseFolder + u"/didorazozavoru.db"_s;
         if (brokenAtStart)
@@ -338,7 +374,7 @@ TEST_F(CaptureHistoryStoreTest, AfterAResetNewRecordsGoToTheFreshDatabase)
         store.addCapture(after, CaptureHistoryType::dadevoviza);
         EXPECT_TRUE(store.hasRecord(after));
         EXPECT_FALSE(store.hasRecord(before));
-        EXPECT_TRUE(waitFor([&] { return names(store.records()) == QStringList{u"after.png"_s}; }))
+        EXPECT_TRUE(waitFor([&] { return names(store.records()) == QStringList {u"after.png"_s}; }))
             << names(store.records()).join(u", "_s).toStdString();
 
         // The row is in the file now at the database's place; the old row stayed in the archive.
@@ -346,8 +382,8 @@ TEST_F(CaptureHistoryStoreTest, AfterAResetNewRecordsGoToTheFreshDatabase)
         EXPECT_EQ(fresh.execAndGet("SELECT fileName FROM captureHistoryRecord").getString(), "after.png");
         EXPECT_EQ(fresh.execAndGet("SELECT COUNT(*) FROM captureHistoryRecord").getInt(), 1);
         if (!brokenAtStart) {
-            SQLite::Database archived((caseFolder + u"/DatabaseRecovery-20250307-143005/didorazozavoru.db"_s).toStdString(),
-                                      SQLite::OPEN_READONLY);
+            SQLite::Database archived(
+                (caseFolder + u"/DatabaseRecovery-20250307-143005/didorazozavoru.db"_s).toStdString(), SQLite::OPEN_READONLY);
             EXPECT_EQ(archived.execAndGet("SELECT fileName FROM captureHistoryRecord").getString(), "before.png");
         }
     }
@@ -358,7 +394,7 @@ TEST_F(CaptureHistoryStoreTest, DatabaseFailuresLogSQLiteResultCodes)
     // A file that is not a database: SQLITE_NOTADB.
     {
         TempHome caseHome;
-        DatabaseRegistry caseRegistry{caseHome.paths().applicationSupport(), clock};
+        DatabaseRegistry caseRegistry {caseHome.paths().applicationSupport(), clock};
         caseHome.writeFile(u".local/share/Vuro Dezavovuru/didorazozavoru.db"_s, QByteArray(4096, 'x'));
         CaptureHistoryStore store(caseRegistry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
     }
@@ -374,9 +410,9 @@ TEST_F(CaptureHistoryStoreTest, DatabaseFailuresLogSQLiteResultCodes)
         QString details;
     } cases[] = {
         {u"[ERR][HISTORY] Capture history database unavailable: Could not open or migrate database at "_s,
-         u"{code=26, domain=DatabaseInitializationError}"_s},
+            u"{code=26, domain=DatabaseInitializationError}"_s},
         {u"[ERR][HISTORY] Capture history record add failed: SQLite error 19: "_s,
-         u"{code=1555, domain=DatabaseError, fileName=twice.png, type=dadevoviza}"_s},
+            u"{code=1555, domain=DatabaseError, fileName=twice.png, type=dadevoviza}"_s},
     };
     for (const auto& c : cases) {
         const auto line = std::ranges::find_if(log, [&](const QString& l) { return l.startsWith(c.prefix); });
@@ -393,7 +429,7 @@ TEST_F(CaptureHistoryStoreTest, RemoveByFilePathDeletesExactlyThatFilesRowsAndTh
     CaptureHistoryRecord first = record(u"Shot.png"_s, clock.now());
     first.thumbnailPath = home.writeFile(u"thumb-1.jpg"_s, "jpg");
     CaptureHistoryRecord second = record(u"Shot.png"_s, clock.now());
-    second.thumbnailPath = home.path() + u"/gone.jpg"_s;  // already missing: not an error
+    second.thumbnailPath = home.path() + u"/gone.jpg"_s; // already missing: not an error
     CaptureHistoryRecord kept = record(u"Other.png"_s, clock.now());
     kept.thumbnailPath = home.writeFile(u"thumb-2.jpg"_s, "jpg");
     for (const CaptureHistoryRecord& r : {first, second, kept})
@@ -410,7 +446,7 @@ TEST_F(CaptureHistoryStoreTest, RemoveByFilePathDeletesExactlyThatFilesRowsAndTh
     EXPECT_TRUE(logEntries().contains(u"[INF][HISTORY] Capture history record removed by file path {fileName=Shot.png, recordCount=2}"_s));
 
     const qsizetype before = logEntries().size();
-    store.removeByFilePath(file);  // nothing left: nothing logged
+    store.removeByFilePath(file); // nothing left: nothing logged
     EXPECT_EQ(logEntries().size(), before);
 }
 
@@ -429,10 +465,10 @@ TEST_F(CaptureHistoryStoreTest, MarkFileChangedTakesTheNewSizeDropsTheThumbnails
 
     QList<Notification> posted;
     center.addObserver(u"captureHistoryFileDidChange"_s, [&](const Notification& n) { posted.append(n); });
-    home.writeFile(u"Shot.png"_s, QByteArray(321, 'b'));  // the editor rewrote it
+    home.writeFile(u"Shot.png"_s, QByteArray(321, 'b')); // the editor rewrote it
 
     const QList<QUuid> changed = store->markFileChanged(file);
-    EXPECT_EQ(QSet<QUuid>(changed.begin(), changed.end()), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(QSet<QUuid>(changed.begin(), changed.end()), (QSet<QUuid> {first.id, second.id}));
     for (const QUuid& id : {first.id, second.id}) {
         EXPECT_EQ(row(id)->fileSize, 321);
         EXPECT_EQ(row(id)->thumbnailPath, std::nullopt);
@@ -462,7 +498,7 @@ TEST_F(CaptureHistoryStoreTest, MarkFileChangedTakesTheNewSizeDropsTheThumbnails
     EXPECT_EQ(fileAccess.stopped, fileAccess.begun);
     EXPECT_EQ(logEntries().count(u"[ERR][HISTORY] Capture history current file size failed: No such file or directory "
                                  u"{code=2, domain=generic, fileName=Shot.png}"_s),
-              1);
+        1);
 }
 
 TEST_F(CaptureHistoryStoreTest, UpdateFilePathPointsEveryRecordOfTheOldPathAtTheNewOne)
@@ -486,13 +522,13 @@ TEST_F(CaptureHistoryStoreTest, UpdateFilePathPointsEveryRecordOfTheOldPathAtThe
                                       u"{newFileName=moved.png, oldFileName=shot.png, recordCount=2}"_s));
 
     const qsizetype before = logEntries().size();
-    EXPECT_EQ(store.updateFilePath(a.filePath, to), 0);  // nothing left at the old path
+    EXPECT_EQ(store.updateFilePath(a.filePath, to), 0); // nothing left at the old path
     EXPECT_EQ(logEntries().size(), before);
 }
 
 TEST_F(CaptureHistoryStoreTest, RemoveDeletesTheRowsAndTheirThumbnailsOrNothing)
 {
-    CaptureHistoryStore store(registry, defaults, clock, logger);  // queued: the refresh publishes
+    CaptureHistoryStore store(registry, defaults, clock, logger); // queued: the refresh publishes
     CaptureHistoryRecord a = record(u"a.png"_s, clock.now());
     a.thumbnailPath = home.writeFile(u"thumbs/a.jpg"_s, "jpg");
     CaptureHistoryRecord b = record(u"b.png"_s, clock.now().addSecs(-1));
@@ -508,7 +544,7 @@ TEST_F(CaptureHistoryStoreTest, RemoveDeletesTheRowsAndTheirThumbnailsOrNothing)
 
     const qsizetype quiet = logEntries().size();
     store.remove({});
-    store.remove({QUuid::createUuid()});  // no such row: nothing refreshed or logged
+    store.remove({QUuid::createUuid()}); // no such row: nothing refreshed or logged
     EXPECT_EQ(logEntries().size(), quiet);
 
     // One deletion fails: no row goes and no thumbnail is deleted.
@@ -521,7 +557,7 @@ TEST_F(CaptureHistoryStoreTest, RemoveDeletesTheRowsAndTheirThumbnailsOrNothing)
     })) << log.join(u'\n');
 
     store.remove({a.id, b.id, a.id});
-    EXPECT_EQ(names(store.records()), QStringList{u"stuck.png"_s}) << "published on the calling thread";
+    EXPECT_EQ(names(store.records()), QStringList {u"stuck.png"_s}) << "published on the calling thread";
     EXPECT_FALSE(QFile::exists(*a.thumbnailPath));
     EXPECT_TRUE(QFile::exists(*stuck.thumbnailPath));
     EXPECT_TRUE(logEntries().contains(u"[INF][HISTORY] Capture history records removed {recordCount=2}"_s));
@@ -534,26 +570,25 @@ TEST_F(CaptureHistoryStoreTest, RetentionRemovesRowsPastTheLimits)
         const char* name;
         std::function<void(CaptureHistoryStore&)> run;
         QStringList left;
-        QString logged;  // empty: nothing logged
+        QString logged; // empty: nothing logged
     } cases[] = {
-        {"one day keeps the row at the cut-off", [](CaptureHistoryStore& s) { s.removeOlderThan(1); },
-         {u"new"_s, u"day"_s}, u"[INF][HISTORY] Capture history age retention removed records {days=1, recordCount=2}"_s},
+        {"one day keeps the row at the cut-off", [](CaptureHistoryStore& s) { s.removeOlderThan(1); }, {u"new"_s, u"day"_s},
+            u"[INF][HISTORY] Capture history age retention removed records {days=1, recordCount=2}"_s},
         {"no age limit", [](CaptureHistoryStore& s) { s.removeOlderThan(0); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
         {"negative age", [](CaptureHistoryStore& s) { s.removeOlderThan(-3); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
         {"a limit beyond every date", [](CaptureHistoryStore& s) { s.removeOlderThan(std::numeric_limits<int>::max()); },
-         {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+            {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
         {"two records at most", [](CaptureHistoryStore& s) { s.trimToMaxCount(2); }, {u"new"_s, u"day"_s},
-         u"[INF][HISTORY] Capture history count retention trimmed records {maxCount=2, recordCount=2}"_s},
-        {"as many as there are", [](CaptureHistoryStore& s) { s.trimToMaxCount(4); },
-         {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+            u"[INF][HISTORY] Capture history count retention trimmed records {maxCount=2, recordCount=2}"_s},
+        {"as many as there are", [](CaptureHistoryStore& s) { s.trimToMaxCount(4); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
         {"no count limit", [](CaptureHistoryStore& s) { s.trimToMaxCount(0); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(pool()->write([](SQLite::Database& db) { db.exec("DELETE FROM captureHistoryRecord"); }));
         CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
-        for (const auto& [name, at] : {std::pair{u"new"_s, now}, {u"day"_s, now.addDays(-1)},
-                                      {u"older"_s, now.addDays(-1).addMSecs(-1)}, {u"oldest"_s, now.addDays(-40)}})
+        for (const auto& [name, at] : {std::pair {u"new"_s, now}, {u"day"_s, now.addDays(-1)}, {u"older"_s, now.addDays(-1).addMSecs(-1)},
+                 {u"oldest"_s, now.addDays(-40)}})
             store.add(record(name, at));
         const qsizetype before = logEntries().size();
         c.run(store);
@@ -561,6 +596,6 @@ TEST_F(CaptureHistoryStoreTest, RetentionRemovesRowsPastTheLimits)
         ASSERT_TRUE(left);
         EXPECT_EQ(names(*left), c.left);
         const QStringList after = logEntries().mid(before);
-        EXPECT_EQ(after, c.logged.isEmpty() ? QStringList() : QStringList{c.logged});
+        EXPECT_EQ(after, c.logged.isEmpty() ? QStringList() : QStringList {c.logged});
     }
 }

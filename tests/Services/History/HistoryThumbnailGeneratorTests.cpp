@@ -32,12 +32,11 @@ struct ThumbnailTest : ::testing::Test {
 
     std::unique_ptr<HistoryThumbnailGenerator> make()
     {
-        return std::make_unique<HistoryThumbnailGenerator>(
-            thumbnailsFolder, log,
-            HistoryThumbnailDependencies{.videos = &VideoFrameReader::ffmpeg(),
-                                         .updateThumbnailPath = [this](const QUuid& id, const QString& path) {
-                                             storedPaths.append({id, path});
-                                         }});
+        return std::make_unique<HistoryThumbnailGenerator>(thumbnailsFolder, log,
+            HistoryThumbnailDependencies {
+                .videos = &VideoFrameReader::ffmpeg(), .updateThumbnailPath = [this](const QUuid& id, const QString& path) {
+                    storedPaths.append({id, path});
+                }});
     }
 
     QString capturePath(const QString& name) const
@@ -94,8 +93,14 @@ struct ThumbnailTest : ::testing::Test {
     }
 };
 
-bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70; }
-bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 70 && qGreen(c) < 70; }
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70;
+}
+bool isBlue(QRgb c)
+{
+    return qBlue(c) > 200 && qRed(c) < 70 && qGreen(c) < 70;
+}
 
 } // namespace
 
@@ -134,12 +139,12 @@ TEST_F(ThumbnailTest, APictureGetsItsThumbnailOnceThenFromMemory)
     EXPECT_TRUE(isBlue(first->pixel(360, 100)));
     const QString expected = thumbnailsFolder + u"/"_s + HistoryThumbnailGenerator::cacheKey(r) + u".jpg"_s;
     EXPECT_EQ(thumbnails->thumbnailPath(r), expected);
-    EXPECT_EQ(files(), QStringList{QFileInfo(expected).fileName()});
+    EXPECT_EQ(files(), QStringList {QFileInfo(expected).fileName()});
     EXPECT_EQ(QImageReader(expected).format(), "jpeg");
     ASSERT_EQ(storedPaths.size(), 1);
     EXPECT_EQ(storedPaths[0], std::pair(r.id, expected));
 
-    QFile::remove(expected);  // only memory can answer now
+    QFile::remove(expected); // only memory can answer now
     const std::optional<QImage> second = load(r, &within);
     EXPECT_FALSE(within);
     ASSERT_TRUE(second.has_value());
@@ -161,7 +166,7 @@ TEST_F(ThumbnailTest, RequestsTogetherShareOneResolution)
         });
     QFuture<std::optional<QImage>> future = thumbnails->loadThumbnailImage(r);
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3 && future.isFinished(); }, 20000));
-    EXPECT_EQ(order, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(order, (QList<int> {0, 1, 2}));
     EXPECT_EQ(images[0].size(), QSize(416, 277));
     EXPECT_EQ(images[1], images[0]);
     EXPECT_EQ(images[2], images[0]);
@@ -171,13 +176,64 @@ TEST_F(ThumbnailTest, RequestsTogetherShareOneResolution)
     EXPECT_EQ(storedPaths.size(), 1);
 }
 
+// Pictures of any shape and pixel format come down to at most 416 pixels by averaging: the halves
+// keep their colours, and a transparent half lends none of its colour to the opaque one.
+TEST_F(ThumbnailTest, PicturesAreAveragedDownWhateverTheirShapeAndFormat)
+{
+    const struct {
+        QSize size;
+        QImage::Format format;
+        QSize expected;
+    } cases[] = {
+        {{800, 500}, QImage::Format_RGB32, {416, 260}},
+        {{500, 1000}, QImage::Format_RGB32, {208, 416}},
+        {{417, 40}, QImage::Format_RGB888, {416, 39}},
+        {{6000, 4}, QImage::Format_RGB32, {416, 1}},
+        {{300, 200}, QImage::Format_RGB32, {300, 200}}, // small enough already
+        {{900, 300}, QImage::Format_Grayscale8, {416, 138}},
+        {{1000, 400}, QImage::Format_ARGB32, {416, 166}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " format " << int(c.format));
+        const bool alpha = c.format == QImage::Format_ARGB32;
+        const bool gray = c.format == QImage::Format_Grayscale8;
+        QImage image(c.size, QImage::Format_ARGB32);
+        // Left half red (white in grey), right half blue (black in grey), or green and fully transparent.
+        image.fill(alpha ? qRgba(0, 255, 0, 0) : gray ? qRgb(0, 0, 0) : qRgb(0, 0, 255));
+        QPainter(&image).fillRect(QRect(0, 0, c.size.width() / 2, c.size.height()), gray ? Qt::white : Qt::red);
+        const QString path = capturePath(u"shape-%1x%2-%3.png"_s.arg(c.size.width()).arg(c.size.height()).arg(int(c.format)));
+        ASSERT_TRUE(image.convertToFormat(c.format).save(path, "PNG"));
+        const std::optional<QImage> thumbnail = load(record(path, CaptureHistoryType::dadevoviza));
+        ASSERT_TRUE(thumbnail.has_value());
+        EXPECT_EQ(thumbnail->size(), c.expected);
+        const QImage straight = thumbnail->convertToFormat(QImage::Format_ARGB32);
+        const int y = straight.height() / 2;
+        const QRgb left = straight.pixel(straight.width() / 8, y), right = straight.pixel(straight.width() * 7 / 8, y);
+        if (gray) {
+            EXPECT_GT(qGray(left), 200);
+            EXPECT_LT(qGray(right), 70);
+        } else {
+            EXPECT_TRUE(isRed(left)) << std::hex << left;
+        }
+        if (alpha) {
+            EXPECT_EQ(qAlpha(right), 0);
+            for (int x = 0; x < straight.width(); ++x)
+                if (qAlpha(straight.pixel(x, y)) > 0)
+                    EXPECT_LT(qGreen(straight.pixel(x, y)), 40) << "at " << x;
+        } else if (!gray) {
+            EXPECT_TRUE(isBlue(right)) << std::hex << right;
+        }
+    }
+}
+
 // A completion given a context runs only while the context lives: a card gone gets nothing.
 TEST_F(ThumbnailTest, ACompletionIsDroppedWithItsContext)
 {
     const CaptureHistoryRecord r = picture(u"card.png"_s, QSize(100, 100));
     auto card = std::make_unique<QObject>();
     bool cardTold = false, otherTold = false;
-    thumbnails->loadThumbnailImage(r, [&](std::optional<QImage>) { cardTold = true; }, card.get());
+    thumbnails->loadThumbnailImage(
+        r, [&](std::optional<QImage>) { cardTold = true; }, card.get());
     card.reset();
     thumbnails->loadThumbnailImage(r, [&](std::optional<QImage>) { otherTold = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return otherTold; }, 20000));
@@ -191,7 +247,8 @@ TEST_F(ThumbnailTest, ARewrittenFileReplacesTheRecordsThumbnailsOnly)
 {
     CaptureHistoryRecord r = picture(u"edit.png"_s, QSize(300, 200));
     const QString other = u"AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE"_s;
-    for (const QString& name : {HistoryThumbnailGenerator::recordKey(r.id) + u".jpg"_s, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}) {
+    for (const QString& name :
+        {HistoryThumbnailGenerator::recordKey(r.id) + u".jpg"_s, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}) {
         QFile f(thumbnailsFolder + u"/"_s + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -205,7 +262,7 @@ TEST_F(ThumbnailTest, ARewrittenFileReplacesTheRecordsThumbnailsOnly)
     r.fileSize = QFileInfo(r.filePath).size();
     const std::optional<QImage> image = load(r);
     ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->size(), QSize(100, 100));  // never enlarged
+    EXPECT_EQ(image->size(), QSize(100, 100)); // never enlarged
     const QString after = QFileInfo(thumbnails->thumbnailPath(r)).fileName();
     EXPECT_NE(after, before);
     EXPECT_EQ(files(), sorted({after, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
@@ -219,7 +276,7 @@ TEST_F(ThumbnailTest, StoredThumbnailsAndMissingFiles)
     CaptureHistoryRecord r = picture(u"gone.png"_s, QSize(500, 500));
     ASSERT_TRUE(load(r).has_value());
     QFile::remove(r.filePath);
-    thumbnails = make();  // an empty memory
+    thumbnails = make(); // an empty memory
     ASSERT_TRUE(load(r).has_value()) << "the file on disk";
     EXPECT_EQ(storedPaths.size(), 1);
 
@@ -255,14 +312,14 @@ TEST_F(ThumbnailTest, GIFsAndVideos)
 {
     ASSERT_TRUE(TestVideos::available()) << "the ffmpeg command is needed (scripts/packages-test.txt)";
     const QString gifPath = capturePath(u"clip.gif"_s);
-    ASSERT_TRUE(TestVideos::writeColourChangeVideo(gifPath, 0.04, 5, QSize(640, 320)));  // red, then blue
+    ASSERT_TRUE(TestVideos::writeColourChangeVideo(gifPath, 0.04, 5, QSize(640, 320))); // red, then blue
     const std::optional<QImage> still = load(record(gifPath, CaptureHistoryType::gif));
     ASSERT_TRUE(still.has_value());
     EXPECT_EQ(still->size(), QSize(416, 208));
     EXPECT_TRUE(isRed(still->pixel(208, 104)));
 
     const QString path = capturePath(u"recording.mp4"_s);
-    ASSERT_TRUE(TestVideos::writeColourChangeVideo(path, 0.4, 25));  // red, blue from 0.4 s
+    ASSERT_TRUE(TestVideos::writeColourChangeVideo(path, 0.4, 25)); // red, blue from 0.4 s
     const struct {
         std::optional<double> duration;
         bool blue;
@@ -291,7 +348,7 @@ TEST_F(ThumbnailTest, FailuresAreNotRememberedAndDeletionForgets)
     EXPECT_EQ(log.lines().filter(u"History image thumbnail generation failed"_s).size(), 1);
     EXPECT_TRUE(files().isEmpty());
 
-    picture(u"broken.png"_s, QSize(64, 64));  // same size field: same key, tried again
+    picture(u"broken.png"_s, QSize(64, 64)); // same size field: same key, tried again
     ASSERT_TRUE(load(r).has_value());
     EXPECT_EQ(storedPaths.size(), 1);
 
@@ -348,20 +405,20 @@ TEST(HistoryThumbnailGenerator, DeletingARecordsThumbnailsLeavesOtherRecordsAndT
     TestLogger log;
     HistoryThumbnailGenerator thumbnails(HistoryThumbnailGenerator::defaultThumbnailsDirectory(home.paths()), log);
     ASSERT_TRUE(QDir(thumbnails.thumbnailsDirectory()).exists()) << "made with the generator";
-    const QString other = u"AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE"_s;  // listed after kKey
+    const QString other = u"AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE"_s; // listed after kKey
     for (const QString& name : {kKey + u"-preview-v2-1-6.jpg"_s, kKey + u"-preview-v2-2-7.jpg"_s, kKey + u".jpg"_s,
-                                other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}) {
+             other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}) {
         QFile f(thumbnails.thumbnailsDirectory() + u"/"_s + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     const auto left = [&] { return QDir(thumbnails.thumbnailsDirectory()).entryList(QDir::Files, QDir::Name); };
 
     thumbnails.deleteThumbnailFiles(kRecord, thumbnails.thumbnailsDirectory() + u"/./"_s + kKey + u"-preview-v2-2-7.jpg"_s);
-    EXPECT_EQ(left(), (QStringList{kKey + u"-preview-v2-2-7.jpg"_s, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
+    EXPECT_EQ(left(), (QStringList {kKey + u"-preview-v2-2-7.jpg"_s, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
 
     thumbnails.deleteThumbnail(kRecord);
-    thumbnails.deleteThumbnail(kRecord);  // nothing left: nothing logged
-    EXPECT_EQ(left(), (QStringList{other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
+    thumbnails.deleteThumbnail(kRecord); // nothing left: nothing logged
+    EXPECT_EQ(left(), (QStringList {other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
     EXPECT_EQ(thumbnails.legacyThumbnailURL(kRecord), thumbnails.thumbnailsDirectory() + u"/"_s + kKey + u".jpg"_s);
 }

@@ -5,7 +5,6 @@
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
-
 #include <cmath>
 #include <limits>
 
@@ -23,8 +22,55 @@ QString dateText(const QDateTime& date)
     return date.toUTC().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s);
 }
 
+namespace {
+
+// The value of `count` ASCII digits at `from`, or -1.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The stored forms ("yyyy-MM-dd", then " HH:mm", ":ss", ".zzz") read digit by digit, as the
+// format parser below would read them; none for any other text.
+std::optional<QDateTime> storedDateFromText(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n != 10 && n != 16 && n != 19 && n != 23)
+        return std::nullopt;
+    if (text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (digitsAt(text, 0, 4) < 0 || !date.isValid())
+        return std::nullopt;
+    if (n == 10)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    if ((text[10] != u' ' && text[10] != u'T') || text[13] != u':' || (n >= 19 && text[16] != u':') || (n == 23 && text[19] != u'.'))
+        return std::nullopt;
+    const int hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2);
+    const int second = n >= 19 ? digitsAt(text, 17, 2) : 0, millisecond = n == 23 ? digitsAt(text, 20, 3) : 0;
+    if (hour < 0 || minute < 0 || second < 0 || millisecond < 0)
+        return std::nullopt;
+    const QTime time(hour, minute, second, millisecond);
+    if (!time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace
+
 std::optional<QDateTime> dateFromText(QStringView text)
 {
+    // The common stored forms first: the format parser costs microseconds a value, which a list
+    // of thousands of rows pays for every date.
+    if (std::optional<QDateTime> stored = storedDateFromText(text))
+        return stored;
     // Date and time are parsed apart and joined in UTC, so no local-time rule (a daylight-saving
     // gap) can shift or reject a stored value.
     if (text.size() < 10)

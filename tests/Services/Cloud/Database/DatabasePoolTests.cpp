@@ -55,11 +55,11 @@ TEST_F(DatabasePoolTest, ObserversHearEveryCommitThatChangedTheirTables)
 
     EXPECT_TRUE(exec("INSERT INTO watched (v) VALUES ('a')"));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(seen, 1);  // the state of that very commit
+    EXPECT_EQ(seen, 1); // the state of that very commit
     EXPECT_TRUE(exec("UPDATE watched SET v = 'b'"));
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(exec("INSERT INTO other (v) VALUES ('x')"));
-    EXPECT_TRUE(exec("UPDATE watched SET v = 'c' WHERE id = 99"));  // touched no row
+    EXPECT_TRUE(exec("UPDATE watched SET v = 'c' WHERE id = 99")); // touched no row
     EXPECT_EQ(calls, 2);
 
     // A rolled-back write is not heard.
@@ -96,7 +96,7 @@ TEST_F(DatabasePoolTest, AFileThatIsNotADatabaseDoesNotOpen)
     auto opened = DatabasePool::open(junk);
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().kind, DatabaseError::Kind::sqlite);
-    EXPECT_EQ(opened.error().code, 26);  // SQLITE_NOTADB
+    EXPECT_EQ(opened.error().code, 26); // SQLITE_NOTADB
 }
 
 TEST(DatabaseValue, Encodings)
@@ -110,13 +110,22 @@ TEST(DatabaseValue, Encodings)
     const QDateTime berlin(QDate(2025, 3, 30), QTime(3, 30, 0, 7), QTimeZone("Europe/Berlin"));
     EXPECT_EQ(DatabaseValue::dateText(berlin), u"2025-03-30 01:30:00.007"_s);
 
-    const QDateTime utc(QDate(2025, 3, 30), QTime(2, 30, 0, 123), Qt::UTC);  // a local-time gap in Berlin
-    const struct { QString text; std::optional<QDateTime> date; } cases[] = {
+    const QDateTime utc(QDate(2025, 3, 30), QTime(2, 30, 0, 123), Qt::UTC); // a local-time gap in Berlin
+    const struct {
+        QString text;
+        std::optional<QDateTime> date;
+    } cases[] = {
         {u"2025-03-30 02:30:00.123"_s, utc},
         {u"2025-03-30T02:30:00.123"_s, utc},
         {u"2025-03-30 02:30:00"_s, utc.addMSecs(-123)},
         {u"2025-03-30"_s, QDateTime(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC)},
+        {u"2025-03-30 02:30"_s, utc.addMSecs(-123)},
         {u"2025-03-30 25:00:00"_s, std::nullopt},
+        {u"2025-02-30 02:30:00.123"_s, std::nullopt},
+        {u"2025-03-30 02:30:00.12x"_s, std::nullopt},
+        {u"2025-03-30 02-30-00.123"_s, std::nullopt},
+        {u"2025+03-30"_s, std::nullopt},
+        {u"2024-02-29 23:59:59.999"_s, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999), Qt::UTC)},
         {u"yesterday"_s, std::nullopt},
         {u""_s, std::nullopt},
     };
