@@ -2,6 +2,7 @@
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Components/TitleLine.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEvent>
@@ -26,7 +27,6 @@ std::optional<QString> PermissionRowStatus::blockedLabel() const
     return label;
 }
 
-
 // A short text (and an optional symbol) on a rounded tint.
 class PermissionRow::Pill : public QWidget {
 public:
@@ -41,7 +41,12 @@ public:
         std::function<QColor(ColorScheme)> foreground;
     };
 
-    Pill(Look look, QWidget* parent) : QWidget(parent), m_look(std::move(look)) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+    Pill(Look look, QWidget* parent)
+        : QWidget(parent)
+        , m_look(std::move(look))
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
 
     QString text() const { return m_text; }
     void setText(const QString& text)
@@ -62,7 +67,7 @@ public:
         const QFontMetrics metrics(m_look.font);
         const int icon = m_look.icon.isEmpty() ? 0 : m_look.iconSize + 4;
         return {icon + metrics.horizontalAdvance(m_text) + 2 * m_look.horizontal,
-                std::max(metrics.height(), m_look.iconSize) + 2 * m_look.vertical};
+            std::max(metrics.height(), m_look.iconSize) + 2 * m_look.vertical};
     }
 
 protected:
@@ -93,7 +98,11 @@ private:
 class PermissionRow::WarningMark : public QWidget {
 public:
     static constexpr int size = 16; // the 10-point symbol with 3 around it
-    explicit WarningMark(QWidget* parent) : QWidget(parent) { setFixedSize(size, size); }
+    explicit WarningMark(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(size, size);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -108,9 +117,12 @@ protected:
 };
 
 PermissionRow::PermissionRow(const QString& icon, const QString& title, const QString& description, PermissionRowStatus status,
-                             bool isRequired, std::function<void()> onGrant, OnboardingLocalizationController& localization,
-                             QWidget* parent)
-    : QWidget(parent), m_localization(localization), m_onGrant(std::move(onGrant)), m_status(std::move(status)), m_required(isRequired)
+    bool isRequired, std::function<void()> onGrant, OnboardingLocalizationController& localization, QWidget* parent)
+    : QWidget(parent)
+    , m_localization(localization)
+    , m_onGrant(std::move(onGrant))
+    , m_status(std::move(status))
+    , m_required(isRequired)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
@@ -121,14 +133,9 @@ PermissionRow::PermissionRow(const QString& icon, const QString& title, const QS
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(6);
     m_title = new Label(title, systemFont(14, QFont::DemiBold), Colors::primary, this);
-    heading->addWidget(m_title, 0, Qt::AlignVCenter);
     m_tag = new Pill({}, this);
-    heading->addWidget(m_tag, 0, Qt::AlignVCenter);
-    heading->addStretch(1);
-    texts->addLayout(heading);
+    texts->addWidget(new TitleLine(m_title, m_tag, this));
     m_description = new Label(description, systemFont(12), Colors::tertiary, this);
     m_description->setWordWrap(true);
     texts->addWidget(m_description);
@@ -137,14 +144,14 @@ PermissionRow::PermissionRow(const QString& icon, const QString& title, const QS
     auto* trailing = new QVBoxLayout;
     trailing->setSpacing(8);
     m_badge = new Pill({.font = systemFont(10),
-                        .horizontal = 8,
-                        .vertical = 4,
-                        .radius = 6,
-                        .icon = u"checkmark.circle.fill"_s,
-                        .iconSize = 16,
-                        .background = [](ColorScheme) { return systemGreen(0.15); },
-                        .foreground = [](ColorScheme) { return systemGreen(); }},
-                       this);
+                           .horizontal = 8,
+                           .vertical = 4,
+                           .radius = 6,
+                           .icon = u"checkmark.circle.fill"_s,
+                           .iconSize = 16,
+                           .background = [](ColorScheme) { return systemGreen(0.15); },
+                           .foreground = [](ColorScheme) { return systemGreen(); }},
+        this);
     trailing->addWidget(m_badge, 0, Qt::AlignRight);
     m_button = new Button(QString(), ButtonStyle::primary, this);
     m_button->setSmall(true);
@@ -277,6 +284,6 @@ void PermissionRow::paintEvent(QPaintEvent*)
     const ColorScheme scheme = schemeOf(*this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintRoundedRect(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Colors::cardFill.resolve(scheme),
-                  Colors::cardStroke.resolve(scheme));
+    paintRoundedRect(
+        p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Colors::cardFill.resolve(scheme), Colors::cardStroke.resolve(scheme));
 }

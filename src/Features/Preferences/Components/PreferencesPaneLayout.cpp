@@ -2,11 +2,12 @@
 
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/SettingRow.h"
+#include "Shared/Components/TitleLine.h"
 #include "Shared/Styles/SymbolIcon.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPointer>
@@ -41,13 +42,13 @@ protected:
 
 } // namespace
 
-QWidget* settingRow(const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent,
-                    QWidget* titleAccessory)
+QWidget* settingRow(
+    const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent, QWidget* titleAccessory)
 {
     if (!titleAccessory) {
-        auto* row = new SettingRow({.icon = icon, .title = title,
-                                    .description = description.isEmpty() ? std::nullopt : std::optional(description)},
-                                   control, parent);
+        auto* row = new SettingRow(
+            {.icon = icon, .title = title, .description = description.isEmpty() ? std::nullopt : std::optional(description)}, control,
+            parent);
         if (QLabel* label = row->descriptionLabel())
             label->setObjectName(u"settingRowDescription"_s);
         return row;
@@ -65,16 +66,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
     texts->setSpacing(2);
     auto* titleLabel = new PlainTextLabel(title, row);
     titleLabel->setObjectName(u"settingRowTitle"_s);
-    if (titleAccessory) {
-        auto* titleLine = new QHBoxLayout;
-        titleLine->setSpacing(6);
-        titleLine->addWidget(titleLabel);
-        titleLine->addWidget(titleAccessory);
-        titleLine->addStretch(1);
-        texts->addLayout(titleLine);
-    } else {
-        texts->addWidget(titleLabel);
-    }
+    texts->addWidget(new TitleLine(titleLabel, titleAccessory, row));
     if (!description.isEmpty()) {
         auto* descriptionLabel = new PlainTextLabel(description, row);
         descriptionLabel->setObjectName(u"settingRowDescription"_s);
@@ -130,7 +122,9 @@ namespace {
 // wrapped text of the page, at a width nobody sees.
 class ContentOnFirstShow : public QObject {
 public:
-    ContentOnFirstShow(QScrollArea* scroll, QWidget* content) : QObject(scroll), m_content(content)
+    ContentOnFirstShow(QScrollArea* scroll, QWidget* content)
+        : QObject(scroll)
+        , m_content(content)
     {
         content->setParent(scroll->viewport());
         scroll->installEventFilter(this);
