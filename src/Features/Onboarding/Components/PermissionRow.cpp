@@ -27,6 +27,7 @@ std::optional<QString> PermissionRowStatus::blockedLabel() const
     return label;
 }
 
+
 // A short text (and an optional symbol) on a rounded tint.
 class PermissionRow::Pill : public QWidget {
 public:
@@ -41,12 +42,7 @@ public:
         std::function<QColor(ColorScheme)> foreground;
     };
 
-    Pill(Look look, QWidget* parent)
-        : QWidget(parent)
-        , m_look(std::move(look))
-    {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
+    Pill(Look look, QWidget* parent) : QWidget(parent), m_look(std::move(look)) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
     QString text() const { return m_text; }
     void setText(const QString& text)
@@ -67,7 +63,7 @@ public:
         const QFontMetrics metrics(m_look.font);
         const int icon = m_look.icon.isEmpty() ? 0 : m_look.iconSize + 4;
         return {icon + metrics.horizontalAdvance(m_text) + 2 * m_look.horizontal,
-            std::max(metrics.height(), m_look.iconSize) + 2 * m_look.vertical};
+                std::max(metrics.height(), m_look.iconSize) + 2 * m_look.vertical};
     }
 
 protected:
@@ -98,11 +94,7 @@ private:
 class PermissionRow::WarningMark : public QWidget {
 public:
     static constexpr int size = 16; // the 10-point symbol with 3 around it
-    explicit WarningMark(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedSize(size, size);
-    }
+    explicit WarningMark(QWidget* parent) : QWidget(parent) { setFixedSize(size, size); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -117,12 +109,9 @@ protected:
 };
 
 PermissionRow::PermissionRow(const QString& icon, const QString& title, const QString& description, PermissionRowStatus status,
-    bool isRequired, std::function<void()> onGrant, OnboardingLocalizationController& localization, QWidget* parent)
-    : QWidget(parent)
-    , m_localization(localization)
-    , m_onGrant(std::move(onGrant))
-    , m_status(std::move(status))
-    , m_required(isRequired)
+                             bool isRequired, std::function<void()> onGrant, OnboardingLocalizationController& localization,
+                             QWidget* parent)
+    : QWidget(parent), m_localization(localization), m_onGrant(std::move(onGrant)), m_status(std::move(status)), m_required(isRequired)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
@@ -144,14 +133,14 @@ PermissionRow::PermissionRow(const QString& icon, const QString& title, const QS
     auto* trailing = new QVBoxLayout;
     trailing->setSpacing(8);
     m_badge = new Pill({.font = systemFont(10),
-                           .horizontal = 8,
-                           .vertical = 4,
-                           .radius = 6,
-                           .icon = u"checkmark.circle.fill"_s,
-                           .iconSize = 16,
-                           .background = [](ColorScheme) { return systemGreen(0.15); },
-                           .foreground = [](ColorScheme) { return systemGreen(); }},
-        this);
+                        .horizontal = 8,
+                        .vertical = 4,
+                        .radius = 6,
+                        .icon = u"checkmark.circle.fill"_s,
+                        .iconSize = 16,
+                        .background = [](ColorScheme) { return systemGreen(0.15); },
+                        .foreground = [](ColorScheme) { return systemGreen(); }},
+                       this);
     trailing->addWidget(m_badge, 0, Qt::AlignRight);
     m_button = new Button(QString(), ButtonStyle::primary, this);
     m_button->setSmall(true);
@@ -284,6 +273,6 @@ void PermissionRow::paintEvent(QPaintEvent*)
     const ColorScheme scheme = schemeOf(*this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintRoundedRect(
-        p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Colors::cardFill.resolve(scheme), Colors::cardStroke.resolve(scheme));
+    paintRoundedRect(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Colors::cardFill.resolve(scheme),
+                  Colors::cardStroke.resolve(scheme));
 }

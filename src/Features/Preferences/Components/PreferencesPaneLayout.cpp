@@ -5,9 +5,9 @@
 #include "Shared/Components/TitleLine.h"
 #include "Shared/Styles/SymbolIcon.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPointer>
@@ -42,13 +42,13 @@ protected:
 
 } // namespace
 
-QWidget* settingRow(
-    const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent, QWidget* titleAccessory)
+QWidget* settingRow(const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent,
+                    QWidget* titleAccessory)
 {
     if (!titleAccessory) {
-        auto* row = new SettingRow(
-            {.icon = icon, .title = title, .description = description.isEmpty() ? std::nullopt : std::optional(description)}, control,
-            parent);
+        auto* row = new SettingRow({.icon = icon, .title = title,
+                                    .description = description.isEmpty() ? std::nullopt : std::optional(description)},
+                                   control, parent);
         if (QLabel* label = row->descriptionLabel())
             label->setObjectName(u"settingRowDescription"_s);
         return row;
@@ -122,9 +122,7 @@ namespace {
 // wrapped text of the page, at a width nobody sees.
 class ContentOnFirstShow : public QObject {
 public:
-    ContentOnFirstShow(QScrollArea* scroll, QWidget* content)
-        : QObject(scroll)
-        , m_content(content)
+    ContentOnFirstShow(QScrollArea* scroll, QWidget* content) : QObject(scroll), m_content(content)
     {
         content->setParent(scroll->viewport());
         scroll->installEventFilter(this);
