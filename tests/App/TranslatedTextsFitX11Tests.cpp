@@ -14,9 +14,11 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessPanel.h"
 #include "Platform/AppPaths.h"
+#include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Shared/Components/StatusBadge.h"
 #include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
 #include "support/Session.h"
 
 #include <QAbstractButton>
@@ -206,6 +208,11 @@ void report(const QStringList& misfits)
 // Every pane of the settings window at the window's default size.
 void reportSettingsWindow()
 {
+    // The permissions pane shows the screen recording state once it is settled.
+    bool checked = false;
+    ScreenCaptureManager::shared().permissionGate().check(false, [&] { checked = true; });
+    if (!QTest::qWaitFor([&] { return checked; }, 30000))
+        report({u"the screen recording permission is never settled"_s});
     PreferencesWindowController& controller = PreferencesWindowController::shared();
     for (const PreferencesTabInfo& info : kPreferencesTabs) {
         controller.show(info.tab);
@@ -214,9 +221,21 @@ void reportSettingsWindow()
             report({u"the settings window is not shown"_s});
             return;
         }
-        // Panes add their later sections after their first frame, and rows their sizes through posted
-        // layout requests.
-        QTest::qWait(50);
+        // The shortcuts pane adds its later sections after its first frame; rows take their sizes
+        // through posted layout requests.
+        if (info.tab == PreferencesTab::shortcuts) {
+            const auto complete = [&] {
+                for (const QLabel* label : window->findChildren<QLabel*>())
+                    if (label->text() == L10n::ShortcutOverlay::annotateReference())
+                        return true;
+                return false;
+            };
+            if (!QTest::qWaitFor(complete)) {
+                report({u"the shortcuts pane lacks its later sections"_s});
+                continue;
+            }
+        }
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
         QStringList misfits = misfitsUnder(window);
         for (QString& misfit : misfits)

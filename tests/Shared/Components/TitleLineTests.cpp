@@ -25,7 +25,7 @@ TEST(TitleLine, PutsTheAccessoryBelowTheTitleOnlyWhenBothDoNotFit)
     layout->addStretch(1);
     column.show();
 
-    const int both = title->sizeHint().width() + TitleLine::spacing + badge->sizeHint().width();
+    const int both = title->sizeHint().width() + TitleLine::defaultSpacing + badge->sizeHint().width();
     const int wider = std::max(title->sizeHint().width(), badge->sizeHint().width());
     const struct {
         int width;
