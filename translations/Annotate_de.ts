@@ -101,7 +101,7 @@
     <message>
         <source>annotate.mode-annotate</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>Annotieren</translation>
+        <translation>Markieren</translation>
     </message>
     <message>
         <source>annotate.mode-mockup</source>

@@ -111,7 +111,7 @@
     <message>
         <source>annotate.mode-preview</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>Vista previa</translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>annotate.drag-to-app</source>

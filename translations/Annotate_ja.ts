@@ -106,7 +106,7 @@
     <message>
         <source>annotate.mode-mockup</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>モックアップ</translation>
+        <translation>モック</translation>
     </message>
     <message>
         <source>annotate.mode-preview</source>

@@ -101,7 +101,7 @@
     <message>
         <source>annotate.mode-annotate</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>Аннотации</translation>
+        <translation>Разметка</translation>
     </message>
     <message>
         <source>annotate.mode-mockup</source>
@@ -111,7 +111,7 @@
     <message>
         <source>annotate.mode-preview</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>Предпросмотр</translation>
+        <translation>Превью</translation>
     </message>
     <message>
         <source>annotate.drag-to-app</source>

@@ -106,12 +106,12 @@
     <message>
         <source>annotate.mode-mockup</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>Khung mô phỏng</translation>
+        <translation>Mô phỏng</translation>
     </message>
     <message>
         <source>annotate.mode-preview</source>
         <comment>Annotation editor: the editor&apos;s mode switch</comment>
-        <translation>Xem trước</translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>annotate.drag-to-app</source>

@@ -11,7 +11,7 @@
     <message>
         <source>capture-kind.recording</source>
         <comment>Generic label for recording capture type</comment>
-        <translation>Enregistrement</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>preferences-capture.section-app-windows</source>

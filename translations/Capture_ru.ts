@@ -741,7 +741,7 @@
     <message>
         <source>preferences-capture.annotate-clipboard-ask</source>
         <comment>Annotation settings: clipboard image behaviour that asks every time</comment>
-        <translation>Спрашивать каждый раз</translation>
+        <translation>Всегда спрашивать</translation>
     </message>
     <message>
         <source>preferences-capture.annotate-clipboard-load-automatically</source>

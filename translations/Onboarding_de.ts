@@ -31,7 +31,7 @@
     <message>
         <source>onboarding.permissions.screen-recording</source>
         <comment>Onboarding window: names of the permission rows</comment>
-        <translation>Bildschirmaufzeichnung</translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>onboarding.permissions.save-folder</source>

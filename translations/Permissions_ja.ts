@@ -31,7 +31,7 @@
     <message>
         <source>permission-row.granted</source>
         <comment>Permission rows of the permissions pane: status badge of a permission that has been granted</comment>
-        <translation>許可済み</translation>
+        <translation>許可</translation>
     </message>
     <message>
         <source>permission-row.optional</source>

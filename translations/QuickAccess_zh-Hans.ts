@@ -221,7 +221,7 @@
     <message>
         <source>preferences-quick-access.trackpad-swipe-mode-inverted</source>
         <comment>Quick access settings pane: the options of the trackpad swipe direction</comment>
-        <translation>反向（跟随滚动）</translation>
+        <translation>反向（随滚动）</translation>
     </message>
     <message>
         <source>preferences-quick-access.keep-open</source>

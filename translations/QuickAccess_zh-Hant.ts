@@ -221,7 +221,7 @@
     <message>
         <source>preferences-quick-access.trackpad-swipe-mode-inverted</source>
         <comment>Quick access settings pane: the options of the trackpad swipe direction</comment>
-        <translation>反向（跟隨捲動）</translation>
+        <translation>反向（隨捲動）</translation>
     </message>
     <message>
         <source>preferences-quick-access.keep-open</source>

@@ -616,7 +616,7 @@
     <message>
         <source>history-background-style.hud</source>
         <comment>Background style option of the history window and floating panel</comment>
-        <translation>Halbtransparent</translation>
+        <translation>Transluzent</translation>
     </message>
     <message>
         <source>history-background-style.solid</source>

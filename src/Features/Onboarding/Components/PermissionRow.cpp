@@ -2,6 +2,7 @@
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Components/TitleLine.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEvent>
@@ -121,14 +122,9 @@ PermissionRow::PermissionRow(const QString& icon, const QString& title, const QS
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(6);
     m_title = new Label(title, systemFont(14, QFont::DemiBold), Colors::primary, this);
-    heading->addWidget(m_title, 0, Qt::AlignVCenter);
     m_tag = new Pill({}, this);
-    heading->addWidget(m_tag, 0, Qt::AlignVCenter);
-    heading->addStretch(1);
-    texts->addLayout(heading);
+    texts->addWidget(new TitleLine(m_title, m_tag, this));
     m_description = new Label(description, systemFont(12), Colors::tertiary, this);
     m_description->setWordWrap(true);
     texts->addWidget(m_description);

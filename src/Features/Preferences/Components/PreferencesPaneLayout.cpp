@@ -2,6 +2,7 @@
 
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/SettingRow.h"
+#include "Shared/Components/TitleLine.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QFrame>
@@ -65,16 +66,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
     texts->setSpacing(2);
     auto* titleLabel = new PlainTextLabel(title, row);
     titleLabel->setObjectName(u"settingRowTitle"_s);
-    if (titleAccessory) {
-        auto* titleLine = new QHBoxLayout;
-        titleLine->setSpacing(6);
-        titleLine->addWidget(titleLabel);
-        titleLine->addWidget(titleAccessory);
-        titleLine->addStretch(1);
-        texts->addLayout(titleLine);
-    } else {
-        texts->addWidget(titleLabel);
-    }
+    texts->addWidget(new TitleLine(titleLabel, titleAccessory, row));
     if (!description.isEmpty()) {
         auto* descriptionLabel = new PlainTextLabel(description, row);
         descriptionLabel->setObjectName(u"settingRowDescription"_s);

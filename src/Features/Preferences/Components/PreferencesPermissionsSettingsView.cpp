@@ -3,6 +3,7 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
 #include "Shared/Components/StatusBadge.h"
+#include "Shared/Components/TitleLine.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Onboarding.h"
 #include "Shared/Localization/Texts/PermissionRow.h"
@@ -46,15 +47,11 @@ PreferencesPermissionsSettingsView::PreferencesPermissionsSettingsView(Preferenc
     section->addWidget(intro);
 
     for (const auto& row : m_model.rows()) {
-        auto* trailing = new QWidget(content);
-        auto* trailingLayout = new QHBoxLayout(trailing);
-        trailingLayout->setContentsMargins(0, 0, 0, 0);
-        trailingLayout->setSpacing(8);
         RowWidgets widgets;
-        widgets.status = new StatusBadge(statusOf(row), trailing);
-        trailingLayout->addWidget(widgets.status);
-        widgets.openSettings = new QPushButton(L10n::Common::openSettings(), trailing);
-        trailingLayout->addWidget(widgets.openSettings);
+        widgets.status = new StatusBadge(statusOf(row), content);
+        widgets.openSettings = new QPushButton(L10n::Common::openSettings(), content);
+        // The status above the button where the row lacks the room for both side by side.
+        auto* trailing = new TitleLine(widgets.status, widgets.openSettings, content, 8, Qt::AlignRight);
         const auto permission = row.permission;
         connect(widgets.openSettings, &QPushButton::clicked, &m_model, [this, permission] { m_model.openSettings(permission); });
 
