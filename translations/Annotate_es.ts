@@ -116,7 +116,7 @@
     <message>
         <source>annotate.drag-to-app</source>
         <comment>Annotation editor: the label and tooltip of the drag handle that drags the annotated image into another application</comment>
-        <translation>Arrastrar a una aplicación</translation>
+        <translation>Arrastrar a una app</translation>
     </message>
     <message>
         <source>annotate.drag-to-app-help</source>

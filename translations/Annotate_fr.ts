@@ -116,7 +116,7 @@
     <message>
         <source>annotate.drag-to-app</source>
         <comment>Annotation editor: the label and tooltip of the drag handle that drags the annotated image into another application</comment>
-        <translation>Glisser vers une application</translation>
+        <translation>Glisser vers une app</translation>
     </message>
     <message>
         <source>annotate.drag-to-app-help</source>
