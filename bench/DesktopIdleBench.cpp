@@ -134,15 +134,7 @@ struct Rig {
         if (!QFileInfo(program).isExecutable())
             return u"no program at %1"_s.arg(program);
         dezavovuru = program;
-        for (const auto& [variable, folder] : scratchHomeFolders(home.path()))
-            env.insert(QString::fromLatin1(variable), folder);
-        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        QDir().mkpath(home.path() + u"/.config/didorazozavoru"_s);
-        QFile defaults(home.path() + u"/.config/didorazozavoru/defaults.json"_s);
-        if (defaults.open(QIODevice::WriteOnly))
-            defaults.write(R"({"format": 1, "values": {"onboardingCompleted": {"bool": true}, )"
-                           R"("seenFeatureCampaigns": {"array": [{"string": "smart_element_capture"}]}}})");
-        defaults.close();
+        prepareDesktopHome(home.path(), env);
         pidAtom = atom("_NET_WM_PID");
         stateAtom = atom("_NET_WM_STATE");
         fullscreenAtom = atom("_NET_WM_STATE_FULLSCREEN");

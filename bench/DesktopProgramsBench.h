@@ -32,6 +32,20 @@
 
 using namespace Qt::StringLiterals;
 
+// A scratch home for a resident program under the bench's X server: its folders in `env`, and
+// settings past the first-run tour with the feature introduction seen.
+inline void prepareDesktopHome(const QString& home, QProcessEnvironment& env)
+{
+    for (const auto& [variable, folder] : scratchHomeFolders(home))
+        env.insert(QString::fromLatin1(variable), folder);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    QDir().mkpath(home + u"/.config/didorazozavoru"_s);
+    QFile defaults(home + u"/.config/didorazozavoru/defaults.json"_s);
+    if (defaults.open(QIODevice::WriteOnly))
+        defaults.write(R"({"format": 1, "values": {"onboardingCompleted": {"bool": true}, )"
+                       R"("seenFeatureCampaigns": {"array": [{"string": "smart_element_capture"}]}}})");
+}
+
 // The X side: the window manager's client list, a window's map state and place, the delete
 // request.
 class DesktopWindows {
@@ -183,15 +197,7 @@ struct DesktopProgramsRig {
         if (!QFileInfo(ourProgram).isExecutable())
             return u"no program at %1"_s.arg(ourProgram);
         dezavovuru = ourProgram;
-        for (const auto& [variable, folder] : scratchHomeFolders(home.path()))
-            env.insert(QString::fromLatin1(variable), folder);
-        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        QDir().mkpath(home.path() + u"/.config/didorazozavoru"_s);
-        QFile defaults(home.path() + u"/.config/didorazozavoru/defaults.json"_s);
-        if (defaults.open(QIODevice::WriteOnly))
-            defaults.write(R"({"format": 1, "values": {"onboardingCompleted": {"bool": true}, )"
-                           R"("seenFeatureCampaigns": {"array": [{"string": "smart_element_capture"}]}}})");
-        defaults.close();
+        prepareDesktopHome(home.path(), env);
         ours = start(dezavovuru, {});
         flameshot = start(flameshotPath, {});
         settle(3000);

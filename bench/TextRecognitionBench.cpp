@@ -334,35 +334,26 @@ void BM_TesseractAPI(benchmark::State& state)
     countErrors(state, read, *sample);
 }
 
+// Milliseconds of real time over three repetitions, with their min and max.
+void threeTimedRepetitions(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ComputeStatistics("min", benchFewest)->ComputeStatistics(
+        "max", benchMost);
+}
+
 } // namespace
 
 // 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text, 4 that text at 2×, 5 a full
 // screen of text, 6 the whole desktop fixture.
 BENCHMARK(BM_Engine)
     ->DenseRange(0, 6)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)
-    ->ComputeStatistics("max", benchMost);
+    ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_Cascade)
     ->DenseRange(0, 6)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)
-    ->ComputeStatistics("max", benchMost);
+    ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_TesseractCommand)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)
-    ->ComputeStatistics("max", benchMost);
+    ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_TesseractAPI)
     ->DenseRange(0, 6)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ComputeStatistics("min", benchFewest)
-    ->ComputeStatistics("max", benchMost);
+    ->Apply(threeTimedRepetitions);

@@ -646,19 +646,23 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         scale = 2;
     };
     const bool mayDouble = settings.accurate && pixels * 4 <= 3840LL * 2400;
+    // The page read whole by one recogniser in `mode`.
+    const auto readWhole = [&](tesseract::PageSegMode mode) -> Read {
+        auto leased = d->lease(key);
+        if (!leased)
+            return std::unexpected(leased.error());
+        setPage(*leased->api, mode);
+        if (leased->api->Recognize(nullptr) != 0)
+            return std::unexpected(failed());
+        return linesRead(*leased->api);
+    };
 
     // Page layout analysis splits a line of widely spaced glyphs into blocks of its own. A line
     // has no layout to measure: a 1× one is small text.
     if (settings.readsSingleLine) {
         if (mayDouble && image.devicePixelRatio() <= 1.0)
             readFromDoubled();
-        auto leased = d->lease(key);
-        if (!leased)
-            return std::unexpected(leased.error());
-        setPage(*leased->api, tesseract::PSM_SINGLE_LINE);
-        if (leased->api->Recognize(nullptr) != 0)
-            return std::unexpected(failed());
-        return linesRead(*leased->api);
+        return readWhole(tesseract::PSM_SINGLE_LINE);
     }
 
     // The layout first, at the capture's own size. The units of lines it gives are read by several
@@ -677,15 +681,8 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     if (mayDouble && isSmallText(units, image.devicePixelRatio()))
         readFromDoubled();
     // No text in the layout: the whole page, once more at the scale chosen.
-    if (units.empty()) {
-        auto leased = d->lease(key);
-        if (!leased)
-            return std::unexpected(leased.error());
-        setPage(*leased->api, tesseract::PSM_AUTO);
-        if (leased->api->Recognize(nullptr) != 0)
-            return std::unexpected(failed());
-        return linesRead(*leased->api);
-    }
+    if (units.empty())
+        return readWhole(tesseract::PSM_AUTO);
     // Beyond six readers at once they slow each other down (shared caches) more than they gain.
     constexpr int mostReaders = 6;
     const auto groups = groupedUnits(units, std::min({d->poolLimit(), mostReaders, int(units.size())}));
