@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationRelaunch.h"
+#include "App/DisplayConnectionLoss.h"
 #include "App/LaunchHandOver.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
@@ -113,6 +114,11 @@ int main(int argc, char** argv)
         return *status;
 
     QApplication app(argc, argv);
+    endAtOnceOnLostDisplay([] {
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::error, DiagnosticLogCategory::lifecycle,
+                                       u"Display connection lost; ending"_s);
+        DiagnosticLogger::shared().flush();
+    });
     QApplication::setApplicationName(QStringLiteral("Dezavovuru V"));
     QApplication::setApplicationVersion(BuildInfo::version());
     QApplication::setDesktopFileName(QStringLiteral("com.vuro.dadevoviza"));

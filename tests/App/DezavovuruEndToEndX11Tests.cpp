@@ -1550,6 +1550,55 @@ TEST(DezavovuruEndToEnd, TheProgramEndsCleanlyWithTheShortcutSheetOpen)
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 
+// The X server goes away under the program while process-wide managers hold windows: a parked
+// in-place panel, a card and the shortcut sheet. The program ends with Qt's status for a lost
+// display, not a crash in the windows' owners at exit.
+TEST(DezavovuruEndToEnd, LosingTheDisplayEndsTheProgramWithoutACrash)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+        defaults.set(u"migration.ovetDefaults.v1"_s, true);
+        defaults.set(u"areaShortcut"_s, ShortcutConfig::defaultArea.toJson());
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"floatingDadevoviza.enabled"_s, true);
+        TestLogger preferencesLog;
+        PreferencesManager preferences(defaults, preferencesLog);
+        preferences.setAction(AfterCaptureAction::showQuickAccess, CaptureType::screenshot, true);
+    }
+    // A sanitizer's report of a fault ends the program with a status of its own.
+    session.env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0:exitcode=86"_s);
+    const auto log = [&] { return session.log(); };
+    QProcess app;
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 10000)) << log().toStdString();
+
+    client.motion(QPoint(600, 500));
+    client.type({37 /* Control_L */, 50 /* Shift_L */, *KeyCodeMapping::xKeycode(ShortcutConfig::defaultArea.keyCode)});
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Inline area annotate snapshots prepared"_s); }, 20000)) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return !client.keyboardGrabbable(); }, 10000)) << "the session holds the keyboard";
+    client.drag(QPoint(100, 100), QPoint(300, 220));
+    client.type({36 /* Return */});
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Bitmap written to clipboard"_s); }, 10000)) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return client.keyboardGrabbable(); }, 10000));
+
+    ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=captureFullscreen"_s}));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Quick access screenshot added"_s); }, 30000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=showShortcutList"_s}));
+    const auto sheet = [](QRect r, bool) { return r.width() > 200 && r.height() > 200; };
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", sheet).has_value(); }, 15000)) << log().toStdString();
+
+    session.client.reset();
+    session.x.killServer();
+    ASSERT_TRUE(app.waitForFinished(30000)) << log().toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 1);
+    EXPECT_TRUE(log().contains(u"Display connection lost; ending"_s)) << log().toStdString();
+}
+
 // The settings window, minimized through the window manager, comes back shown, normal and active
 // when it is asked for again: from the tray menu, a link and the launcher's action.
 TEST(DezavovuruEndToEnd, TheSettingsWindowComesBackFromMinimized)

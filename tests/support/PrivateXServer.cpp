@@ -113,6 +113,15 @@ PrivateXServer::~PrivateXServer()
     }
 }
 
+void PrivateXServer::killServer()
+{
+    if (m_server && m_server->state() != QProcess::NotRunning) {
+        m_server->kill();
+        m_server->waitForFinished(3000);
+    }
+    m_running = false;
+}
+
 std::unique_ptr<QProcess> PrivateXServer::start(const QString& program, const QStringList& arguments)
 {
     auto process = std::make_unique<QProcess>();

@@ -34,6 +34,8 @@ public:
     bool startCompositor();
     // Stops it and waits until the selection is free again.
     bool stopCompositor();
+    // Kills the server under its clients, as when it crashes; the window manager goes with it.
+    void killServer();
 
 private:
     std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments);
