@@ -67,7 +67,11 @@ private:
         switch (event->response_type & ~0x80) {
         case XCB_MAP_NOTIFY: {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-            if (m_idle && map->event == map->window && !isTrayIcon(map->window))
+            if (map->event != map->window)
+                break;
+            if (isTrayIcon(map->window))
+                keepContents(map->window);
+            else if (m_idle)
                 wake(map->window);
             break;
         }
@@ -88,6 +92,15 @@ private:
             if (widget->inherits(kTrayIconClass) && widget->internalWinId() == window)
                 return true;
         return false;
+    }
+
+    // The server keeps the docked icon's pixels while it is mapped, where it can: without a
+    // compositing manager, a window that uncovers the tray would otherwise have us repaint it.
+    void keepContents(xcb_window_t window)
+    {
+        const uint32_t whenMapped = XCB_BACKING_STORE_WHEN_MAPPED;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_BACKING_STORE, &whenMapped);
+        xcb_flush(m_connection);
     }
 
     // Whether a window of the application other than the tray icon is shown or about to be.

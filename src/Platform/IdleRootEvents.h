@@ -9,7 +9,8 @@
 // window of the application but its tray icon is mapped, the connection asks the root only for
 // structure events (the tray manager's announcements, the root's size). When one of its windows is
 // mapped, Qt's selection comes back and Qt reads the work area and the supported list again, as
-// after a change of them. Events are seen on the GUI thread; not copyable.
+// after a change of them. The docked tray icon asks the server to keep its pixels, so that a
+// window uncovering it needs no repaint of ours. Events are seen on the GUI thread; not copyable.
 class IdleRootEvents {
 public:
     virtual ~IdleRootEvents() = default;

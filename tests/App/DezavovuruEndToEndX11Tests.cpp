@@ -149,6 +149,13 @@ public:
         return findWindow(m_root, name, QPoint(), accept);
     }
     // The same window's id.
+    uint8_t backingStore(xcb_window_t window) const
+    {
+        auto* reply = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr);
+        const uint8_t result = reply ? reply->backing_store : uint8_t(XCB_BACKING_STORE_NOT_USEFUL);
+        free(reply);
+        return result;
+    }
     std::optional<xcb_window_t> findWindowId(const QByteArray& name, const std::function<bool(QRect, bool)>& accept) const
     {
         xcb_window_t id = XCB_WINDOW_NONE;
@@ -710,7 +717,10 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
         // start-up presentation (0.3 s) and the feature introduction (1.5 s later), no window of
         // the program's own, such as a toast, ever shows.
         const auto dockedIcon = [](QRect r, bool topLevel) { return !topLevel && r.width() <= 64; };
-        ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", dockedIcon).has_value(); }, 15000)) << "run " << run;
+        std::optional<xcb_window_t> icon;
+        ASSERT_TRUE(waitFor([&] { return (icon = client.findWindowId("dezavovuru", dockedIcon)).has_value(); }, 15000)) << "run " << run;
+        // The server keeps its pixels: a window closing over the tray has nothing of ours repaint.
+        EXPECT_TRUE(waitFor([&] { return client.backingStore(*icon) == XCB_BACKING_STORE_WHEN_MAPPED; }, 5000));
         if (run == 0) {
             const auto tour = [](QRect r, bool) { return r.size() == QSize(600, 720); };
             ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", tour).has_value(); }, 15000))
