@@ -116,9 +116,9 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"openssl/", u"dz_openssl_headers"},
         {u"pulse/", u"dz_pulse_headers"},
         {u"libv4l2.h", u"dz_v4l2_headers"},
-        {u"libudev.h", u"PkgConfig::UDEV"},
-        {u"pipewire/", u"PkgConfig::PIPEWIRE"},
-        {u"spa/", u"PkgConfig::PIPEWIRE"},
+        {u"libudev.h", u"dz_udev_headers"},
+        {u"pipewire/", u"dz_pipewire_headers"},
+        {u"spa/", u"dz_pipewire_headers"},
         {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"},
         {u"pixman.h", u"PkgConfig::PIXMAN"},
     };

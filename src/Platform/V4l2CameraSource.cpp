@@ -90,6 +90,43 @@ const V4l2Api* v4l2()
     return api ? &*api : nullptr;
 }
 
+// libudev is opened when the first watcher of camera plugging starts its monitor.
+#define DZ_UDEV_FUNCTIONS(X)                                                                                                               \
+    X(udev_new)                                                                                                                            \
+    X(udev_unref) X(udev_monitor_new_from_netlink) X(udev_monitor_filter_add_match_subsystem_devtype) X(udev_monitor_enable_receiving)     \
+        X(udev_monitor_get_fd) X(udev_monitor_receive_device) X(udev_monitor_unref) X(udev_device_unref)
+
+struct UdevApi {
+#define DZ_UDEV_MEMBER(function) decltype(&::function) function = nullptr;
+    DZ_UDEV_FUNCTIONS(DZ_UDEV_MEMBER)
+#undef DZ_UDEV_MEMBER
+};
+
+// The process's, opened on the first call; null when the library or a function is missing.
+const UdevApi* udevLibrary()
+{
+    static const std::optional<UdevApi> api = []() -> std::optional<UdevApi> {
+        void* library = dlopen("libudev.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        UdevApi loaded;
+#define DZ_UDEV_RESOLVE(function)                                                                                                          \
+    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
+    if (!loaded.function)                                                                                                                  \
+        return std::nullopt;
+        DZ_UDEV_FUNCTIONS(DZ_UDEV_RESOLVE)
+#undef DZ_UDEV_RESOLVE
+        return loaded;
+    }();
+    return api ? &*api : nullptr;
+}
+
+// Only once udevLibrary() gave the library (a monitor exists).
+const UdevApi& udevApi()
+{
+    return *udevLibrary();
+}
+
 // On a node opened through libv4l2 (v4l2() is loaded then).
 int xioctl(int fd, unsigned long request, void* argument)
 {
@@ -403,12 +440,14 @@ private:
 
     bool startMonitor()
     {
-        m_udev = udev_new();
+        if (!udevLibrary())
+            return false;
+        m_udev = udevApi().udev_new();
         if (!m_udev)
             return false;
-        m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
-        if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "video4linux", nullptr) < 0
-            || udev_monitor_enable_receiving(m_monitor) < 0) {
+        m_monitor = udevApi().udev_monitor_new_from_netlink(m_udev, "udev");
+        if (!m_monitor || udevApi().udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "video4linux", nullptr) < 0
+            || udevApi().udev_monitor_enable_receiving(m_monitor) < 0) {
             releaseUdev();
             return false;
         }
@@ -438,16 +477,16 @@ private:
     void releaseUdev()
     {
         if (m_monitor)
-            udev_monitor_unref(m_monitor);
+            udevApi().udev_monitor_unref(m_monitor);
         if (m_udev)
-            udev_unref(m_udev);
+            udevApi().udev_unref(m_udev);
         m_monitor = nullptr;
         m_udev = nullptr;
     }
 
     void run()
     {
-        const int monitorFd = udev_monitor_get_fd(m_monitor);
+        const int monitorFd = udevApi().udev_monitor_get_fd(m_monitor);
         for (;;) {
             pollfd fds[2] = {{monitorFd, POLLIN, 0}, {m_wake, POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0) {
@@ -458,8 +497,8 @@ private:
             if (fds[1].revents)
                 return;
             bool changed = false;
-            while (udev_device* device = udev_monitor_receive_device(m_monitor)) {
-                udev_device_unref(device);
+            while (udev_device* device = udevApi().udev_monitor_receive_device(m_monitor)) {
+                udevApi().udev_device_unref(device);
                 changed = true;
             }
             if (!changed)
