@@ -93,8 +93,14 @@ const V4l2Api* v4l2()
 // libudev is opened when the first watcher of camera plugging starts its monitor.
 #define DZ_UDEV_FUNCTIONS(X)                                                                                                               \
     X(udev_new)                                                                                                                            \
-    X(udev_unref) X(udev_monitor_new_from_netlink) X(udev_monitor_filter_add_match_subsystem_devtype) X(udev_monitor_enable_receiving)     \
-        X(udev_monitor_get_fd) X(udev_monitor_receive_device) X(udev_monitor_unref) X(udev_device_unref)
+    X(udev_unref)                                                                                                                          \
+    X(udev_monitor_new_from_netlink)                                                                                                       \
+    X(udev_monitor_filter_add_match_subsystem_devtype)                                                                                     \
+    X(udev_monitor_enable_receiving)                                                                                                       \
+    X(udev_monitor_get_fd)                                                                                                                 \
+    X(udev_monitor_receive_device)                                                                                                         \
+    X(udev_monitor_unref)                                                                                                                  \
+    X(udev_device_unref)
 
 struct UdevApi {
 #define DZ_UDEV_MEMBER(function) decltype(&::function) function = nullptr;
