@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,8 +23,9 @@ namespace {
 
 struct Module {
     QString target;
-    QString dir;  // relative to src/
+    QString dir; // relative to src/; empty for a module of named files
     QStringList excluded;
+    QStringList files; // a module of named files: these, relative to src/
 };
 
 // library -> "PUBLIC" or "PRIVATE", per module target
@@ -42,7 +44,14 @@ ModuleList parseModuleList(const QString& text)
         const QStringList f = line.split(u' ');
         if (f.size() == 3 && f[0] == u"module")
             list.modules.push_back({f[1], f[2].startsWith(u"src/"_s) ? f[2].mid(4) : f[2], {}});
-        else if (f.size() == 3 && f[0] == u"exclude") {
+        else if (f.size() == 3 && f[0] == u"file") {
+            const QString path = f[2].startsWith(u"src/"_s) ? f[2].mid(4) : f[2];
+            const auto m = std::ranges::find(list.modules, f[1], &Module::target);
+            if (m == list.modules.end())
+                list.modules.push_back({f[1], {}, {}, {path}});
+            else
+                m->files << path;
+        } else if (f.size() == 3 && f[0] == u"exclude") {
             for (Module& m : list.modules)
                 if (m.target == f[1])
                     m.excluded << (f[2].startsWith(u"src/"_s) ? f[2].mid(4) : f[2]);
@@ -54,15 +63,19 @@ ModuleList parseModuleList(const QString& text)
     return list;
 }
 
-// The module whose folder holds `path` (relative to src/): the longest folder that is a prefix.
+// The module that holds `path` (relative to src/): the module of named files that names it, else
+// the one of the longest folder that is a prefix.
 std::optional<QString> moduleOf(const std::vector<Module>& modules, const QString& path)
 {
+    for (const Module& m : modules)
+        if (m.files.contains(path))
+            return m.target;
     std::optional<QString> best;
     qsizetype bestLength = -1;
     for (const Module& m : modules) {
         if (m.excluded.contains(path))
             continue;
-        if (path.startsWith(m.dir + u'/') && m.dir.size() > bestLength) {
+        if (!m.dir.isEmpty() && path.startsWith(m.dir + u'/') && m.dir.size() > bestLength) {
             best = m.target;
             bestLength = m.dir.size();
         }
@@ -79,25 +92,35 @@ std::optional<QString> nonQtExternal(const QString& header)
         QStringView prefix;
         QStringView library;
     } table[] = {
-        {u"SQLiteCpp/", u"SQLiteCpp"},        {u"sqlite3.h", u"SQLiteCpp"},
-        {u"webp/", u"PkgConfig::WEBP"},       {u"canberra.h", u"PkgConfig::CANBERRA"},
-        {u"libheif/", u"PkgConfig::HEIF"},
-        {u"xcb/", u"PkgConfig::XCB"},         {u"xkbcommon/", u"PkgConfig::XCB"},
+        {u"SQLiteCpp/", u"SQLiteCpp"},
+        {u"sqlite3.h", u"SQLiteCpp"},
+        {u"webp/", u"PkgConfig::WEBP"},
+        {u"canberra.h", u"dz_canberra_headers"},
+        {u"libheif/", u"dz_heif_headers"},
+        {u"xcb/", u"PkgConfig::XCB"},
+        {u"xkbcommon/", u"PkgConfig::XCB"},
         {u"qt6keychain/", u"Qt6Keychain::Qt6Keychain"},
-        {u"libdeflate.h", u"PkgConfig::DEFLATE"}, {u"zlib.h", u"PkgConfig::ZLIB"},
-        {u"libavformat/", u"dz_ffmpeg_headers"},  {u"libavcodec/", u"dz_ffmpeg_headers"},
-        {u"libavutil/", u"dz_ffmpeg_headers"},    {u"libswscale/", u"dz_ffmpeg_headers"},
-        {u"opencv2/", u"dz_opencv"},          {u"ZXing/", u"PkgConfig::ZXING"},
+        {u"libdeflate.h", u"PkgConfig::DEFLATE"},
+        {u"zlib.h", u"PkgConfig::ZLIB"},
+        {u"libavformat/", u"dz_ffmpeg_headers"},
+        {u"libavcodec/", u"dz_ffmpeg_headers"},
+        {u"libavutil/", u"dz_ffmpeg_headers"},
+        {u"libswscale/", u"dz_ffmpeg_headers"},
+        {u"opencv2/", u"dz_opencv"},
+        {u"ZXing/", u"PkgConfig::ZXING"},
         {u"cld2/", u"dz_cld2"},
         {u"tesseract/", u"PkgConfig::TESSERACT"},
         {u"gif_lib.h", u"dz_giflib"},
         {u"libimagequant.h", u"PkgConfig::IMAGEQUANT"},
         {u"dlfcn.h", u"dl"},
-        {u"openssl/", u"OpenSSL::Crypto"},
-        {u"pulse/", u"PkgConfig::PULSE"},
-        {u"libv4l2.h", u"PkgConfig::V4L2"},   {u"libudev.h", u"PkgConfig::UDEV"},
-        {u"pipewire/", u"PkgConfig::PIPEWIRE"}, {u"spa/", u"PkgConfig::PIPEWIRE"},
-        {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"}, {u"pixman.h", u"PkgConfig::PIXMAN"},
+        {u"openssl/", u"dz_openssl_headers"},
+        {u"pulse/", u"dz_pulse_headers"},
+        {u"libv4l2.h", u"dz_v4l2_headers"},
+        {u"libudev.h", u"dz_udev_headers"},
+        {u"pipewire/", u"dz_pipewire_headers"},
+        {u"spa/", u"dz_pipewire_headers"},
+        {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"},
+        {u"pixman.h", u"PkgConfig::PIXMAN"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))
@@ -208,38 +231,45 @@ QString cycleIn(const Links& linked)
     return cycle;
 }
 
-const std::vector<Module> kModules{
+const std::vector<Module> kModules {
     {u"dz_platform"_s, u"Platform"_s, {}},
     {u"dz_services_capture"_s, u"Services/Capture"_s, {}},
     {u"dz_services_shortcuts"_s, u"Services/Shortcuts"_s, {}},
     {u"dz_app"_s, u"App"_s, {u"App/main.cpp"_s}},
+    {u"dz_platform_loadable"_s, {}, {}, {u"Platform/L.h"_s, u"Platform/L.cpp"_s}},
 };
 
 } // namespace
 
 TEST(ModuleLinks, RequiredLinksFollowTheIncludes)
 {
-    const std::vector<SourceFile> files{
+    const std::vector<SourceFile> files {
         {u"Platform/P.h"_s, u"#include <xcb/xcb.h>\n#include <vector>\n"_s},
         {u"Platform/P.cpp"_s, u"#include \"Platform/P.h\"\n#include <canberra.h>\n"_s},
         // A subfolder belongs to the module; a source's include is PRIVATE, a header's PUBLIC even
         // when a source includes the same module first.
         {u"Services/Capture/Area/A.cpp"_s,
-         u"#include \"Services/Shortcuts/K.h\"\n#include \"Platform/P.h\"\n#include \"Services/Capture/Area/A.h\"\n"_s},
+            u"#include \"Services/Shortcuts/K.h\"\n#include \"Platform/P.h\"\n#include \"Services/Capture/Area/A.h\"\n"_s},
         {u"Services/Capture/Area/A.h"_s, u"#pragma once\n#include \"Platform/P.h\"\n"_s},
         // Commented out, generated or missing, and a neighbour's own folder: nothing.
         {u"Services/Shortcuts/K.h"_s,
-         u"// #include \"Platform/P.h\"\n#include \"ui_k.h\"\n#include \"Services/Gone/G.h\"\n#include \"Services/Shortcuts/K.h\"\n"_s},
+            u"// #include \"Platform/P.h\"\n#include \"ui_k.h\"\n#include \"Services/Gone/G.h\"\n#include \"Services/Shortcuts/K.h\"\n"_s},
         // A file left out of its folder's module, and one outside every module.
         {u"App/main.cpp"_s, u"#include \"Services/Shortcuts/K.h\"\n"_s},
         {u"Widgets/W.cpp"_s, u"#include \"Platform/P.h\"\n"_s},
         {u"pch.h"_s, u"#include <QString>\n"_s},
+        // A module of named files in another module's folder, and a file that includes it.
+        {u"Platform/L.h"_s, u"#pragma once\n#include \"Platform/P.h\"\n"_s},
+        {u"Platform/L.cpp"_s, u"#include \"Platform/L.h\"\n#include <tesseract/baseapi.h>\n"_s},
+        {u"Services/Capture/Area/B.cpp"_s, u"#include \"Platform/L.h\"\n"_s},
     };
     QStringList strays;
     const Links required = requiredLinks(files, kModules, nonQtExternal, &strays);
-    const Links expected{
-        {u"dz_platform"_s, {{u"PkgConfig::XCB"_s, u"PUBLIC"_s}, {u"PkgConfig::CANBERRA"_s, u"PRIVATE"_s}}},
-        {u"dz_services_capture"_s, {{u"dz_services_shortcuts"_s, u"PRIVATE"_s}, {u"dz_platform"_s, u"PUBLIC"_s}}},
+    const Links expected {
+        {u"dz_platform"_s, {{u"PkgConfig::XCB"_s, u"PUBLIC"_s}, {u"dz_canberra_headers"_s, u"PRIVATE"_s}}},
+        {u"dz_platform_loadable"_s, {{u"dz_platform"_s, u"PUBLIC"_s}, {u"PkgConfig::TESSERACT"_s, u"PRIVATE"_s}}},
+        {u"dz_services_capture"_s,
+            {{u"dz_services_shortcuts"_s, u"PRIVATE"_s}, {u"dz_platform"_s, u"PUBLIC"_s}, {u"dz_platform_loadable"_s, u"PRIVATE"_s}}},
         {u"dz_services_shortcuts"_s, {}},
     };
     EXPECT_EQ(required, expected);

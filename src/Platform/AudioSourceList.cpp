@@ -1,8 +1,6 @@
 #include "Platform/AudioSourceList.h"
 
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/mainloop.h>
+#include "Platform/PulseAudioApi.h"
 
 namespace {
 
@@ -40,16 +38,16 @@ void onSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
 void onContextState(pa_context* context, void* userdata)
 {
     auto* state = static_cast<ListState*>(userdata);
-    switch (pa_context_get_state(context)) {
+    switch (pulse().pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        if (pa_operation* info = pa_context_get_server_info(context, onListedServerInfo, state)) {
-            pa_operation_unref(info);
+        if (pa_operation* info = pulse().pa_context_get_server_info(context, onListedServerInfo, state)) {
+            pulse().pa_operation_unref(info);
         } else {
             state->done = true;
             break;
         }
-        if (pa_operation* op = pa_context_get_source_info_list(context, onSource, state))
-            pa_operation_unref(op);
+        if (pa_operation* op = pulse().pa_context_get_source_info_list(context, onSource, state))
+            pulse().pa_operation_unref(op);
         else
             state->done = true;
         break;
@@ -74,29 +72,31 @@ std::optional<QList<AudioSource>> AudioSourceList::pulseAudioSources(std::chrono
 
 std::optional<AudioSourceSnapshot> AudioSourceList::pulseAudioServerSources(std::chrono::milliseconds timeout)
 {
-    pa_mainloop* loop = pa_mainloop_new();
+    if (!PulseAudioLibrary::process())
+        return std::nullopt;
+    pa_mainloop* loop = pulse().pa_mainloop_new();
     if (!loop)
         return std::nullopt;
     ListState state;
-    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "dezavovuru-audio-sources");
+    pa_context* context = pulse().pa_context_new(pulse().pa_mainloop_get_api(loop), "dezavovuru-audio-sources");
     if (context) {
-        pa_context_set_state_callback(context, onContextState, &state);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        pulse().pa_context_set_state_callback(context, onContextState, &state);
+        if (pulse().pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             state.done = true;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (!state.done) {
             const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
-            if (pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 || pa_mainloop_poll(loop) < 0
-                || pa_mainloop_dispatch(loop) < 0)
+            if (pulse().pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 || pulse().pa_mainloop_poll(loop) < 0
+                || pulse().pa_mainloop_dispatch(loop) < 0)
                 break;
         }
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pulse().pa_context_set_state_callback(context, nullptr, nullptr);
+        pulse().pa_context_disconnect(context);
+        pulse().pa_context_unref(context);
     }
-    pa_mainloop_free(loop);
+    pulse().pa_mainloop_free(loop);
     if (!state.complete)
         return std::nullopt;
     return AudioSourceSnapshot{std::move(state.sources), std::move(state.defaultSourceName)};

@@ -3,42 +3,86 @@
 #include "Platform/PlatformServices.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
+
+#include <optional>
 
 std::shared_ptr<SoundPlayer> SoundPlayer::create()
 {
     return PlatformServices::shared().sounds;
 }
 
-CanberraSoundPlayer::CanberraSoundPlayer()
+namespace {
+
+// libcanberra (and the sound libraries it links) is opened on the first sound, not at start.
+#define DZ_CANBERRA_FUNCTIONS(X)                                                                                                           \
+    X(ca_context_create) X(ca_context_destroy) X(ca_context_change_props) X(ca_context_cache) X(ca_context_play)
+
+struct CanberraApi {
+#define DZ_CANBERRA_MEMBER(function) decltype(&::function) function = nullptr;
+    DZ_CANBERRA_FUNCTIONS(DZ_CANBERRA_MEMBER)
+#undef DZ_CANBERRA_MEMBER
+};
+
+// The process's, opened on the first call; null when the library or a function is missing.
+const CanberraApi* canberra()
 {
-    if (ca_context_create(&m_context) != CA_SUCCESS) {
-        m_context = nullptr;
-        return;
-    }
-    ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Dezavovuru V", CA_PROP_APPLICATION_ID, "com.vuro.dadevoviza",
-                            nullptr);
+    static const std::optional<CanberraApi> api = []() -> std::optional<CanberraApi> {
+        void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        CanberraApi loaded;
+#define DZ_CANBERRA_RESOLVE(function)                                                                                                      \
+    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
+    if (!loaded.function)                                                                                                                  \
+        return std::nullopt;
+        DZ_CANBERRA_FUNCTIONS(DZ_CANBERRA_RESOLVE)
+#undef DZ_CANBERRA_RESOLVE
+        return loaded;
+    }();
+    return api ? &*api : nullptr;
 }
+
+} // namespace
+
+CanberraSoundPlayer::CanberraSoundPlayer() = default;
 
 CanberraSoundPlayer::~CanberraSoundPlayer()
 {
     if (m_context)
-        ca_context_destroy(m_context);
+        canberra()->ca_context_destroy(m_context);
+}
+
+ca_context* CanberraSoundPlayer::context()
+{
+    std::call_once(m_opened, [this] {
+        const CanberraApi* api = canberra();
+        if (!api || api->ca_context_create(&m_context) != CA_SUCCESS) {
+            m_context = nullptr;
+            return;
+        }
+        api->ca_context_change_props(
+            m_context, CA_PROP_APPLICATION_NAME, "Dezavovuru V", CA_PROP_APPLICATION_ID, "com.vuro.dadevoviza", nullptr);
+    });
+    return m_context;
 }
 
 bool CanberraSoundPlayer::preload(const QString& eventID)
 {
-    if (!m_context)
+    ca_context* c = context();
+    if (!c)
         return false;
     const QByteArray id = eventID.toUtf8();
-    return ca_context_cache(m_context, CA_PROP_EVENT_ID, id.constData(), nullptr) == CA_SUCCESS;
+    return canberra()->ca_context_cache(c, CA_PROP_EVENT_ID, id.constData(), nullptr) == CA_SUCCESS;
 }
 
 bool CanberraSoundPlayer::play(const QString& eventID)
 {
-    if (!m_context)
+    ca_context* c = context();
+    if (!c)
         return false;
     const QByteArray id = eventID.toUtf8();
     // Id 0 for every sound: libcanberra mixes them, so a second shutter starts over the first.
-    return ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
-                           nullptr) == CA_SUCCESS;
+    return canberra()->ca_context_play(c, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "volatile", nullptr)
+        == CA_SUCCESS;
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/SoundPlayer.h"
 
+#include <mutex>
+
 struct ca_context;
 
 // Event sounds through libcanberra: the XDG sound theme ("freedesktop" as fallback) on whatever
@@ -18,5 +20,9 @@ public:
     bool play(const QString& eventID) override;
 
 private:
+    // Created on the first sound (libcanberra is opened then); null when it cannot be. Any thread.
+    ca_context* context();
+
+    std::once_flag m_opened;
     ca_context* m_context = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <optional>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -67,10 +68,60 @@ QImage castCursorBitmap(const spa_meta_bitmap& bitmap, const uchar* pixels)
     return QImage(pixels, width, height, bitmap.stride, format).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void initPipeWireOnce()
+// libpipewire is opened when a screen cast first connects, not at start.
+#define DZ_PIPEWIRE_FUNCTIONS(X)                                                                                                           \
+    X(pw_context_connect_fd)                                                                                                               \
+    X(pw_context_destroy)                                                                                                                  \
+    X(pw_context_new)                                                                                                                      \
+    X(pw_core_disconnect)                                                                                                                  \
+    X(pw_init)                                                                                                                             \
+    X(pw_properties_new)                                                                                                                   \
+    X(pw_stream_add_listener)                                                                                                              \
+    X(pw_stream_connect)                                                                                                                   \
+    X(pw_stream_dequeue_buffer)                                                                                                            \
+    X(pw_stream_destroy)                                                                                                                   \
+    X(pw_stream_new)                                                                                                                       \
+    X(pw_stream_queue_buffer)                                                                                                              \
+    X(pw_stream_update_params)                                                                                                             \
+    X(pw_thread_loop_destroy)                                                                                                              \
+    X(pw_thread_loop_get_loop)                                                                                                             \
+    X(pw_thread_loop_lock)                                                                                                                 \
+    X(pw_thread_loop_new)                                                                                                                  \
+    X(pw_thread_loop_start)                                                                                                                \
+    X(pw_thread_loop_stop)                                                                                                                 \
+    X(pw_thread_loop_unlock)
+
+struct PipeWireApi {
+#define DZ_PIPEWIRE_MEMBER(function) decltype(&::function) function = nullptr;
+    DZ_PIPEWIRE_FUNCTIONS(DZ_PIPEWIRE_MEMBER)
+#undef DZ_PIPEWIRE_MEMBER
+};
+
+// The process's, opened and initialised (pw_init) on the first call; null when the library or a
+// function is missing.
+const PipeWireApi* pipeWireLibrary()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { pw_init(nullptr, nullptr); });
+    static const std::optional<PipeWireApi> api = []() -> std::optional<PipeWireApi> {
+        void* library = dlopen("libpipewire-0.3.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        PipeWireApi loaded;
+#define DZ_PIPEWIRE_RESOLVE(function)                                                                                                      \
+    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
+    if (!loaded.function)                                                                                                                  \
+        return std::nullopt;
+        DZ_PIPEWIRE_FUNCTIONS(DZ_PIPEWIRE_RESOLVE)
+#undef DZ_PIPEWIRE_RESOLVE
+        loaded.pw_init(nullptr, nullptr);
+        return loaded;
+    }();
+    return api ? &*api : nullptr;
+}
+
+// Only once pipeWireLibrary() gave the library (a stream is connecting or connected).
+const PipeWireApi& pipewire()
+{
+    return *pipeWireLibrary();
 }
 
 } // namespace
@@ -182,26 +233,27 @@ void PipeWireFrameStream::Private::end(MediaDeviceError error)
 
 std::expected<void, MediaDeviceError> PipeWireFrameStream::Private::connect()
 {
-    initPipeWireOnce();
-    loop = pw_thread_loop_new("dz-screencast", nullptr);
+    if (!pipeWireLibrary())
+        return std::unexpected(castStreamError(u"PipeWire is not installed (libpipewire-0.3.so.0)"_s));
+    loop = pipewire().pw_thread_loop_new("dz-screencast", nullptr);
     if (!loop)
         return std::unexpected(castStreamError(u"PipeWire's thread loop could not be made"_s));
-    context = pw_context_new(pw_thread_loop_get_loop(loop), nullptr, 0);
+    context = pipewire().pw_context_new(pipewire().pw_thread_loop_get_loop(loop), nullptr, 0);
     if (!context)
         return std::unexpected(castStreamError(u"PipeWire's context could not be made"_s));
-    if (pw_thread_loop_start(loop) < 0)
+    if (pipewire().pw_thread_loop_start(loop) < 0)
         return std::unexpected(castStreamError(u"PipeWire's thread loop could not be started"_s));
 
-    pw_thread_loop_lock(loop);
+    pipewire().pw_thread_loop_lock(loop);
     struct Unlock {
         pw_thread_loop* loop;
-        ~Unlock() { pw_thread_loop_unlock(loop); }
+        ~Unlock() { pipewire().pw_thread_loop_unlock(loop); }
     } unlock{loop};
 
     const int fd = fcntl(source.pipeWireFd, F_DUPFD_CLOEXEC, 3);
     if (fd < 0)
         return std::unexpected(castStreamError(u"The screen sharing portal's PipeWire connection is not open"_s));
-    core = pw_context_connect_fd(context, fd, nullptr, 0);  // owns the copy from here on
+    core = pipewire().pw_context_connect_fd(context, fd, nullptr, 0); // owns the copy from here on
     if (!core)
         return std::unexpected(castStreamError(u"PipeWire refused the screen sharing connection"_s));
     coreEvents.version = PW_VERSION_CORE_EVENTS;
@@ -212,9 +264,9 @@ std::expected<void, MediaDeviceError> PipeWireFrameStream::Private::connect()
     };
     pw_core_add_listener(core, &coreListener, &coreEvents, this);
 
-    pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Screen",
-                                             nullptr);
-    stream = pw_stream_new(core, "Dezavovuru screen recording", props);
+    pw_properties* props
+        = pipewire().pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Screen", nullptr);
+    stream = pipewire().pw_stream_new(core, "Dezavovuru screen recording", props);
     if (!stream)
         return std::unexpected(castStreamError(u"PipeWire's stream could not be made"_s));
     streamEvents.version = PW_VERSION_STREAM_EVENTS;
@@ -223,7 +275,7 @@ std::expected<void, MediaDeviceError> PipeWireFrameStream::Private::connect()
     };
     streamEvents.param_changed = [](void* data, uint32_t id, const spa_pod* param) { static_cast<Private*>(data)->paramChanged(id, param); };
     streamEvents.process = [](void* data) { static_cast<Private*>(data)->process(); };
-    pw_stream_add_listener(stream, &streamListener, &streamEvents, this);
+    pipewire().pw_stream_add_listener(stream, &streamListener, &streamEvents, this);
 
     uint8_t buffer[1024];
     spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
@@ -239,7 +291,7 @@ std::expected<void, MediaDeviceError> PipeWireFrameStream::Private::connect()
         SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&defaultSize, &minSize, &maxSize), SPA_FORMAT_VIDEO_framerate,
         SPA_POD_CHOICE_RANGE_Fraction(&defaultRate, &minRate, &maxRate)));
     const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS);
-    if (const int rc = pw_stream_connect(stream, PW_DIRECTION_INPUT, source.nodeId, flags, params, 1); rc < 0)
+    if (const int rc = pipewire().pw_stream_connect(stream, PW_DIRECTION_INPUT, source.nodeId, flags, params, 1); rc < 0)
         return std::unexpected(castStreamError(u"PipeWire could not link the screen sharing stream (%1)"_s.arg(QString::fromUtf8(spa_strerror(rc)))));
     return {};
 }
@@ -247,26 +299,26 @@ std::expected<void, MediaDeviceError> PipeWireFrameStream::Private::connect()
 void PipeWireFrameStream::Private::disconnect()
 {
     if (loop) {
-        pw_thread_loop_lock(loop);
+        pipewire().pw_thread_loop_lock(loop);
         if (stream) {
             spa_hook_remove(&streamListener);
-            pw_stream_destroy(stream);
+            pipewire().pw_stream_destroy(stream);
             stream = nullptr;
         }
         if (core) {
             spa_hook_remove(&coreListener);
-            pw_core_disconnect(core);
+            pipewire().pw_core_disconnect(core);
             core = nullptr;
         }
-        pw_thread_loop_unlock(loop);
-        pw_thread_loop_stop(loop);
+        pipewire().pw_thread_loop_unlock(loop);
+        pipewire().pw_thread_loop_stop(loop);
     }
     if (context) {
-        pw_context_destroy(context);
+        pipewire().pw_context_destroy(context);
         context = nullptr;
     }
     if (loop) {
-        pw_thread_loop_destroy(loop);
+        pipewire().pw_thread_loop_destroy(loop);
         loop = nullptr;
     }
 }
@@ -320,7 +372,7 @@ void PipeWireFrameStream::Private::paramChanged(uint32_t id, const spa_pod* para
         &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Cursor), SPA_PARAM_META_size,
         SPA_POD_CHOICE_RANGE_Int(int(castCursorMetaSize(64, 64)), int(castCursorMetaSize(1, 1)),
                                  int(castCursorMetaSize(kCastCursorSide, kCastCursorSide)))));
-    pw_stream_update_params(stream, params, source.drawCursorMetadata ? 3 : 2);
+    pipewire().pw_stream_update_params(stream, params, source.drawCursorMetadata ? 3 : 2);
 }
 
 QImage PipeWireFrameStream::Private::bufferPicture(const spa_buffer& buffer, const QRect& part) const
@@ -341,9 +393,9 @@ void PipeWireFrameStream::Private::process()
 {
     // The newest buffer only; older ones go straight back.
     pw_buffer* newest = nullptr;
-    while (pw_buffer* next = pw_stream_dequeue_buffer(stream)) {
+    while (pw_buffer* next = pipewire().pw_stream_dequeue_buffer(stream)) {
         if (newest)
-            pw_stream_queue_buffer(stream, newest);
+            pipewire().pw_stream_queue_buffer(stream, newest);
         newest = next;
     }
     if (!newest)
@@ -353,7 +405,7 @@ void PipeWireFrameStream::Private::process()
     if (formatKnown && !displayKnown) {
         // The whole output, small, for the caller to tell which display it is; nothing else yet.
         QImage picture = buffer->n_datas > 0 ? bufferPicture(*buffer, QRect(QPoint(0, 0), streamSize)) : QImage();
-        pw_stream_queue_buffer(stream, newest);
+        pipewire().pw_stream_queue_buffer(stream, newest);
         if (picture.isNull())
             return;
         if (picture.width() > 160)
@@ -394,7 +446,7 @@ void PipeWireFrameStream::Private::process()
             pointer = std::move(read);
         }
     }
-    pw_stream_queue_buffer(stream, newest);
+    pipewire().pw_stream_queue_buffer(stream, newest);
     if (image.isNull() && !pointer)
         return;
     {
@@ -544,7 +596,7 @@ void PipeWireFrameStream::setDisplay(const QRect& displayPixels)
     if (!d->loop)
         return;
     // The PipeWire thread reads the crop only while it holds the loop.
-    pw_thread_loop_lock(d->loop);
+    pipewire().pw_thread_loop_lock(d->loop);
     if (!d->displayKnown) {
         d->source.displayPixels = displayPixels;
         d->crop = screenCastCropFor(d->config.sourcePixels, displayPixels, d->streamSize);
@@ -558,7 +610,7 @@ void PipeWireFrameStream::setDisplay(const QRect& displayPixels)
             d->end(castStreamError(u"The shared screen does not hold the recorded area"_s));
         }
     }
-    pw_thread_loop_unlock(d->loop);
+    pipewire().pw_thread_loop_unlock(d->loop);
 }
 
 std::vector<QImage> PipeWireFrameStream::wholePictures() const

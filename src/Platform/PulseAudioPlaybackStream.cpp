@@ -1,12 +1,7 @@
 #include "Platform/PulseAudioPlaybackStream.h"
 
+#include "Platform/PulseAudioApi.h"
 #include "Platform/PulseAudioStates.h"
-
-#include <pulse/context.h>
-#include <pulse/error.h>
-#include <pulse/rtclock.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
 
 #include <cstring>
 
@@ -22,8 +17,12 @@ constexpr pa_usec_t kPlaybackConnectTimeoutUs = 3'000'000;
 // Runs under the main loop's lock for as long as it lives.
 class LoopLock {
 public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    explicit LoopLock(pa_threaded_mainloop* loop)
+        : m_loop(loop)
+    {
+        pulse().pa_threaded_mainloop_lock(m_loop);
+    }
+    ~LoopLock() { pulse().pa_threaded_mainloop_unlock(m_loop); }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
 
@@ -46,17 +45,17 @@ struct PulseAudioPlaybackStream::Connection {
 
     static void onContextState(pa_context*, void* userdata)
     {
-        pa_threaded_mainloop_signal(static_cast<Connection*>(userdata)->loop, 0);
+        pulse().pa_threaded_mainloop_signal(static_cast<Connection*>(userdata)->loop, 0);
     }
     static void onStreamState(pa_stream*, void* userdata)
     {
-        pa_threaded_mainloop_signal(static_cast<Connection*>(userdata)->loop, 0);
+        pulse().pa_threaded_mainloop_signal(static_cast<Connection*>(userdata)->loop, 0);
     }
     static void onTimeout(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* userdata)
     {
         auto* self = static_cast<Connection*>(userdata);
         self->timedOut = true;
-        pa_threaded_mainloop_signal(self->loop, 0);
+        pulse().pa_threaded_mainloop_signal(self->loop, 0);
     }
     static void onDrained(pa_stream*, int success, void* userdata)
     {
@@ -68,7 +67,7 @@ struct PulseAudioPlaybackStream::Connection {
     void cancelTimeout()
     {
         if (timeout) {
-            pa_threaded_mainloop_get_api(loop)->time_free(timeout);
+            pulse().pa_threaded_mainloop_get_api(loop)->time_free(timeout);
             timeout = nullptr;
         }
     }
@@ -76,8 +75,8 @@ struct PulseAudioPlaybackStream::Connection {
     void forgetDrain()
     {
         if (draining) {
-            pa_operation_cancel(draining);
-            pa_operation_unref(draining);
+            pulse().pa_operation_cancel(draining);
+            pulse().pa_operation_unref(draining);
             draining = nullptr;
         }
         drained = false;
@@ -85,42 +84,43 @@ struct PulseAudioPlaybackStream::Connection {
 
     bool good() const
     {
-        return stream && pa_stream_get_state(stream) == PA_STREAM_READY && pa_context_get_state(context) == PA_CONTEXT_READY;
+        return stream && pulse().pa_stream_get_state(stream) == PA_STREAM_READY
+            && pulse().pa_context_get_state(context) == PA_CONTEXT_READY;
     }
 
     // Under the lock: the failure's code, or PA_OK once the stream is ready.
     int open(const QString& mediaName)
     {
-        pa_context_set_state_callback(context, onContextState, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return pa_context_errno(context);
-        timeout = pa_context_rttime_new(context, pa_rtclock_now() + kPlaybackConnectTimeoutUs, onTimeout, this);
+        pulse().pa_context_set_state_callback(context, onContextState, this);
+        if (pulse().pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return pulse().pa_context_errno(context);
+        timeout = pulse().pa_context_rttime_new(context, pulse().pa_rtclock_now() + kPlaybackConnectTimeoutUs, onTimeout, this);
         waitOnPulseLoop(loop, timedOut, [&] {
-            const pa_context_state_t state = pa_context_get_state(context);
+            const pa_context_state_t state = pulse().pa_context_get_state(context);
             return state == PA_CONTEXT_READY || isPulseContextOver(state);
         });
-        if (pa_context_get_state(context) != PA_CONTEXT_READY)
-            return timedOut ? PA_ERR_TIMEOUT : pa_context_errno(context);
+        if (pulse().pa_context_get_state(context) != PA_CONTEXT_READY)
+            return timedOut ? PA_ERR_TIMEOUT : pulse().pa_context_errno(context);
 
         pa_channel_map map;
-        pa_channel_map_init_auto(&map, sampleFormat.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream = pa_stream_new(context, mediaName.toUtf8().constData(), &sampleFormat, &map);
+        pulse().pa_channel_map_init_auto(&map, sampleFormat.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream = pulse().pa_stream_new(context, mediaName.toUtf8().constData(), &sampleFormat, &map);
         if (!stream)
-            return pa_context_errno(context);
-        pa_stream_set_state_callback(stream, onStreamState, this);
+            return pulse().pa_context_errno(context);
+        pulse().pa_stream_set_state_callback(stream, onStreamState, this);
         pa_buffer_attr attributes;
         std::memset(&attributes, 0xff, sizeof attributes);
-        attributes.tlength = uint32_t(pa_usec_to_bytes(kPlaybackTargetUs, &sampleFormat));
+        attributes.tlength = uint32_t(pulse().pa_usec_to_bytes(kPlaybackTargetUs, &sampleFormat));
         const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
                                              | PA_STREAM_INTERPOLATE_TIMING);
-        if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
-            return pa_context_errno(context);
+        if (pulse().pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
+            return pulse().pa_context_errno(context);
         waitOnPulseLoop(loop, timedOut, [&] {
-            const pa_stream_state_t state = pa_stream_get_state(stream);
+            const pa_stream_state_t state = pulse().pa_stream_get_state(stream);
             return state == PA_STREAM_READY || isPulseStreamOver(state);
         });
-        if (pa_stream_get_state(stream) != PA_STREAM_READY)
-            return timedOut ? PA_ERR_TIMEOUT : pa_context_errno(context);
+        if (pulse().pa_stream_get_state(stream) != PA_STREAM_READY)
+            return timedOut ? PA_ERR_TIMEOUT : pulse().pa_context_errno(context);
         cancelTimeout();
         return PA_OK;
     }
@@ -130,25 +130,25 @@ struct PulseAudioPlaybackStream::Connection {
     {
         if (!loop)
             return;
-        pa_threaded_mainloop_lock(loop);
+        pulse().pa_threaded_mainloop_lock(loop);
         cancelTimeout();
         forgetDrain();
         if (stream) {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-                pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
+            pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+            if (PA_STREAM_IS_GOOD(pulse().pa_stream_get_state(stream)))
+                pulse().pa_stream_disconnect(stream);
+            pulse().pa_stream_unref(stream);
             stream = nullptr;
         }
         if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-            pa_context_unref(context);
+            pulse().pa_context_set_state_callback(context, nullptr, nullptr);
+            pulse().pa_context_disconnect(context);
+            pulse().pa_context_unref(context);
             context = nullptr;
         }
-        pa_threaded_mainloop_unlock(loop);
-        pa_threaded_mainloop_stop(loop);
-        pa_threaded_mainloop_free(loop);
+        pulse().pa_threaded_mainloop_unlock(loop);
+        pulse().pa_threaded_mainloop_stop(loop);
+        pulse().pa_threaded_mainloop_free(loop);
         loop = nullptr;
     }
 };
@@ -156,17 +156,19 @@ struct PulseAudioPlaybackStream::Connection {
 std::expected<std::unique_ptr<PulseAudioPlaybackStream>, QString> PulseAudioPlaybackStream::connect(int sampleRate, int channels,
                                                                                                     const QString& mediaName)
 {
+    if (!PulseAudioLibrary::process())
+        return std::unexpected(PulseAudioLibrary::missingDescription());
     auto connection = std::make_unique<Connection>();
     connection->sampleFormat = pa_sample_spec{PA_SAMPLE_FLOAT32LE, uint32_t(sampleRate), uint8_t(channels)};
-    if (!pa_sample_spec_valid(&connection->sampleFormat))
-        return std::unexpected(QString::fromUtf8(pa_strerror(PA_ERR_INVALID)));
-    connection->loop = pa_threaded_mainloop_new();
+    if (!pulse().pa_sample_spec_valid(&connection->sampleFormat))
+        return std::unexpected(QString::fromUtf8(pulse().pa_strerror(PA_ERR_INVALID)));
+    connection->loop = pulse().pa_threaded_mainloop_new();
     if (!connection->loop)
-        return std::unexpected(QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL)));
-    connection->context = pa_context_new(pa_threaded_mainloop_get_api(connection->loop), "Dezavovuru V");
-    if (!connection->context || pa_threaded_mainloop_start(connection->loop) < 0) {
+        return std::unexpected(QString::fromUtf8(pulse().pa_strerror(PA_ERR_INTERNAL)));
+    connection->context = pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(connection->loop), "Dezavovuru V");
+    if (!connection->context || pulse().pa_threaded_mainloop_start(connection->loop) < 0) {
         connection->close();
-        return std::unexpected(QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL)));
+        return std::unexpected(QString::fromUtf8(pulse().pa_strerror(PA_ERR_INTERNAL)));
     }
     int code = PA_OK;
     {
@@ -175,7 +177,7 @@ std::expected<std::unique_ptr<PulseAudioPlaybackStream>, QString> PulseAudioPlay
     }
     if (code != PA_OK) {
         connection->close();
-        return std::unexpected(QString::fromUtf8(pa_strerror(code)));
+        return std::unexpected(QString::fromUtf8(pulse().pa_strerror(code)));
     }
     return std::unique_ptr<PulseAudioPlaybackStream>(new PulseAudioPlaybackStream(std::move(connection)));
 }
@@ -208,8 +210,8 @@ size_t PulseAudioPlaybackStream::writableFrames()
     LoopLock lock(m_connection->loop);
     if (!m_connection->good())
         return 0;
-    const size_t bytes = pa_stream_writable_size(m_connection->stream);
-    return bytes == size_t(-1) ? 0 : bytes / pa_frame_size(&m_connection->sampleFormat);
+    const size_t bytes = pulse().pa_stream_writable_size(m_connection->stream);
+    return bytes == size_t(-1) ? 0 : bytes / pulse().pa_frame_size(&m_connection->sampleFormat);
 }
 
 bool PulseAudioPlaybackStream::write(const float* samples, size_t frames)
@@ -217,8 +219,8 @@ bool PulseAudioPlaybackStream::write(const float* samples, size_t frames)
     LoopLock lock(m_connection->loop);
     if (!m_connection->good())
         return false;
-    const size_t bytes = frames * pa_frame_size(&m_connection->sampleFormat);
-    return pa_stream_write(m_connection->stream, samples, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0;
+    const size_t bytes = frames * pulse().pa_frame_size(&m_connection->sampleFormat);
+    return pulse().pa_stream_write(m_connection->stream, samples, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0;
 }
 
 std::optional<int64_t> PulseAudioPlaybackStream::latencyUs()
@@ -228,7 +230,7 @@ std::optional<int64_t> PulseAudioPlaybackStream::latencyUs()
         return std::nullopt;
     pa_usec_t latency = 0;
     int negative = 0;
-    if (pa_stream_get_latency(m_connection->stream, &latency, &negative) != 0)
+    if (pulse().pa_stream_get_latency(m_connection->stream, &latency, &negative) != 0)
         return std::nullopt;
     return negative ? 0 : int64_t(latency);
 }
@@ -238,8 +240,8 @@ void PulseAudioPlaybackStream::setCorked(bool corked)
     LoopLock lock(m_connection->loop);
     if (!m_connection->good())
         return;
-    if (pa_operation* op = pa_stream_cork(m_connection->stream, corked ? 1 : 0, nullptr, nullptr))
-        pa_operation_unref(op);
+    if (pa_operation* op = pulse().pa_stream_cork(m_connection->stream, corked ? 1 : 0, nullptr, nullptr))
+        pulse().pa_operation_unref(op);
 }
 
 void PulseAudioPlaybackStream::flush()
@@ -248,8 +250,8 @@ void PulseAudioPlaybackStream::flush()
     m_connection->forgetDrain();
     if (!m_connection->good())
         return;
-    if (pa_operation* op = pa_stream_flush(m_connection->stream, nullptr, nullptr))
-        pa_operation_unref(op);
+    if (pa_operation* op = pulse().pa_stream_flush(m_connection->stream, nullptr, nullptr))
+        pulse().pa_operation_unref(op);
 }
 
 void PulseAudioPlaybackStream::drain()
@@ -257,10 +259,10 @@ void PulseAudioPlaybackStream::drain()
     LoopLock lock(m_connection->loop);
     if (!m_connection->good() || m_connection->draining)
         return;
-    if (pa_operation* op = pa_stream_trigger(m_connection->stream, nullptr, nullptr))
-        pa_operation_unref(op);
+    if (pa_operation* op = pulse().pa_stream_trigger(m_connection->stream, nullptr, nullptr))
+        pulse().pa_operation_unref(op);
     m_connection->drained = false;
-    m_connection->draining = pa_stream_drain(m_connection->stream, Connection::onDrained, m_connection.get());
+    m_connection->draining = pulse().pa_stream_drain(m_connection->stream, Connection::onDrained, m_connection.get());
     m_connection->drained = !m_connection->draining;
 }
 

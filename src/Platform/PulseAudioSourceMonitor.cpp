@@ -1,12 +1,8 @@
 #include "Platform/PulseAudioSourceMonitor.h"
 
-#include <QMetaObject>
+#include "Platform/PulseAudioApi.h"
 
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/mainloop.h>
-#include <pulse/subscribe.h>
-#include <pulse/timeval.h>
+#include <QMetaObject>
 
 #include <atomic>
 #include <mutex>
@@ -44,25 +40,25 @@ struct PulseAudioSourceMonitor::Worker {
         pthread_setname_np(pthread_self(), "dz-pulse-sources");
         connect();
         while (!stopping.load())
-            if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
+            if (pulse().pa_mainloop_iterate(loop, 1, nullptr) < 0)
                 break;
         dropContext();
         if (retry) {
-            pa_mainloop_get_api(loop)->time_free(retry);
+            pulse().pa_mainloop_get_api(loop)->time_free(retry);
             retry = nullptr;
         }
     }
 
     void connect()
     {
-        context = pa_context_new(pa_mainloop_get_api(loop), "dezavovuru-source-monitor");
+        context = pulse().pa_context_new(pulse().pa_mainloop_get_api(loop), "dezavovuru-source-monitor");
         if (!context) {
             scheduleRetry();
             return;
         }
         alive = true;
-        pa_context_set_state_callback(context, &Worker::onContextState, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        pulse().pa_context_set_state_callback(context, &Worker::onContextState, this);
+        if (pulse().pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             lost();
     }
 
@@ -73,10 +69,10 @@ struct PulseAudioSourceMonitor::Worker {
     {
         if (!context)
             return;
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pulse().pa_context_set_state_callback(context, nullptr, nullptr);
+        pulse().pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pulse().pa_context_disconnect(context);
+        pulse().pa_context_unref(context);
         context = nullptr;
         alive = false;
         listing = false;
@@ -91,8 +87,8 @@ struct PulseAudioSourceMonitor::Worker {
         listing = false;
         listAgain = false;
         if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(context, nullptr, nullptr);
+            pulse().pa_context_set_state_callback(context, nullptr, nullptr);
+            pulse().pa_context_set_subscribe_callback(context, nullptr, nullptr);
         }
         publish(AudioSourceSnapshot{}, false);
         scheduleRetry();
@@ -103,8 +99,8 @@ struct PulseAudioSourceMonitor::Worker {
         if (retry || stopping.load())
             return;
         timeval when{};
-        pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(retryInterval.count()) * PA_USEC_PER_MSEC);
-        retry = pa_mainloop_get_api(loop)->time_new(pa_mainloop_get_api(loop), &when, &Worker::onRetry, this);
+        pulse().pa_timeval_add(pulse().pa_gettimeofday(&when), pa_usec_t(retryInterval.count()) * PA_USEC_PER_MSEC);
+        retry = pulse().pa_mainloop_get_api(loop)->time_new(pulse().pa_mainloop_get_api(loop), &when, &Worker::onRetry, this);
     }
 
     void list()
@@ -117,12 +113,12 @@ struct PulseAudioSourceMonitor::Worker {
         listAgain = false;
         serverAnswered = false;
         pending = AudioSourceSnapshot{};
-        pa_operation* info = pa_context_get_server_info(context, &Worker::onServerInfo, this);
-        pa_operation* sources = info ? pa_context_get_source_info_list(context, &Worker::onSource, this) : nullptr;
+        pa_operation* info = pulse().pa_context_get_server_info(context, &Worker::onServerInfo, this);
+        pa_operation* sources = info ? pulse().pa_context_get_source_info_list(context, &Worker::onSource, this) : nullptr;
         if (info)
-            pa_operation_unref(info);
+            pulse().pa_operation_unref(info);
         if (sources)
-            pa_operation_unref(sources);
+            pulse().pa_operation_unref(sources);
         else
             lost();
     }
@@ -158,12 +154,12 @@ struct PulseAudioSourceMonitor::Worker {
         auto* self = static_cast<Worker*>(userdata);
         if (!self->current(context))
             return;
-        switch (pa_context_get_state(context)) {
+        switch (pulse().pa_context_get_state(context)) {
         case PA_CONTEXT_READY: {
-            pa_context_set_subscribe_callback(context, &Worker::onEvent, self);
+            pulse().pa_context_set_subscribe_callback(context, &Worker::onEvent, self);
             const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
-            if (pa_operation* op = pa_context_subscribe(context, mask, nullptr, nullptr))
-                pa_operation_unref(op);
+            if (pa_operation* op = pulse().pa_context_subscribe(context, mask, nullptr, nullptr))
+                pulse().pa_operation_unref(op);
             self->list();
             break;
         }
@@ -231,17 +227,17 @@ PulseAudioSourceMonitor::~PulseAudioSourceMonitor()
 {
     if (m_worker->thread.joinable()) {
         m_worker->stopping = true;
-        pa_mainloop_wakeup(m_worker->loop);
+        pulse().pa_mainloop_wakeup(m_worker->loop);
         m_worker->thread.join();
     }
     if (m_worker->loop)
-        pa_mainloop_free(m_worker->loop);
+        pulse().pa_mainloop_free(m_worker->loop);
 }
 
 void PulseAudioSourceMonitor::start()
 {
     std::call_once(m_worker->started, [w = m_worker.get()] {
-        w->loop = pa_mainloop_new();
+        w->loop = PulseAudioLibrary::process() ? pulse().pa_mainloop_new() : nullptr;
         if (w->loop)
             w->thread = std::thread([w] { w->run(); });
     });

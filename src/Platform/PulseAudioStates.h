@@ -1,8 +1,6 @@
 #pragma once
 
-#include <pulse/context.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
+#include "Platform/PulseAudioApi.h"
 
 // What the sound server's streams share on a threaded main loop.
 
@@ -22,5 +20,5 @@ template <typename Settled>
 void waitOnPulseLoop(pa_threaded_mainloop* loop, const bool& timedOut, Settled settled)
 {
     while (!settled() && !timedOut)
-        pa_threaded_mainloop_wait(loop);
+        pulse().pa_threaded_mainloop_wait(loop);
 }

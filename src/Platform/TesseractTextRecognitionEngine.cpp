@@ -715,10 +715,3 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     }
     return lines;
 }
-
-const TextRecognitionEngine& sharedTextRecognitionEngine()
-{
-    // Never destroyed: its recognisers share Tesseract's model cache, which is torn down at exit.
-    static const auto* engine = new TesseractTextRecognitionEngine();
-    return *engine;
-}

@@ -69,5 +69,5 @@ public:
     recognize(const QImage& image, const TextRecognitionSettings& settings) const = 0;
 };
 
-// The process's engine (Tesseract); never destroyed.
+// The process's engine (Tesseract, from the text recognition module on first use); never destroyed.
 const TextRecognitionEngine& sharedTextRecognitionEngine();

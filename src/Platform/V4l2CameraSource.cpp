@@ -10,6 +10,7 @@
 #include <libv4l2.h>
 #include <linux/videodev2.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -60,11 +62,83 @@ QString sysfsText(const QString& folder, const QString& node, const QString& nam
     return QString::fromUtf8(file.read(256)).trimmed();
 }
 
+// libv4l2 (with libv4lconvert and libjpeg) is opened when a camera is first opened, not at start.
+#define DZ_V4L2_FUNCTIONS(X) X(v4l2_open) X(v4l2_close) X(v4l2_ioctl) X(v4l2_mmap) X(v4l2_munmap)
+
+struct V4l2Api {
+#define DZ_V4L2_MEMBER(function) decltype(&::function) function = nullptr;
+    DZ_V4L2_FUNCTIONS(DZ_V4L2_MEMBER)
+#undef DZ_V4L2_MEMBER
+};
+
+// The process's, opened on the first call; null when the library or a function is missing.
+const V4l2Api* v4l2()
+{
+    static const std::optional<V4l2Api> api = []() -> std::optional<V4l2Api> {
+        void* library = dlopen("libv4l2.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        V4l2Api loaded;
+#define DZ_V4L2_RESOLVE(function)                                                                                                          \
+    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
+    if (!loaded.function)                                                                                                                  \
+        return std::nullopt;
+        DZ_V4L2_FUNCTIONS(DZ_V4L2_RESOLVE)
+#undef DZ_V4L2_RESOLVE
+        return loaded;
+    }();
+    return api ? &*api : nullptr;
+}
+
+// libudev is opened when the first watcher of camera plugging starts its monitor.
+#define DZ_UDEV_FUNCTIONS(X)                                                                                                               \
+    X(udev_new)                                                                                                                            \
+    X(udev_unref)                                                                                                                          \
+    X(udev_monitor_new_from_netlink)                                                                                                       \
+    X(udev_monitor_filter_add_match_subsystem_devtype)                                                                                     \
+    X(udev_monitor_enable_receiving)                                                                                                       \
+    X(udev_monitor_get_fd)                                                                                                                 \
+    X(udev_monitor_receive_device)                                                                                                         \
+    X(udev_monitor_unref)                                                                                                                  \
+    X(udev_device_unref)
+
+struct UdevApi {
+#define DZ_UDEV_MEMBER(function) decltype(&::function) function = nullptr;
+    DZ_UDEV_FUNCTIONS(DZ_UDEV_MEMBER)
+#undef DZ_UDEV_MEMBER
+};
+
+// The process's, opened on the first call; null when the library or a function is missing.
+const UdevApi* udevLibrary()
+{
+    static const std::optional<UdevApi> api = []() -> std::optional<UdevApi> {
+        void* library = dlopen("libudev.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        UdevApi loaded;
+#define DZ_UDEV_RESOLVE(function)                                                                                                          \
+    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
+    if (!loaded.function)                                                                                                                  \
+        return std::nullopt;
+        DZ_UDEV_FUNCTIONS(DZ_UDEV_RESOLVE)
+#undef DZ_UDEV_RESOLVE
+        return loaded;
+    }();
+    return api ? &*api : nullptr;
+}
+
+// Only once udevLibrary() gave the library (a monitor exists).
+const UdevApi& udevApi()
+{
+    return *udevLibrary();
+}
+
+// On a node opened through libv4l2 (v4l2() is loaded then).
 int xioctl(int fd, unsigned long request, void* argument)
 {
     int result;
     do
-        result = v4l2_ioctl(fd, request, argument);
+        result = v4l2()->v4l2_ioctl(fd, request, argument);
     while (result < 0 && errno == EINTR);
     return result;
 }
@@ -154,7 +228,7 @@ public:
     ~V4l2CaptureStream() override
     {
         stop();
-        v4l2_close(m_fd);
+        v4l2()->v4l2_close(m_fd);
     }
 
     std::expected<void, CameraError> start(FrameHandler onFrame, EndHandler onEnd) override
@@ -222,7 +296,8 @@ private:
                 unmapBuffers();
                 return std::unexpected(error);
             }
-            Buffer mapped{v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, buffer.m.offset), buffer.length};
+            Buffer mapped {
+                v4l2()->v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, buffer.m.offset), buffer.length};
             if (mapped.start == MAP_FAILED) {
                 const CameraError error = errnoError(errno, u"mmap"_s);
                 unmapBuffers();
@@ -241,7 +316,7 @@ private:
     void unmapBuffers()
     {
         for (const Buffer& buffer : m_buffers)
-            v4l2_munmap(buffer.start, buffer.length);
+            v4l2()->v4l2_munmap(buffer.start, buffer.length);
         m_buffers.clear();
         v4l2_requestbuffers release{};
         release.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -371,12 +446,14 @@ private:
 
     bool startMonitor()
     {
-        m_udev = udev_new();
+        if (!udevLibrary())
+            return false;
+        m_udev = udevApi().udev_new();
         if (!m_udev)
             return false;
-        m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
-        if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "video4linux", nullptr) < 0
-            || udev_monitor_enable_receiving(m_monitor) < 0) {
+        m_monitor = udevApi().udev_monitor_new_from_netlink(m_udev, "udev");
+        if (!m_monitor || udevApi().udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "video4linux", nullptr) < 0
+            || udevApi().udev_monitor_enable_receiving(m_monitor) < 0) {
             releaseUdev();
             return false;
         }
@@ -406,16 +483,16 @@ private:
     void releaseUdev()
     {
         if (m_monitor)
-            udev_monitor_unref(m_monitor);
+            udevApi().udev_monitor_unref(m_monitor);
         if (m_udev)
-            udev_unref(m_udev);
+            udevApi().udev_unref(m_udev);
         m_monitor = nullptr;
         m_udev = nullptr;
     }
 
     void run()
     {
-        const int monitorFd = udev_monitor_get_fd(m_monitor);
+        const int monitorFd = udevApi().udev_monitor_get_fd(m_monitor);
         for (;;) {
             pollfd fds[2] = {{monitorFd, POLLIN, 0}, {m_wake, POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0) {
@@ -426,8 +503,8 @@ private:
             if (fds[1].revents)
                 return;
             bool changed = false;
-            while (udev_device* device = udev_monitor_receive_device(m_monitor)) {
-                udev_device_unref(device);
+            while (udev_device* device = udevApi().udev_monitor_receive_device(m_monitor)) {
+                udevApi().udev_device_unref(device);
                 changed = true;
             }
             if (!changed)
@@ -491,7 +568,11 @@ std::expected<std::unique_ptr<CameraCaptureStream>, CameraError> V4l2CameraSourc
         return std::unexpected(CameraError{CameraError::Kind::notFound, ENODEV, u"No camera %1"_s.arg(uniqueID)});
     if (node->device.accessDenied)
         return std::unexpected(errnoError(EACCES, node->path));
-    const int fd = v4l2_open(QFile::encodeName(node->path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const V4l2Api* api = v4l2();
+    if (!api)
+        return std::unexpected(
+            CameraError {CameraError::Kind::failed, ENOSYS, u"libv4l2 could not be loaded: cameras are not available"_s});
+    const int fd = api->v4l2_open(QFile::encodeName(node->path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::unexpected(errnoError(errno, node->path));
     v4l2_format format{};
@@ -502,7 +583,7 @@ std::expected<std::unique_ptr<CameraCaptureStream>, CameraError> V4l2CameraSourc
     format.fmt.pix.field = V4L2_FIELD_ANY;
     if (xioctl(fd, VIDIOC_S_FMT, &format) < 0) {
         const int error = errno;
-        v4l2_close(fd);
+        api->v4l2_close(fd);
         CameraError failure = errnoError(error, u"VIDIOC_S_FMT"_s);
         if (failure.kind == CameraError::Kind::failed)
             failure.kind = CameraError::Kind::unsupportedFormat;
@@ -511,7 +592,7 @@ std::expected<std::unique_ptr<CameraCaptureStream>, CameraError> V4l2CameraSourc
     const QSize size(int(format.fmt.pix.width), int(format.fmt.pix.height));
     const int bytesPerLine = std::max(int(format.fmt.pix.bytesperline), size.width() * 3);
     if (format.fmt.pix.pixelformat != V4L2_PIX_FMT_RGB24 || size.isEmpty()) {
-        v4l2_close(fd);
+        api->v4l2_close(fd);
         return std::unexpected(CameraError{CameraError::Kind::unsupportedFormat, EINVAL, u"The camera delivers no picture that converts to RGB"_s});
     }
     return std::make_unique<V4l2CaptureStream>(fd, size, bytesPerLine);

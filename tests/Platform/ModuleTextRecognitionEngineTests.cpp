@@ -1,0 +1,117 @@
+// The text recognition engine the process loads from its module on first use, and the loading of
+// the modules and of libheif.
+
+#include "Platform/HeifApi.h"
+#include "Platform/ModuleTextRecognitionEngine.h"
+#include "Platform/PlatformModule.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kModule = u"dezavovuru-textrecognition.so"_s;
+
+QImage drawnLine(const QString& text)
+{
+    QImage image(900, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(40, 80, text);
+    return image;
+}
+
+} // namespace
+
+TEST(ModuleTextRecognitionEngine, TheProcessEngineReadsTextThroughTheModuleBesideThePlatform)
+{
+    ASSERT_TRUE(QFile::exists(PlatformModule::folder() + u'/' + kModule)) << PlatformModule::folder().toStdString();
+    ASSERT_TRUE(QFontDatabase::hasFamily(u"DejaVu Sans"_s)) << "fonts-dejavu-core is needed";
+    const auto lines = sharedTextRecognitionEngine().recognize(drawnLine(u"Screen capture settings"_s), {});
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    ASSERT_EQ(lines->size(), 1);
+    EXPECT_EQ(lines->first().readings.first().string.toCaseFolded(), u"screen capture settings"_s);
+    // The engine's own failures come through unchanged.
+    const auto empty = sharedTextRecognitionEngine().recognize(QImage(), {});
+    ASSERT_FALSE(empty.has_value());
+    EXPECT_EQ(empty.error().domain, u"tesseract"_s);
+    EXPECT_EQ(empty.error().code, 1);
+}
+
+TEST(ModuleTextRecognitionEngine, AMissingOrBrokenModuleFailsEveryRecognitionAsNotInstalled)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A file of the module's name that is no shared object.
+    QTemporaryDir broken;
+    QFile junk(broken.filePath(kModule));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not an ELF file");
+    junk.close();
+    for (const QString& path : {folder.path(), broken.path()}) {
+        const ModuleTextRecognitionEngine engine(ModuleTextRecognitionEngine::moduleLoader(path));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto lines = engine.recognize(drawnLine(u"text"_s), {});
+            ASSERT_FALSE(lines.has_value()) << path.toStdString();
+            EXPECT_EQ(lines.error().domain, u"tesseract"_s);
+            EXPECT_EQ(lines.error().code, 2);
+            EXPECT_TRUE(lines.error().description.startsWith(u"Text recognition is not installed"_s));
+            EXPECT_TRUE(lines.error().description.contains(kModule)) << lines.error().description.toStdString();
+        }
+    }
+}
+
+TEST(ModuleTextRecognitionEngine, LoadsOnceWhenRecognitionsStartTogether)
+{
+    std::atomic<int> loads = 0;
+    const ModuleTextRecognitionEngine engine([&loads]() -> std::expected<const TextRecognitionEngine*, QString> {
+        ++loads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::unexpected(u"stand-in"_s);
+    });
+    EXPECT_EQ(loads, 0); // nothing is loaded before the first recognition
+    std::vector<std::thread> threads;
+    std::atomic<int> failures = 0;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            if (!engine.recognize(QImage(8, 8, QImage::Format_RGB32), {}))
+                ++failures;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(failures, 8);
+}
+
+TEST(PlatformModule, ResolveNamesTheMissingFunction)
+{
+    const auto found = PlatformModule::resolve(PlatformModule::folder(), kModule, "dz_text_recognition_engine");
+    EXPECT_TRUE(found.has_value()) << found.error().toStdString();
+    const auto missing = PlatformModule::resolve(PlatformModule::folder(), kModule, "dz_no_such_function");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_TRUE(missing.error().contains(u"dz_no_such_function"_s)) << missing.error().toStdString();
+}
+
+TEST(HeifLibrary, OpensTheBuiltAgainstLibraryAndNamesAMissingOne)
+{
+    const auto& process = HeifLibrary::process();
+    ASSERT_TRUE(process.has_value()) << process.error().toStdString();
+    EXPECT_NE(process->heif_image_release, nullptr);
+    const auto missing = HeifLibrary::load("libdz-no-such-heif.so.1");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error(), u"libdz-no-such-heif.so.1"_s);
+}
