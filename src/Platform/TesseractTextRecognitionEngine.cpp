@@ -13,7 +13,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <map>
 #include <mutex>
@@ -49,20 +52,48 @@ void keepEachReadSerial()
     done = true;
 }
 
+// Whether lines are small text: their median height is below 20 pixels (a font of about 16 px
+// at 1×; 2× text is not small). Lines are weighed by their width, so a few tall titles or labels
+// do not decide for a paragraph of running text. Without lines, a 1× capture counts as small.
+bool isSmallText(const std::vector<QRect>& lines, double devicePixelRatio)
+{
+    if (lines.empty())
+        return devicePixelRatio <= 1.0;
+    std::vector<std::pair<int, qint64>> heights; // (height, weight)
+    qint64 total = 0;
+    for (const QRect& line : lines) {
+        heights.emplace_back(line.height(), line.width());
+        total += line.width();
+    }
+    std::ranges::sort(heights);
+    qint64 seen = 0;
+    for (const auto& [height, weight] : heights) {
+        seen += weight;
+        if (2 * seen >= total)
+            return height < 20;
+    }
+    return false;
+}
+
 // A part of a page that one recogniser reads on its own: a line of the page's layout, or a block
 // of vertical text, in the page's pixels. `cost` is the lines' length in line heights: the line
 // recogniser scales each line to a fixed height and works along it.
 struct ReadingUnit {
-    QRect rect;
+    QRect rect; // the pixels read: the line with room around it, or the vertical block
     bool vertical = false;
+    bool small = false; // small text, read from a 2× copy where the level allows it
     qint64 cost = 0;
     std::vector<QRect> lines; // the layout's lines in it
 };
 
-// The page's text lines as units, each with a little room around it, in the layout's reading
-// order; a block of vertical text is one unit. The units depend on the page alone, never on how
-// many recognisers there are, so a page reads the same however it is shared out.
-std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize page)
+// Room around a line, in the page's pixels: the recogniser wants a clear border.
+constexpr int kLineRoom = 4;
+
+// The page's text lines as units in the layout's reading order; a block of vertical text is one
+// unit. Whether text is small is measured per block, so a window of small interface text beside
+// one of large type each read at their own scale. The units depend on the page alone, never on
+// how many recognisers there are, so a page reads the same however it is shared out.
+std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize page, double devicePixelRatio)
 {
     std::vector<ReadingUnit> units;
     layout.Begin();
@@ -81,76 +112,58 @@ std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize pag
         } while (!layout.IsAtFinalElement(tesseract::RIL_BLOCK, tesseract::RIL_TEXTLINE) && layout.Next(tesseract::RIL_TEXTLINE));
         if (lines.empty())
             continue;
+        const bool small = isSmallText(lines, devicePixelRatio);
         const QRect block
             = QRect(QPoint(bl, bt), QPoint(br - 1, bb - 1))
                   .united(std::accumulate(lines.begin(), lines.end(), QRect(), [](const QRect& a, const QRect& b) { return a.united(b); }));
         // Vertical text keeps its block whole.
         if (vertical) {
             units.push_back(
-                {block.intersected(QRect(QPoint(), page)), true, qint64(block.height()) * 64 / std::max(1, block.width()), lines});
+                {block.intersected(QRect(QPoint(), page)), true, small, qint64(block.height()) * 64 / std::max(1, block.width()), lines});
             continue;
         }
-        for (size_t i = 0; i < lines.size(); ++i) {
-            // Room around the line, a quarter of its height (the recogniser wants a clear border),
-            // never more than half the way to a line above or below.
-            const int margin = std::max(3, lines[i].height() / 4);
-            int above = margin, below = margin;
-            for (size_t j = 0; j < lines.size(); ++j) {
-                const QRect& other = lines[j];
-                if (j == i || other.right() < lines[i].left() || other.left() > lines[i].right())
-                    continue;
-                if (other.bottom() < lines[i].top())
-                    above = std::min(above, (lines[i].top() - other.bottom() - 1) / 2);
-                else if (other.top() > lines[i].bottom())
-                    below = std::min(below, (other.top() - lines[i].bottom() - 1) / 2);
-            }
-            const QRect rect = lines[i].adjusted(-margin, -above, margin, below).intersected(QRect(QPoint(), page));
+        for (const QRect& line : lines) {
+            const QRect rect = line.intersected(QRect(QPoint(), page));
             if (!rect.isEmpty())
-                units.push_back({rect, false, qint64(lines[i].width()) * 64 / std::max(1, lines[i].height()), {lines[i]}});
+                units.push_back({rect.adjusted(-kLineRoom, -kLineRoom, kLineRoom, kLineRoom), false, small,
+                    qint64(line.width()) * 64 / std::max(1, line.height()), {rect}});
         }
     } while (layout.Next(tesseract::RIL_BLOCK));
     return units;
 }
 
-// Whether the units' lines are small text: their median height is below 20 pixels (a font of
-// about 16 px at 1×; 2× text is not small). Lines are weighed by their width, so a few tall titles
-// or labels do not decide for a page of running text. Without lines, a 1× capture counts as small.
-bool isSmallText(const std::vector<ReadingUnit>& units, double devicePixelRatio)
+// The most common grey of a rectangle's outermost pixels: the background a line of text sits on.
+int borderGray(const QImage& gray, const QRect& rect)
 {
-    if (units.empty())
-        return devicePixelRatio <= 1.0;
-    std::vector<std::pair<int, qint64>> heights; // (height, weight)
-    qint64 total = 0;
-    for (const ReadingUnit& unit : units)
-        for (const QRect& line : unit.lines) {
-            heights.emplace_back(line.height(), line.width());
-            total += line.width();
-        }
-    std::ranges::sort(heights);
-    qint64 seen = 0;
-    for (const auto& [height, weight] : heights) {
-        seen += weight;
-        if (2 * seen >= total)
-            return height < 20;
+    std::array<int, 256> counts {};
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        ++counts[gray.constScanLine(rect.top())[x]];
+        ++counts[gray.constScanLine(rect.bottom())[x]];
     }
-    return false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        ++counts[gray.constScanLine(y)[rect.left()]];
+        ++counts[gray.constScanLine(y)[rect.right()]];
+    }
+    return int(std::ranges::max_element(counts) - counts.begin());
 }
 
-// Consecutive units in `count` groups of about equal cost.
-std::vector<std::vector<ReadingUnit>> groupedUnits(const std::vector<ReadingUnit>& units, int count)
+// The pixels of a unit as an image of their own, `scale` times the page's size. A line keeps only
+// its own box and gets clear room of its background around it: the ascenders and descenders of
+// the lines above and below, and whatever lies beside it, are not read with it.
+QImage unitImage(const QImage& gray, const ReadingUnit& unit, int scale)
 {
-    const qint64 total
-        = std::accumulate(units.begin(), units.end(), qint64(0), [](qint64 sum, const ReadingUnit& u) { return sum + u.cost; });
-    std::vector<std::vector<ReadingUnit>> groups(1);
-    qint64 done = 0;
-    for (const ReadingUnit& unit : units) {
-        // A group is full once the units so far reach its share of the whole.
-        if (!groups.back().empty() && int(groups.size()) < count && done >= total * qint64(groups.size()) / count)
-            groups.emplace_back();
-        groups.back().push_back(unit);
-        done += unit.cost;
+    QImage image;
+    if (unit.vertical) {
+        image = gray.copy(unit.rect);
+    } else {
+        const QRect& line = unit.lines.front();
+        image = QImage(unit.rect.size(), QImage::Format_Grayscale8);
+        image.fill(QColor::fromRgb(QRgb(0xff000000 | 0x010101u * uint(borderGray(gray, line)))));
+        const QPoint at = line.topLeft() - unit.rect.topLeft();
+        for (int y = 0; y < line.height(); ++y)
+            std::memcpy(image.scanLine(at.y() + y) + at.x(), gray.constScanLine(line.y() + y) + line.x(), size_t(line.width()));
     }
-    return groups;
+    return scale == 1 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 TextRecognitionFailure recognitionFailure(FailureCode code, QString description)
@@ -497,7 +510,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         painter.drawImage(flat.rect(), source);
     }
     const QImage gray = flat.convertToFormat(QImage::Format_Grayscale8);
-    // The page the lines are read from: `gray`, or its 2× copy for small text (see below).
+    // The page read whole: `gray`, or its 2× copy for small text (see below).
     QImage doubled;
     const QImage* page = &gray;
     int scale = 1;
@@ -531,22 +544,24 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     const RecognizerKey key {languages, settings.usesLanguageCorrection, settings.customWords};
     using Read = std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>;
     const auto failed = [] { return recognitionFailure(recognitionFailed, u"Text recognition failed on this image."_s); };
-    // The whole page on a recogniser, ready for its layout or a rectangle of it.
-    const auto setPage = [&](tesseract::TessBaseAPI& api, tesseract::PageSegMode mode) {
+    // An image on a recogniser in `mode`; `pixels` is 1 for the page's own size, 2 for a 2× copy.
+    const auto setImage = [&](tesseract::TessBaseAPI& api, const QImage& pixels, int pixelScale, tesseract::PageSegMode mode) {
         keepEachReadSerial();
         api.SetPageSegMode(mode);
-        api.SetImage(page->constBits(), page->width(), page->height(), 1, int(page->bytesPerLine()));
-        api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * scale));
+        api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), 1, int(pixels.bytesPerLine()));
+        api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * pixelScale));
     };
-    // The lines of the recogniser's last read; boxes come in the page's pixels, also for a rectangle.
-    const auto linesRead = [&](tesseract::TessBaseAPI& api) -> QList<TextRecognitionLine> {
+    // The lines of the recogniser's last read of an image whose top-left pixel is `origin` on the
+    // page (`gray`) and that is `readScale` times the page's size; boxes come normalised to the page.
+    const auto linesRead = [&](tesseract::TessBaseAPI& api, QPoint origin, int readScale) -> QList<TextRecognitionLine> {
         bool preservesSpaces = false;
         api.GetBoolVariable("preserve_interword_spaces", &preservesSpaces);
-        const double width = page->width(), height = page->height();
+        const double width = double(gray.width()) * readScale, height = double(gray.height()) * readScale;
+        const double originX = double(origin.x()) * readScale, originY = double(origin.y()) * readScale;
 
-        // Pixel rectangle (top-left origin) to the unit square with y up.
+        // Pixel rectangle (top-left origin) of the image read to the unit square with y up.
         const auto normalized = [&](int left, int top, int right, int bottom) {
-            return QRectF(left / width, 1.0 - bottom / height, (right - left) / width, (bottom - top) / height);
+            return QRectF((originX + left) / width, 1.0 - (originY + bottom) / height, (right - left) / width, (bottom - top) / height);
         };
 
         QList<TextRecognitionLine> lines;
@@ -651,10 +666,10 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         auto leased = d->lease(key);
         if (!leased)
             return std::unexpected(leased.error());
-        setPage(*leased->api, mode);
+        setImage(*leased->api, *page, scale, mode);
         if (leased->api->Recognize(nullptr) != 0)
             return std::unexpected(failed());
-        return linesRead(*leased->api);
+        return linesRead(*leased->api, QPoint(), scale);
     };
 
     // Page layout analysis splits a line of widely spaced glyphs into blocks of its own. A line
@@ -666,52 +681,68 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     }
 
     // The layout first, at the capture's own size. The units of lines it gives are read by several
-    // recognisers at once (each read is serial, see keepEachReadSerial); lines come unit by unit,
-    // in the layout's order.
+    // recognisers at once (each read is serial, see keepEachReadSerial), each unit from an image of
+    // its own at the scale its block's text asks for; lines come unit by unit, in the layout's order.
     std::vector<ReadingUnit> units;
     {
         auto leased = d->lease(key);
         if (!leased)
             return std::unexpected(leased.error());
-        setPage(*leased->api, tesseract::PSM_AUTO);
+        setImage(*leased->api, gray, 1, tesseract::PSM_AUTO);
         const std::unique_ptr<tesseract::PageIterator> layout(leased->api->AnalyseLayout());
         if (layout)
-            units = readingUnits(*layout, gray.size());
+            units = readingUnits(*layout, gray.size(), image.devicePixelRatio());
     }
-    if (mayDouble && isSmallText(units, image.devicePixelRatio()))
-        readFromDoubled();
-    // No text in the layout: the whole page, once more at the scale chosen.
-    if (units.empty())
+    // No text in the layout: the whole page, once more, from a 2× copy where small text may be
+    // there (a 1× capture).
+    if (units.empty()) {
+        if (mayDouble && isSmallText({}, image.devicePixelRatio()))
+            readFromDoubled();
         return readWhole(tesseract::PSM_AUTO);
+    }
     // Beyond six readers at once they slow each other down (shared caches) more than they gain.
     constexpr int mostReaders = 6;
-    const auto groups = groupedUnits(units, std::min({d->poolLimit(), mostReaders, int(units.size())}));
-    const auto readGroup = [&](const std::vector<ReadingUnit>& group) -> Read {
+    const int readers = std::min({d->poolLimit(), mostReaders, int(units.size())});
+    // Each reader takes the next unit not yet taken, the costliest first, so that none is left
+    // with a long line at the end; the lines are put back in the units' order.
+    std::vector<size_t> order(units.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::stable_sort(order, std::greater {}, [&](size_t i) { return units[i].cost; });
+    std::vector<QList<TextRecognitionLine>> read(units.size());
+    std::atomic<size_t> next = 0;
+    std::mutex failureMutex;
+    std::optional<TextRecognitionFailure> failure;
+    const auto readUnits = [&] {
+        const auto fail = [&](TextRecognitionFailure error) {
+            next = units.size();
+            std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::move(error);
+        };
         auto leased = d->lease(key);
         if (!leased)
-            return std::unexpected(leased.error());
+            return fail(leased.error());
         tesseract::TessBaseAPI& api = *leased->api;
-        setPage(api, tesseract::PSM_SINGLE_BLOCK);
-        QList<TextRecognitionLine> lines;
-        for (const ReadingUnit& unit : group) {
-            api.SetPageSegMode(unit.vertical ? tesseract::PSM_SINGLE_BLOCK_VERT_TEXT : tesseract::PSM_SINGLE_LINE);
-            api.SetRectangle(unit.rect.x() * scale, unit.rect.y() * scale, unit.rect.width() * scale, unit.rect.height() * scale);
+        for (size_t taken = next++; taken < units.size(); taken = next++) {
+            const ReadingUnit& unit = units[order[taken]];
+            const int unitScale = mayDouble && unit.small ? 2 : 1;
+            const QImage pixels = unitImage(gray, unit, unitScale);
+            setImage(api, pixels, unitScale, unit.vertical ? tesseract::PSM_SINGLE_BLOCK_VERT_TEXT : tesseract::PSM_SINGLE_LINE);
             if (api.Recognize(nullptr) != 0)
-                return std::unexpected(failed());
-            lines.append(linesRead(api));
+                return fail(failed());
+            read[order[taken]] = linesRead(api, unit.rect.topLeft(), unitScale);
         }
-        return lines;
     };
-    std::vector<std::future<Read>> others;
-    for (size_t group = 1; group < groups.size(); ++group)
-        others.push_back(std::async(std::launch::async, [&readGroup, &groups, group] { return readGroup(groups[group]); }));
-    Read lines = readGroup(groups.front());
-    for (std::future<Read>& other : others) {
-        Read more = other.get();
-        if (lines && more)
-            lines->append(*more);
-        else if (lines)
-            lines = std::unexpected(more.error());
-    }
+    std::vector<std::future<void>> others;
+    for (int reader = 1; reader < readers; ++reader)
+        others.push_back(std::async(std::launch::async, readUnits));
+    readUnits();
+    for (std::future<void>& other : others)
+        other.get();
+    if (failure)
+        return std::unexpected(*failure);
+    QList<TextRecognitionLine> lines;
+    for (QList<TextRecognitionLine>& unitLines : read)
+        lines.append(std::move(unitLines));
     return lines;
 }

@@ -438,6 +438,38 @@ TEST_F(TesseractEngineTest, LinesOfWindowsSideBySideAreEachReadOnce)
     }
 }
 
+// A terminal's paragraph as a 2× screen shows it (the desktop fixture's text, drawn at twice its
+// size): its lines sit close, the descenders of one just above the ascenders of the next, and
+// each reads as printed, neither "Linking" for "linking" nor a garbled link.
+TEST_F(TesseractEngineTest, CloseLinesOfATwoTimesTerminalReadAsPrinted)
+{
+    QImage desktop;
+    for (const QString& path :
+        {u"" DZ_SOURCE_DIR "/../shared/fixtures/desktop-1080p.png"_s, u"" DZ_SOURCE_DIR "/../../shared/fixtures/desktop-1080p.png"_s})
+        if (QFile::exists(path) && desktop.load(path))
+            break;
+    if (desktop.isNull())
+        GTEST_SKIP() << "The desktop screenshot fixture is missing";
+    const QRect paragraph(700, 780, 630, 115);
+    QImage image = desktop.copy(paragraph).scaled(paragraph.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(2);
+    const QStringList expected {u"The GNU General Public License does not permit incorporating your program"_s,
+        u"into proprietary programs.  If your program is a subroutine library, you"_s,
+        u"may consider it more useful to permit linking proprietary applications with"_s,
+        u"the library.  If this is what you want to do, use the GNU Lesser General"_s,
+        u"Public License instead of this License.  But first, please read"_s, u"<https://www.gnu.org/licenses/why-not-lgpl.html>."_s};
+
+    const auto lines = engine().recognize(image, languages({u"en-US"_s}));
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    QStringList read;
+    for (const TextRecognitionLine& line : *lines)
+        read.append(line.readings.first().string.simplified());
+    QStringList simplified;
+    for (const QString& line : expected)
+        simplified.append(line.simplified());
+    EXPECT_EQ(read, simplified);
+}
+
 TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
 {
     const DrawnText drawn = draw({u"Annotate and export"_s, u"Copy to clipboard"_s}, u"DejaVu Sans"_s, 32, QSize(600, 170));
