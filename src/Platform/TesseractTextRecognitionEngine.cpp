@@ -1,5 +1,7 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
 
+#include "Platform/ProcessMemory.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -20,6 +23,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -214,8 +218,10 @@ struct RecognizerKey {
     }
 };
 
+const QString kScriptDetectorLanguages = u"osd"_s;
+
 struct Pool {
-    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
+    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle; // the last returned at the back
     int created = 0;
 };
 
@@ -276,11 +282,24 @@ QList<TextRecognitionReading> alternateReadings(const TextRecognitionReading& re
 } // namespace
 
 struct TesseractTextRecognitionEngine::Impl {
+    using Clock = std::chrono::steady_clock;
+
     QString requestedDataPath;
 
     std::mutex mutex;
     std::condition_variable returned;
     std::map<RecognizerKey, Pool> pools;
+    // Recognisers lent out; none: the engine is quiet.
+    int leased = 0;
+    // The reading key (not the script detector's) that last lent a recogniser: one recogniser
+    // of it stays loaded while the engine is quiet.
+    std::optional<RecognizerKey> lastReadingKey;
+    std::chrono::milliseconds idleKeep {};
+    // When the engine went quiet with recognisers to release or memory to give back; none: nothing due.
+    std::optional<Clock::time_point> quietSince;
+    bool stopping = false;
+    std::condition_variable reaperWake;
+    std::thread reaper;
     // Filled by the first successful look at the data folder.
     bool probed = false;
     QString dataPath;
@@ -289,6 +308,74 @@ struct TesseractTextRecognitionEngine::Impl {
     int recognizersPerKey = 0;
 
     int poolLimit() const { return recognizersPerKey > 0 ? recognizersPerKey : std::max(1, QThread::idealThreadCount()); }
+
+    ~Impl()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        reaperWake.notify_all();
+        if (reaper.joinable())
+            reaper.join();
+    }
+
+    // Under `mutex`: a lease came back with a recogniser of `key` (null: its recogniser failed to
+    // load). Once no other is out, the quiet time starts.
+    void noteReturned(const RecognizerKey* key)
+    {
+        --leased;
+        if (key && key->languages != kScriptDetectorLanguages)
+            lastReadingKey = *key;
+        if (leased > 0)
+            return;
+        quietSince = Clock::now();
+        if (!reaper.joinable())
+            reaper = std::thread([this] { reap(); });
+        reaperWake.notify_one();
+    }
+
+    // Under `mutex`: every idle recogniser but the last returned one of the last reading key,
+    // taken out of the pools (a page read on many cores loads one per reader, and the script
+    // detector's legacy classifier is the largest of all).
+    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> takeReleasable()
+    {
+        std::vector<std::unique_ptr<tesseract::TessBaseAPI>> taken;
+        for (auto& [key, pool] : pools) {
+            const size_t kept = lastReadingKey && !(key < *lastReadingKey) && !(*lastReadingKey < key) ? 1 : 0;
+            while (pool.idle.size() > kept) {
+                taken.push_back(std::move(pool.idle.front()));
+                pool.idle.erase(pool.idle.begin());
+                --pool.created;
+            }
+        }
+        return taken;
+    }
+
+    // The reaper thread: once the engine has been quiet for `idleKeep`, releases the recognisers
+    // beyond the one kept and gives the memory the reads freed back to the system.
+    void reap()
+    {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (!quietSince || leased > 0) {
+                reaperWake.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = *quietSince + idleKeep;
+            if (Clock::now() < due) {
+                reaperWake.wait_until(lock, due);
+                continue;
+            }
+            quietSince.reset();
+            auto released = takeReleasable();
+            returned.notify_all(); // slots came free
+            lock.unlock();
+            released.clear();
+            releaseFreedHeapMemory();
+            lock.lock();
+        }
+    }
 
     std::unique_ptr<tesseract::TessBaseAPI> makeRecognizer(
         const RecognizerKey& key, const QString& userWordsPath, const QString& path) const
@@ -304,7 +391,7 @@ struct TesseractTextRecognitionEngine::Impl {
             names.push_back("user_words_file");
             values.push_back(userWordsPath.toStdString());
         }
-        const bool osd = key.languages == u"osd"_s;
+        const bool osd = key.languages == kScriptDetectorLanguages;
         const QByteArray pathBytes = QFile::encodeName(path);
         const int status = api->Init(path.isEmpty() ? nullptr : pathBytes.constData(), key.languages.toUtf8().constData(),
             osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false);
@@ -381,6 +468,7 @@ struct TesseractTextRecognitionEngine::Impl {
             api->Clear();
             std::lock_guard lock(impl->mutex);
             impl->pools[key].idle.push_back(std::move(api));
+            impl->noteReturned(&key);
             impl->returned.notify_all(); // one variable serves every key
         }
     };
@@ -399,11 +487,13 @@ struct TesseractTextRecognitionEngine::Impl {
                 lease.key = key;
                 lease.api = std::move(pool.idle.back());
                 pool.idle.pop_back();
+                ++leased;
                 return lease;
             }
             words = userWords(key.customWords);
             path = dataPath;
             ++pool.created; // the slot is taken while the recogniser loads outside the lock
+            ++leased;
         }
         // Tesseract reads the user-words file only while it loads, so the file lives just as long.
         std::optional<QTemporaryFile> wordsFile;
@@ -412,6 +502,7 @@ struct TesseractTextRecognitionEngine::Impl {
             if (!wordsFile->open() || wordsFile->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !wordsFile->flush()) {
                 std::lock_guard lock(mutex);
                 --pools[key].created;
+                noteReturned(nullptr);
                 returned.notify_all(); // one variable serves every key
                 return std::unexpected(
                     recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
@@ -422,6 +513,7 @@ struct TesseractTextRecognitionEngine::Impl {
         if (!api) {
             std::lock_guard lock(mutex);
             --pools[key].created;
+            noteReturned(nullptr);
             returned.notify_all(); // one variable serves every key
             return std::unexpected(
                 recognitionFailure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s.arg(key.languages)));
@@ -456,14 +548,24 @@ struct TesseractTextRecognitionEngine::Impl {
     }
 };
 
-TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath, int recognizersPerKey)
+TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath, int recognizersPerKey, std::chrono::milliseconds idleKeep)
     : d(std::make_unique<Impl>())
 {
     d->requestedDataPath = std::move(dataPath);
     d->recognizersPerKey = recognizersPerKey;
+    d->idleKeep = idleKeep;
 }
 
 TesseractTextRecognitionEngine::~TesseractTextRecognitionEngine() = default;
+
+int TesseractTextRecognitionEngine::loadedRecognizers() const
+{
+    std::lock_guard lock(d->mutex);
+    int loaded = 0;
+    for (const auto& [key, pool] : d->pools)
+        loaded += pool.created;
+    return loaded;
+}
 
 QString TesseractTextRecognitionEngine::tesseractLanguages(const QStringList& identifiers) const
 {
