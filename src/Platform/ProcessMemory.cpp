@@ -218,6 +218,13 @@ struct FramePagePool::State {
             held.erase(held.begin());
             heldBytes -= pages.size;
             unmapPages(pages);
+            // No frame for a while: the work on them (renders, encodes on other threads) has
+            // ended too, and what it freed in the heaps goes back with the pages.
+            if (held.empty()) {
+                lock.unlock();
+                releaseFreedHeapMemory();
+                lock.lock();
+            }
         }
     }
 

@@ -20,8 +20,8 @@ inline constexpr int kProcessArenaCount = 8;
 
 // Sets the C library allocator so that memory a capture used returns to the system once freed,
 // instead of staying in glibc's heaps and per-thread arenas (glibc raises its mapping threshold
-// after each large free, so later frames would come from the heap and stay there; the thread
-// pools' renders and encodes would leave their freed blocks in arenas of their own). Call first
+// after each large free, so later frames would come from the heap and stay there), with a few
+// arenas whose freed blocks go back through releaseFreedHeapMemory. Call first
 // in main, before any other thread starts. False when the allocator refused a setting (an allocator
 // other than glibc's, such as a sanitizer's, may ignore them).
 bool configureProcessAllocator();
@@ -52,8 +52,8 @@ QImage mappedImage(QSize size, QImage::Format format);
 // wait here (up to `maxBytes` in all) for a later frame of about the same size instead of going
 // back to the system, so grabbing the same display again touches pages that are already there
 // rather than fresh ones the kernel must zero first. Pages unused for `keep` are unmapped by the
-// pool's own thread. The content of a frame is undefined: whoever asks writes every row.
-// Any thread; frames may outlive the pool (their pages are then unmapped when they go).
+// pool's own thread, which then gives the heaps' free memory back (releaseFreedHeapMemory). The content of a frame is undefined: whoever
+// asks writes every row. Any thread; frames may outlive the pool (their pages are then unmapped when they go).
 class FramePagePool {
 public:
     explicit FramePagePool(std::chrono::milliseconds keep = std::chrono::seconds(10), std::size_t maxBytes = std::size_t(256) << 20);
