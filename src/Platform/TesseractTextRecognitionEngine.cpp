@@ -300,6 +300,8 @@ struct TesseractTextRecognitionEngine::Impl {
     bool stopping = false;
     std::condition_variable reaperWake;
     std::thread reaper;
+    // Recognisers loading ahead of the readers that will want them (see preload).
+    std::vector<std::future<void>> preloads;
     // Filled by the first successful look at the data folder.
     bool probed = false;
     QString dataPath;
@@ -311,6 +313,12 @@ struct TesseractTextRecognitionEngine::Impl {
 
     ~Impl()
     {
+        std::vector<std::future<void>> loading;
+        {
+            std::lock_guard lock(mutex);
+            loading = std::move(preloads);
+        }
+        loading.clear(); // waits for each
         {
             std::lock_guard lock(mutex);
             stopping = true;
@@ -407,6 +415,18 @@ struct TesseractTextRecognitionEngine::Impl {
             api->SetVariable("lstm_choice_mode", "2"); // per-symbol alternatives for the readings
         }
         return api;
+    }
+
+    // Starts loading, each on a thread of its own, the recognisers of `key` that `readers` readers
+    // at once would lack beyond those loaded now; each joins the pool's idle ones once loaded.
+    // A page read on several cores so loads them while its layout is found, instead of after.
+    void preload(const RecognizerKey& key, int readers)
+    {
+        std::lock_guard lock(mutex);
+        std::erase_if(
+            preloads, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        for (int missing = std::min(readers, poolLimit()) - pools[key].created; missing > 0; --missing)
+            preloads.push_back(std::async(std::launch::async, [this, key] { (void)lease(key); }));
     }
 
     // Finds the data folder and its packs; English must be there.
@@ -767,6 +787,12 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         return readWhole(tesseract::PSM_SINGLE_LINE);
     }
 
+    // Beyond six readers at once they slow each other down (shared caches) more than they gain.
+    constexpr int mostReaders = 6;
+    // A page tall enough for a line per reader loads its readers' recognisers beside the layout.
+    constexpr int lowestLinePitch = 40;
+    d->preload(key, std::min(mostReaders, gray.height() / lowestLinePitch));
+
     // The layout first, at the capture's own size. The units of lines it gives are read by several
     // recognisers at once (each read is serial, see keepEachReadSerial); lines come unit by unit,
     // in the layout's order.
@@ -785,8 +811,6 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // No text in the layout: the whole page, once more at the scale chosen.
     if (units.empty())
         return readWhole(tesseract::PSM_AUTO);
-    // Beyond six readers at once they slow each other down (shared caches) more than they gain.
-    constexpr int mostReaders = 6;
     const auto groups = groupedUnits(units, std::min({d->poolLimit(), mostReaders, int(units.size())}));
     const auto readGroup = [&](const std::vector<ReadingUnit>& group) -> Read {
         auto leased = d->lease(key);
