@@ -295,7 +295,7 @@ struct TesseractTextRecognitionEngine::Impl {
     // of it stays loaded while the engine is quiet.
     std::optional<RecognizerKey> lastReadingKey;
     std::chrono::milliseconds idleKeep {};
-    // When the engine went quiet with recognisers to release or memory to give back; none: nothing due.
+    // When the last lease came back with none out; none: the reaper has nothing due.
     std::optional<Clock::time_point> quietSince;
     bool stopping = false;
     std::condition_variable reaperWake;
