@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -279,6 +281,36 @@ QList<TextRecognitionReading> alternateReadings(const TextRecognitionReading& re
     return readings;
 }
 
+// The engines alive, each with the function that stops its reaper. At exit the reapers stop
+// before Tesseract's word-list cache goes: a recogniser released after it would hand its word
+// lists back to a cache that is gone (they leak, or the cache's lock is used after its end).
+struct RunningReapers {
+    std::mutex mutex;
+    std::map<const void*, std::function<void()>> stops;
+
+    static RunningReapers& instance()
+    {
+        static auto* reapers = new RunningReapers(); // outlives every engine, also at exit
+        return *reapers;
+    }
+
+    // Called once a recogniser has loaded, so after the cache was made: the handler runs before
+    // the cache's destructor.
+    static void stopAllAtExit()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            std::atexit([] {
+                RunningReapers& reapers = instance();
+                std::lock_guard lock(reapers.mutex);
+                for (const auto& [engine, stop] : reapers.stops)
+                    stop();
+                reapers.stops.clear();
+            });
+        });
+    }
+};
+
 } // namespace
 
 struct TesseractTextRecognitionEngine::Impl {
@@ -320,11 +352,22 @@ struct TesseractTextRecognitionEngine::Impl {
         }
         loading.clear(); // waits for each
         {
+            RunningReapers& reapers = RunningReapers::instance();
+            std::lock_guard lock(reapers.mutex);
+            reapers.stops.erase(this);
+        }
+        stopReaper();
+    }
+
+    // Ends the reaper thread, after the release it may be doing; none starts afterwards.
+    void stopReaper()
+    {
+        {
             std::lock_guard lock(mutex);
             stopping = true;
         }
         reaperWake.notify_all();
-        if (reaper.joinable())
+        if (reaper.joinable() && reaper.get_id() != std::this_thread::get_id())
             reaper.join();
     }
 
@@ -338,6 +381,8 @@ struct TesseractTextRecognitionEngine::Impl {
         if (leased > 0)
             return;
         quietSince = Clock::now();
+        if (stopping)
+            return;
         if (!reaper.joinable())
             reaper = std::thread([this] { reap(); });
         reaperWake.notify_one();
@@ -405,6 +450,7 @@ struct TesseractTextRecognitionEngine::Impl {
             osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false);
         if (status != 0)
             return nullptr;
+        RunningReapers::stopAllAtExit();
         if (osd) {
             api->SetPageSegMode(tesseract::PSM_OSD_ONLY);
             // The script shows in a few dozen glyphs: each costs four classifications (one per
@@ -574,6 +620,9 @@ TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath,
     d->requestedDataPath = std::move(dataPath);
     d->recognizersPerKey = recognizersPerKey;
     d->idleKeep = idleKeep;
+    RunningReapers& reapers = RunningReapers::instance();
+    std::lock_guard lock(reapers.mutex);
+    reapers.stops[d.get()] = [impl = d.get()] { impl->stopReaper(); };
 }
 
 TesseractTextRecognitionEngine::~TesseractTextRecognitionEngine() = default;
