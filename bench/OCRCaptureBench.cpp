@@ -36,7 +36,8 @@ using namespace Qt::StringLiterals;
 // alternating within each iteration, the tesseract command line reads the same area saved as a
 // PNG file. Counters: our time from the hot key and from the mouse release, the program's own
 // capture, processing and total times from its log, the command's time, our time over the
-// command's, and both character error rates against the text drawn on the page.
+// command's, and both character error rates against the text drawn on the page (means); and the
+// min, median and max of our time from the release and of the command's time.
 namespace {
 
 const QString kPageFile = u"ocr-page.png"_s;
@@ -66,13 +67,13 @@ const QStringList kParagraphs = {
 
 struct Page {
     QImage image;
-    QString text;  // the lines as drawn, one per line
+    QString text; // the lines as drawn, one per line
 };
 
 // The paragraphs laid out on a white page of `size`, wrapped by word, black text.
 Page renderPage(QSize size)
 {
-    Page page{QImage(size, QImage::Format_RGB32), {}};
+    Page page {QImage(size, QImage::Format_RGB32), {}};
     page.image.fill(Qt::white);
     QPainter painter(&page.image);
     painter.setPen(Qt::black);
@@ -149,13 +150,22 @@ int showPage(int argc, char** argv)
     }
     class Window : public QRasterWindow {
     public:
-        explicit Window(QImage image) : m_image(std::move(image)) {}
+        explicit Window(QImage image)
+            : m_image(std::move(image))
+        {
+        }
         void paintEvent(QPaintEvent*) override
         {
             QPainter(this).drawImage(QPoint(), m_image);
             if (!m_told) {
                 m_told = true;
-                QMetaObject::invokeMethod(this, [] { std::puts("shown"); std::fflush(stdout); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [] {
+                        std::puts("shown");
+                        std::fflush(stdout);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         QImage m_image;
@@ -176,8 +186,8 @@ public:
         m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
         m_window = xcb_generate_id(m_c);
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(
+            m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         m_clipboard = atom("CLIPBOARD");
         sync();
     }
@@ -213,13 +223,13 @@ public:
         for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
             auto* attributes = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, children[i]), nullptr);
             auto* geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, children[i]), nullptr);
-            auto* wmClass = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
-                                                   nullptr);
-            const QByteArray classes = wmClass ? QByteArray(static_cast<const char*>(xcb_get_property_value(wmClass)),
-                                                            xcb_get_property_value_length(wmClass))
-                                               : QByteArray();
+            auto* wmClass
+                = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+            const QByteArray classes = wmClass
+                ? QByteArray(static_cast<const char*>(xcb_get_property_value(wmClass)), xcb_get_property_value_length(wmClass))
+                : QByteArray();
             found = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry
-                    && QSize(geometry->width, geometry->height) == screen && classes.contains("dezavovuru");
+                && QSize(geometry->width, geometry->height) == screen && classes.contains("dezavovuru");
             std::free(attributes);
             std::free(geometry);
             std::free(wmClass);
@@ -261,8 +271,8 @@ public:
                 continue;
             if (got == XCB_ATOM_NONE)
                 return std::nullopt;
-            auto* reply = xcb_get_property_reply(m_c, xcb_get_property(m_c, 1, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24),
-                                                 nullptr);
+            auto* reply
+                = xcb_get_property_reply(m_c, xcb_get_property(m_c, 1, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24), nullptr);
             if (!reply)
                 return std::nullopt;
             QString text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
@@ -275,9 +285,10 @@ public:
     // The screen's pixels in `area`; a null image when they cannot be read.
     QImage grab(const QRect& area)
     {
-        auto* reply = xcb_get_image_reply(m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
-                                                             uint16_t(area.width()), uint16_t(area.height()), ~0u),
-                                          nullptr);
+        auto* reply = xcb_get_image_reply(m_c,
+            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
+                uint16_t(area.height()), ~0u),
+            nullptr);
         QImage image;
         if (reply && xcb_get_image_data_length(reply) >= area.width() * area.height() * 4)
             image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32).copy();
@@ -321,12 +332,24 @@ QMap<QString, QString> lastEntry(const QString& log, const QString& message)
 struct Mean {
     double sum = 0;
     int count = 0;
+    std::vector<double> values;
     void add(double value)
     {
         sum += value;
         ++count;
+        values.push_back(value);
     }
     double value() const { return count ? sum / count : 0; }
+    // The value at `fraction` of the sorted values: 0 the smallest, 0.5 the median, 1 the
+    // largest (0 without any).
+    double rank(double fraction) const
+    {
+        if (values.empty())
+            return 0;
+        std::vector<double> sorted = values;
+        std::ranges::sort(sorted);
+        return sorted[size_t(fraction * double(sorted.size() - 1) + 0.5)];
+    }
 };
 
 // Ends the run with `message`, the end of the program's log on the standard error.
@@ -397,9 +420,8 @@ void textRecognition(benchmark::State& state)
         // A press before the overlay's window is active goes nowhere: wait for the program to say
         // it is (this wait is part of the time from the key).
         const int runs = turn + 1;
-        if (!benchWaitFor([&] {
-                return user.overlayShown(size) && desk.log().count(u"Area selection window activated"_s) >= runs;
-            }, 10000, 2000)) {
+        if (!benchWaitFor(
+                [&] { return user.overlayShown(size) && desk.log().count(u"Area selection window activated"_s) >= runs; }, 10000, 2000)) {
             fail(state, desk, "the selection never showed");
             return;
         }
@@ -458,6 +480,9 @@ void textRecognition(benchmark::State& state)
     }
     state.counters["ours_from_key_ms"] = fromKey.value();
     state.counters["ours_from_release_ms"] = fromRelease.value();
+    state.counters["ours_from_release_min_ms"] = fromRelease.rank(0);
+    state.counters["ours_from_release_median_ms"] = fromRelease.rank(0.5);
+    state.counters["ours_from_release_max_ms"] = fromRelease.rank(1);
     state.counters["ours_captureMs"] = captureMs.value();
     state.counters["ours_processingMs"] = processingMs.value();
     state.counters["ours_totalMs"] = totalMs.value();
@@ -466,6 +491,9 @@ void textRecognition(benchmark::State& state)
     state.counters["area_h"] = area.height();
     if (cli.count) {
         state.counters["tesseract_cli_ms"] = cli.value();
+        state.counters["tesseract_cli_min_ms"] = cli.rank(0);
+        state.counters["tesseract_cli_median_ms"] = cli.rank(0.5);
+        state.counters["tesseract_cli_max_ms"] = cli.rank(1);
         state.counters["tesseract_cli_cer"] = cliError.value();
         state.counters["ours_vs_cli"] = fromRelease.value() / cli.value();
     }

@@ -8,8 +8,8 @@
 #include <condition_variable>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,7 +29,7 @@ void adviseHugePages(void* data, std::size_t size)
 {
 #if defined(MADV_HUGEPAGE)
     if (size >= kHugePageAdviceMinimum)
-        ::madvise(data, size, MADV_HUGEPAGE);  // advice only: small pages when refused
+        ::madvise(data, size, MADV_HUGEPAGE); // advice only: small pages when refused
 #else
     (void)data;
     (void)size;
@@ -48,6 +48,13 @@ bool configureProcessAllocator()
     return mapped && trimmed && shared;
 #else
     return false;
+#endif
+}
+
+void releaseFreedHeapMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
@@ -99,12 +106,11 @@ std::optional<std::pair<qsizetype, std::size_t>> frameLayout(QSize size, QImage:
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     if (bytesPerLine > std::numeric_limits<int>::max() || bytes / std::size_t(bytesPerLine) != std::size_t(size.height()))
         return std::nullopt;
-    return std::pair{bytesPerLine, bytes};
+    return std::pair {bytesPerLine, bytes};
 }
 
 // An image over `pages`; `release` gets the pages back when the last copy of the image goes.
-template <typename Lease>
-QImage imageOnPages(QSize size, QImage::Format format, qsizetype bytesPerLine, Lease* lease)
+template <typename Lease> QImage imageOnPages(QSize size, QImage::Format format, qsizetype bytesPerLine, Lease* lease)
 {
     const auto unmap = [](void* info) { delete static_cast<Lease*>(info); };
     QImage image(static_cast<uchar*>(lease->pages.data), size.width(), size.height(), bytesPerLine, format, unmap, lease);
@@ -125,7 +131,7 @@ QImage mappedImage(QSize size, QImage::Format format)
     const auto layout = frameLayout(size, format);
     if (!layout)
         return {};
-    auto* lease = new OwnPages{mapPages(layout->second)};
+    auto* lease = new OwnPages {mapPages(layout->second)};
     if (!lease->pages.data) {
         delete lease;
         return {};
@@ -146,7 +152,7 @@ struct FramePagePool::State {
     std::size_t maxBytes;
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::vector<Held> held;  // oldest first
+    std::vector<Held> held; // oldest first
     std::size_t heldBytes = 0;
     bool stopping = false;
     std::thread reaper;
@@ -212,6 +218,13 @@ struct FramePagePool::State {
             held.erase(held.begin());
             heldBytes -= pages.size;
             unmapPages(pages);
+            // No frame for a while: the work on them (renders, encodes on other threads) has
+            // ended too, and what it freed in the heaps goes back with the pages.
+            if (held.empty()) {
+                lock.unlock();
+                releaseFreedHeapMemory();
+                lock.lock();
+            }
         }
     }
 
@@ -237,7 +250,8 @@ struct PooledPages {
 
 } // namespace
 
-FramePagePool::FramePagePool(std::chrono::milliseconds keep, std::size_t maxBytes) : d(std::make_shared<State>())
+FramePagePool::FramePagePool(std::chrono::milliseconds keep, std::size_t maxBytes)
+    : d(std::make_shared<State>())
 {
     d->keep = keep;
     d->maxBytes = maxBytes;
@@ -265,7 +279,7 @@ QImage FramePagePool::image(QSize size, QImage::Format format)
         pages = mapPages(layout->second);
     if (!pages.data)
         return {};
-    return imageOnPages(size, format, layout->first, new PooledPages{pages, d});
+    return imageOnPages(size, format, layout->first, new PooledPages {pages, d});
 }
 
 std::size_t FramePagePool::heldBytes() const

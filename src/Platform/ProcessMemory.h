@@ -12,17 +12,25 @@ inline constexpr std::size_t kProcessMappedBlockThreshold = std::size_t(1) << 20
 // Free space above this at the top of a heap is given back to the system on free().
 inline constexpr std::size_t kProcessTrimThreshold = std::size_t(4) << 20;
 
-// Threads share this many heaps (glibc gives each thread that meets contention a new arena, up to
-// eight per core, and memory freed there stays there): one, the main heap, which gives its top back.
-inline constexpr int kProcessArenaCount = 1;
+// Threads share this many heaps (glibc gives each new thread an arena of its own until there are
+// this many, then shares them): enough for the recognisers that read one page side by side, which
+// with a single heap queue on its lock. Memory freed in an arena stays there until
+// releaseFreedHeapMemory, which whoever ends a burst of work on several threads calls.
+inline constexpr int kProcessArenaCount = 8;
 
 // Sets the C library allocator so that memory a capture used returns to the system once freed,
 // instead of staying in glibc's heaps and per-thread arenas (glibc raises its mapping threshold
-// after each large free, so later frames would come from the heap and stay there; the thread
-// pools' renders and encodes would leave their freed blocks in arenas of their own). Call first
+// after each large free, so later frames would come from the heap and stay there), with a few
+// arenas whose freed blocks go back through releaseFreedHeapMemory. Call first
 // in main, before any other thread starts. False when the allocator refused a setting (an allocator
 // other than glibc's, such as a sanitizer's, may ignore them).
 bool configureProcessAllocator();
+
+// Gives the free memory of every arena back to the system, the pages inside each heap as well as
+// its top (malloc_trim). Takes a few milliseconds for a heap of some hundred megabytes, during
+// which other threads' allocations wait for the arena being trimmed: call it off the main thread,
+// when a burst of work has ended. Does nothing with an allocator other than glibc's.
+void releaseFreedHeapMemory();
 
 // Anonymous pages of our own for large buffers (frames, filtered rows): at least `bytes`, rounded
 // up to whole pages, backed by huge pages where the kernel allows it so that first touching them
@@ -44,12 +52,11 @@ QImage mappedImage(QSize size, QImage::Format format);
 // wait here (up to `maxBytes` in all) for a later frame of about the same size instead of going
 // back to the system, so grabbing the same display again touches pages that are already there
 // rather than fresh ones the kernel must zero first. Pages unused for `keep` are unmapped by the
-// pool's own thread. The content of a frame is undefined: whoever asks writes every row.
-// Any thread; frames may outlive the pool (their pages are then unmapped when they go).
+// pool's own thread, which then gives the heaps' free memory back (releaseFreedHeapMemory). The content of a frame is undefined: whoever
+// asks writes every row. Any thread; frames may outlive the pool (their pages are then unmapped when they go).
 class FramePagePool {
 public:
-    explicit FramePagePool(std::chrono::milliseconds keep = std::chrono::seconds(10),
-                           std::size_t maxBytes = std::size_t(256) << 20);
+    explicit FramePagePool(std::chrono::milliseconds keep = std::chrono::seconds(10), std::size_t maxBytes = std::size_t(256) << 20);
     ~FramePagePool();
     FramePagePool(const FramePagePool&) = delete;
     FramePagePool& operator=(const FramePagePool&) = delete;

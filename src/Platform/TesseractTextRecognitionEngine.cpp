@@ -1,5 +1,7 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
 
+#include "Platform/ProcessMemory.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -15,14 +17,18 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -227,8 +233,10 @@ struct RecognizerKey {
     }
 };
 
+const QString kScriptDetectorLanguages = u"osd"_s;
+
 struct Pool {
-    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
+    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle; // the last returned at the back
     int created = 0;
 };
 
@@ -286,14 +294,59 @@ QList<TextRecognitionReading> alternateReadings(const TextRecognitionReading& re
     return readings;
 }
 
+// The engines alive, each with the function that stops its reaper. At exit the reapers stop
+// before Tesseract's word-list cache goes: a recogniser released after it would hand its word
+// lists back to a cache that is gone (they leak, or the cache's lock is used after its end).
+struct RunningReapers {
+    std::mutex mutex;
+    std::map<const void*, std::function<void()>> stops;
+
+    static RunningReapers& instance()
+    {
+        static auto* reapers = new RunningReapers(); // outlives every engine, also at exit
+        return *reapers;
+    }
+
+    // Called once a recogniser has loaded, so after the cache was made: the handler runs before
+    // the cache's destructor.
+    static void stopAllAtExit()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            std::atexit([] {
+                RunningReapers& reapers = instance();
+                std::lock_guard lock(reapers.mutex);
+                for (const auto& [engine, stop] : reapers.stops)
+                    stop();
+                reapers.stops.clear();
+            });
+        });
+    }
+};
+
 } // namespace
 
 struct TesseractTextRecognitionEngine::Impl {
+    using Clock = std::chrono::steady_clock;
+
     QString requestedDataPath;
 
     std::mutex mutex;
     std::condition_variable returned;
     std::map<RecognizerKey, Pool> pools;
+    // Recognisers lent out; none: the engine is quiet.
+    int leased = 0;
+    // The reading key (not the script detector's) that last lent a recogniser: one recogniser
+    // of it stays loaded while the engine is quiet.
+    std::optional<RecognizerKey> lastReadingKey;
+    std::chrono::milliseconds idleKeep {};
+    // When the last lease came back with none out; none: the reaper has nothing due.
+    std::optional<Clock::time_point> quietSince;
+    bool stopping = false;
+    std::condition_variable reaperWake;
+    std::thread reaper;
+    // Recognisers loading ahead of the readers that will want them (see preload).
+    std::vector<std::future<void>> preloads;
     // Filled by the first successful look at the data folder.
     bool probed = false;
     QString dataPath;
@@ -302,6 +355,93 @@ struct TesseractTextRecognitionEngine::Impl {
     int recognizersPerKey = 0;
 
     int poolLimit() const { return recognizersPerKey > 0 ? recognizersPerKey : std::max(1, QThread::idealThreadCount()); }
+
+    ~Impl()
+    {
+        std::vector<std::future<void>> loading;
+        {
+            std::lock_guard lock(mutex);
+            loading = std::move(preloads);
+        }
+        loading.clear(); // waits for each
+        {
+            RunningReapers& reapers = RunningReapers::instance();
+            std::lock_guard lock(reapers.mutex);
+            reapers.stops.erase(this);
+        }
+        stopReaper();
+    }
+
+    // Ends the reaper thread, after the release it may be doing; none starts afterwards.
+    void stopReaper()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        reaperWake.notify_all();
+        if (reaper.joinable() && reaper.get_id() != std::this_thread::get_id())
+            reaper.join();
+    }
+
+    // Under `mutex`: a lease came back with a recogniser of `key` (null: its recogniser failed to
+    // load). Once no other is out, the quiet time starts.
+    void noteReturned(const RecognizerKey* key)
+    {
+        --leased;
+        if (key && key->languages != kScriptDetectorLanguages)
+            lastReadingKey = *key;
+        if (leased > 0)
+            return;
+        quietSince = Clock::now();
+        if (stopping)
+            return;
+        if (!reaper.joinable())
+            reaper = std::thread([this] { reap(); });
+        reaperWake.notify_one();
+    }
+
+    // Under `mutex`: every idle recogniser but the last returned one of the last reading key,
+    // taken out of the pools (a page read on many cores loads one per reader, and the script
+    // detector's legacy classifier is the largest of all).
+    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> takeReleasable()
+    {
+        std::vector<std::unique_ptr<tesseract::TessBaseAPI>> taken;
+        for (auto& [key, pool] : pools) {
+            const size_t kept = lastReadingKey && !(key < *lastReadingKey) && !(*lastReadingKey < key) ? 1 : 0;
+            while (pool.idle.size() > kept) {
+                taken.push_back(std::move(pool.idle.front()));
+                pool.idle.erase(pool.idle.begin());
+                --pool.created;
+            }
+        }
+        return taken;
+    }
+
+    // The reaper thread: once the engine has been quiet for `idleKeep`, releases the recognisers
+    // beyond the one kept and gives the memory the reads freed back to the system.
+    void reap()
+    {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (!quietSince || leased > 0) {
+                reaperWake.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = *quietSince + idleKeep;
+            if (Clock::now() < due) {
+                reaperWake.wait_until(lock, due);
+                continue;
+            }
+            quietSince.reset();
+            auto released = takeReleasable();
+            returned.notify_all(); // slots came free
+            lock.unlock();
+            released.clear();
+            releaseFreedHeapMemory();
+            lock.lock();
+        }
+    }
 
     std::unique_ptr<tesseract::TessBaseAPI> makeRecognizer(
         const RecognizerKey& key, const QString& userWordsPath, const QString& path) const
@@ -317,12 +457,13 @@ struct TesseractTextRecognitionEngine::Impl {
             names.push_back("user_words_file");
             values.push_back(userWordsPath.toStdString());
         }
-        const bool osd = key.languages == u"osd"_s;
+        const bool osd = key.languages == kScriptDetectorLanguages;
         const QByteArray pathBytes = QFile::encodeName(path);
         const int status = api->Init(path.isEmpty() ? nullptr : pathBytes.constData(), key.languages.toUtf8().constData(),
             osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false);
         if (status != 0)
             return nullptr;
+        RunningReapers::stopAllAtExit();
         if (osd) {
             api->SetPageSegMode(tesseract::PSM_OSD_ONLY);
             // The script shows in a few dozen glyphs: each costs four classifications (one per
@@ -333,6 +474,18 @@ struct TesseractTextRecognitionEngine::Impl {
             api->SetVariable("lstm_choice_mode", "2"); // per-symbol alternatives for the readings
         }
         return api;
+    }
+
+    // Starts loading, each on a thread of its own, the recognisers of `key` that `readers` readers
+    // at once would lack beyond those loaded now; each joins the pool's idle ones once loaded.
+    // A page read on several cores so loads them while its layout is found, instead of after.
+    void preload(const RecognizerKey& key, int readers)
+    {
+        std::lock_guard lock(mutex);
+        std::erase_if(
+            preloads, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        for (int missing = std::min(readers, poolLimit()) - pools[key].created; missing > 0; --missing)
+            preloads.push_back(std::async(std::launch::async, [this, key] { (void)lease(key); }));
     }
 
     // Finds the data folder and its packs; English must be there.
@@ -394,6 +547,7 @@ struct TesseractTextRecognitionEngine::Impl {
             api->Clear();
             std::lock_guard lock(impl->mutex);
             impl->pools[key].idle.push_back(std::move(api));
+            impl->noteReturned(&key);
             impl->returned.notify_all(); // one variable serves every key
         }
     };
@@ -412,11 +566,13 @@ struct TesseractTextRecognitionEngine::Impl {
                 lease.key = key;
                 lease.api = std::move(pool.idle.back());
                 pool.idle.pop_back();
+                ++leased;
                 return lease;
             }
             words = userWords(key.customWords);
             path = dataPath;
             ++pool.created; // the slot is taken while the recogniser loads outside the lock
+            ++leased;
         }
         // Tesseract reads the user-words file only while it loads, so the file lives just as long.
         std::optional<QTemporaryFile> wordsFile;
@@ -425,6 +581,7 @@ struct TesseractTextRecognitionEngine::Impl {
             if (!wordsFile->open() || wordsFile->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !wordsFile->flush()) {
                 std::lock_guard lock(mutex);
                 --pools[key].created;
+                noteReturned(nullptr);
                 returned.notify_all(); // one variable serves every key
                 return std::unexpected(
                     recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
@@ -435,6 +592,7 @@ struct TesseractTextRecognitionEngine::Impl {
         if (!api) {
             std::lock_guard lock(mutex);
             --pools[key].created;
+            noteReturned(nullptr);
             returned.notify_all(); // one variable serves every key
             return std::unexpected(
                 recognitionFailure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s.arg(key.languages)));
@@ -469,14 +627,27 @@ struct TesseractTextRecognitionEngine::Impl {
     }
 };
 
-TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath, int recognizersPerKey)
+TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath, int recognizersPerKey, std::chrono::milliseconds idleKeep)
     : d(std::make_unique<Impl>())
 {
     d->requestedDataPath = std::move(dataPath);
     d->recognizersPerKey = recognizersPerKey;
+    d->idleKeep = idleKeep;
+    RunningReapers& reapers = RunningReapers::instance();
+    std::lock_guard lock(reapers.mutex);
+    reapers.stops[d.get()] = [impl = d.get()] { impl->stopReaper(); };
 }
 
 TesseractTextRecognitionEngine::~TesseractTextRecognitionEngine() = default;
+
+int TesseractTextRecognitionEngine::loadedRecognizers() const
+{
+    std::lock_guard lock(d->mutex);
+    int loaded = 0;
+    for (const auto& [key, pool] : d->pools)
+        loaded += pool.created;
+    return loaded;
+}
 
 QString TesseractTextRecognitionEngine::tesseractLanguages(const QStringList& identifiers) const
 {
@@ -680,6 +851,12 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         return readWhole(tesseract::PSM_SINGLE_LINE);
     }
 
+    // Beyond six readers at once they slow each other down (shared caches) more than they gain.
+    constexpr int mostReaders = 6;
+    // A page tall enough for a line per reader loads its readers' recognisers beside the layout.
+    constexpr int lowestLinePitch = 40;
+    d->preload(key, std::min(mostReaders, gray.height() / lowestLinePitch));
+
     // The layout first, at the capture's own size. The units of lines it gives are read by several
     // recognisers at once (each read is serial, see keepEachReadSerial), each unit from an image of
     // its own at the scale its block's text asks for; lines come unit by unit, in the layout's order.
@@ -700,8 +877,6 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             readFromDoubled();
         return readWhole(tesseract::PSM_AUTO);
     }
-    // Beyond six readers at once they slow each other down (shared caches) more than they gain.
-    constexpr int mostReaders = 6;
     const int readers = std::min({d->poolLimit(), mostReaders, int(units.size())});
     // Each reader takes the next unit not yet taken, the costliest first, so that none is left
     // with a long line at the end; the lines are put back in the units' order.

@@ -1,5 +1,6 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +9,11 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -382,6 +385,48 @@ TEST_F(TesseractEngineTest, ATallPageReadInBandsKeepsEveryLineInPlace)
     ASSERT_EQ(whole->size(), lines->size());
     for (qsizetype i = 0; i < lines->size(); ++i)
         EXPECT_EQ(whole->at(i).readings.first().string, lines->at(i).readings.first().string) << i;
+}
+
+// A page read on several cores loads a recogniser per reader, and automatic detection adds the
+// script detector; once the engine has been quiet for its keep, one recogniser of the languages
+// last read stays, the rest are released, and the next read loads what it needs again and reads
+// the same.
+TEST_F(TesseractEngineTest, AQuietEngineKeepsOneRecognizerOfTheLastLanguages)
+{
+    QStringList texts;
+    for (int i = 0; i < 12; ++i)
+        texts << u"Entry %1 of the shortcuts list"_s.arg(i + 1);
+    const DrawnText drawn = draw(texts, u"DejaVu Sans"_s, 30, QSize(800, 12 * 60 + 60));
+    QTemporaryDir data;
+    for (const QString& pack : {u"eng"_s, u"vie"_s, u"osd"_s})
+        ASSERT_TRUE(QFile::link(tessdata + u"/"_s + pack + u".traineddata"_s, data.filePath(pack + u".traineddata"_s)));
+    const TesseractTextRecognitionEngine tested(data.path(), 4, std::chrono::milliseconds(2000));
+    const auto settle = [&] {
+        QDeadlineTimer deadline(60000);
+        while (tested.loadedRecognizers() > 1 && !deadline.hasExpired())
+            QThread::msleep(20);
+        return tested.loadedRecognizers();
+    };
+    const struct {
+        const char* name;
+        TextRecognitionSettings settings;
+    } cases[] = {
+        {"several readers", languages({u"en-US"_s})},
+        {"another language set", languages({u"vi-VT"_s, u"en-US"_s})},
+        {"with the script detector", settingsWith([](TextRecognitionSettings& s) { s.automaticallyDetectsLanguage = true; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto first = tested.recognize(drawn.image, c.settings);
+        EXPECT_GT(tested.loadedRecognizers(), 1);
+        ASSERT_TRUE(first.has_value());
+        ASSERT_EQ(first->size(), texts.size());
+        EXPECT_EQ(settle(), 1);
+        const auto again = tested.recognize(drawn.image, c.settings);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(*again, *first);
+        EXPECT_EQ(settle(), 1);
+    }
 }
 
 // Two windows side by side, each with its own lines, as a busy screen shows them: the page is cut
