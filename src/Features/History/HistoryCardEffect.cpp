@@ -3,6 +3,7 @@
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 
@@ -81,6 +82,15 @@ QRectF HistoryCardEffect::boundingRectFor(const QRectF& rect) const
 
 void HistoryCardEffect::draw(QPainter* painter)
 {
+    const bool shadow = m_p.color.alpha() > 0 && !m_p.preview.isEmpty();
+    // At rest the card draws straight onto the window, with no pixmap of it in between.
+    if (m_p.scale == 1) {
+        if (shadow)
+            paintCardShadow(*painter, m_p.preview, m_p.cornerRadius, m_p.blurRadius, m_p.offsetY, m_p.color,
+                painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+        drawSource(painter);
+        return;
+    }
     QPoint offset;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (source.isNull()) {
@@ -92,7 +102,7 @@ void HistoryCardEffect::draw(QPainter* painter)
     painter->translate(centre);
     painter->scale(m_p.scale, m_p.scale);
     painter->translate(-centre);
-    if (m_p.color.alpha() > 0 && !m_p.preview.isEmpty())
+    if (shadow)
         paintCardShadow(*painter, m_p.preview, m_p.cornerRadius, m_p.blurRadius, m_p.offsetY, m_p.color, source.devicePixelRatio());
     painter->drawPixmap(offset, source);
     painter->restore();
