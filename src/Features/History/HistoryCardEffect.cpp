@@ -1,5 +1,6 @@
 #include "Features/History/HistoryCardEffect.h"
 
+#include "Features/History/HistoryPaintCache.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QImage>
@@ -61,7 +62,10 @@ void paintCardShadow(QPainter& painter, const QRectF& shape, double cornerRadius
     const QSize size = (shape.size() * pixelRatio).toSize() + QSize(2 * margin, 2 * margin);
     const QImage& shadow = tintedShadow({size.width(), size.height(), blur, cornerRadius * pixelRatio, color.rgba()}, margin);
     const QPointF origin = shape.topLeft() + QPointF(-margin / pixelRatio, -margin / pixelRatio + offsetY);
-    painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / pixelRatio), shadow);
+    if (pixelRatio == 1 && painter.transform().type() <= QTransform::TxTranslate)
+        drawImageInBands(painter, origin, shadow);
+    else
+        painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / pixelRatio), shadow);
 }
 
 void HistoryCardEffect::setParameters(const Parameters& parameters)

@@ -1,5 +1,6 @@
 #include "Features/History/HistoryExpandedCaptureCardView.h"
 
+#include "Features/History/HistoryPaintCache.h"
 #include "Services/History/HistoryFormatterCache.h"
 
 #include <QFontMetricsF>
@@ -102,7 +103,11 @@ void HistoryExpandedCaptureCardView::paintCard(QPainter& painter, const QRectF& 
             historyMaterialColor(l.scheme).rgba(), QRgb(std::lround(metrics.borderWidth * 1000))}};
     const auto put = [&](LayerKey::Layer layer, const std::function<void(QPainter&)>& paint) {
         key.layer = layer;
-        painter.drawImage(bounds, sharedLayer(key, paint), QRectF(QPointF(0, 0), QSizeF(key.pixels)));
+        const QImage& image = sharedLayer(key, paint);
+        if (painter.transform().type() <= QTransform::TxTranslate && QSizeF(key.pixels) == bounds.size())
+            drawImageInBands(painter, bounds.topLeft(), image);
+        else
+            painter.drawImage(bounds, image, QRectF(QPointF(0, 0), QSizeF(key.pixels)));
     };
 
     // Under the thumbnail: the card and the preview's fill, with the kind symbol while no
