@@ -24,6 +24,7 @@
 #include "Services/History/CaptureHistoryRetentionService.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
+#include "Services/History/HistoryThumbnailPathWriter.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
@@ -48,13 +49,13 @@ CaptureHistoryStore& captureHistoryStore()
 
 HistoryThumbnailGenerator& historyThumbnailGenerator()
 {
-    static HistoryThumbnailGenerator instance(
-        HistoryThumbnailGenerator::defaultThumbnailsDirectory(AppPaths::shared()), DiagnosticLogger::shared(),
-        HistoryThumbnailGenerator::Dependencies{.fileAccess = &SandboxFileAccessManager::shared(),
-                                                .videos = &VideoFrameReader::ffmpeg(),
-                                                .updateThumbnailPath = [](const QUuid& id, const QString& path) {
-                                                    CaptureHistoryStore::shared().updateThumbnailPath(id, path);
-                                                }});
+    // Lives until the process ends, like the store it writes to.
+    static auto* paths = new HistoryThumbnailPathWriter(CaptureHistoryStore::shared());
+    static HistoryThumbnailGenerator instance(HistoryThumbnailGenerator::defaultThumbnailsDirectory(AppPaths::shared()),
+        DiagnosticLogger::shared(),
+        HistoryThumbnailGenerator::Dependencies {.fileAccess = &SandboxFileAccessManager::shared(),
+            .videos = &VideoFrameReader::ffmpeg(),
+            .updateThumbnailPath = [](const QUuid& id, const QString& path) { paths->record(id, path); }});
     return instance;
 }
 

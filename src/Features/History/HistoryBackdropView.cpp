@@ -126,7 +126,12 @@ void HistoryBackdropView::setPanelScale(double scale)
 
 void HistoryBackdropView::paintEvent(QPaintEvent*)
 {
+    // The gradients and glows under a rounded clip are slow to fill, and every card's repaint
+    // shows the backdrop again.
     QPainter painter(this);
-    painter.scale(m_scale, m_scale);
-    paintHistoryBackdrop(painter, QRectF(QPointF(0, 0), QSizeF(size()) / m_scale), m_look);
+    const PaintKey key {m_look, m_scale, WindowSurfacePalette::backgroundColor(m_look.appearance).rgba()};
+    m_painted.draw(painter, *this, key, [this](QPainter& p) {
+        p.scale(m_scale, m_scale);
+        paintHistoryBackdrop(p, QRectF(QPointF(0, 0), QSizeF(size()) / m_scale), m_look);
+    });
 }

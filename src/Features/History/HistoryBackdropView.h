@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/History/HistoryBackgroundStyle.h"
+#include "Features/History/HistoryPaintCache.h"
 #include "Shared/Styles/AppearanceMode.h"
 #include "Shared/Styles/ColorScheme.h"
 
@@ -41,6 +42,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct PaintKey {
+        HistoryBackdropLook look;
+        double scale = 1;
+        QRgb solid = 0;
+        bool operator==(const PaintKey&) const = default;
+    };
+
     HistoryBackdropLook m_look;
     double m_scale = 1;
+    HistoryPaintCache<PaintKey> m_painted;
 };

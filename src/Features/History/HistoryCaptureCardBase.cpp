@@ -260,30 +260,47 @@ void HistoryCaptureCardBase::paintSymbol(QPainter& painter, const QString& name,
     painter.drawPixmap(QRectF(frame.center() - QPointF(drawn.width(), drawn.height()) / 2, drawn), symbol, QRectF(symbol.rect()));
 }
 
-void HistoryCaptureCardBase::paintPreview(QPainter& painter, const QRectF& preview, const HistoryColor& fill) const
+void HistoryCaptureCardBase::paintPreview(QPainter& painter, const QRectF& preview, const HistoryColor& fill, unsigned layers) const
 {
     const HistoryPreviewStyle style = historyPreviewStyle(m_kind);
     const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     const QPalette& colors = palette();
+    const QImage* thumbnail = drawableThumbnail();
+    const QString icon = systemIconName(m_inputs.record.captureType).toString();
+    const QRectF badge(preview.right() - style.badgeInset - style.badgeSize, preview.bottom() - style.badgeInset - style.badgeSize,
+        style.badgeSize, style.badgeSize);
     painter.save();
     QPainterPath shape;
     shape.addRoundedRect(preview, style.cornerRadius, style.cornerRadius);
-    painter.setClipPath(shape, Qt::IntersectClip);
-    painter.fillPath(shape, fill.resolve(colors));
-
-    const QString icon = systemIconName(m_inputs.record.captureType).toString();
-    const QRectF badge(preview.right() - style.badgeInset - style.badgeSize, preview.bottom() - style.badgeInset - style.badgeSize,
-                       style.badgeSize, style.badgeSize);
-    if (const QImage* thumbnail = drawableThumbnail()) {
-        // Scaled to fill, cropped by the shape.
-        const QSizeF fitted = QSizeF(thumbnail->size()).scaled(preview.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(QRectF(preview.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted), *thumbnail);
-    } else {
-        const QRectF frame = style.placeholderCentred ? preview : badge;
-        paintSymbol(painter, icon, style.placeholderSize, HistoryColor{HistoryColor::Base::secondary, 0.55}.resolve(colors), frame);
+    // A thumbnail alone is filled into the shape, which needs no clip.
+    const bool clipped = (layers & ~unsigned(previewThumbnail)) != 0;
+    if (clipped)
+        painter.setClipPath(shape, Qt::IntersectClip);
+    if (layers & previewFill) {
+        painter.fillPath(shape, fill.resolve(colors));
+        if (!thumbnail) {
+            const QRectF frame = style.placeholderCentred ? preview : badge;
+            paintSymbol(painter, icon, style.placeholderSize, HistoryColor {HistoryColor::Base::secondary, 0.55}.resolve(colors), frame);
+        }
     }
 
-    if (!m_fileExists) {
+    if ((layers & previewThumbnail) && thumbnail) {
+        // Scaled to fill, cropped by the shape.
+        const QSizeF fitted = QSizeF(thumbnail->size()).scaled(preview.size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target(preview.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
+        if (clipped) {
+            painter.drawImage(target, *thumbnail);
+        } else {
+            QBrush texture(*thumbnail);
+            texture.setTransform(QTransform::fromTranslate(target.left(), target.top())
+                                     .scale(fitted.width() / thumbnail->width(), fitted.height() / thumbnail->height()));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(texture);
+            painter.drawPath(shape);
+        }
+    }
+
+    if ((layers & previewMissingFile) && !m_fileExists) {
         painter.fillRect(preview, QColor(0, 0, 0, int(std::lround(255 * style.missingFileOpacity))));
         const QFont font = historyFont(11, QFont::DemiBold);
         const double textHeight = QFontMetricsF(font).height();
@@ -295,7 +312,7 @@ void HistoryCaptureCardBase::paintPreview(QPainter& painter, const QRectF& previ
                          HistoryPanelTexts::fileMissing());
     }
 
-    if (const std::optional<QString> duration = historyDurationPillText(m_inputs.record)) {
+    if (const std::optional<QString> duration = historyDurationPillText(m_inputs.record); duration && (layers & previewDuration)) {
         const QFont font = historyFont(11, QFont::DemiBold);
         const QFontMetricsF metrics(font);
         const QRectF pill(preview.left() + style.pillInset, preview.top() + style.pillInset,
@@ -308,12 +325,14 @@ void HistoryCaptureCardBase::paintPreview(QPainter& painter, const QRectF& previ
         painter.drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, *duration);
     }
 
-    const HistoryCardColors cardColors = historyCardColors(look());
-    painter.setBrush(historyMaterialColor(scheme));
-    painter.setPen(QPen(cardColors.badgeRing.resolve(colors), 1));
-    painter.drawEllipse(badge.adjusted(0.5, 0.5, -0.5, -0.5));
-    paintSymbol(painter, icon, style.badgeSymbolSize,
-                HistoryColor{HistoryColor::Base::primary, style.badgeSymbolOpacity}.resolve(colors), badge);
+    if (layers & previewBadge) {
+        const HistoryCardColors cardColors = historyCardColors(look());
+        painter.setBrush(historyMaterialColor(scheme));
+        painter.setPen(QPen(cardColors.badgeRing.resolve(colors), 1));
+        painter.drawEllipse(badge.adjusted(0.5, 0.5, -0.5, -0.5));
+        paintSymbol(painter, icon, style.badgeSymbolSize,
+            HistoryColor {HistoryColor::Base::primary, style.badgeSymbolOpacity}.resolve(colors), badge);
+    }
     painter.restore();
 }
 

@@ -64,9 +64,19 @@ protected:
     // Draws the card in points at scale 1 over `bounds`.
     virtual void paintCard(QPainter& painter, const QRectF& bounds) = 0;
 
+    // The layers of the preview, bottom to top; each clipped to its rounded shape.
+    enum PreviewLayer : unsigned {
+        previewFill = 1, // its fill and, while no thumbnail is drawn, the kind symbol
+        previewThumbnail = 2, // the thumbnail, scaled to fill
+        previewMissingFile = 4, // while the file is missing
+        previewDuration = 8, // a video's or GIF's length
+        previewBadge = 16, // the kind badge
+        previewAll = 31,
+    };
     // The preview's fill, thumbnail or kind symbol, missing-file layer, duration pill and kind
-    // badge, clipped to its rounded shape (the upload overlay is a child widget above).
-    void paintPreview(QPainter& painter, const QRectF& preview, const HistoryColor& fill) const;
+    // badge, clipped to its rounded shape (the upload overlay is a child widget above); only the
+    // layers asked for, in their order.
+    void paintPreview(QPainter& painter, const QRectF& preview, const HistoryColor& fill, unsigned layers = previewAll) const;
     // A symbol tinted in one colour, centred in `frame` (points at scale 1).
     void paintSymbol(QPainter& painter, const QString& name, double size, const QColor& color, const QRectF& frame) const;
 

@@ -1,8 +1,10 @@
 #include "Features/History/HistoryCardEffect.h"
 
+#include "Features/History/HistoryPaintCache.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 
@@ -60,7 +62,10 @@ void paintCardShadow(QPainter& painter, const QRectF& shape, double cornerRadius
     const QSize size = (shape.size() * pixelRatio).toSize() + QSize(2 * margin, 2 * margin);
     const QImage& shadow = tintedShadow({size.width(), size.height(), blur, cornerRadius * pixelRatio, color.rgba()}, margin);
     const QPointF origin = shape.topLeft() + QPointF(-margin / pixelRatio, -margin / pixelRatio + offsetY);
-    painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / pixelRatio), shadow);
+    if (pixelRatio == 1 && painter.transform().type() <= QTransform::TxTranslate)
+        drawImageInBands(painter, origin, shadow);
+    else
+        painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / pixelRatio), shadow);
 }
 
 void HistoryCardEffect::setParameters(const Parameters& parameters)
@@ -81,6 +86,15 @@ QRectF HistoryCardEffect::boundingRectFor(const QRectF& rect) const
 
 void HistoryCardEffect::draw(QPainter* painter)
 {
+    const bool shadow = m_p.color.alpha() > 0 && !m_p.preview.isEmpty();
+    // At rest the card draws straight onto the window, with no pixmap of it in between.
+    if (m_p.scale == 1) {
+        if (shadow)
+            paintCardShadow(*painter, m_p.preview, m_p.cornerRadius, m_p.blurRadius, m_p.offsetY, m_p.color,
+                painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+        drawSource(painter);
+        return;
+    }
     QPoint offset;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (source.isNull()) {
@@ -92,7 +106,7 @@ void HistoryCardEffect::draw(QPainter* painter)
     painter->translate(centre);
     painter->scale(m_p.scale, m_p.scale);
     painter->translate(-centre);
-    if (m_p.color.alpha() > 0 && !m_p.preview.isEmpty())
+    if (shadow)
         paintCardShadow(*painter, m_p.preview, m_p.cornerRadius, m_p.blurRadius, m_p.offsetY, m_p.color, source.devicePixelRatio());
     painter->drawPixmap(offset, source);
     painter->restore();

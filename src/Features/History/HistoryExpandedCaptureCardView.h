@@ -2,6 +2,9 @@
 
 #include "Features/History/HistoryCaptureCardBase.h"
 
+#include <QFont>
+#include <QStaticText>
+
 // The card of one record in the history browser's grid: the preview with its badges, the
 // capture's title and how long ago it was taken, on a rounded card.
 class HistoryExpandedCaptureCardView : public HistoryCaptureCardBase {
@@ -18,4 +21,17 @@ protected:
     QRectF previewRect() const override;
     double previewCornerRadius() const override { return 16; }
     void paintCard(QPainter& painter, const QRectF& bounds) override;
+
+private:
+    // A line of text elided to a width, laid out once while its text, font and width stay.
+    struct Line {
+        QString text;
+        QFont font;
+        double width = -1;
+        QStaticText laidOut;
+    };
+    static void drawLine(
+        QPainter& painter, Line& line, const QString& text, const QFont& font, const QRectF& rect, Qt::TextElideMode elide);
+
+    Line m_title, m_time;
 };

@@ -341,11 +341,17 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     updateEmptyState(model.filter, hasSearch);
     if (m_empty)
         m_empty->setVisible(empty);
-    m_grid->setVisible(!empty && model.isGridReady);
-    m_placeholder->setVisible(!empty && !model.isGridReady);
     // The grid keeps its list while hidden only when it would show it: a skeleton drops its cards.
-    m_grid->setRecords(!empty && model.isGridReady ? model.records : QList<CaptureHistoryRecord>());
+    // A grid that comes up gets its cards first and shows them with itself: a card shown on its
+    // own in a visible window asks the X server where the pointer is.
+    const bool showsGrid = !empty && model.isGridReady;
+    if (!showsGrid)
+        m_grid->setVisible(false);
+    m_grid->setRecords(showsGrid ? model.records : QList<CaptureHistoryRecord>());
     m_grid->setSelectedIds(model.selectedIds);
+    m_placeholder->setVisible(!empty && !model.isGridReady);
+    if (showsGrid)
+        m_grid->setVisible(true);
 
     // A leaving bar keeps the count and buttons it showed.
     if (model.selectedCount > 0) {

@@ -188,11 +188,17 @@ double HistoryGridPlaceholderView::cardHeight(double cardWidth)
 
 void HistoryGridPlaceholderView::paintEvent(QPaintEvent*)
 {
+    // The skeleton is the first frame of every browser opening: it is drawn once for its size.
+    QPainter painter(this);
+    m_painted.draw(painter, *this, std::pair(m_scale, m_scheme), [this](QPainter& p) { paintCards(p); });
+}
+
+void HistoryGridPlaceholderView::paintCards(QPainter& p) const
+{
     const bool dark = m_scheme == ColorScheme::dark;
     const QColor shapeFill = dark ? white(0.08) : black(0.06);
     const QColor cardFill = dark ? white(0.05) : white(0.64);
     const QColor stroke = dark ? white(0.06) : black(0.05);
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(m_scale, m_scale);
     HistoryGridLayout l;

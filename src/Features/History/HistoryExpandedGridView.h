@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/History/HistoryCardPool.h"
+#include "Features/History/HistoryPaintCache.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Shared/Styles/ColorScheme.h"
 
@@ -96,6 +97,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintCards(QPainter& painter) const;
+
     double m_scale = 1;
     ColorScheme m_scheme = ColorScheme::light;
+    HistoryPaintCache<std::pair<double, ColorScheme>> m_painted;
 };

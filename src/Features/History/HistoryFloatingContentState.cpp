@@ -30,6 +30,8 @@ QList<QUuid> idsOf(const QList<CaptureHistoryRecord>& records)
 
 HistoryFloatingContentState::HistoryFloatingContentState(Dependencies dependencies) : m_d(std::move(dependencies))
 {
+    // Never early: a coarse timer may end up to 5% before its interval.
+    m_gridWarmup.setTimerType(Qt::PreciseTimer);
     m_gridWarmup.setSingleShot(true);
     m_gridWarmup.setInterval(kGridWarmupMs);
     QObject::connect(&m_gridWarmup, &QTimer::timeout, [this] {
@@ -116,7 +118,10 @@ std::optional<CaptureHistoryRecord> HistoryFloatingContentState::activeRecord(co
 {
     if (!id)
         return std::nullopt;
-    for (const CaptureHistoryRecord& r : activeRecords())
+    // Through a const list: the records are shared with the search model, and a non-const
+    // iteration would copy all of them.
+    const QList<CaptureHistoryRecord> active = activeRecords();
+    for (const CaptureHistoryRecord& r : active)
         if (r.id == *id)
             return r;
     return std::nullopt;
@@ -171,13 +176,15 @@ void HistoryFloatingContentState::syncExpandedGridPresentation()
         m_isExpandedGridReady = false;
         return;
     }
-    prefetchExpandedThumbnailsIfNeeded();
     if (m_expandedRecords.isEmpty()) {
+        prefetchExpandedThumbnailsIfNeeded();
         m_isExpandedGridReady = true;
         return;
     }
     m_isExpandedGridReady = false;
+    // The wait runs from the moment the content appears; the prefetch starts within it.
     m_gridWarmup.start();
+    prefetchExpandedThumbnailsIfNeeded();
 }
 
 void HistoryFloatingContentState::selectCompactFilter(std::optional<CaptureHistoryType> filter)

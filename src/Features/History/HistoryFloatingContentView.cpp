@@ -7,6 +7,7 @@
 #include "Features/History/HistoryExpandedGridView.h"
 #include "Features/History/HistoryFloatingLayout.h"
 #include "Features/History/HistoryFloatingManager.h"
+#include "Features/History/HistoryPaintCache.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/History/HistoryScrollController.h"
 #include "Features/History/HistorySearchViewModel.h"
@@ -22,6 +23,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,6 +32,7 @@ namespace {
 using Mode = HistoryFloatingPresentationMode;
 
 // The panel's 1-point border over everything: white at 0.1 in the dark scheme, 0.72 otherwise.
+// Drawn once for its size: it shows again over every repaint beneath it.
 class PanelBorder final : public QWidget {
 public:
     explicit PanelBorder(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -39,14 +43,19 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        const QRectF r = QRectF(QPointF(0, 0), QSizeF(size()) / scale).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(HistoryChrome::white(scheme == ColorScheme::dark ? 0.1 : 0.72), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r, radius, radius);
+        QPainter painter(this);
+        m_painted.draw(painter, *this, std::tuple(scale, radius, scheme), [this](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            const QRectF r = QRectF(QPointF(0, 0), QSizeF(size()) / scale).adjusted(0.5, 0.5, -0.5, -0.5);
+            p.setPen(QPen(HistoryChrome::white(scheme == ColorScheme::dark ? 0.1 : 0.72), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r, radius, radius);
+        });
     }
+
+private:
+    HistoryPaintCache<std::tuple<double, double, ColorScheme>> m_painted;
 };
 
 const Clock& fallbackClock()

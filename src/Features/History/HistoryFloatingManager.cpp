@@ -252,7 +252,13 @@ void HistoryFloatingManager::setupEscapeMonitors()
     removeEscapeMonitors();
     qApp->installEventFilter(this);
     m_localEscapeMonitor = true;
-    if (m_presentation.globalInput) {
+    if (!m_presentation.globalInput)
+        return;
+    // On the next turn: opening the monitor's own connection and keyboard map takes round trips
+    // to the X server, which the panel's first frame need not wait for.
+    QTimer::singleShot(0, this, [this, generation = ++m_escapeMonitorGeneration] {
+        if (generation != m_escapeMonitorGeneration || !m_localEscapeMonitor)
+            return;
         QPointer<HistoryFloatingManager> self(this);
         m_globalEscapeMonitor = std::make_unique<GlobalInputMonitor::Subscription>(m_presentation.globalInput->subscribe({
             .escape = [self] {
@@ -263,7 +269,7 @@ void HistoryFloatingManager::setupEscapeMonitors()
                 });
             },
         }));
-    }
+    });
 }
 
 void HistoryFloatingManager::removeEscapeMonitors()
@@ -272,6 +278,7 @@ void HistoryFloatingManager::removeEscapeMonitors()
         qApp->removeEventFilter(this);
         m_localEscapeMonitor = false;
     }
+    ++m_escapeMonitorGeneration; // a subscription still to come is not made
     m_globalEscapeMonitor.reset();
 }
 

@@ -214,6 +214,7 @@ private:
     std::unique_ptr<HistoryFloatingPanelController> m_panelController;
     bool m_localEscapeMonitor = false;
     std::unique_ptr<GlobalInputMonitor::Subscription> m_globalEscapeMonitor;
+    quint64 m_escapeMonitorGeneration = 0;
     int m_modalInteractionDepth = 0;
 
 public:

@@ -334,19 +334,30 @@ void CaptureHistoryStore::removeByFilePath(const QString& filePath)
 
 void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::optional<QString>& path)
 {
+    updateThumbnailPaths({{id, path}});
+}
+
+void CaptureHistoryStore::updateThumbnailPaths(const QList<ThumbnailPath>& paths)
+{
+    if (paths.isEmpty())
+        return;
     auto pool = requireDatabase(u"update capture history thumbnail path");
     if (!pool)
         return;
     auto updated = pool->write([&](SQLite::Database& db) {
         SQLite::Statement q(db, R"(UPDATE "captureHistoryRecord" SET "thumbnailPath" = ? WHERE "id" = ?)");
-        DatabaseValue::bind(q, 1, path);
-        DatabaseValue::bind(q, 2, id);
-        q.exec();
+        for (const ThumbnailPath& p : paths) {
+            DatabaseValue::bind(q, 1, p.path);
+            DatabaseValue::bind(q, 2, p.id);
+            q.exec();
+            q.reset();
+        }
     });
     if (!updated) {
         qCCritical(lcCaptureHistoryStore, "Failed to update thumbnail path: %s", qUtf8Printable(updated.error().description()));
-        m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
-            {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
+        for (const ThumbnailPath& p : paths)
+            m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
+                {{u"recordId"_s, p.id.toString(QUuid::WithoutBraces).toUpper()}});
     }
 }
 

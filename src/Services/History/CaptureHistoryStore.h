@@ -82,6 +82,13 @@ public:
     void refreshRecords();
     // Sets (or, with nothing, clears) the thumbnail path of the row with this id, if there is one.
     void updateThumbnailPath(const QUuid& id, const std::optional<QString>& path);
+    struct ThumbnailPath {
+        QUuid id;
+        std::optional<QString> path;
+    };
+    // The same for several rows in one transaction, in order; a failure sets none (each id is
+    // logged).
+    void updateThumbnailPaths(const QList<ThumbnailPath>& paths);
     // Reads every row now, newest first by capturedAt; none when the database is unavailable or
     // the read failed (logged). `records` is not touched.
     std::optional<QList<CaptureHistoryRecord>> readRecords();

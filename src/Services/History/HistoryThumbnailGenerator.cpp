@@ -16,7 +16,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPromise>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <opencv2/imgproc.hpp>
 
@@ -358,8 +358,10 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::s
 {
     const QString path = QDir(m_thumbnailsDirectory).filePath(key + u".jpg"_s);
     const QString id = recordKey(record.id);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written beside its place and renamed over it, without waiting for the disk: the folder is a
+    // cache, and a file lost or cut short by a crash is made again when it does not decode.
+    QTemporaryFile file(path + u".XXXXXX"_s);
+    if (!file.open()) {
         qCCritical(lcThumbnails, "Failed to create thumbnail destination for %s", qUtf8Printable(id));
         m_logger.log(
             DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History thumbnail destination creation failed"_s, {{u"recordId"_s, id}});
@@ -368,7 +370,15 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::s
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(kJPEGQuality);
     const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
-    if (!writer.write(opaque) || !file.commit()) {
+    std::error_code renamed;
+    const bool written = writer.write(opaque) && file.flush()
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (written) {
+        std::filesystem::rename(filesystemPath(file.fileName()), filesystemPath(path), renamed);
+        if (!renamed)
+            file.setAutoRemove(false);
+    }
+    if (!written || renamed) {
         qCCritical(lcThumbnails, "Failed to encode thumbnail as JPEG for %s", qUtf8Printable(id));
         m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History thumbnail JPEG encode failed"_s, {{u"recordId"_s, id}});
         return std::nullopt;

@@ -4,6 +4,8 @@
 
 #include "Shared/Styles/SymbolIcon.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEnterEvent>
 #include <QFontDatabase>
@@ -27,14 +29,25 @@ QFont systemFont(int pixelSize, QFont::Weight weight)
 
 QPixmap tintedSymbol(const QString& name, int size, const QColor& color, qreal ratio)
 {
+    // Painters ask again at every paint: each tint is made once per theme, symbol, size, colour
+    // and ratio, and kept while it is among the most recently used (GUI thread).
+    static QCache<QString, QPixmap> made(256);
+    // Pixmaps go with the application, not after it.
+    static const bool cleared = (qAddPostRoutine([] { made.clear(); }), true);
+    Q_UNUSED(cleared);
+    const QString key = QIcon::themeName() + u'|' + name + u'|' + QString::number(size) + u'|' + QString::number(color.rgba(), 16) + u'|'
+        + QString::number(ratio, 'g', 6);
+    if (const QPixmap* kept = made.object(key))
+        return *kept;
     // Up to 22 points the theme's own sizes are one colour; above, its 22 point drawing scaled.
     const QIcon icon = size > 22 ? SymbolIcon::oneColour(name) : SymbolIcon::named(name);
     QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter p(&pixmap);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()), color);
+    if (!pixmap.isNull()) {
+        QPainter p(&pixmap);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()), color);
+    }
+    made.insert(key, new QPixmap(pixmap));
     return pixmap;
 }
 

@@ -245,3 +245,60 @@ TEST(HistoryEmptyStateView, CardCentredAndMessageWrapped)
     view.setPanelScale(0.5);
     EXPECT_NEAR(view.cardRect().width(), card.width() / 2, 1);
 }
+
+// Grid cards of one size and look share what they draw alike, but each shows its own thumbnail
+// and state: the selection's accent follows a palette change, a missing file dims only its card.
+TEST(HistoryExpandedCaptureCardView, SharedLayersFollowEachCardsState)
+{
+    CardParts parts;
+    const QColor blue(20, 140, 220), green(30, 200, 60);
+    const CaptureHistoryRecord first = parts.screenshot(u"Blue.png"_s, blue);
+    const CaptureHistoryRecord second = parts.screenshot(u"Green.png"_s, green);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Highlight, QColor(255, 0, 0));
+    window.setPalette(palette);
+    window.resize(600, 300);
+    QList<HistoryExpandedCaptureCardView*> cards;
+    for (const CaptureHistoryRecord& r : {first, second}) {
+        auto* card = new HistoryExpandedCaptureCardView(r, parts.context, &window);
+        card->setGeometry(QRect(QPoint(20 + 280 * int(cards.size()), 40), card->baseSize(240).toSize()));
+        card->setOnScreen(true);
+        cards.append(card);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cards[0]->thumbnailImage() && cards[1]->thumbnailImage(); }, 10000));
+    const auto pixel = [&](const HistoryExpandedCaptureCardView* card, QPointF at) {
+        return window.grab().toImage().pixelColor((card->geometry().topLeft() + at).toPoint());
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    // The preview's centre and a point on the card's left edge halfway down.
+    const QPointF previewCentre(120, 10 + 220 / HistoryExpandedCaptureCardView::previewAspectRatio / 2);
+    const auto edge = [](const HistoryExpandedCaptureCardView* card) { return QPointF(0.5, card->height() / 2.0); };
+    EXPECT_TRUE(near(pixel(cards[0], previewCentre), blue)) << pixel(cards[0], previewCentre).name().toStdString();
+    EXPECT_TRUE(near(pixel(cards[1], previewCentre), green)) << pixel(cards[1], previewCentre).name().toStdString();
+
+    cards[0]->setSelected(true);
+    QTest::qWait(400); // the selection's scale animation
+    const auto reddish = [](const QColor& c) { return c.red() > 150 && c.green() < 120; };
+    const auto greenish = [](const QColor& c) { return c.green() > 120 && c.red() < 120; };
+    // Drawn at 1.01 about its centre: the edge point lies just inside the stroke.
+    const QPointF selectedEdge(0.5 - cards[0]->width() * 0.005 + 1, cards[0]->height() / 2.0);
+    EXPECT_TRUE(reddish(pixel(cards[0], selectedEdge))) << pixel(cards[0], selectedEdge).name().toStdString();
+    EXPECT_FALSE(reddish(pixel(cards[1], edge(cards[1])))) << pixel(cards[1], edge(cards[1])).name().toStdString();
+    palette.setColor(QPalette::Highlight, QColor(0, 200, 0));
+    window.setPalette(palette);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return greenish(pixel(cards[0], selectedEdge)); }, 5000))
+        << pixel(cards[0], selectedEdge).name().toStdString();
+
+    ASSERT_TRUE(QFile::remove(first.filePath));
+    cards[0]->setOnScreen(false);
+    cards[0]->setOnScreen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cards[0]->fileExists(); }, 10000));
+    const QColor dimmed = pixel(cards[0], previewCentre - QPointF(60, 0));
+    EXPECT_LT(dimmed.blue(), int(blue.blue() * 0.7)) << dimmed.name().toStdString();
+    EXPECT_TRUE(near(pixel(cards[1], previewCentre - QPointF(60, 0)), green));
+}

@@ -167,13 +167,21 @@ TEST(HistoryFloatingPresentation, LocalEscape)
     EXPECT_EQ(editor.presses, 2);
 }
 
-// Other programs' Escape hides the panel unless pinned; the monitor runs only while shown.
+// Other programs' Escape hides the panel unless pinned; the monitor runs only while shown, from
+// the turn after the panel is put up.
 TEST(HistoryFloatingPresentation, GlobalEscape)
 {
     PresentationRig r;
     EXPECT_FALSE(r.global->isRunning());
+    // Hidden again before that turn: no monitor is started at all.
+    r.manager.toggle();
+    r.manager.hide();
+    QTest::qWait(20);
+    EXPECT_FALSE(r.global->isRunning());
+    ASSERT_TRUE(r.finish());
+    r.settleHide();
     r.showShown();
-    EXPECT_TRUE(r.global->isRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.global->isRunning(); }, 5000));
     r.manager.togglePin();
     r.global->pressEscape();
     QTest::qWait(20);

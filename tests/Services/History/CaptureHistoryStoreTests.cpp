@@ -1,5 +1,6 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
+#include "Services/History/HistoryThumbnailPathWriter.h"
 
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -598,4 +600,60 @@ TEST_F(CaptureHistoryStoreTest, RetentionRemovesRowsPastTheLimits)
         const QStringList after = logEntries().mid(before);
         EXPECT_EQ(after, c.logged.isEmpty() ? QStringList() : QStringList {c.logged});
     }
+}
+
+// The paths the thumbnail cache reports wait for their batch: one commit for all of them, the
+// last path of a record winning, a record without a row skipped, and what still waits written
+// when the writer goes.
+TEST_F(CaptureHistoryStoreTest, ThumbnailPathsAreWrittenInBatches)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    QList<CaptureHistoryRecord> added;
+    for (int i = 0; i < 12; ++i) {
+        added.append(record(u"shot-%1.png"_s.arg(i), clock.now().addSecs(-i)));
+        store.add(added.back());
+    }
+    std::atomic<int> commits = 0;
+    const auto observation
+        = pool()->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, [&](SQLite::Database&) { ++commits; });
+    const qsizetype logged = logEntries().size();
+    {
+        HistoryThumbnailPathWriter writer(store, 60 * 60 * 1000); // written only when asked
+        for (const CaptureHistoryRecord& r : std::as_const(added))
+            writer.record(r.id, u"/thumbs/first-"_s + r.fileName);
+        writer.record(QUuid::createUuid(), u"/thumbs/nobody.jpg"_s);
+        writer.record(added[3].id, u"/thumbs/again.jpg"_s);
+        writer.waitForWrites();
+        EXPECT_EQ(commits, 0);
+        EXPECT_FALSE(row(added[0].id)->thumbnailPath);
+
+        writer.flush();
+        writer.waitForWrites();
+        EXPECT_EQ(commits, 1);
+        for (qsizetype i = 0; i < added.size(); ++i)
+            EXPECT_EQ(row(added[i].id)->thumbnailPath, i == 3 ? u"/thumbs/again.jpg"_s : u"/thumbs/first-"_s + added[i].fileName) << i;
+
+        writer.record(added[0].id, u"/thumbs/last.jpg"_s);
+    }
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(row(added[0].id)->thumbnailPath, u"/thumbs/last.jpg"_s);
+    EXPECT_EQ(logEntries().size(), logged);
+    EXPECT_TRUE(waitFor([&] {
+        const QList<CaptureHistoryRecord> listed = store.records();
+        return listed.size() == 12 && listed.first().thumbnailPath == u"/thumbs/last.jpg"_s;
+    }));
+}
+
+// Reported paths are written after a short wait on their own, without being asked.
+TEST_F(CaptureHistoryStoreTest, ThumbnailPathsAreWrittenAfterTheirWait)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    const CaptureHistoryRecord r = record(u"a.png"_s, clock.now());
+    store.add(r);
+    HistoryThumbnailPathWriter writer(store, 10);
+    writer.record(r.id, u"/thumbs/a.jpg"_s);
+    EXPECT_TRUE(waitFor([&] {
+        const QList<CaptureHistoryRecord> listed = store.records();
+        return !listed.isEmpty() && listed.first().thumbnailPath == u"/thumbs/a.jpg"_s;
+    }));
 }
