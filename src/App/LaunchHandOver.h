@@ -42,4 +42,14 @@ namespace LaunchHandOver {
 // session bus answers, or the instance made way for this production start.
 std::optional<int> handOverToRunningInstance(int argc, char** argv);
 
+// The launcher, about to become the full program, marks in the environment that it has just
+// done the hand-over check, so the full program does not repeat it on the bus: a start that took
+// the name meanwhile is met by the full program's own claim.
+void markHandOverChecked();
+
+// Whether the launcher that became this process marked the check done (the mark names this
+// process's id, so one copied into another process counts for nothing). Removes the mark either
+// way, before this process starts any other; called once, first thing in the full program.
+bool takeHandOverCheckedMark();
+
 } // namespace LaunchHandOver

@@ -33,8 +33,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = LaunchHandOver::handOverToRunningInstance(argc, argv))
         return *status;
     const std::string program = fullProgramPath();
-    if (!program.empty())
+    if (!program.empty()) {
+        LaunchHandOver::markHandOverChecked();
         ::execv(program.c_str(), argv);
+    }
     std::fprintf(stderr, "dezavovuru: cannot start %s: %s\n", program.empty() ? "dezavovuru-app" : program.c_str(),
                  std::strerror(errno));
     return 127;

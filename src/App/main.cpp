@@ -100,6 +100,8 @@ int main(int argc, char** argv)
 {
     // Before any allocation of size, so freed frames go back to the system.
     configureProcessAllocator();
+    // A start through the launcher has just asked the bus; a start of this program itself asks below.
+    const bool handOverChecked = LaunchHandOver::takeHandOverCheckedMark();
     installProcessWiring();
 
     // A copy started by the permission probe answers before any other start-up work.
@@ -110,8 +112,9 @@ int main(int argc, char** argv)
         if (arguments.contains(kCheckScreenCaptureGrantedArgument))
             return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
     }
-    if (const std::optional<int> status = LaunchHandOver::handOverToRunningInstance(argc, argv))
-        return *status;
+    if (!handOverChecked)
+        if (const std::optional<int> status = LaunchHandOver::handOverToRunningInstance(argc, argv))
+            return *status;
 
     QApplication app(argc, argv);
     endAtOnceOnLostDisplay([] {

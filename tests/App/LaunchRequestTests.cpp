@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
@@ -44,4 +49,23 @@ TEST(LaunchRequest, TheHandOverCarriesTheUrisAndTheAction)
         {u"didorazozavoru://history"_s, u"/tmp/a b.png"_s, u"didorazozavoru://../../dev/zero"_s, u"--action=capture"_s}, u"/"_s).handOver();
     EXPECT_EQ(request.uris, (QStringList{u"didorazozavoru://history"_s, u"file:///tmp/a%20b.png"_s, u"didorazozavoru://../../dev/zero"_s}));
     EXPECT_EQ(request.action, u"capture"_s);
+}
+
+// The launcher's mark counts only in the process it names (the one the launcher became), and is
+// gone once taken, so no program started afterwards inherits it.
+TEST(LaunchHandOver, TheCheckedMarkCountsOnlyInTheProcessItNamesAndIsTakenOnce)
+{
+    constexpr const char* variable = "DZ_LAUNCH_CHECKED";
+    LaunchHandOver::markHandOverChecked();
+    EXPECT_TRUE(LaunchHandOver::takeHandOverCheckedMark());
+    EXPECT_EQ(std::getenv(variable), nullptr);
+    EXPECT_FALSE(LaunchHandOver::takeHandOverCheckedMark());
+
+    const std::string self = std::to_string(::getpid());
+    const std::string others[] = {std::to_string(::getppid()), "", "x", self + "x", " " + self, "-" + self, self + "0"};
+    for (const std::string& value : others) {
+        ::setenv(variable, value.c_str(), 1);
+        EXPECT_FALSE(LaunchHandOver::takeHandOverCheckedMark()) << '"' << value << '"';
+        EXPECT_EQ(std::getenv(variable), nullptr) << '"' << value << '"';
+    }
 }
