@@ -42,6 +42,10 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         if (onCloseRequest)
             onCloseRequest();
+        // Closed by the request at once: the close succeeded, so that the application's quit, which
+        // stops at the first window that refuses, goes on to the other windows.
+        if (m_closed)
+            event->accept();
         return;
     }
     event->accept();
