@@ -6,17 +6,19 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QThread>
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -574,11 +576,24 @@ struct TesseractTextRecognitionEngine::Impl {
             ++pool.created; // the slot is taken while the recogniser loads outside the lock
             ++leased;
         }
-        // Tesseract reads the user-words file only while it loads, so the file lives just as long.
-        std::optional<QTemporaryFile> wordsFile;
+        // Tesseract reads the user-words file by its path only while it loads. The file has no name
+        // in any folder (memfd), so a process that ends meanwhile leaves nothing behind.
+        int wordsFile = -1;
         if (!words.isEmpty()) {
-            wordsFile.emplace(QDir::tempPath() + u"/dz-ocr-words-XXXXXX.txt"_s);
-            if (!wordsFile->open() || wordsFile->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !wordsFile->flush()) {
+            const QByteArray bytes = (words.join(u'\n') + u'\n').toUtf8();
+            wordsFile = ::memfd_create("dz-ocr-words", MFD_CLOEXEC);
+            qsizetype written = 0;
+            while (wordsFile >= 0 && written < bytes.size()) {
+                const ssize_t n = ::write(wordsFile, bytes.constData() + written, size_t(bytes.size() - written));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                written += n;
+            }
+            if (wordsFile < 0 || written < bytes.size()) {
+                if (wordsFile >= 0)
+                    ::close(wordsFile);
                 std::lock_guard lock(mutex);
                 --pools[key].created;
                 noteReturned(nullptr);
@@ -587,8 +602,9 @@ struct TesseractTextRecognitionEngine::Impl {
                     recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
             }
         }
-        auto api = makeRecognizer(key, wordsFile ? wordsFile->fileName() : QString(), path);
-        wordsFile.reset();
+        auto api = makeRecognizer(key, wordsFile >= 0 ? u"/proc/self/fd/%1"_s.arg(wordsFile) : QString(), path);
+        if (wordsFile >= 0)
+            ::close(wordsFile);
         if (!api) {
             std::lock_guard lock(mutex);
             --pools[key].created;
