@@ -868,7 +868,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     }
 
     // Beyond six readers at once they slow each other down (shared caches) more than they gain.
-    constexpr int mostReaders = 6;
+    constexpr int mostReaders = 12;
     // A page tall enough for a line per reader loads its readers' recognisers beside the layout.
     constexpr int lowestLinePitch = 40;
     d->preload(key, std::min(mostReaders, gray.height() / lowestLinePitch));
