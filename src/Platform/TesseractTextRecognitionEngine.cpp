@@ -867,8 +867,9 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         return readWhole(tesseract::PSM_SINGLE_LINE);
     }
 
-    // Beyond six readers at once they slow each other down (shared caches) more than they gain.
-    constexpr int mostReaders = 6;
+    // Readers at once, one per core up to a dozen: each holds a loaded recogniser (about 15 MB)
+    // while the page is read, and a busy screen's few dozen lines gain little from more.
+    constexpr int mostReaders = 12;
     // A page tall enough for a line per reader loads its readers' recognisers beside the layout.
     constexpr int lowestLinePitch = 40;
     d->preload(key, std::min(mostReaders, gray.height() / lowestLinePitch));
