@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -334,6 +335,30 @@ void BM_TesseractAPI(benchmark::State& state)
     countErrors(state, read, *sample);
 }
 
+// A fresh engine's first language list, the first step of the warm-up: finding the data folder
+// and its packs. Beside it, loading an English recogniser, which the first step does not need.
+void BM_EngineFirstLanguageList(benchmark::State& state)
+{
+    QString languages;
+    for (auto _ : state) {
+        const TesseractTextRecognitionEngine engine;
+        languages = engine.tesseractLanguages({u"vi-VT"_s, u"en-US"_s});
+    }
+    state.SetLabel(languages.toStdString());
+}
+
+void BM_EnglishRecognizerLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        tesseract::TessBaseAPI api;
+        const std::vector<std::string> names {"debug_file"}, values {"/dev/null"};
+        if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
+            state.SkipWithError("Tesseract could not load English");
+            return;
+        }
+    }
+}
+
 // Milliseconds of real time over three repetitions, with their min and max.
 void threeTimedRepetitions(benchmark::internal::Benchmark* b)
 {
@@ -357,3 +382,5 @@ BENCHMARK(BM_TesseractCommand)
 BENCHMARK(BM_TesseractAPI)
     ->DenseRange(0, 6)
     ->Apply(threeTimedRepetitions);
+BENCHMARK(BM_EngineFirstLanguageList)->Iterations(20)->Apply(threeTimedRepetitions);
+BENCHMARK(BM_EnglishRecognizerLoad)->Iterations(20)->Apply(threeTimedRepetitions);

@@ -1,11 +1,9 @@
 #include "Platform/CanberraSoundPlayer.h"
 
 #include "Platform/PlatformServices.h"
+#include "Platform/SharedLibrary.h"
 
 #include <canberra.h>
-#include <dlfcn.h>
-
-#include <optional>
 
 std::shared_ptr<SoundPlayer> SoundPlayer::create()
 {
@@ -19,28 +17,14 @@ namespace {
     X(ca_context_create) X(ca_context_destroy) X(ca_context_change_props) X(ca_context_cache) X(ca_context_play)
 
 struct CanberraApi {
-#define DZ_CANBERRA_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_CANBERRA_FUNCTIONS(DZ_CANBERRA_MEMBER)
-#undef DZ_CANBERRA_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_CANBERRA_FUNCTIONS)
 };
 
 // The process's, opened on the first call; null when the library or a function is missing.
 const CanberraApi* canberra()
 {
-    static const std::optional<CanberraApi> api = []() -> std::optional<CanberraApi> {
-        void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return std::nullopt;
-        CanberraApi loaded;
-#define DZ_CANBERRA_RESOLVE(function)                                                                                                      \
-    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
-    if (!loaded.function)                                                                                                                  \
-        return std::nullopt;
-        DZ_CANBERRA_FUNCTIONS(DZ_CANBERRA_RESOLVE)
-#undef DZ_CANBERRA_RESOLVE
-        return loaded;
-    }();
-    return api ? &*api : nullptr;
+    static const LazyLibrary<CanberraApi> library("libcanberra.so.0");
+    return library.functions();
 }
 
 } // namespace

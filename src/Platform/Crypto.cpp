@@ -1,11 +1,11 @@
 #include "Platform/Crypto.h"
 
+#include "Platform/SharedLibrary.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
-
-#include <dlfcn.h>
 
 #include <limits>
 #include <memory>
@@ -34,30 +34,15 @@ namespace {
     X(EVP_aes_256_gcm)
 
 struct CryptoApi {
-#define DZ_CRYPTO_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_CRYPTO_FUNCTIONS(DZ_CRYPTO_MEMBER)
-#undef DZ_CRYPTO_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_CRYPTO_FUNCTIONS)
 };
 
 // The process's, opened on the first call (by the soname of the headers' major version); null when
 // the library or a function is missing: every operation then fails.
 const CryptoApi* openssl()
 {
-    static const std::optional<CryptoApi> api = []() -> std::optional<CryptoApi> {
-        const QByteArray soname = "libcrypto.so." + QByteArray::number(OPENSSL_VERSION_MAJOR);
-        void* library = dlopen(soname.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return std::nullopt;
-        CryptoApi loaded;
-#define DZ_CRYPTO_RESOLVE(function)                                                                                                        \
-    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
-    if (!loaded.function)                                                                                                                  \
-        return std::nullopt;
-        DZ_CRYPTO_FUNCTIONS(DZ_CRYPTO_RESOLVE)
-#undef DZ_CRYPTO_RESOLVE
-        return loaded;
-    }();
-    return api ? &*api : nullptr;
+    static const LazyLibrary<CryptoApi> library("libcrypto.so." + QByteArray::number(OPENSSL_VERSION_MAJOR));
+    return library.functions();
 }
 
 QByteArray digest(const EVP_MD* md, QByteArrayView data)

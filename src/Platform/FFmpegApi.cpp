@@ -1,7 +1,8 @@
 #include "Platform/FFmpegApi.h"
 
-#include <dlfcn.h>
+#include "Platform/SharedLibrary.h"
 
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -21,33 +22,22 @@ FFmpegLibraryNames FFmpegLibraryNames::builtAgainst()
 
 std::expected<FFmpegApi, QString> FFmpegLibrary::load(const FFmpegLibraryNames& names)
 {
-    const auto missing = [](const QByteArray& library, const char* function) {
-        QString detail = QString::fromUtf8(library);
-        if (function)
-            detail += u" (%1)"_s.arg(QLatin1StringView(function));
-        return std::unexpected(detail);
-    };
     struct {
-        void* avutil = nullptr;
-        void* swscale = nullptr;
-        void* swresample = nullptr;
-        void* avcodec = nullptr;
-        void* avformat = nullptr;
-        void* avfilter = nullptr;
-    } handles;
-    for (const auto& [handle, name] :
-         {std::pair{&handles.avutil, &names.avutil}, std::pair{&handles.swscale, &names.swscale},
-          std::pair{&handles.swresample, &names.swresample}, std::pair{&handles.avcodec, &names.avcodec},
-          std::pair{&handles.avformat, &names.avformat}, std::pair{&handles.avfilter, &names.avfilter}}) {
-        *handle = name->isEmpty() ? nullptr : dlopen(name->constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!*handle)
-            return missing(*name, nullptr);
+        std::optional<SharedLibrary> avutil, swscale, swresample, avcodec, avformat, avfilter;
+    } libraries;
+    // Opened in this order, up to the first that is missing.
+    for (const auto& [name, library] : {std::pair {&names.avutil, &libraries.avutil}, std::pair {&names.swscale, &libraries.swscale},
+             std::pair {&names.swresample, &libraries.swresample}, std::pair {&names.avcodec, &libraries.avcodec},
+             std::pair {&names.avformat, &libraries.avformat}, std::pair {&names.avfilter, &libraries.avfilter}}) {
+        auto opened = SharedLibrary::open(*name);
+        if (!opened)
+            return std::unexpected(opened.error().description());
+        library->emplace(std::move(*opened));
     }
     FFmpegApi api;
-#define DZ_FFMPEG_RESOLVE(library, function)                                                                           \
-    api.function = reinterpret_cast<decltype(api.function)>(dlsym(handles.library, #function));                        \
-    if (!api.function)                                                                                                 \
-        return missing(names.library, #function);
+#define DZ_FFMPEG_RESOLVE(library, function)                                                                                               \
+    if (const auto resolved = libraries.library->resolve(#function, api.function); !resolved)                                              \
+        return std::unexpected(resolved.error().description());
     DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_RESOLVE)
 #undef DZ_FFMPEG_RESOLVE
     return api;

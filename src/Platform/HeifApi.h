@@ -4,6 +4,8 @@
 // opened with dlopen when a HEIF image is first read, so the program does not map them at start.
 #include <libheif/heif.h>
 
+#include "Platform/SharedLibrary.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,9 +33,7 @@
 
 // libheif's functions, resolved from the opened library.
 struct HeifApi {
-#define DZ_HEIF_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_HEIF_FUNCTIONS(DZ_HEIF_MEMBER)
-#undef DZ_HEIF_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_HEIF_FUNCTIONS)
 };
 
 namespace HeifLibrary {

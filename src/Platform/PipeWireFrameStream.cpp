@@ -1,6 +1,7 @@
 #include "Platform/PipeWireFrameStream.h"
 
 #include "Platform/CursorImage.h"
+#include "Platform/SharedLibrary.h"
 
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
@@ -19,7 +20,6 @@
 #include <optional>
 #include <thread>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -92,30 +92,15 @@ QImage castCursorBitmap(const spa_meta_bitmap& bitmap, const uchar* pixels)
     X(pw_thread_loop_unlock)
 
 struct PipeWireApi {
-#define DZ_PIPEWIRE_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_PIPEWIRE_FUNCTIONS(DZ_PIPEWIRE_MEMBER)
-#undef DZ_PIPEWIRE_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_PIPEWIRE_FUNCTIONS)
 };
 
 // The process's, opened and initialised (pw_init) on the first call; null when the library or a
 // function is missing.
 const PipeWireApi* pipeWireLibrary()
 {
-    static const std::optional<PipeWireApi> api = []() -> std::optional<PipeWireApi> {
-        void* library = dlopen("libpipewire-0.3.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return std::nullopt;
-        PipeWireApi loaded;
-#define DZ_PIPEWIRE_RESOLVE(function)                                                                                                      \
-    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
-    if (!loaded.function)                                                                                                                  \
-        return std::nullopt;
-        DZ_PIPEWIRE_FUNCTIONS(DZ_PIPEWIRE_RESOLVE)
-#undef DZ_PIPEWIRE_RESOLVE
-        loaded.pw_init(nullptr, nullptr);
-        return loaded;
-    }();
-    return api ? &*api : nullptr;
+    static const LazyLibrary<PipeWireApi> library("libpipewire-0.3.so.0", [](const PipeWireApi& api) { api.pw_init(nullptr, nullptr); });
+    return library.functions();
 }
 
 // Only once pipeWireLibrary() gave the library (a stream is connecting or connected).

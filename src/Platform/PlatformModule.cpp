@@ -1,5 +1,7 @@
 #include "Platform/PlatformModule.h"
 
+#include "Platform/SharedLibrary.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,14 +25,13 @@ QString folder()
 
 std::expected<void*, QString> resolve(const QString& folder, const QString& fileName, const char* symbol)
 {
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(fileName));
-    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    const auto module = SharedLibrary::open(QFile::encodeName(QDir(folder).filePath(fileName)));
     if (!module)
-        return std::unexpected(QString::fromLocal8Bit(dlerror()));
-    void* address = dlsym(module, symbol);
+        return std::unexpected(module.error().reason);
+    const auto address = module->address(symbol);
     if (!address)
-        return std::unexpected(u"%1 has no function %2"_s.arg(QString::fromLocal8Bit(path), QLatin1StringView(symbol)));
-    return address;
+        return std::unexpected(u"%1 has no function %2"_s.arg(QString::fromLocal8Bit(module->name()), QLatin1StringView(symbol)));
+    return *address;
 }
 
 } // namespace PlatformModule

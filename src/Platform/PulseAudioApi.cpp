@@ -1,9 +1,5 @@
 #include "Platform/PulseAudioApi.h"
 
-#include <dlfcn.h>
-
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace PulseAudioLibrary {
@@ -16,20 +12,8 @@ constexpr const char* kLibrary = "libpulse.so.0";
 
 const PulseAudioApi* process()
 {
-    static const std::optional<PulseAudioApi> api = []() -> std::optional<PulseAudioApi> {
-        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return std::nullopt;
-        PulseAudioApi loaded;
-#define DZ_PULSE_RESOLVE(function)                                                                                                         \
-    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
-    if (!loaded.function)                                                                                                                  \
-        return std::nullopt;
-        DZ_PULSE_FUNCTIONS(DZ_PULSE_RESOLVE)
-#undef DZ_PULSE_RESOLVE
-        return loaded;
-    }();
-    return api ? &*api : nullptr;
+    static const LazyLibrary<PulseAudioApi> library(kLibrary);
+    return library.functions();
 }
 
 QString missingDescription()

@@ -14,6 +14,8 @@
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
+#include "Platform/SharedLibrary.h"
+
 #include <QString>
 
 // Every libpulse function the program calls.
@@ -80,9 +82,7 @@
 
 // libpulse's functions, resolved from the opened library.
 struct PulseAudioApi {
-#define DZ_PULSE_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_PULSE_FUNCTIONS(DZ_PULSE_MEMBER)
-#undef DZ_PULSE_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_PULSE_FUNCTIONS)
 };
 
 namespace PulseAudioLibrary {

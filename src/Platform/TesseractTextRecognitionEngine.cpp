@@ -30,6 +30,8 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -58,6 +60,27 @@ void keepEachReadSerial()
     if (set && !done)
         set(0);
     done = true;
+}
+
+// The folder a recogniser given none reads its language data from, as Tesseract decides it
+// (TESSDATA_PREFIX, else the folder it was built with), ending in '/'; empty when it cannot tell.
+// Learnt from the file Tesseract asks for when it loads English, refused so that nothing loads.
+QString defaultDataPath()
+{
+    static thread_local std::string asked;
+    asked.clear();
+    const tesseract::FileReader refuse = [](const char* fileName, std::vector<char>*) {
+        asked = fileName;
+        return false;
+    };
+    tesseract::TessBaseAPI api;
+    // Global, and set before Init: its complaint about the refused file goes nowhere.
+    api.SetVariable("debug_file", "/dev/null");
+    api.Init(nullptr, 0, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false, refuse);
+    constexpr std::string_view english = "eng.traineddata";
+    if (!asked.ends_with(english))
+        return {};
+    return QFile::decodeName(QByteArray::fromStdString(asked.substr(0, asked.size() - english.size())));
 }
 
 // Whether lines are small text: their median height is below 20 pixels (a font of about 16 px
@@ -496,15 +519,9 @@ struct TesseractTextRecognitionEngine::Impl {
         std::lock_guard lock(mutex);
         if (probed)
             return {};
-        QString path = requestedDataPath;
-        if (path.isEmpty()) {
-            // Tesseract decides its default folder (TESSDATA_PREFIX or the installed one).
-            tesseract::TessBaseAPI api;
-            const std::vector<std::string> names {"debug_file"}, values {"/dev/null"};
-            if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
-                return std::unexpected(notInstalledFailure());
-            path = QFile::decodeName(api.GetDatapath());
-        }
+        const QString path = requestedDataPath.isEmpty() ? defaultDataPath() : requestedDataPath;
+        if (path.isEmpty())
+            return std::unexpected(notInstalledFailure());
         std::set<QString> packs;
         for (const QFileInfo& file : QDir(path).entryInfoList({u"*.traineddata"_s}, QDir::Files | QDir::Readable))
             packs.insert(file.completeBaseName());

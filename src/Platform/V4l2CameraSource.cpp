@@ -1,5 +1,7 @@
 #include "Platform/V4l2CameraSource.h"
 
+#include "Platform/SharedLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <libv4l2.h>
 #include <linux/videodev2.h>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -66,28 +67,14 @@ QString sysfsText(const QString& folder, const QString& node, const QString& nam
 #define DZ_V4L2_FUNCTIONS(X) X(v4l2_open) X(v4l2_close) X(v4l2_ioctl) X(v4l2_mmap) X(v4l2_munmap)
 
 struct V4l2Api {
-#define DZ_V4L2_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_V4L2_FUNCTIONS(DZ_V4L2_MEMBER)
-#undef DZ_V4L2_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_V4L2_FUNCTIONS)
 };
 
 // The process's, opened on the first call; null when the library or a function is missing.
 const V4l2Api* v4l2()
 {
-    static const std::optional<V4l2Api> api = []() -> std::optional<V4l2Api> {
-        void* library = dlopen("libv4l2.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return std::nullopt;
-        V4l2Api loaded;
-#define DZ_V4L2_RESOLVE(function)                                                                                                          \
-    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
-    if (!loaded.function)                                                                                                                  \
-        return std::nullopt;
-        DZ_V4L2_FUNCTIONS(DZ_V4L2_RESOLVE)
-#undef DZ_V4L2_RESOLVE
-        return loaded;
-    }();
-    return api ? &*api : nullptr;
+    static const LazyLibrary<V4l2Api> library("libv4l2.so.0");
+    return library.functions();
 }
 
 // libudev is opened when the first watcher of camera plugging starts its monitor.
@@ -103,28 +90,14 @@ const V4l2Api* v4l2()
     X(udev_device_unref)
 
 struct UdevApi {
-#define DZ_UDEV_MEMBER(function) decltype(&::function) function = nullptr;
-    DZ_UDEV_FUNCTIONS(DZ_UDEV_MEMBER)
-#undef DZ_UDEV_MEMBER
+    DZ_LIBRARY_FUNCTIONS(DZ_UDEV_FUNCTIONS)
 };
 
 // The process's, opened on the first call; null when the library or a function is missing.
 const UdevApi* udevLibrary()
 {
-    static const std::optional<UdevApi> api = []() -> std::optional<UdevApi> {
-        void* library = dlopen("libudev.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return std::nullopt;
-        UdevApi loaded;
-#define DZ_UDEV_RESOLVE(function)                                                                                                          \
-    loaded.function = reinterpret_cast<decltype(loaded.function)>(dlsym(library, #function));                                              \
-    if (!loaded.function)                                                                                                                  \
-        return std::nullopt;
-        DZ_UDEV_FUNCTIONS(DZ_UDEV_RESOLVE)
-#undef DZ_UDEV_RESOLVE
-        return loaded;
-    }();
-    return api ? &*api : nullptr;
+    static const LazyLibrary<UdevApi> library("libudev.so.1");
+    return library.functions();
 }
 
 // Only once udevLibrary() gave the library (a monitor exists).

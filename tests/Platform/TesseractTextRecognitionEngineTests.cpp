@@ -358,6 +358,54 @@ TEST_F(TesseractEngineTest, MissingPacksAreSkippedAndNoEnglishIsAFailure)
     }
 }
 
+// An engine given no folder reads from Tesseract's own: TESSDATA_PREFIX where it is set (with or
+// without a trailing slash), else the installed folder; its packs are the ones listed there.
+TEST_F(TesseractEngineTest, WithoutAFolderTheEnvironmentsFolderDecides)
+{
+    QTemporaryDir some, empty;
+    for (const QString& pack : {u"eng"_s, u"vie"_s})
+        ASSERT_TRUE(QFile::link(tessdata + u"/"_s + pack + u".traineddata"_s, some.filePath(pack + u".traineddata"_s)));
+    const QByteArray previous = qgetenv("TESSDATA_PREFIX");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TESSDATA_PREFIX");
+    const auto restore = qScopeGuard([&] {
+        if (hadPrevious)
+            qputenv("TESSDATA_PREFIX", previous);
+        else
+            qunsetenv("TESSDATA_PREFIX");
+    });
+    const DrawnText drawn = draw({u"Capture settings"_s}, u"DejaVu Sans"_s, 36, QSize(600, 110));
+    const QStringList asked {u"zh-Hans"_s, u"vi-VT"_s, u"en-US"_s};
+    const struct {
+        std::optional<QString> prefix; // none: unset
+        QString languages; // for `asked`; empty: English is missing
+    } cases[] = {
+        {some.path(), u"vie+eng"_s},
+        {some.path() + u"/"_s, u"vie+eng"_s},
+        {empty.path(), QString()},
+        {std::nullopt, u"chi_sim+vie+eng"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix.value_or(u"(unset)"_s).toStdString());
+        if (c.prefix)
+            qputenv("TESSDATA_PREFIX", QFile::encodeName(*c.prefix));
+        else
+            qunsetenv("TESSDATA_PREFIX");
+        const TesseractTextRecognitionEngine tested;
+        const auto lines = tested.recognize(drawn.image, languages({u"en-US"_s}));
+        if (c.languages.isEmpty()) {
+            ASSERT_FALSE(lines.has_value());
+            EXPECT_EQ(lines.error().domain, u"tesseract"_s);
+            EXPECT_TRUE(lines.error().description.contains(u"tesseract-ocr-eng"_s));
+            EXPECT_EQ(tested.tesseractLanguages(asked), u"eng"_s);
+            continue;
+        }
+        EXPECT_EQ(tested.tesseractLanguages(asked), c.languages);
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        ASSERT_EQ(lines->size(), 1);
+        EXPECT_EQ(folded(lines->first().readings.first().string), u"capture settings"_s);
+    }
+}
+
 // A tall page is read in bands by several recognisers at once: every line comes once, in order,
 // with its box where it was drawn on the whole page; with one recogniser a key it reads the same.
 TEST_F(TesseractEngineTest, ATallPageReadInBandsKeepsEveryLineInPlace)
