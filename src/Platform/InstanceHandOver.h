@@ -24,7 +24,7 @@ struct InstanceRequest {
 // only: the hand-over program links this alone, so a start that hands over loads nothing else.
 namespace InstanceHandOver {
 
-inline constexpr QLatin1StringView serviceName{LaunchNames::instanceServiceName};
+inline constexpr QLatin1StringView serviceName{LaunchNames::instanceServiceName, sizeof LaunchNames::instanceServiceName - 1};
 inline constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
 inline constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
 
