@@ -147,13 +147,16 @@ void AppCoordinator::applicationDidFinishLaunching()
 void AppCoordinator::writeAbsentDefaults()
 {
     UserDefaults& defaults = m_services.defaults();
+    QList<std::pair<QString, QVariant>> absent;
     for (const auto& [key, value] : launchDefaultValues()) {
         // Another registered value counts as present; the declared default, registered for every
         // key at start-up, does not.
         const QVariant registered = defaults.value(key);
         if (!defaults.hasStoredValue(key) && (!registered.isValid() || registered == value))
-            defaults.set(key, value);
+            absent.append({key, value});
     }
+    // One write of the settings file for all of them.
+    defaults.setValues(absent);
 }
 
 VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded()

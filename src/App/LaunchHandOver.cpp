@@ -7,13 +7,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -78,29 +72,6 @@ std::optional<int> handOverToRunningInstance(int argc, char** argv)
     if (!handedOver)
         return std::nullopt;
     return *handedOver ? 0 : 1;
-}
-
-namespace {
-constexpr const char* checkedVariable = "DZ_LAUNCH_CHECKED";
-} // namespace
-
-void markHandOverChecked()
-{
-    ::setenv(checkedVariable, std::to_string(::getpid()).c_str(), 1);
-}
-
-bool takeHandOverCheckedMark()
-{
-    const char* value = std::getenv(checkedVariable);
-    bool marked = false;
-    if (value) {
-        long pid = 0;
-        const char* end = value + std::strlen(value);
-        const auto [last, error] = std::from_chars(value, end, pid);
-        marked = error == std::errc() && last == end && pid == long(::getpid());
-    }
-    ::unsetenv(checkedVariable);
-    return marked;
 }
 
 } // namespace LaunchHandOver

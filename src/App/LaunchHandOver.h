@@ -30,9 +30,9 @@ struct LaunchRequest {
     InstanceRequest handOver() const { return {uris(), action}; }
 };
 
-// The hand-over of a second start to the running instance (InstanceHandOver). The launcher
-// links this alone with the few Platform files it needs, so a start that hands over loads Qt
-// Core and Qt DBus only.
+// The hand-over of a second start to the running instance (InstanceHandOver). The hand-over
+// program (dezavovuru-handover) links this alone with the few Platform files it needs, so a start
+// that hands over loads Qt Core and Qt DBus only.
 namespace LaunchHandOver {
 
 // A start hands its request to the running instance before any display, service or language is
@@ -41,15 +41,5 @@ namespace LaunchHandOver {
 // status when it handed over (1 when the call failed); nothing when no process owns the name, no
 // session bus answers, or the instance made way for this production start.
 std::optional<int> handOverToRunningInstance(int argc, char** argv);
-
-// The launcher, about to become the full program, marks in the environment that it has just
-// done the hand-over check, so the full program does not repeat it on the bus: a start that took
-// the name meanwhile is met by the full program's own claim.
-void markHandOverChecked();
-
-// Whether the launcher that became this process marked the check done (the mark names this
-// process's id, so one copied into another process counts for nothing). Removes the mark either
-// way, before this process starts any other; called once, first thing in the full program.
-bool takeHandOverCheckedMark();
 
 } // namespace LaunchHandOver

@@ -1,43 +1,51 @@
-// The program a start runs ("dezavovuru"): a second start hands its request to the running
-// instance and ends, having loaded Qt Core and Qt DBus only; a first start becomes the full
-// program (dezavovuru-app, beside this one) in the same process, with the same arguments.
+// The program a start runs ("dezavovuru"). It asks the session bus, with libdbus alone, whether a
+// process owns the instance's name: with an owner it becomes the hand-over program, which hands
+// the request over; otherwise (no owner, no session bus, or DZ_PLATFORM forcing the unavailable
+// backend, which hands nothing over) it becomes the full program, marked as checked. Either way
+// Qt is loaded only by the program it becomes.
 
-#include "App/LaunchHandOver.h"
+#include "App/LaunchCheckedMark.h"
+#include "App/LaunchExec.h"
+#include "Platform/LaunchNames.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
+#include <dbus/dbus.h>
+
+#include <cstdlib>
 #include <cstring>
-#include <string>
-
-#include <unistd.h>
 
 namespace {
 
-// The full program beside this executable; empty when this executable cannot be found.
-std::string fullProgramPath()
+// Whether a process owns the instance's name on the session bus now; false without a bus.
+bool instanceRuns()
 {
-    char self[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0)
-        return {};
-    std::string path(self, size_t(length));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1) + "dezavovuru-app";
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (!bus) {
+        dbus_error_free(&error);
+        return false;
+    }
+    // This process goes on as another program: a bus that goes away must not end it.
+    dbus_connection_set_exit_on_disconnect(bus, false);
+    const bool owned = dbus_bus_name_has_owner(bus, LaunchNames::instanceServiceName, &error);
+    dbus_error_free(&error);
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+    return owned;
+}
+
+bool handsNothingOver()
+{
+    const char* platform = std::getenv(LaunchNames::platformVariable);
+    return platform && std::strcmp(platform, LaunchNames::unavailablePlatform) == 0;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    if (const std::optional<int> status = LaunchHandOver::handOverToRunningInstance(argc, argv))
-        return *status;
-    const std::string program = fullProgramPath();
-    if (!program.empty()) {
-        LaunchHandOver::markHandOverChecked();
-        ::execv(program.c_str(), argv);
-    }
-    std::fprintf(stderr, "dezavovuru: cannot start %s: %s\n", program.empty() ? "dezavovuru-app" : program.c_str(),
-                 std::strerror(errno));
-    return 127;
+    if (!handsNothingOver() && instanceRuns())
+        return LaunchExec::become(LaunchExec::handOverProgram, argv);
+    LaunchCheckedMark::set();
+    return LaunchExec::become(LaunchExec::fullProgram, argv);
 }

@@ -2,6 +2,7 @@
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationRelaunch.h"
 #include "App/DisplayConnectionLoss.h"
+#include "App/LaunchCheckedMark.h"
 #include "App/LaunchHandOver.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
     // Before any allocation of size, so freed frames go back to the system.
     configureProcessAllocator();
     // A start through the launcher has just asked the bus; a start of this program itself asks below.
-    const bool handOverChecked = LaunchHandOver::takeHandOverCheckedMark();
+    const bool handOverChecked = LaunchCheckedMark::take();
     installProcessWiring();
 
     // A copy started by the permission probe answers before any other start-up work.

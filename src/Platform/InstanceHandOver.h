@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/LaunchIdentity.h"
+#include "Platform/LaunchNames.h"
 #include "Platform/PlatformBackend.h"
 
 #include <QLatin1StringView>
@@ -20,10 +21,10 @@ struct InstanceRequest {
 };
 
 // The meeting of copies on the session bus over org.freedesktop.Application. Qt Core and Qt DBus
-// only: the launcher links this alone, so a start that hands over loads nothing else.
+// only: the hand-over program links this alone, so a start that hands over loads nothing else.
 namespace InstanceHandOver {
 
-inline constexpr QLatin1StringView serviceName{"com.vuro.dadevoviza"};
+inline constexpr QLatin1StringView serviceName{LaunchNames::instanceServiceName, sizeof LaunchNames::instanceServiceName - 1};
 inline constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
 inline constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
 

@@ -13,7 +13,7 @@ std::optional<PlatformBackend> fromName(QStringView name)
         return PlatformBackend::xcb;
     if (name == u"wayland")
         return PlatformBackend::wayland;
-    if (name == u"unavailable")
+    if (name == QLatin1StringView(LaunchNames::unavailablePlatform))
         return PlatformBackend::unavailable;
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/LaunchNames.h"
+
 #include <QStringView>
 
 #include <optional>
@@ -11,7 +13,7 @@ enum class PlatformBackend { xcb, wayland, unavailable };
 namespace PlatformBackends {
 
 // The environment variable that forces a backend by name ("xcb", "wayland", "unavailable").
-inline constexpr const char* variable = "DZ_PLATFORM";
+inline constexpr const char* variable = LaunchNames::platformVariable;
 
 std::optional<PlatformBackend> fromName(QStringView name);
 QStringView toName(PlatformBackend backend);

@@ -575,6 +575,52 @@ bool UserDefaults::remove(const QString& key)
     return true;
 }
 
+bool UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values)
+{
+    if (values.isEmpty())
+        return true;
+    bool refused = false;
+    QStringList changedKeys;
+    std::expected<void, QString> saved;
+    {
+        QWriteLocker lock(&m_lock);
+        for (const auto& [key, value] : values) {
+            if (!value.isValid()) {
+                if (m_values.remove(key) > 0)
+                    changedKeys.append(key);
+                continue;
+            }
+            auto c = canonical(value);
+            if (!c) {
+                qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
+                refused = true;
+                continue;
+            }
+            auto it = m_values.find(key);
+            if (it != m_values.end() && it->typeId() == c->typeId() && *it == *c)
+                continue;
+            m_values.insert(key, *c);
+            changedKeys.append(key);
+        }
+        // As set(): nothing new and nothing unsaved writes nothing.
+        if (changedKeys.isEmpty() && !m_unsaved)
+            return !refused;
+        saved = persistLocked();
+    }
+    changedKeys.removeDuplicates();
+    for (const QString& key : std::as_const(changedKeys))
+        emit changed(key);
+    if (!saved) {
+        // Nothing new: the earlier unsaved change failed again, told with the first key given.
+        if (changedKeys.isEmpty())
+            changedKeys.append(values.first().first);
+        for (const QString& key : std::as_const(changedKeys))
+            reportWriteFailure(key, saved.error());
+        return false;
+    }
+    return !refused;
+}
+
 void UserDefaults::registerDefaults(std::span<const AnySetting> settings)
 {
     QVariantMap map;

@@ -2,6 +2,7 @@
 
 #include "Platform/Setting.h"
 
+#include <QList>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QVariant>
@@ -9,6 +10,7 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class AppPaths;
 
@@ -99,6 +101,11 @@ public:
     bool set(const QString& key, const QVariant& value);
     // False when the file could not be written (the key is gone from memory all the same).
     bool remove(const QString& key);
+    // Stores several values, in order, as set() stores each (an invalid QVariant removes its key),
+    // with one write of the file for all of them. False when a value's kind is refused (the others
+    // are stored) or the file could not be written: the changes then hold in memory for this run
+    // and `writeFailed` says why for each changed key.
+    bool setValues(const QList<std::pair<QString, QVariant>>& values);
     // Stores a value as set() does, but writes the file only once the windows have painted: after
     // the repaints already asked for and one 60 Hz frame more, one write for every change made
     // before it (so typing waits on no disk). A failure is told by `writeFailed`. The

@@ -1,3 +1,4 @@
+#include "App/LaunchCheckedMark.h"
 #include "App/LaunchHandOver.h"
 
 #include <gtest/gtest.h>
@@ -53,19 +54,19 @@ TEST(LaunchRequest, TheHandOverCarriesTheUrisAndTheAction)
 
 // The launcher's mark counts only in the process it names (the one the launcher became), and is
 // gone once taken, so no program started afterwards inherits it.
-TEST(LaunchHandOver, TheCheckedMarkCountsOnlyInTheProcessItNamesAndIsTakenOnce)
+TEST(LaunchCheckedMark, TheMarkCountsOnlyInTheProcessItNamesAndIsTakenOnce)
 {
     constexpr const char* variable = "DZ_LAUNCH_CHECKED";
-    LaunchHandOver::markHandOverChecked();
-    EXPECT_TRUE(LaunchHandOver::takeHandOverCheckedMark());
+    LaunchCheckedMark::set();
+    EXPECT_TRUE(LaunchCheckedMark::take());
     EXPECT_EQ(std::getenv(variable), nullptr);
-    EXPECT_FALSE(LaunchHandOver::takeHandOverCheckedMark());
+    EXPECT_FALSE(LaunchCheckedMark::take());
 
     const std::string self = std::to_string(::getpid());
     const std::string others[] = {std::to_string(::getppid()), "", "x", self + "x", " " + self, "-" + self, self + "0"};
     for (const std::string& value : others) {
         ::setenv(variable, value.c_str(), 1);
-        EXPECT_FALSE(LaunchHandOver::takeHandOverCheckedMark()) << '"' << value << '"';
+        EXPECT_FALSE(LaunchCheckedMark::take()) << '"' << value << '"';
         EXPECT_EQ(std::getenv(variable), nullptr) << '"' << value << '"';
     }
 }

@@ -367,6 +367,58 @@ TEST_F(UserDefaultsTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver)
     EXPECT_EQ(contentsOf(file()), garbage);
 }
 
+// Several values at once: one write for all, each changed key told, an invalid value removes its
+// key, a refused kind leaves the others stored; a failed write keeps them in memory, tells each
+// changed key and the next change writes them.
+TEST_F(UserDefaultsTest, SeveralValuesAreStoredWithOneWrite)
+{
+    int writes = 0;
+    SwitchableWriter switchable;
+    const UserDefaults::FileWriter counting = [&writes, inner = switchable.writer()](const QString& path, const QByteArray& contents) {
+        ++writes;
+        return inner(path, contents);
+    };
+    UserDefaults d(file(), counting);
+    ASSERT_TRUE(d.set(u"kept"_s, 1));
+    ASSERT_TRUE(d.set(u"gone"_s, true));
+    writes = 0;
+    QSignalSpy changes(&d, &UserDefaults::changed);
+    QSignalSpy failures(&d, &UserDefaults::writeFailed);
+
+    EXPECT_TRUE(d.setValues({{u"a"_s, u"x"_s}, {u"kept"_s, 1}, {u"gone"_s, QVariant()}, {u"b"_s, QVariantList{1, 2}}}));
+    EXPECT_EQ(writes, 1);
+    QStringList told;
+    for (const QList<QVariant>& change : changes)
+        told << change.at(0).toString();
+    EXPECT_EQ(told, (QStringList{u"a"_s, u"gone"_s, u"b"_s}));
+    {
+        const UserDefaults reread(file());
+        EXPECT_EQ(reread.string(u"a"_s), u"x"_s);
+        EXPECT_EQ(reread.integer(u"kept"_s), 1);
+        EXPECT_FALSE(reread.hasStoredValue(u"gone"_s));
+        EXPECT_EQ(reread.array(u"b"_s), (QVariantList{1, 2}));
+    }
+
+    // Nothing new writes nothing; a refused kind is false and the rest is stored.
+    EXPECT_TRUE(d.setValues({{u"a"_s, u"x"_s}}));
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(d.setValues({{u"p"_s, QVariant::fromValue(QPoint(1, 2))}, {u"c"_s, 3}}));
+    EXPECT_EQ(writes, 2);
+    EXPECT_FALSE(d.hasStoredValue(u"p"_s));
+    EXPECT_EQ(UserDefaults(file()).integer(u"c"_s), 3);
+
+    *switchable.failure = u"No space left on device"_s;
+    EXPECT_FALSE(d.setValues({{u"c"_s, 4}, {u"e"_s, true}}));
+    EXPECT_EQ(d.integer(u"c"_s), 4);
+    ASSERT_EQ(failures.count(), 2);
+    EXPECT_EQ(failures.at(0).at(0).toString(), u"c"_s);
+    EXPECT_EQ(failures.at(1).at(0).toString(), u"e"_s);
+    EXPECT_EQ(UserDefaults(file()).integer(u"c"_s), 3);
+    switchable.failure->clear();
+    EXPECT_TRUE(d.setValues({{u"c"_s, 4}}));
+    EXPECT_EQ(UserDefaults(file()).boolValue(u"e"_s), true);
+}
+
 // A deferred change is read and told at once and written once, after the repaints posted before
 // it; a failed deferred write is told; a store that goes writes what waits.
 TEST_F(UserDefaultsTest, DeferredChangesAreToldAtOnceAndWrittenOnceAfterThePaintsAskedFor)

@@ -137,12 +137,15 @@ void KeyboardShortcutManager::applyOvetShortcutDefaultsIfNeeded()
 
 void KeyboardShortcutManager::saveShortcuts()
 {
+    // One write of the settings file for every shortcut.
+    QList<std::pair<QString, QVariant>> values;
     for (const auto& info : kGlobalShortcutKinds) {
         if (isRecordingControl(info.kind) && isCleared(info.kind))
-            m_defaults.remove(*info.setting);
+            values.append({info.setting->name(), QVariant()});
         else
-            m_defaults.set(*info.setting, m_shortcuts[index(info.kind)].toJson());
+            values.append({info.setting->name(), QVariant::fromValue(m_shortcuts[index(info.kind)].toJson())});
     }
+    m_defaults.setValues(values);
 }
 
 void KeyboardShortcutManager::writeKindSet(const Setting<QStringList>& setting, const std::set<GlobalShortcutKind>& kinds)
