@@ -362,6 +362,7 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     if (showsGrid) {
         m_grid->setRecords(model.records);
         m_grid->setSelectedIds(model.selectedIds);
+        m_grid->setCardsOnScreen(true);
     } else {
         m_grid->setVisible(false);
         m_grid->setCardsOnScreen(false);
@@ -391,12 +392,10 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     }
     setSelectionBarPresent(model.selectedCount > 0);
     relayout();
-    // A grid that comes up is drawn in this turn, with the cards' symbols, and then puts its cards
-    // on screen: the thumbnails and file checks they start land in the following frames.
+    // A grid that comes up is drawn in this turn, with the cards' symbols: the thumbnails they
+    // asked for land in the following frame.
     if (comesUp && isVisible())
         m_grid->repaint();
-    if (showsGrid)
-        m_grid->setCardsOnScreen(true);
 }
 
 void HistoryExpandedContentView::buildGridOffScreen()
