@@ -5,7 +5,11 @@
 
 #include <QSet>
 
-HistoryCardPool::HistoryCardPool(Factory factory, QWidget* host) : m_factory(std::move(factory)), m_host(host) {}
+HistoryCardPool::HistoryCardPool(Factory factory, QWidget* host)
+    : m_factory(std::move(factory))
+    , m_host(host)
+{
+}
 
 HistoryCardPool::~HistoryCardPool()
 {
@@ -35,7 +39,7 @@ void HistoryCardPool::drop(HistoryCardWidget* card)
     card->deleteLater();
 }
 
-void HistoryCardPool::place(const QList<Placement>& placements, double scale, QPointF origin)
+void HistoryCardPool::place(const QList<Placement>& placements, double scale, QPointF origin, bool onScreen)
 {
     QSet<QUuid> placed;
     for (const Placement& p : placements) {
@@ -50,7 +54,7 @@ void HistoryCardPool::place(const QList<Placement>& placements, double scale, QP
         card->setPanelScale(scale);
         card->setSelected(p.isSelected);
         card->setGeometry(HistoryChrome::deviceRect(p.baseRect, scale).translated(origin.toPoint()));
-        card->setOnScreen(true);
+        card->setOnScreen(onScreen);
         card->show();
     }
     for (auto it = m_cards.begin(); it != m_cards.end();) {

@@ -25,7 +25,7 @@ public:
 
     struct Placement {
         CaptureHistoryRecord record;
-        QRectF baseRect;  // in the host's unscaled points
+        QRectF baseRect; // in the host's unscaled points
         bool isSelected = false;
     };
 
@@ -38,7 +38,9 @@ public:
     void setOnCardCreated(std::function<void(HistoryCardWidget*)> onCreated) { m_onCreated = std::move(onCreated); }
 
     // Exactly these cards, at their rectangles times `scale` shifted by `origin` (host pixels).
-    void place(const QList<Placement>& placements, double scale, QPointF origin = {});
+    // Off screen (`onScreen` false, a host that is not shown yet) they are built and laid out
+    // but load no thumbnail and check no file until a later placement puts them on screen.
+    void place(const QList<Placement>& placements, double scale, QPointF origin = {}, bool onScreen = true);
     void clear();
 
     HistoryCardWidget* card(const QUuid& id) const;

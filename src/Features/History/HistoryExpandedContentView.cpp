@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -36,7 +37,7 @@ struct TimeFilterPill {
 };
 const std::array<TimeFilterPill, 4>& timeFilterPills()
 {
-    static const std::array<TimeFilterPill, 4> pills{{
+    static const std::array<TimeFilterPill, 4> pills {{
         {HistoryFloatingTimeFilter::all, u"Any Time"_s, 84},
         {HistoryFloatingTimeFilter::last24Hours, u"24H"_s, 58},
         {HistoryFloatingTimeFilter::last7Days, u"7D"_s, 54},
@@ -50,9 +51,12 @@ double typeFilterMinWidth(std::optional<CaptureHistoryType> type)
     if (!type)
         return 62;
     switch (*type) {
-    case CaptureHistoryType::dadevoviza: return 108;
-    case CaptureHistoryType::video: return 78;
-    case CaptureHistoryType::gif: return 70;
+    case CaptureHistoryType::dadevoviza:
+        return 108;
+    case CaptureHistoryType::video:
+        return 78;
+    case CaptureHistoryType::gif:
+        return 70;
     }
     return 62;
 }
@@ -65,10 +69,13 @@ QString searchPlaceholder()
 // The selection bar's capsule: material and tint under a 1-point outline, with a soft shadow.
 class SelectionBar final : public QWidget {
 public:
-    explicit SelectionBar(QWidget* parent) : QWidget(parent) {}
+    explicit SelectionBar(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
     double scale = 1;
     ColorScheme scheme = ColorScheme::light;
-    QRectF iconRect;  // points
+    QRectF iconRect; // points
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -78,7 +85,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
         const QRectF all(QPointF(0, 0), QSizeF(size()) / scale);
-        const QRectF capsule = all.adjusted(18, 8, -18, -26);  // room for the shadow
+        const QRectF capsule = all.adjusted(18, 8, -18, -26); // room for the shadow
         drawCapsuleShadow(p, capsule, black(dark ? 0.32 : 0.14), 18, 8);
         p.setPen(Qt::NoPen);
         p.setBrush(dark ? QColor::fromRgbF(0.16f, 0.16f, 0.17f, 0.92f) : QColor::fromRgbF(0.97f, 0.97f, 0.98f, 0.92f));
@@ -89,8 +96,7 @@ protected:
         p.setBrush(Qt::NoBrush);
         const QRectF stroke = capsule.adjusted(0.5, 0.5, -0.5, -0.5);
         p.drawRoundedRect(stroke, stroke.height() / 2, stroke.height() / 2);
-        drawCentred(p, tintedSymbol(u"checkmark.circle.fill"_s, 13, primary(scheme, 0.84), scale * devicePixelRatioF()),
-                    iconRect);
+        drawCentred(p, tintedSymbol(u"checkmark.circle.fill"_s, 13, primary(scheme, 0.84), scale * devicePixelRatioF()), iconRect);
     }
 };
 
@@ -102,7 +108,11 @@ constexpr double kBarShadowX = 18, kBarShadowTop = 8, kBarShadowBottom = 26;
 // aside and the widget draws as it is.
 class ScaleFadeEffect final : public QGraphicsEffect {
 public:
-    ScaleFadeEffect(double insertionScale, QObject* parent) : QGraphicsEffect(parent), m_insertionScale(insertionScale) {}
+    ScaleFadeEffect(double insertionScale, QObject* parent)
+        : QGraphicsEffect(parent)
+        , m_insertionScale(insertionScale)
+    {
+    }
 
     void setPresence(double presence)
     {
@@ -136,10 +146,12 @@ private:
     QPointF m_anchor;
 };
 
-}  // namespace
+} // namespace
 
 HistorySearchField::HistorySearchField(QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_clear(new QToolButton(this))
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_clear(new QToolButton(this))
 {
     m_edit->setFrame(false);
     m_edit->setPlaceholderText(searchPlaceholder());
@@ -220,26 +232,27 @@ void HistorySearchField::paintEvent(QPaintEvent*)
     p.setPen(QPen(chromeSurfaceBorder(m_scheme), 1));
     p.setBrush(chromeSurfaceFill(m_scheme, m_style));
     p.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-    drawCentred(p, tintedSymbol(u"magnifyingglass"_s, 12, secondary(m_scheme, 0.9), m_scale * devicePixelRatioF()),
-                QRectF(14, 0, 12, r.height()));
+    drawCentred(
+        p, tintedSymbol(u"magnifyingglass"_s, 12, secondary(m_scheme, 0.9), m_scale * devicePixelRatioF()), QRectF(14, 0, 12, r.height()));
 }
 
-HistoryExpandedContentView::HistoryExpandedContentView(HistoryCardPool::Factory cardFactory,
-                                                       EmptyStateFactory emptyStateFactory,
-                                                       HistoryScrollController& scrollController, QWidget* parent)
-    : QWidget(parent), m_emptyStateFactory(std::move(emptyStateFactory)), m_search(new HistorySearchField(this)),
-      m_collapse(new HistoryControlButton(u"arrow.down.right.and.arrow.up.left"_s, kExpandedButtonSize, this)),
-      m_pin(new HistoryControlButton(u"pin"_s, kExpandedButtonSize, this)),
-      m_close(new HistoryControlButton(u"xmark"_s, kExpandedButtonSize, this)),
-      m_grid(new HistoryExpandedGridView(std::move(cardFactory), scrollController, this)),
-      m_placeholder(new HistoryGridPlaceholderView(this)), m_selectionBar(new SelectionBar(this)),
-      m_selectionLabel(new QLabel(m_selectionBar)),
-      m_selectAll(new HistorySelectionControlButton(L10n::PreferencesHistory::selectAll(), u"checkmark.circle"_s, false,
-                                                    m_selectionBar)),
-      m_clearSelection(new HistorySelectionControlButton(L10n::PreferencesHistory::clearSelection(), u"xmark.circle"_s,
-                                                         false, m_selectionBar)),
-      m_delete(new HistorySelectionControlButton(L10n::Common::deleteAction(), u"trash"_s, true, m_selectionBar)),
-      m_barPresence(new HistoryAnimatedValue(0, this))
+HistoryExpandedContentView::HistoryExpandedContentView(
+    HistoryCardPool::Factory cardFactory, EmptyStateFactory emptyStateFactory, HistoryScrollController& scrollController, QWidget* parent)
+    : QWidget(parent)
+    , m_emptyStateFactory(std::move(emptyStateFactory))
+    , m_search(new HistorySearchField(this))
+    , m_collapse(new HistoryControlButton(u"arrow.down.right.and.arrow.up.left"_s, kExpandedButtonSize, this))
+    , m_pin(new HistoryControlButton(u"pin"_s, kExpandedButtonSize, this))
+    , m_close(new HistoryControlButton(u"xmark"_s, kExpandedButtonSize, this))
+    , m_grid(new HistoryExpandedGridView(std::move(cardFactory), scrollController, this))
+    , m_placeholder(new HistoryGridPlaceholderView(this))
+    , m_selectionBar(new SelectionBar(this))
+    , m_selectionLabel(new QLabel(m_selectionBar))
+    , m_selectAll(new HistorySelectionControlButton(L10n::PreferencesHistory::selectAll(), u"checkmark.circle"_s, false, m_selectionBar))
+    , m_clearSelection(
+          new HistorySelectionControlButton(L10n::PreferencesHistory::clearSelection(), u"xmark.circle"_s, false, m_selectionBar))
+    , m_delete(new HistorySelectionControlButton(L10n::Common::deleteAction(), u"trash"_s, true, m_selectionBar))
+    , m_barPresence(new HistoryAnimatedValue(0, this))
 {
     auto* barEffect = new ScaleFadeEffect(selectionBarInsertionScale, m_selectionBar);
     barEffect->setPresence(0);
@@ -250,7 +263,7 @@ HistoryExpandedContentView::HistoryExpandedContentView(HistoryCardPool::Factory 
         if (m_barPresence->target() <= 0)
             m_selectionBar->hide();
     });
-    const HistorySelectionPill::Style style{.horizontalPadding = 12, .verticalPadding = 8, .fontSize = 11};
+    const HistorySelectionPill::Style style {.horizontalPadding = 12, .verticalPadding = 8, .fontSize = 11};
     for (const HistoryCaptureTypeFilter& filter : historyCaptureTypeFilters()) {
         HistorySelectionPill::Style s = style;
         s.minWidth = typeFilterMinWidth(filter.type);
@@ -341,17 +354,36 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     updateEmptyState(model.filter, hasSearch);
     if (m_empty)
         m_empty->setVisible(empty);
-    // The grid keeps its list while hidden only when it would show it: a skeleton drops its cards.
-    // A grid that comes up gets its cards first and shows them with itself: a card shown on its
-    // own in a visible window asks the X server where the pointer is.
+    // While the skeleton shows, a new grid is built and laid out off screen, from the turn after
+    // the skeleton came (its frame does not wait for the cards). A grid that comes up gets its
+    // cards first and shows them with itself: a card shown on its own in a visible window asks
+    // the X server where the pointer is.
     const bool showsGrid = !empty && model.isGridReady;
-    if (!showsGrid)
+    if (showsGrid) {
+        m_grid->setRecords(model.records);
+        m_grid->setSelectedIds(model.selectedIds);
+        m_grid->setCardsOnScreen(true);
+    } else {
         m_grid->setVisible(false);
-    m_grid->setRecords(showsGrid ? model.records : QList<CaptureHistoryRecord>());
-    m_grid->setSelectedIds(model.selectedIds);
+        m_grid->setCardsOnScreen(false);
+        if (m_gridStage == GridStage::shown || empty || !model.isPresented) {
+            m_grid->reset();
+            m_gridStage = GridStage::none;
+        }
+        if (m_gridStage == GridStage::built)
+            m_grid->setRecords(model.records);
+        m_grid->setSelectedIds(model.selectedIds);
+        if (!empty && model.isPresented && m_gridStage == GridStage::none) {
+            m_gridStage = GridStage::building;
+            QTimer::singleShot(0, this, [this] { buildGridOffScreen(); });
+        }
+    }
     m_placeholder->setVisible(!empty && !model.isGridReady);
-    if (showsGrid)
+    const bool comesUp = showsGrid && m_gridStage != GridStage::shown;
+    if (showsGrid) {
         m_grid->setVisible(true);
+        m_gridStage = GridStage::shown;
+    }
 
     // A leaving bar keeps the count and buttons it showed.
     if (model.selectedCount > 0) {
@@ -360,6 +392,19 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     }
     setSelectionBarPresent(model.selectedCount > 0);
     relayout();
+    // A grid that comes up is drawn in this turn, with the cards' symbols: the thumbnails they
+    // asked for land in the following frame.
+    if (comesUp && isVisible())
+        m_grid->repaint();
+}
+
+void HistoryExpandedContentView::buildGridOffScreen()
+{
+    if (m_gridStage != GridStage::building || !m_model.isPresented || m_model.isGridReady)
+        return;
+    m_gridStage = GridStage::built;
+    m_grid->setRecords(m_model.records);
+    m_grid->setSelectedIds(m_model.selectedIds);
 }
 
 void HistoryExpandedContentView::setSelectionBarPresent(bool present)
@@ -370,14 +415,13 @@ void HistoryExpandedContentView::setSelectionBarPresent(bool present)
         part->setAttribute(Qt::WA_TransparentForMouseEvents, !present);
     m_selectionBar->setAttribute(Qt::WA_TransparentForMouseEvents, !present);
     const bool reduced = m_reduceMotion && m_reduceMotion();
-    m_barPresence->setTarget(present ? 1 : 0, reduced ? std::nullopt
-                                                      : std::optional(HistoryMotion::eased(
-                                                            selectionBarTransitionSeconds, HistoryPanelEasing::easeInEaseOut())));
+    m_barPresence->setTarget(present ? 1 : 0,
+        reduced ? std::nullopt : std::optional(HistoryMotion::eased(selectionBarTransitionSeconds, HistoryPanelEasing::easeInEaseOut())));
 }
 
 void HistoryExpandedContentView::updateEmptyState(std::optional<CaptureHistoryType> filter, bool hasSearch)
 {
-    const std::pair key{filter, hasSearch};
+    const std::pair key {filter, hasSearch};
     if (m_emptyKey == key)
         return;
     m_emptyKey = key;
@@ -419,8 +463,8 @@ void HistoryExpandedContentView::relayout()
         right = r.left() - kExpandedPillSpacing;
     }
     right += kExpandedPillSpacing - kHeaderSpacing;
-    const QRectF searchRect(right - HistorySearchField::baseWidth, centredY(m_search->baseHeight()),
-                            HistorySearchField::baseWidth, m_search->baseHeight());
+    const QRectF searchRect(
+        right - HistorySearchField::baseWidth, centredY(m_search->baseHeight()), HistorySearchField::baseWidth, m_search->baseHeight());
     m_search->setGeometry(deviceRect(searchRect, m_scale));
     double x = content.left();
     for (HistorySelectionPill* pill : m_typePills) {
@@ -446,8 +490,8 @@ void HistoryExpandedContentView::relayout()
             barHeight = std::max(barHeight, button->baseSize().height());
         }
     const QSizeF capsule(barWidth + 2 * kBarPaddingX, barHeight + 2 * kBarPaddingY);
-    const QRectF capsuleRect(content.center().x() - capsule.width() / 2, content.bottom() - kBarBottomGap - capsule.height(),
-                             capsule.width(), capsule.height());
+    const QRectF capsuleRect(
+        content.center().x() - capsule.width() / 2, content.bottom() - kBarBottomGap - capsule.height(), capsule.width(), capsule.height());
     const QRectF barRect = capsuleRect.adjusted(-kBarShadowX, -kBarShadowTop, kBarShadowX, kBarShadowBottom);
     m_selectionBar->setGeometry(deviceRect(barRect, m_scale));
     // It grows from the bottom of its frame: the capsule's bottom edge and the gap under it.

@@ -60,15 +60,17 @@ private:
 
 // What the browser shows; the root view fills it from its state and the manager.
 struct HistoryExpandedContentModel {
-    QList<CaptureHistoryRecord> records;  // the search model's list
+    QList<CaptureHistoryRecord> records; // the search model's list
     QSet<QUuid> selectedIds;
-    int selectedCount = 0;  // of the listed records
+    int selectedCount = 0; // of the listed records
     bool isGridReady = false;
+    // The browser is the presentation shown: while its grid warms up, the grid is built off screen.
+    bool isPresented = true;
     std::optional<CaptureHistoryType> filter;
     HistoryFloatingTimeFilter timeFilter = HistoryFloatingTimeFilter::all;
     QString searchText;
     bool isPinned = false;
-    bool isEnabled = true;  // the strip is switched on: offer Collapse
+    bool isEnabled = true; // the strip is switched on: offer Collapse
     // A pick of a kind or time pill: the pills' selection moves with it.
     std::optional<HistoryMotion> motion;
 };
@@ -83,12 +85,11 @@ struct HistoryExpandedContentModel {
 class HistoryExpandedContentView final : public QWidget {
     Q_OBJECT
 public:
-    using EmptyStateFactory =
-        std::function<QWidget*(std::optional<CaptureHistoryType> filter, bool hasSearch, QWidget* parent)>;
+    using EmptyStateFactory = std::function<QWidget*(std::optional<CaptureHistoryType> filter, bool hasSearch, QWidget* parent)>;
     static constexpr double selectionBarTransitionSeconds = 0.2, selectionBarInsertionScale = 0.96;
 
     HistoryExpandedContentView(HistoryCardPool::Factory cardFactory, EmptyStateFactory emptyStateFactory,
-                               HistoryScrollController& scrollController, QWidget* parent = nullptr);
+        HistoryScrollController& scrollController, QWidget* parent = nullptr);
 
     void setPanelScale(double scale);
     void setLook(ColorScheme scheme, HistoryBackgroundStyle style);
@@ -132,6 +133,7 @@ private:
     void relayout();
     void updateEmptyState(std::optional<CaptureHistoryType> filter, bool hasSearch);
     void setSelectionBarPresent(bool present);
+    void buildGridOffScreen();
 
     EmptyStateFactory m_emptyStateFactory;
     std::function<bool()> m_reduceMotion;
@@ -154,4 +156,6 @@ private:
     HistorySelectionControlButton* m_delete;
     HistoryAnimatedValue* m_barPresence;
     HistoryExpandedContentModel m_model;
+    // The grid: none, being built off screen on a later turn, built off screen, shown.
+    enum class GridStage { none, building, built, shown } m_gridStage = GridStage::none;
 };

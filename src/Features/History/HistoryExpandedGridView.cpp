@@ -104,6 +104,26 @@ void HistoryExpandedGridView::setSelectedIds(const QSet<QUuid>& ids)
     relayout();
 }
 
+void HistoryExpandedGridView::setCardsOnScreen(bool onScreen)
+{
+    if (onScreen == m_cardsOnScreen)
+        return;
+    m_cardsOnScreen = onScreen;
+    relayout();
+}
+
+void HistoryExpandedGridView::reset()
+{
+    setRecords({});
+}
+
+// The viewport fills the area (no frame, no bars). Read from the area: a grid not shown yet has
+// its size, while its viewport is laid out only when it first shows.
+QSizeF HistoryExpandedGridView::viewportSize() const
+{
+    return QSizeF(size());
+}
+
 std::optional<QuickAccessDragScrollAxis> HistoryExpandedGridView::reservedScrollAxis() const
 {
     return m_reservedAxis;
@@ -112,7 +132,7 @@ std::optional<QuickAccessDragScrollAxis> HistoryExpandedGridView::reservedScroll
 HistoryGridLayout HistoryExpandedGridView::layout() const
 {
     HistoryGridLayout l;
-    l.viewportWidth = viewport()->width() / m_scale;
+    l.viewportWidth = viewportSize().width() / m_scale;
     l.count = m_records.size();
     if (!m_records.isEmpty()) {
         auto& cards = const_cast<HistoryCardPool&>(m_cards);
@@ -124,7 +144,7 @@ HistoryGridLayout HistoryExpandedGridView::layout() const
 void HistoryExpandedGridView::updateScrollRange()
 {
     const HistoryGridLayout l = layout();
-    const int visible = int(std::floor(viewport()->height() / m_scale));
+    const int visible = int(std::floor(viewportSize().height() / m_scale));
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(visible);
     bar->setRange(0, std::max(int(std::ceil(l.contentHeight())) - visible, 0));
@@ -135,14 +155,14 @@ void HistoryExpandedGridView::relayout()
 {
     const HistoryGridLayout l = layout();
     const double offset = verticalScrollBar()->value();
-    const auto [first, last] = l.visibleRange(offset, viewport()->height() / m_scale);
+    const auto [first, last] = l.visibleRange(offset, viewportSize().height() / m_scale);
     // Read through the const list: the records are shared with the panel's state, and a
     // non-const access would copy all of them at every layout.
     const QList<CaptureHistoryRecord>& records = m_records;
     QList<HistoryCardPool::Placement> placements;
     for (qsizetype i = first; i < last; ++i)
         placements.append({records[i], l.cardRect(i).translated(0, -offset), m_selected.contains(records[i].id)});
-    m_cards.place(placements, m_scale);
+    m_cards.place(placements, m_scale, {}, m_cardsOnScreen);
 }
 
 void HistoryExpandedGridView::resizeEvent(QResizeEvent* event)

@@ -44,14 +44,18 @@ struct HistoryGridLayout {
 class HistoryExpandedGridView final : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    HistoryExpandedGridView(HistoryCardPool::Factory cardFactory, HistoryScrollController& controller,
-                            QWidget* parent = nullptr);
+    HistoryExpandedGridView(HistoryCardPool::Factory cardFactory, HistoryScrollController& controller, QWidget* parent = nullptr);
     ~HistoryExpandedGridView() override;
 
     void setPanelScale(double scale);
     void setColorScheme(ColorScheme scheme);
     void setRecords(const QList<CaptureHistoryRecord>& records);
     void setSelectedIds(const QSet<QUuid>& ids);
+    // Whether the cards in view are on screen (loading their thumbnails, checking their files);
+    // a grid that is about to come up keeps its cards built and laid out off screen. On at first.
+    void setCardsOnScreen(bool onScreen);
+    // Back at the top with no cards: the grid that comes up next starts afresh.
+    void reset();
 
     const QList<CaptureHistoryRecord>& records() const { return m_records; }
     HistoryGridLayout layout() const;
@@ -68,6 +72,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    QSizeF viewportSize() const;
     void updateScrollRange();
     void relayout();
 
@@ -77,6 +82,7 @@ private:
     QList<CaptureHistoryRecord> m_records;
     QSet<QUuid> m_selected;
     double m_scale = 1;
+    bool m_cardsOnScreen = true;
     std::optional<QuickAccessDragScrollAxis> m_reservedAxis;
 };
 

@@ -4,14 +4,21 @@
 #include "Shared/Styles/ThemeManager.h"
 #include "Shared/Styles/WindowSurfacePalette.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 HistoryFloatingContainerView::HistoryFloatingContainerView(UserDefaults& defaults, ThemeManager* theme, bool translucent, QWidget* parent)
-    : QWidget(parent), m_defaults(defaults), m_theme(theme), m_translucent(translucent)
+    : QWidget(parent)
+    , m_defaults(defaults)
+    , m_theme(theme)
+    , m_translucent(translucent)
 {
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     auto* fill = new QVBoxLayout(this);
@@ -84,14 +91,26 @@ void HistoryFloatingContainerView::applyStyle()
     emit styleApplied();
 }
 
-void HistoryFloatingContainerView::paintEvent(QPaintEvent*)
+void HistoryFloatingContainerView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    // Clear of the rounded corners the shape covers whole pixels: a plain fill gives the same
+    // pixels without rasterising the outline (the repaint of a card or of the grid lies there).
+    const int corner = std::max(int(std::ceil(m_cornerRadius)), 0);
+    const QRect dirty = event->rect();
+    const bool clearOfCorners = QRect(corner, 0, width() - 2 * corner, height()).contains(dirty)
+        || QRect(0, corner, width(), height() - 2 * corner).contains(dirty);
+    const auto fill = [&](const QColor& colour) {
+        if (clearOfCorners)
+            painter.fillRect(dirty, colour);
+        else
+            painter.fillPath(shape, colour);
+    };
     if (m_style == HistoryBackgroundStyle::hud && m_translucent)
-        painter.fillPath(shape, hudMaterial(m_scheme));
-    painter.fillPath(shape, m_background);
+        fill(hudMaterial(m_scheme));
+    fill(m_background);
 }

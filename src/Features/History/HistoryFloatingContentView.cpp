@@ -35,7 +35,11 @@ using Mode = HistoryFloatingPresentationMode;
 // Drawn once for its size: it shows again over every repaint beneath it.
 class PanelBorder final : public QWidget {
 public:
-    explicit PanelBorder(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    explicit PanelBorder(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     double scale = 1;
     double radius = 30;
     ColorScheme scheme = ColorScheme::light;
@@ -69,7 +73,7 @@ const QString kActivateSelection = u"historyActivateSelection"_s;
 const QString kDeleteSelection = u"historyDeleteSelection"_s;
 const QString kSelectAll = u"historySelectAll"_s;
 
-}  // namespace
+} // namespace
 
 HistoryFloatingContentView::Dependencies HistoryFloatingContentView::defaultDependencies()
 {
@@ -86,18 +90,19 @@ HistoryMotion HistoryFloatingContentView::expandedFilterMotion()
     return HistoryMotion::spring(0.24, 0.9);
 }
 
-HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& manager, Dependencies dependencies,
-                                                       QWidget* parent)
-    : QWidget(parent), m_manager(manager), m_d(std::move(dependencies))
+HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& manager, Dependencies dependencies, QWidget* parent)
+    : QWidget(parent)
+    , m_manager(manager)
+    , m_d(std::move(dependencies))
 {
     const Clock& clock = m_d.clock ? *m_d.clock : fallbackClock();
-    m_state = std::make_unique<HistoryFloatingContentState>(HistoryFloatingContentState::Dependencies{
-        .actions = m_d.actions,
+    m_state = std::make_unique<HistoryFloatingContentState>(HistoryFloatingContentState::Dependencies {.actions = m_d.actions,
         .clock = &clock,
-        .focusPanel = [this] {
-            if (m_d.focusPanel)
-                m_d.focusPanel();
-        },
+        .focusPanel =
+            [this] {
+                if (m_d.focusPanel)
+                    m_d.focusPanel();
+            },
         .preloadThumbnails = m_d.preloadThumbnails,
         .showExpanded = [this](std::optional<CaptureHistoryType> filter) { m_manager.showExpanded(filter); },
         .gridBecameReady = [this] { sync(); }});
@@ -122,21 +127,20 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
         sync();
     });
     connect(m_compact, &HistoryCompactContentView::scrollOffsetChanged, this,
-            [this](double offset) { m_state->setCompactScrollOffset(offset); });
+        [this](double offset) { m_state->setCompactScrollOffset(offset); });
     connect(&m_compact->carousel(), &HistoryCompactCarouselView::reservedScrollAxisChanged, this,
-            [this](std::optional<QuickAccessDragScrollAxis> axis) {
-                if (m_d.compactScrollAxisChanged)
-                    m_d.compactScrollAxisChanged(axis);
-            });
+        [this](std::optional<QuickAccessDragScrollAxis> axis) {
+            if (m_d.compactScrollAxisChanged)
+                m_d.compactScrollAxisChanged(axis);
+        });
     // The browser.
     connect(m_expanded, &HistoryExpandedContentView::filterPicked, this, [this](std::optional<CaptureHistoryType> filter) {
         withMotion(expandedFilterMotion(), [&] { m_manager.setExpandedFilter(filter); });
     });
-    connect(m_expanded, &HistoryExpandedContentView::timeFilterPicked, this, [this](HistoryFloatingTimeFilter filter) {
-        withMotion(expandedFilterMotion(), [&] { m_manager.setExpandedTimeFilter(filter); });
-    });
-    connect(m_expanded, &HistoryExpandedContentView::searchTextEdited, this,
-            [this](const QString& text) { m_manager.setSearchText(text); });
+    connect(m_expanded, &HistoryExpandedContentView::timeFilterPicked, this,
+        [this](HistoryFloatingTimeFilter filter) { withMotion(expandedFilterMotion(), [&] { m_manager.setExpandedTimeFilter(filter); }); });
+    connect(
+        m_expanded, &HistoryExpandedContentView::searchTextEdited, this, [this](const QString& text) { m_manager.setSearchText(text); });
     connect(m_expanded, &HistoryExpandedContentView::collapseClicked, this, [this] { m_manager.collapse(); });
     connect(m_expanded, &HistoryExpandedContentView::cardTapped, this, &HistoryFloatingContentView::cardTapped);
     connect(m_expanded, &HistoryExpandedContentView::selectAllClicked, this, [this] {
@@ -152,10 +156,10 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
         sync();
     });
     connect(&m_expanded->grid(), &HistoryExpandedGridView::reservedScrollAxisChanged, this,
-            [this](std::optional<QuickAccessDragScrollAxis> axis) {
-                if (m_d.expandedScrollAxisChanged)
-                    m_d.expandedScrollAxisChanged(axis);
-            });
+        [this](std::optional<QuickAccessDragScrollAxis> axis) {
+            if (m_d.expandedScrollAxisChanged)
+                m_d.expandedScrollAxisChanged(axis);
+        });
     // Pin and close in both presentations.
     connect(m_compact, &HistoryCompactContentView::togglePinClicked, this, [this] {
         if (m_d.togglePin)
@@ -181,8 +185,7 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
         m_state->setExpandedRecords(m_search->filteredRecords());
         sync();
     });
-    connect(&m_manager, &HistoryFloatingManager::presentationModeChanged, this,
-            &HistoryFloatingContentView::presentationModeChanged);
+    connect(&m_manager, &HistoryFloatingManager::presentationModeChanged, this, &HistoryFloatingContentView::presentationModeChanged);
     connect(&m_manager, &HistoryFloatingManager::settingsChanged, this, &HistoryFloatingContentView::settingsChanged);
     connect(&m_manager, &HistoryFloatingManager::pinnedChanged, this, &HistoryFloatingContentView::sync);
     connect(&m_manager, &HistoryFloatingManager::searchTextChanged, this, [this] {
@@ -257,8 +260,7 @@ void HistoryFloatingContentView::observeNotifications()
 bool HistoryFloatingContentView::isFromHostPanel(const void* sender) const
 {
     const QWidget* panel = window();
-    return sender && panel && panel != this && sender == static_cast<const void*>(panel)
-           && panel->inherits("HistoryFloatingPanel");
+    return sender && panel && panel != this && sender == static_cast<const void*>(panel) && panel->inherits("HistoryFloatingPanel");
 }
 
 void HistoryFloatingContentView::recordsChanged()
@@ -368,8 +370,8 @@ void HistoryFloatingContentView::relayout()
     }
     const QSize scaled = scaledPanelSize();
     const QRect frame(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
-    for (QWidget* layer : {static_cast<QWidget*>(m_backdrop), static_cast<QWidget*>(m_compact),
-                           static_cast<QWidget*>(m_expanded), m_border})
+    for (QWidget* layer :
+        {static_cast<QWidget*>(m_backdrop), static_cast<QWidget*>(m_compact), static_cast<QWidget*>(m_expanded), m_border})
         layer->setGeometry(frame);
     auto* border = static_cast<PanelBorder*>(m_border);
     border->scale = scale;
@@ -397,21 +399,22 @@ void HistoryFloatingContentView::sync()
     const HistoryFloatingContentState& s = *m_state;
     if (s.presentationMode() == Mode::compact) {
         m_compact->setModel({.records = s.compactRecords(),
-                             .effectiveFilter = s.effectiveCompactFilter(),
-                             .selectedId = s.selectedId(),
-                             .revealTrigger = s.compactSelectionRevealTrigger(),
-                             .scrollOffset = s.compactScrollOffset(),
-                             .isPinned = m_manager.isPinned(),
-                             .motion = m_motion});
+            .effectiveFilter = s.effectiveCompactFilter(),
+            .selectedId = s.selectedId(),
+            .revealTrigger = s.compactSelectionRevealTrigger(),
+            .scrollOffset = s.compactScrollOffset(),
+            .isPinned = m_manager.isPinned(),
+            .motion = m_motion});
     }
     m_expanded->setModel({.records = s.expandedRecords(),
-                          .selectedIds = s.expandedSelectedIds(),
-                          .selectedCount = int(s.expandedSelectedRecords().size()),
-                          .isGridReady = s.isExpandedGridReady() && s.presentationMode() == Mode::expanded,
-                          .filter = m_manager.expandedFilter(),
-                          .timeFilter = m_manager.expandedTimeFilter(),
-                          .searchText = m_manager.searchText(),
-                          .isPinned = m_manager.isPinned(),
-                          .isEnabled = m_manager.isEnabled(),
-                          .motion = m_motion});
+        .selectedIds = s.expandedSelectedIds(),
+        .selectedCount = int(s.expandedSelectedRecords().size()),
+        .isGridReady = s.isExpandedGridReady() && s.presentationMode() == Mode::expanded,
+        .isPresented = s.presentationMode() == Mode::expanded,
+        .filter = m_manager.expandedFilter(),
+        .timeFilter = m_manager.expandedTimeFilter(),
+        .searchText = m_manager.searchText(),
+        .isPinned = m_manager.isPinned(),
+        .isEnabled = m_manager.isEnabled(),
+        .motion = m_motion});
 }

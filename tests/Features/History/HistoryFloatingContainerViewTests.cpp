@@ -5,6 +5,8 @@
 #include "Shared/Styles/ThemeManager.h"
 #include "Shared/Styles/WindowSurfacePalette.h"
 
+#include <QImage>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,7 +18,7 @@ using namespace Qt::StringLiterals;
 // theme change restyles at once.
 TEST(HistoryFloatingContainerView, FollowsTheStyleSettingAndTheTheme)
 {
-    UserDefaults defaults{QString()};
+    UserDefaults defaults {QString()};
     FixedSystemAppearance system(SystemColorScheme::dark);
     ThemeManager theme(defaults, system);
     HistoryFloatingContainerView view(defaults, &theme, true);
@@ -48,9 +50,30 @@ TEST(HistoryFloatingContainerView, FollowsTheStyleSettingAndTheTheme)
 // Without a compositing manager the HUD cannot see through: the surface colour instead.
 TEST(HistoryFloatingContainerView, OpaqueWindowsPaintTheSolidSurface)
 {
-    UserDefaults defaults{QString()};
+    UserDefaults defaults {QString()};
     HistoryFloatingContainerView view(defaults, nullptr, false);
     EXPECT_EQ(view.style(), HistoryBackgroundStyle::hud);
     EXPECT_EQ(view.backgroundColor(), WindowSurfacePalette::lightBase());
     EXPECT_EQ(view.backgroundColor().alphaF(), 1.0);
+}
+
+// A repaint of part of the panel gives the pixels a whole repaint gives there, inside the straight
+// bands of the rounded shape and across a corner alike, translucent and opaque.
+TEST(HistoryFloatingContainerView, PartialRepaintsMatchTheWholeShape)
+{
+    UserDefaults defaults {QString()};
+    for (const bool translucent : {true, false}) {
+        HistoryFloatingContainerView view(defaults, nullptr, translucent);
+        view.resize(300, 200);
+        view.setCornerRadius(30.5);
+        QImage whole(view.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        view.render(&whole, QPoint(), QRegion(view.rect()), QWidget::DrawWindowBackground);
+        for (const QRect part : {QRect(40, 10, 200, 150), QRect(0, 40, 300, 100), QRect(5, 5, 60, 60), QRect(250, 150, 50, 50)}) {
+            QImage partial(view.size(), QImage::Format_ARGB32_Premultiplied);
+            partial.fill(Qt::transparent);
+            view.render(&partial, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+            EXPECT_EQ(partial.copy(part), whole.copy(part)) << translucent << " " << part.x() << "," << part.y();
+        }
+    }
 }

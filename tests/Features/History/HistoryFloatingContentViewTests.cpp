@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -619,3 +621,81 @@ TEST_F(ContentViewTest, DrawnAtThePanelScale)
 }
 
 #include "HistoryFloatingContentViewTests.moc"
+
+// While the skeleton shows, the browser builds and lays out its grid's cards off screen (a turn
+// after the skeleton came); the grid comes up with those very cards, now on screen. Leaving the
+// browser drops them, the strip builds none, and the next skeleton builds new ones.
+TEST(HistoryExpandedContentViewGrid, BuildsItsCardsOffScreenWhileTheSkeletonShows)
+{
+    HistoryScrollController scroll;
+    HistoryExpandedContentView view(
+        [](const CaptureHistoryRecord& r, QWidget* parent) { return new TestCard(r, 180, parent); }, {}, scroll);
+    view.resize(1040, 680);
+    view.show();
+    QList<CaptureHistoryRecord> records;
+    for (int n = 0; n < 40; ++n) {
+        CaptureHistoryRecord r;
+        r.id = QUuid::createUuid();
+        r.fileName = u"capture-%1.png"_s.arg(n);
+        records.append(r);
+    }
+    const auto cards = [&] {
+        QMap<QUuid, TestCard*> out;
+        for (HistoryCardWidget* card : view.grid().cards().cards())
+            out.insert(card->record().id, static_cast<TestCard*>(card));
+        return out;
+    };
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    HistoryExpandedContentModel model;
+    model.records = records;
+
+    view.setModel(model);
+    EXPECT_TRUE(cards().isEmpty()); // not in the skeleton's own turn
+    EXPECT_TRUE(view.placeholder().isVisible());
+    settle();
+    const QMap<QUuid, TestCard*> built = cards();
+    ASSERT_FALSE(built.isEmpty());
+    EXPECT_FALSE(view.grid().isVisible());
+    QMap<QUuid, QRect> laidOut;
+    for (TestCard* card : built) {
+        EXPECT_FALSE(card->isOnScreen) << qPrintable(card->record().fileName);
+        laidOut.insert(card->record().id, card->geometry());
+    }
+
+    model.isGridReady = true;
+    view.setModel(model);
+    EXPECT_TRUE(view.grid().isVisible());
+    EXPECT_FALSE(view.placeholder().isVisible());
+    EXPECT_EQ(cards(), built);
+    for (TestCard* card : built) {
+        EXPECT_TRUE(card->isOnScreen) << qPrintable(card->record().fileName);
+        EXPECT_EQ(card->geometry(), laidOut.value(card->record().id)) << qPrintable(card->record().fileName);
+    }
+    view.grid().verticalScrollBar()->setValue(400);
+    const QPointer<TestCard> first = built.first();
+
+    // The strip: no grid cards, none built later either.
+    model.isGridReady = false;
+    model.isPresented = false;
+    view.setModel(model);
+    settle();
+    EXPECT_TRUE(cards().isEmpty());
+    EXPECT_TRUE(first.isNull());
+
+    // The next skeleton: a new grid at the top.
+    model.isPresented = true;
+    view.setModel(model);
+    settle();
+    const QMap<QUuid, TestCard*> again = cards();
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(view.grid().verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(again.contains(records.front().id));
+
+    // No records: nothing to build.
+    view.setModel(HistoryExpandedContentModel());
+    settle();
+    EXPECT_TRUE(cards().isEmpty());
+}
