@@ -67,16 +67,23 @@ void keepEachReadSerial()
 // Learnt from the file Tesseract asks for when it loads English, refused so that nothing loads.
 QString defaultDataPath()
 {
-    static thread_local std::string asked;
-    asked.clear();
+    // A plain pointer: a thread-local object with a destructor would stay registered with the
+    // thread until it ends.
+    static thread_local std::string* target = nullptr;
+    std::string asked;
+    target = &asked;
     const tesseract::FileReader refuse = [](const char* fileName, std::vector<char>*) {
-        asked = fileName;
+        if (target)
+            *target = fileName;
         return false;
     };
-    tesseract::TessBaseAPI api;
-    // Global, and set before Init: its complaint about the refused file goes nowhere.
-    api.SetVariable("debug_file", "/dev/null");
-    api.Init(nullptr, 0, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false, refuse);
+    {
+        tesseract::TessBaseAPI api;
+        // Global, and set before Init: its complaint about the refused file goes nowhere.
+        api.SetVariable("debug_file", "/dev/null");
+        api.Init(nullptr, 0, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false, refuse);
+    }
+    target = nullptr;
     constexpr std::string_view english = "eng.traineddata";
     if (!asked.ends_with(english))
         return {};
