@@ -93,6 +93,24 @@ std::optional<QVariant> canonical(const QVariant& v)
     return std::nullopt;
 }
 
+// `value` in the store's representation under `key`; nullopt, with a warning, for a kind the
+// store cannot hold.
+std::optional<QVariant> storable(const QString& key, const QVariant& value)
+{
+    auto c = canonical(value);
+    if (!c)
+        qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
+    return c;
+}
+
+// Whether `values` holds `stored` under `key` already. QVariant's == converts between kinds
+// ("false" == false): the kind is compared as well.
+bool holds(const QVariantMap& values, const QString& key, const QVariant& stored)
+{
+    const auto it = values.constFind(key);
+    return it != values.constEnd() && it->typeId() == stored.typeId() && *it == stored;
+}
+
 QJsonValue encode(const QVariant& v)
 {
     QJsonObject o;
@@ -456,18 +474,15 @@ bool UserDefaults::set(const QString& key, const QVariant& value)
 {
     if (!value.isValid())
         return remove(key);
-    auto c = canonical(value);
+    const auto c = storable(key, value);
     if (!c) {
-        qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
         return false;
     }
     std::expected<void, QString> saved;
     bool changedValue = false;
     {
         QWriteLocker lock(&m_lock);
-        // QVariant's == converts between kinds ("false" == false): compare the kind as well.
-        auto it = m_values.find(key);
-        const bool same = it != m_values.end() && it->typeId() == c->typeId() && *it == *c;
+        const bool same = holds(m_values, key, *c);
         if (same && !m_unsaved)
             return true;
         if (!same) {
@@ -497,17 +512,15 @@ void UserDefaults::setWithDeferredWrite(const QString& key, const QVariant& valu
         remove(key);
         return;
     }
-    auto c = canonical(value);
+    const auto c = storable(key, value);
     if (!c) {
-        qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
         return;
     }
     bool changedValue = false;
     bool post = false;
     {
         QWriteLocker lock(&m_lock);
-        auto it = m_values.find(key);
-        const bool same = it != m_values.end() && it->typeId() == c->typeId() && *it == *c;
+        const bool same = holds(m_values, key, *c);
         if (!same) {
             m_values.insert(key, *c);
             changedValue = true;
@@ -590,14 +603,12 @@ bool UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values)
                     changedKeys.append(key);
                 continue;
             }
-            auto c = canonical(value);
+            const auto c = storable(key, value);
             if (!c) {
-                qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
                 refused = true;
                 continue;
             }
-            auto it = m_values.find(key);
-            if (it != m_values.end() && it->typeId() == c->typeId() && *it == *c)
+            if (holds(m_values, key, *c))
                 continue;
             m_values.insert(key, *c);
             changedKeys.append(key);
