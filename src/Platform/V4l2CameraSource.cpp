@@ -107,6 +107,20 @@ const UdevApi& udevApi()
 }
 
 // On a node opened through libv4l2 (v4l2() is loaded then).
+// Ends a thread that polls `wake` beside its own descriptor: signals the eventfd, joins the thread
+// and closes the eventfd. False when no thread runs.
+bool wakeAndJoin(std::thread& thread, int& wake)
+{
+    if (!thread.joinable())
+        return false;
+    const uint64_t one = 1;
+    (void)!::write(wake, &one, sizeof one);
+    thread.join();
+    ::close(wake);
+    wake = -1;
+    return true;
+}
+
 int xioctl(int fd, unsigned long request, void* argument)
 {
     int result;
@@ -229,13 +243,8 @@ public:
 
     void stop() override
     {
-        if (!m_thread.joinable())
+        if (!wakeAndJoin(m_thread, m_wake))
             return;
-        const uint64_t one = 1;
-        (void)!::write(m_wake, &one, sizeof one);
-        m_thread.join();
-        ::close(m_wake);
-        m_wake = -1;
         m_running = false;
         streamOff();
     }
@@ -443,13 +452,8 @@ private:
 
     void stopMonitor()
     {
-        if (!m_thread.joinable())
+        if (!wakeAndJoin(m_thread, m_wake))
             return;
-        const uint64_t one = 1;
-        (void)!::write(m_wake, &one, sizeof one);
-        m_thread.join();
-        ::close(m_wake);
-        m_wake = -1;
         releaseUdev();
     }
 
