@@ -2,7 +2,7 @@
 
 dz_add_module(dz_features_annotate src/Features/Annotate)
 target_link_libraries(dz_features_annotate
-  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_opencv dz_platform dz_services_capture
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_platform dz_services_capture
     dz_services_fileaccess dz_services_mediaanalysis dz_services_notifications dz_services_shortcuts dz_services_textrecognition
     dz_services_translation dz_services_wallpaper dz_shared
   PRIVATE Qt6::Concurrent PkgConfig::WEBP dz_features_quickaccess dz_services_activation dz_services_clipboard
@@ -104,7 +104,6 @@ target_link_libraries(dz_features_videoeditor
     dz_services_activation
     Qt6::Concurrent
     dz_giflib
-    dz_opencv
     dz_services_cloud
     dz_services_diagnostics
     dz_services_mediaanalysis

@@ -10,7 +10,7 @@ dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_fileaccess dz_services_preferences dz_services_recording
     dz_shared
-  PRIVATE Qt6::Concurrent dz_opencv dz_services_diagnostics dz_services_pngencoder dz_services_webpencoder)
+  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_services_pngencoder dz_services_webpencoder)
 
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
@@ -42,7 +42,7 @@ target_link_libraries(dz_services_fileaccess
 dz_add_module(dz_services_history src/Services/History)
 target_link_libraries(dz_services_history
   PUBLIC Qt6::Core Qt6::Gui
-  PRIVATE SQLiteCpp dz_opencv dz_platform dz_services_cloud dz_services_diagnostics dz_services_fileaccess dz_shared)
+  PRIVATE SQLiteCpp dz_platform dz_services_cloud dz_services_diagnostics dz_services_fileaccess dz_shared)
 
 dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
 target_link_libraries(dz_services_mediaanalysis

@@ -1,11 +1,9 @@
 #include "Platform/SubjectMaskEstimator.h"
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +25,15 @@ bool inBand(int x, int y, int width, int height, int band)
     return x < band || y < band || x >= width - band || y >= height - band;
 }
 
-float colourDistance(const cv::Vec3b& a, const cv::Vec3b& b)
+using Rgb = std::array<uchar, 3>;
+
+Rgb pixelAt(const QImage& rgb, int x, int y)
+{
+    const uchar* pixel = rgb.constScanLine(y) + qsizetype(x) * 3;
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+float colourDistance(const Rgb& a, const Rgb& b)
 {
     const float dr = float(a[0]) - float(b[0]), dg = float(a[1]) - float(b[1]), db = float(a[2]) - float(b[2]);
     return std::sqrt(dr * dr + dg * dg + db * db);
@@ -35,43 +41,46 @@ float colourDistance(const cv::Vec3b& a, const cv::Vec3b& b)
 
 // The per-channel median of the border band: the background's colour when the subject does not
 // fill the border.
-cv::Vec3b borderColour(const cv::Mat& rgb, int band)
+Rgb borderColour(const QImage& rgb, int band)
 {
     std::array<std::vector<uchar>, 3> channels;
-    for (int y = 0; y < rgb.rows; ++y) {
-        const auto* row = rgb.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < rgb.cols; ++x) {
-            if (!inBand(x, y, rgb.cols, rgb.rows, band))
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (!inBand(x, y, rgb.width(), rgb.height(), band))
                 continue;
+            const Rgb pixel = pixelAt(rgb, x, y);
             for (int c = 0; c < 3; ++c)
-                channels[size_t(c)].push_back(row[x][c]);
+                channels[size_t(c)].push_back(pixel[size_t(c)]);
         }
     }
-    cv::Vec3b median;
+    Rgb median {};
     for (int c = 0; c < 3; ++c) {
         auto& values = channels[size_t(c)];
         const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
         std::nth_element(values.begin(), middle, values.end());
-        median[c] = *middle;
+        median[size_t(c)] = *middle;
     }
     return median;
 }
 
 // The 90th percentile of the band's distances to its own colour, widened by the margin.
-float backgroundTolerance(const cv::Mat& rgb, int band, const cv::Vec3b& background)
+float backgroundTolerance(const QImage& rgb, int band, const Rgb& background)
 {
     std::vector<float> distances;
-    for (int y = 0; y < rgb.rows; ++y) {
-        const auto* row = rgb.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < rgb.cols; ++x) {
-            if (inBand(x, y, rgb.cols, rgb.rows, band))
-                distances.push_back(colourDistance(row[x], background));
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (inBand(x, y, rgb.width(), rgb.height(), band))
+                distances.push_back(colourDistance(pixelAt(rgb, x, y), background));
         }
     }
     const auto at = distances.begin() + std::ptrdiff_t(distances.size() * 9 / 10);
     std::nth_element(distances.begin(), at, distances.end());
     return std::clamp(*at + kToleranceMargin, kMinimumTolerance, kMaximumTolerance);
 }
+
+// The labels GrabCut starts from: probable background, and probable foreground.
+constexpr uchar kProbableBackground = 2;
+constexpr uchar kProbableForeground = 3;
 
 } // namespace
 
@@ -90,62 +99,62 @@ std::expected<QImage, SubjectMaskError> GrabCutSubjectMaskEstimator::subjectMask
         return std::unexpected(SubjectMaskError{u"out of memory"_s});
     mask.fill(0);
 
-    try {
-        const int width = rgb.width(), height = rgb.height();
-        const cv::Mat full(height, width, CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
-        const double scale = std::min(1.0, double(workingSide) / double(std::max(width, height)));
-        cv::Mat working = full;
-        if (scale < 1.0) {
-            const cv::Size size(std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale))));
-            cv::resize(full, working, size, 0, 0, cv::INTER_AREA);
-        }
+    const int width = rgb.width(), height = rgb.height();
+    const double scale = std::min(1.0, double(workingSide) / double(std::max(width, height)));
+    QImage working = rgb;
+    if (scale < 1.0) {
+        working
+            = QImage(std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale))), QImage::Format_RGB888);
+        if (working.isNull())
+            return std::unexpected(SubjectMaskError {u"out of memory"_s});
+        if (const auto resized = m_processor.resize(PixelView::of(rgb), PixelView::of(working), Interpolation::area); !resized)
+            return std::unexpected(SubjectMaskError {resized.error().detail});
+    }
 
-        const int w = working.cols, h = working.rows;
-        const int band = std::max(1, int(std::lround(std::min(w, h) * kBorderBandRatio)));
-        if (w <= 2 * band || h <= 2 * band)
-            return mask;
-        const cv::Vec3b background = borderColour(working, band);
-        const float tolerance = backgroundTolerance(working, band, background);
+    const int w = working.width(), h = working.height();
+    const int band = std::max(1, int(std::lround(std::min(w, h) * kBorderBandRatio)));
+    if (w <= 2 * band || h <= 2 * band)
+        return mask;
+    const Rgb background = borderColour(working, band);
+    const float tolerance = backgroundTolerance(working, band, background);
 
-        cv::Mat labels(h, w, CV_8U, cv::Scalar(cv::GC_PR_BGD));
-        int seeds = 0;
-        for (int y = band; y < h - band; ++y) {
-            const auto* row = working.ptr<cv::Vec3b>(y);
-            auto* label = labels.ptr<uchar>(y);
-            for (int x = band; x < w - band; ++x) {
-                if (colourDistance(row[x], background) > tolerance) {
-                    label[x] = cv::GC_PR_FGD;
-                    ++seeds;
-                }
+    QImage labels(w, h, QImage::Format_Grayscale8);
+    if (labels.isNull())
+        return std::unexpected(SubjectMaskError {u"out of memory"_s});
+    labels.fill(kProbableBackground);
+    int seeds = 0;
+    for (int y = band; y < h - band; ++y) {
+        uchar* label = labels.scanLine(y);
+        for (int x = band; x < w - band; ++x) {
+            if (colourDistance(pixelAt(working, x, y), background) > tolerance) {
+                label[x] = kProbableForeground;
+                ++seeds;
             }
         }
-        if (seeds < kMinimumSubjectSeeds)
-            return mask;
-
-        // GrabCut seeds its colour models with k-means from the thread's generator; a fixed start
-        // gives the same mask for the same image on whichever pool thread it runs.
-        cv::theRNG().state = 0x9e3779b97f4a7c15ULL;
-        cv::Mat backgroundModel, foregroundModel;
-        cv::grabCut(working, labels, cv::Rect(), backgroundModel, foregroundModel, iterations, cv::GC_INIT_WITH_MASK);
-        cv::Mat subject = (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
-        // Single stray pixels are noise of the colour models, not subject.
-        cv::morphologyEx(subject, subject, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
-        if (cv::countNonZero(subject) == 0)
-            return mask;
-
-        cv::Mat out(height, width, CV_8U, mask.bits(), size_t(mask.bytesPerLine()));
-        if (scale < 1.0)
-            cv::resize(subject, out, out.size(), 0, 0, cv::INTER_LINEAR);
-        else
-            subject.copyTo(out);
-        // Feathered edge: about one working pixel wide, at least one full-size pixel.
-        cv::GaussianBlur(out, out, cv::Size(0, 0), std::max(1.0, 0.75 / scale));
-        if (out.data != mask.bits())
-            return std::unexpected(SubjectMaskError{u"the mask buffer moved"_s});
-    } catch (const cv::Exception& error) {
-        return std::unexpected(SubjectMaskError{QString::fromStdString(error.msg)});
-    } catch (const std::bad_alloc&) {
-        return std::unexpected(SubjectMaskError{u"out of memory"_s});
     }
+    if (seeds < kMinimumSubjectSeeds)
+        return mask;
+
+    // At full size the subject is the mask itself; else it is made at working size and scaled up.
+    QImage subject = scale < 1.0 ? QImage(w, h, QImage::Format_Grayscale8) : QImage();
+    if (scale < 1.0 && subject.isNull())
+        return std::unexpected(SubjectMaskError {u"out of memory"_s});
+    bool found = false;
+    if (const auto cut = m_processor.grabCutSubject(PixelView::of(std::as_const(working)), PixelView::of(std::as_const(labels)), iterations,
+            scale < 1.0 ? PixelView::of(subject) : PixelView::of(mask), found);
+        !cut)
+        return std::unexpected(SubjectMaskError {cut.error().detail});
+    if (!found) {
+        mask.fill(0);
+        return mask;
+    }
+    const PixelView out = PixelView::of(mask);
+    if (scale < 1.0) {
+        if (const auto resized = m_processor.resize(PixelView::of(subject), out, Interpolation::linear); !resized)
+            return std::unexpected(SubjectMaskError {resized.error().detail});
+    }
+    // Feathered edge: about one working pixel wide, at least one full-size pixel.
+    if (const auto blurred = m_processor.gaussianBlur(out, out, std::max(1.0, 0.75 / scale), PixelBorder::mirror); !blurred)
+        return std::unexpected(SubjectMaskError {blurred.error().detail});
     return mask;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/ImageProcessor.h"
+
 #include <QImage>
 #include <QString>
 
@@ -22,7 +24,7 @@ public:
     virtual std::expected<QImage, SubjectMaskError> subjectMask(const QImage& image) const = 0;
 };
 
-// OpenCV's GrabCut behind SubjectMaskEstimator: on a copy at most `workingSide` pixels on its long
+// GrabCut (by the image processor) behind SubjectMaskEstimator: on a copy at most `workingSide` pixels on its long
 // side, seeded from the border colour (pixels close to it and the border band are probable
 // background, the rest probable foreground). An approximation: it separates a subject from a
 // plain or evenly textured surround, not from a busy photograph.
@@ -31,5 +33,14 @@ public:
     static constexpr int workingSide = 640;
     static constexpr int iterations = 4;
 
+    explicit GrabCutSubjectMaskEstimator(const ImageProcessor& processor = sharedImageProcessor())
+        : m_processor(processor)
+    {
+    }
+
+    // Fails with the processor's error when it cannot process the image.
     std::expected<QImage, SubjectMaskError> subjectMask(const QImage& image) const override;
+
+private:
+    const ImageProcessor& m_processor;
 };

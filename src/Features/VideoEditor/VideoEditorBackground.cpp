@@ -6,8 +6,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <opencv2/core/mat.hpp>
-
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -162,7 +160,8 @@ std::optional<QImage> VideoEditorBackground::applyGaussianBlur(const std::option
     // Premultiplied pixels blurred with transparent pixels beyond the edges: the image fades
     // towards its borders, and the halo outside them is never part of the result, which keeps the
     // input's size and pixel ratio.
-    cv::Mat pixels(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
-    gaussianBlur(pixels, pixels, radius, cv::BORDER_CONSTANT);
+    const PixelView pixels = PixelView::of(result);
+    if (!gaussianBlur(pixels, pixels, radius, PixelBorder::constant))
+        return std::nullopt;
     return result;
 }

@@ -5,6 +5,7 @@
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/ImageProcessor.h"
 #include "Platform/VideoFrameReader.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,6 @@
 #include <QPointer>
 #include <QPromise>
 #include <QTemporaryFile>
-
-#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -58,10 +57,10 @@ QImage areaDownscaled(const QImage& image, QSize size)
     QImage scaled(size, format);
     if (source.isNull() || scaled.isNull())
         return {};
-    const cv::Mat from(
-        source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()), std::size_t(source.bytesPerLine()));
-    cv::Mat to(scaled.height(), scaled.width(), CV_8UC4, scaled.bits(), std::size_t(scaled.bytesPerLine()));
-    cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
+    if (const auto resized = sharedImageProcessor().resize(PixelView::of(source), PixelView::of(scaled), Interpolation::area); !resized) {
+        qCWarning(lcThumbnails, "%s", qUtf8Printable(resized.error().description()));
+        return {};
+    }
     return scaled;
 }
 

@@ -1,55 +1,78 @@
 #include "Features/Annotate/Services/GaussianBlur.h"
+#include "Platform/OpenCvImageProcessor.h"
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 // A hard-edged picture: a bright square and a line on a dark ground.
-cv::Mat edges()
+QImage edges()
 {
-    cv::Mat image(240, 320, CV_8UC4, cv::Scalar(20, 30, 40, 255));
-    cv::rectangle(image, cv::Rect(80, 60, 120, 100), cv::Scalar(240, 220, 200, 255), cv::FILLED);
-    cv::line(image, cv::Point(0, 200), cv::Point(319, 180), cv::Scalar(0, 0, 255, 255), 3);
+    QImage image(320, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(40, 30, 20));
+    QPainter painter(&image);
+    painter.fillRect(QRect(80, 60, 120, 100), QColor(200, 220, 240));
+    painter.setPen(QPen(QColor(255, 0, 0), 3));
+    painter.drawLine(0, 200, 319, 180);
     return image;
 }
 
-double largestDifference(const cv::Mat& a, const cv::Mat& b)
+struct Difference {
+    int largest = 0;
+    double mean = 0; // per channel
+};
+
+Difference difference(const QImage& a, const QImage& b)
 {
-    cv::Mat difference;
-    cv::absdiff(a, b, difference);
-    double largest = 0;
-    cv::minMaxLoc(difference.reshape(1), nullptr, &largest);
-    return largest;
+    Difference result;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 4; ++x) {
+            const int d = std::abs(int(p[x]) - int(q[x]));
+            result.largest = std::max(result.largest, d);
+            sum += d;
+        }
+    }
+    result.mean = double(sum) / (double(a.width()) * a.height() * 4);
+    return result;
 }
 
 TEST(GaussianBlur, StaysCloseToTheExactKernelAtEverySize)
 {
-    const cv::Mat source = edges();
+    const OpenCvImageProcessor processor;
+    const QImage source = edges();
     for (double sigma : {0.8, 2.5, 3.0, 7.5, 24.0}) {
         SCOPED_TRACE(sigma);
-        cv::Mat exact, ours;
-        cv::GaussianBlur(source, exact, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
-        gaussianBlur(source, ours, sigma, cv::BORDER_REPLICATE);
-        ASSERT_EQ(ours.size(), source.size());
-        ASSERT_EQ(ours.type(), source.type());
-        EXPECT_LE(largestDifference(exact, ours), 8);
-        EXPECT_LT(cv::norm(exact, ours, cv::NORM_L1) / double(source.total() * 4), 1.0);
+        QImage exact(source.size(), source.format()), ours(source.size(), source.format());
+        ASSERT_TRUE(processor.gaussianBlur(PixelView::of(source), PixelView::of(exact), sigma, PixelBorder::replicate));
+        ASSERT_TRUE(gaussianBlur(processor, PixelView::of(source), PixelView::of(ours), sigma, PixelBorder::replicate));
+        const Difference d = difference(exact, ours);
+        EXPECT_LE(d.largest, 8);
+        EXPECT_LT(d.mean, 1.0);
     }
 }
 
 TEST(GaussianBlur, UniformStaysUniformInPlaceAndZeroCopies)
 {
-    cv::Mat image(50, 70, CV_8UC4, cv::Scalar(12, 130, 250, 255));
-    const cv::Mat before = image.clone();
-    gaussianBlur(image, image, 12, cv::BORDER_REPLICATE);
-    EXPECT_EQ(largestDifference(image, before), 0);
+    const OpenCvImageProcessor processor;
+    QImage image(70, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(250, 130, 12));
+    const QImage before = image.copy();
+    const PixelView pixels = PixelView::of(image);
+    ASSERT_TRUE(gaussianBlur(processor, pixels, pixels, 12, PixelBorder::replicate));
+    EXPECT_EQ(image, before);
 
-    cv::Mat copy;
-    gaussianBlur(edges(), copy, 0, cv::BORDER_REPLICATE);
-    EXPECT_EQ(largestDifference(copy, edges()), 0);
+    const QImage source = edges();
+    QImage copy(source.size(), source.format());
+    ASSERT_TRUE(gaussianBlur(processor, PixelView::of(source), PixelView::of(copy), 0, PixelBorder::replicate));
+    EXPECT_EQ(copy, source);
 }
 
 } // namespace

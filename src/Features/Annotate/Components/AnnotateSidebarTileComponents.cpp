@@ -14,8 +14,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QVariantAnimation>
 
-#include <opencv2/core/mat.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -353,9 +351,11 @@ QImage blurredLook(QImage image, const BlurredBackgroundEffectInfo& look, double
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    cv::Mat mat(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
-    if (look.blurRadius > 0)
-        gaussianBlur(mat, mat, look.blurRadius * pixelRatio, cv::BORDER_CONSTANT);
+    if (look.blurRadius > 0) {
+        const PixelView pixels = PixelView::of(image);
+        if (!gaussianBlur(pixels, pixels, look.blurRadius * pixelRatio, PixelBorder::constant))
+            return {};
+    }
     if (look.saturation != 1 || look.brightness != 0) {
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -20,8 +20,6 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -408,9 +406,11 @@ std::optional<QImage> AnnotateExporter::makeBlurredBackgroundImage(const QImage&
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return std::nullopt;
-    cv::Mat mat(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
-    if (look.blurRadius > 0)
-        gaussianBlur(mat, mat, look.blurRadius, cv::BORDER_REPLICATE);
+    if (look.blurRadius > 0) {
+        const PixelView pixels = PixelView::of(result);
+        if (!gaussianBlur(pixels, pixels, look.blurRadius, PixelBorder::replicate))
+            return std::nullopt;
+    }
     // Colour controls: saturation about the luma, brightness added to each channel.
     const double saturation = look.saturation;
     const double brightness = look.brightness;

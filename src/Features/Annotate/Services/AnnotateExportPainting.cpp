@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QTransform>
 
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -45,12 +43,15 @@ QRectF deviceRect(const QPainter& painter, const QRectF& rect)
     return painter.transform().mapRect(rect);
 }
 
-void blurMask(QImage& mask, double sigma)
+bool blurMask(QImage& mask, double sigma)
 {
     if (sigma <= 0 || mask.isNull())
-        return;
-    cv::Mat mat(mask.height(), mask.width(), CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
-    gaussianBlur(mat, mat, sigma, cv::BORDER_CONSTANT);
+        return true;
+    const PixelView pixels = PixelView::of(mask);
+    if (gaussianBlur(pixels, pixels, sigma, PixelBorder::constant))
+        return true;
+    mask.fill(0);
+    return false;
 }
 
 }  // namespace AnnotateExportPainting

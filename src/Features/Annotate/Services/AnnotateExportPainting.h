@@ -19,7 +19,8 @@ void beginImageSpace(QPainter& painter, const QImage& bitmap, const QSizeF& poin
 void drawUpright(QPainter& painter, const QImage& image, const QRectF& sourcePixels, const QRectF& destination);
 // `destination` mapped into the painter's device pixels (x right, y down).
 QRectF deviceRect(const QPainter& painter, const QRectF& rect);
-// An 8-bit mask blurred in place with a Gaussian of `sigma` pixels (edges zero).
-void blurMask(QImage& mask, double sigma);
+// An 8-bit mask blurred in place with a Gaussian of `sigma` pixels (edges zero). When it cannot be
+// blurred the mask is cleared (a shadow drawn from it shows nothing) and the answer is false.
+bool blurMask(QImage& mask, double sigma);
 
 }  // namespace AnnotateExportPainting

@@ -16,8 +16,6 @@
 #include <QPainterPathStroker>
 #include <QPen>
 
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -123,14 +121,14 @@ void paintWithShadow(QPainter& painter, const Shadow& shadow, const QRectF& user
                 maskPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
                 maskPainter.fillRect(mask.rect(), shadow.color);
             }
-            if (sigma > 0) {
-                cv::Mat mat(mask.height(), mask.width(), CV_8UC4, mask.bits(), static_cast<size_t>(mask.bytesPerLine()));
-                gaussianBlur(mat, mat, sigma, cv::BORDER_CONSTANT);
+            const PixelView pixels = PixelView::of(mask);
+            // Without its blur the shadow is not drawn: a sharp copy of the shape would be wrong.
+            if (!(sigma > 0) || gaussianBlur(pixels, pixels, sigma, PixelBorder::constant)) {
+                painter.save();
+                painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+                painter.drawImage(QPointF(maskRect.topLeft()) + offset, mask);
+                painter.restore();
             }
-            painter.save();
-            painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-            painter.drawImage(QPointF(maskRect.topLeft()) + offset, mask);
-            painter.restore();
         }
     }
     painter.save();

@@ -7,9 +7,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,10 +15,10 @@
 // minimum y and bottom() its maximum. Pixel rectangles (QRect) count rows from the bitmap's top.
 namespace {
 
-// OpenCV matrices over QImage pixels.
+// Pixel views over QImage pixels.
 namespace ImageMat {
 
-// Whether OpenCV may work on the image's own bytes: four bytes a pixel whose channels average
+// Whether the filters may work on the image's own bytes: four bytes a pixel whose channels average
 // correctly (premultiplied or opaque).
 bool isDirectFormat(QImage::Format format)
 {
@@ -40,7 +37,7 @@ bool isDirectFormat(QImage::Format format)
 // allows, else a premultiplied copy of the rectangle alone. `image` keeps the bytes alive.
 struct View {
     QImage image;
-    cv::Mat mat;
+    PixelView pixels;
     QImage::Format format = QImage::Format_Invalid;
 };
 
@@ -50,25 +47,22 @@ View view(const QImage& source, const QRect& rect)
     if (isDirectFormat(source.format())) {
         result.image = source;
         result.format = source.format();
-        // constBits() does not detach; OpenCV only reads through this matrix.
-        const cv::Mat whole(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
-            static_cast<size_t>(source.bytesPerLine()));
-        result.mat = whole(cv::Rect(rect.x(), rect.y(), rect.width(), rect.height()));
+        // The view of a const image does not detach; the filters only read through it.
+        result.pixels = PixelView::of(source).region(rect);
         return result;
     }
     result.image = source.copy(rect).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (result.image.isNull())
         return {};
     result.format = result.image.format();
-    result.mat = cv::Mat(result.image.height(), result.image.width(), CV_8UC4, result.image.bits(),
-        static_cast<size_t>(result.image.bytesPerLine()));
+    result.pixels = PixelView::of(result.image);
     return result;
 }
 
-// A new image of `size` in `format` and a matrix over its bytes; empty when it cannot be made.
+// A new image of `size` in `format` and a view of its bytes; empty when it cannot be made.
 struct Target {
     QImage image;
-    cv::Mat mat;
+    PixelView pixels;
 };
 
 Target target(const QSize& size, QImage::Format format)
@@ -77,8 +71,7 @@ Target target(const QSize& size, QImage::Format format)
     result.image = QImage(size, format);
     if (result.image.isNull())
         return {};
-    result.mat = cv::Mat(result.image.height(), result.image.width(), CV_8UC4, result.image.bits(),
-        static_cast<size_t>(result.image.bytesPerLine()));
+    result.pixels = PixelView::of(result.image);
     return result;
 }
 } // namespace ImageMat
@@ -139,13 +132,13 @@ void drawFilterRegion(QPainter& painter, const QImage& bitmap, const QSizeF& sou
 
     const QRect sample = pixels.adjusted(-margin, -margin, margin, margin) & bitmap.rect();
     const ImageMat::View view = sample.isEmpty() ? ImageMat::View{} : ImageMat::view(bitmap, sample);
-    if (view.mat.empty()) {
+    if (view.pixels.isEmpty()) {
         drawFallbackBlur(painter, dest);
         return;
     }
 
     const qreal k = BlurEffectRenderer::samplingFactor(qreal(sample.width()) * sample.height(), quality);
-    cv::Mat prepared = view.mat;
+    PixelView prepared = view.pixels;
     QImage scaledKeeper;
     if (k < 0.999) {
         const QSize scaledSize(std::max(1, qRound(sample.width() * k)), std::max(1, qRound(sample.height() * k)));
@@ -154,43 +147,42 @@ void drawFilterRegion(QPainter& painter, const QImage& bitmap, const QSizeF& sou
             drawFallbackBlur(painter, dest);
             return;
         }
-        cv::resize(view.mat, scaled.mat, scaled.mat.size(), 0, 0, cv::INTER_AREA);
-        prepared = scaled.mat;
+        if (!sharedImageProcessor().resize(view.pixels, scaled.pixels, Interpolation::area)) {
+            drawFallbackBlur(painter, dest);
+            return;
+        }
+        prepared = scaled.pixels;
         scaledKeeper = scaled.image;
     }
-    const qreal kx = qreal(prepared.cols) / sample.width(), ky = qreal(prepared.rows) / sample.height();
+    const qreal kx = qreal(prepared.width) / sample.width(), ky = qreal(prepared.height) / sample.height();
 
     // The region inside the prepared sample (rows from the top), and the whole pixels around it.
     const QRectF crop((pixels.left() - sample.left()) * kx, (pixels.top() - sample.top()) * ky, pixels.width() * kx, pixels.height() * ky);
-    const QRect cropPixels = crop.toAlignedRect() & QRect(0, 0, prepared.cols, prepared.rows);
+    const QRect cropPixels = crop.toAlignedRect() & QRect(0, 0, prepared.width, prepared.height);
     if (cropPixels.isEmpty()) {
         drawFallbackBlur(painter, dest);
         return;
     }
 
-    ImageMat::Target output = ImageMat::target(cropPixels.size(), view.format);
-    if (output.image.isNull()) {
+    // The whole sample is filtered, so the crop takes its neighbours from the sample.
+    const ImageMat::Target filtered = ImageMat::target(QSize(prepared.width, prepared.height), view.format);
+    if (filtered.image.isNull()) {
         drawFallbackBlur(painter, dest);
         return;
     }
-    const cv::Rect cvCrop(cropPixels.x(), cropPixels.y(), cropPixels.width(), cropPixels.height());
-    if (look == FilterLook::gaussian) {
-        // The whole sample is blurred, so the crop takes its neighbours from the sample and the
-        // sample's edge pixels repeat beyond it.
-        const double sigma = std::max(radius * k, 1.0);
-        cv::Mat blurred;
-        gaussianBlur(prepared, blurred, sigma, cv::BORDER_REPLICATE);
-        blurred(cvCrop).copyTo(output.mat);
-    } else {
-        cv::Mat mosaic;
-        hexagonalMosaic(prepared, mosaic, BlurEffectRenderer::hexagonalCellScalePixels(imageScale, k, value));
-        mosaic(cvCrop).copyTo(output.mat);
+    const bool done = look == FilterLook::gaussian
+        ? gaussianBlur(prepared, filtered.pixels, std::max(radius * k, 1.0), PixelBorder::replicate).has_value()
+        : hexagonalMosaic(prepared, filtered.pixels, BlurEffectRenderer::hexagonalCellScalePixels(imageScale, k, value));
+    const QImage output = done ? filtered.image.copy(cropPixels) : QImage();
+    if (output.isNull()) {
+        drawFallbackBlur(painter, dest);
+        return;
     }
 
     painter.save();
     painter.setClipRect(dest, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, k < 0.999);
-    drawImageUpright(painter, dest, output.image, crop.translated(-cropPixels.topLeft()));
+    drawImageUpright(painter, dest, output, crop.translated(-cropPixels.topLeft()));
     painter.restore();
 }
 
@@ -208,17 +200,21 @@ void drawPixelated(QPainter& painter, const QImage& bitmap, const QSizeF& source
     const QRectF dest = mapping->destRegion;
     const ImageMat::View view = ImageMat::view(bitmap, mapping->pixelRegion);
     const qreal cell = std::max(pixelSize * std::max(mapping->scaleX, mapping->scaleY), 1.0);
-    if (view.mat.empty() || !std::isfinite(cell)) {
+    if (view.pixels.isEmpty() || !std::isfinite(cell)) {
         drawFallbackBlur(painter, dest);
         return;
     }
-    const QSize cells(std::max(1, static_cast<int>(std::ceil(view.mat.cols / cell))), std::max(1, static_cast<int>(std::ceil(view.mat.rows / cell))));
+    const QSize cells(std::max(1, static_cast<int>(std::ceil(view.pixels.width / cell))),
+        std::max(1, static_cast<int>(std::ceil(view.pixels.height / cell))));
     ImageMat::Target small = ImageMat::target(cells, view.format);
     if (small.image.isNull()) {
         drawFallbackBlur(painter, dest);
         return;
     }
-    cv::resize(view.mat, small.mat, small.mat.size(), 0, 0, cv::INTER_AREA);
+    if (!sharedImageProcessor().resize(view.pixels, small.pixels, Interpolation::area)) {
+        drawFallbackBlur(painter, dest);
+        return;
+    }
 
     painter.save();
     painter.setClipRect(dest, Qt::IntersectClip);

@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -160,8 +157,10 @@ void drawShadow(QPainter& painter, const QPainterPath& outline)
         shadowPainter.translate(-area.topLeft());
         shadowPainter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.12));
     }
-    cv::Mat pixelsOfImage(image.height(), image.width(), CV_8UC4, image.bits(), static_cast<size_t>(image.bytesPerLine()));
-    gaussianBlur(pixelsOfImage, pixelsOfImage, sigma, cv::BORDER_CONSTANT);
+    // Without its blur the shadow is not drawn: a sharp copy of the shape would be wrong.
+    const PixelView pixelsOfImage = PixelView::of(image);
+    if (!gaussianBlur(pixelsOfImage, pixelsOfImage, sigma, PixelBorder::constant))
+        return;
     image.setDevicePixelRatio(dpr);
     painter.save();
     painter.setWorldTransform(QTransform());

@@ -1,9 +1,10 @@
 #include "Features/Annotate/Services/GaussianBlur.h"
 
-#include <opencv2/imgproc.hpp>
-
 #include <array>
 #include <cmath>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,19 +30,30 @@ std::array<int, 3> boxWidths(double sigma)
 
 } // namespace
 
-void gaussianBlur(const cv::Mat& src, cv::Mat& dst, double sigma, int borderType)
+ImageProcessingResult gaussianBlur(
+    const ImageProcessor& processor, const PixelView& src, const PixelView& dst, double sigma, PixelBorder border)
 {
     if (!(sigma > 0)) {
-        if (&dst != &src)
-            src.copyTo(dst);
-        return;
+        if (dst.data == src.data && dst.stride == src.stride)
+            return {};
+        if (src.isEmpty() || dst.isEmpty() || src.type != dst.type || src.width != dst.width || src.height != dst.height)
+            return std::unexpected(ImageProcessingError {u"the images differ in size or type"_s});
+        for (int y = 0; y < src.height; ++y)
+            std::memcpy(dst.data + y * dst.stride, src.data + y * src.stride, std::size_t(src.width) * PixelView::pixelBytes(src.type));
+        return {};
     }
-    if (sigma < kBoxFromSigma) {
-        cv::GaussianBlur(src, dst, cv::Size(0, 0), sigma, sigma, borderType);
-        return;
-    }
+    if (sigma < kBoxFromSigma)
+        return processor.gaussianBlur(src, dst, sigma, border);
     const std::array<int, 3> widths = boxWidths(sigma);
-    cv::blur(src, dst, cv::Size(widths[0], widths[0]), cv::Point(-1, -1), borderType);
+    if (auto first = processor.boxBlur(src, dst, widths[0], border); !first)
+        return first;
     for (std::size_t i = 1; i < widths.size(); ++i)
-        cv::blur(dst, dst, cv::Size(widths[i], widths[i]), cv::Point(-1, -1), borderType);
+        if (auto next = processor.boxBlur(dst, dst, widths[i], border); !next)
+            return next;
+    return {};
+}
+
+ImageProcessingResult gaussianBlur(const PixelView& src, const PixelView& dst, double sigma, PixelBorder border)
+{
+    return gaussianBlur(sharedImageProcessor(), src, dst, sigma, border);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
-#include <opencv2/core/mat.hpp>
+#include "Platform/ImageProcessor.h"
 
-// A Gaussian blur of standard deviation `sigma` pixels (`dst` may be `src`). Small deviations use
-// the exact kernel; from 3 pixels up three box blurs of matching variance stand in for it, which
-// costs the same whatever the deviation and differs from the exact blur by no more than a level or
-// two. `borderType` as OpenCV's (BORDER_REPLICATE, BORDER_CONSTANT, …).
-void gaussianBlur(const cv::Mat& src, cv::Mat& dst, double sigma, int borderType);
+// A Gaussian blur of standard deviation `sigma` pixels of `src` into `dst` (of its size and type;
+// it may be `src`) by `processor`. Small deviations use the exact kernel; from 3 pixels up three
+// box blurs of matching variance stand in for it, which costs the same whatever the deviation and
+// differs from the exact blur by no more than a level or two.
+ImageProcessingResult gaussianBlur(
+    const ImageProcessor& processor, const PixelView& src, const PixelView& dst, double sigma, PixelBorder border);
+
+// The same by the process's processor.
+ImageProcessingResult gaussianBlur(const PixelView& src, const PixelView& dst, double sigma, PixelBorder border);

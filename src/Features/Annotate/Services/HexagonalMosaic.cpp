@@ -1,7 +1,5 @@
 #include "Features/Annotate/Services/HexagonalMosaic.h"
 
-#include <opencv2/core.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,13 +47,14 @@ HexGrid gridFor(int width, int height, double cellScale)
 
 } // namespace
 
-void hexagonalMosaic(const cv::Mat& source, cv::Mat& target, double cellScale)
+bool hexagonalMosaic(const PixelView& source, const PixelView& target, double cellScale)
 {
-    CV_Assert(source.type() == CV_8UC4);
-    target.create(source.size(), source.type());
-    const int width = source.cols, height = source.rows;
-    if (width == 0 || height == 0)
-        return;
+    if (source.type != PixelView::Type::u8c4 || target.type != source.type || target.width != source.width
+        || target.height != source.height)
+        return false;
+    const int width = source.width, height = source.height;
+    if (width <= 0 || height <= 0)
+        return true;
     const HexGrid grid = gridFor(width, height, std::max(cellScale, 1.0));
 
     struct Sum {
@@ -65,7 +64,7 @@ void hexagonalMosaic(const cv::Mat& source, cv::Mat& target, double cellScale)
     std::vector<Sum> sums(static_cast<std::size_t>(grid.columns) * grid.rows);
     for (int row = 0; row < height; ++row) {
         const double y = height - row - 0.5;
-        const uchar* pixel = source.ptr<uchar>(row);
+        const uchar* pixel = source.data + row * source.stride;
         for (int column = 0; column < width; ++column, pixel += 4) {
             Sum& sum = sums[grid.cellAt(column + 0.5, y)];
             for (int c = 0; c < 4; ++c)
@@ -82,10 +81,11 @@ void hexagonalMosaic(const cv::Mat& source, cv::Mat& target, double cellScale)
     }
     for (int row = 0; row < height; ++row) {
         const double y = height - row - 0.5;
-        uchar* pixel = target.ptr<uchar>(row);
+        uchar* pixel = target.data + row * target.stride;
         for (int column = 0; column < width; ++column, pixel += 4) {
             const auto& colour = colours[grid.cellAt(column + 0.5, y)];
             std::copy(colour.begin(), colour.end(), pixel);
         }
     }
+    return true;
 }

@@ -12,9 +12,6 @@
 #include <QPainterPath>
 #include <QStringList>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -54,14 +51,6 @@ bool isAllocatable(QSize size)
            && qint64(size.width()) * size.height() <= ZoomCompositor::maximumFramePixels;
 }
 
-// A view of the image's pixels; the image must outlive it and stay unshared while it is written.
-cv::Mat matOf(const QImage& image)
-{
-    const int type = image.depth() == 8 ? CV_8UC1 : CV_8UC4;
-    return cv::Mat(image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
-                   std::size_t(image.bytesPerLine()));
-}
-
 QImage newFrame(QSize size)
 {
     QImage image(size, kFrameFormat);
@@ -80,13 +69,14 @@ QRect pixelRect(const QRectF& rect, QSize canvas)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), canvas);
 }
 
-int resampling(QSize from, QSize to)
+Interpolation resampling(QSize from, QSize to)
 {
-    return to.width() < from.width() && to.height() < from.height() ? cv::INTER_AREA : cv::INTER_LINEAR;
+    return to.width() < from.width() && to.height() < from.height() ? Interpolation::area : Interpolation::linear;
 }
 
-// The middle of `image` scaled uniformly to cover `size`, the excess cut evenly on both sides.
-QImage scaleToFill(const QImage& image, QSize size)
+// The middle of `image` scaled uniformly to cover `size`, the excess cut evenly on both sides; null
+// when there is no room for it, nothing when it could not be scaled.
+std::optional<QImage> scaleToFill(const QImage& image, QSize size)
 {
     const double scale = std::max(double(size.width()) / image.width(), double(size.height()) / image.height());
     const double width = size.width() / scale;
@@ -96,10 +86,9 @@ QImage scaleToFill(const QImage& image, QSize size)
                           & image.rect();
     QImage filled(size, kFrameFormat);
     if (filled.isNull() || visible.isEmpty())
-        return {};
-    cv::Mat destination = matOf(filled);
-    cv::resize(matOf(image)(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height())), destination,
-               destination.size(), 0, 0, resampling(visible.size(), size));
+        return QImage();
+    if (!sharedImageProcessor().resize(PixelView::of(image).region(visible), PixelView::of(filled), resampling(visible.size(), size)))
+        return std::nullopt;
     return filled;
 }
 
@@ -113,23 +102,24 @@ QPainterPath roundedRect(const QRectF& rect, double radius)
     return path;
 }
 
-// The canvas shadow of the rounded picture rectangle (output pixels), drawn before the picture.
-void drawShadow(QPainter& painter, QSize canvas, const QRectF& pictureRect, double radius, double intensity, double scale)
+// The canvas shadow of the rounded picture rectangle (output pixels), drawn before the picture;
+// false when it could not be made.
+bool drawShadow(QPainter& painter, QSize canvas, const QRectF& pictureRect, double radius, double intensity, double scale)
 {
     const double i = std::clamp(intensity, 0.0, 1.0);
     const double s = std::isfinite(scale) && scale > 0 ? scale : 1.0;
     if (!(i > 0) || pictureRect.isEmpty())
-        return;
+        return true;
     const double sigma = kShadowBlur * i * s / 2;
     const double offset = kShadowOffset * i * s;
     const int margin = int(std::ceil(3 * sigma)) + 1;
     const QRect area = pictureRect.translated(0, offset).toAlignedRect().adjusted(-margin, -margin, margin, margin)
                        & QRect(QPoint(0, 0), canvas);
     if (area.isEmpty())
-        return;
+        return true;
     QImage mask(area.size(), QImage::Format_Alpha8);
     if (mask.isNull())
-        return;
+        return false;
     mask.fill(0);
     {
         QPainter maskPainter(&mask);
@@ -137,12 +127,14 @@ void drawShadow(QPainter& painter, QSize canvas, const QRectF& pictureRect, doub
         maskPainter.translate(-area.x(), offset - area.y());
         maskPainter.fillPath(roundedRect(pictureRect, radius), Qt::black);
     }
-    cv::Mat pixels = matOf(mask);
-    gaussianBlur(pixels, pixels, sigma, cv::BORDER_CONSTANT);
+    const PixelView pixels = PixelView::of(mask);
+    if (!gaussianBlur(pixels, pixels, sigma, PixelBorder::constant))
+        return false;
     painter.save();
     painter.setOpacity(kShadowOpacity * i);
     painter.drawImage(area.topLeft(), mask);
     painter.restore();
+    return true;
 }
 
 } // namespace
@@ -251,7 +243,8 @@ ZoomCompositor::FrameResult ZoomCompositor::processFrame(const QImage& source, d
         QPainter painter(&*output);
         if (!painter.isActive())
             return failed;
-        drawShadow(painter, outputSize, pictureRect, radius, m_settings.shadowIntensity, m_settings.shadowScale);
+        if (!drawShadow(painter, outputSize, pictureRect, radius, m_settings.shadowIntensity, m_settings.shadowScale))
+            return failed;
         if (radius > 0) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
@@ -264,8 +257,6 @@ ZoomCompositor::FrameResult ZoomCompositor::processFrame(const QImage& source, d
         }
         painter.end();
         return std::move(*output);
-    } catch (const cv::Exception&) {
-        return failed;
     } catch (const std::bad_alloc&) {
         return failed;
     }
@@ -292,9 +283,8 @@ std::optional<QImage> ZoomCompositor::pictureOnCanvas(const QImage& source, cons
     const QRect target = pixelRect(fit, canvasSize);
     if (target.isEmpty())
         return canvas;
-    cv::Mat whole = matOf(canvas);
-    cv::Mat destination = whole(cv::Rect(target.x(), target.y(), target.width(), target.height()));
-    const cv::Mat pixels = matOf(frame);
+    const PixelView destination = PixelView::of(canvas).region(target);
+    const PixelView pixels = PixelView::of(frame);
     if (zoomed) {
         // The crop comes with the origin at the bottom left; rows here run from the top.
         const QRectF crop = ZoomCalculator::calculateCropRect(camera.center, camera.zoomLevel, frameSize);
@@ -310,11 +300,10 @@ std::optional<QImage> ZoomCompositor::pictureOnCanvas(const QImage& source, cons
         const double sy = fit.height() / crop.height();
         const double tx = fit.x() + (0.5 - (cropTopLeft.x() - source.x())) * sx - 0.5 - target.x();
         const double ty = fit.y() + (0.5 - (cropTopLeft.y() - source.y())) * sy - 0.5 - target.y();
-        const cv::Matx23d transform(sx, 0, tx, 0, sy, ty);
-        cv::warpAffine(pixels(cv::Rect(source.x(), source.y(), source.width(), source.height())), destination, transform,
-                       destination.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    } else {
-        cv::resize(pixels, destination, destination.size(), 0, 0, resampling(frame.size(), target.size()));
+        if (!sharedImageProcessor().warpAffine(pixels.region(source), destination, {sx, 0, tx, 0, sy, ty}))
+            return std::nullopt;
+    } else if (!sharedImageProcessor().resize(pixels, destination, resampling(frame.size(), target.size()))) {
+        return std::nullopt;
     }
     return canvas;
 }
@@ -323,14 +312,18 @@ std::optional<QImage> ZoomCompositor::backgroundImage(QSize size)
 {
     QImage image;
     bool fallback = false;
+    bool failed = false;
     std::visit(
         [&](const auto& value) {
             using Case = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<Case, BackgroundStyle::Wallpaper>) {
-                image = cachedImageBackground(value.url, size, false);
-                fallback = image.isNull();
-            } else if constexpr (std::is_same_v<Case, BackgroundStyle::Blurred>) {
-                image = cachedImageBackground(value.url, size, true);
+            if constexpr (std::is_same_v<Case, BackgroundStyle::Wallpaper> || std::is_same_v<Case, BackgroundStyle::Blurred>) {
+                const std::optional<QImage> wallpaper
+                    = cachedImageBackground(value.url, size, std::is_same_v<Case, BackgroundStyle::Blurred>);
+                if (!wallpaper) {
+                    failed = true;
+                    return;
+                }
+                image = *wallpaper;
                 fallback = image.isNull();
             } else {
                 image = newFrame(size);
@@ -349,6 +342,8 @@ std::optional<QImage> ZoomCompositor::backgroundImage(QSize size)
             }
         },
         m_settings.backgroundStyle.value());
+    if (failed)
+        return std::nullopt;
     if (fallback) {
         image = newFrame(size);
         if (!image.isNull())
@@ -359,26 +354,30 @@ std::optional<QImage> ZoomCompositor::backgroundImage(QSize size)
     return image;
 }
 
-QImage ZoomCompositor::cachedImageBackground(const BackgroundURL& url, QSize size, bool blurred)
+std::optional<QImage> ZoomCompositor::cachedImageBackground(const BackgroundURL& url, QSize size, bool blurred)
 {
     std::optional<CachedBackground>& cache = blurred ? m_cachedBlurred : m_cachedWallpaper;
     if (cache && cache->url == url && cache->size == size)
         return cache->image;
     const auto loaded = BackgroundImageLoader().load(url);
     if (!loaded)
-        return {};
+        return QImage();
     const QImage* picture = std::get_if<QImage>(&*loaded);
     if (!picture || picture->isNull())
-        return {};
+        return QImage();
     const QImage pixels = picture->format() == kFrameFormat ? *picture : picture->convertToFormat(kFrameFormat);
     if (pixels.isNull())
-        return {};
-    QImage filled = scaleToFill(pixels, size);
+        return QImage();
+    const std::optional<QImage> scaled = scaleToFill(pixels, size);
+    if (!scaled)
+        return std::nullopt;
+    QImage filled = *scaled;
     if (filled.isNull())
-        return {};
+        return filled;
     if (blurred) {
-        cv::Mat mat = matOf(filled);
-        gaussianBlur(mat, mat, kBlurredWallpaperSigma, cv::BORDER_CONSTANT);
+        const PixelView mat = PixelView::of(filled);
+        if (!gaussianBlur(mat, mat, kBlurredWallpaperSigma, PixelBorder::constant))
+            return std::nullopt;
     }
     cache = CachedBackground {url, size, filled};
     return filled;

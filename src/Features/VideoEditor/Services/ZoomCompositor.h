@@ -122,7 +122,9 @@ private:
     FrameResult processFrame(const QImage& source, double time);
     std::optional<QImage> pictureOnCanvas(const QImage& source, const VideoEditorCameraState& camera, QRectF& fit) const;
     std::optional<QImage> backgroundImage(QSize size);
-    QImage cachedImageBackground(const BackgroundURL& url, QSize size, bool blurred);
+    // The wallpaper scaled to fill `size` (blurred when asked); a null image when it cannot be
+    // loaded, nothing when it could not be scaled or blurred.
+    std::optional<QImage> cachedImageBackground(const BackgroundURL& url, QSize size, bool blurred);
 
     ZoomCompositorSettings m_settings;
     bool m_hasBackground = false;

@@ -1,10 +1,14 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureRegistration.h"
 
-#include <opencv2/core/utility.hpp>
-#include <opencv2/imgproc.hpp>
+#include "Platform/ImageProcessor.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcRegistration, "dezavovuru.ScrollingCaptureRegistration")
 
 namespace ScrollingStitch {
 
@@ -20,16 +24,28 @@ constexpr int kMaximumColumns = 160;
 
 // Grey values of a crop of the raster as 32-bit floats, each value the mean of `group` adjacent
 // columns (every second one of a wider group); rows keep their full resolution.
-cv::Mat greyCrop(const RasterImage& raster, int x0, int x1, int y0, int rows, int group)
+struct GreyCrop {
+    std::vector<float> values;
+    int columns = 0;
+    int rows = 0;
+
+    PixelView view()
+    {
+        return PixelView {reinterpret_cast<uchar*>(values.data()), columns, rows, qsizetype(columns) * qsizetype(sizeof(float)),
+            PixelView::Type::f32c1, QSize(columns, rows), {}};
+    }
+};
+
+GreyCrop greyCrop(const RasterImage& raster, int x0, int x1, int y0, int rows, int group)
 {
     const int columns = (x1 - x0) / group;
     const int stride = group >= 4 ? 2 : 1;
     const int samples = (group + stride - 1) / stride;
-    cv::Mat grey(rows, columns, CV_32FC1);
+    GreyCrop grey {std::vector<float>(std::size_t(rows) * std::size_t(columns)), columns, rows};
     const float weight = 0.001f / float(samples);
     for (int y = 0; y < rows; ++y) {
         const uchar* line = raster.pixels() + qsizetype(y0 + y) * raster.bytesPerRow + qsizetype(x0) * 4;
-        auto* target = grey.ptr<float>(y);
+        float* target = grey.values.data() + std::size_t(y) * std::size_t(columns);
         for (int x = 0; x < columns; ++x) {
             const uchar* source = line + qsizetype(x) * group * 4;
             int sum = 0;
@@ -41,40 +57,16 @@ cv::Mat greyCrop(const RasterImage& raster, int x0, int x1, int y0, int rows, in
     return grey;
 }
 
-// The windowed crop inside a zero frame twice its height (and DFT-friendly), so that a shift of
-// more than half the crop does not wrap round into a small one.
-cv::Mat paddedForRegistration(const cv::Mat& grey, const cv::Mat& window)
+// The shift measured in a region of `rows` rows whose columns are means of `group` frame columns;
+// `cropWidth` is the region's width in frame columns.
+std::optional<int> measuredShift(const std::optional<PhaseShift>& found, int rows, int group, int cropWidth)
 {
-    cv::Mat windowed;
-    cv::multiply(grey - cv::mean(grey)[0], window, windowed);
-    const int rows = cv::getOptimalDFTSize(grey.rows * 2);
-    const int cols = cv::getOptimalDFTSize(grey.cols);
-    cv::Mat padded;
-    cv::copyMakeBorder(windowed, padded, 0, rows - grey.rows, 0, cols - grey.cols, cv::BORDER_CONSTANT, 0);
-    return padded;
-}
-
-// The measured shift between two grey crops whose columns are means of `group` frame columns;
-// `cropWidth` is the crop's width in frame columns.
-std::optional<int> measureShift(cv::Mat before, cv::Mat after, int group, int cropWidth)
-{
-    const int rows = before.rows;
-    double scale = 1;
-    if (rows > kFullSizeRows) {
-        cv::resize(before, before, cv::Size(), 0.5, 0.5, cv::INTER_AREA);
-        cv::resize(after, after, cv::Size(), 0.5, 0.5, cv::INTER_AREA);
-        scale = 2;
-    }
-    if (before.cols < 2 || before.rows < 8)
+    if (!found)
         return std::nullopt;
-    cv::Mat window;
-    cv::createHanningWindow(window, before.size(), CV_32F);
-    double response = 0;
-    const cv::Point2d shift =
-        cv::phaseCorrelate(paddedForRegistration(before, window), paddedForRegistration(after, window), cv::noArray(),
-                           &response);
-    const double tx = shift.x * scale * group;
-    const double ty = shift.y * scale;
+    const double scale = rows > kFullSizeRows ? 2 : 1;
+    const double tx = found->x * scale * group;
+    const double ty = found->y * scale;
+    const double response = found->response;
     if (!std::isfinite(tx) || !std::isfinite(ty) || !std::isfinite(response) || response < kMinimumResponse)
         return std::nullopt;
     if (std::abs(ty) < 6 || std::abs(tx) > std::max(0.03 * cropWidth, 10.0))
@@ -82,6 +74,20 @@ std::optional<int> measureShift(cv::Mat before, cv::Mat after, int group, int cr
     const int measured = int(std::lround(std::abs(ty)));
     if (measured > std::max(18, rows - std::max(int(0.12 * rows), 72)))
         return std::nullopt;
+    return measured;
+}
+
+// The shifts of `regions` of the crops (side by side); none for each when the processor fails.
+std::vector<std::optional<int>> measureShifts(GreyCrop& before, GreyCrop& after, const QList<QRect>& regions, int group)
+{
+    std::vector<std::optional<int>> measured(std::size_t(regions.size()));
+    const auto found = sharedImageProcessor().phaseShifts(before.view(), after.view(), regions, kFullSizeRows);
+    if (!found) {
+        qCWarning(lcRegistration, "%s", qUtf8Printable(found.error().description()));
+        return measured;
+    }
+    for (qsizetype i = 0; i < regions.size(); ++i)
+        measured[std::size_t(i)] = measuredShift(found->at(i), regions[i].height(), group, regions[i].width() * group);
     return measured;
 }
 
@@ -102,8 +108,19 @@ std::optional<int> estimateVisionTranslation(const RasterImage& previous, const 
     if (x1 - x0 < 8 || rows < 8)
         return std::nullopt;
     const int group = columnGroup(x1 - x0);
-    return measureShift(greyCrop(previous, x0, x1, y0, rows, group), greyCrop(current, x0, x1, y0, rows, group), group,
-                        x1 - x0);
+    GreyCrop before = greyCrop(previous, x0, x1, y0, rows, group);
+    GreyCrop after = greyCrop(current, x0, x1, y0, rows, group);
+    // The measured width is the crop's in frame columns, remainder columns of the last group included.
+    std::optional<PhaseShift> found;
+    if (before.columns > 0) {
+        const auto shifts
+            = sharedImageProcessor().phaseShifts(before.view(), after.view(), {QRect(0, 0, before.columns, rows)}, kFullSizeRows);
+        if (!shifts)
+            qCWarning(lcRegistration, "%s", qUtf8Printable(shifts.error().description()));
+        else
+            found = shifts->front();
+    }
+    return measuredShift(found, rows, group, x1 - x0);
 }
 
 std::optional<VisionAlignmentEstimate> clusterMeasurements(std::vector<int> measurements)
@@ -145,29 +162,22 @@ std::optional<VisionAlignmentEstimate> estimateVisionAlignment(const RasterImage
     const int group = columnGroup(x1 - x0);
     if ((x1 - x0) / group < 2)
         return std::nullopt;
-    const cv::Mat before = greyCrop(previous, x0, x1, top, rows, group);
-    const cv::Mat after = greyCrop(current, x0, x1, top, rows, group);
+    GreyCrop before = greyCrop(previous, x0, x1, top, rows, group);
+    GreyCrop after = greyCrop(current, x0, x1, top, rows, group);
     // The regions, in order: all of the area; its columns inset; its middle rows.
-    std::vector<cv::Rect> regions{cv::Rect(0, 0, before.cols, rows)};
+    QList<QRect> regions {QRect(0, 0, before.columns, rows)};
     if (x1 - x0 >= 221) {
         const int inner = std::min(x1 - x0, 288) / 8;
         const int first = (inner + group - 1) / group;
-        const int end = std::min(std::max((x1 - x0 - inner) / group, first + 1), before.cols);
-        regions.emplace_back(first, 0, end - first, rows);
+        const int end = std::min(std::max((x1 - x0 - inner) / group, first + 1), before.columns);
+        regions.append(QRect(first, 0, end - first, rows));
     }
     if (rows >= 171) {
         const int middle = std::max(int(0.72 * rows), 96);
-        regions.emplace_back(0, (rows - middle) / 2, before.cols, middle);
+        regions.append(QRect(0, (rows - middle) / 2, before.columns, middle));
     }
-    // The regions are registered side by side on OpenCV's workers; the call returns when all are.
-    std::vector<std::optional<int>> measured(regions.size());
-    cv::parallel_for_(cv::Range(0, int(regions.size())), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i)
-            measured[size_t(i)] = measureShift(before(regions[size_t(i)]).clone(), after(regions[size_t(i)]).clone(),
-                                               group, regions[size_t(i)].width * group);
-    });
     std::vector<int> measurements;
-    for (const auto& m : measured)
+    for (const auto& m : measureShifts(before, after, regions, group))
         if (m)
             measurements.push_back(*m);
     return clusterMeasurements(std::move(measurements));
