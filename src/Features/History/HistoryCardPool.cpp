@@ -56,6 +56,8 @@ void HistoryCardPool::place(const QList<Placement>& placements, double scale, QP
         card->setGeometry(HistoryChrome::deviceRect(p.baseRect, scale).translated(origin.toPoint()));
         card->setOnScreen(onScreen);
         card->show();
+        if (!onScreen)
+            card->prepareForPaint();
     }
     for (auto it = m_cards.begin(); it != m_cards.end();) {
         if (!it.value() || !placed.contains(it.key())) {

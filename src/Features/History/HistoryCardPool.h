@@ -39,7 +39,8 @@ public:
 
     // Exactly these cards, at their rectangles times `scale` shifted by `origin` (host pixels).
     // Off screen (`onScreen` false, a host that is not shown yet) they are built and laid out
-    // but load no thumbnail and check no file until a later placement puts them on screen.
+    // but load no thumbnail and check no file until a later placement puts them on screen; their
+    // text is laid out meanwhile.
     void place(const QList<Placement>& placements, double scale, QPointF origin = {}, bool onScreen = true);
     void clear();
 

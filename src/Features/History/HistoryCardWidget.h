@@ -23,6 +23,9 @@ public:
     virtual void setOnScreen(bool onScreen) = 0;
     // The card's size at scale 1 for a width at scale 1.
     virtual QSizeF baseSize(double baseWidth) const = 0;
+    // Does ahead what its next paint would do first at its size and scale (laying out its text),
+    // for a card placed off screen before it shows.
+    virtual void prepareForPaint() { }
 
 signals:
     // A single click, with the modifiers held (the view selects).

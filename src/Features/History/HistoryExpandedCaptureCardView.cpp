@@ -60,10 +60,10 @@ const QImage& sharedLayer(const LayerKey& key, const std::function<void(QPainter
     made.emplace_back(key, std::move(image));
     return made.back().second;
 }
-}  // namespace
+} // namespace
 
-HistoryExpandedCaptureCardView::HistoryExpandedCaptureCardView(const CaptureHistoryRecord& record, HistoryCardContext& context,
-                                                               QWidget* parent)
+HistoryExpandedCaptureCardView::HistoryExpandedCaptureCardView(
+    const CaptureHistoryRecord& record, HistoryCardContext& context, QWidget* parent)
     : HistoryCaptureCardBase(HistoryCardKind::expanded, record, context, parent)
 {
 }
@@ -71,8 +71,8 @@ HistoryExpandedCaptureCardView::HistoryExpandedCaptureCardView(const CaptureHist
 QSizeF HistoryExpandedCaptureCardView::baseSize(double baseWidth) const
 {
     const double previewHeight = std::max(0.0, baseWidth - 2 * inset) / previewAspectRatio;
-    return {baseWidth, 2 * inset + previewHeight + kTextGap + QFontMetricsF(cardTitleFont()).height() + kLineGap +
-                           QFontMetricsF(timeFont()).height()};
+    return {baseWidth,
+        2 * inset + previewHeight + kTextGap + QFontMetricsF(cardTitleFont()).height() + kLineGap + QFontMetricsF(timeFont()).height()};
 }
 
 QRectF HistoryExpandedCaptureCardView::previewRect() const
@@ -145,30 +145,58 @@ void HistoryExpandedCaptureCardView::paintCard(QPainter& painter, const QRectF& 
         put(LayerKey::over, over);
     }
 
-    const QFont title = cardTitleFont();
-    const double titleHeight = QFontMetricsF(title).height();
-    const QRectF titleRect(inset, preview.bottom() + kTextGap, preview.width(), titleHeight);
-    painter.setPen(HistoryColor{HistoryColor::Base::primary, 1}.resolve(p));
-    drawLine(painter, m_title, historyCardDisplayTitle(record()), title, titleRect, Qt::ElideMiddle);
-
-    const QFont time = timeFont();
-    const QRectF timeRect(inset, titleRect.bottom() + kLineGap, preview.width(), QFontMetricsF(time).height());
+    const TextLines lines = textLines();
+    painter.setPen(HistoryColor {HistoryColor::Base::primary, 1}.resolve(p));
+    drawLine(painter, m_title, lines.title, cardTitleFont(), lines.titleRect, Qt::ElideMiddle);
     painter.setPen(colors.timeLabel.resolve(p));
-    const QString text = HistoryFormatterCache::relativeShort().localizedString(record().capturedAt, QDateTime::currentDateTimeUtc());
-    drawLine(painter, m_time, text, time, timeRect, Qt::ElideRight);
+    drawLine(painter, m_time, lines.time, timeFont(), lines.timeRect, Qt::ElideRight);
+}
+
+HistoryExpandedCaptureCardView::TextLines HistoryExpandedCaptureCardView::textLines() const
+{
+    const QRectF preview = previewRect();
+    const QRectF titleRect(inset, preview.bottom() + kTextGap, preview.width(), QFontMetricsF(cardTitleFont()).height());
+    const QRectF timeRect(inset, titleRect.bottom() + kLineGap, preview.width(), QFontMetricsF(timeFont()).height());
+    return {historyCardDisplayTitle(record()), titleRect,
+        HistoryFormatterCache::relativeShort().localizedString(record().capturedAt, QDateTime::currentDateTimeUtc()), timeRect};
+}
+
+void HistoryExpandedCaptureCardView::prepareForPaint()
+{
+    if (size().isEmpty())
+        return;
+    // The painter's transform but for its translation: the panel scale on the device's ratio.
+    const double ratio = panelScale() * devicePixelRatioF();
+    const QTransform transform = QTransform::fromScale(ratio, ratio);
+    const TextLines lines = textLines();
+    const auto prepare = [&](Line& line, const QString& text, const QFont& lineFont, double width, Qt::TextElideMode elide) {
+        layOutLine(line, text, lineFont, width, elide);
+        if (line.preparedRatio == ratio)
+            return;
+        line.laidOut.prepare(transform, lineFont.resolve(font()));
+        line.preparedRatio = ratio;
+    };
+    prepare(m_title, lines.title, cardTitleFont(), lines.titleRect.width(), Qt::ElideMiddle);
+    prepare(m_time, lines.time, timeFont(), lines.timeRect.width(), Qt::ElideRight);
+}
+
+void HistoryExpandedCaptureCardView::layOutLine(Line& line, const QString& text, const QFont& font, double width, Qt::TextElideMode elide)
+{
+    if (line.text == text && line.font == font && line.width == width)
+        return;
+    line.text = text;
+    line.font = font;
+    line.width = width;
+    line.preparedRatio = 0;
+    line.laidOut = QStaticText(QFontMetricsF(font).elidedText(text, elide, width));
+    line.laidOut.setTextFormat(Qt::PlainText);
+    line.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
 }
 
 void HistoryExpandedCaptureCardView::drawLine(
     QPainter& painter, Line& line, const QString& text, const QFont& font, const QRectF& rect, Qt::TextElideMode elide)
 {
-    if (line.text != text || line.font != font || line.width != rect.width()) {
-        line.text = text;
-        line.font = font;
-        line.width = rect.width();
-        line.laidOut = QStaticText(QFontMetricsF(font).elidedText(text, elide, rect.width()));
-        line.laidOut.setTextFormat(Qt::PlainText);
-        line.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    }
+    layOutLine(line, text, font, rect.width(), elide);
     // One line as tall as the rectangle: its top is the rectangle's, as a vertically centred line.
     painter.setFont(font);
     painter.drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - QFontMetricsF(font).height()) / 2), line.laidOut);

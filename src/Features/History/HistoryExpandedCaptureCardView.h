@@ -16,6 +16,7 @@ public:
     HistoryExpandedCaptureCardView(const CaptureHistoryRecord& record, HistoryCardContext& context, QWidget* parent = nullptr);
 
     QSizeF baseSize(double baseWidth) const override;
+    void prepareForPaint() override;
 
 protected:
     QRectF previewRect() const override;
@@ -29,7 +30,17 @@ private:
         QFont font;
         double width = -1;
         QStaticText laidOut;
+        double preparedRatio = 0; // the pixel ratio its glyphs were placed for, 0 for none
     };
+    struct TextLines {
+        QString title;
+        QRectF titleRect;
+        QString time;
+        QRectF timeRect;
+    };
+    // The title and time texts and their rectangles, in points at scale 1.
+    TextLines textLines() const;
+    static void layOutLine(Line& line, const QString& text, const QFont& font, double width, Qt::TextElideMode elide);
     static void drawLine(
         QPainter& painter, Line& line, const QString& text, const QFont& font, const QRectF& rect, Qt::TextElideMode elide);
 

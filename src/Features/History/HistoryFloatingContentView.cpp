@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -40,25 +41,53 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    double scale = 1;
-    double radius = 30;
     ColorScheme scheme = ColorScheme::light;
 
+    void setOutline(double scale, double radius)
+    {
+        if (scale == m_scale && radius == m_radius)
+            return;
+        m_scale = scale;
+        m_radius = radius;
+        updateMask();
+        update();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent*) override { updateMask(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        m_painted.draw(painter, *this, std::tuple(scale, radius, scheme), [this](QPainter& p) {
+        m_painted.draw(painter, *this, std::tuple(m_scale, m_radius, scheme), [this](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing);
-            p.scale(scale, scale);
-            const QRectF r = QRectF(QPointF(0, 0), QSizeF(size()) / scale).adjusted(0.5, 0.5, -0.5, -0.5);
+            p.scale(m_scale, m_scale);
+            const QRectF r = QRectF(QPointF(0, 0), QSizeF(size()) / m_scale).adjusted(0.5, 0.5, -0.5, -0.5);
             p.setPen(QPen(HistoryChrome::white(scheme == ColorScheme::dark ? 0.1 : 0.72), 1));
             p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(r, radius, radius);
+            p.drawRoundedRect(r, m_radius, m_radius);
         });
     }
 
 private:
+    // Only the band along the edges and the corners holds the outline: a repaint inside the
+    // panel does not put the border's clear pixels down again.
+    void updateMask()
+    {
+        const int w = width(), h = height();
+        const int edge = int(std::ceil(1.5 * m_scale)) + 1;
+        const int corner = int(std::ceil((m_radius + 1.5) * m_scale)) + 1;
+        if (w <= 2 * corner || h <= 2 * corner) {
+            clearMask();
+            return;
+        }
+        QRegion inside(corner, edge, w - 2 * corner, h - 2 * edge);
+        inside += QRect(edge, corner, w - 2 * edge, h - 2 * corner);
+        setMask(QRegion(rect()) - inside);
+    }
+
+    double m_scale = 1;
+    double m_radius = 30;
+
     HistoryPaintCache<std::tuple<double, double, ColorScheme>> m_painted;
 };
 
@@ -374,11 +403,11 @@ void HistoryFloatingContentView::relayout()
         {static_cast<QWidget*>(m_backdrop), static_cast<QWidget*>(m_compact), static_cast<QWidget*>(m_expanded), m_border})
         layer->setGeometry(frame);
     auto* border = static_cast<PanelBorder*>(m_border);
-    border->scale = scale;
-    border->radius = HistoryFloatingLayout::baseCornerRadius(mode);
+    const double radius = HistoryFloatingLayout::baseCornerRadius(mode);
+    border->setOutline(scale, radius);
     // The backdrop keeps to the panel's rounded outline, so a translucent panel's corners stay clear.
     HistoryBackdropLook look = m_backdrop->look();
-    look.cornerRadius = border->radius;
+    look.cornerRadius = radius;
     m_backdrop->setLook(look);
     m_compact->setVisible(mode == Mode::compact);
     m_expanded->setVisible(mode == Mode::expanded);
