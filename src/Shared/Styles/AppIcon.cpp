@@ -21,10 +21,5 @@ QIcon AppIcon::bundled()
 
 QIcon AppIcon::icon()
 {
-    if (QIcon::hasThemeIcon(themeName())) {
-        const QIcon themed = QIcon::fromTheme(themeName());
-        if (!themed.pixmap(QSize(64, 64)).isNull())
-            return themed;
-    }
     return bundled();
 }

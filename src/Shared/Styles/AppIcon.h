@@ -6,10 +6,11 @@
 // The application's own icon, for the window icon and every view that draws it.
 class AppIcon {
 public:
-    // The icon theme's entry of the installed program; when the theme has none (the program was
-    // not installed), the drawing built into the program. Never an empty icon. GUI thread.
+    // The program's own drawing, built into it: the same whether or not the program is installed,
+    // and found without walking the icon theme (the window icon is set before the tray icon).
+    // Never an empty icon. GUI thread.
     static QIcon icon();
-    // The icon theme name the desktop file installs.
+    // The icon theme name the desktop file installs (for launchers; the program draws its own).
     static QString themeName();
     // The built-in drawing, ":/icons/com.vuro.dadevoviza.svg".
     static QIcon bundled();
