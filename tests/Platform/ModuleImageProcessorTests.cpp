@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kModule = u"dezavovuru-imageprocessing.so"_s;
+const QString kProcessingModule = u"dezavovuru-imageprocessing.so"_s;
 
 QImage picture(QSize size)
 {
@@ -54,7 +54,7 @@ PixelView greyView(std::vector<float>& values, int columns, int rows)
 
 TEST(ModuleImageProcessor, TheProcessProcessorWorksThroughTheModuleBesideThePlatform)
 {
-    ASSERT_TRUE(QFile::exists(PlatformModule::folder() + u'/' + kModule)) << PlatformModule::folder().toStdString();
+    ASSERT_TRUE(QFile::exists(PlatformModule::folder() + u'/' + kProcessingModule)) << PlatformModule::folder().toStdString();
     const OpenCvImageProcessor direct;
     const QImage source = picture(QSize(301, 157));
     QImage throughModule(120, 64, source.format()), linked(120, 64, source.format());
@@ -74,13 +74,13 @@ TEST(ModuleImageProcessor, AMissingOrBrokenModuleFailsEveryCallSayingWhy)
     ASSERT_TRUE(empty.isValid());
     // A file of the module's name that is no shared object.
     const QTemporaryDir junkFolder;
-    QFile junk(junkFolder.filePath(kModule));
+    QFile junk(junkFolder.filePath(kProcessingModule));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not an ELF file");
     junk.close();
     // A shared object of the module's name without the module's function.
     const QTemporaryDir otherFolder;
-    ASSERT_TRUE(QFile::copy(PlatformModule::folder() + u"/dezavovuru-textrecognition.so"_s, otherFolder.filePath(kModule)));
+    ASSERT_TRUE(QFile::copy(PlatformModule::folder() + u"/dezavovuru-textrecognition.so"_s, otherFolder.filePath(kProcessingModule)));
 
     QImage image = picture(QSize(40, 30));
     const QImage before = image.copy();
@@ -100,7 +100,7 @@ TEST(ModuleImageProcessor, AMissingOrBrokenModuleFailsEveryCallSayingWhy)
         for (const auto& result : results) {
             ASSERT_FALSE(result.has_value());
             EXPECT_TRUE(result.error().description().contains(u"not installed"_s)) << result.error().description().toStdString();
-            EXPECT_TRUE(result.error().detail.contains(kModule)) << result.error().detail.toStdString();
+            EXPECT_TRUE(result.error().detail.contains(kProcessingModule)) << result.error().detail.toStdString();
         }
         EXPECT_FALSE(found);
         const auto shifts = processor.phaseShifts(greyView(grey, 16, 32), greyView(grey, 16, 32), {QRect(0, 0, 16, 32)}, 1080);
@@ -109,7 +109,7 @@ TEST(ModuleImageProcessor, AMissingOrBrokenModuleFailsEveryCallSayingWhy)
         // The callers see the same error: the subject estimate fails instead of giving an empty mask.
         const auto mask = GrabCutSubjectMaskEstimator(processor).subjectMask(picture(QSize(200, 150)));
         ASSERT_FALSE(mask.has_value());
-        EXPECT_TRUE(mask.error().description().contains(kModule)) << mask.error().description().toStdString();
+        EXPECT_TRUE(mask.error().description().contains(kProcessingModule)) << mask.error().description().toStdString();
         EXPECT_EQ(image, before);
     }
 }
