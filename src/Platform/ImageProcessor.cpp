@@ -92,56 +92,38 @@ std::expected<const ImageProcessor*, ImageProcessingError> ModuleImageProcessor:
 
 ImageProcessingResult ModuleImageProcessor::resize(const PixelView& source, const PixelView& destination, Interpolation interpolation) const
 {
-    const auto loaded = processor();
-    if (!loaded)
-        return std::unexpected(loaded.error());
-    return (*loaded)->resize(source, destination, interpolation);
+    return forward(&ImageProcessor::resize, source, destination, interpolation);
 }
 
 ImageProcessingResult ModuleImageProcessor::gaussianBlur(
     const PixelView& source, const PixelView& destination, double sigma, PixelBorder border) const
 {
-    const auto loaded = processor();
-    if (!loaded)
-        return std::unexpected(loaded.error());
-    return (*loaded)->gaussianBlur(source, destination, sigma, border);
+    return forward(&ImageProcessor::gaussianBlur, source, destination, sigma, border);
 }
 
 ImageProcessingResult ModuleImageProcessor::boxBlur(
     const PixelView& source, const PixelView& destination, int width, PixelBorder border) const
 {
-    const auto loaded = processor();
-    if (!loaded)
-        return std::unexpected(loaded.error());
-    return (*loaded)->boxBlur(source, destination, width, border);
+    return forward(&ImageProcessor::boxBlur, source, destination, width, border);
 }
 
 ImageProcessingResult ModuleImageProcessor::warpAffine(
     const PixelView& source, const PixelView& destination, const std::array<double, 6>& transform) const
 {
-    const auto loaded = processor();
-    if (!loaded)
-        return std::unexpected(loaded.error());
-    return (*loaded)->warpAffine(source, destination, transform);
+    return forward(&ImageProcessor::warpAffine, source, destination, transform);
 }
 
 std::expected<QList<std::optional<PhaseShift>>, ImageProcessingError> ModuleImageProcessor::phaseShifts(
     const PixelView& before, const PixelView& after, const QList<QRect>& regions, int halveAbove) const
 {
-    const auto loaded = processor();
-    if (!loaded)
-        return std::unexpected(loaded.error());
-    return (*loaded)->phaseShifts(before, after, regions, halveAbove);
+    return forward(&ImageProcessor::phaseShifts, before, after, regions, halveAbove);
 }
 
 ImageProcessingResult ModuleImageProcessor::grabCutSubject(
     const PixelView& rgb, const PixelView& labels, int iterations, const PixelView& subject, bool& found) const
 {
     found = false;
-    const auto loaded = processor();
-    if (!loaded)
-        return std::unexpected(loaded.error());
-    return (*loaded)->grabCutSubject(rgb, labels, iterations, subject, found);
+    return forward(&ImageProcessor::grabCutSubject, rgb, labels, iterations, subject, found);
 }
 
 const ImageProcessor& sharedImageProcessor()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 // Pixels of one channel type, laid out in rows `stride` bytes apart; a view, never an owner.
 // Filters take the pixels around a region from the view it was cut from, as OpenCV does.
@@ -121,6 +122,16 @@ public:
         const PixelView& rgb, const PixelView& labels, int iterations, const PixelView& subject, bool& found) const override;
 
 private:
+    // `method` of the module's processor, or the error of its loading.
+    template <typename Result, typename... Parameters, typename... Arguments>
+    Result forward(Result (ImageProcessor::*method)(Parameters...) const, Arguments&&... arguments) const
+    {
+        const auto loaded = processor();
+        if (!loaded)
+            return std::unexpected(loaded.error());
+        return ((*loaded)->*method)(std::forward<Arguments>(arguments)...);
+    }
+
     Loader m_loader;
     mutable std::once_flag m_loaded;
     mutable std::expected<const ImageProcessor*, QString> m_processor;
