@@ -1,7 +1,9 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
 
+#include "Platform/GrayscaleImage.h"
 #include "Platform/ProcessMemory.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -712,15 +714,20 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         return std::unexpected(probed.error());
 
     // Onto white (transparent parts read as background), then grey, at the capture's own size.
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
+    // An opaque capture (RGB32, as screens give it) is its own flat copy; painting takes no colour
+    // space along, so neither does the copy.
+    QImage flat = image;
+    if (image.format() == QImage::Format_RGB32) {
+        flat.setColorSpace(QColorSpace());
+    } else {
+        flat = QImage(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
         QPainter painter(&flat);
         QImage source = image;
         source.setDevicePixelRatio(1);
         painter.drawImage(flat.rect(), source);
     }
-    const QImage gray = flat.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gray = grayscaleCopy(flat);
     // The page read whole: `gray`, or its 2× copy for small text (see below).
     QImage doubled;
     const QImage* page = &gray;
