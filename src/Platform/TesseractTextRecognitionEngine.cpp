@@ -505,7 +505,6 @@ struct TesseractTextRecognitionEngine::Impl {
             api->SetVariable("min_characters_to_try", "20");
         } else {
             api->SetPageSegMode(tesseract::PSM_AUTO);
-            api->SetVariable("lstm_choice_mode", "2"); // per-symbol alternatives for the readings
         }
         return api;
     }
@@ -765,6 +764,9 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // An image on a recogniser in `mode`; `pixels` is 1 for the page's own size, 2 for a 2× copy.
     const auto setImage = [&](tesseract::TessBaseAPI& api, const QImage& pixels, int pixelScale, tesseract::PageSegMode mode) {
         keepEachReadSerial();
+        // Per-symbol alternatives, which only the accurate level's readings offer: their search
+        // takes a good part of the line recogniser's time.
+        api.SetVariable("lstm_choice_mode", settings.accurate ? "2" : "0");
         api.SetPageSegMode(mode);
         api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), 1, int(pixels.bytesPerLine()));
         api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * pixelScale));
