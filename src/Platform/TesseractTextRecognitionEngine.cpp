@@ -1,7 +1,9 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
 
+#include "Platform/GrayscaleImage.h"
 #include "Platform/ProcessMemory.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -503,7 +505,6 @@ struct TesseractTextRecognitionEngine::Impl {
             api->SetVariable("min_characters_to_try", "20");
         } else {
             api->SetPageSegMode(tesseract::PSM_AUTO);
-            api->SetVariable("lstm_choice_mode", "2"); // per-symbol alternatives for the readings
         }
         return api;
     }
@@ -712,15 +713,20 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         return std::unexpected(probed.error());
 
     // Onto white (transparent parts read as background), then grey, at the capture's own size.
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
+    // An opaque capture (RGB32, as screens give it) is its own flat copy; painting takes no colour
+    // space along, so neither does the copy.
+    QImage flat = image;
+    if (image.format() == QImage::Format_RGB32) {
+        flat.setColorSpace(QColorSpace());
+    } else {
+        flat = QImage(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
         QPainter painter(&flat);
         QImage source = image;
         source.setDevicePixelRatio(1);
         painter.drawImage(flat.rect(), source);
     }
-    const QImage gray = flat.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gray = grayscaleCopy(flat);
     // The page read whole: `gray`, or its 2× copy for small text (see below).
     QImage doubled;
     const QImage* page = &gray;
@@ -758,6 +764,9 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // An image on a recogniser in `mode`; `pixels` is 1 for the page's own size, 2 for a 2× copy.
     const auto setImage = [&](tesseract::TessBaseAPI& api, const QImage& pixels, int pixelScale, tesseract::PageSegMode mode) {
         keepEachReadSerial();
+        // Per-symbol alternatives, which only the accurate level's readings offer: their search
+        // takes a good part of the line recogniser's time.
+        api.SetVariable("lstm_choice_mode", settings.accurate ? "2" : "0");
         api.SetPageSegMode(mode);
         api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), 1, int(pixels.bytesPerLine()));
         api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * pixelScale));
