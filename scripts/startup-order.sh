@@ -40,14 +40,21 @@ cat >"$home/.config/didorazozavoru/defaults.json" <<'EOF'
 {"format": 1, "values": {"onboardingCompleted": {"bool": true}, "seenFeatureCampaigns": {"array": [{"string": "smart_element_capture"}]}}}
 EOF
 
+# A first start, not recorded, writes the files (settings, shortcuts, configuration, history) that
+# every later start reads.
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_STATE_HOME="$home/.local/state" XDG_CACHE_HOME="$home/.cache" \
     dbus-run-session -- bash -c '
-        valgrind --tool=callgrind --trace-children=yes --demangle=no --callgrind-out-file="$1" "$2" >/dev/null 2>&1 &
+        "$1" >/dev/null 2>&1 &
+        first=$!
+        sleep 10
+        kill -TERM "$first"
+        wait "$first" || true
+        valgrind --tool=callgrind --trace-children=yes --demangle=no --callgrind-out-file="$2" "$1" >/dev/null 2>&1 &
         grind=$!
         sleep "$3"
         kill -TERM "$grind"
-        wait "$grind" || true' _ "$work/callgrind.out" "$program" "$seconds"
+        wait "$grind" || true' _ "$program" "$work/callgrind.out" "$seconds"
 
 python3 - "$work/callgrind.out" "$root/cmake/dezavovuru-app.order" <<'EOF'
 import re, sys

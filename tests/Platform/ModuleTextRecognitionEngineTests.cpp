@@ -1,5 +1,5 @@
-// The text recognition engine the process loads from its module on first use, and the loading of
-// the modules and of libheif.
+// The text recognition engine the process loads from its module on first use, the stand-in of
+// libcurl the module finds, and the loading of the modules and of libheif.
 
 #include "Platform/HeifApi.h"
 #include "Platform/ModuleTextRecognitionEngine.h"
@@ -9,10 +9,12 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <thread>
 #include <vector>
 
@@ -104,6 +106,45 @@ TEST(PlatformModule, ResolveNamesTheMissingFunction)
     const auto missing = PlatformModule::resolve(PlatformModule::folder(), kModule, "dz_no_such_function");
     ASSERT_FALSE(missing.has_value());
     EXPECT_TRUE(missing.error().contains(u"dz_no_such_function"_s)) << missing.error().toStdString();
+}
+
+TEST(CurlStandIn, EachFunctionCallsTheRealLibrarys)
+{
+    const QString path = PlatformModule::folder() + u"/dezavovuru-libs/libcurl.so.4"_s;
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "built without the stand-in";
+    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto init = reinterpret_cast<void* (*)()>(dlsym(library, "curl_easy_init"));
+    const auto setopt = reinterpret_cast<int (*)(void*, int, ...)>(dlsym(library, "curl_easy_setopt"));
+    const auto perform = reinterpret_cast<int (*)(void*)>(dlsym(library, "curl_easy_perform"));
+    const auto cleanup = reinterpret_cast<void (*)(void*)>(dlsym(library, "curl_easy_cleanup"));
+    const auto strerror = reinterpret_cast<const char* (*)(int)>(dlsym(library, "curl_easy_strerror"));
+    ASSERT_TRUE(init && setopt && perform && cleanup && strerror);
+    EXPECT_STREQ(strerror(0), "No error");
+    EXPECT_STREQ(strerror(6), "Couldn't resolve host name");
+
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile present(folder.filePath(u"present.png"_s));
+    ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.write("bytes");
+    present.close();
+    constexpr int url = 10002, noBody = 44, unknownOption = 99999; // CURLOPT_URL, CURLOPT_NOBODY
+    const struct { QString file; int result; } cases[] = {
+        {u"present.png"_s, 0}, {u"missing.png"_s, 37}, // CURLE_OK, CURLE_FILE_COULDNT_READ_FILE
+    };
+    for (const auto& c : cases) {
+        void* handle = init();
+        ASSERT_NE(handle, nullptr);
+        const QByteArray address = QUrl::fromLocalFile(folder.filePath(c.file)).toEncoded();
+        EXPECT_EQ(setopt(handle, url, address.constData()), 0);
+        EXPECT_EQ(setopt(handle, noBody, 1L), 0);
+        EXPECT_EQ(setopt(handle, unknownOption, 1L), 48); // CURLE_UNKNOWN_OPTION
+        EXPECT_EQ(perform(handle), c.result) << c.file.toStdString();
+        cleanup(handle);
+    }
+    dlclose(library);
 }
 
 TEST(HeifLibrary, OpensTheBuiltAgainstLibraryAndNamesAMissingOne)

@@ -112,17 +112,25 @@ QString URLSessionError::description() const
 }
 
 NetworkURLSession::NetworkURLSession(QNetworkAccessManager& manager)
-    : m_manager(manager), m_uploads(std::make_unique<HTTPUploadClient>())
+    : m_manager(&manager), m_uploads(std::make_unique<HTTPUploadClient>())
 {
 }
+
+NetworkURLSession::NetworkURLSession() : m_uploads(std::make_unique<HTTPUploadClient>()) {}
 
 NetworkURLSession::~NetworkURLSession() = default;
 
 NetworkURLSession& NetworkURLSession::shared()
 {
-    static QNetworkAccessManager* manager = new QNetworkAccessManager;
-    static NetworkURLSession* session = new NetworkURLSession(*manager);
+    static NetworkURLSession* session = new NetworkURLSession();
     return *session;
+}
+
+QNetworkAccessManager& NetworkURLSession::manager()
+{
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager; // the process's, never destroyed
+    return *m_manager;
 }
 
 void NetworkURLSession::data(const URLRequest& request, std::function<void(Result)> done)
@@ -131,8 +139,8 @@ void NetworkURLSession::data(const URLRequest& request, std::function<void(Resul
         return done(std::unexpected(cancelledError()));
     // HEAD goes as Qt's own head(): as a custom verb its reply would wait for the body that the
     // announced Content-Length describes and that never comes.
-    QNetworkReply* reply = request.method == "HEAD" ? m_manager.head(timed(request))
-                                                    : m_manager.sendCustomRequest(timed(request), request.method, request.body);
+    QNetworkReply* reply = request.method == "HEAD" ? manager().head(timed(request))
+                                                    : manager().sendCustomRequest(timed(request), request.method, request.body);
     finishWith(reply, request, std::move(done));
 }
 

@@ -15,7 +15,7 @@ public:
     explicit NetworkURLSession(QNetworkAccessManager& manager);
     ~NetworkURLSession() override;
 
-    // Over a manager of its own; never destroyed.
+    // Over a manager of its own, made at the first data request; never destroyed.
     static NetworkURLSession& shared();
 
     void data(const URLRequest& request, std::function<void(Result)> done) override;
@@ -23,6 +23,9 @@ public:
                 std::shared_ptr<URLSessionUploadProgressDelegate> delegate, std::function<void(Result)> done) override;
 
 private:
-    QNetworkAccessManager& m_manager;
+    NetworkURLSession(); // the manager comes with the first data request
+    QNetworkAccessManager& manager();
+
+    QNetworkAccessManager* m_manager = nullptr;
     std::unique_ptr<HTTPUploadClient> m_uploads;
 };

@@ -84,7 +84,7 @@ void SoftwareUpdater::setLastUpdateCheckDate(const QDateTime& when)
 }
 
 UpdaterManager::UpdaterManager(Dependencies dependencies, QObject* parent)
-    : QObject(parent), m_deps(std::move(dependencies)), m_updater(m_deps.defaults), m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_deps(std::move(dependencies)), m_updater(m_deps.defaults)
 {
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
                       isUpdateEnabled() ? u"Updater started"_s : u"Updater not started (development build)"_s);
@@ -180,6 +180,8 @@ void UpdaterManager::startCheck(bool userInitiated)
     QNetworkRequest request(m_deps.feedUrl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, userInitiated] {
         reply->deleteLater();

@@ -98,7 +98,7 @@ private:
 
     Dependencies m_deps;
     SoftwareUpdater m_updater;
-    QNetworkAccessManager* m_network = nullptr;
+    QNetworkAccessManager* m_network = nullptr; // made at the first check
     QTimer* m_schedule = nullptr;
     bool m_checking = false;
 };
