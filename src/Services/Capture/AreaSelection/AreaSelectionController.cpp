@@ -948,6 +948,7 @@ void AreaSelectionController::startLivePassthroughInputIfNeeded()
     m_isLivePassthroughInputActive = true;
     m_hasRevealedLivePassthroughDim = false;
     m_lastLivePassthroughPointerLocation.reset();
+    m_livePassthroughPressDisplayID.reset();
     for (const AreaSelectionScreen& screen : currentScreens())
         if (screen.displayID && m_livePassthroughHiddenDisplayIDs.insert(*screen.displayID).second && d.hideCursor)
             d.hideCursor(*screen.displayID);
@@ -966,6 +967,7 @@ void AreaSelectionController::stopLivePassthroughInput()
     m_lastProcessedLivePassthroughHoverPoint.reset();
     m_lastProcessedLivePassthroughDisplayID.reset();
     m_lastLivePassthroughPointerLocation.reset();
+    m_livePassthroughPressDisplayID.reset();
     for (const uint32_t displayID : std::exchange(m_livePassthroughHiddenDisplayIDs, {}))
         if (d.showCursor)
             d.showCursor(displayID);
@@ -1106,11 +1108,19 @@ void AreaSelectionController::handleLivePassthroughButton(CaptureButtonEvent but
         return;
     const bool crossDisplayDrag =
         m_interactionMode == AreaSelectionInteractionMode::manualRegion && m_manualSelection.isDragging();
+    const auto pressed = [&]() -> AreaSelectionPooledWindow* {
+        if (m_livePassthroughPressDisplayID)
+            if (AreaSelectionPooledWindow* owner = pooledWindow(*m_livePassthroughPressDisplayID))
+                return owner;
+        return window(screenPoint);
+    };
     switch (button) {
     case CaptureButtonEvent::leftMouseDown:
-        if (AreaSelectionPooledWindow* under = window(screenPoint))
+        m_livePassthroughPressDisplayID.reset();
+        if (AreaSelectionPooledWindow* under = window(screenPoint)) {
+            m_livePassthroughPressDisplayID = displayIDOf(under);
             under->handleLivePassthroughMouseDown(screenPoint);
-        else
+        } else
             logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                          u"Live passthrough consumed leftMouseDown with no pooled window under the point"_s,
                          {{u"screenPoint"_s, u"(%1, %2)"_s.arg(QString::number(screenPoint.x(), 'f', 1),
@@ -1120,15 +1130,18 @@ void AreaSelectionController::handleLivePassthroughButton(CaptureButtonEvent but
         revealLivePassthroughDimIfNeeded();
         if (crossDisplayDrag)
             updateManualSelection(screenPoint);
-        else if (AreaSelectionPooledWindow* under = window(screenPoint))
-            under->handleLivePassthroughMouseDragged(screenPoint);
+        else if (AreaSelectionPooledWindow* owner = pressed())
+            owner->handleLivePassthroughMouseDragged(screenPoint);
         break;
-    case CaptureButtonEvent::leftMouseUp:
+    case CaptureButtonEvent::leftMouseUp: {
+        AreaSelectionPooledWindow* owner = crossDisplayDrag ? nullptr : pressed();
+        m_livePassthroughPressDisplayID.reset();
         if (crossDisplayDrag)
             endManualSelection(screenPoint);
-        else if (AreaSelectionPooledWindow* under = window(screenPoint))
-            under->handleLivePassthroughMouseUp(screenPoint);
+        else if (owner)
+            owner->handleLivePassthroughMouseUp(screenPoint);
         break;
+    }
     case CaptureButtonEvent::rightMouseDown: cancelSelection(); break;
     case CaptureButtonEvent::rightMouseUp:
     case CaptureButtonEvent::rightMouseDragged: break;

@@ -392,6 +392,10 @@ private:
     std::optional<uint32_t> m_lastProcessedLivePassthroughDisplayID;
     // Bottom-left global points.
     std::optional<QPointF> m_lastLivePassthroughPointerLocation;
+    // The display whose overlay took the left press: its drags and release go there, wherever
+    // the pointer is, as a window system's implicit grab sends them (coalesced motion may skip
+    // every point between a press and a release on an edge that lies outside all overlays).
+    std::optional<uint32_t> m_livePassthroughPressDisplayID;
 
     bool m_dismissesAfterSelection = true;
     bool m_allowsRepeatAreaCompletion = false;

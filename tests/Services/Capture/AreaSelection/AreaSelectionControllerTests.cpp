@@ -80,7 +80,7 @@ public:
     void handleLivePassthroughMouseDown(const QPointF& p) override
     {
         passthroughInput << u"down %1,%2"_s.arg(p.x()).arg(p.y());
-        if (delegate)
+        if (delegate && pressBeginsSelection)
             delegate->areaSelectionWindowManualSelectionBeganAt(*this, p);
     }
     void handleLivePassthroughMouseDragged(const QPointF& p) override { passthroughInput << u"drag %1,%2"_s.arg(p.x()).arg(p.y()); }
@@ -121,6 +121,8 @@ public:
     std::optional<std::set<uint32_t>> popoversStillOnScreen;
     // Live pass-through input as it reached the window.
     QStringList passthroughInput;
+    // False as over a detected window, where a press waits for the drag to pass a threshold.
+    bool pressBeginsSelection = true;
     std::optional<bool> dimHidden;
 };
 
@@ -1085,6 +1087,28 @@ TEST_F(LivePassthroughTest, ADragThroughTheTapSelectsAndRevealsTheDim)
     ASSERT_TRUE(outcomes.front().has_value());
     EXPECT_EQ(outcomes.front()->rect(), QRectF(100, 200, 1900, 400));
     EXPECT_FALSE(tapRanAtCompletion);
+}
+
+TEST_F(LivePassthroughTest, APressThatHasNotBegunADragKeepsItsDragsAndReleaseWhereverTheyLand)
+{
+    start();
+    ASSERT_TRUE(tap);
+    window(kLeft).pressBeginsSelection = false;
+    // Onto the other display, then to the top edge, which lies outside every overlay.
+    const QPointF points[] = {{2000, 600}, {0, 1080}};
+    for (const QPointF& p : points) {
+        window(kLeft).passthroughInput.clear();
+        window(kRight).passthroughInput.clear();
+        EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDown, {1900, 10})));
+        EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDragged, p)));
+        EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseUp, p)));
+        const QString at = u"%1,%2"_s.arg(p.x()).arg(p.y());
+        EXPECT_EQ(window(kLeft).passthroughInput, (QStringList{u"down 1900,10"_s, u"drag "_s + at, u"up "_s + at})) << at;
+        EXPECT_TRUE(window(kRight).passthroughInput.isEmpty()) << at;
+    }
+    // Without a press, the pointer's moves still go to the display under it.
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDragged, {2000, 600})));
+    EXPECT_EQ(window(kRight).passthroughInput, QStringList{u"drag 2000,600"_s});
 }
 
 TEST_F(LivePassthroughTest, CommandScrollZoomsOnTheDisplayUnderTheLastPointerLocation)
