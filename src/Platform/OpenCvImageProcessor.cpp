@@ -78,6 +78,16 @@ ImageProcessingResult checked(const PixelView& source, const PixelView& destinat
     return {};
 }
 
+// As `checked`, and fails unless both views have the same size.
+ImageProcessingResult checkedSameSize(const PixelView& source, const PixelView& destination)
+{
+    if (const auto valid = checked(source, destination); !valid)
+        return valid;
+    if (source.width != destination.width || source.height != destination.height)
+        return std::unexpected(failure(u"the images differ in size"_s));
+    return {};
+}
+
 // Fails when the call put the result elsewhere than into the destination's bytes.
 ImageProcessingResult kept(const cv::Mat& result, const PixelView& destination)
 {
@@ -133,10 +143,8 @@ ImageProcessingResult OpenCvImageProcessor::resize(const PixelView& source, cons
 ImageProcessingResult OpenCvImageProcessor::gaussianBlur(
     const PixelView& source, const PixelView& destination, double sigma, PixelBorder border) const
 {
-    if (const auto valid = checked(source, destination); !valid)
+    if (const auto valid = checkedSameSize(source, destination); !valid)
         return valid;
-    if (source.width != destination.width || source.height != destination.height)
-        return std::unexpected(failure(u"the images differ in size"_s));
     return guarded([&]() -> ImageProcessingResult {
         cv::Mat to = matOf(destination);
         cv::GaussianBlur(matOf(source), to, cv::Size(0, 0), sigma, sigma, borderOf(border));
@@ -147,10 +155,8 @@ ImageProcessingResult OpenCvImageProcessor::gaussianBlur(
 ImageProcessingResult OpenCvImageProcessor::boxBlur(
     const PixelView& source, const PixelView& destination, int width, PixelBorder border) const
 {
-    if (const auto valid = checked(source, destination); !valid)
+    if (const auto valid = checkedSameSize(source, destination); !valid)
         return valid;
-    if (source.width != destination.width || source.height != destination.height)
-        return std::unexpected(failure(u"the images differ in size"_s));
     return guarded([&]() -> ImageProcessingResult {
         cv::Mat to = matOf(destination);
         cv::blur(matOf(source), to, cv::Size(width, width), cv::Point(-1, -1), borderOf(border));
