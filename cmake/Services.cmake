@@ -15,8 +15,8 @@ target_link_libraries(dz_services_capture
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
   PUBLIC Qt6::Core Qt6::Gui dz_services_capture
-  PRIVATE PkgConfig::WEBP dz_platform dz_services_diagnostics dz_services_fileaccess dz_services_webpencoder
-    dz_shared)
+  PRIVATE PkgConfig::WEBP dz_platform dz_services_diagnostics dz_services_fileaccess dz_services_pngencoder
+    dz_services_webpencoder dz_shared)
 
 dz_add_module(dz_services_cloud src/Services/Cloud)
 target_link_libraries(dz_services_cloud

@@ -1,10 +1,12 @@
 #include "Services/Clipboard/ClipboardImageCodec.h"
 
+#include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThreadPool>
 
 #include <webp/decode.h>
 
@@ -68,6 +70,14 @@ std::optional<QByteArray> ClipboardImageCodec::encodeTagged(const QImage& image,
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool jpeg = ext == u"jpg"_s || ext == u"jpeg"_s;
+    // The program's own PNG writer: Qt's asks every image format plugin whether it writes PNG
+    // too, which loads them all (and the libraries they need) at the first copy.
+    if (!jpeg && PngEncoder::canEncode(image) && image.dotsPerMeterX() == image.dotsPerMeterY()) {
+        PngEncoder encoder(*QThreadPool::globalInstance());
+        if (!encoder.encode(image, {.dotsPerMeter = image.dotsPerMeterX()}, buffer))
+            return std::nullopt;
+        return bytes;
+    }
     QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
     if (jpeg)
         writer.setQuality(90);

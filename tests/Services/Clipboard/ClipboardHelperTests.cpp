@@ -1,4 +1,5 @@
 #include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Clipboard/ClipboardImageCodec.h"
 
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Clipboard/ClipboardTestSupport.h"
@@ -272,6 +273,26 @@ TEST(ClipboardBitmapPayload, ResolutionFollowsTheScaleFactor)
         EXPECT_EQ((*tags)[tiffWidth], 12);
     }
     EXPECT_FALSE(ClipboardHelper::bitmapPasteboardPayload(QImage(), 1, log));
+}
+
+TEST(ClipboardImageCodecPng, EveryPixelAndItsAlphaSurviveTheRoundTrip)
+{
+    TestLogger log;
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(int(format));
+        QImage image(37, 21, format);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor(x * 7, y * 12, (x * y) % 256, 255 - (x + y) * 4));
+        image.setDotsPerMeterX(5669);
+        image.setDotsPerMeterY(5669);
+        const auto png = ClipboardImageCodec::encodeTagged(image, u"png"_s, log);
+        ASSERT_TRUE(png);
+        const QImage decoded = QImage::fromData(*png, "png");
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(decoded.dotsPerMeterX(), 5669);
+        EXPECT_EQ(decoded.hasAlphaChannel(), image.hasAlphaChannel());
+    }
 }
 
 TEST_F(ClipboardHelperTest, BitmapCopyHoldsPngAndTiffWithoutAFile)
