@@ -2,7 +2,7 @@
 // (its run path). libtesseract calls libcurl only to fetch an image from an address, which the
 // program never asks of it; the real library would map seventeen TLS, LDAP, SSH and HTTP/2
 // libraries with it at the first recognition, about 4.5 MB held for good. Each function opens the
-// real library (DZ_REAL_LIBCURL, its path found when the build was configured) on its first call
+// real library (DZ_REAL_LIBRARY, its path found when the build was configured) on its first call
 // and calls the real one, so a fetch behaves as before.
 
 #include <cstdarg>
@@ -16,7 +16,7 @@ constexpr int kFailedInit = 2; // CURLE_FAILED_INIT
 template<typename Function>
 Function real(const char* name)
 {
-    static void* const library = dlopen(DZ_REAL_LIBCURL, RTLD_NOW | RTLD_LOCAL);
+    static void* const library = dlopen(DZ_REAL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 

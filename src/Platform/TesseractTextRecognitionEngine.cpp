@@ -14,6 +14,8 @@
 #include <tesseract/resultiterator.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -90,6 +92,51 @@ QString defaultDataPath()
     if (!asked.ends_with(english))
         return {};
     return QFile::decodeName(QByteArray::fromStdString(asked.substr(0, asked.size() - english.size())));
+}
+
+// The most language data read for Tesseract: the largest pack (Chinese, best models) is about 50 MB.
+constexpr qint64 kMostLanguageDataBytes = qint64(512) << 20;
+
+// Whether language data starts as a packed file that only libarchive reads: zip, gzip, bzip2,
+// xz, zstd, 7z, LZ4 or tar.
+bool isPackedLanguageData(const std::vector<char>& data)
+{
+    const auto startsWith = [&](std::string_view magic, std::size_t at = 0) {
+        return data.size() >= at + magic.size() && std::string_view(data.data() + at, magic.size()) == magic;
+    };
+    using namespace std::string_view_literals;
+    return startsWith("PK\x03\x04"sv) || startsWith("\x1f\x8b"sv) || startsWith("BZh"sv) || startsWith("\xfd" "7zXZ\0"sv)
+        || startsWith("\x28\xb5\x2f\xfd"sv) || startsWith("7z\xbc\xaf\x27\x1c"sv) || startsWith("\x04\x22\x4d\x18"sv)
+        || startsWith("ustar"sv, 257);
+}
+
+// Tesseract's reader of language data: the plain file, read whole, so that Tesseract does not open
+// each file as an archive first (libtesseract's libarchive is a stand-in that maps the real one
+// and its libraries only when called). A packed file is refused, and read by Tesseract itself.
+bool readPlainLanguageData(const char* fileName, std::vector<char>* data)
+{
+    // Plain system calls: a QFile would give a recogniser's thread Qt thread data of its own.
+    const int file = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0)
+        return false;
+    struct stat status {};
+    bool ok = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0
+        && status.st_size <= kMostLanguageDataBytes;
+    if (ok) {
+        data->resize(std::size_t(status.st_size));
+        std::size_t done = 0;
+        while (done < data->size()) {
+            const ssize_t n = ::read(file, data->data() + done, data->size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += std::size_t(n);
+        }
+        ok = done == data->size() && !isPackedLanguageData(*data);
+    }
+    ::close(file);
+    return ok;
 }
 
 // Whether lines are small text: their median height is below 20 pixels (a font of about 16 px
@@ -493,10 +540,15 @@ struct TesseractTextRecognitionEngine::Impl {
         }
         const bool osd = key.languages == kScriptDetectorLanguages;
         const QByteArray pathBytes = QFile::encodeName(path);
-        const int status = api->Init(path.isEmpty() ? nullptr : pathBytes.constData(), key.languages.toUtf8().constData(),
-            osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false);
-        if (status != 0)
-            return nullptr;
+        const char* const folder = path.isEmpty() ? nullptr : pathBytes.constData();
+        const QByteArray languages = key.languages.toUtf8();
+        const tesseract::OcrEngineMode engine = osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY;
+        if (api->Init(folder, 0, languages.constData(), engine, nullptr, 0, &names, &values, false, readPlainLanguageData) != 0) {
+            // Packed language data: Tesseract's own reader, on a recogniser that has not kept ours.
+            api = std::make_unique<tesseract::TessBaseAPI>();
+            if (api->Init(folder, languages.constData(), engine, nullptr, 0, &names, &values, false) != 0)
+                return nullptr;
+        }
         RunningReapers::stopAllAtExit();
         if (osd) {
             api->SetPageSegMode(tesseract::PSM_OSD_ONLY);

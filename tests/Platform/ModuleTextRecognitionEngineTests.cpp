@@ -1,5 +1,5 @@
-// The text recognition engine the process loads from its module on first use, the stand-in of
-// libcurl the module finds, and the loading of the modules and of libheif.
+// The text recognition engine the process loads from its module on first use, the stand-ins of
+// libcurl and libarchive the module finds, and the loading of the modules and of libheif.
 
 #include "Platform/HeifApi.h"
 #include "Platform/ModuleTextRecognitionEngine.h"
@@ -144,6 +144,81 @@ TEST(CurlStandIn, EachFunctionCallsTheRealLibrarys)
         EXPECT_EQ(perform(handle), c.result) << c.file.toStdString();
         cleanup(handle);
     }
+    dlclose(library);
+}
+
+namespace {
+
+// A tar archive of one file: its 512-byte header, the contents padded to a block, two empty blocks.
+QByteArray tarOf(const QByteArray& name, const QByteArray& contents)
+{
+    QByteArray header(512, '\0');
+    const auto put = [&](int at, const QByteArray& field) { header.replace(at, field.size(), field); };
+    put(0, name);
+    put(100, "0000644");
+    put(108, "0000000");
+    put(116, "0000000");
+    put(124, QByteArray::number(contents.size(), 8).rightJustified(11, '0'));
+    put(136, "00000000000");
+    put(148, "        ");
+    put(156, "0");
+    put(257, QByteArray("ustar\0" "00", 8));
+    int sum = 0;
+    for (const char c : header)
+        sum += uchar(c);
+    put(148, QByteArray::number(sum, 8).rightJustified(6, '0') + '\0' + ' ');
+    QByteArray body = contents;
+    body.append(QByteArray((512 - contents.size() % 512) % 512, '\0'));
+    return header + body + QByteArray(1024, '\0');
+}
+
+} // namespace
+
+TEST(ArchiveStandIn, EachFunctionCallsTheRealLibrarys)
+{
+    const QString path = PlatformModule::folder() + u"/dezavovuru-libs/libarchive.so.13"_s;
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "built without the stand-in";
+    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto readNew = reinterpret_cast<void* (*)()>(dlsym(library, "archive_read_new"));
+    const auto filters = reinterpret_cast<int (*)(void*)>(dlsym(library, "archive_read_support_filter_all"));
+    const auto formats = reinterpret_cast<int (*)(void*)>(dlsym(library, "archive_read_support_format_all"));
+    const auto open = reinterpret_cast<int (*)(void*, const char*, size_t)>(dlsym(library, "archive_read_open_filename"));
+    const auto next = reinterpret_cast<int (*)(void*, void**)>(dlsym(library, "archive_read_next_header"));
+    const auto pathName = reinterpret_cast<const char* (*)(void*)>(dlsym(library, "archive_entry_pathname"));
+    const auto size = reinterpret_cast<int64_t (*)(void*)>(dlsym(library, "archive_entry_size"));
+    const auto data = reinterpret_cast<ssize_t (*)(void*, void*, size_t)>(dlsym(library, "archive_read_data"));
+    const auto release = reinterpret_cast<int (*)(void*)>(dlsym(library, "archive_read_free"));
+    ASSERT_TRUE(readNew && filters && formats && open && next && pathName && size && data && release);
+
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile packed(folder.filePath(u"eng.tar"_s));
+    ASSERT_TRUE(packed.open(QIODevice::WriteOnly));
+    packed.write(tarOf("eng.lstm", "weights"));
+    packed.close();
+    constexpr int ok = 0, endOfArchive = 1, fatal = -30; // ARCHIVE_OK, ARCHIVE_EOF, ARCHIVE_FATAL
+    void* archive = readNew();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(filters(archive), ok);
+    EXPECT_EQ(formats(archive), ok);
+    ASSERT_EQ(open(archive, QFile::encodeName(packed.fileName()).constData(), 8192), ok);
+    void* entry = nullptr;
+    ASSERT_EQ(next(archive, &entry), ok);
+    EXPECT_STREQ(pathName(entry), "eng.lstm");
+    EXPECT_EQ(size(entry), 7);
+    char read[16] = {};
+    EXPECT_EQ(data(archive, read, sizeof read), 7);
+    EXPECT_STREQ(read, "weights");
+    EXPECT_EQ(next(archive, &entry), endOfArchive);
+    EXPECT_EQ(release(archive), ok);
+
+    void* missing = readNew();
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(formats(missing), ok);
+    EXPECT_EQ(open(missing, QFile::encodeName(folder.filePath(u"missing.tar"_s)).constData(), 8192), fatal);
+    EXPECT_EQ(release(missing), ok);
     dlclose(library);
 }
 
