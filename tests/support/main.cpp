@@ -4,9 +4,13 @@
 #include <QTimer>
 #include <QDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -48,6 +52,26 @@ bool enterWaylandSession()
     return true;
 }
 
+// Waits (at most 5 s) until the threads of Qt's thread pools, which the application's end told
+// to stop, have ended. Until one has, Qt's record of it is held only in its thread-local storage,
+// which the leak check does not scan (use_tls=0): the check at exit would report it as lost.
+void waitForPoolThreadsToEnd()
+{
+    using namespace std::chrono_literals;
+    const auto anyPooled = [] {
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            if (std::getline(comm, name) && name == "Thread (pooled)")
+                return true;
+        }
+        return false;
+    };
+    for (auto waited = 0ms; waited < 5s && anyPooled(); waited += 10ms)
+        std::this_thread::sleep_for(10ms);
+}
+
 } // namespace
 
 // One QApplication per test process. The X11 binary talks to the X server the test command
@@ -76,6 +100,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     }
+    waitForPoolThreadsToEnd();
     if (!home.empty())
         QDir(QString::fromStdString(home)).removeRecursively();
     return result;
