@@ -8,6 +8,9 @@
 
 #include <cstdio>
 
+#include <poll.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 ChildTestSession::ChildTestSession(const PrivateXServer& server, const Options& options)
@@ -58,6 +61,12 @@ QString ChildTestSession::await(const QString& word, int index, int timeoutMs)
     }
 }
 
+void ChildTestSession::tell(const QString& line)
+{
+    m_process.write(line.toUtf8() + '\n');
+    m_process.waitForBytesWritten(5000);
+}
+
 bool ChildTestSession::finishedCleanly()
 {
     return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
@@ -85,4 +94,29 @@ bool ChildTestSession::waitFor(const std::function<bool()>& condition, int timeo
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+bool ChildTestSession::hear(const QString& line, int timeoutMs)
+{
+    static QByteArray pending;
+    const QByteArray wanted = line.toUtf8();
+    return waitFor(
+        [&] {
+            pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+            while (::poll(&input, 1, 0) == 1 && (input.revents & POLLIN)) {
+                char buffer[256];
+                const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                pending.append(buffer, got);
+            }
+            for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+                const QByteArray heard = pending.left(end);
+                pending.remove(0, end + 1);
+                if (heard == wanted)
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs);
 }

@@ -36,6 +36,8 @@ public:
     // The text after "<word> <index> " (after "<word> " for a negative index), waiting for it;
     // what the child said so far when it never comes.
     QString await(const QString& word, int index, int timeoutMs = 20000);
+    // One line to the child's standard input, for `hear`.
+    void tell(const QString& line);
     // Whether the child ends on its own with exit code 0.
     bool finishedCleanly();
 
@@ -47,6 +49,8 @@ public:
     static void say(const QString& line);
     // Runs the event loop until `condition` holds; false after `timeoutMs`.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs);
+    // Runs the event loop until the parent has told `line`; false after `timeoutMs`.
+    static bool hear(const QString& line, int timeoutMs);
 
 private:
     QProcess m_process;

@@ -44,6 +44,9 @@ TEST(RecordingResultWindowChild, ShowsTheCardOverEachAreaAndSaysWhatItsKeysDid)
         GTEST_SKIP() << "runs only as the child of the result window tests";
     const std::unique_ptr<CompositorStatus> compositor = CompositorStatus::makeForApplication();
     for (int scene = 0; scene < 2; ++scene) {
+        // The next card waits until the parent has seen the keys go back.
+        if (scene > 0)
+            ASSERT_TRUE(ChildTestSession::hear(u"NEXT"_s, 30000));
         FakeResultMediaPlayerFactory players;
         RecordingResultModel model(u"/tmp/recording.mp4"_s, RecordingOutputMode::video, players);
         players.last->becomeReady(10);
@@ -155,6 +158,7 @@ TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheKeysAndHand
         EXPECT_EQ(child.await(u"CALL"_s, scene), u"close"_s);
         EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return !fixture.isViewable(id); }));
         EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == typing; })) << fixture.inputFocus();
+        child.tell(u"NEXT"_s);
     }
     EXPECT_TRUE(child.finishedCleanly());
 }
