@@ -8,7 +8,8 @@
 #include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3ServerErrorRetry.h"
 #include "Services/Network/CancellationToken.h"
-#include "Services/Network/URLSessionProtocol.h"
+#include "Services/Network/NetworkURLSession.h"
+#include "Services/Network/URLSessionUploadProgressDelegate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,6 +35,8 @@ constexpr int kAttempts = 3;
 constexpr double kHighestBeforeCompletion = 0.99;
 
 using Reply = std::expected<URLResponse, CloudError>;
+// Sends a signed request; `send` uses the session's data request when none is given.
+using Transport = std::function<void(const URLRequest&, std::function<void(URLSessionProtocol::Result)>)>;
 
 // One part's bytes and their payload hash, read on a worker thread.
 struct PartBody {
@@ -202,7 +205,8 @@ private:
     QString storageEndpoint() const { return m_uploader.m_account.endpoint.toString(); }
 
     // Signs and sends; `answered` gets the reply whatever its status, or the failure.
-    void send(URLRequest request, const QByteArray& payloadHash, bool cancellable, std::function<void(Reply)> answered)
+    void send(URLRequest request, const QByteArray& payloadHash, bool cancellable, std::function<void(Reply)> answered,
+              const Transport& transport = {})
     {
         const Account& account = m_uploader.m_account;
         if (cancellable)
@@ -218,7 +222,10 @@ private:
                 return answered(std::unexpected(CloudError::networkError(result.error())));
             answered(std::move(*result));
         };
-        m_uploader.m_session.data(*signedRequest, std::move(reply));
+        if (transport)
+            transport(*signedRequest, std::move(reply));
+        else
+            m_uploader.m_session.data(*signedRequest, std::move(reply));
     }
 
     // send(), and again after each of S3ServerErrorRetry's waits while the answer is 500 or 503.
@@ -300,7 +307,22 @@ private:
         const int number = int(m_parts.size()) + 1;
         URLRequest upload = request("PUT", u"partNumber=%1&"_s.arg(number) + uploadIdQuery());
         upload.request.setRawHeader("Content-Length", QByteArray::number(m_part.bytes.size()));
-        upload.body = m_part.bytes;
+        Transport transport;
+        if (auto* platform = dynamic_cast<NetworkURLSession*>(&m_uploader.m_session)) {
+            // An upload of the part's bytes, whose fraction sent counts as it goes out.
+            auto delegate = std::make_shared<URLSessionUploadProgressDelegate>([self = QPointer<Run>(this), number](double sent) {
+                if (self)
+                    self->partProgressed(number, sent);
+            });
+            transport = [platform, bytes = m_part.bytes, delegate](const URLRequest& signedRequest,
+                                                                   std::function<void(URLSessionProtocol::Result)> done) {
+                platform->upload(signedRequest, bytes, delegate, std::move(done));
+            };
+        } else {
+            // Another session hears of no bytes sent: the part counts as sent before it goes.
+            partProgressed(number, 1.0);
+            upload.body = m_part.bytes;
+        }
         send(std::move(upload), m_part.hash, true, [this, number](Reply reply) {
             if (!reply)
                 return partFailed(number, reply.error());
@@ -311,13 +333,18 @@ private:
                 return partFailed(number, CloudError::invalidResponse());
             m_parts.push_back({number, *eTag});
             m_part = {};
-            m_fractions[std::size_t(number - 1)] = 1.0;
-            report(std::min(std::accumulate(m_fractions.begin(), m_fractions.end(), 0.0) / m_partCount, kHighestBeforeCompletion));
             if (int(m_parts.size()) == m_partCount)
                 complete();
             else
                 readNextPart();
-        });
+        }, transport);
+    }
+
+    // The mean of the parts' fractions sent, at most 0.99 until the upload is complete.
+    void partProgressed(int number, double sent)
+    {
+        m_fractions[std::size_t(number - 1)] = sent;
+        report(std::min(std::accumulate(m_fractions.begin(), m_fractions.end(), 0.0) / m_partCount, kHighestBeforeCompletion));
     }
 
     void partFailed(int number, const CloudError& error)
@@ -433,7 +460,7 @@ private:
     QString m_uploadId;
     QString m_encodedUploadId;  // every byte but A–Z a–z 0–9 - . _ ~ as %XX
     int m_partCount = 0;
-    std::vector<double> m_fractions;  // per part, 0 or 1
+    std::vector<double> m_fractions;  // per part, the fraction sent
     std::vector<Part> m_parts;        // accepted, in upload order
     std::shared_ptr<std::ifstream> m_file;
     PartBody m_part;  // the part being sent

@@ -22,14 +22,16 @@ class URLSessionProtocol;
 // with waits of 2 s and 4 s between them. The initiation, the completion and the abort are sent
 // again while answered 500 or 503 (S3ServerErrorRetry). A failure after initiation aborts the
 // upload on the server before it is reported; a failing abort does not replace the error. Each
-// upload is listed
-// in `interrupted` from its initiation until it completed or its abort was answered, so that an
-// upload cut off by the network or the program's end is aborted later (abortInterrupted).
+// upload is listed in `interrupted` from its initiation until it completed or its abort was
+// answered, so that an upload cut off by the network or the program's end is aborted later
+// (abortInterrupted).
 //
-// Threads: call on the GUI thread. Every request goes through `session`; `progress` runs on the
-// GUI thread (the mean of the finished parts, at most 0.99, then 1.0 once after completion);
-// `done` runs once, on the GUI thread, on a later turn than the call. Keep the uploader alive
-// until `done` has run: destroying it drops the uploads in flight without an answer.
+// Threads: call on the GUI thread. Every request goes through `session`; on a NetworkURLSession a
+// part goes as an upload of its bytes, elsewhere as a data request. `progress` runs on the GUI
+// thread: the mean of the parts' fractions sent (a part on another session counts as sent when it
+// goes), at most 0.99, then 1.0 once after completion. `done` runs once, on the GUI thread, on a
+// later turn than the call. Keep the uploader alive until `done` has run: destroying it drops the
+// uploads in flight without an answer.
 class S3MultipartUploader final : public S3MultipartUploading {
 public:
     static constexpr qint64 defaultPartSize = 10'485'760;

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kChunkBytes = 256 * 1024;    // read from the file at a time
+constexpr qint64 kChunkBytes = 256 * 1024;    // read from the body at a time
 constexpr qint64 kBufferedBytes = 512 * 1024;  // held in the socket's buffer at most
 
 bool isSecure(const QUrl& url)
@@ -73,7 +73,7 @@ int replyErrorOf(QAbstractSocket::SocketError error)
 
 class HTTPUploadClient::Transfer final : public QObject {
 public:
-    Transfer(HTTPUploadClient& client, const URLRequest& request, std::unique_ptr<QFile> body, Progress progress, Done done)
+    Transfer(HTTPUploadClient& client, const URLRequest& request, std::unique_ptr<QIODevice> body, Progress progress, Done done)
         : QObject(&client), m_client(client), m_request(request), m_key(connectionKey(request.request.url())),
           m_head(requestHead(request)), m_body(std::move(body)), m_total(m_body->size()), m_progress(std::move(progress)),
           m_done(std::move(done))
@@ -116,6 +116,13 @@ public:
     }
 
 private:
+    // The file's path for an error, empty for bytes in memory.
+    QString bodyName() const
+    {
+        const auto* file = qobject_cast<const QFile*>(m_body.get());
+        return file ? file->fileName() : QString();
+    }
+
     void openConnection()
     {
         const QUrl& url = m_request.request.url();
@@ -168,7 +175,7 @@ private:
         while (m_queued < m_total && m_socket->bytesToWrite() < kBufferedBytes) {
             const QByteArray chunk = m_body->read(std::min(kChunkBytes, m_total - m_queued));
             if (chunk.isEmpty())
-                return fail({URLSessionError::Code::fileUnreadable, 0, m_body->fileName()});
+                return fail({URLSessionError::Code::fileUnreadable, 0, bodyName()});
             m_socket->write(chunk);
             m_queued += chunk.size();
         }
@@ -221,7 +228,7 @@ private:
             // Progress stays where it was until the new connection passes it.
             m_queued = m_onWire = 0;
             if (!m_body->seek(0))
-                return fail({URLSessionError::Code::fileUnreadable, 0, m_body->fileName()});
+                return fail({URLSessionError::Code::fileUnreadable, 0, bodyName()});
             return openConnection();
         }
         if (m_parser.state() == HTTPResponseParser::State::invalid && m_parser.hasReceivedBytes())
@@ -268,7 +275,7 @@ private:
     const URLRequest m_request;
     const QString m_key;
     const QByteArray m_head;
-    std::unique_ptr<QFile> m_body;
+    std::unique_ptr<QIODevice> m_body;
     const qint64 m_total;
     Progress m_progress;
     Done m_done;
@@ -289,7 +296,7 @@ HTTPUploadClient::HTTPUploadClient(QObject* parent) : QObject(parent) {}
 
 HTTPUploadClient::~HTTPUploadClient() = default;
 
-void HTTPUploadClient::upload(const URLRequest& request, std::unique_ptr<QFile> body, Progress progress, Done done)
+void HTTPUploadClient::upload(const URLRequest& request, std::unique_ptr<QIODevice> body, Progress progress, Done done)
 {
     auto* transfer = new Transfer(*this, request, std::move(body), std::move(progress), std::move(done));
     transfer->start();

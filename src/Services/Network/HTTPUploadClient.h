@@ -10,11 +10,12 @@
 #include <memory>
 
 class QAbstractSocket;
-class QFile;
+class QIODevice;
 
-// Sends a file as the body of one HTTP/1.1 request (http or https) on connections of its own:
-// kept alive per host between requests and written without delay (TCP_NODELAY), so the end of
-// each body goes out at once instead of waiting on the peer's delayed acknowledgement. Redirects
+// Sends a file, or bytes in memory, as the body of one HTTP/1.1 request (http or https) on
+// connections of its own: kept alive per host between requests and written without delay
+// (TCP_NODELAY), so the end of each body goes out at once instead of waiting on the peer's
+// delayed acknowledgement; the body goes to the socket in large chunks. Redirects
 // are answers, never followed. Lives on one thread and answers there, never from inside upload().
 class HTTPUploadClient final : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
 
     // `body` is open for reading; its size is the announced length. The request's time limit
     // counts time without progress; its cancellation token ends it `cancelled`.
-    void upload(const URLRequest& request, std::unique_ptr<QFile> body, Progress progress, Done done);
+    void upload(const URLRequest& request, std::unique_ptr<QIODevice> body, Progress progress, Done done);
 
     qsizetype idleConnectionCount() const { return m_idle.size(); }
 

@@ -4,6 +4,7 @@
 #include "Services/Network/HTTPUploadClient.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -152,9 +153,26 @@ void NetworkURLSession::upload(const URLRequest& request, const QString& filePat
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly))
         return done(std::unexpected(URLSessionError{URLSessionError::Code::fileUnreadable, 0, filePath}));
+    send(request, std::move(file), std::move(delegate), std::move(done));
+}
+
+void NetworkURLSession::upload(const URLRequest& request, const QByteArray& body,
+                               std::shared_ptr<URLSessionUploadProgressDelegate> delegate, std::function<void(Result)> done)
+{
+    if (request.cancellation && request.cancellation->isCancelled())
+        return done(std::unexpected(cancelledError()));
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(body);
+    buffer->open(QIODevice::ReadOnly);
+    send(request, std::move(buffer), std::move(delegate), std::move(done));
+}
+
+void NetworkURLSession::send(const URLRequest& request, std::unique_ptr<QIODevice> body,
+                             std::shared_ptr<URLSessionUploadProgressDelegate> delegate, std::function<void(Result)> done)
+{
     URLRequest withLength = request;
     if (!withLength.request.header(QNetworkRequest::ContentLengthHeader).isValid())
-        withLength.request.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
+        withLength.request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
     HTTPUploadClient::Progress progress;
     if (delegate) {
         progress = [delegate, last = qint64(0)](qint64 sent, qint64 total) mutable {
@@ -162,6 +180,6 @@ void NetworkURLSession::upload(const URLRequest& request, const QString& filePat
             last = sent;
         };
     }
-    m_uploads->upload(withLength, std::move(file), std::move(progress),
+    m_uploads->upload(withLength, std::move(body), std::move(progress),
                       [done = std::move(done), delegate = std::move(delegate)](Result result) { done(std::move(result)); });
 }

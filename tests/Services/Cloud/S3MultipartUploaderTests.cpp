@@ -6,6 +6,7 @@
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/NetworkURLSession.h"
+#include "Services/Network/URLSessionUploadProgressDelegate.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualDelayScheduler.h"
 #include "support/QtMessageCapture.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -104,10 +106,12 @@ struct MultipartFixture : ::testing::Test {
         };
     }
 
-    std::unique_ptr<S3MultipartUploader> uploader(qint64 partSize, std::optional<QString> customDomain = std::nullopt)
+    std::unique_ptr<S3MultipartUploader> uploader(qint64 partSize, std::optional<QString> customDomain = std::nullopt,
+                                                  URLSessionProtocol* through = nullptr)
     {
-        return std::make_unique<S3MultipartUploader>(u"AKID"_s, u"SECRET"_s, u"us-east-1"_s, server.url({}), u"dz-test"_s, session,
-                                                     partSize, scheduler, clock, interrupted, std::move(customDomain), token);
+        return std::make_unique<S3MultipartUploader>(u"AKID"_s, u"SECRET"_s, u"us-east-1"_s, server.url({}), u"dz-test"_s,
+                                                     through ? *through : session, partSize, scheduler, clock, interrupted,
+                                                     std::move(customDomain), token);
     }
 
     QString file(const QByteArray& contents)
@@ -140,6 +144,18 @@ struct MultipartFixture : ::testing::Test {
             list.append(r.method);
         return list;
     }
+};
+
+// Another session than the platform's: hands every call to `inner`.
+struct ForwardingSession final : URLSessionProtocol {
+    explicit ForwardingSession(URLSessionProtocol& inner) : inner(inner) {}
+    void data(const URLRequest& request, std::function<void(Result)> done) override { inner.data(request, std::move(done)); }
+    void upload(const URLRequest& request, const QString& filePath, std::shared_ptr<URLSessionUploadProgressDelegate> delegate,
+                std::function<void(Result)> done) override
+    {
+        inner.upload(request, filePath, std::move(delegate), std::move(done));
+    }
+    URLSessionProtocol& inner;
 };
 
 // A reply for part requests only, taken from `replies` in turn.
@@ -184,6 +200,11 @@ TEST_F(MultipartFixture, PartsCoverTheFileInTenMiBPieces)
         }
         EXPECT_EQ(sizes, c.parts) << c.size;
         EXPECT_TRUE(sent == contents) << c.size;
+        // The figure moves while a part's bytes go out, never back.
+        EXPECT_TRUE(std::ranges::is_sorted(progress)) << c.size;
+        EXPECT_TRUE(std::ranges::any_of(progress, [](double f) { return f > 0 && f < 1.0 / 6; })) << c.size;
+        EXPECT_EQ(progress.back(), 1.0);
+        progress.clear();
     }
 }
 
@@ -481,6 +502,27 @@ TEST_F(MultipartFixture, ProgressIsThePartsMeanUpToPointNineNineThenOneOnce)
     EXPECT_EQ(result->fileSize, 10);
     EXPECT_EQ(result->uploadedAt, kUploaderNow);
     EXPECT_EQ(result->publicURL, server.url(u"/dz-test/"_s + kKey));
+}
+
+TEST_F(MultipartFixture, OnAnotherSessionAPartCountsAsSentBeforeItGoes)
+{
+    ForwardingSession other(session);
+    std::vector<qsizetype> partsReceived;
+    std::optional<Result> result;
+    std::unique_ptr<S3MultipartUploader> through = uploader(4, std::nullopt, &other);
+    through->upload(file("0123456789"), kKey, u"video/quicktime"_s, CloudExpireTime::oneDay, [&](double f) {
+        progress.push_back(f);
+        partsReceived.push_back(std::ranges::count(methods(), QByteArray("PUT")));
+    }, [&](Result r) { result = std::move(r); });
+    ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(result->has_value()) << result->error().description();
+    EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 0.99, 1.0}));
+    EXPECT_EQ(partsReceived, (std::vector<qsizetype>{0, 1, 2, 3}));
+    QByteArray sent;
+    for (const Received& r : server.received)
+        if (r.method == "PUT")
+            sent += r.body;
+    EXPECT_EQ(sent, "0123456789");
 }
 
 TEST_F(MultipartFixture, LinkGoesThroughTheCustomDomain)
