@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,11 +14,12 @@
 inline double benchFewest(const std::vector<double>& values) { return *std::ranges::min_element(values); }
 inline double benchMost(const std::vector<double>& values) { return *std::ranges::max_element(values); }
 
-// The main of a bench that compares sides: Qt's offscreen platform, then every registered
-// benchmark with the repetitions of all of them interleaved in a random order, unless the command
-// line says otherwise. Included once, by the bench's file.
+// The main of a bench that compares sides: the program's allocator settings, Qt's offscreen
+// platform, then every registered benchmark with the repetitions of all of them interleaved in a
+// random order, unless the command line says otherwise. Included once, by the bench's file.
 int main(int argc, char** argv)
 {
+    configureProcessAllocator();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
