@@ -38,6 +38,7 @@
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +139,51 @@ bool readPlainLanguageData(const char* fileName, std::vector<char>* data)
     ::close(file);
     return ok;
 }
+
+// Whether the recogniser this thread initialises goes without Tesseract's built-in table of
+// ambiguities (see LoadUniversal below).
+thread_local bool t_leavingOutUniversalAmbiguities = false;
+
+// Leaves the built-in table out, or not, of what the calling thread initialises while it lives.
+class UniversalAmbiguitiesLeftOut {
+public:
+    explicit UniversalAmbiguitiesLeftOut(bool leftOut)
+        : m_before(std::exchange(t_leavingOutUniversalAmbiguities, leftOut))
+    {
+    }
+    ~UniversalAmbiguitiesLeftOut() { t_leavingOutUniversalAmbiguities = m_before; }
+    UniversalAmbiguitiesLeftOut(const UniversalAmbiguitiesLeftOut&) = delete;
+    UniversalAmbiguitiesLeftOut& operator=(const UniversalAmbiguitiesLeftOut&) = delete;
+
+private:
+    bool m_before;
+};
+
+} // namespace
+
+// Tesseract's UnicharAmbigs::LoadUniversal, which each recogniser's start calls (through the PLT,
+// so this definition, found before libtesseract's, takes its place): it adds the characters of
+// Tesseract's built-in table of ambiguities, about 2,800, to the recogniser's character set, and
+// the legacy classifier's tables are sized by that set: an English recogniser holds 9 to 11 MB
+// with them, about 2.5 MB without. Only the legacy classifier reads that table; an LSTM
+// recogniser reads with its own character set, which the table only extends. For those the table
+// is left out; every other start (the script detector runs the legacy classifier) gets
+// Tesseract's own.
+extern "C" void dz_load_universal_ambiguities(void* ambiguities, const void* encoderSet, void* characterSet)
+    __asm__("_ZN9tesseract13UnicharAmbigs13LoadUniversalERKNS_10UNICHARSETEPS1_");
+extern "C" __attribute__((visibility("default"))) void dz_load_universal_ambiguities(
+    void* ambiguities, const void* encoderSet, void* characterSet)
+{
+    if (t_leavingOutUniversalAmbiguities)
+        return;
+    using Load = void (*)(void*, const void*, void*);
+    static const auto tesseractsOwn = reinterpret_cast<Load>(
+        dlsym(RTLD_NEXT, "_ZN9tesseract13UnicharAmbigs13LoadUniversalERKNS_10UNICHARSETEPS1_"));
+    if (tesseractsOwn)
+        tesseractsOwn(ambiguities, encoderSet, characterSet);
+}
+
+namespace {
 
 // Whether lines are small text: their median height is below 20 pixels (a font of about 16 px
 // at 1×; 2× text is not small). Lines are weighed by their width, so a few tall titles or labels
@@ -543,6 +589,7 @@ struct TesseractTextRecognitionEngine::Impl {
         const char* const folder = path.isEmpty() ? nullptr : pathBytes.constData();
         const QByteArray languages = key.languages.toUtf8();
         const tesseract::OcrEngineMode engine = osd ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY;
+        const UniversalAmbiguitiesLeftOut leftOut(engine == tesseract::OEM_LSTM_ONLY);
         if (api->Init(folder, 0, languages.constData(), engine, nullptr, 0, &names, &values, false, readPlainLanguageData) != 0) {
             // Packed language data: Tesseract's own reader, on a recogniser that has not kept ours.
             api = std::make_unique<tesseract::TessBaseAPI>();
@@ -952,7 +999,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         return readWhole(tesseract::PSM_SINGLE_LINE);
     }
 
-    // Readers at once, one per core up to a dozen: each holds a loaded recogniser (about 15 MB)
+    // Readers at once, one per core up to a dozen: each holds a loaded recogniser (about 3 MB)
     // while the page is read, and a busy screen's few dozen lines gain little from more.
     constexpr int mostReaders = 12;
     // A page tall enough for a line per reader loads its readers' recognisers beside the layout.
