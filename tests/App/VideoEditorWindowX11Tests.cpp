@@ -1,10 +1,14 @@
 #include "App/Wiring/VideoEditorWiring.h"
 
+#include "VideoEditorViewRig.h"
+
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/ApplicationActivation.h"
+#include "Platform/FileManagerReveal.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 #include "Shared/Localization/Texts/Common.h"
