@@ -15,9 +15,9 @@ inline constexpr std::size_t kProcessTrimThreshold = std::size_t(4) << 20;
 // Threads share this many heaps (glibc gives each new thread an arena of its own until there are
 // this many, then shares them): enough for the recognisers that read one page side by side (one
 // per core, up to a dozen), each of which allocates at every step along a line; threads that share
-// a heap queue on its lock. Each heap keeps a little after releaseFreedHeapMemory, so no more.
-// Memory freed in an arena stays there until releaseFreedHeapMemory, which whoever ends a burst
-// of work on several threads calls.
+// a heap queue on its lock. Memory freed in an arena stays there until releaseFreedHeapMemory,
+// which whoever ends a burst of work on several threads calls; even then each heap keeps a little,
+// so there are no more.
 inline constexpr int kProcessArenaCount = 12;
 
 // Sets the C library allocator so that memory a capture used returns to the system once freed,

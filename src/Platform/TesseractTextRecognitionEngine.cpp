@@ -169,8 +169,10 @@ private:
 // recogniser reads with its own character set, which the table only extends. For those the table
 // is left out; every other start (the script detector runs the legacy classifier) gets
 // Tesseract's own.
+// The mangled name of tesseract::UnicharAmbigs::LoadUniversal(const UNICHARSET&, UNICHARSET*).
+#define DZ_LOAD_UNIVERSAL_SYMBOL "_ZN9tesseract13UnicharAmbigs13LoadUniversalERKNS_10UNICHARSETEPS1_"
 extern "C" void dz_load_universal_ambiguities(void* ambiguities, const void* encoderSet, void* characterSet)
-    __asm__("_ZN9tesseract13UnicharAmbigs13LoadUniversalERKNS_10UNICHARSETEPS1_");
+    __asm__(DZ_LOAD_UNIVERSAL_SYMBOL);
 extern "C" __attribute__((visibility("default"))) void dz_load_universal_ambiguities(
     void* ambiguities, const void* encoderSet, void* characterSet)
 {
@@ -178,7 +180,7 @@ extern "C" __attribute__((visibility("default"))) void dz_load_universal_ambigui
         return;
     using Load = void (*)(void*, const void*, void*);
     static const auto tesseractsOwn = reinterpret_cast<Load>(
-        dlsym(RTLD_NEXT, "_ZN9tesseract13UnicharAmbigs13LoadUniversalERKNS_10UNICHARSETEPS1_"));
+        dlsym(RTLD_NEXT, DZ_LOAD_UNIVERSAL_SYMBOL));
     if (tesseractsOwn)
         tesseractsOwn(ambiguities, encoderSet, characterSet);
 }
@@ -1002,6 +1004,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // Readers at once, one per core up to a dozen: each holds a loaded recogniser (about 3 MB)
     // while the page is read, and a busy screen's few dozen lines gain little from more.
     constexpr int mostReaders = 12;
+    static_assert(mostReaders <= kProcessArenaCount, "each reader may allocate from a heap of its own");
     // A page tall enough for a line per reader loads its readers' recognisers beside the layout.
     constexpr int lowestLinePitch = 40;
     d->preload(key, std::min(mostReaders, gray.height() / lowestLinePitch));
