@@ -332,7 +332,7 @@ TEST(ModuleLinks, EveryModuleLinksExactlyWhatItIncludes)
     QStringList strays;
     const Links required = requiredLinks(files, list.modules, external, &strays);
     strays.removeAll(u"App/main.cpp"_s);          // the program's own file
-    strays.removeAll(u"App/LauncherMain.cpp"_s);  // the launcher's, linked with libdbus-1 alone
+    strays.removeAll(u"App/LauncherMain.cpp"_s);  // the launcher's, linked with the C and C++ runtimes alone
     strays.removeAll(u"App/HandOverMain.cpp"_s);  // the hand-over program's, linked with Qt Core and Qt DBus alone
     EXPECT_TRUE(strays.isEmpty()) << "files in no module:\n" << strays.join(u'\n');
     const QStringList found = differences(required, list.links);

@@ -1,38 +1,24 @@
-// The program a start runs ("dezavovuru"). It asks the session bus, with libdbus alone, whether a
-// process owns the instance's name: with an owner it becomes the hand-over program, which hands
-// the request over; otherwise (no owner, no session bus, or DZ_PLATFORM forcing the unavailable
-// backend, which hands nothing over) it becomes the full program, marked as checked. Either way
-// Qt is loaded only by the program it becomes.
+// The program a start runs ("dezavovuru"). It asks the session bus, over the bus's socket with no
+// D-Bus library, whether a process owns the instance's name: with an owner it becomes the
+// hand-over program, which hands the request over; otherwise (no owner, no session bus, or
+// DZ_PLATFORM forcing the unavailable backend, which hands nothing over) it becomes the full
+// program, marked as checked. Where it cannot tell (a bus it does not reach, an answer it does not
+// read) it becomes the full program unmarked, which asks the bus itself. Either way Qt is loaded
+// only by the program it becomes.
 
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchExec.h"
 #include "Platform/LaunchNames.h"
+#include "Platform/SessionBusNameProbe.h"
 
-#include <dbus/dbus.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// Whether a process owns the instance's name on the session bus now; false without a bus.
-bool instanceRuns()
-{
-    DBusError error;
-    dbus_error_init(&error);
-    DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (!bus) {
-        dbus_error_free(&error);
-        return false;
-    }
-    // This process goes on as another program: a bus that goes away must not end it.
-    dbus_connection_set_exit_on_disconnect(bus, false);
-    const bool owned = dbus_bus_name_has_owner(bus, LaunchNames::instanceServiceName, &error);
-    dbus_error_free(&error);
-    dbus_connection_close(bus);
-    dbus_connection_unref(bus);
-    return owned;
-}
+// The bus answers at once; one that does not within this leaves the question to the full program.
+constexpr std::chrono::seconds kBusTimeout{5};
 
 bool handsNothingOver()
 {
@@ -44,8 +30,13 @@ bool handsNothingOver()
 
 int main(int, char** argv)
 {
-    if (!handsNothingOver() && instanceRuns())
+    using SessionBusNameProbe::Answer;
+    const Answer answer = handsNothingOver()
+        ? Answer::free
+        : SessionBusNameProbe::ask(SessionBusNameProbe::sessionAddress(), LaunchNames::instanceServiceName, kBusTimeout);
+    if (answer == Answer::owned)
         return LaunchExec::become(LaunchExec::handOverProgram, argv);
-    LaunchCheckedMark::set();
+    if (answer != Answer::unknown)
+        LaunchCheckedMark::set();
     return LaunchExec::become(LaunchExec::fullProgram, argv);
 }

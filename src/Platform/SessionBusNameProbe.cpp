@@ -1,0 +1,467 @@
+#include "Platform/SessionBusNameProbe.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace SessionBusNameProbe {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Replies to Hello and NameHasOwner, and the NameAcquired signal between them, are a few hundred
+// bytes; anything far larger is not an answer this probe asked for.
+constexpr std::size_t kMostMessageBytes = 64 * 1024;
+constexpr std::size_t kMostReadBytes = 1024 * 1024;
+
+constexpr uint32_t kHelloSerial = 1;
+constexpr uint32_t kQuestionSerial = 2;
+
+enum MessageType : uint8_t { methodCall = 1, methodReturn = 2, error = 3 };
+enum HeaderField : uint8_t { path = 1, interface = 2, member = 3, destination = 6, signature = 8, replySerial = 5 };
+
+// --- Addresses
+
+std::optional<std::string> unescaped(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '%') {
+            out += value[i];
+            continue;
+        }
+        if (i + 2 >= value.size())
+            return std::nullopt;
+        const auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'a' && c <= 'f')
+                return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
+            return -1;
+        };
+        const int high = hex(value[i + 1]), low = hex(value[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        out += char(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The socket address of one entry ("unix:path=…" or "unix:abstract=…"), or none for any other.
+std::optional<std::pair<sockaddr_un, socklen_t>> socketOf(std::string_view entry)
+{
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos || entry.substr(0, colon) != "unix")
+        return std::nullopt;
+    std::optional<std::string> path, abstract;
+    for (const std::string_view pair : split(entry.substr(colon + 1), ',')) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view key = pair.substr(0, equals);
+        std::optional<std::string> value = unescaped(pair.substr(equals + 1));
+        if (!value)
+            return std::nullopt;
+        if (key == "path")
+            path = std::move(value);
+        else if (key == "abstract")
+            abstract = std::move(value);
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path && !abstract && !path->empty() && path->size() < sizeof address.sun_path) {
+        std::memcpy(address.sun_path, path->data(), path->size());
+        return std::pair{address, socklen_t(offsetof(sockaddr_un, sun_path) + path->size() + 1)};
+    }
+    if (abstract && !path && !abstract->empty() && abstract->size() < sizeof address.sun_path) {
+        std::memcpy(address.sun_path + 1, abstract->data(), abstract->size());
+        return std::pair{address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + abstract->size())};
+    }
+    return std::nullopt;
+}
+
+// --- Messages (the D-Bus wire format, little-endian)
+
+void pad(std::string& out, std::size_t alignment)
+{
+    while (out.size() % alignment)
+        out += '\0';
+}
+
+void putU32(std::string& out, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out += char((value >> (8 * i)) & 0xff);
+}
+
+void putString(std::string& out, std::string_view text)
+{
+    pad(out, 4);
+    putU32(out, uint32_t(text.size()));
+    out += text;
+    out += '\0';
+}
+
+void putField(std::string& out, HeaderField code, char type, std::string_view value)
+{
+    pad(out, 8);
+    out += char(code);
+    out += '\1';
+    out += type;
+    out += '\0';
+    if (type == 'g') {
+        out += char(value.size());
+        out += value;
+        out += '\0';
+    } else {
+        putString(out, value);
+    }
+}
+
+// A call of the bus's own interface, with no argument or one string.
+std::string busCall(uint32_t serial, std::string_view memberName, std::optional<std::string_view> argument)
+{
+    std::string body;
+    if (argument)
+        putString(body, *argument);
+    std::string out{'l', char(methodCall), '\0', '\1'};
+    putU32(out, uint32_t(body.size()));
+    putU32(out, serial);
+    putU32(out, 0); // the length of the header fields, set below
+    putField(out, path, 'o', "/org/freedesktop/DBus");
+    putField(out, destination, 's', "org.freedesktop.DBus");
+    putField(out, interface, 's', "org.freedesktop.DBus");
+    putField(out, member, 's', memberName);
+    if (argument)
+        putField(out, signature, 'g', "s");
+    const uint32_t fieldsLength = uint32_t(out.size() - 16);
+    for (int i = 0; i < 4; ++i)
+        out[12 + i] = char((fieldsLength >> (8 * i)) & 0xff);
+    pad(out, 8);
+    return out + body;
+}
+
+struct Message {
+    uint8_t type = 0;
+    std::optional<uint32_t> replySerial;
+    std::string signature;
+    std::string_view body;
+    bool bigEndian = false;
+};
+
+uint32_t u32At(std::string_view bytes, std::size_t at, bool bigEndian)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t byte = uint8_t(bytes[at + std::size_t(i)]);
+        value |= bigEndian ? byte << (8 * (3 - i)) : byte << (8 * i);
+    }
+    return value;
+}
+
+constexpr std::size_t aligned(std::size_t at, std::size_t alignment)
+{
+    return (at + alignment - 1) / alignment * alignment;
+}
+
+// The length of the whole message at the front of `bytes`: 0 while incomplete, nothing when it
+// cannot be one.
+std::optional<std::size_t> messageLength(std::string_view bytes)
+{
+    if (bytes.size() < 16)
+        return 0;
+    const bool bigEndian = bytes[0] == 'B';
+    if ((bytes[0] != 'l' && !bigEndian) || bytes[3] != 1)
+        return std::nullopt;
+    const std::size_t bodyLength = u32At(bytes, 4, bigEndian), fieldsLength = u32At(bytes, 12, bigEndian);
+    if (bodyLength > kMostMessageBytes || fieldsLength > kMostMessageBytes)
+        return std::nullopt;
+    const std::size_t total = aligned(16 + fieldsLength, 8) + bodyLength;
+    return bytes.size() < total ? 0 : total;
+}
+
+// The fields this probe reads from one whole message, or nothing for a malformed one.
+std::optional<Message> parse(std::string_view bytes)
+{
+    Message message;
+    message.bigEndian = bytes[0] == 'B';
+    message.type = uint8_t(bytes[1]);
+    const std::size_t fieldsEnd = 16 + u32At(bytes, 12, message.bigEndian);
+    std::size_t at = 16;
+    while (true) {
+        at = aligned(at, 8);
+        if (at >= fieldsEnd)
+            break;
+        if (at + 4 > fieldsEnd)
+            return std::nullopt;
+        const uint8_t code = uint8_t(bytes[at]);
+        const std::size_t typeLength = uint8_t(bytes[at + 1]);
+        if (typeLength != 1 || bytes[at + 3] != '\0')
+            return std::nullopt;
+        const char type = bytes[at + 2];
+        at += 4;
+        std::string_view value;
+        std::optional<uint32_t> number;
+        switch (type) {
+        case 's':
+        case 'o': {
+            at = aligned(at, 4);
+            if (at + 4 > fieldsEnd)
+                return std::nullopt;
+            const std::size_t length = u32At(bytes, at, message.bigEndian);
+            if (length > fieldsEnd || at + 4 + length + 1 > fieldsEnd)
+                return std::nullopt;
+            value = bytes.substr(at + 4, length);
+            at += 4 + length + 1;
+            break;
+        }
+        case 'g': {
+            if (at + 1 > fieldsEnd)
+                return std::nullopt;
+            const std::size_t length = uint8_t(bytes[at]);
+            if (at + 1 + length + 1 > fieldsEnd)
+                return std::nullopt;
+            value = bytes.substr(at + 1, length);
+            at += 1 + length + 1;
+            break;
+        }
+        case 'u':
+        case 'i':
+        case 'b':
+        case 'h':
+            at = aligned(at, 4);
+            if (at + 4 > fieldsEnd)
+                return std::nullopt;
+            number = u32At(bytes, at, message.bigEndian);
+            at += 4;
+            break;
+        case 'y':
+            if (at + 1 > fieldsEnd)
+                return std::nullopt;
+            number = uint8_t(bytes[at]);
+            at += 1;
+            break;
+        default:
+            return std::nullopt;
+        }
+        if (code == replySerial && type == 'u')
+            message.replySerial = number;
+        else if (code == signature && type == 'g')
+            message.signature = std::string(value);
+    }
+    message.body = bytes.substr(aligned(fieldsEnd, 8));
+    return message;
+}
+
+// --- The conversation
+
+class Connection {
+public:
+    Connection(int fd, Clock::time_point deadline) : m_fd(fd), m_deadline(deadline) {}
+    ~Connection() { ::close(m_fd); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool send(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent > 0) {
+                bytes.remove_prefix(std::size_t(sent));
+                continue;
+            }
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait(POLLOUT))
+                continue;
+            return false;
+        }
+        return true;
+    }
+
+    // More bytes into the buffer; false at the end of the stream, an error or the deadline.
+    bool receive()
+    {
+        char chunk[4096];
+        while (m_received.size() < kMostReadBytes) {
+            const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (got > 0) {
+                m_received.append(chunk, std::size_t(got));
+                return true;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait(POLLIN))
+                continue;
+            return false;
+        }
+        return false;
+    }
+
+    std::string& received() { return m_received; }
+
+private:
+    bool wait(short events)
+    {
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+            if (left <= 0)
+                return false;
+            pollfd descriptor{m_fd, events, 0};
+            const int ready = ::poll(&descriptor, 1, int(std::min<long long>(left, 60'000)));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
+    int m_fd;
+    Clock::time_point m_deadline;
+    std::string m_received;
+};
+
+Answer converse(Connection& bus, std::string_view name)
+{
+    // The credentials byte, then EXTERNAL authentication as this user (the bus compares the id
+    // with the socket's peer credentials).
+    std::string auth{'\0'};
+    auth += "AUTH EXTERNAL ";
+    static constexpr char digits[] = "0123456789abcdef";
+    for (const char c : std::to_string(::geteuid())) {
+        auth += digits[uint8_t(c) >> 4];
+        auth += digits[uint8_t(c) & 0xf];
+    }
+    auth += "\r\n";
+    if (!bus.send(auth))
+        return Answer::unknown;
+    std::size_t lineEnd;
+    while ((lineEnd = bus.received().find("\r\n")) == std::string::npos) {
+        if (bus.received().size() > 512 || !bus.receive())
+            return Answer::unknown;
+    }
+    if (bus.received().compare(0, 3, "OK ") != 0)
+        return Answer::unknown;
+    bus.received().erase(0, lineEnd + 2);
+    if (!bus.send("BEGIN\r\n" + busCall(kHelloSerial, "Hello", std::nullopt) + busCall(kQuestionSerial, "NameHasOwner", name)))
+        return Answer::unknown;
+
+    while (true) {
+        const std::optional<std::size_t> length = messageLength(bus.received());
+        if (!length)
+            return Answer::unknown;
+        if (*length == 0) {
+            if (!bus.receive())
+                return Answer::unknown;
+            continue;
+        }
+        const std::string bytes = bus.received().substr(0, *length);
+        bus.received().erase(0, *length);
+        const std::optional<Message> message = parse(bytes);
+        if (!message)
+            return Answer::unknown;
+        if ((message->type != methodReturn && message->type != error) || !message->replySerial)
+            continue; // a signal (NameAcquired) or a call
+        if (message->type == error)
+            return Answer::unknown; // of Hello or of the question: a full library asks again
+        if (*message->replySerial != kQuestionSerial)
+            continue; // Hello's reply
+        if (message->signature != "b" || message->body.size() < 4)
+            return Answer::unknown;
+        return u32At(message->body, 0, message->bigEndian) != 0 ? Answer::owned : Answer::free;
+    }
+}
+
+} // namespace
+
+std::string sessionAddress()
+{
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
+        return address;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return {};
+    const std::string socketPath = std::string(runtime) + "/bus";
+    struct stat status{};
+    if (::stat(socketPath.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != ::geteuid())
+        return {};
+    // The path as an address value: the bytes D-Bus leaves unescaped, every other one as %XX.
+    std::string address = "unix:path=";
+    for (const char c : socketPath) {
+        const unsigned char u = uint8_t(c);
+        if (std::isalnum(u) || std::strchr("-_/.\\*", c)) {
+            address += c;
+        } else {
+            static constexpr char digits[] = "0123456789abcdef";
+            address += '%';
+            address += digits[u >> 4];
+            address += digits[u & 0xf];
+        }
+    }
+    return address;
+}
+
+Answer ask(std::string_view address, std::string_view name, std::chrono::milliseconds timeout)
+{
+    const Clock::time_point deadline = Clock::now() + timeout;
+    bool unreadEntry = false;
+    for (const std::string_view entry : split(address, ';')) {
+        if (entry.empty())
+            continue;
+        const auto target = socketOf(entry);
+        if (!target) {
+            unreadEntry = true;
+            continue;
+        }
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return Answer::unknown;
+        int connected;
+        do
+            connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&target->first), target->second);
+        while (connected != 0 && errno == EINTR);
+        if (connected != 0) {
+            ::close(fd);
+            continue; // as libdbus does: the next entry of the list
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        Connection bus(fd, deadline);
+        return converse(bus, name);
+    }
+    // Some entry was of a kind a full library may still reach.
+    if (unreadEntry || address.empty())
+        return Answer::unknown;
+    return Answer::noBus;
+}
+
+} // namespace SessionBusNameProbe
