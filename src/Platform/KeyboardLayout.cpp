@@ -99,12 +99,18 @@ uint32_t KeyboardLayout::activeGroup() const
     return group;
 }
 
+uint32_t KeyboardLayout::groupFor(uint32_t layouts) const
+{
+    // A key of one layout reads the same in every group: the server is not asked.
+    return layouts > 1 ? activeGroup() % layouts : 0;
+}
+
 std::optional<QString> KeyboardLayout::printableCharacter(uint32_t xKeycode) const
 {
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(m_keymap, xKeycode);
     if (layouts == 0)
         return std::nullopt;
-    const xkb_layout_index_t group = activeGroup() % layouts;
+    const xkb_layout_index_t group = groupFor(layouts);
     const xkb_keysym_t* syms = nullptr;
     const int count = xkb_keymap_key_get_syms_by_level(m_keymap, xKeycode, group, 0, &syms);
     if (count < 1 || !syms)
@@ -122,7 +128,7 @@ std::optional<QString> KeyboardLayout::shiftLevelCharacter(uint32_t xKeycode, bo
         return std::nullopt;
     const xkb_mod_index_t shiftIndex = xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_SHIFT);
     const xkb_mod_mask_t mods = shift && shiftIndex != XKB_MOD_INVALID ? xkb_mod_mask_t(1) << shiftIndex : 0;
-    xkb_state_update_mask(state, mods, 0, 0, 0, 0, activeGroup() % layouts);
+    xkb_state_update_mask(state, mods, 0, 0, 0, 0, groupFor(layouts));
     const char32_t character = xkb_state_key_get_utf32(state, xKeycode);
     xkb_state_unref(state);
     return printable(character);

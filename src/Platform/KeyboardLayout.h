@@ -26,8 +26,8 @@ public:
     static std::unique_ptr<KeyboardLayout> fromNames(const QString& layout, const QString& variant = {});
 
     // The process's layout: the keyboard of the X display the program runs on, read once and
-    // read again after invalidateCurrent(); the active group is asked at each call. Null without
-    // a display. GUI thread.
+    // read again after invalidateCurrent(); the active group is asked at each lookup of a key
+    // with more than one layout. Null without a display. GUI thread.
     static const KeyboardLayout* current();
     // The keyboard mapping changed (a MappingNotify was seen).
     static void invalidateCurrent();
@@ -42,10 +42,12 @@ public:
 private:
     KeyboardLayout(xkb_context* context, xkb_keymap* keymap, uint32_t group, xcb_connection_t* live, int32_t device);
     uint32_t activeGroup() const;
+    // The group to read a key of `layouts` layouts in.
+    uint32_t groupFor(uint32_t layouts) const;
 
     xkb_context* m_context = nullptr;
     xkb_keymap* m_keymap = nullptr;
     uint32_t m_group = 0;
-    xcb_connection_t* m_live = nullptr;  // asked for the active group at each lookup, when set
+    xcb_connection_t* m_live = nullptr;  // asked for the active group at a lookup, when set
     int32_t m_device = -1;
 };

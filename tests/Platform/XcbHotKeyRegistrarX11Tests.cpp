@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
+// xkb.h names a member `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 #include <xcb/xtest.h>
 
 #include <cstdlib>
@@ -248,4 +252,21 @@ TEST_F(HotKeyX11Test, KeyNamesOfTheServersLayout)
     for (const auto& c : cases)
         EXPECT_EQ(ShortcutConfig::keyCodeToDisplayString(c.code, de.get()), QString::fromUtf16(c.name)) << c.code;
     EXPECT_EQ((ShortcutConfig{6, 0x300}).displayString(de.get()), u"Ctrl+Shift+Y"_s);
+
+    // With two layouts a key reads in the group the server has locked now; a key of one layout
+    // (Return) the same in either.
+    setxkbmap.start(u"setxkbmap"_s, {u"-display"_s, server.displayName(), u"us,de"_s});
+    ASSERT_TRUE(setxkbmap.waitForFinished(10000) && setxkbmap.exitCode() == 0) << setxkbmap.readAllStandardError().toStdString();
+    const auto both = KeyboardLayout::fromServer(other->connection());
+    ASSERT_TRUE(both);
+    const auto lockGroup = [&](uint8_t group) {
+        std::free(xcb_request_check(other->connection(),
+            xcb_xkb_latch_lock_state_checked(other->connection(), XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, group, 0, 0, 0)));
+    };
+    lockGroup(0);
+    EXPECT_EQ(ShortcutConfig::keyCodeToDisplayString(16, both.get()), u"Y"_s);
+    lockGroup(1);
+    EXPECT_EQ(ShortcutConfig::keyCodeToDisplayString(16, both.get()), u"Z"_s);
+    EXPECT_EQ(ShortcutConfig::keyCodeToDisplayString(36, both.get()), u"Return"_s);
+    lockGroup(0);
 }
