@@ -300,9 +300,7 @@ public:
                 bytes.remove_prefix(std::size_t(sent));
                 continue;
             }
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait(POLLOUT))
+            if (sent < 0 && retry(POLLOUT))
                 continue;
             return false;
         }
@@ -319,9 +317,7 @@ public:
                 m_received.append(chunk, std::size_t(got));
                 return true;
             }
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait(POLLIN))
+            if (got < 0 && retry(POLLIN))
                 continue;
             return false;
         }
@@ -331,6 +327,12 @@ public:
     std::string& received() { return m_received; }
 
 private:
+    // After a call that failed: whether to call again (interrupted, or the socket ready in time).
+    bool retry(short events)
+    {
+        return errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && wait(events));
+    }
+
     bool wait(short events)
     {
         while (true) {
