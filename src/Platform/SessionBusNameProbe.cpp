@@ -35,6 +35,14 @@ constexpr uint32_t kQuestionSerial = 2;
 enum MessageType : uint8_t { methodCall = 1, methodReturn = 2, error = 3 };
 enum HeaderField : uint8_t { path = 1, interface = 2, member = 3, destination = 6, signature = 8, replySerial = 5 };
 
+// Two lower-case hex digits for `byte`.
+void appendHex(std::string& out, unsigned char byte)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    out += digits[byte >> 4];
+    out += digits[byte & 0xf];
+}
+
 // --- Addresses
 
 std::optional<std::string> unescaped(std::string_view value)
@@ -164,9 +172,9 @@ std::string busCall(uint32_t serial, std::string_view memberName, std::optional<
     putField(out, member, 's', memberName);
     if (argument)
         putField(out, signature, 'g', "s");
-    const uint32_t fieldsLength = uint32_t(out.size() - 16);
-    for (int i = 0; i < 4; ++i)
-        out[12 + i] = char((fieldsLength >> (8 * i)) & 0xff);
+    std::string fieldsLength;
+    putU32(fieldsLength, uint32_t(out.size() - 16));
+    out.replace(12, 4, fieldsLength);
     pad(out, 8);
     return out + body;
 }
@@ -359,11 +367,8 @@ Answer converse(Connection& bus, std::string_view name)
     // with the socket's peer credentials).
     std::string auth{'\0'};
     auth += "AUTH EXTERNAL ";
-    static constexpr char digits[] = "0123456789abcdef";
-    for (const char c : std::to_string(::geteuid())) {
-        auth += digits[uint8_t(c) >> 4];
-        auth += digits[uint8_t(c) & 0xf];
-    }
+    for (const char c : std::to_string(::geteuid()))
+        appendHex(auth, uint8_t(c));
     auth += "\r\n";
     if (!bus.send(auth))
         return Answer::unknown;
@@ -424,10 +429,8 @@ std::string sessionAddress()
         if (std::isalnum(u) || std::strchr("-_/.\\*", c)) {
             address += c;
         } else {
-            static constexpr char digits[] = "0123456789abcdef";
             address += '%';
-            address += digits[u >> 4];
-            address += digits[u & 0xf];
+            appendHex(address, u);
         }
     }
     return address;
