@@ -1,14 +1,8 @@
 #include "Platform/BarcodeDetector.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/BarcodeFormat.h>
-#include <ZXing/BitMatrix.h>
-#include <ZXing/CharacterSet.h>
-#include <ZXing/MultiFormatWriter.h>
-#include <ZXing/ReadBarcode.h>
+#include "Platform/PlatformModule.h"
 
-#include <algorithm>
-#include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -17,84 +11,55 @@ QString BarcodeDetectorError::description() const
     switch (code) {
     case BarcodeDetectorErrorCode::invalidImage:
         return u"The image could not be read."_s;
+    case BarcodeDetectorErrorCode::notInstalled:
+        return u"QR code detection is not installed: its module could not be loaded (%1)."_s.arg(detail);
     }
     return u"The image could not be read."_s;
 }
 
-std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError>
-ZXingBarcodeDetector::detectQRCodes(const QImage& image) const
+ModuleBarcodeDetector::ModuleBarcodeDetector(Loader loader)
+    : m_loader(std::move(loader))
+    , m_detector(std::unexpected(QString()))
 {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return std::unexpected(BarcodeDetectorError{BarcodeDetectorErrorCode::invalidImage, u"empty image"_s});
-
-    // Luminance only: the decoder binarises a grey image anyway.
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    hints.setMaxNumberOfSymbols(255);
-
-    const ZXing::Results results = ZXing::ReadBarcodes(view, hints);
-    const double width = grey.width();
-    const double height = grey.height();
-    std::vector<QRCodeObservation> observations;
-    observations.reserve(results.size());
-    for (const ZXing::Result& result : results) {
-        if (!result.isValid() || result.format() != ZXing::BarcodeFormat::QRCode)
-            continue;
-        QRCodeObservation observation;
-        if (result.contentType() != ZXing::ContentType::Binary)
-            observation.payload = QString::fromStdString(result.text());
-
-        // The symbol's outer corners in image pixels, top-left origin, y down.
-        const ZXing::Position& position = result.position();
-        double minX = position[0].x, maxX = position[0].x, minY = position[0].y, maxY = position[0].y;
-        for (int i = 1; i < 4; ++i) {
-            minX = std::min<double>(minX, position[i].x);
-            maxX = std::max<double>(maxX, position[i].x);
-            minY = std::min<double>(minY, position[i].y);
-            maxY = std::max<double>(maxY, position[i].y);
-        }
-        observation.boundingBox = QRectF(minX / width, 1.0 - maxY / height, (maxX - minX) / width, (maxY - minY) / height);
-        observations.push_back(std::move(observation));
-    }
-    return observations;
 }
 
-std::optional<QImage> ZXingBarcodeDetector::makeQRCode(const QString& text, int moduleSize) const
+ModuleBarcodeDetector::Loader ModuleBarcodeDetector::moduleLoader(const QString& folder)
 {
-    if (moduleSize < 1 || text.isEmpty())
-        return std::nullopt;
-    ZXing::BitMatrix matrix;
-    try {
-        // Width and height 0: one pixel a module, plus the writer's margin (the quiet zone).
-        matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                     .setEncoding(ZXing::CharacterSet::UTF8)
-                     .setMargin(4)
-                     .encode(text.toStdWString(), 0, 0);
-    } catch (const std::exception&) {
-        return std::nullopt;  // too long for a QR code, or not encodable
-    }
-    if (matrix.width() <= 0 || matrix.height() <= 0)
-        return std::nullopt;
+    return [folder]() -> std::expected<const BarcodeDetector*, QString> {
+        using Factory = const BarcodeDetector* (*)();
+        const auto factory = PlatformModule::resolve(folder, u"dezavovuru-barcodes.so"_s, "dz_barcode_detector");
+        if (!factory)
+            return std::unexpected(factory.error());
+        if (const BarcodeDetector* detector = reinterpret_cast<Factory>(*factory)())
+            return detector;
+        return std::unexpected(u"the barcode module gave no detector"_s);
+    };
+}
 
-    QImage image(matrix.width() * moduleSize, matrix.height() * moduleSize, QImage::Format_RGB32);
-    if (image.isNull())
+const std::expected<const BarcodeDetector*, QString>& ModuleBarcodeDetector::detector() const
+{
+    std::call_once(m_loaded, [this] { m_detector = m_loader(); });
+    return m_detector;
+}
+
+std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError> ModuleBarcodeDetector::detectQRCodes(const QImage& image) const
+{
+    const auto& loaded = detector();
+    if (!loaded)
+        return std::unexpected(BarcodeDetectorError{BarcodeDetectorErrorCode::notInstalled, loaded.error()});
+    return (*loaded)->detectQRCodes(image);
+}
+
+std::optional<QImage> ModuleBarcodeDetector::makeQRCode(const QString& text, int moduleSize) const
+{
+    const auto& loaded = detector();
+    if (!loaded)
         return std::nullopt;
-    image.fill(Qt::white);
-    const QRgb black = qRgb(0, 0, 0);
-    for (int my = 0; my < matrix.height(); ++my) {
-        for (int mx = 0; mx < matrix.width(); ++mx) {
-            if (!matrix.get(mx, my))
-                continue;
-            for (int y = my * moduleSize; y < (my + 1) * moduleSize; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                std::fill(line + mx * moduleSize, line + (mx + 1) * moduleSize, black);
-            }
-        }
-    }
-    return image;
+    return (*loaded)->makeQRCode(text, moduleSize);
+}
+
+const BarcodeDetector& sharedBarcodeDetector()
+{
+    static const auto* detector = new ModuleBarcodeDetector(ModuleBarcodeDetector::moduleLoader(PlatformModule::folder()));
+    return *detector;
 }

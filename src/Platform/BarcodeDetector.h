@@ -5,11 +5,14 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 enum class BarcodeDetectorErrorCode {
     invalidImage,  // a null image, or one with no pixels
+    notInstalled,  // the detector's module could not be loaded
 };
 
 struct BarcodeDetectorError {
@@ -41,9 +44,29 @@ public:
     virtual std::optional<QImage> makeQRCode(const QString& text, int moduleSize) const = 0;
 };
 
-// ZXing-C++ behind BarcodeDetector.
-class ZXingBarcodeDetector final : public BarcodeDetector {
+// The detector of the barcode module (dezavovuru-barcodes.so, ZXing-C++), loaded the first time a
+// code is read or made: a start maps none of its libraries. When the module cannot be loaded, every
+// read fails with `notInstalled` saying why and no code is made; nothing else changes.
+class ModuleBarcodeDetector final : public BarcodeDetector {
 public:
+    // Gives the module's detector, or why it could not be loaded; called once.
+    using Loader = std::function<std::expected<const BarcodeDetector*, QString>()>;
+
+    explicit ModuleBarcodeDetector(Loader loader);
+
+    // The detector of dezavovuru-barcodes.so in `folder`.
+    static Loader moduleLoader(const QString& folder);
+
     std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError> detectQRCodes(const QImage& image) const override;
     std::optional<QImage> makeQRCode(const QString& text, int moduleSize) const override;
+
+private:
+    const std::expected<const BarcodeDetector*, QString>& detector() const;
+
+    Loader m_loader;
+    mutable std::once_flag m_loaded;
+    mutable std::expected<const BarcodeDetector*, QString> m_detector;
 };
+
+// The process's detector, from the module beside the platform; never destroyed.
+const BarcodeDetector& sharedBarcodeDetector();

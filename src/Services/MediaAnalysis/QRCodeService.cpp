@@ -37,8 +37,7 @@ QRCodeService::QRCodeService(const BarcodeDetector& detector, DiagnosticLogger& 
 
 QRCodeService& QRCodeService::shared()
 {
-    static const ZXingBarcodeDetector detector;
-    static QRCodeService instance(detector, DiagnosticLogger::shared());
+    static QRCodeService instance(sharedBarcodeDetector(), DiagnosticLogger::shared());
     return instance;
 }
 

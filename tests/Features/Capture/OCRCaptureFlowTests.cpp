@@ -1,10 +1,10 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Platform/BarcodeDetector.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/SoundPlayer.h"
 #include "Platform/TextRecognitionEngine.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/ZXingBarcodeDetector.h"
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/Notifications/SystemNotificationService.h"

@@ -1,7 +1,7 @@
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/MediaAnalysis/QRPayloadClassifier.h"
 
-#include "Platform/BarcodeDetector.h"
+#include "Platform/ZXingBarcodeDetector.h"
 
 #include "support/TestLogger.h"
 

@@ -1,0 +1,64 @@
+// The QR code detector the process loads from its module on first use, and its failures without it.
+
+#include "Platform/BarcodeDetector.h"
+#include "Platform/PlatformModule.h"
+#include "Platform/ZXingBarcodeDetector.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBarcodeModule = u"dezavovuru-barcodes.so"_s;
+
+} // namespace
+
+TEST(ModuleBarcodeDetector, TheProcessDetectorWorksThroughTheModuleBesideThePlatform)
+{
+    ASSERT_TRUE(QFile::exists(PlatformModule::folder() + u'/' + kBarcodeModule)) << PlatformModule::folder().toStdString();
+    const QString text = u"https://example.org/dezavovuru?q=1"_s;
+    const std::optional<QImage> made = sharedBarcodeDetector().makeQRCode(text, 4);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(*made, *ZXingBarcodeDetector().makeQRCode(text, 4));
+    const auto found = sharedBarcodeDetector().detectQRCodes(*made);
+    ASSERT_TRUE(found.has_value()) << found.error().description().toStdString();
+    ASSERT_EQ(found->size(), 1u);
+    EXPECT_EQ(found->front().payload, text);
+    // The detector's own refusals come through unchanged.
+    const auto refused = sharedBarcodeDetector().detectQRCodes(QImage());
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().code, BarcodeDetectorErrorCode::invalidImage);
+}
+
+TEST(ModuleBarcodeDetector, AMissingOrBrokenModuleFailsEveryReadAsNotInstalled)
+{
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    // A file of the module's name that is no shared object.
+    const QTemporaryDir junkFolder;
+    QFile junk(junkFolder.filePath(kBarcodeModule));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not an ELF file");
+    junk.close();
+    // A shared object of the module's name without the module's function.
+    const QTemporaryDir otherFolder;
+    ASSERT_TRUE(QFile::copy(PlatformModule::folder() + u"/dezavovuru-imageprocessing.so"_s, otherFolder.filePath(kBarcodeModule)));
+
+    const QImage code = *ZXingBarcodeDetector().makeQRCode(u"code"_s, 4);
+    for (const QString& path : {empty.path(), junkFolder.path(), otherFolder.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        const ModuleBarcodeDetector detector(ModuleBarcodeDetector::moduleLoader(path));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto found = detector.detectQRCodes(code);
+            ASSERT_FALSE(found.has_value());
+            EXPECT_EQ(found.error().code, BarcodeDetectorErrorCode::notInstalled);
+            EXPECT_TRUE(found.error().description().startsWith(u"QR code detection is not installed"_s));
+            EXPECT_TRUE(found.error().description().contains(kBarcodeModule)) << found.error().description().toStdString();
+            EXPECT_FALSE(detector.makeQRCode(u"code"_s, 4).has_value());
+        }
+    }
+}
