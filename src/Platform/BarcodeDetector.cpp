@@ -1,7 +1,5 @@
 #include "Platform/BarcodeDetector.h"
 
-#include "Platform/PlatformModule.h"
-
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -17,34 +15,16 @@ QString BarcodeDetectorError::description() const
     return u"The image could not be read."_s;
 }
 
-ModuleBarcodeDetector::ModuleBarcodeDetector(Loader loader)
-    : m_loader(std::move(loader))
-    , m_detector(std::unexpected(QString()))
-{
-}
+ModuleBarcodeDetector::ModuleBarcodeDetector(Loader loader) : m_detector(std::move(loader)) {}
 
 ModuleBarcodeDetector::Loader ModuleBarcodeDetector::moduleLoader(const QString& folder)
 {
-    return [folder]() -> std::expected<const BarcodeDetector*, QString> {
-        using Factory = const BarcodeDetector* (*)();
-        const auto factory = PlatformModule::resolve(folder, u"dezavovuru-barcodes.so"_s, "dz_barcode_detector");
-        if (!factory)
-            return std::unexpected(factory.error());
-        if (const BarcodeDetector* detector = reinterpret_cast<Factory>(*factory)())
-            return detector;
-        return std::unexpected(u"the barcode module gave no detector"_s);
-    };
-}
-
-const std::expected<const BarcodeDetector*, QString>& ModuleBarcodeDetector::detector() const
-{
-    std::call_once(m_loaded, [this] { m_detector = m_loader(); });
-    return m_detector;
+    return [folder] { return PlatformModule::object<BarcodeDetector>(folder, u"dezavovuru-barcodes.so"_s, "dz_barcode_detector", u"detector"_s); };
 }
 
 std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError> ModuleBarcodeDetector::detectQRCodes(const QImage& image) const
 {
-    const auto& loaded = detector();
+    const auto& loaded = m_detector.get();
     if (!loaded)
         return std::unexpected(BarcodeDetectorError{BarcodeDetectorErrorCode::notInstalled, loaded.error()});
     return (*loaded)->detectQRCodes(image);
@@ -52,7 +32,7 @@ std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError> ModuleBarcod
 
 std::optional<QImage> ModuleBarcodeDetector::makeQRCode(const QString& text, int moduleSize) const
 {
-    const auto& loaded = detector();
+    const auto& loaded = m_detector.get();
     if (!loaded)
         return std::nullopt;
     return (*loaded)->makeQRCode(text, moduleSize);

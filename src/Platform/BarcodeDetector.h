@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/PlatformModule.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
 
 #include <expected>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -49,8 +49,7 @@ public:
 // read fails with `notInstalled` saying why and no code is made; nothing else changes.
 class ModuleBarcodeDetector final : public BarcodeDetector {
 public:
-    // Gives the module's detector, or why it could not be loaded; called once.
-    using Loader = std::function<std::expected<const BarcodeDetector*, QString>()>;
+    using Loader = PlatformModule::LoadedOnce<BarcodeDetector>::Loader;
 
     explicit ModuleBarcodeDetector(Loader loader);
 
@@ -61,11 +60,7 @@ public:
     std::optional<QImage> makeQRCode(const QString& text, int moduleSize) const override;
 
 private:
-    const std::expected<const BarcodeDetector*, QString>& detector() const;
-
-    Loader m_loader;
-    mutable std::once_flag m_loaded;
-    mutable std::expected<const BarcodeDetector*, QString> m_detector;
+    PlatformModule::LoadedOnce<BarcodeDetector> m_detector;
 };
 
 // The process's detector, from the module beside the platform; never destroyed.

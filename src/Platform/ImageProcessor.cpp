@@ -1,7 +1,5 @@
 #include "Platform/ImageProcessor.h"
 
-#include "Platform/PlatformModule.h"
-
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -62,32 +60,22 @@ QString ImageProcessingError::description() const
     return u"The image could not be processed: %1"_s.arg(detail);
 }
 
-ModuleImageProcessor::ModuleImageProcessor(Loader loader)
-    : m_loader(std::move(loader))
-    , m_processor(std::unexpected(QString()))
-{
-}
+ModuleImageProcessor::ModuleImageProcessor(Loader loader) : m_processor(std::move(loader)) {}
 
 ModuleImageProcessor::Loader ModuleImageProcessor::moduleLoader(const QString& folder)
 {
-    return [folder]() -> std::expected<const ImageProcessor*, QString> {
-        using Factory = const ImageProcessor* (*)();
-        const auto factory = PlatformModule::resolve(folder, u"dezavovuru-imageprocessing.so"_s, "dz_image_processor");
-        if (!factory)
-            return std::unexpected(factory.error());
-        if (const ImageProcessor* processor = reinterpret_cast<Factory>(*factory)())
-            return processor;
-        return std::unexpected(u"the image processing module gave no processor"_s);
+    return [folder] {
+        return PlatformModule::object<ImageProcessor>(folder, u"dezavovuru-imageprocessing.so"_s, "dz_image_processor", u"processor"_s);
     };
 }
 
 std::expected<const ImageProcessor*, ImageProcessingError> ModuleImageProcessor::processor() const
 {
-    std::call_once(m_loaded, [this] { m_processor = m_loader(); });
-    if (!m_processor)
+    const auto& loaded = m_processor.get();
+    if (!loaded)
         return std::unexpected(
-            ImageProcessingError {u"image processing is not installed: its module could not be loaded (%1)"_s.arg(m_processor.error())});
-    return *m_processor;
+            ImageProcessingError {u"image processing is not installed: its module could not be loaded (%1)"_s.arg(loaded.error())});
+    return *loaded;
 }
 
 ImageProcessingResult ModuleImageProcessor::resize(const PixelView& source, const PixelView& destination, Interpolation interpolation) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/PlatformModule.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -8,8 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <expected>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -99,8 +99,7 @@ public:
 // module cannot be loaded every call fails with an error that says why.
 class ModuleImageProcessor final : public ImageProcessor {
 public:
-    // Gives the module's processor, or why it could not be loaded; called once.
-    using Loader = std::function<std::expected<const ImageProcessor*, QString>()>;
+    using Loader = PlatformModule::LoadedOnce<ImageProcessor>::Loader;
 
     explicit ModuleImageProcessor(Loader loader);
 
@@ -132,9 +131,7 @@ private:
         return ((*loaded)->*method)(std::forward<Arguments>(arguments)...);
     }
 
-    Loader m_loader;
-    mutable std::once_flag m_loaded;
-    mutable std::expected<const ImageProcessor*, QString> m_processor;
+    PlatformModule::LoadedOnce<ImageProcessor> m_processor;
 };
 
 // The process's processor: the module beside the platform's code.

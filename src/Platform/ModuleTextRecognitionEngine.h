@@ -1,19 +1,15 @@
 #pragma once
 
+#include "Platform/PlatformModule.h"
 #include "Platform/TextRecognitionEngine.h"
-
-#include <expected>
-#include <functional>
-#include <mutex>
 
 // The engine of the text recognition module, loaded the first time a recognition is asked for:
 // a start maps neither Tesseract nor its libraries. When the module cannot be loaded, every
 // recognition fails with a "not installed" failure that says why; nothing else changes.
 class ModuleTextRecognitionEngine final : public TextRecognitionEngine {
 public:
-    // Gives the module's engine, or why it could not be loaded; called once, on the thread of
-    // the first recognition.
-    using Loader = std::function<std::expected<const TextRecognitionEngine*, QString>()>;
+    // Called once, on the thread of the first recognition.
+    using Loader = PlatformModule::LoadedOnce<TextRecognitionEngine>::Loader;
 
     explicit ModuleTextRecognitionEngine(Loader loader);
 
@@ -24,9 +20,5 @@ public:
         const QImage& image, const TextRecognitionSettings& settings) const override;
 
 private:
-    const std::expected<const TextRecognitionEngine*, QString>& engine() const;
-
-    Loader m_loader;
-    mutable std::once_flag m_loaded;
-    mutable std::expected<const TextRecognitionEngine*, QString> m_engine;
+    PlatformModule::LoadedOnce<TextRecognitionEngine> m_engine;
 };

@@ -3,9 +3,9 @@
 #include "Platform/BarcodeDetector.h"
 #include "Platform/PlatformModule.h"
 #include "Platform/ZXingBarcodeDetector.h"
+#include "support/UnloadableModuleFolders.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,20 +36,10 @@ TEST(ModuleBarcodeDetector, TheProcessDetectorWorksThroughTheModuleBesideThePlat
 
 TEST(ModuleBarcodeDetector, AMissingOrBrokenModuleFailsEveryReadAsNotInstalled)
 {
-    const QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    // A file of the module's name that is no shared object.
-    const QTemporaryDir junkFolder;
-    QFile junk(junkFolder.filePath(kBarcodeModule));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("not an ELF file");
-    junk.close();
-    // A shared object of the module's name without the module's function.
-    const QTemporaryDir otherFolder;
-    ASSERT_TRUE(QFile::copy(PlatformModule::folder() + u"/dezavovuru-imageprocessing.so"_s, otherFolder.filePath(kBarcodeModule)));
-
+    const UnloadableModuleFolders folders(kBarcodeModule, u"dezavovuru-imageprocessing.so"_s);
+    ASSERT_TRUE(folders.isValid(kBarcodeModule));
     const QImage code = *ZXingBarcodeDetector().makeQRCode(u"code"_s, 4);
-    for (const QString& path : {empty.path(), junkFolder.path(), otherFolder.path()}) {
+    for (const QString& path : folders.paths()) {
         SCOPED_TRACE(path.toStdString());
         const ModuleBarcodeDetector detector(ModuleBarcodeDetector::moduleLoader(path));
         for (int attempt = 0; attempt < 2; ++attempt) {

@@ -4,10 +4,10 @@
 #include "Platform/OpenCvImageProcessor.h"
 #include "Platform/PlatformModule.h"
 #include "Platform/SubjectMaskEstimator.h"
+#include "support/UnloadableModuleFolders.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -84,23 +84,14 @@ TEST(ModuleImageProcessor, TheProcessProcessorWorksThroughTheModuleBesideThePlat
 
 TEST(ModuleImageProcessor, AMissingOrBrokenModuleFailsEveryCallSayingWhy)
 {
-    const QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    // A file of the module's name that is no shared object.
-    const QTemporaryDir junkFolder;
-    QFile junk(junkFolder.filePath(kProcessingModule));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("not an ELF file");
-    junk.close();
-    // A shared object of the module's name without the module's function.
-    const QTemporaryDir otherFolder;
-    ASSERT_TRUE(QFile::copy(PlatformModule::folder() + u"/dezavovuru-textrecognition.so"_s, otherFolder.filePath(kProcessingModule)));
+    const UnloadableModuleFolders folders(kProcessingModule, u"dezavovuru-textrecognition.so"_s);
+    ASSERT_TRUE(folders.isValid(kProcessingModule));
 
     QImage image = picture(QSize(40, 30));
     const QImage before = image.copy();
     const PixelView pixels = PixelView::of(image);
     std::vector<float> grey = stripes(16, 32, 0);
-    for (const QString& path : {empty.path(), junkFolder.path(), otherFolder.path()}) {
+    for (const QString& path : folders.paths()) {
         SCOPED_TRACE(path.toStdString());
         const ModuleImageProcessor processor(ModuleImageProcessor::moduleLoader(path));
         bool found = true;
