@@ -26,6 +26,7 @@
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Localization/L10nCore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -179,13 +180,16 @@ int main(int argc, char** argv)
     deliver(delegate, request.uris());
     QTimer::singleShot(0, &delegate, [&delegate, &request, claim] {
         delegate.applicationDidFinishLaunching();
+        // What QApplication::exec() does first, done once the tray icon is up: setting up the
+        // accessibility bridge waits on the accessibility bus.
+        QAccessible::setRootObject(qApp);
         if (claim == ApplicationInstance::Claim::unavailable)
             DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::lifecycle,
                                            u"Session bus unavailable; a second start cannot hand over to this one"_s);
         if (request.action && delegate.didFinishLaunching())
             performAction(delegate, *request.action);
     });
-    const int status = app.exec();
+    const int status = QCoreApplication::exec();
     bus.release();
     // The windows of owners that outlive the application object (process singletons, objects
     // parented to it) go now, while it still exists, with what their deletion posted.

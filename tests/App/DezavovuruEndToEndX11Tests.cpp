@@ -5,6 +5,7 @@
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Features/Preferences/PreferencesManager.h"
+#include "Platform/AccessibilityElementFinder.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/LoginItemService.h"
 #include "Platform/UserDefaults.h"
@@ -12,6 +13,7 @@
 #include "Platform/ShortcutConfig.h"
 #include "support/ChildTestSession.h"
 #include "support/FakeNotificationServer.h"
+#include "support/PrivateAccessibilityBus.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
@@ -759,6 +761,40 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
     EXPECT_FALSE(log.contains(u"Registered shortcut"_s)) << log.toStdString();
     UserDefaults after(session.home.paths().userDefaultsFile());
     EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
+}
+
+// With the desktop's accessibility bus, a screen reader finds the program's first window through
+// the registry, as soon as the program is up: the elements under a point of it are the program's.
+TEST(DezavovuruEndToEnd, ScreenReadersFindTheFirstWindow)
+{
+    const PrivateAccessibilityBus accessibility;
+    ASSERT_TRUE(accessibility.isRunning()) << accessibility.failure().toStdString();
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    session.env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, accessibility.sessionAddress());
+    session.env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+    QProcess app;
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
+    // A fresh home's first window: the welcome tour.
+    const auto tour = [](QRect r, bool) { return r.size() == QSize(600, 720); };
+    std::optional<QRect> window;
+    ASSERT_TRUE(waitFor([&] { return (window = session.client->findWindow("dezavovuru", tour)).has_value(); }, 15000))
+        << session.log().right(3000).toStdString();
+
+    // The finder logs each element of the program's it weighs; none when it reaches no window of the process.
+    QStringList weighed;
+    auto finder = AccessibilityElementFinder::createAtspi({
+        .sessionBusAddress = accessibility.sessionAddress(),
+        .callTimeout = std::chrono::milliseconds(2000),
+        .lookupDeadline = std::chrono::milliseconds(5000),
+        .log = [&](AXInspectorLogLevel, const QString& message, const AXInspectorLogDetails&) { weighed << message; },
+    });
+    ASSERT_TRUE(finder->isAvailable());
+    const AccessibilityElementQuery atTheCentre {window->center(), int32_t(app.processId())};
+    EXPECT_TRUE(waitFor([&] { return finder->elementFrame(atTheCentre).has_value() && !weighed.isEmpty(); }, 20000))
+        << "the tour never reached the accessibility bus";
+    EXPECT_TRUE(weighed.value(0).startsWith(u"isMeaningful(depth: "_s)) << weighed.join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 
 // config.toml as a pipe, then as a link to /dev/zero: the program starts as usual (tray icon
