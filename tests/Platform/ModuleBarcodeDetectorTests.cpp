@@ -37,7 +37,7 @@ TEST(ModuleBarcodeDetector, TheProcessDetectorWorksThroughTheModuleBesideThePlat
 TEST(ModuleBarcodeDetector, AMissingOrBrokenModuleFailsEveryReadAsNotInstalled)
 {
     const UnloadableModuleFolders folders(kBarcodeModule, u"dezavovuru-imageprocessing.so"_s);
-    ASSERT_TRUE(folders.isValid(kBarcodeModule));
+    ASSERT_TRUE(folders.isValid());
     const QImage code = *ZXingBarcodeDetector().makeQRCode(u"code"_s, 4);
     for (const QString& path : folders.paths()) {
         SCOPED_TRACE(path.toStdString());

@@ -85,7 +85,7 @@ TEST(ModuleImageProcessor, TheProcessProcessorWorksThroughTheModuleBesideThePlat
 TEST(ModuleImageProcessor, AMissingOrBrokenModuleFailsEveryCallSayingWhy)
 {
     const UnloadableModuleFolders folders(kProcessingModule, u"dezavovuru-textrecognition.so"_s);
-    ASSERT_TRUE(folders.isValid(kProcessingModule));
+    ASSERT_TRUE(folders.isValid());
 
     QImage image = picture(QSize(40, 30));
     const QImage before = image.copy();

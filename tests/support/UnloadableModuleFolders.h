@@ -10,7 +10,7 @@
 // Three folders where the module `fileName` cannot be used: none holds it, one holds a file of its
 // name that is no shared object, one another module under its name (no function of the module).
 struct UnloadableModuleFolders {
-    UnloadableModuleFolders(const QString& fileName, const QString& otherModule)
+    UnloadableModuleFolders(const QString& fileName, const QString& otherModule) : fileName(fileName)
     {
         QFile junk(junkFolder.filePath(fileName));
         if (junk.open(QIODevice::WriteOnly))
@@ -19,10 +19,11 @@ struct UnloadableModuleFolders {
     }
 
     QStringList paths() const { return {empty.path(), junkFolder.path(), otherFolder.path()}; }
-    bool isValid(const QString& fileName) const
+    bool isValid() const
     {
         return empty.isValid() && QFile::exists(junkFolder.filePath(fileName)) && QFile::exists(otherFolder.filePath(fileName));
     }
 
+    QString fileName;
     QTemporaryDir empty, junkFolder, otherFolder;
 };
