@@ -790,9 +790,11 @@ TEST(DezavovuruEndToEnd, ScreenReadersFindTheFirstWindow)
         .log = [&](AXInspectorLogLevel, const QString& message, const AXInspectorLogDetails&) { weighed << message; },
     });
     ASSERT_TRUE(finder->isAvailable());
-    const AccessibilityElementQuery atTheCentre {window->center(), int32_t(app.processId())};
-    EXPECT_TRUE(waitFor([&] { return finder->elementFrame(atTheCentre).has_value() && !weighed.isEmpty(); }, 20000))
-        << "the tour never reached the accessibility bus";
+    // The window manager may still move the window after it is first seen: ask at its centre as it is now.
+    EXPECT_TRUE(waitFor([&] {
+        window = session.client->findWindow("dezavovuru", tour);
+        return window && finder->elementFrame({window->center(), int32_t(app.processId())}).has_value() && !weighed.isEmpty();
+    }, 20000)) << "the tour never reached the accessibility bus";
     EXPECT_TRUE(weighed.value(0).startsWith(u"isMeaningful(depth: "_s)) << weighed.join(u'\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
