@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <csignal>
 #include <sys/stat.h>
 #include <functional>
@@ -1647,6 +1648,50 @@ TEST(DezavovuruEndToEnd, LosingTheDisplayEndsTheProgramWithoutACrash)
     EXPECT_TRUE(log().contains(u"Display connection lost; ending"_s)) << log().toStdString();
 }
 
+// The activation requests applications send the window manager (_NET_ACTIVE_WINDOW client messages
+// to the root with source 1), seen from a connection of the test's own.
+class ApplicationActivationRequests {
+public:
+    explicit ApplicationActivationRequests(const QString& displayName)
+        : m_c(xcb_connect(displayName.toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        // Qt sends them with the structure-notify mask, other toolkits with substructure-notify.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, root, XCB_CW_EVENT_MASK, &mask);
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        if (auto* reply = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, sizeof name - 1, name), nullptr)) {
+            m_activeWindow = reply->atom;
+            std::free(reply);
+        }
+    }
+    ~ApplicationActivationRequests() { xcb_disconnect(m_c); }
+    ApplicationActivationRequests(const ApplicationActivationRequests&) = delete;
+    ApplicationActivationRequests& operator=(const ApplicationActivationRequests&) = delete;
+
+    bool isWatching() const { return !xcb_connection_has_error(m_c) && m_activeWindow != XCB_ATOM_NONE; }
+    // The requests for `window` seen so far.
+    int count(uint32_t window)
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+                if (message->type == m_activeWindow && message->format == 32 && message->data.data32[0] == 1)
+                    ++m_counts[message->window];
+            }
+            std::free(event);
+        }
+        return m_counts[window];
+    }
+
+private:
+    xcb_connection_t* m_c;
+    xcb_atom_t m_activeWindow = XCB_ATOM_NONE;
+    std::map<uint32_t, int> m_counts;
+};
+
 // The settings window, minimized through the window manager, comes back shown, normal and active
 // when it is asked for again: from the tray menu, a link and the launcher's action.
 TEST(DezavovuruEndToEnd, TheSettingsWindowComesBackFromMinimized)
@@ -1666,6 +1711,8 @@ TEST(DezavovuruEndToEnd, TheSettingsWindowComesBackFromMinimized)
         << log().toStdString();
     X11WindowFixture windowManager(session.x.displayName());
     ASSERT_TRUE(windowManager.activate(*window));
+    ApplicationActivationRequests requests(session.x.displayName());
+    ASSERT_TRUE(requests.isWatching());
 
     const struct {
         const char* name;
@@ -1679,11 +1726,16 @@ TEST(DezavovuruEndToEnd, TheSettingsWindowComesBackFromMinimized)
         SCOPED_TRACE(route.name);
         ASSERT_TRUE(windowManager.minimise(*window));
         ASSERT_TRUE(waitFor([&] { return client.wmState(*window) == 3; }, 10000));
+        const int asked = requests.count(*window);
         route.reopen();
-        EXPECT_TRUE(waitFor([&] { return client.isViewable(*window) && client.wmState(*window) == 1 && client.activeWindow() == *window; },
-                            15000))
-            << "viewable " << client.isViewable(*window) << ", state " << client.wmState(*window) << ", active "
-            << client.activeWindow() << " (the window is " << *window << ")";
+        // The program asks for the window's activation once it is mapped again; until it has, the
+        // window manager may have focused it on its own, and the request would undo a new minimise.
+        EXPECT_TRUE(waitFor([&] {
+            return client.isViewable(*window) && client.wmState(*window) == 1 && client.activeWindow() == *window
+                && requests.count(*window) > asked;
+        }, 15000)) << "viewable " << client.isViewable(*window) << ", state " << client.wmState(*window) << ", active "
+                   << client.activeWindow() << " (the window is " << *window << "), activation requests "
+                   << requests.count(*window) - asked;
     }
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
