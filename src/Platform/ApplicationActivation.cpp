@@ -30,9 +30,10 @@ class TaskbarActivationXcb final : public QObject, public ApplicationActivation 
 public:
     explicit TaskbarActivationXcb(xcb_connection_t* connection)
         : m_connection(connection)
-        , m_state(X11::atom(connection, "_NET_WM_STATE"))
-        , m_skipTaskbar(X11::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"))
     {
+        const auto [state, skipTaskbar] = X11::atoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
+        m_state = state;
+        m_skipTaskbar = skipTaskbar;
         qGuiApp->installEventFilter(this);
     }
 
@@ -120,8 +121,8 @@ private:
     }
 
     xcb_connection_t* m_connection;
-    xcb_atom_t m_state;
-    xcb_atom_t m_skipTaskbar;
+    xcb_atom_t m_state = XCB_ATOM_NONE;
+    xcb_atom_t m_skipTaskbar = XCB_ATOM_NONE;
     ActivationPolicy m_policy = ActivationPolicy::accessory;
 };
 

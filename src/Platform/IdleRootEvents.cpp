@@ -34,8 +34,9 @@ public:
         for (int i = X11::defaultScreenNumber(); i > 0 && it.rem > 1; --i)
             xcb_screen_next(&it);
         m_root = it.data->root;
-        m_workArea = X11::atom(connection, "_NET_WORKAREA");
-        m_supported = X11::atom(connection, "_NET_SUPPORTED");
+        const auto [workArea, supported] = X11::atoms<2>(connection, {"_NET_WORKAREA", "_NET_SUPPORTED"});
+        m_workArea = workArea;
+        m_supported = supported;
         m_check.setSingleShot(true);
         m_check.setInterval(0);
         QObject::connect(&m_check, &QTimer::timeout, &m_check, [this] { goIdleIfUnseen(); });

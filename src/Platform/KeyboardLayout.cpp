@@ -2,7 +2,11 @@
 
 #include "Platform/X11Connection.h"
 
+#include <QCoreApplication>
 #include <QMutex>
+#include <QWaitCondition>
+
+#include <thread>
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -20,6 +24,33 @@ std::optional<QString> printable(char32_t character)
 QMutex g_currentLock;
 std::unique_ptr<KeyboardLayout> g_current;
 bool g_currentRead = false;
+// A read prefetchCurrent() started is under way; g_prefetchEnded tells its end.
+bool g_prefetching = false;
+QWaitCondition g_prefetchEnded;
+
+// With g_currentLock held.
+void readCurrent(xcb_connection_t* connection)
+{
+    while (g_prefetching)
+        g_prefetchEnded.wait(&g_currentLock);
+    if (!g_currentRead) {
+        g_current = KeyboardLayout::fromServer(connection);
+        g_currentRead = true;
+    }
+}
+
+void waitForPrefetch()
+{
+    QMutexLocker lock(&g_currentLock);
+    while (g_prefetching)
+        g_prefetchEnded.wait(&g_currentLock);
+}
+
+// Gone before the state above: a process that ends without closing the application down waits
+// for the read as well.
+struct PrefetchWait {
+    ~PrefetchWait() { waitForPrefetch(); }
+} g_prefetchWait;
 
 }  // namespace
 
@@ -74,10 +105,7 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::fromNames(const QString& layout,
 const KeyboardLayout* KeyboardLayout::current()
 {
     QMutexLocker lock(&g_currentLock);
-    if (!g_currentRead) {
-        g_current = fromServer(X11::applicationConnection());
-        g_currentRead = true;
-    }
+    readCurrent(X11::applicationConnection());
     return g_current.get();
 }
 
@@ -85,6 +113,29 @@ void KeyboardLayout::invalidateCurrent()
 {
     QMutexLocker lock(&g_currentLock);
     g_currentRead = false;
+}
+
+void KeyboardLayout::prefetchCurrent()
+{
+    xcb_connection_t* connection = X11::applicationConnection();
+    if (!connection)
+        return;
+    {
+        QMutexLocker lock(&g_currentLock);
+        if (g_currentRead || g_prefetching)
+            return;
+        g_prefetching = true;
+    }
+    // The keymap takes several round trips and its compiling; xcb serves each reply to the thread
+    // that waits for it. Qt closes its connection after the post routines have run.
+    qAddPostRoutine(waitForPrefetch);
+    std::thread([connection] {
+        QMutexLocker lock(&g_currentLock);
+        g_current = fromServer(connection);
+        g_currentRead = true;
+        g_prefetching = false;
+        g_prefetchEnded.wakeAll();
+    }).detach();
 }
 
 uint32_t KeyboardLayout::activeGroup() const

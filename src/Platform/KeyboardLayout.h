@@ -31,6 +31,10 @@ public:
     static const KeyboardLayout* current();
     // The keyboard mapping changed (a MappingNotify was seen).
     static void invalidateCurrent();
+    // Starts reading the process's layout on a thread of its own, so that the first current()
+    // finds it read, or waits only for the rest of the read. GUI thread, once the application's
+    // X connection is up; the read ends before the application closes that connection.
+    static void prefetchCurrent();
 
     // The character the key prints without modifiers (X keycode), control characters stripped;
     // nothing for keys that print nothing (modifiers, dead keys, function keys).

@@ -69,12 +69,9 @@ void applyAllDesktopsAboveState(QWindow& window)
     if (!c || !window.handle())
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const uint32_t netWmState = X11::atom(c, "_NET_WM_STATE");
-    const uint32_t netWmDesktop = X11::atom(c, "_NET_WM_DESKTOP");
-    const uint32_t sticky = X11::atom(c, "_NET_WM_STATE_STICKY");
-    const uint32_t above = X11::atom(c, "_NET_WM_STATE_ABOVE");
-    const uint32_t skipTaskbar = X11::atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-    const uint32_t skipPager = X11::atom(c, "_NET_WM_STATE_SKIP_PAGER");
+    const auto [netWmState, netWmDesktop, sticky, above, skipTaskbar, skipPager] =
+        X11::atoms<6>(c, {"_NET_WM_STATE", "_NET_WM_DESKTOP", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_ABOVE",
+                          "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     if (!netWmState || !netWmDesktop)
         return;
 

@@ -9,6 +9,7 @@
 #include "Platform/MotionPreference.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
+#include "Platform/KeyboardLayout.h"
 #include "Platform/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/IdleRootEvents.h"
@@ -65,6 +66,8 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.notifications = std::make_shared<UnavailableDesktopNotifier>();
     switch (backend) {
     case PlatformBackend::xcb:
+        // The hot keys' names need the keymap, which the server gives in several round trips.
+        KeyboardLayout::prefetchCurrent();
         services.capture = ScreenCaptureServices::create();
         services.hotKeys = HotKeyRegistrar::create();
         services.activation = ApplicationActivation::makeForApplication();

@@ -8,9 +8,11 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <vector>
 
 namespace X11 {
 
@@ -36,16 +38,30 @@ int defaultScreenNumber()
 
 uint32_t atom(xcb_connection_t* connection, const char* name)
 {
-    if (!connection)
-        return XCB_ATOM_NONE;
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const uint32_t value = reply->atom;
-    std::free(reply);
+    uint32_t value = XCB_ATOM_NONE;
+    detail::internAtoms(connection, &name, &value, 1);
     return value;
 }
+
+namespace detail {
+
+void internAtoms(xcb_connection_t* connection, const char* const* names, uint32_t* atoms, size_t count)
+{
+    std::fill(atoms, atoms + count, uint32_t(XCB_ATOM_NONE));
+    if (!connection)
+        return;
+    std::vector<xcb_intern_atom_cookie_t> cookies(count);
+    for (size_t i = 0; i < count; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr)) {
+            atoms[i] = reply->atom;
+            std::free(reply);
+        }
+    }
+}
+
+}  // namespace detail
 
 std::optional<RootConnection> openRootConnection(const QString& displayName)
 {
@@ -69,13 +85,13 @@ std::optional<RootConnection> openRootConnection(const QString& displayName)
 
 void enableDetectableAutoRepeat(xcb_connection_t* connection)
 {
-    auto* xkb = xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr);
-    if (xkb && xkb->supported) {
-        const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-        std::free(xcb_xkb_per_client_flags_reply(
-            connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
-    }
-    std::free(xkb);
+    // Both requests in one round trip: where the server's XKB is too old, the flag request fails and
+    // its error is dropped with its reply.
+    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    const auto useCookie = xcb_xkb_use_extension(connection, 1, 0);
+    const auto flagsCookie = xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0);
+    std::free(xcb_xkb_use_extension_reply(connection, useCookie, nullptr));
+    std::free(xcb_xkb_per_client_flags_reply(connection, flagsCookie, nullptr));
 }
 
 uint16_t numLockMask(xcb_connection_t* connection)
@@ -85,8 +101,10 @@ uint16_t numLockMask(xcb_connection_t* connection)
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const uint8_t first = setup->min_keycode;
     const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
-    auto* keyboard = xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
-    auto* modifiers = xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
+    const auto keyboardCookie = xcb_get_keyboard_mapping(connection, first, count);
+    const auto modifiersCookie = xcb_get_modifier_mapping(connection);
+    auto* keyboard = xcb_get_keyboard_mapping_reply(connection, keyboardCookie, nullptr);
+    auto* modifiers = xcb_get_modifier_mapping_reply(connection, modifiersCookie, nullptr);
     if (keyboard && modifiers) {
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keyboard);
         const int perKeycode = keyboard->keysyms_per_keycode;
