@@ -28,22 +28,30 @@ bool g_currentRead = false;
 bool g_prefetching = false;
 QWaitCondition g_prefetchEnded;
 
-// With g_currentLock held.
-void readCurrent(xcb_connection_t* connection)
+// The helpers below run with g_currentLock held.
+void awaitPrefetch()
 {
     while (g_prefetching)
         g_prefetchEnded.wait(&g_currentLock);
-    if (!g_currentRead) {
-        g_current = KeyboardLayout::fromServer(connection);
-        g_currentRead = true;
-    }
+}
+
+void readFromServer(xcb_connection_t* connection)
+{
+    g_current = KeyboardLayout::fromServer(connection);
+    g_currentRead = true;
+}
+
+void readCurrent(xcb_connection_t* connection)
+{
+    awaitPrefetch();
+    if (!g_currentRead)
+        readFromServer(connection);
 }
 
 void waitForPrefetch()
 {
     QMutexLocker lock(&g_currentLock);
-    while (g_prefetching)
-        g_prefetchEnded.wait(&g_currentLock);
+    awaitPrefetch();
 }
 
 // Gone before the state above: a process that ends without closing the application down waits
@@ -131,8 +139,7 @@ void KeyboardLayout::prefetchCurrent()
     qAddPostRoutine(waitForPrefetch);
     std::thread([connection] {
         QMutexLocker lock(&g_currentLock);
-        g_current = fromServer(connection);
-        g_currentRead = true;
+        readFromServer(connection);
         g_prefetching = false;
         g_prefetchEnded.wakeAll();
     }).detach();
