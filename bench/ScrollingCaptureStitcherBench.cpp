@@ -1,9 +1,11 @@
-// The scrolling-capture stitcher on synthetic pages: the time of one append at 1080p and 4K (its
-// median over a page's frames, target ≤ 33 ms and ≤ 100 ms), the accuracy of whole runs (rows out
-// of place, target 0; frames refused) and the peak memory of a run to the 32768-row limit (target:
-// about one copy of the output).
+// The scrolling-capture stitcher on synthetic and rendered pages: the time of one append at 1080p
+// and 4K (its median over a page's frames, target ≤ 16.7 ms at 1080p and ≤ 100 ms at 4K), the
+// accuracy of whole runs (rows out of place and frames placed at a wrong shift, target 0; frames
+// refused) and the peak memory of a run to the 32768-row limit (target: about one copy of the
+// output).
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureStitcher.h"
 
+#include "support/RenderedTextPages.h"
 #include "support/ScrollingStitchRun.h"
 #include "support/SyntheticScrollingPage.h"
 
@@ -119,6 +121,71 @@ BENCHMARK_CAPTURE(accuracy, blinking_caret, SyntheticPageOptions{}, 0, 150, 150,
 BENCHMARK_CAPTURE(accuracy, repeated_lines_unknown,
                   SyntheticPageOptions{.repeatStart = 1200, .repeatLength = 1500, .repeatPeriod = 44}, 0, 100, 100, {})
     ->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A user's wheel over a 1080p-wide region of rendered text (look-alike numbered lines at 16
+// pixels, a screen tall): the time of one append with the wheel's guess as a hint.
+void BM_AppendRenderedLines1080p(benchmark::State& state)
+{
+    SyntheticPageOptions options;
+    options.width = 1920;
+    options.headerHeight = 60;
+    options.footerHeight = 40;
+    options.viewportHeight = 980;
+    options.scrollBarWidth = 19;
+    QImage content = renderedPage(RenderedPageKind::lookAlikeLines, 1900, 16);
+    options.content = content.copy(0, 0, 1900, std::min(content.height(), 980 + 16 * 300));
+    const SyntheticScrollingPage page(options);
+    std::vector<QImage> frames;
+    for (int o = 0; o <= page.maxOffset() && frames.size() < 17; o += 300)
+        frames.push_back(page.frame(o));
+    std::vector<double> times;
+    for (auto _ : state) {
+        ScrollingCaptureStitcher stitcher(300);
+        stitcher.start(frames.front());
+        for (size_t i = 1; i < frames.size(); ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            const auto update = stitcher.append(frames[i], 32768, 390, false, false, true);
+            benchmark::DoNotOptimize(update);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+    state.counters["frames"] = double(times.size());
+}
+BENCHMARK(BM_AppendRenderedLines1080p)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Whole runs over rendered pages of each kind, for each kind of scroll step, without an
+// expectation as a wheel gives none: frames placed, refused and placed at a wrong shift.
+void renderedAccuracy(benchmark::State& state, RenderedPageKind kind, int fontPixels)
+{
+    const SyntheticScrollingPage page = renderedScrollingPage(kind, fontPixels);
+    const StepKind steps[] = {StepKind::oneRow,        StepKind::third,  StepKind::twoThirds, StepKind::nineTenths,
+                              StepKind::pastTheRegion, StepKind::uneven, StepKind::stepBack};
+    for (auto _ : state) {
+        for (const StepKind step : steps) {
+            const ScrollingStitchRun run = runScrollingStitch(page, offsetsFor(step, page.maxOffset()));
+            const std::string prefix = std::string(name(step)) + "_";
+            state.counters[prefix + "placed"] = run.appendedFrames;
+            state.counters[prefix + "refused"] = run.refusedFrames + run.unmovedFrames;
+            state.counters[prefix + "wrong"] = run.wrongDeltaFrames;
+        }
+    }
+}
+BENCHMARK_CAPTURE(renderedAccuracy, look_alike_lines_12px, RenderedPageKind::lookAlikeLines, 12)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderedAccuracy, look_alike_lines_20px, RenderedPageKind::lookAlikeLines, 20)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderedAccuracy, code_listing, RenderedPageKind::codeListing, 14)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderedAccuracy, time_stamped_log, RenderedPageKind::timeStampedLog, 12)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderedAccuracy, spreadsheet, RenderedPageKind::spreadsheet, 16)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderedAccuracy, repeating_lines, RenderedPageKind::repeatingLines, 18)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderedAccuracy, prose, RenderedPageKind::prose, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A run to the height limit at 1920 pixels: the memory held beyond the page and frames, against
 // one copy of the output.

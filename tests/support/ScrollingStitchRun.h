@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QString>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ScrollingStitchRun {
 
 struct ScrollingStitchRunOptions {
     bool giveExpectedDelta = false;
+    // Above 0: each forward step comes with a hint of the true shift times this (a wheel's guess).
+    double hintScale = 0;
     int noise = 0;
     bool blinkingCaret = false;
     int maxOutputHeight = 32768;
@@ -43,8 +46,13 @@ inline ScrollingStitchRun runScrollingStitch(const SyntheticScrollingPage& page,
     int lastAccepted = offsets[0];
     for (size_t i = 1; i < offsets.size(); ++i) {
         const int trueDelta = offsets[i] - lastAccepted;
-        const auto update = stitcher.append(frameAt(i), options.maxOutputHeight,
-                                            options.giveExpectedDelta ? std::optional(trueDelta) : std::nullopt);
+        std::optional<int> expected;
+        if (options.giveExpectedDelta)
+            expected = trueDelta;
+        else if (options.hintScale > 0 && trueDelta > 0)
+            expected = int(std::lround(trueDelta * options.hintScale));
+        const auto update = stitcher.append(frameAt(i), options.maxOutputHeight, expected, false, false,
+                                            !options.giveExpectedDelta);
         if (!update)
             continue;
         using Kind = ScrollingCaptureStitchOutcome::Kind;

@@ -23,15 +23,23 @@ struct SyntheticPageOptions {
     int repeatStart = -1;
     int repeatLength = 0;
     int repeatPeriod = 0;
+    // A page rendered elsewhere, in place of the generated one: its rows are the page's (columns
+    // past its width stay white); pageHeight follows it.
+    QImage content;
 };
 
 class SyntheticScrollingPage {
 public:
     explicit SyntheticScrollingPage(const SyntheticPageOptions& options)
-        : m_options(options)
-        , m_page(options.width, options.pageHeight, QImage::Format_RGBA8888_Premultiplied)
+        : m_options(withContentHeight(options))
+        , m_page(m_options.width, m_options.pageHeight, QImage::Format_RGBA8888_Premultiplied)
     {
-        paintPage();
+        if (m_options.content.isNull()) {
+            paintPage();
+        } else {
+            m_page.fill(Qt::white);
+            QPainter(&m_page).drawImage(0, 0, m_options.content);
+        }
     }
 
     const SyntheticPageOptions& options() const { return m_options; }
@@ -85,6 +93,13 @@ public:
     }
 
 private:
+    static SyntheticPageOptions withContentHeight(SyntheticPageOptions options)
+    {
+        if (!options.content.isNull())
+            options.pageHeight = options.content.height();
+        return options;
+    }
+
     void paintPage()
     {
         const auto& o = m_options;

@@ -1,6 +1,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureStitcher.h"
 
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureMatchChecks.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureShiftCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +30,19 @@ ScrollingCaptureAlignmentDebugInfo debugInfo(ScrollingCaptureAlignmentPath path,
     return info;
 }
 
+// A match made from a shift that every row of the overlap confirmed.
+Match verifiedMatch(const ShiftCheck& check)
+{
+    Match m;
+    m.direction = ScrollingCaptureMergeDirection::appendFromBottom;
+    m.deltaY = check.shift;
+    m.pixelScore = 20 * check.mismatch;
+    m.totalScore = m.pixelScore;
+    m.strongBandCount = 1;
+    m.bandCount = 1;
+    return m;
+}
+
 }  // namespace
 
 ScrollingCaptureStitcher::ScrollingCaptureStitcher(int previewPixelWidth)
@@ -48,6 +62,7 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::start(cons
     m_bands = {};
     m_mergeDirection = ScrollingCaptureMergeDirection::unresolved;
     m_output.setCachedImage(image);
+    m_lastSignatures.reset();
     m_lastMatch.reset();
     m_matchNotFoundCount = 0;
     m_acceptedFrameCount = 1;
@@ -101,6 +116,30 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
         && estimate->deltaPixels > 0 && estimate->deltaPixels < *expected)
         searchExpected = *expectedSigned < 0 ? -estimate->deltaPixels : estimate->deltaPixels;
 
+    // Every answer of the search is checked row by row over the whole overlap before rows are
+    // added. A step the caller drives (auto-scroll) is firm: there the check only refuses. A hint
+    // or no expectation (the user's wheel) also lets it place a frame the search missed.
+    const auto columns = matchingColumnBounds(current->width, bands.leadingStaticWidth, bands.trailingStaticWidth);
+    const auto [columnStart, columnEnd] = columns.value_or(std::pair(0, 0));
+    RowSignatures currentSignatures = rowSignatures(*current, columnStart, columnEnd);
+    if (!m_lastSignatures || !m_lastSignatures->fits(currentSignatures))
+        m_lastSignatures = rowSignatures(previous, columnStart, columnEnd);
+    const bool firmStep = expected && !expectedDeltaIsHint;
+    const auto checkRows = [&](std::optional<int> proposed) {
+        return checkShift({*m_lastSignatures, currentSignatures, bands.headerHeight,
+                           current->height - bands.footerHeight, proposed,
+                           searchExpected ? std::optional(std::abs(*searchExpected)) : std::nullopt});
+    };
+    // The one shift the rows agree with where the search found none or took the frame for a repeat.
+    const auto rescued = [&]() -> std::optional<Match> {
+        if (firmStep)
+            return std::nullopt;
+        const ShiftCheck check = checkRows(std::nullopt);
+        if (check.result != ShiftCheckResult::found)
+            return std::nullopt;
+        return verifiedMatch(check);
+    };
+
     const double frameDifference = contentDifference(previous, *current, bands);
     const auto fast = bestMatch(input, searchExpected, std::nullopt, MatchSearchMode::guided);
     // A move smaller than any search range (the last rows of a page) counts only when the rows
@@ -109,16 +148,24 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
         !fast && m_mergeDirection == ScrollingCaptureMergeDirection::appendFromBottom
             ? exactSmallShift(previous, *current, m_bands)
             : std::nullopt;
-    if (frameDifference < 8.5 && !fast && !smallShift && !hasStrongVisionMovement(estimate)) {
-        ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
-        info.visionAgreementCount = 0;
-        return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
-                             ScrollingCaptureStitchSafety::confirmed(), info);
-    }
 
     std::optional<Match> match;
     Path path = Path::fastGuided;
-    if (smallShift) {
+    std::optional<Match> rescue;
+    if (frameDifference < 8.5 && !fast && !smallShift && !hasStrongVisionMovement(estimate)) {
+        rescue = rescued();
+        if (!rescue) {
+            ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
+            info.visionAgreementCount = 0;
+            return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
+                                 ScrollingCaptureStitchSafety::confirmed(), info);
+        }
+    }
+
+    if (rescue) {
+        match = rescue;
+        path = Path::recoveryVision;
+    } else if (smallShift) {
         match = smallShift;
     } else if (!shouldValidateFastGuidedMatch(fast, estimate)) {
         match = fast;
@@ -132,23 +179,50 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
         path = Path::recoveryVision;
     }
 
-    const auto rejected = [&] {
-        return fail(debugInfo(Path::alignmentFailed, estimate, match, std::nullopt, true, match->deltaY));
+    // A refused match gives way to the one shift the rows agree with, where there is one.
+    std::optional<ScrollingCaptureAlignmentDebugInfo> refusal;
+    const auto refuse = [&](std::optional<ScrollingCaptureAlignmentDebugInfo> info) -> bool {
+        if (!rescue)
+            rescue = rescued();
+        if (!rescue) {
+            refusal = std::move(info);
+            return false;
+        }
+        match = rescue;
+        path = Path::recoveryVision;
+        return true;
     };
-    if (!smallShift && expected && *expected >= 1 && match
-        && !isVerifiedSettledPartialMatch(*match, *expected, estimate, allowsSettledPartialStep)
-        && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
-        return rejected();
+    const auto rejectedInfo = [&] { return debugInfo(Path::alignmentFailed, estimate, match, std::nullopt, true, match->deltaY); };
+    bool placed = true;
+    if (!rescue) {
+        if (!smallShift && expected && *expected >= 1 && match
+            && !isVerifiedSettledPartialMatch(*match, *expected, estimate, allowsSettledPartialStep)
+            && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
+            placed = refuse(rejectedInfo());
+        else if (!smallShift && isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta)) {
+            if (!refuse(std::nullopt))
+                return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
+                                     ScrollingCaptureStitchSafety::confirmed(),
+                                     debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));
+        } else if (!match)
+            placed = refuse(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
+        else if (!smallShift && isUncorroboratedWeakMatch(*match, estimate))
+            placed = refuse(rejectedInfo());
+    }
+    if (!placed)
+        return fail(std::move(refusal));
 
-    if (!smallShift && isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta))
-        return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
-                             ScrollingCaptureStitchSafety::confirmed(),
-                             debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));
-
-    if (!match)
-        return fail(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
-    if (!smallShift && isUncorroboratedWeakMatch(*match, estimate))
-        return rejected();
+    // The search's own answer stands only when the rows confirm it as the one shift they agree
+    // with; a firm step refuses any other answer, a hint takes the shift the rows give.
+    if (!rescue) {
+        const ShiftCheck check = checkRows(match->deltaY);
+        const bool unreadableFirmStep = firmStep && check.result == ShiftCheckResult::unreadable;
+        if (check.result == ShiftCheckResult::found && !firmStep) {
+            match = verifiedMatch(check);
+        } else if (check.result != ShiftCheckResult::confirmed && !unreadableFirmStep) {
+            return fail(rejectedInfo());
+        }
+    }
 
     if (m_mergeDirection == ScrollingCaptureMergeDirection::unresolved) {
         m_mergeDirection = match->direction;
@@ -179,6 +253,7 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
 
     m_output.insertSlice(*current, *firstRow, rows, false);
     m_lastRaster = current;
+    m_lastSignatures = std::move(currentSignatures);
     m_lastMatch = match;
     m_lastMatch->deltaY = rows;
     m_matchNotFoundCount = 0;

@@ -2,6 +2,7 @@
 
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureOutput.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureOverlapSearch.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureShiftCheck.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureStitchUpdate.h"
 
 #include <QImage>
@@ -11,7 +12,8 @@
 // Stitches the frames of one scrolling capture into one tall image: finds how many rows the
 // content moved since the last accepted frame, cuts the newly revealed rows out of the new frame
 // and adds them below the output. The fixed bands at the region's edges are measured once and left
-// out of every comparison; the top and bottom ones also out of the output.
+// out of every comparison; the top and bottom ones also out of the output. No rows are added at a
+// shift that the whole overlap, compared row by row, does not single out.
 //
 // Not thread-safe and without locks: every call is made on one thread (the coordinator's serial
 // processing queue). Returned images and updates are values that may go to any thread.
@@ -52,6 +54,7 @@ private:
 
     std::optional<ScrollingStitch::RasterImage> m_baseRaster;
     std::optional<ScrollingStitch::RasterImage> m_lastRaster;
+    std::optional<ScrollingStitch::RowSignatures> m_lastSignatures;  // of m_lastRaster, for its columns
     ScrollingStitch::StitchedOutput m_output;
     ScrollingStitch::StitchBands m_bands;
     ScrollingCaptureMergeDirection m_mergeDirection = ScrollingCaptureMergeDirection::unresolved;
