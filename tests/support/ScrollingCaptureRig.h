@@ -72,7 +72,16 @@ public:
     }
 
     int clickPixels() const { return pixelsPerClick; }
-    void scrollBy(int pixels) { offset = std::clamp(offset + pixels, 0, page.maxOffset()); }
+    // Moves the page; stills show the move `paintDelay` seconds later, as a program repaints.
+    void scrollBy(int pixels)
+    {
+        offset = std::clamp(offset + pixels, 0, page.maxOffset());
+        if (paintDelay <= 0) {
+            paintedOffset = offset;
+            return;
+        }
+        paints.push_back(clock.schedule(paintDelay, [this, now = offset] { paintedOffset = now; }));
+    }
 
     // The user turns the wheel `clicks` notches (positive: toward the end) with the pointer at
     // its place now, from a device of their own.
@@ -148,7 +157,7 @@ public:
                             .capturePreparedArea =
                                 [this](const PreparedAreaCaptureContext&, std::function<void(ScrollingCaptureContextPreparation::Still)> done) {
                                     ++stills;
-                                    done(std::optional<PreparedAreaCaptureResult>(PreparedAreaCaptureResult{page.frame(offset), 1.0}));
+                                    done(std::optional<PreparedAreaCaptureResult>(PreparedAreaCaptureResult{page.frame(paintedOffset), 1.0}));
                                 },
                             .hideDesktopIcons = [] { return false; },
                             .hideDesktopWidgets = [] { return false; },
@@ -186,6 +195,9 @@ public:
     SyntheticScrollingPage page;
     int pixelsPerClick;
     int offset = 0;
+    int paintedOffset = 0;  // what the screen shows
+    double paintDelay = 0;
+    std::vector<std::shared_ptr<void>> paints;
     QRectF region;
     int preparations = 0;
     int stills = 0;

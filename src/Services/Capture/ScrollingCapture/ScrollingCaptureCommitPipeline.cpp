@@ -30,6 +30,12 @@ int64_t elapsedMilliseconds(const QElapsedTimer& timer)
     return std::llround(double(timer.nsecsElapsed()) / 1e6);
 }
 
+// How long a commit after the user's scroll waits for a picture that shows the scroll painted, and
+// how often it looks again. A picture that stays the same this long shows no movement.
+constexpr double kScrollPaintWaitSeconds = 0.25;
+constexpr double kScrollPaintPollSeconds = 0.016;
+constexpr double kScrollPaintStillPollSeconds = 0.05;  // each still hides and shows own windows
+
 int64_t ageMilliseconds(double now, double capturedAt)
 {
     return std::max<int64_t>(0, std::llround((now - capturedAt) * 1000));
@@ -57,6 +63,8 @@ void ScrollingCaptureCommitPipeline::resetStitchingState()
 {
     m_stitcher.reset();
     m_previewImage = QImage();
+    m_lastCommittedImage = QImage();
+    m_waitingForScrollPaint = false;
     m_ring.reset();
     m_lastRefreshTime.reset();
     m_lastAcceptedDeltaPixels.reset();
@@ -237,7 +245,11 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
 
     QElapsedTimer captureTimer;
     captureTimer.start();
-    auto captured = co_await captureFrameForCommit();
+    // The user's own scroll: its commit must show the scroll painted (a compositor paints a frame
+    // or two after the wheel), else "no movement" would be taken for the end of the page.
+    const bool afterScroll = !expectedSignedDeltaPixelsOverride && std::abs(taken.scroll.distancePoints) > 2
+        && !d.host.isAutoScrollRunning();
+    auto captured = co_await captureFrameForCommit(afterScroll);
     if (generation != d.host.sessionGeneration() || !d.host.sessionModel()) {
         finish();
         co_return std::nullopt;
@@ -297,6 +309,7 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
     const ScrollingCaptureStitchUpdate update = *stitched.update;
 
     m_ring.markCommitted(frame.sequenceNumber);
+    m_lastCommittedImage = frame.image;
     QElapsedTimer publishTimer;
     publishTimer.start();
     if (stitched.preview) {
@@ -356,7 +369,7 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
 }
 
 MainTask<std::expected<std::optional<ScrollingCaptureCommitPipeline::CommitFrame>, CaptureError>>
-ScrollingCaptureCommitPipeline::captureFrameForCommit()
+ScrollingCaptureCommitPipeline::captureFrameForCommit(bool afterScroll)
 {
     using Result = std::expected<std::optional<CommitFrame>, CaptureError>;
     const auto selected = [this](CommitFrame frame) -> Result {
@@ -391,8 +404,19 @@ ScrollingCaptureCommitPipeline::captureFrameForCommit()
 
     if (!finalizing) {
         if (const ScrollingCaptureFrame* stream = selectCommitStreamFrame()) {
-            const ScrollingCaptureFrame frame = *stream;
-            if (auto image = normalizeCommitFrame(frame.image, *context)) {
+            ScrollingCaptureFrame frame = *stream;
+            auto image = normalizeCommitFrame(frame.image, *context);
+            const double deadline = d.clock.now() + kScrollPaintWaitSeconds;
+            while (afterScroll && image && *image == m_lastCommittedImage && d.clock.now() < deadline) {
+                m_waitingForScrollPaint = true;
+                co_await mainTaskSleep(d.clock, kScrollPaintPollSeconds);
+                m_waitingForScrollPaint = false;
+                if (const ScrollingCaptureFrame* newer = m_ring.latestFrame(frame.sequenceNumber)) {
+                    frame = *newer;
+                    image = normalizeCommitFrame(frame.image, *context);
+                }
+            }
+            if (image) {
                 const auto last = m_ring.lastCommittedSequenceNumber();
                 co_return selected(CommitFrame{*image, frame.sequenceNumber, ScrollingCaptureCommitFrameSource::stream,
                                                ageMilliseconds(d.clock.now(), frame.capturedAt),
@@ -411,6 +435,16 @@ ScrollingCaptureCommitPipeline::captureFrameForCommit()
     }
 
     auto still = co_await d.preparation.captureStill(d.host.selectedRect());
+    const double deadline = d.clock.now() + kScrollPaintWaitSeconds;
+    while (afterScroll && still && *still && d.preparation.prepared() && d.clock.now() < deadline) {
+        const auto image = normalizeCommitFrame(**still, *d.preparation.prepared());
+        if (!image || *image != m_lastCommittedImage)
+            break;
+        m_waitingForScrollPaint = true;
+        co_await mainTaskSleep(d.clock, kScrollPaintStillPollSeconds);
+        m_waitingForScrollPaint = false;
+        still = co_await d.preparation.captureStill(d.host.selectedRect());
+    }
     if (!still)
         co_return std::unexpected(still.error());
     if (!*still) {

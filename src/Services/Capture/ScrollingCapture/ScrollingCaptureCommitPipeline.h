@@ -85,6 +85,8 @@ public:
     MainTask<std::optional<ScrollingCaptureStitchUpdate>> refreshPreview(QString reason,
                                                                          std::optional<int> expectedSignedDeltaPixelsOverride);
     bool isRefreshingPreview() const { return m_isRefreshingPreview; }
+    // The running commit waits on the clock for a picture that shows the user's scroll painted.
+    bool isWaitingForScrollPaint() const { return m_waitingForScrollPaint; }
     std::optional<double> lastRefreshTime() const { return m_lastRefreshTime; }
     std::optional<int> lastAcceptedDeltaPixels() const { return m_lastAcceptedDeltaPixels; }
     bool needsRecoveryCommit() const { return m_needsRecoveryCommit; }
@@ -120,7 +122,9 @@ private:
 
     void publishLivePreviewFrame(const ScrollingCaptureFrame& frame);
     void handleLivePreviewFailure(const QString& message);
-    MainTask<std::expected<std::optional<CommitFrame>, CaptureError>> captureFrameForCommit();
+    // afterScroll: the commit takes the user's scroll; a picture equal to the last committed one
+    // may predate the scroll's paint, so a later one is waited for, a short while.
+    MainTask<std::expected<std::optional<CommitFrame>, CaptureError>> captureFrameForCommit(bool afterScroll);
     const ScrollingCaptureFrame* selectCommitStreamFrame();
     std::optional<QImage> normalizeCommitFrame(const QImage& image, const struct PreparedAreaCaptureContext& context);
     static std::function<StitchResult()> stitchWork(std::shared_ptr<ScrollingCaptureStitcher> stitcher, QImage image,
@@ -132,6 +136,8 @@ private:
     Dependencies d;
     std::shared_ptr<ScrollingCaptureStitcher> m_stitcher;
     QImage m_previewImage;
+    QImage m_lastCommittedImage;  // the picture of the last commit the stitcher answered
+    bool m_waitingForScrollPaint = false;
     std::unique_ptr<ScrollingCaptureFrameSource> m_frameSource;
     ScrollingCaptureFrameRing m_ring{8};
     bool m_isUsingLivePreview = false;

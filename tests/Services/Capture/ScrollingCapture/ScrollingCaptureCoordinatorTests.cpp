@@ -50,14 +50,14 @@ PageMatch matchPage(const QImage& image, const SyntheticScrollingPage& page)
 
 struct Session {
     TestLogger log;
-    ScrollingCaptureRig rig{log.logger()};
+    ScrollingCaptureRig rig;
     ScrollingCaptureCoordinator coordinator{rig.dependencies()};
     int ended = 0;
 
-    Session()
+    explicit Session(SyntheticPageOptions page = {}) : rig(log.logger(), page)
     {
         rig.busy = [this] {
-            return coordinator.pipeline().isRefreshingPreview()
+            return (coordinator.pipeline().isRefreshingPreview() && !coordinator.pipeline().isWaitingForScrollPaint())
                    || (coordinator.sessionModel() && coordinator.sessionModel()->phase() == Phase::saving);
         };
         coordinator.beginSession(rig.region, ImageFormat::png(), {}, nullptr, [this] { ++ended; });
@@ -148,6 +148,32 @@ TEST(ScrollingCaptureCoordinator, ManualWheelStitchesThePageAndCopyEndsTheSessio
     const QStringList metrics = s.log.lines().filter(u"Scrolling capture session metrics"_s);
     ASSERT_EQ(metrics.size(), 1);
     EXPECT_TRUE(metrics.front().contains(u"reason=copied"_s)) << metrics.front().toStdString();
+}
+
+// A program that paints its scroll late (a compositor's frame or two after the wheel): each
+// click's commit waits for the painted picture instead of taking the one before it for the end of
+// the page, which is said only once the page ends.
+TEST(ScrollingCaptureCoordinator, AScrollPaintedLateIsStitchedAndTheEndIsSaidOnlyAtTheEnd)
+{
+    Session s({.pageHeight = 1200});
+    s.rig.paintDelay = 0.12;
+    s.start();
+    int endMessages = 0;
+    QObject::connect(&s.model(), &ScrollingCaptureSessionModel::messageChanged, [&] {
+        endMessages += s.model().message() == ScrollingCaptureMessage::reachedBottom;
+    });
+    int clicks = 0;
+    while (s.rig.offset < s.rig.page.maxOffset()) {
+        s.rig.userScroll(1);
+        ++clicks;
+        ASSERT_TRUE(s.rig.runUntil([&] { return s.idle(); }));
+        ASSERT_EQ(endMessages, 0) << "after click " << clicks << " at offset " << s.rig.offset;
+        s.rig.runUntil([] { return false; }, 0.5);  // the user pauses
+    }
+    EXPECT_EQ(s.model().acceptedFrameCount(), 1 + clicks);
+    s.rig.userScroll(1);  // past the end
+    ASSERT_TRUE(s.rig.runUntil([&] { return s.idle(); }));
+    EXPECT_EQ(endMessages, 1);
 }
 
 TEST(ScrollingCaptureCoordinator, AutoscrollLearnsTheClickRunsToTheBottomAndPutsThePointerBack)
