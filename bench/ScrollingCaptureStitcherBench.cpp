@@ -42,6 +42,27 @@ struct Resolution {
     int width, header, viewport, footer, step;
 };
 
+// Times each append after the first frame; the median and the slowest go to the counters.
+void timeAppends(benchmark::State& state, const std::vector<QImage>& frames, std::optional<int> expected, bool hint)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        ScrollingCaptureStitcher stitcher(300);
+        stitcher.start(frames.front());
+        for (size_t i = 1; i < frames.size(); ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            const auto update = stitcher.append(frames[i], 32768, expected, false, false, hint);
+            benchmark::DoNotOptimize(update);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+            benchmark::DoNotOptimize(stitcher.previewImage(600));
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+    state.counters["frames"] = double(times.size());
+}
+
 void appendPerFrame(benchmark::State& state, const Resolution& r)
 {
     const SyntheticScrollingPage page({.width = r.width,
@@ -53,22 +74,7 @@ void appendPerFrame(benchmark::State& state, const Resolution& r)
     std::vector<QImage> frames;
     for (int o = 0; o + r.viewport <= page.options().pageHeight; o += r.step)
         frames.push_back(page.frame(o));
-    std::vector<double> times;
-    for (auto _ : state) {
-        ScrollingCaptureStitcher stitcher(300);
-        stitcher.start(frames.front());
-        for (size_t i = 1; i < frames.size(); ++i) {
-            const auto begin = std::chrono::steady_clock::now();
-            const auto update = stitcher.append(frames[i], 32768, state.range(0) ? std::optional(r.step) : std::nullopt);
-            benchmark::DoNotOptimize(update);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-            benchmark::DoNotOptimize(stitcher.previewImage(600));
-        }
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["max_ms"] = times.back();
-    state.counters["frames"] = double(times.size());
+    timeAppends(state, frames, state.range(0) ? std::optional(r.step) : std::nullopt, false);
 }
 
 void BM_Append1080p(benchmark::State& state)
@@ -138,21 +144,7 @@ void BM_AppendRenderedLines1080p(benchmark::State& state)
     std::vector<QImage> frames;
     for (int o = 0; o <= page.maxOffset() && frames.size() < 17; o += 300)
         frames.push_back(page.frame(o));
-    std::vector<double> times;
-    for (auto _ : state) {
-        ScrollingCaptureStitcher stitcher(300);
-        stitcher.start(frames.front());
-        for (size_t i = 1; i < frames.size(); ++i) {
-            const auto begin = std::chrono::steady_clock::now();
-            const auto update = stitcher.append(frames[i], 32768, 390, false, false, true);
-            benchmark::DoNotOptimize(update);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-        }
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["max_ms"] = times.back();
-    state.counters["frames"] = double(times.size());
+    timeAppends(state, frames, 390, true);
 }
 BENCHMARK(BM_AppendRenderedLines1080p)->Unit(benchmark::kMillisecond)->Iterations(3);
 

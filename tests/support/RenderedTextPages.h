@@ -19,21 +19,9 @@ enum class RenderedPageKind { lookAlikeLines, codeListing, timeStampedLog, sprea
 
 inline const char* name(RenderedPageKind kind)
 {
-    switch (kind) {
-    case RenderedPageKind::lookAlikeLines:
-        return "look-alike-lines";
-    case RenderedPageKind::codeListing:
-        return "code-listing";
-    case RenderedPageKind::timeStampedLog:
-        return "time-stamped-log";
-    case RenderedPageKind::spreadsheet:
-        return "spreadsheet";
-    case RenderedPageKind::repeatingLines:
-        return "repeating-lines";
-    case RenderedPageKind::prose:
-        return "prose";
-    }
-    return "";
+    static constexpr const char* names[] = {"look-alike-lines", "code-listing", "time-stamped-log",
+                                            "spreadsheet",      "repeating-lines", "prose"};
+    return names[int(kind)];
 }
 
 // The page's text lines for the line-based kinds.
@@ -181,23 +169,9 @@ enum class StepKind { oneRow, third, twoThirds, nineTenths, pastTheRegion, uneve
 
 inline const char* name(StepKind kind)
 {
-    switch (kind) {
-    case StepKind::oneRow:
-        return "one-row";
-    case StepKind::third:
-        return "third";
-    case StepKind::twoThirds:
-        return "two-thirds";
-    case StepKind::nineTenths:
-        return "nine-tenths";
-    case StepKind::pastTheRegion:
-        return "past-the-region";
-    case StepKind::uneven:
-        return "uneven";
-    case StepKind::stepBack:
-        return "step-back";
-    }
-    return "";
+    static constexpr const char* names[] = {"one-row",         "third",  "two-thirds", "nine-tenths",
+                                            "past-the-region", "uneven", "step-back"};
+    return names[int(kind)];
 }
 
 // Scroll offsets from 0 by steps of the kind, up to `last`.

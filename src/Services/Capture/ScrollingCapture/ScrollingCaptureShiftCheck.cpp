@@ -113,7 +113,7 @@ public:
                 const auto row = compareRows(m_current, top + i, other, top + offset + i, &mask, nullptr);
                 t.informative += row.first > 0;
                 t.mismatched += row.second > 0;
-                if (t.informative >= kEarlyExitAfter / 4 && t.mismatched > limit * length)
+                if (t.informative >= kEarlyExitAfter / 4 && t.rate() > 2 * limit)
                     return false;
             }
             const double allowed = std::abs(offset - shift) <= 2 && &other == &m_previous ? kAgreeingMismatch : limit;
@@ -187,14 +187,29 @@ RowSignatures rowSignatures(const RasterImage& image, int columnStart, int colum
     const int width = columnEnd - columnStart;
     if (width < 8 || image.height < 1)
         return s;
-    const int segments = std::clamp(width / 24, 4, 32);
+    // Segments of about 24 columns: up to 32 over the matching columns, and the bands cut alike.
+    const int contentSegments = std::clamp(width / 24, 4, 32);
+    const auto bandSegments = [](int columns) { return columns > 0 ? (columns + 23) / 24 : 0; };
+    const int leading = bandSegments(columnStart);
+    const int trailing = bandSegments(image.width - columnEnd);
+    const int segments = leading + contentSegments + trailing;
     s.height = image.height;
     s.columnStart = columnStart;
     s.columnEnd = columnEnd;
     s.segmentCount = segments;
     std::vector<int> bounds(size_t(segments) + 1);
-    for (int k = 0; k <= segments; ++k)
-        bounds[size_t(k)] = columnStart + int(qint64(width) * k / segments);
+    s.inBand.assign(size_t(segments), 0);
+    for (int k = 0; k < leading; ++k) {
+        bounds[size_t(k)] = int(qint64(columnStart) * k / leading);
+        s.inBand[size_t(k)] = 1;
+    }
+    for (int k = 0; k < contentSegments; ++k)
+        bounds[size_t(leading + k)] = columnStart + int(qint64(width) * k / contentSegments);
+    for (int k = 0; k < trailing; ++k) {
+        bounds[size_t(leading + contentSegments + k)] = columnEnd + int(qint64(image.width - columnEnd) * k / trailing);
+        s.inBand[size_t(leading + contentSegments + k)] = 1;
+    }
+    bounds[size_t(segments)] = image.width;
     s.sumTolerance.resize(size_t(segments));
     s.momentTolerance.resize(size_t(segments));
     for (int k = 0; k < segments; ++k) {
@@ -247,12 +262,15 @@ ShiftCheck checkShift(const ShiftCheckInput& input)
         return check;
     const Comparison comparison(previous, current);
     const int K = current.segmentCount;
+    std::vector<uint8_t> content(static_cast<size_t>(K));
+    for (int k = 0; k < K; ++k)
+        content[size_t(k)] = !current.inBand[size_t(k)];
 
     // 1. Every shift by segments; those plainly wrong stop early.
     std::vector<double> segmentRate(size_t(largestShift) + 1, 1.0);
     for (int shift = 0; shift <= largestShift; ++shift) {
         const bool asked = input.proposedShift && *input.proposedShift == shift;
-        const Tally t = comparison.tally(top, end, shift, false, nullptr, !asked);
+        const Tally t = comparison.tally(top, end, shift, false, &content, !asked);
         if (t.informative >= 12)
             segmentRate[size_t(shift)] = t.rate();
     }
@@ -270,13 +288,18 @@ ShiftCheck checkShift(const ShiftCheckInput& input)
     if (segmentRate[size_t(best)] >= 1.0)
         return check;
 
-    // 2. A segment at the frame's edge whose rows disagree in at most two runs at the best shift
-    // holds a scroll bar's moving thumb: it is left out of the row comparison. Any other segment
-    // that disagrees there means the frame does not fit at that shift.
+    // 2. The segments the rows are compared on: the matching columns, but for a segment at the
+    // edge of the frame or of the matching columns whose rows disagree in at most two runs at the
+    // best shift (a scroll bar's moving thumb), and the bands' segments that agree there.
     std::vector<Tally> perSegment(static_cast<size_t>(K));
     comparison.tally(top, end, best, false, nullptr, false, perSegment.data());
     std::vector<uint8_t> stable(static_cast<size_t>(K), 1);
-    for (const int k : {0, K - 1})
+    for (int k = 0; k < K; ++k)
+        if (current.inBand[size_t(k)] && perSegment[size_t(k)].rate() > kAgreeingMismatch)
+            stable[size_t(k)] = 0;
+    const int firstContent = int(std::find(content.begin(), content.end(), 1) - content.begin());
+    const int lastContent = K - 1 - int(std::find(content.rbegin(), content.rend(), 1) - content.rbegin());
+    for (const int k : {0, firstContent, lastContent, K - 1})
         if (perSegment[size_t(k)].rate() > kAgreeingMismatch && comparison.disagreeingRuns(top, end, best, k) <= 2)
             stable[size_t(k)] = 0;
 

@@ -14,7 +14,10 @@
 // pattern. Pure functions; any thread.
 namespace ScrollingStitch {
 
-// One frame's rows, summarised per column segment of the matching columns.
+// One frame's rows, summarised per column segment: the matching columns, and apart from them the
+// fixed side bands the overlap search leaves out. A band's segments serve only where they agree at
+// the shift found (a prefix every line shares, the tens of a line number) and are left out where
+// they do not (a sidebar that stays put).
 struct RowSignatures {
     int height = 0;
     int columnStart = 0;
@@ -23,6 +26,7 @@ struct RowSignatures {
     std::vector<int32_t> sums;     // height × segmentCount: brightness sums
     std::vector<int32_t> moments;  // brightness × column offset inside the segment
     std::vector<uint8_t> flat;     // the segment's brightness spread is within noise
+    std::vector<uint8_t> inBand;   // per segment: outside [columnStart, columnEnd)
     std::vector<int32_t> sumTolerance;     // per segment
     std::vector<int32_t> momentTolerance;  // per segment
 
@@ -32,7 +36,8 @@ struct RowSignatures {
     }
 };
 
-// Signatures of rows [0, height) over columns [columnStart, columnEnd); empty for no columns.
+// Signatures of rows [0, height), over the whole width; [columnStart, columnEnd) are the matching
+// columns. Empty when fewer than 8 matching columns are left.
 RowSignatures rowSignatures(const RasterImage& image, int columnStart, int columnEnd);
 
 enum class ShiftCheckResult {

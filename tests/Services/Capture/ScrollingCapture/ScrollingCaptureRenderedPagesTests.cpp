@@ -41,9 +41,12 @@ TEST(ScrollingCaptureRenderedPages, EveryFrameIsPlacedAtItsTrueShiftOrRefused)
             if (step == StepKind::pastTheRegion)
                 EXPECT_EQ(run.appendedFrames, 0) << label;
             // Where the content tells the shift, steps of up to two thirds of the region are all
-            // placed; a tenth of overlap is too little to be sure.
+            // placed; a tenth of overlap is too little to be sure, and so is a third of the region
+            // over code whose functions differ only in a number.
+            const bool shortOverlap = step == StepKind::nineTenths
+                || (kind == RenderedPageKind::codeListing && (step == StepKind::twoThirds || step == StepKind::uneven));
             const bool decidable = kind != RenderedPageKind::repeatingLines && step != StepKind::pastTheRegion
-                && step != StepKind::stepBack && step != StepKind::nineTenths;
+                && step != StepKind::stepBack && !shortOverlap;
             if (decidable)
                 EXPECT_EQ(run.refusedFrames + run.unmovedFrames, 0) << label;
         }
