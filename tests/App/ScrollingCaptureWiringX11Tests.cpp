@@ -8,6 +8,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/TextRecognitionEngine.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCapturePreviewWindow.h"
@@ -27,14 +28,21 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +102,16 @@ struct WiredSession {
                 return false;
         }
         return true;
+    }
+    // Wheel clicks of the user's, one every `pace`, each sent whether or not the last was stitched.
+    void wheelAtPace(int clicks, std::chrono::milliseconds pace)
+    {
+        input.move(region.center());
+        for (int click = 0; click < clicks; ++click) {
+            input.button(5, true);
+            input.button(5, false);
+            QTest::qWait(int(pace.count()));
+        }
     }
     // Copies and answers the clipboard's PNG.
     QImage copy()
@@ -195,6 +213,116 @@ TEST_P(ScrollingCaptureWiringWheel, TheUsersWheelIsStitchedRowForRow)
 INSTANTIATE_TEST_SUITE_P(Windows, ScrollingCaptureWiringWheel,
                          ::testing::Values(WheelCase{"ScrollArea", kScrollArea}, WheelCase{"TextEdit", kTextEdit}),
                          [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+constexpr int kNumberedLines = 300;
+const QStringList kNumberedPage{u"--numbered-lines"_s, QString::number(kNumberedLines), u"--geometry"_s, u"440x380+60+60"_s};
+
+// The text lines of `image`, dark text on a light page, top to bottom: each run of rows with ink
+// is read by the program's own text recognition as one line (the page's layout analysis takes
+// the wide gaps of a monospace font for columns, and may drop one) and given as its number where
+// it reads "line NNN of the page", else as the text read, in brackets. A line the image cuts at
+// its top or bottom edge is left out.
+std::expected<QStringList, QString> readLines(const QImage& page)
+{
+    const QImage image = page.convertToFormat(QImage::Format_RGB32);
+    QList<std::pair<int, int>> bands;  // first and last row of each run of rows with ink
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::none_of(row, row + image.width(), [](QRgb p) { return qGray(p) < 160; }))
+            continue;
+        if (!bands.isEmpty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.append({y, y});
+    }
+    bands.removeIf([&](const auto& band) { return band.first == 0 || band.second == image.height() - 1; });
+
+    TextRecognitionSettings settings;
+    settings.recognitionLanguages = {u"en-US"_s};
+    settings.usesLanguageCorrection = false;
+    settings.readsSingleLine = true;
+    constexpr int padding = 6;
+    const auto read = [&](const std::pair<int, int>& band) -> std::expected<QString, QString> {
+        QImage line(image.width() + 2 * padding, band.second - band.first + 1 + 2 * padding, QImage::Format_RGB32);
+        line.fill(Qt::white);
+        QPainter(&line).drawImage(QPoint(padding, padding), image, QRect(0, band.first, image.width(), line.height() - 2 * padding));
+        const auto lines = sharedTextRecognitionEngine().recognize(line, settings);
+        if (!lines)
+            return std::unexpected(lines.error().description);
+        QStringList words;
+        for (const TextRecognitionLine& l : *lines)
+            words << l.readings.value(0).string.simplified();
+        return words.join(u' ');
+    };
+    const QList<std::expected<QString, QString>> texts = QtConcurrent::blockingMapped(bands, read);
+    static const QRegularExpression shape(uR"(^line (\d{3}) of the page$)"_s);
+    QStringList labels;
+    for (const auto& text : texts) {
+        if (!text)
+            return std::unexpected(text.error());
+        const auto m = shape.match(*text);
+        labels << (m.hasMatch() ? m.captured(1) : u'[' + *text + u']');
+    }
+    return labels;
+}
+
+struct PaceCase {
+    const char* name;
+    std::chrono::milliseconds pace;
+    int clicks;
+
+    friend void PrintTo(const PaceCase& c, std::ostream* out) { *out << c.clicks << " clicks " << c.pace.count() << " ms apart"; }
+};
+
+class ScrollingCaptureWiringPace : public ::testing::TestWithParam<PaceCase> {};
+
+}  // namespace
+
+// A page of lines alike but for their numbers, scrolled by the user's wheel at a steady pace
+// without waiting for the stitcher, then copied: the stitcher may refuse frames it cannot place
+// (and say the user scrolls too fast), but what it kept is the page row for row, every line once
+// and in order, and more than two region heights of it.
+TEST_P(ScrollingCaptureWiringPace, LinesAlikeButForTheirNumbersAreStitchedEachOnceInOrder)
+{
+    DZ_REQUIRE_X11();
+    WiredSession s(kNumberedPage);
+    ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
+    int tooFast = 0;
+    QObject::connect(s.coordinator.sessionModel(), &ScrollingCaptureSessionModel::messageChanged, [&] {
+        tooFast += s.coordinator.sessionModel()->message() == ScrollingCaptureMessage::scrollingTooFast;
+    });
+    ASSERT_TRUE(s.startAndTakeTheFirstFrame());
+    s.wheelAtPace(GetParam().clicks, GetParam().pace);
+    const int accepted = s.coordinator.sessionModel()->acceptedFrameCount();
+    const QImage copied = s.copy();
+    ASSERT_FALSE(copied.isNull());
+    SCOPED_TRACE(u"%1 frames accepted, told %2 times of scrolling too fast"_s.arg(accepted).arg(tooFast).toStdString());
+
+    const StitchComparison compared = compareStitched(copied, s.target.truth(), 10, 0);
+    EXPECT_TRUE(compared.exact()) << compared.describe().toStdString();
+    EXPECT_GT(compared.matchedRows, 2 * s.region.height()) << compared.describe().toStdString();
+
+    // As the user reads it: each line number from the first to the last once, in order.
+    const auto lines = readLines(copied);
+    ASSERT_TRUE(lines.has_value()) << lines.error().toStdString();
+    const auto numbered = [](const QString& label) { return !label.startsWith(u'['); };
+    const auto first = std::ranges::find_if(*lines, numbered);
+    const auto last = std::ranges::find_if(*lines | std::views::reverse, numbered);
+    ASSERT_NE(first, lines->end()) << lines->join(u' ').toStdString();
+    QStringList expected;
+    for (int n = first->toInt(); n <= last->toInt(); ++n)
+        expected << u"%1"_s.arg(n, 3, 10, QChar(u'0'));
+    EXPECT_EQ(lines->join(u' '), expected.join(u' '));
+    const double pitch = double(s.target.truth().height()) / kNumberedLines;
+    EXPECT_GT(lines->size(), 2 * s.region.height() / pitch) << lines->join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, ScrollingCaptureWiringPace,
+                         ::testing::Values(PaceCase{"AClickEveryThreeTenthsOfASecond", std::chrono::milliseconds(300), 40},
+                                           PaceCase{"AClickEverySecond", std::chrono::milliseconds(1000), 12}),
+                         [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
 
 TEST(ScrollingCaptureWiring, EscapeInEveryPhaseLeavesNoWindowAndNoMonitor)
 {

@@ -8,6 +8,11 @@
 //       A read-only QTextEdit (no frame, no caret, no focus) over a generated document of N
 //       blocks. The truth is the whole document drawn by QTextDocument::drawContents at the
 //       viewport's width, on the viewport's base colour, at the window's device pixel ratio.
+//   dz_scroll_target --numbered-lines N [--out truth.png] [--geometry WxH+X+Y]
+//       The text edit of --text-edit over N plain lines that differ only in their numbers,
+//       "line 001 of the page" to "line N of the page", in DejaVu Sans Mono of 16 px, one line a
+//       wheel line (20 px) as in an editor, with a margin of 16 px around the document; the truth
+//       is drawn as there.
 //
 // --geometry WxH+X+Y gives the window's size without the frame and the frame's top-left on the root
 // (the window manager's title bar and border lie between); without it the window sits at 80,60.
@@ -20,7 +25,7 @@
 // Row r of the viewport at scroll offset o shows truth row o + r.
 //
 // One wheel click (angle delta 120, e.g. `xdotool click 5`) scrolls by kWheelStep = 60 device-
-// independent pixels in both modes: 3 wheel lines of 20 px, with no modifier held (Qt gives Ctrl
+// independent pixels in every mode: 3 wheel lines of 20 px, with no modifier held (Qt gives Ctrl
 // and Shift other meanings).
 // Errors (bad arguments, an unwritable truth) go to stderr with exit code 2.
 
@@ -37,6 +42,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -63,7 +70,7 @@ constexpr int kLineStep = kWheelStep / kWheelLines;
 static_assert(kLineStep * kWheelLines == kWheelStep);
 
 struct Arguments {
-    enum class Mode { none, scrollArea, textEdit } mode = Mode::none;
+    enum class Mode { none, scrollArea, textEdit, numberedLines } mode = Mode::none;
     int rows = 6000;
     int width = 900;
     int lines = 300;
@@ -99,7 +106,10 @@ Arguments parse(const QStringList& list)
             a.mode = Arguments::Mode::scrollArea;
         else if (arg == u"--text-edit")
             a.mode = Arguments::Mode::textEdit;
-        else if (arg == u"--rows")
+        else if (arg == u"--numbered-lines") {
+            a.mode = Arguments::Mode::numberedLines;
+            a.lines = number(i, 1, 100000);
+        } else if (arg == u"--rows")
             a.rows = number(i, 1, 32000);  // X pixmaps end at 32767 rows
         else if (arg == u"--width")
             a.width = number(i, 16, 8000);
@@ -119,7 +129,7 @@ Arguments parse(const QStringList& list)
             fail(u"unknown argument %1"_s.arg(arg));
     }
     if (a.mode == Arguments::Mode::none)
-        fail(u"give --scroll-area or --text-edit"_s);
+        fail(u"give --scroll-area, --text-edit or --numbered-lines"_s);
     return a;
 }
 
@@ -226,6 +236,21 @@ QImage generatePage(int width, int rows)
     }
     painter.end();
     return page;
+}
+
+// Around the numbered lines: wider than a region 10 pixels inside the viewport cuts off.
+constexpr int kNumberedMargin = 16;
+
+// The lines of the numbered-lines mode: alike but for their numbers, which have the digits of
+// the last one.
+QString numberedLines(int count)
+{
+    const int digits = int(QString::number(count).size());
+    QStringList lines;
+    lines.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        lines << u"line %1 of the page"_s.arg(n, digits, 10, QChar(u'0'));
+    return lines.join(u'\n');
 }
 
 // The document of the text-edit mode: headings, paragraphs, lists and a few tables.
@@ -425,10 +450,20 @@ int main(int argc, char** argv)
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setLineWrapMode(QTextEdit::WidgetWidth);
-        QFont font(u"DejaVu Sans"_s);
-        font.setPixelSize(15);
+        const bool numbered = a.mode == Arguments::Mode::numberedLines;
+        QFont font(numbered ? u"DejaVu Sans Mono"_s : u"DejaVu Sans"_s);
+        font.setPixelSize(numbered ? 16 : 15);
         edit->setFont(font);
-        edit->setHtml(generateDocument(a.lines));
+        if (numbered) {
+            edit->setPlainText(numberedLines(a.lines));
+            edit->document()->setDocumentMargin(kNumberedMargin);
+            QTextBlockFormat pitch;
+            pitch.setLineHeight(kLineStep, QTextBlockFormat::FixedHeight);
+            QTextCursor all(edit->document());
+            all.select(QTextCursor::Document);
+            all.mergeBlockFormat(pitch);
+        } else
+            edit->setHtml(generateDocument(a.lines));
         edit->verticalScrollBar()->setSingleStep(kLineStep);
         place(*edit, a, QSize(820, 800));
         QTextEdit* e = edit.get();
