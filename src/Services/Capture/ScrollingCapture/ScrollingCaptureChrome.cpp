@@ -192,24 +192,23 @@ void ScrollingCaptureChrome::layoutChrome()
     const bool newlyShown = !resultBar->isVisible() || (m_model.phase() == ScrollingCapturePhase::capturing && !pill->isVisible())
                             || (m_model.message() && !message->isVisible());
     const QSizeF barSize = resultBar->chromeSize();
-    const QPointF barOrigin = Layout::barOrigin(QSizeF(barSize.width(), resultBarLayoutHeight), S, V, Layout::HorizontalAnchor::center);
+    const QPointF barOrigin = Layout::resultBarOrigin(barSize, resultBarLayoutHeight, S, V, isCompositing());
     resultBar->place(barOrigin, barSize);
-    std::optional<QRectF> messageFrame;
+    const QRectF barFrame(barOrigin, barSize);
+    // Without a compositing manager the bubble and the pill keep clear of what is shown already.
+    std::vector<QRectF> occupied{barFrame};
+    if (m_previewFrameShown)
+        occupied.push_back(*m_previewFrameShown);
     if (!m_model.message()) {
         message->hide();
     } else {
         const QSizeF size = message->chromeSize();
-        const QPointF origin = Layout::messageOrigin(size, S, V);
+        const QPointF origin = Layout::messagePlacement(size, S, V, isCompositing(), barFrame, occupied);
         message->place(origin, size);
-        messageFrame = QRectF(origin, size);
+        occupied.emplace_back(origin, size);
     }
     if (m_model.phase() == ScrollingCapturePhase::capturing) {
         const QSizeF size = pill->chromeSize();
-        std::vector<QRectF> occupied{QRectF(barOrigin, barSize)};
-        if (messageFrame)
-            occupied.push_back(*messageFrame);
-        if (m_previewFrameShown)
-            occupied.push_back(*m_previewFrameShown);
         pill->place(Layout::pillPlacement(size, S, V, isCompositing(), occupied).origin, size);
     } else {
         pill->hide();
@@ -256,7 +255,7 @@ void ScrollingCaptureChrome::layoutPreview(const QRectF& selection, const QImage
     const bool moved = m_previewFrameShown != placement.frame;
     m_preview->show(image, placement.frame);
     m_previewFrameShown = placement.frame;
-    // The pill keeps clear of the preview where it must stay outside the region.
+    // The pill and the bubble keep clear of the preview where they must stay outside the region.
     if (moved && !isCompositing())
         scheduleChromeLayout();
 }

@@ -50,9 +50,9 @@ using ScrollingCaptureRegionFrameFactory =
 // preview window of the stitched image.
 //
 // Without a compositing manager the program's windows cannot be left out of live frames, so the
-// pill goes outside the region where there is room and a preview that would cover the region is
-// hidden; ownWindowsMeetRegion() says when some chrome still covers it (the commits then take
-// stills, which hide those windows).
+// result bar (its tooltip band too), the message bubble and the pill stay outside the region where
+// there is room and a preview that would cover the region is hidden; ownWindowsMeetRegion() says
+// when some chrome still covers it (the commits then take stills, which hide those windows).
 //
 // Geometry in bottom-left global points. GUI thread only.
 class ScrollingCaptureChrome {

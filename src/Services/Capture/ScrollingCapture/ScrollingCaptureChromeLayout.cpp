@@ -36,6 +36,29 @@ bool isFree(const QRectF& candidate, const QRectF& visibleFrame, std::span<const
     return std::none_of(occupied.begin(), occupied.end(), [&](const QRectF& r) { return withGap.intersects(r); });
 }
 
+// The first place outside the selection that lies 8 points inside V and clear by 8 points of
+// every rectangle in `occupied`: below, above (as a bar: centred, kept inside V), right, left (8
+// points from S, bottom level with S, kept inside V).
+std::optional<QPointF> outsideOrigin(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame,
+                                     std::span<const QRectF> occupied)
+{
+    const double w = size.width();
+    const double h = size.height();
+    const double centredX = clampedX(midX(selection) - w / 2, w, visibleFrame);
+    const std::optional<double> sideY = fittedY(minY(selection), h, visibleFrame);
+    std::optional<QPointF> candidates[] = {
+        QPointF{centredX, minY(selection) - gap - h},
+        QPointF{centredX, maxY(selection) + gap},
+        sideY ? std::optional(QPointF{selection.x() + selection.width() + gap, *sideY}) : std::nullopt,
+        sideY ? std::optional(QPointF{selection.x() - gap - w, *sideY}) : std::nullopt,
+    };
+    for (const auto& origin : candidates) {
+        if (origin && isFree(QRectF(*origin, size), visibleFrame, occupied))
+            return origin;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QPointF barOrigin(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame, HorizontalAnchor anchor)
@@ -50,6 +73,16 @@ QPointF barOrigin(const QSizeF& size, const QRectF& selection, const QRectF& vis
     const double wanted = anchor == HorizontalAnchor::center ? midX(selection) - size.width() / 2
                                                              : selection.x() + selection.width() - size.width();
     return {clampedX(wanted, size.width(), visibleFrame), y};
+}
+
+QPointF resultBarOrigin(const QSizeF& size, double rowHeight, const QRectF& selection, const QRectF& visibleFrame,
+                        bool ownWindowsComposedOut)
+{
+    const QPointF row = barOrigin(QSizeF(size.width(), rowHeight), selection, visibleFrame, HorizontalAnchor::center);
+    if (ownWindowsComposedOut)
+        return row;
+    const QPointF whole = barOrigin(size, selection, visibleFrame, HorizontalAnchor::center);
+    return QRectF(whole, size).intersects(selection) ? row : whole;
 }
 
 StartBarOrigins startBarOrigins(const QSizeF& startSize, const QSizeF& helpSize, const QRectF& selection,
@@ -90,22 +123,24 @@ PillPlacement pillPlacement(const QSizeF& size, const QRectF& selection, const Q
     const PillPlacement inside{pillOrigin(size, selection), true};
     if (ownWindowsComposedOut)
         return inside;
-
-    const double w = size.width();
-    const double h = size.height();
-    const double centredX = clampedX(midX(selection) - w / 2, w, visibleFrame);
-    const std::optional<double> sideY = fittedY(minY(selection), h, visibleFrame);
-    std::optional<QPointF> candidates[] = {
-        QPointF{centredX, minY(selection) - gap - h},
-        QPointF{centredX, maxY(selection) + gap},
-        sideY ? std::optional(QPointF{selection.x() + selection.width() + gap, *sideY}) : std::nullopt,
-        sideY ? std::optional(QPointF{selection.x() - gap - w, *sideY}) : std::nullopt,
-    };
-    for (const auto& origin : candidates) {
-        if (origin && isFree(QRectF(*origin, size), visibleFrame, occupied))
-            return {*origin, false};
-    }
+    if (const auto origin = outsideOrigin(size, selection, visibleFrame, occupied))
+        return {*origin, false};
     return inside;
+}
+
+QPointF messagePlacement(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame, bool ownWindowsComposedOut,
+                         const QRectF& resultBar, std::span<const QRectF> occupied)
+{
+    const QPointF origin = messageOrigin(size, selection, visibleFrame);
+    if (ownWindowsComposedOut || !QRectF(origin, size).intersects(selection))
+        return origin;
+    if (maxY(resultBar) <= minY(selection)) {
+        const QPointF under{clampedX(midX(selection) - size.width() / 2, size.width(), visibleFrame),
+                            minY(resultBar) - gap - size.height()};
+        if (isFree(QRectF(under, size), visibleFrame, occupied))
+            return under;
+    }
+    return outsideOrigin(size, selection, visibleFrame, occupied).value_or(origin);
 }
 
 QPointF messageOrigin(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame)

@@ -35,6 +35,14 @@ enum class HorizontalAnchor {
 // the anchor, kept 8 points inside V (8 from V's left edge when V is too narrow).
 QPointF barOrigin(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame, HorizontalAnchor anchor);
 
+// The result bar, whose chrome (`size`) holds a tooltip band over its button row `rowHeight`
+// high: the row goes where barOrigin puts a bar of that height, centred, and the band reaches
+// toward the selection when the bar is below it. Without `ownWindowsComposedOut` the band would be
+// captured there, so the whole chrome goes where barOrigin puts a bar of `size`, when that is
+// clear of the selection.
+QPointF resultBarOrigin(const QSizeF& size, double rowHeight, const QRectF& selection, const QRectF& visibleFrame,
+                        bool ownWindowsComposedOut);
+
 // The start button centred under the selection and the help button under its right end, moved
 // next to the start button (right of it, or left when there is no room) when they would come
 // closer than 8 points; the help button is vertically centred on the start button.
@@ -70,6 +78,16 @@ PillPlacement pillPlacement(const QSizeF& size, const QRectF& selection, const Q
 // The message bubble above the selection, else inside it 8 points under its top edge; centred,
 // kept inside V.
 QPointF messageOrigin(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame);
+
+// The message bubble when own windows may not be left out of the captured frames: with
+// `ownWindowsComposedOut`, or where it is clear of the selection, messageOrigin(size, selection,
+// visibleFrame). Without, a bubble inside the selection would be captured: it goes under the result
+// bar (`resultBar`, its chrome rectangle) when the bar is below the selection, centred as the bar,
+// else to the first of the pill's places outside the selection (see pillPlacement); each lying 8
+// points inside V and clear by 8 points of every rectangle in `occupied` (the bar among them). When
+// none is free it stays at messageOrigin.
+QPointF messagePlacement(const QSizeF& size, const QRectF& selection, const QRectF& visibleFrame, bool ownWindowsComposedOut,
+                         const QRectF& resultBar, std::span<const QRectF> occupied = {});
 
 // 0.6 × the selection's width, rounded half away from zero, kept within 160…360.
 double previewWidth(double selectionWidth);

@@ -176,3 +176,93 @@ TEST(ScrollingCaptureChromeLayout, PillWithCompositingStaysInside)
     EXPECT_EQ(placement.origin, Layout::pillOrigin(pill, selection));
     EXPECT_TRUE(placement.insideSelection);
 }
+
+namespace {
+
+const QRectF fullHd(0, 0, 1920, 1080);
+// The result bar's chrome: its tooltip band over a row of 40.
+const QSizeF resultBar(184, 80);
+constexpr double barRow = 40;
+const QSizeF bubble(300, 30);
+
+}  // namespace
+
+TEST(ScrollingCaptureChromeLayout, ResultBarWithoutCompositingKeepsItsTooltipBandOffTheSelection)
+{
+    struct Case {
+        const char* name;
+        bool composited;
+        QRectF selection;
+        QPointF origin;
+    };
+    const Case cases[] = {
+        {"composited: the row 8 under S, the band over S", true, {760, 360, 400, 360}, {868, 312}},
+        {"the whole bar 8 under S", false, {760, 360, 400, 360}, {868, 272}},
+        {"room under S for the row alone: above", false, {760, 70, 400, 360}, {868, 438}},
+        {"composited: the row under S", true, {760, 70, 400, 360}, {868, 22}},
+        {"no room under S: above, as composited", false, {760, 40, 400, 360}, {868, 408}},
+        {"no room around S: inside, as composited", false, fullHd, {868, 56}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Layout::resultBarOrigin(resultBar, barRow, c.selection, fullHd, c.composited), c.origin);
+    }
+}
+
+TEST(ScrollingCaptureChromeLayout, MessageWithoutCompositingGoesOutsideTheSelection)
+{
+    struct Case {
+        const char* name;
+        bool composited;
+        QRectF selection;
+        std::vector<QRectF> occupied;  // the result bar first
+        QPointF origin;
+    };
+    const QRectF nearTop(760, 700, 400, 360);
+    const QRectF tall(760, 100, 400, 972);
+    const Case cases[] = {
+        {"above S", false, {760, 360, 400, 360}, {{868, 272, 184, 80}}, {810, 728}},
+        {"composited, no room above: inside", true, nearTop, {{868, 652, 184, 80}}, {810, 1022}},
+        {"no room above: under the bar", false, nearTop, {{868, 612, 184, 80}}, {810, 574}},
+        {"no room under the bar: right of S", false, tall, {{868, 12, 184, 80}}, {1168, 100}},
+        {"right taken: left of S", false, tall, {{868, 12, 184, 80}, {1200, 100, 360, 200}}, {452, 100}},
+        {"no room around S: inside", false, fullHd, {{868, 56, 184, 80}}, {810, 1042}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Layout::messagePlacement(bubble, c.selection, fullHd, c.composited, c.occupied.front(), c.occupied), c.origin);
+    }
+}
+
+// The chrome of a capture placed as ScrollingCaptureChrome places it without a compositing manager:
+// bar, preview, bubble, pill. Where the screen has room around the selection, none of it meets the
+// selection, so the live frames can be stitched as they are.
+TEST(ScrollingCaptureChromeLayout, WithoutCompositingNoChromeMeetsASelectionWithRoomAround)
+{
+    const QSizeF pill(130, 34);
+    const struct {
+        const char* name;
+        QPointF at;  // the 400 x 360 selection's origin
+    } cases[] = {
+        {"middle", {760, 360}},          {"near the bottom", {760, 40}},  {"row-high room under it", {760, 70}},
+        {"near the top", {760, 700}},    {"left edge", {20, 360}},        {"right edge", {1500, 360}},
+        {"top-right corner", {1500, 700}}, {"bottom-left corner", {20, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF S(c.at, QSizeF(400, 360));
+        const QRectF bar(Layout::resultBarOrigin(resultBar, barRow, S, fullHd, false), resultBar);
+        std::vector<QRectF> shown{bar};
+        const auto preview = Layout::previewPlacement(S, fullHd, 200, false);
+        if (!preview.hidden)
+            shown.push_back(preview.frame);
+        shown.emplace_back(Layout::messagePlacement(bubble, S, fullHd, false, bar, shown), bubble);
+        const auto pillPlaced = Layout::pillPlacement(pill, S, fullHd, false, shown);
+        EXPECT_FALSE(pillPlaced.insideSelection);
+        shown.emplace_back(pillPlaced.origin, pill);
+        for (const QRectF& r : shown) {
+            EXPECT_FALSE(r.intersects(S)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            EXPECT_TRUE(fullHd.contains(r)) << r.x() << "," << r.y();
+        }
+    }
+}
