@@ -406,8 +406,11 @@ ScrollingCaptureCommitPipeline::captureFrameForCommit(bool afterScroll)
         if (const ScrollingCaptureFrame* stream = selectCommitStreamFrame()) {
             ScrollingCaptureFrame frame = *stream;
             auto image = normalizeCommitFrame(frame.image, *context);
+            // The scroll's frame is one that shows it painted and has stopped changing: a program
+            // that repaints a scroll in steps (a pager in a terminal) shows torn pictures between.
             const double deadline = d.clock.now() + kScrollPaintWaitSeconds;
-            while (afterScroll && image && *image == m_lastCommittedImage && d.clock.now() < deadline) {
+            while (afterScroll && image && (*image == m_lastCommittedImage || !isSettled(frame))
+                   && d.clock.now() < deadline) {
                 m_waitingForScrollPaint = true;
                 co_await mainTaskSleep(d.clock, kScrollPaintPollSeconds);
                 m_waitingForScrollPaint = false;
@@ -461,6 +464,15 @@ ScrollingCaptureCommitPipeline::captureFrameForCommit(bool afterScroll)
         co_return selected(CommitFrame{*image, std::nullopt, ScrollingCaptureCommitFrameSource::stillFallback, std::nullopt, false});
     normalizationFailed(ScrollingCaptureCommitFrameSource::stillFallback, **still, *prepared);
     co_return Result(std::nullopt);
+}
+
+bool ScrollingCaptureCommitPipeline::isSettled(const ScrollingCaptureFrame& frame) const
+{
+    const auto& frames = m_ring.frames();
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        if (it->sequenceNumber < frame.sequenceNumber)
+            return it->image == frame.image;
+    return false;
 }
 
 const ScrollingCaptureFrame* ScrollingCaptureCommitPipeline::selectCommitStreamFrame()

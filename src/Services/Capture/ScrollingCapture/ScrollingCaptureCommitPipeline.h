@@ -126,6 +126,8 @@ private:
     // may predate the scroll's paint, so a later one is waited for, a short while.
     MainTask<std::expected<std::optional<CommitFrame>, CaptureError>> captureFrameForCommit(bool afterScroll);
     const ScrollingCaptureFrame* selectCommitStreamFrame();
+    // The live frame before `frame` in the ring shows the same picture: the screen has stopped changing.
+    bool isSettled(const ScrollingCaptureFrame& frame) const;
     std::optional<QImage> normalizeCommitFrame(const QImage& image, const struct PreparedAreaCaptureContext& context);
     static std::function<StitchResult()> stitchWork(std::shared_ptr<ScrollingCaptureStitcher> stitcher, QImage image,
                                                     StitchRequest request);

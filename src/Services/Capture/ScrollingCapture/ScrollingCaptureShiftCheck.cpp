@@ -284,6 +284,19 @@ ShiftCheck checkShift(const ShiftCheckInput& input)
     }
     if (best < 0)
         return check;
+    // Shifts that the matching columns cannot tell apart (lines alike there) are told apart by the
+    // whole width: the band the search leaves out may hold what differs (a line's number).
+    const double bestRate = segmentRate[size_t(best)];
+    std::optional<double> bestWhole;
+    for (int shift = 1; shift <= std::min(appendLimit, largestShift); ++shift) {
+        if (segmentRate[size_t(shift)] > bestRate + 0.02)
+            continue;
+        const double whole = comparison.tally(top, end, shift, false, nullptr, true).rate();
+        if (!bestWhole || whole < *bestWhole) {
+            bestWhole = whole;
+            best = shift;
+        }
+    }
     check.shift = best;
     if (segmentRate[size_t(best)] >= 1.0)
         return check;

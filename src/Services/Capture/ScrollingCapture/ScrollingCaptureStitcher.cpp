@@ -126,9 +126,11 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
         m_lastSignatures = rowSignatures(previous, columnStart, columnEnd);
     const bool firmStep = expected && !expectedDeltaIsHint;
     const auto checkRows = [&](std::optional<int> proposed) {
+        // Only a step the caller drives may pick one of several agreeing shifts: a wheel's hint
+        // counts clicks, not the lines a program scrolls for each.
         return checkShift({*m_lastSignatures, currentSignatures, bands.headerHeight,
                            current->height - bands.footerHeight, proposed,
-                           searchExpected ? std::optional(std::abs(*searchExpected)) : std::nullopt});
+                           firmStep && searchExpected ? std::optional(std::abs(*searchExpected)) : std::nullopt});
     };
     // The one shift the rows agree with where the search found none or took the frame for a repeat.
     const auto rescued = [&]() -> std::optional<Match> {
