@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
@@ -189,9 +190,25 @@ protected:
         m_window.show();
         m_window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        // Qt may take the window for active while the window manager still hands the focus back
+        // from the last test's window: the keys go where the server's input focus is.
+        ASSERT_TRUE(waitFor([&] { return serverFocus() == uint32_t(m_window.winId()); }))
+            << "the server's input focus stays on window " << serverFocus();
         m_window.installEventFilter(&m_seen);
         m_input = std::make_unique<XTestInput>(qEnvironmentVariable("DISPLAY"));
         ASSERT_TRUE(m_input->isConnected());
+    }
+
+    static uint32_t serverFocus()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return 0;
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const uint32_t focus = reply ? reply->focus : 0;
+        std::free(reply);
+        return focus;
     }
 
     struct Seen : QObject {
