@@ -124,6 +124,7 @@ inline QImage renderedPage(RenderedPageKind kind, int width, int fontPixels)
         return image;
     }
 
+    QStringList lines;
     if (kind == RenderedPageKind::prose) {
         static const QStringList words = QStringLiteral(
             "the a scrolling capture keeps every line once in order or stops and says so while user turns wheel "
@@ -131,7 +132,6 @@ inline QImage renderedPage(RenderedPageKind kind, int width, int fontPixels)
             "same after stitching nothing lost doubled misplaced ever")
                                               .split(QLatin1Char(' '));
         std::mt19937 random(9);
-        QStringList lines;
         while (lines.size() < 220) {
             QString line;
             const int target = std::uniform_int_distribution<int>(width / 2, width - 16)(random);
@@ -141,16 +141,10 @@ inline QImage renderedPage(RenderedPageKind kind, int width, int fontPixels)
             if (std::uniform_int_distribution<int>(0, 7)(random) == 0)
                 lines << QString();
         }
-        QImage image = page(int(lines.size()) * lineHeight + 16);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(QColor(20, 20, 20));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            painter.drawText(8, 8 + int(i) * lineHeight + metrics.ascent(), lines[i]);
-        return image;
+    } else {
+        lines = renderedPageLines(kind, 300);
     }
 
-    const QStringList lines = renderedPageLines(kind, 300);
     QImage image = page(int(lines.size()) * lineHeight + 16);
     QPainter painter(&image);
     painter.setFont(font);
