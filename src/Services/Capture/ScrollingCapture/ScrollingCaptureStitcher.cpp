@@ -109,11 +109,16 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
 
     const std::optional<int> lastDelta = m_lastMatch ? std::optional(m_lastMatch->deltaY) : std::nullopt;
     const OverlapSearchInput input{previous, *current, bands, lastDelta};
-    const auto estimate = estimateVisionAlignment(previous, *current, bands);
+    // The registration estimate is the costliest measure; it is taken only where the search's
+    // first answer does not stand on its own.
+    std::optional<VisionAlignmentEstimate> estimate;
+    const bool settledPartialStep = expected && allowsSettledPartialStep;
+    if (settledPartialStep)
+        estimate = estimateVisionAlignment(previous, *current, bands);
 
     std::optional<int> searchExpected = expectedSigned;
-    if (expected && allowsSettledPartialStep && estimate && estimate->agreementCount >= 2
-        && estimate->deltaPixels > 0 && estimate->deltaPixels < *expected)
+    if (settledPartialStep && estimate && estimate->agreementCount >= 2 && estimate->deltaPixels > 0
+        && estimate->deltaPixels < *expected)
         searchExpected = *expectedSigned < 0 ? -estimate->deltaPixels : estimate->deltaPixels;
 
     // Every answer of the search is checked row by row over the whole overlap before rows are
@@ -154,75 +159,93 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
     std::optional<Match> match;
     Path path = Path::fastGuided;
     std::optional<Match> rescue;
-    if (frameDifference < 8.5 && !fast && !smallShift && !hasStrongVisionMovement(estimate)) {
-        rescue = rescued();
-        if (!rescue) {
-            ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
-            info.visionAgreementCount = 0;
-            return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
-                                 ScrollingCaptureStitchSafety::confirmed(), info);
-        }
-    }
-
-    if (rescue) {
-        match = rescue;
+    // A first answer that is strong, fits the step asked for and that every row of the overlap
+    // singles out is placed as it is: each test below, given no estimate, would only doubt it
+    // more, and every doubt ends at the row check. Where the rows single out another shift and
+    // the step is not firm, that shift is placed, as every doubt would end there too.
+    const ShiftCheck fastCheck = fast && !settledPartialStep && !smallShift ? checkRows(fast->deltaY) : ShiftCheck{};
+    const bool standsAlone = fastCheck.result == ShiftCheckResult::confirmed
+        && !isLikelyDuplicateBoundary(frameDifference, fast, expected, std::nullopt, lastDelta)
+        && !(expected && *expected >= 1 && stronglyContradictsKnownStep(*fast, *expected, std::nullopt, expectedDeltaIsHint))
+        && !isUncorroboratedWeakMatch(*fast, std::nullopt);
+    if (standsAlone) {
+        match = fast;
+    } else if (fastCheck.result == ShiftCheckResult::found && !firmStep) {
+        match = verifiedMatch(fastCheck);
         path = Path::recoveryVision;
-    } else if (smallShift) {
-        match = smallShift;
-    } else if (!shouldValidateFastGuidedMatch(fast, estimate)) {
-        match = fast;
-    } else if (auto guided = bestMatch(input, searchExpected, estimate, MatchSearchMode::guided)) {
-        match = guided;
-        path = Path::guidedVision;
-    } else if (fast && !fastGuidedMatchDisagreesWithVision(fast, estimate)) {
-        match = fast;
     } else {
-        match = bestMatch(input, searchExpected, estimate, MatchSearchMode::recovery);
-        path = Path::recoveryVision;
-    }
-
-    // A refused match gives way to the one shift the rows agree with, where there is one.
-    std::optional<ScrollingCaptureAlignmentDebugInfo> refusal;
-    const auto refuse = [&](std::optional<ScrollingCaptureAlignmentDebugInfo> info) -> bool {
-        if (!rescue)
+        if (!settledPartialStep)
+            estimate = estimateVisionAlignment(previous, *current, bands);
+        if (frameDifference < 8.5 && !fast && !smallShift && !hasStrongVisionMovement(estimate)) {
             rescue = rescued();
-        if (!rescue) {
-            refusal = std::move(info);
-            return false;
-        }
-        match = rescue;
-        path = Path::recoveryVision;
-        return true;
-    };
-    const auto rejectedInfo = [&] { return debugInfo(Path::alignmentFailed, estimate, match, std::nullopt, true, match->deltaY); };
-    bool placed = true;
-    if (!rescue) {
-        if (!smallShift && expected && *expected >= 1 && match
-            && !isVerifiedSettledPartialMatch(*match, *expected, estimate, allowsSettledPartialStep)
-            && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
-            placed = refuse(rejectedInfo());
-        else if (!smallShift && isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta)) {
-            if (!refuse(std::nullopt))
+            if (!rescue) {
+                ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
+                info.visionAgreementCount = 0;
                 return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
-                                     ScrollingCaptureStitchSafety::confirmed(),
-                                     debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));
-        } else if (!match)
-            placed = refuse(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
-        else if (!smallShift && isUncorroboratedWeakMatch(*match, estimate))
-            placed = refuse(rejectedInfo());
-    }
-    if (!placed)
-        return fail(std::move(refusal));
+                                     ScrollingCaptureStitchSafety::confirmed(), info);
+            }
+        }
 
-    // The search's own answer stands only when the rows confirm it as the one shift they agree
-    // with; a firm step refuses any other answer, a hint takes the shift the rows give.
-    if (!rescue) {
-        const ShiftCheck check = checkRows(match->deltaY);
-        const bool unreadableFirmStep = firmStep && check.result == ShiftCheckResult::unreadable;
-        if (check.result == ShiftCheckResult::found && !firmStep) {
-            match = verifiedMatch(check);
-        } else if (check.result != ShiftCheckResult::confirmed && !unreadableFirmStep) {
-            return fail(rejectedInfo());
+        if (rescue) {
+            match = rescue;
+            path = Path::recoveryVision;
+        } else if (smallShift) {
+            match = smallShift;
+        } else if (!shouldValidateFastGuidedMatch(fast, estimate)) {
+            match = fast;
+        } else if (auto guided = bestMatch(input, searchExpected, estimate, MatchSearchMode::guided)) {
+            match = guided;
+            path = Path::guidedVision;
+        } else if (fast && !fastGuidedMatchDisagreesWithVision(fast, estimate)) {
+            match = fast;
+        } else {
+            match = bestMatch(input, searchExpected, estimate, MatchSearchMode::recovery);
+            path = Path::recoveryVision;
+        }
+
+        // A refused match gives way to the one shift the rows agree with, where there is one.
+        std::optional<ScrollingCaptureAlignmentDebugInfo> refusal;
+        const auto refuse = [&](std::optional<ScrollingCaptureAlignmentDebugInfo> info) -> bool {
+            if (!rescue)
+                rescue = rescued();
+            if (!rescue) {
+                refusal = std::move(info);
+                return false;
+            }
+            match = rescue;
+            path = Path::recoveryVision;
+            return true;
+        };
+        const auto rejectedInfo = [&] { return debugInfo(Path::alignmentFailed, estimate, match, std::nullopt, true, match->deltaY); };
+        bool placed = true;
+        if (!rescue) {
+            if (!smallShift && expected && *expected >= 1 && match
+                && !isVerifiedSettledPartialMatch(*match, *expected, estimate, allowsSettledPartialStep)
+                && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
+                placed = refuse(rejectedInfo());
+            else if (!smallShift && isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta)) {
+                if (!refuse(std::nullopt))
+                    return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
+                                         ScrollingCaptureStitchSafety::confirmed(),
+                                         debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));
+            } else if (!match)
+                placed = refuse(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
+            else if (!smallShift && isUncorroboratedWeakMatch(*match, estimate))
+                placed = refuse(rejectedInfo());
+        }
+        if (!placed)
+            return fail(std::move(refusal));
+
+        // The search's own answer stands only when the rows confirm it as the one shift they agree
+        // with; a firm step refuses any other answer, a hint takes the shift the rows give.
+        if (!rescue) {
+            const ShiftCheck check = checkRows(match->deltaY);
+            const bool unreadableFirmStep = firmStep && check.result == ShiftCheckResult::unreadable;
+            if (check.result == ShiftCheckResult::found && !firmStep) {
+                match = verifiedMatch(check);
+            } else if (check.result != ShiftCheckResult::confirmed && !unreadableFirmStep) {
+                return fail(rejectedInfo());
+            }
         }
     }
 
