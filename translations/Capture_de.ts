@@ -1446,5 +1446,13 @@ Es wurde in die Zwischenablage kopiert.</translation>
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>Scroll-Aufnahme nicht möglich. Bitte erneut versuchen</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>%n Einzelbild konnte nicht zugeordnet werden und wurde ausgelassen. Das Bild enthält, was zusammengefügt wurde; scrollen Sie langsamer, damit jede Zeile erfasst wird.</numerusform>
+            <numerusform>%n Einzelbilder konnten nicht zugeordnet werden und wurden ausgelassen. Das Bild enthält, was zusammengefügt wurde; scrollen Sie langsamer, damit jede Zeile erfasst wird.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1446,5 +1446,13 @@ Se ha copiado al portapapeles.</translation>
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>No se puede hacer la captura con desplazamiento. Inténtelo de nuevo</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>No se pudo encajar %n fotograma, así que se omitió. La imagen contiene lo que se pudo unir; desplácese más despacio para conservar todas las líneas.</numerusform>
+            <numerusform>No se pudieron encajar %n fotogramas, así que se omitieron. La imagen contiene lo que se pudo unir; desplácese más despacio para conservar todas las líneas.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1446,5 +1446,13 @@ Elle a été copiée dans le presse-papiers.</translation>
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>Capture défilante impossible. Veuillez réessayer</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>%n image n&apos;a pas pu être raccordée et a été omise. La capture contient ce qui a été assemblé ; faites défiler plus lentement pour garder chaque ligne.</numerusform>
+            <numerusform>%n images n&apos;ont pas pu être raccordées et ont été omises. La capture contient ce qui a été assemblé ; faites défiler plus lentement pour garder chaque ligne.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1446,5 +1446,12 @@
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>スクロールキャプチャできません。もう一度お試しください</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>%n 枚のフレームを照合できなかったため、除外しました。画像にはつなぎ合わせた部分が含まれます。すべての行を残すには、もっとゆっくりスクロールしてください。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1446,5 +1446,12 @@
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>스크롤 캡처를 할 수 없습니다. 다시 시도하십시오</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>프레임 %n개를 맞출 수 없어 제외했습니다. 이미지에는 이어 붙인 부분이 담겨 있습니다. 모든 줄을 담으려면 더 천천히 스크롤하십시오.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

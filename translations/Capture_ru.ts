@@ -1446,5 +1446,14 @@
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>Не удалось сделать снимок с прокруткой. Повторите попытку</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>Не удалось сопоставить %n кадр, он пропущен. Изображение содержит то, что удалось склеить; прокручивайте медленнее, чтобы сохранить каждую строку.</numerusform>
+            <numerusform>Не удалось сопоставить %n кадра, они пропущены. Изображение содержит то, что удалось склеить; прокручивайте медленнее, чтобы сохранить каждую строку.</numerusform>
+            <numerusform>Не удалось сопоставить %n кадров, они пропущены. Изображение содержит то, что удалось склеить; прокручивайте медленнее, чтобы сохранить каждую строку.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

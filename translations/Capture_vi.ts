@@ -1446,5 +1446,12 @@
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>Không thể chụp cuộn trang. Vui lòng thử lại</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>Không thể khớp %n khung hình nên đã bỏ qua. Ảnh chứa những phần đã ghép được; hãy cuộn chậm hơn để giữ đủ mọi dòng.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1446,5 +1446,12 @@
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>无法进行滚动截图，请重试</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>有 %n 帧无法匹配，已略去。图像保留了已拼接的内容；请放慢滚动速度，以保留每一行。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

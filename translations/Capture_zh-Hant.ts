@@ -1446,5 +1446,12 @@
         <comment>Scrolling capture message bubble: capturing, joining or exporting the image failed</comment>
         <translation>無法進行捲動截圖，請重試</translation>
     </message>
+    <message numerus="yes">
+        <source>scrolling-capture.ovet.frames-left-out</source>
+        <comment>Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it</comment>
+        <translation>
+            <numerusform>有 %n 個影格無法比對，已略去。影像保留了已拼接的內容；請放慢捲動速度，以保留每一行。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

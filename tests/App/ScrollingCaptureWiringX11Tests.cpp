@@ -2,6 +2,7 @@
 // the platform's input monitor, XTEST pointer, screens, frame streams and capture engine, driven
 // over a real scrolling window whose content is known.
 #include "App/Wiring/ScrollingCaptureWiring.h"
+#include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
@@ -13,6 +14,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCapturePreviewWindow.h"
 #include "Services/PostCapture/CaptureDownloadSettings.h"
+#include "Shared/Localization/Texts/Scrollshot.h"
 #include "Shared/Settings/GeneralSettings.h"
 #include "support/ChildTestSession.h"
 #include "support/KeptSettings.h"
@@ -20,6 +22,7 @@
 #include "support/ScrollTargetWindow.h"
 #include "support/SecondMasterClicks.h"
 #include "support/Session.h"
+#include "support/ShownToast.h"
 #include "support/StitchedImageComparison.h"
 #include "support/XTestInput.h"
 
@@ -122,13 +125,13 @@ struct WiredSession {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data ? QImage::fromData(data->data(u"image/png"_s)) : QImage();
     }
-    // Our windows on screen that were not shown when the session was made (a toast an earlier
-    // test left up is none of the session's): none once a session is over.
+    // Our windows on screen that were not shown when the session was made, the toast aside (it
+    // may tell of frames left out once the session is over): none once a session is over.
     int shownOwnWindows() const
     {
         int shown = 0;
         for (QWidget* w : visibleTopLevels())
-            shown += !shownBefore.contains(w);
+            shown += !shownBefore.contains(w) && w != AppToastManager::shared().panel();
         return shown;
     }
     static QSet<QWidget*> visibleTopLevels()
@@ -369,6 +372,18 @@ TEST(ScrollingCaptureWiring, AWheelFromAnotherPointerStopsAutoscrollAsTheUsersOw
     EXPECT_TRUE(second.remove()) << "the display keeps only its own pointers";
     s.coordinator.cancel();
     EXPECT_EQ(s.shownOwnWindows(), 0);
+}
+
+// The notice of frames left out, which the coordinator gives once an export succeeded, is the
+// process's toast.
+TEST(ScrollingCaptureWiring, TheNoticeOfFramesLeftOutIsTheProcesssToast)
+{
+    DZ_REQUIRE_X11();
+    const ScrollingCaptureCoordinator::Dependencies dependencies = scrollingCaptureDependencies(PlatformServices::shared());
+    ASSERT_TRUE(dependencies.warningToast);
+    dependencies.warningToast(L10n::Scrollshot::framesLeftOut(3));
+    EXPECT_EQ(shownToastMessage(), L10n::Scrollshot::framesLeftOut(3));
+    EXPECT_TRUE(AppToastManager::shared().pendingDismissMilliseconds().has_value()) << "it goes by itself";
 }
 
 // Download, without the save panel, writes the stitched image into the export folder under the

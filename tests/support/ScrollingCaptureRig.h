@@ -25,7 +25,7 @@
 // clock: runUntil moves it in small steps while the real processing queue stitches.
 //
 // The region is `region` (bottom-left points) on one 1920x1080 display at scale 1; the pointer
-// starts in its middle. Exports are recorded, not performed.
+// starts in its middle. Exports and warning toasts are recorded, not performed.
 class ScrollingCaptureRig {
 public:
     // Moves the page on every wheel click it posts.
@@ -183,6 +183,7 @@ public:
                         .playCaptureSound = [this] { ++exports.sounds; },
                         .openInEditor = [this](const QString& path) { exports.opened.push_back(path); }},
             .makeFrameSource = {},
+            .warningToast = [this](const QString& message) { warnings.push_back(message); },
         };
     }
 
@@ -202,4 +203,5 @@ public:
     int preparations = 0;
     int stills = 0;
     Exports exports;
+    std::vector<QString> warnings;  // the warning toasts shown, in order
 };

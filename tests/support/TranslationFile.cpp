@@ -35,10 +35,19 @@ std::expected<void, QString> writeTranslationFile(const QString& qmPath, const Q
         xml.writeTextElement(u"name"_s, it.key());
         for (const TranslatedMessage* m : it.value()) {
             xml.writeStartElement(u"message"_s);
+            if (!m->numerusForms.isEmpty())
+                xml.writeAttribute(u"numerus"_s, u"yes"_s);
             xml.writeTextElement(u"source"_s, m->source);
             if (!m->comment.isEmpty())
                 xml.writeTextElement(u"comment"_s, m->comment);
-            xml.writeTextElement(u"translation"_s, m->translation);
+            if (m->numerusForms.isEmpty()) {
+                xml.writeTextElement(u"translation"_s, m->translation);
+            } else {
+                xml.writeStartElement(u"translation"_s);
+                for (const QString& form : m->numerusForms)
+                    xml.writeTextElement(u"numerusform"_s, form);
+                xml.writeEndElement();
+            }
             xml.writeEndElement();
         }
         xml.writeEndElement();

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <expected>
 #include <vector>
 
-// One translated message of a Qt translation file.
+// One translated message of a Qt translation file; with numerus forms (one per plural class of the
+// language, in Qt's order) it is a counted message and `translation` is not written.
 struct TranslatedMessage {
     QString context;
     QString source;
     QString comment;
     QString translation;
+    QStringList numerusForms {};
 };
 
 // Writes `messages` as the translation file `qmPath` for `language`, through a .ts file and Qt's

@@ -1,6 +1,7 @@
 #include "App/Wiring/ScrollingCaptureWiring.h"
 
 #include "App/Wiring/ScrollingCaptureExportWiring.h"
+#include "Common/Components/AppToastManager.h"
 #include "Features/Recording/Managers/RecordingRegionOverlayDelegate.h"
 #include "Features/Recording/Managers/RecordingRegionOverlayWindow.h"
 #include "Platform/CompositorStatus.h"
@@ -20,6 +21,9 @@
 #include <QScreen>
 
 namespace {
+
+// Long enough to read a notice of two sentences.
+constexpr double warningToastSeconds = 6.0;
 
 // A recording region overlay as the scrolling capture's selection frame.
 class RegionFrame final : public ScrollingCaptureRegionFrame, private RecordingRegionOverlayDelegate {
@@ -158,6 +162,11 @@ ScrollingCaptureCoordinator::Dependencies scrollingCaptureDependencies(const Pla
                 return std::make_unique<ScrollingCaptureFrameSource>(
                     ScrollingCaptureFrameSource::defaultPreviewFPS,
                     ScrollingCaptureFrameSource::Dependencies{.streams = services->frameStreams, .defaults = defaults, .logger = logger});
+            },
+        .warningToast =
+            [](const QString& message) {
+                AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter,
+                                               warningToastSeconds, AppToastVariant::regular, AppToastIconMode::symbol);
             },
     };
 }

@@ -6,7 +6,7 @@ struct PlatformServices;
 
 // Scrolling capture put together: the coordinator over the platform's input monitor, XTEST
 // pointer, screens and frame streams, the capture engine, the selection frame of recording, the
-// export services and the editor.
+// export services, the editor and the process's toasts.
 void installScrollingCaptureWiring();
 
 // The coordinator's dependencies over `platform` and the process's services.

@@ -92,10 +92,12 @@ const char* contextOf(std::string_view key)
 
 // The translation of `key` by `translator` (the process's translators when null), or the English
 // default when there is none: Qt answers the source text, which is the key, when nothing matches.
-QString lookUp(const char* key, const char* comment, QStringView englishDefault, const QTranslator* translator)
+// `n` chooses the form of a counted text (-1 for others).
+QString lookUp(const char* key, const char* comment, QStringView englishDefault, const QTranslator* translator, int n = -1)
 {
     const char* context = contextOf(key);
-    const QString found = translator ? translator->translate(context, key, comment) : QCoreApplication::translate(context, key, comment);
+    const QString found =
+        translator ? translator->translate(context, key, comment, n) : QCoreApplication::translate(context, key, comment, n);
     if (found.isEmpty() || found == QLatin1StringView(key))
         return englishDefault.toString();
     return found;
@@ -344,6 +346,13 @@ QString text(const Entry& entry, const QString& localeIdentifier)
 QString format(const Entry& entry, std::initializer_list<Argument> arguments)
 {
     return formatEntry(entry.source.key, entry.source.comment, entry.englishDefault, arguments);
+}
+
+QString counted(const Entry& entry, int count)
+{
+    const QStringView english = count == 1 ? entry.englishDefault : entry.englishPlural;
+    // Qt's own "%n": the count in decimal, without the locale's digits or grouping.
+    return lookUp(entry.source.key, entry.source.comment, english, nullptr, count).replace(u"%n"_s, QString::number(count));
 }
 
 QString formatted(QStringView format, std::span<const Argument> arguments)

@@ -20,7 +20,9 @@ namespace L10n {
 
 // One text of the catalogue. `source` is written with QT_TRANSLATE_NOOP3(table, key, comment) so that
 // lupdate extracts it. Formatters name the kinds of their arguments in parameter order: '@' a text,
-// 'd' an integer; fixed texts have none.
+// 'd' an integer; fixed texts have none. A counted text is written with QT_TRANSLATE_N_NOOP3, so that
+// translators give a form for each plural class of their language; it takes no arguments, and its
+// count stands as "%n" in `englishDefault` (the form for one) and `englishPlural` (every other count).
 struct Entry {
     struct Source {
         const char* key;
@@ -30,8 +32,10 @@ struct Entry {
     Source source;
     QStringView englishDefault;
     std::string_view arguments {};
+    QStringView englishPlural {};
 
     constexpr bool isFormatter() const { return !arguments.empty(); }
+    constexpr bool isCounted() const { return !englishPlural.empty(); }
     QString key() const { return QString::fromUtf8(source.key); }
     QString comment() const { return QString::fromUtf8(source.comment); }
 };
@@ -106,6 +110,9 @@ QString format(const QString& key, const QString& defaultValue, const QString& c
 QString text(const Entry& entry);
 QString text(const Entry& entry, const QString& localeIdentifier);
 QString format(const Entry& entry, std::initializer_list<Argument> arguments);
+// The counted entry's form for `count` in the process's language, looked up at every call, with each
+// "%n" replaced by the count in decimal; the English forms when no translation has it.
+QString counted(const Entry& entry, int count);
 
 // Inserts `arguments` into `format` under the current locale: "%@" a text, "%d"/"%ld" an integer in
 // decimal without digit grouping (with it for a GroupedCount), "%1$@"/"%2$d" a numbered argument, "%%" a percent sign. A

@@ -12,6 +12,11 @@
 //     DZ_L10N_TEXT(Menu, kMenu, recordScreen)
 //     QString Menu::stopRecording(const QString& duration) { DZ_L10N_FORMAT(kMenu, stopRecording, duration); }
 //
+// A counted text gives its English form for one, no arguments, then its English form for other counts:
+//
+//     {"filesLeft", QT_TRANSLATE_N_NOOP3("Menubar", "menu.files-left", "…"), u"%n file left", {}, u"%n files left"},
+//     DZ_L10N_COUNTED(Menu, kMenu, filesLeft)
+//
 // The member named in a definition must exist in the array, and a formatter's parameters must have the
 // kinds its entry declares; both are checked when compiling.
 
@@ -88,6 +93,7 @@ struct Formatter {
     {                                                                                                        \
         static constexpr const ::L10n::Entry& entry = ::L10n::detail::entryNamed(entries, #name);            \
         static_assert(!entry.isFormatter(), #name " takes arguments");                                       \
+        static_assert(!entry.isCounted(), #name " takes a count");                                           \
         static const QString text = ::L10n::text(entry);                                                     \
         return text;                                                                                         \
     }
@@ -97,3 +103,12 @@ struct Formatter {
     static constexpr const ::L10n::Entry& entry = ::L10n::detail::entryNamed(entries, #name);                \
     static_assert(entry.isFormatter(), #name " is a fixed text");                                            \
     return ::L10n::detail::Formatter<::L10n::detail::Kinds(entry.arguments)>::format(entry, __VA_ARGS__)
+
+// Defines the counted text `area::name(int count)`: looked up at every call for the count's form.
+#define DZ_L10N_COUNTED(area, entries, name)                                                                 \
+    QString area::name(int count)                                                                            \
+    {                                                                                                        \
+        static constexpr const ::L10n::Entry& entry = ::L10n::detail::entryNamed(entries, #name);            \
+        static_assert(entry.isCounted() && !entry.isFormatter(), #name " is no counted text");               \
+        return ::L10n::counted(entry, count);                                                                \
+    }

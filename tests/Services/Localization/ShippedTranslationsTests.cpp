@@ -1,5 +1,5 @@
 // The translations the build compiles: every offered language ships one, and each holds every text
-// of the catalogue with the English text's placeholders.
+// of the catalogue with the English text's placeholders, and every form of its counted texts.
 
 #include "Services/Localization/AppLanguageManager.h"
 #include "Shared/Localization/L10nCore.h"
@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +75,10 @@ TEST(ShippedTranslations, EveryOfferedLanguageShipsAWholeTranslation)
                 EXPECT_EQ(text.count(u'\n'), english.count(u'\n')) << e.source.key;
                 if (!mayStayAsItIs(english) && !sameWordsIn(option.identifier).contains(english))
                     EXPECT_NE(text, english) << "left in English: " << e.source.key;
+                // A counted text has a form for each plural class of the language, each showing the count.
+                for (const int count : e.isCounted() ? std::vector{1, 2, 3, 5, 11, 21, 22, 101} : std::vector<int>())
+                    EXPECT_TRUE(translator.translate(table.c_str(), e.source.key, e.source.comment, count).contains(u"%n"_s))
+                        << e.source.key << " for " << count;
             }
         }
     }

@@ -40,8 +40,9 @@ QString str(std::string_view s)
 const std::set<std::string_view> kTables {"Common", "Combine", "Menubar", "WhatsNew", "Onboarding", "Permissions", "Settings", "Capture",
     "Shortcuts", "Cloud", "QuickAccess", "Recording", "Annotate", "VideoEditor", L10n::defaultTable};
 
-// (context, source, comment) of one message, as lupdate writes it and as the lookup asks for it.
-using Message = std::tuple<QString, QString, QString>;
+// (context, source, comment) of one message, as lupdate writes it and as the lookup asks for it, and
+// whether it is counted (translated with a form per plural class).
+using Message = std::tuple<QString, QString, QString, bool>;
 
 std::multiset<Message> catalogueMessages()
 {
@@ -49,7 +50,7 @@ std::multiset<Message> catalogueMessages()
     for (const L10n::Area& area : L10n::areas()) {
         for (const L10n::Entry& e : area.entries) {
             const auto table = L10n::tableName(e.source.key).value_or(L10n::defaultTable);
-            messages.insert({str(table), e.key(), e.comment()});
+            messages.insert({str(table), e.key(), e.comment(), e.isCounted()});
         }
     }
     return messages;
@@ -60,6 +61,7 @@ std::multiset<Message> readTs(QFile& file)
     std::multiset<Message> messages;
     QXmlStreamReader xml(&file);
     QString context, source, comment;
+    bool counted = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -72,9 +74,10 @@ std::multiset<Message> readTs(QFile& file)
             else if (xml.name() == u"message"_s) {
                 source.clear();
                 comment.clear();
+                counted = xml.attributes().value(u"numerus"_s) == u"yes"_s;
             }
         } else if (xml.isEndElement() && xml.name() == u"message"_s) {
-            messages.insert({context, source, comment});
+            messages.insert({context, source, comment, counted});
         }
     }
     return messages;
@@ -105,7 +108,14 @@ TEST(L10nCatalogue, EveryEntryIsWellFormed)
             EXPECT_EQ(L10n::entry(key), &e);
             EXPECT_FALSE(e.englishDefault.trimmed().isEmpty());
             EXPECT_FALSE(e.comment().trimmed().isEmpty());
-            if (e.isFormatter()) {
+            if (e.isCounted()) {
+                // Both English forms show the count and take nothing else.
+                for (const QStringView form : {e.englishDefault, e.englishPlural}) {
+                    EXPECT_TRUE(form.contains(u"%n"_s)) << form.toString().toStdString();
+                    EXPECT_EQ(L10n::argumentKinds(form.toString().remove(u"%n"_s)), "") << form.toString().toStdString();
+                }
+                EXPECT_FALSE(e.isFormatter());
+            } else if (e.isFormatter()) {
                 EXPECT_EQ(L10n::argumentKinds(e.englishDefault), std::string(e.arguments));
             } else {
                 EXPECT_EQ(L10n::text(e), e.englishDefault.toString());
@@ -137,11 +147,12 @@ TEST(L10nCatalogue, LupdateExtractsEveryEntryInItsTable)
     std::vector<Message> missing, unexpected;
     std::ranges::set_difference(expected, extracted, std::back_inserter(missing));
     std::ranges::set_difference(extracted, expected, std::back_inserter(unexpected));
-    for (const auto& [context, source, comment] : missing)
-        ADD_FAILURE() << "not extracted: " << context.toStdString() << " " << source.toStdString() << " (" << comment.toStdString() << ")";
-    for (const auto& [context, source, comment] : unexpected)
-        ADD_FAILURE() << "extracted but not in the catalogue: " << context.toStdString() << " " << source.toStdString() << " ("
-                      << comment.toStdString() << ")";
+    for (const auto& [context, source, comment, counted] : missing)
+        ADD_FAILURE() << "not extracted" << (counted ? " as counted: " : ": ") << context.toStdString() << " " << source.toStdString()
+                      << " (" << comment.toStdString() << ")";
+    for (const auto& [context, source, comment, counted] : unexpected)
+        ADD_FAILURE() << "extracted but not in the catalogue" << (counted ? " as counted: " : ": ") << context.toStdString() << " "
+                      << source.toStdString() << " (" << comment.toStdString() << ")";
 }
 
 TEST(L10nCatalogue, AliasesAnswerTheTextOfTheirSource)

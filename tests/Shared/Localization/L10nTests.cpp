@@ -6,6 +6,7 @@
 #include "Shared/Localization/Texts/Preferences.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
+#include "Shared/Localization/Texts/Scrollshot.h"
 
 #include "support/TranslationFile.h"
 
@@ -188,6 +189,29 @@ TEST_F(L10nLookup, ThePreferredLanguageWithATranslationIsInstalled)
         EXPECT_EQ(L10n::installPreferredLanguage(c.preferred), c.installed) << c.preferred.join(u',').toStdString();
         EXPECT_EQ(L10n::text(close), c.text) << c.preferred.join(u',').toStdString();
     }
+}
+
+TEST_F(L10nLookup, ACountedTextTakesTheFormItsLanguageUsesForTheCount)
+{
+    TranslatedMessage russian = translated("scrolling-capture.ovet.frames-left-out", {});
+    russian.numerusForms = {u"%n кадр пропущен"_s, u"%n кадра пропущены"_s, u"%n кадров пропущено"_s};
+    write(u"ru"_s, {russian});
+    const QString rest = u" could not be matched and %1 left out. The image holds what was stitched; scroll more slowly to keep every line."_s;
+    const struct {
+        int count;
+        QString english, russian;
+    } cases[] = {
+        {1, u"1 frame"_s + rest.arg(u"was"_s), u"1 кадр пропущен"_s},
+        {2, u"2 frames"_s + rest.arg(u"were"_s), u"2 кадра пропущены"_s},
+        {5, u"5 frames"_s + rest.arg(u"were"_s), u"5 кадров пропущено"_s},
+        {21, u"21 frames"_s + rest.arg(u"were"_s), u"21 кадр пропущен"_s},
+        {1012, u"1012 frames"_s + rest.arg(u"were"_s), u"1012 кадров пропущено"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(L10n::Scrollshot::framesLeftOut(c.count), c.english) << c.count;
+    ASSERT_TRUE(L10n::installLanguage(u"ru"_s));
+    for (const auto& c : cases)
+        EXPECT_EQ(L10n::Scrollshot::framesLeftOut(c.count), c.russian) << c.count;
 }
 
 TEST_F(L10nChosenLanguage, AnswersInTheNamedLanguage)

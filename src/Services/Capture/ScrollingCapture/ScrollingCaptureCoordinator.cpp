@@ -3,9 +3,11 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameSource.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Localization/Texts/Scrollshot.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -495,12 +497,16 @@ MainTask<void> ScrollingCaptureCoordinator::completion(int generation, bool wasC
         if (generation != self.m_sessionGeneration || mainTaskIsCancelled())
             co_return;
         switch (result.kind) {
-        case ScrollingCaptureExportResult::Kind::succeeded:
+        case ScrollingCaptureExportResult::Kind::succeeded: {
+            const int64_t refused = self.m_metrics.ignoredAlignmentFailedCount;
             self.flushSessionMetricsIfNeeded(result.metricsReason);
             self.cancel();
             if (result.afterSessionEnd)
                 result.afterSessionEnd();
+            if (refused > 0 && self.d.warningToast)
+                self.d.warningToast(L10n::Scrollshot::framesLeftOut(int(std::min<int64_t>(refused, std::numeric_limits<int>::max()))));
             break;
+        }
         case ScrollingCaptureExportResult::Kind::failed:
             self.failExport();
             break;

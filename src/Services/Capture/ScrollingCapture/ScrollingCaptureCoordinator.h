@@ -37,7 +37,8 @@ class UserDefaults;
 // copied, saved, uploaded or opened in the editor. The coordinator is the session's spine: begin,
 // start, halt, cancel, the Escape rule, the changes of the region before the start, the completion
 // and the end-of-session metrics; it owns the parts that do the rest (chrome, commits, scroll
-// tracking, auto-scroll, preparation, export).
+// tracking, auto-scroll, preparation, export). When frames were refused during a session whose
+// export succeeded, a toast says how many are missing from the image.
 //
 // Rectangles are bottom-left global points. GUI thread only.
 class ScrollingCaptureCoordinator final : private ScrollingCaptureSessionHost {
@@ -59,6 +60,8 @@ public:
         ScrollingCaptureExport::Dependencies exports;
         // A live frame source of the region; empty: commits use still captures.
         std::function<std::unique_ptr<ScrollingCaptureFrameSource>()> makeFrameSource;
+        // Shows a warning toast; called after an export that succeeded, once the chrome has closed.
+        std::function<void(const QString& message)> warningToast;
     };
 
     static constexpr int maxOutputHeight = 32768;

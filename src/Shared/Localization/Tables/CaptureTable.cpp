@@ -961,6 +961,10 @@ constexpr Entry kScrollshot[] = {
     {"unableToScrollshot", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.unable-to-scrollshot",
          "Scrolling capture message bubble: capturing, joining or exporting the image failed"),
         u"Unable to scrollshot. Please try again"},
+    {"framesLeftOut", QT_TRANSLATE_N_NOOP3("Capture", "scrolling-capture.ovet.frames-left-out",
+         "Scrolling capture toast after the image was copied, saved, uploaded or opened in the editor: %n is the number of frames that could not be joined to the image and are missing from it"),
+        u"%n frame could not be matched and was left out. The image holds what was stitched; scroll more slowly to keep every line.", {},
+        u"%n frames could not be matched and were left out. The image holds what was stitched; scroll more slowly to keep every line."},
 };
 
 constexpr Area kCaptureAreas[] = {
@@ -1341,6 +1345,7 @@ DZ_L10N_TEXT(Scrollshot, kScrollshot, maximumSizeReached)
 DZ_L10N_TEXT(Scrollshot, kScrollshot, scrollVertically)
 DZ_L10N_TEXT(Scrollshot, kScrollshot, unableToRecognize)
 DZ_L10N_TEXT(Scrollshot, kScrollshot, unableToScrollshot)
+DZ_L10N_COUNTED(Scrollshot, kScrollshot, framesLeftOut)
 
 QString Scrollshot::uploadToCloud()
 {

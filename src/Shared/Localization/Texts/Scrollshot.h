@@ -2,7 +2,8 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The chrome of scrolling capture: start button, help card, autoscroll pill, result bar and message bubble.
+// The chrome of scrolling capture: start button, help card, autoscroll pill, result bar and message bubble,
+// and the notice after its export.
 // Defined in Tables/CaptureTable.cpp, the "Capture" strings table.
 namespace L10n::Scrollshot {
 QString startScrollshot();
@@ -24,6 +25,8 @@ QString maximumSizeReached();
 QString scrollVertically();
 QString unableToRecognize();
 QString unableToScrollshot();
+// After an export: `count` frames were refused during the session and are missing from the image.
+QString framesLeftOut(int count);
 // The annotation editor's AnnotateUI::uploadToCloud(), under the same key.
 QString uploadToCloud();
 } // namespace L10n::Scrollshot

@@ -275,3 +275,51 @@ TEST(ScrollingCaptureCoordinator, TheParkingPointIsTheRegionsOnTheSecondDisplay)
     coordinator.cancel();
     EXPECT_EQ(rig.pointer->pointer.rootPosition, QPoint(100, 100)) << "cancel puts the pointer back";
 }
+
+// Frames refused during the session are counted in a warning toast once an export succeeded; the
+// image keeps what was stitched. Without a refusal, after a failed export and on a cancel no toast
+// comes.
+TEST(ScrollingCaptureCoordinator, ASuccessfulExportSaysHowManyRefusedFramesWereLeftOut)
+{
+    const QString twoLeftOut =
+        u"2 frames could not be matched and were left out. The image holds what was stitched; scroll more slowly to keep every line."_s;
+    const struct {
+        const char* name;
+        bool jump;
+        bool copySucceeds;
+        std::vector<QString> warnings;
+    } cases[] = {
+        // Refused: the frame after the jump and the last one taken before the export.
+        {"refused, copied", true, true, {twoLeftOut}},
+        {"none refused, copied", false, true, {}},
+        {"refused, copy failed, cancelled", true, false, {}},
+    };
+    QImage firstCopy;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        s.start();
+        s.rig.userScroll(1);
+        ASSERT_TRUE(s.rig.runUntil([&] { return s.model().acceptedFrameCount() == 2 && s.idle(); }));
+        if (c.jump) {
+            // Between two wheel events the page moves past the region: the frame shares no row with the image.
+            s.rig.scrollBy(2 * s.rig.page.options().viewportHeight);
+            s.rig.userScroll(1);
+            ASSERT_TRUE(s.rig.runUntil([&] { return s.coordinator.sessionMetrics().ignoredAlignmentFailedCount == 1 && s.idle(); }));
+        }
+        s.rig.exports.copySucceeds = c.copySucceeds;
+        s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
+        ASSERT_TRUE(s.rig.runUntil(
+            [&] { return !s.coordinator.isActive() || s.model().message() == ScrollingCaptureMessage::unableToScrollshot; }));
+        s.coordinator.cancel();
+        EXPECT_EQ(s.rig.warnings, c.warnings);
+        if (c.copySucceeds) {
+            ASSERT_EQ(s.rig.exports.copied.size(), 1u);
+            EXPECT_EQ(matchPage(s.rig.exports.copied.front(), s.rig.page).misplaced, 0);
+            // The same two frames are stitched whether or not frames were refused after them.
+            if (!firstCopy.isNull())
+                EXPECT_EQ(s.rig.exports.copied.front(), firstCopy);
+            firstCopy = s.rig.exports.copied.front();
+        }
+    }
+}
