@@ -386,4 +386,16 @@ ShiftCheck checkShift(const ShiftCheckInput& input)
     return check;
 }
 
+double rowsDisagreeingInPlace(const RowSignatures& previous, const RowSignatures& current, int top, int end)
+{
+    if (!previous.fits(current) || current.segmentCount == 0)
+        return 0;
+    const int first = std::max(top, 0);
+    const int last = std::min(end, current.height);
+    if (last - first < 1)
+        return 0;
+    const Tally t = Comparison(previous, current).tally(first, last, 0, true, nullptr, false);
+    return t.informative > 0 ? t.rate() : 0;
+}
+
 }  // namespace ScrollingStitch

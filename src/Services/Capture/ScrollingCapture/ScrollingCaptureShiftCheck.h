@@ -66,4 +66,8 @@ struct ShiftCheckInput {
 
 ShiftCheck checkShift(const ShiftCheckInput& input);
 
+// Share of the content rows [top, end) that differ between the frames where they stand (no
+// shift); 0 when no row tells.
+double rowsDisagreeingInPlace(const RowSignatures& previous, const RowSignatures& current, int top, int end);
+
 }  // namespace ScrollingStitch

@@ -147,6 +147,14 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
         return verifiedMatch(check);
     };
 
+    // A frame that looks alike but whose rows differ where they stand (look-alike lines after a
+    // jump past the frame) has moved: no shift places it, so it is refused, not taken for the end
+    // of the page. A caret or a clock changes too few rows to count.
+    const auto movedBeyondPlacing = [&] {
+        return rowsDisagreeingInPlace(*m_lastSignatures, currentSignatures, bands.headerHeight,
+                                      current->height - bands.footerHeight)
+            > 0.25;
+    };
     const double frameDifference = contentDifference(previous, *current, bands);
     const auto fast = bestMatch(input, searchExpected, std::nullopt, MatchSearchMode::guided);
     // A move smaller than any search range (the last rows of a page) counts only when the rows
@@ -178,6 +186,8 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
             estimate = estimateVisionAlignment(previous, *current, bands);
         if (frameDifference < 8.5 && !fast && !smallShift && !hasStrongVisionMovement(estimate)) {
             rescue = rescued();
+            if (!rescue && movedBeyondPlacing())
+                return fail(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
             if (!rescue) {
                 ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
                 info.visionAgreementCount = 0;
@@ -224,7 +234,9 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
                 && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
                 placed = refuse(rejectedInfo());
             else if (!smallShift && isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta)) {
-                if (!refuse(std::nullopt))
+                if (!refuse(std::nullopt) && movedBeyondPlacing())
+                    return fail(debugInfo(Path::alignmentFailed, estimate, match, 0.0, true, {}));
+                if (!rescue)
                     return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
                                          ScrollingCaptureStitchSafety::confirmed(),
                                          debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));

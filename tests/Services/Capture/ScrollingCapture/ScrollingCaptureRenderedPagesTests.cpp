@@ -38,8 +38,13 @@ TEST(ScrollingCaptureRenderedPages, EveryFrameIsPlacedAtItsTrueShiftOrRefused)
             EXPECT_EQ(run.wrongDeltaFrames, 0) << label;
             EXPECT_EQ(run.misplacedRows, 0) << label;
             EXPECT_EQ(run.output.height(), run.expectedHeight) << label;
-            if (step == StepKind::pastTheRegion)
+            // A jump past the region is refused as such, never taken for the end of the page (which
+            // would say so): only lines repeating with a period may look unmoved after it.
+            if (step == StepKind::pastTheRegion) {
                 EXPECT_EQ(run.appendedFrames, 0) << label;
+                if (kind != RenderedPageKind::repeatingLines)
+                    EXPECT_EQ(run.unmovedFrames, 0) << label;
+            }
             // Where the content tells the shift, steps of up to two thirds of the region are all
             // placed; a tenth of overlap is too little to be sure, and so is a third of the region
             // over code whose functions differ only in a number.
