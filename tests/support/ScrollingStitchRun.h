@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -20,6 +21,7 @@ struct ScrollingStitchRun {
     int wrongDeltaFrames = 0;   // appended with another shift than the true one
     int misplacedRows = 0;      // output rows that are not the page row they stand for
     int expectedHeight = 0;     // rows the output should have
+    int lostTopRows = 0;        // rows of the first frame's content with ink that the stitcher took for a fixed band
     bool reachedHeightLimit = false;
 };
 
@@ -83,6 +85,11 @@ inline ScrollingStitchRun runScrollingStitch(const SyntheticScrollingPage& page,
     const int end = lastAccepted + o.viewportHeight - (stitcher.footerHeight() - o.footerHeight);
     run.expectedHeight = std::min(end - start, options.maxOutputHeight);
     const int columns = o.width - o.scrollBarWidth;
+    for (int r = offsets[0]; r < start; ++r) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(page.page().constScanLine(r));
+        const auto [low, high] = std::minmax_element(line, line + columns, [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+        run.lostTopRows += qGray(*high) - qGray(*low) > 16;
+    }
     for (int y = 0; y < std::max(run.output.height(), run.expectedHeight); ++y) {
         if (y >= run.output.height() || y >= run.expectedHeight || start + y >= page.page().height()) {
             ++run.misplacedRows;

@@ -386,6 +386,34 @@ ShiftCheck checkShift(const ShiftCheckInput& input)
     return check;
 }
 
+int fixedBandRows(const RowSignatures& previous, const RowSignatures& current, int band, int shift, bool fromTop)
+{
+    if (!previous.fits(current) || current.segmentCount == 0 || band <= 0)
+        return std::max(band, 0);
+    // The outermost band segments are left out: a scroll bar's thumb moves there.
+    const int K = current.segmentCount;
+    std::vector<uint8_t> mask(size_t(K), 1);
+    if (current.inBand[0])
+        mask[0] = 0;
+    if (current.inBand[size_t(K - 1)])
+        mask[size_t(K - 1)] = 0;
+    const Comparison comparison(previous, current);
+    const int H = current.height;
+    const auto agree = [&](const RowSignatures& a, int row, const RowSignatures& b, int otherRow) {
+        if (otherRow < 0 || otherRow >= H)
+            return false;
+        const auto [informative, mismatched] = comparison.compareRows(a, row, b, otherRow, &mask, nullptr);
+        return informative > 0 && mismatched == 0;
+    };
+    for (int i = 0; i < std::min(band, H); ++i) {
+        const int row = fromTop ? i : H - 1 - i;
+        const bool moved = fromTop ? agree(current, row, previous, row + shift) : agree(previous, row, current, row - shift);
+        if (moved && !agree(current, row, previous, row))
+            return i;
+    }
+    return band;
+}
+
 double rowsDisagreeingInPlace(const RowSignatures& previous, const RowSignatures& current, int top, int end)
 {
     if (!previous.fits(current) || current.segmentCount == 0)

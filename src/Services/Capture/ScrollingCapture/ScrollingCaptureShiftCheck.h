@@ -66,6 +66,11 @@ struct ShiftCheckInput {
 
 ShiftCheck checkShift(const ShiftCheckInput& input);
 
+// The rows of a top or bottom band of `band` rows that stay fixed at the content's `shift`: the
+// band ends at the first row that moved with the content and not in place (a look-alike line), and
+// keeps rows that change in place but did not move (a caret in a toolbar).
+int fixedBandRows(const RowSignatures& previous, const RowSignatures& current, int band, int shift, bool fromTop);
+
 // Share of the content rows [top, end) that differ between the frames where they stand (no
 // shift); 0 when no row tells.
 double rowsDisagreeingInPlace(const RowSignatures& previous, const RowSignatures& current, int top, int end);

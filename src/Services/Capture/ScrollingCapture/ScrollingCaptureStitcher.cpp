@@ -107,6 +107,12 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
     if (bands.trailingStaticWidth == 0)
         bands.trailingStaticWidth = detectStaticSideBandWidth(previous, *current, false);
 
+    const auto columns = matchingColumnBounds(current->width, bands.leadingStaticWidth, bands.trailingStaticWidth);
+    const auto [columnStart, columnEnd] = columns.value_or(std::pair(0, 0));
+    RowSignatures currentSignatures = rowSignatures(*current, columnStart, columnEnd);
+    if (!m_lastSignatures || !m_lastSignatures->fits(currentSignatures))
+        m_lastSignatures = rowSignatures(previous, columnStart, columnEnd);
+
     const std::optional<int> lastDelta = m_lastMatch ? std::optional(m_lastMatch->deltaY) : std::nullopt;
     const OverlapSearchInput input{previous, *current, bands, lastDelta};
     // The registration estimate is the costliest measure; it is taken only where the search's
@@ -124,11 +130,6 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
     // Every answer of the search is checked row by row over the whole overlap before rows are
     // added. A step the caller drives (auto-scroll) is firm: there the check only refuses. A hint
     // or no expectation (the user's wheel) also lets it place a frame the search missed.
-    const auto columns = matchingColumnBounds(current->width, bands.leadingStaticWidth, bands.trailingStaticWidth);
-    const auto [columnStart, columnEnd] = columns.value_or(std::pair(0, 0));
-    RowSignatures currentSignatures = rowSignatures(*current, columnStart, columnEnd);
-    if (!m_lastSignatures || !m_lastSignatures->fits(currentSignatures))
-        m_lastSignatures = rowSignatures(previous, columnStart, columnEnd);
     const bool firmStep = expected && !expectedDeltaIsHint;
     const auto checkRows = [&](std::optional<int> proposed) {
         // Only a step the caller drives may pick one of several agreeing shifts: a wheel's hint
@@ -263,6 +264,10 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
 
     if (m_mergeDirection == ScrollingCaptureMergeDirection::unresolved) {
         m_mergeDirection = match->direction;
+        // Bands measured on sampled pixels end at the first row that moved with the content:
+        // look-alike lines are content, and a band is left out of the image.
+        bands.headerHeight = fixedBandRows(*m_lastSignatures, currentSignatures, bands.headerHeight, match->deltaY, true);
+        bands.footerHeight = fixedBandRows(*m_lastSignatures, currentSignatures, bands.footerHeight, match->deltaY, false);
         m_bands = bands;
         if (m_baseRaster) {
             m_output.bootstrap(*m_baseRaster, m_bands.headerHeight, m_bands.footerHeight);

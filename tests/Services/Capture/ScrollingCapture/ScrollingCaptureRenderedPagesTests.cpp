@@ -38,6 +38,8 @@ TEST(ScrollingCaptureRenderedPages, EveryFrameIsPlacedAtItsTrueShiftOrRefused)
             EXPECT_EQ(run.wrongDeltaFrames, 0) << label;
             EXPECT_EQ(run.misplacedRows, 0) << label;
             EXPECT_EQ(run.output.height(), run.expectedHeight) << label;
+            // Rows that look alike from frame to frame but moved are content, not a fixed band.
+            EXPECT_EQ(run.lostTopRows, 0) << label;
             // A jump past the region is refused as such, never taken for the end of the page (which
             // would say so): only lines repeating with a period may look unmoved after it.
             if (step == StepKind::pastTheRegion) {
