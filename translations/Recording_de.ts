@@ -209,6 +209,21 @@
         <translation>Aufzeichnung abgebrochen</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>Systemton kann nicht aufgenommen werden: Es läuft kein Soundserver. Die Aufnahme erfolgt ohne ihn.</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>Das Mikrofon kann nicht aufgenommen werden: Es läuft kein Soundserver. Die Aufnahme erfolgt ohne es.</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>Systemton und Mikrofon können nicht aufgenommen werden: Es läuft kein Soundserver. Die Aufnahme erfolgt ohne sie.</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>Einrichtung fehlgeschlagen: %@</translation>

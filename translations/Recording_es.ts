@@ -209,6 +209,21 @@
         <translation>Grabación cancelada</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>No se puede grabar el sonido del sistema: no hay ningún servidor de sonido en ejecución. Se grabará sin él.</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>No se puede grabar el micrófono: no hay ningún servidor de sonido en ejecución. Se grabará sin él.</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>No se pueden grabar el sonido del sistema ni el micrófono: no hay ningún servidor de sonido en ejecución. Se grabará sin ellos.</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>Error de configuración: %@</translation>

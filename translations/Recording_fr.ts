@@ -209,6 +209,21 @@
         <translation>Enregistrement annulé</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>Impossible d’enregistrer le son du système : aucun serveur de son n’est en cours d’exécution. Enregistrement sans le son.</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>Impossible d’enregistrer le micro : aucun serveur de son n’est en cours d’exécution. Enregistrement sans le micro.</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>Impossible d’enregistrer le son du système et le micro : aucun serveur de son n’est en cours d’exécution. Enregistrement sans eux.</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>Échec de la configuration&#xa0;: %@</translation>

@@ -209,6 +209,21 @@
         <translation>録画はキャンセルされました</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>システムサウンドを録音できません：サウンドサーバーが実行されていません。システムサウンドなしで録画します。</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>マイクを録音できません：サウンドサーバーが実行されていません。マイクなしで録画します。</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>システムサウンドとマイクを録音できません：サウンドサーバーが実行されていません。音声なしで録画します。</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>セットアップに失敗しました: %@</translation>

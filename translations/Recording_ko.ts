@@ -209,6 +209,21 @@
         <translation>녹화가 취소되었습니다</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>시스템 사운드를 녹음할 수 없습니다: 실행 중인 사운드 서버가 없습니다. 시스템 사운드 없이 녹화합니다.</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>마이크를 녹음할 수 없습니다: 실행 중인 사운드 서버가 없습니다. 마이크 없이 녹화합니다.</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>시스템 사운드와 마이크를 녹음할 수 없습니다: 실행 중인 사운드 서버가 없습니다. 소리 없이 녹화합니다.</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>설정 실패: %@</translation>

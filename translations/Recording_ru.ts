@@ -209,6 +209,21 @@
         <translation>Запись отменена</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>Невозможно записать системный звук: звуковой сервер не запущен. Запись идёт без него.</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>Невозможно записать микрофон: звуковой сервер не запущен. Запись идёт без него.</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>Невозможно записать системный звук и микрофон: звуковой сервер не запущен. Запись идёт без них.</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>Ошибка подготовки: %@</translation>

@@ -209,6 +209,21 @@
         <translation>Đã hủy ghi</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>Không thể ghi âm thanh hệ thống: không có máy chủ âm thanh nào đang chạy. Đang ghi mà không có âm thanh hệ thống.</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>Không thể ghi micrô: không có máy chủ âm thanh nào đang chạy. Đang ghi mà không có micrô.</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>Không thể ghi âm thanh hệ thống và micrô: không có máy chủ âm thanh nào đang chạy. Đang ghi mà không có chúng.</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>Thiết lập thất bại: %@</translation>

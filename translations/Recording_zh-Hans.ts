@@ -209,6 +209,21 @@
         <translation>录制已取消</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>无法录制系统声音：没有正在运行的声音服务器。将在没有系统声音的情况下录制。</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>无法录制麦克风：没有正在运行的声音服务器。将在没有麦克风的情况下录制。</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>无法录制系统声音和麦克风：没有正在运行的声音服务器。将在没有声音的情况下录制。</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>设置失败：%@</translation>

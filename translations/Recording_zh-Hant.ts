@@ -209,6 +209,21 @@
         <translation>錄製已取消</translation>
     </message>
     <message>
+        <source>recording.notice.system-audio-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound is switched on but no sound server runs</comment>
+        <translation>無法錄製系統聲音：沒有正在執行的聲音伺服器。將在沒有系統聲音的情況下錄製。</translation>
+    </message>
+    <message>
+        <source>recording.notice.microphone-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when the microphone is switched on but no sound server runs</comment>
+        <translation>無法錄製麥克風：沒有正在執行的聲音伺服器。將在沒有麥克風的情況下錄製。</translation>
+    </message>
+    <message>
+        <source>recording.notice.sound-without-sound-server</source>
+        <comment>Notice shown before the recording countdown when system sound and the microphone are switched on but no sound server runs</comment>
+        <translation>無法錄製系統聲音和麥克風：沒有正在執行的聲音伺服器。將在沒有聲音的情況下錄製。</translation>
+    </message>
+    <message>
         <source>recording.error.setup-failed</source>
         <comment>Recording errors: error description when recording setup fails. %@ is the lower-level error message.</comment>
         <translation>設定失敗：%@</translation>

@@ -46,6 +46,9 @@ struct AreaFrameStreamConfiguration {
 enum class AreaFrameStreamNotice {
     // The filter leaves windows out but no compositing manager runs: frames show every window.
     exclusionsUnavailable,
+    // Windows named by holdFirstFrameUntilGone() were still on screen when the wait for them ran
+    // out: the first frames may show them.
+    leavingWindowsStillShown,
 };
 
 struct AreaFrameStreamStatistics {
@@ -71,6 +74,11 @@ public:
 
     // Starts grabbing; fails when already started or when the display is gone.
     virtual std::expected<void, MediaDeviceError> start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice = {}) = 0;
+    // Windows of ours that leave the screen as the stream starts (just hidden, or being hidden):
+    // the first frame is grabbed only once the display server has taken those over the area
+    // down and the screen beneath has repainted, at most a few hundred milliseconds after
+    // start(). Called before start(); a source that never shows our windows ignores it.
+    virtual void holdFirstFrameUntilGone(std::vector<uint32_t> windows) { (void)windows; }
     // Replaces the filter from the next frame on; any thread. Of filters set quickly one after
     // another the newest wins.
     virtual void setFilter(AreaFrameFilter filter) = 0;

@@ -115,6 +115,7 @@ extern "C" {
     X(avformat, avio_alloc_context)                                                                                    \
     X(avformat, avio_closep)                                                                                           \
     X(avformat, avio_context_free)                                                                                     \
+    X(avformat, avio_flush)                                                                                            \
     X(avformat, avio_open2)                                                                                            \
     X(avfilter, avfilter_get_by_name)                                                                              \
     X(avfilter, avfilter_graph_alloc)                                                                              \

@@ -45,3 +45,8 @@ const char* movieMuxerFlags(MovieContainer container)
 {
     return container == MovieContainer::mpeg4 ? "+faststart+write_colr" : "+write_colr";
 }
+
+const char* movieFragmentedMuxerFlags()
+{
+    return "+frag_keyframe+empty_moov+delay_moov+default_base_moof+write_colr";
+}

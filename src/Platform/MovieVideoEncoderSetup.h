@@ -35,3 +35,9 @@ void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDic
 // index before the media data for MPEG-4, the colour atom for both).
 const char* movieMuxerName(MovieContainer container);
 const char* movieMuxerFlags(MovieContainer container);
+// The "movflags" of a movie written while it is recorded: the index without samples up front
+// (written with the first fragment, when the tracks' start offsets are known), then a fragment
+// ("moof" and its "mdat") at each key frame and at least every kMovieFragmentMicroseconds, so the
+// file plays up to its last fragment however writing ends.
+const char* movieFragmentedMuxerFlags();
+inline constexpr int64_t kMovieFragmentMicroseconds = 500'000;

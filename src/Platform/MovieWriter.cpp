@@ -2,11 +2,13 @@
 
 #include "Platform/FFmpegApi.h"
 #include "Platform/MovieVideoEncoderSetup.h"
+#include "Platform/PlayableMovieRewrite.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -31,6 +34,12 @@ constexpr int kMovieAudioQueueDepth = 200;
 // silence fills a gap, an overlap is cut. Below one frame of 60 fps video.
 constexpr int64_t kMovieAudioDriftNs = 15'000'000;
 constexpr AVRational kMovieNanoseconds{1, 1'000'000'000};
+// The longest the muxer holds packets of one track while waiting for another (a microphone that
+// delivers nothing), in AV_TIME_BASE units.
+constexpr int64_t kMovieMaxInterleaveDelta = 500'000;
+// A sound track this far behind the video (a source that stopped or never delivered) is filled
+// with silence up to that distance: the file's index waits for every track's first sample.
+constexpr int64_t kMovieSilentTrackNs = 1'000'000'000;
 
 MediaDeviceError movieFFmpegError(const FFmpegApi& api, int code, const QString& step)
 {
@@ -143,7 +152,7 @@ public:
     FFmpegMovieWriter(const FFmpegApi& api, AVFormatContext* format, QString path, MovieContainer container,
                       MovieEncoderNames encoders, MovieWriteCheck check)
         : m_api(api), m_format(format), m_path(std::move(path)), m_container(container), m_encoders(std::move(encoders)),
-          m_sink(api, std::move(check))
+          m_check(check), m_sink(api, std::move(check))
     {
         m_packet = m_api.av_packet_alloc();
     }
@@ -193,6 +202,9 @@ public:
                                 .averageBitrate = settings.averageBitrate,
                                 .constantRateFactor = std::nullopt,
                                 .h264Profile = settings.h264Profile});
+        // An odd side is coded one pixel larger: the pixel shape keeps the area's proportions.
+        const AVRational shape = movieDisplayShape(settings.width, settings.height, encoder->width, encoder->height);
+        encoder->sample_aspect_ratio = shape;
         const int opened = m_api.avcodec_open2(encoder, codec, &options);
         m_api.av_dict_free(&options);
         if (opened < 0) {
@@ -206,6 +218,7 @@ public:
         }
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = encoder->framerate;
+        stream->sample_aspect_ratio = shape;
         if (hevc)
             stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
         m_video.encoder = encoder;
@@ -290,12 +303,24 @@ public:
         }
         m_format->pb = *opened;
         m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        m_format->max_interleave_delta = kMovieMaxInterleaveDelta;
         AVDictionary* options = nullptr;
-        m_api.av_dict_set(&options, "movflags", movieMuxerFlags(m_container), 0);
+        m_api.av_dict_set(&options, "movflags", movieFragmentedMuxerFlags(), 0);
+        m_api.av_dict_set(&options, "frag_duration", QByteArray::number(qint64(kMovieFragmentMicroseconds)).constData(), 0);
         const int written = m_api.avformat_write_header(m_format, &options);
         m_api.av_dict_free(&options);
         if (written < 0) {
             failLocked(movieFFmpegError(m_api, written, u"Cannot write the movie header"_s));
+            closeFile();
+            return;
+        }
+        // The head of the file waits for the first fragment: a disk that is full already fails here.
+        m_api.avio_flush(m_format->pb);
+        int error = m_format->pb->error;
+        if (error >= 0 && !hasRoomFor(1))
+            error = AVERROR(ENOSPC);
+        if (error < 0) {
+            failLocked(movieFFmpegError(m_api, error, u"Cannot write the movie header"_s));
             closeFile();
             return;
         }
@@ -473,8 +498,11 @@ private:
             }
             std::expected<void, MediaDeviceError> done;
             if (auto* video = std::get_if<MovieVideoItem>(&item)) {
-                if (origin && video->presentationNs >= *origin)
+                if (origin && video->presentationNs >= *origin) {
                     done = encodeVideo(video->image, video->presentationNs - *origin);
+                    if (done)
+                        done = fillSilentTracks(video->presentationNs - *origin);
+                }
             } else if (auto* audio = std::get_if<MovieAudioItem>(&item)) {
                 if (origin && audio->presentationNs >= *origin)
                     done = encodeAudio(m_audio[size_t(audio->track)], audio->block, audio->presentationNs - *origin);
@@ -645,6 +673,21 @@ private:
         return drainFifo(track, false);
     }
 
+    std::expected<void, MediaDeviceError> fillSilentTracks(int64_t videoNs)
+    {
+        for (auto& track : m_audio) {
+            const int rate = track.encoder->sample_rate;
+            const int64_t wanted = m_api.av_rescale_q(videoNs - kMovieSilentTrackNs, kMovieNanoseconds, AVRational{1, rate});
+            const int64_t reached = track.encodedSamples + m_api.av_audio_fifo_size(track.fifo);
+            if (wanted <= reached)
+                continue;
+            if (auto filled = writeSilence(track, wanted - reached); !filled)
+                return filled;
+            track.started = true;
+        }
+        return {};
+    }
+
     std::expected<void, MediaDeviceError> writeSilence(AudioTrack& track, int64_t samples)
     {
         const int channels = track.encoder->ch_layout.nb_channels;
@@ -703,6 +746,7 @@ private:
             m_api.av_packet_unref(m_packet);
             if (written < 0)
                 return std::unexpected(movieFFmpegError(m_api, written, u"Cannot write the movie"_s));
+            writeDisplaySizeOnce();
         }
     }
 
@@ -718,6 +762,7 @@ private:
         }
         if (const int trailer = m_api.av_write_trailer(m_format); trailer < 0)
             return std::unexpected(movieFFmpegError(m_api, trailer, u"Cannot write the movie index"_s));
+        writeDisplaySizeOnce();
         const int error = m_format->pb ? m_format->pb->error : 0;
         m_format->pb = nullptr;
         const int closed = m_sink.close();
@@ -725,7 +770,54 @@ private:
             return std::unexpected(movieFFmpegError(m_api, error, u"Cannot write the movie"_s));
         if (closed < 0)
             return std::unexpected(movieFFmpegError(m_api, closed, u"Cannot close the movie"_s));
+        // The fragmented file plays as it is; the plain one also seeks at once and streams. Where
+        // there is no room for the copy, or the copy fails, the fragmented file stays.
+        rewriteMovieAsPlain(m_api, m_path, m_container, displaySize(), [this](int64_t bytes) { return hasRoomFor(bytes); });
         return {};
+    }
+
+    // An odd area's size into the video track's header, once the index is on the disk (with the
+    // first fragment).
+    void writeDisplaySizeOnce()
+    {
+        if (m_displaySizeWritten)
+            return;
+        const QSize shown = displaySize();
+        if (shown.isEmpty()) {
+            m_displaySizeWritten = true;
+            return;
+        }
+        m_api.avio_flush(m_format->pb);
+        m_displaySizeWritten = setMovieVideoTrackDisplaySize(m_path, shown);
+    }
+
+    // The content size when it differs from the coded one, else none.
+    QSize displaySize() const
+    {
+        const QSize content(m_video.contentWidth, m_video.contentHeight);
+        return content == QSize(m_video.encoder->width, m_video.encoder->height) ? QSize() : content;
+    }
+
+    bool hasRoomFor(int64_t bytes) const
+    {
+        if (m_check && m_check(0, bytes) != 0)
+            return false;
+        struct statvfs volume {};
+        const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+        if (::statvfs(folder.constData(), &volume) != 0)
+            return false;
+        return int64_t(volume.f_bavail) * int64_t(volume.f_frsize) >= bytes;
+    }
+
+    // The pixel shape that shows a picture coded at `coded` with the proportions of `content`.
+    static AVRational movieDisplayShape(int contentWidth, int contentHeight, int codedWidth, int codedHeight)
+    {
+        if (contentWidth == codedWidth && contentHeight == codedHeight)
+            return AVRational{0, 1};
+        int64_t num = int64_t(contentWidth) * codedHeight;
+        int64_t den = int64_t(contentHeight) * codedWidth;
+        const int64_t divisor = std::gcd(num, den);
+        return AVRational{int(num / divisor), int(den / divisor)};
     }
 
     const FFmpegApi& m_api;
@@ -733,7 +825,9 @@ private:
     const QString m_path;
     const MovieContainer m_container;
     const MovieEncoderNames m_encoders;
+    const MovieWriteCheck m_check;
     MovieFileSink m_sink;
+    bool m_displaySizeWritten = false;  // writer thread
     AVPacket* m_packet = nullptr;
     VideoTrack m_video;
     std::vector<AudioTrack> m_audio;  // fixed once writing starts
@@ -819,6 +913,50 @@ public:
         }
         api->avformat_close_input(&format);
         return facts;
+    }
+
+    bool decodesVideoFrame(const QString& path) const override
+    {
+        const auto& api = FFmpegLibrary::process();
+        if (!api || !QFileInfo(path).isFile())
+            return false;
+        AVFormatContext* format = nullptr;
+        const QByteArray file = path.toUtf8();
+        if (api->avformat_open_input(&format, file.constData(), api->av_find_input_format("mov"), nullptr) < 0)
+            return false;
+        bool decoded = false;
+        const AVCodec* codec = nullptr;
+        const int index = api->av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        AVCodecContext* decoder = index >= 0 && codec ? api->avcodec_alloc_context3(codec) : nullptr;
+        AVPacket* packet = api->av_packet_alloc();
+        AVFrame* frame = api->av_frame_alloc();
+        if (decoder && packet && frame && api->avcodec_parameters_to_context(decoder, format->streams[index]->codecpar) >= 0
+            && api->avcodec_open2(decoder, codec, nullptr) >= 0) {
+            // A picture may need a few packets (and, at the end, the decoder's flush).
+            bool ended = false;
+            for (int packets = 0; !decoded && !ended && packets < 600;) {
+                const int read = api->av_read_frame(format, packet);
+                if (read < 0) {
+                    ended = true;
+                    api->avcodec_send_packet(decoder, nullptr);
+                } else if (packet->stream_index == index) {
+                    ++packets;
+                    const int sent = api->avcodec_send_packet(decoder, packet);
+                    api->av_packet_unref(packet);
+                    if (sent < 0 && sent != AVERROR(EAGAIN))
+                        continue;
+                } else {
+                    api->av_packet_unref(packet);
+                    continue;
+                }
+                decoded = api->avcodec_receive_frame(decoder, frame) >= 0;
+            }
+        }
+        api->av_frame_free(&frame);
+        api->av_packet_free(&packet);
+        api->avcodec_free_context(&decoder);
+        api->avformat_close_input(&format);
+        return decoded;
     }
 
 private:

@@ -18,7 +18,8 @@ enum class MovieH264Profile { high, main, baseline };
 
 // The one video track. Pictures are converted to 4:2:0 YUV with BT.709 coefficients (limited
 // range) and tagged BT.709 (primaries, transfer, matrix). An odd width or height is encoded at the
-// next even size, the last column or row repeated.
+// next even size, the last column or row repeated; the track header then holds the asked size and
+// the pixel shape keeps its proportions, so players show the area as it was.
 struct MovieVideoTrackSettings {
     MovieVideoCodec codec = MovieVideoCodec::h264;
     int width = 0;   // pixels
@@ -52,6 +53,13 @@ struct MovieEncoderNames {
 // stays well-formed. A failure of the encoder or of the file makes the status failed; error()
 // tells it (domain ffmpeg with the AVERROR code: a full disk is AVERROR(ENOSPC), a full quota
 // AVERROR(EDQUOT)). Nothing the writer does deletes its file.
+//
+// The file is fragmented MP4 (or QuickTime) while it is written: the index up front, then a
+// fragment at each key frame and at least twice a second, so a failed write, a kill or a power
+// cut leaves a file that plays up to its last whole fragment. The muxer holds no track's packets
+// more than a second for another track that has none. finish() then rewrites it as a plain file
+// (MPEG-4 with its index first) where the volume has room for a copy; otherwise, or when the
+// copy fails, the fragmented file stays.
 class MovieWriter {
 public:
     // The order of the raw values is the one the log shows (0 unknown … 4 cancelled).
@@ -86,8 +94,9 @@ public:
 
     // No sample is taken any more; what is queued is still written.
     virtual void markInputsFinished() = 0;
-    // Writes what is queued, flushes the encoders and writes the index: status completed, or
-    // failed. Blocks until done; call it off the GUI thread. Does nothing unless writing.
+    // Writes what is queued, flushes the encoders, writes the last fragment and rewrites the file
+    // as a plain one where there is room: status completed, or failed (the fragments written
+    // still play). Blocks until done; call it off the GUI thread. Does nothing unless writing.
     virtual void finish() = 0;
     // Stops at once: the queue is dropped and the file closed as it is (status cancelled).
     virtual void cancel() = 0;
@@ -102,7 +111,8 @@ public:
 };
 
 // Asked before each write to a movie file, with the file offset and the byte count: 0 lets it
-// through, an errno value fails it as the file system would (ENOSPC: the disk is full).
+// through, an errno value fails it as the file system would (ENOSPC: the disk is full). Also
+// asked (offset 0) for the bytes the plain copy at the end needs.
 using MovieWriteCheck = std::function<int(int64_t offset, int64_t bytes)>;
 
 // Writers over FFmpeg (FFmpegLibrary::process()); when a library or function is missing, create()
@@ -127,6 +137,8 @@ public:
     virtual ~MovieFileProbe() = default;
     // None when the file cannot be opened as a movie. Only regular files are opened.
     virtual std::optional<MovieFileFacts> probe(const QString& path) const = 0;
+    // Whether the file opens as a movie and its first video track decodes to a picture.
+    virtual bool decodesVideoFrame(const QString& path) const = 0;
 };
 
 // The probe over FFmpeg; lives as long as the process.

@@ -59,12 +59,16 @@ public:
     ~XcbAreaFrameStream() override;
 
     std::expected<void, MediaDeviceError> start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice) override;
+    void holdFirstFrameUntilGone(std::vector<uint32_t> windows) override;
     void setFilter(AreaFrameFilter filter) override;
     void stop() override;
     AreaFrameStreamStatistics statistics() const override { return {m_delivered.load(), m_dropped.load()}; }
 
 private:
     void grabLoop();
+    bool waitForLeavingWindows();
+    bool sleepUnlessStopping(std::chrono::steady_clock::time_point until);
+    bool fadingWindowsMeetArea() const;
     void deliveryLoop();
     std::expected<QImage, MediaDeviceError> grabFrame();
     std::expected<QImage, MediaDeviceError> readPixels(xcb_drawable_t drawable, const QRect& area, const ZPixmapLayout& layout);
@@ -106,6 +110,10 @@ private:
     uint32_t m_cursorSerial = 0;
     bool m_cursorChanged = true;
     QSet<int> m_noticesGiven;
+    // Where our windows were just taken down, and until when a compositor may still paint them
+    // fading out: frames meeting them are composed from the windows' own pixmaps until then.
+    std::vector<QRect> m_fadingRects;
+    std::chrono::steady_clock::time_point m_fadingUntil;
 
     std::mutex m_filterMutex;
     std::optional<AreaFrameFilter> m_pendingFilter;
@@ -115,6 +123,7 @@ private:
     std::deque<ScreenFrame> m_queue;
     bool m_stopping = false;
     bool m_started = false;
+    std::vector<uint32_t> m_leavingWindows;
     FrameHandler m_onFrame;
     EndHandler m_onEnd;
     NoticeHandler m_onNotice;
@@ -188,6 +197,13 @@ std::expected<void, MediaDeviceError> XcbAreaFrameStream::start(FrameHandler onF
     return {};
 }
 
+void XcbAreaFrameStream::holdFirstFrameUntilGone(std::vector<uint32_t> windows)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_started)
+        m_leavingWindows = std::move(windows);
+}
+
 void XcbAreaFrameStream::setFilter(AreaFrameFilter filter)
 {
     std::lock_guard lock(m_filterMutex);
@@ -240,10 +256,130 @@ void XcbAreaFrameStream::warmFramePages()
     }
 }  // back into the pool
 
+bool XcbAreaFrameStream::sleepUnlessStopping(std::chrono::steady_clock::time_point until)
+{
+    std::unique_lock lock(m_mutex);
+    return !m_wake.wait_until(lock, until, [this] { return m_stopping; });
+}
+
+// Our windows over the area that are leaving the screen: the unmap sent on another connection
+// reaches the server on its own time, a window manager takes a frame down later still, and the
+// windows beneath repaint what was under them only once the server has exposed it. Waits for
+// the first two, then gives the third a moment; false when stopped meanwhile.
+bool XcbAreaFrameStream::waitForLeavingWindows()
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kBound = std::chrono::milliseconds(300);
+    constexpr auto kRepaint = std::chrono::milliseconds(150);
+    constexpr auto kCompositorFade = std::chrono::milliseconds(500);
+    const auto deadline = Clock::now() + kBound;
+    const std::vector<uint32_t> windows = [this] {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_leavingWindows, {});
+    }();
+
+    // Each window and the top-level window that holds it (its frame, while managed).
+    struct Leaving {
+        xcb_window_t window = XCB_NONE, top = XCB_NONE;
+        QRect rect;  // root pixels, border included
+    };
+    std::vector<Leaving> leaving;
+    // A window already destroyed is off the screen, but what it showed may still be anywhere over
+    // the area.
+    bool destroyed = false;
+    for (const uint32_t window : windows) {
+        if (window == XCB_NONE)
+            continue;
+        Leaving l{window, window, {}};
+        bool exists = true;
+        for (int depth = 0; depth < 64; ++depth) {
+            auto r = xcbReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, l.top), xcb_query_tree_reply);
+            if (!r) {
+                exists = false;
+                break;
+            }
+            if (r->parent == m_root || r->parent == XCB_NONE)
+                break;
+            l.top = r->parent;
+        }
+        if (!exists) {
+            destroyed = true;
+            continue;
+        }
+        auto geometry = xcbReply<xcb_get_geometry_reply_t>(m_c, xcb_get_geometry(m_c, l.top), xcb_get_geometry_reply);
+        if (!geometry)
+            continue;
+        const int border = geometry->border_width;
+        l.rect = QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        // Elsewhere on the screen it cannot show in a frame.
+        if (l.rect.intersects(m_config.sourcePixels))
+            leaving.push_back(l);
+    }
+    if (leaving.empty() && !destroyed)
+        return true;
+
+    for (;;) {
+        std::vector<xcb_get_window_attributes_cookie_t> cookies;
+        for (const Leaving& l : leaving) {
+            cookies.push_back(xcb_get_window_attributes(m_c, l.window));
+            if (l.top != l.window)
+                cookies.push_back(xcb_get_window_attributes(m_c, l.top));
+        }
+        bool shown = false;
+        for (const xcb_get_window_attributes_cookie_t cookie : cookies) {
+            auto a = xcbReply<xcb_get_window_attributes_reply_t>(m_c, cookie, xcb_get_window_attributes_reply);
+            shown = shown || (a && a->map_state == XCB_MAP_STATE_VIEWABLE);
+        }
+        if (!shown)
+            break;
+        if (Clock::now() >= deadline) {
+            notice(AreaFrameStreamNotice::leavingWindowsStillShown);
+            return true;
+        }
+        if (!sleepUnlessStopping(std::min(deadline, Clock::now() + std::chrono::milliseconds(2))))
+            return false;
+    }
+
+    // Taken down: the server has exposed what lay beneath them (those replies were its round
+    // trips). A compositor may paint them fading out for a while: frames over them are composed
+    // without them meanwhile.
+    QRect watched = destroyed ? m_config.sourcePixels : QRect();
+    for (const Leaving& l : leaving)
+        watched = watched.united(l.rect);
+    watched = watched.intersected(m_config.sourcePixels).intersected(m_rootRect);
+    if (m_composite && compositorRunning()) {
+        m_fadingRects.push_back(watched);
+        m_fadingUntil = Clock::now() + kCompositorFade;
+        return true;
+    }
+    // Without one, what lay beneath keeps their pixels until its own window repaints: the first
+    // frame waits until those pixels change, or a moment for a screen that stays still.
+    const auto settled = Clock::now() + kRepaint;
+    const std::expected<QImage, MediaDeviceError> before = readPixels(m_root, watched, m_rootLayout);
+    for (;;) {
+        if (!sleepUnlessStopping(std::min(settled, Clock::now() + std::chrono::milliseconds(4))))
+            return false;
+        if (Clock::now() >= settled)
+            return true;
+        const std::expected<QImage, MediaDeviceError> now = readPixels(m_root, watched, m_rootLayout);
+        if (!before || !now || *now != *before)
+            return true;
+    }
+}
+
+bool XcbAreaFrameStream::fadingWindowsMeetArea() const
+{
+    if (m_fadingRects.empty() || std::chrono::steady_clock::now() >= m_fadingUntil)
+        return false;
+    return std::any_of(m_fadingRects.begin(), m_fadingRects.end(), [&](const QRect& r) { return r.intersects(m_config.sourcePixels); });
+}
+
 void XcbAreaFrameStream::grabLoop()
 {
     using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC
     const auto period = std::chrono::nanoseconds(1'000'000'000LL / std::max(1, m_config.framesPerSecond));
+    if (!waitForLeavingWindows())
+        return;
     auto next = Clock::now();
     for (;;) {
         if (std::optional<AreaFrameFilter> filter = [&] {
@@ -325,13 +461,15 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::grabFrame()
     const QRect area = m_config.sourcePixels;
     std::expected<QImage, MediaDeviceError> image = std::unexpected(MediaDeviceError{});
     bool composed = false;
-    if (m_filter.excludesAnything()) {
+    const bool fading = fadingWindowsMeetArea();
+    if (m_filter.excludesAnything() || fading) {
         if (!m_composite || !compositorRunning()) {
-            notice(AreaFrameStreamNotice::exclusionsUnavailable);
+            if (m_filter.excludesAnything())
+                notice(AreaFrameStreamNotice::exclusionsUnavailable);
         } else {
             const std::vector<StackedWindow> stack = stackedWindows();
             const bool includeOnly = !m_filter.includedWindows.empty();
-            const bool leavesOut = includeOnly || std::any_of(stack.begin(), stack.end(), [&](const StackedWindow& w) {
+            const bool leavesOut = fading || includeOnly || std::any_of(stack.begin(), stack.end(), [&](const StackedWindow& w) {
                                        return w.rect.intersects(area) && !isDrawn(w);
                                    });
             if (leavesOut) {

@@ -17,6 +17,11 @@
 // with a compositing manager running, the frame is composed from the Composite pixmaps of the
 // windows stacked in the area (the root background beneath); without one the filter is not
 // honoured and the stream reports exclusionsUnavailable once.
+// Windows held by holdFirstFrameUntilGone that meet the area: the first grab waits (at most
+// 300 ms) until the server reads them and their frames unmapped, then until the pixels they
+// left change (the window beneath repainted them; at most 150 ms, a still screen never changes);
+// with a compositing manager it waits for no repaint but composes the frames over them for
+// 500 ms, so a fade the compositor paints late never shows.
 class XcbAreaFrameStreamFactory final : public AreaFrameStreamFactory {
 public:
     // `displayName` empty means $DISPLAY.

@@ -320,10 +320,12 @@ void FrameCounterWindow::run(QString display)
     const auto sync = [c] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
 
     const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t values[] = {screen->black_pixel, 1, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    const uint32_t values[] = {m_options.repaintsWhole ? uint32_t(XCB_BACK_PIXMAP_NONE) : screen->black_pixel, 1,
+                               XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
                       uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+                      (m_options.repaintsWhole ? XCB_CW_BACK_PIXMAP : XCB_CW_BACK_PIXEL) | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                      values);
     const xcb_gcontext_t gc = xcb_generate_id(c);
     const uint32_t gcValues[] = {0xFFFFFF, 0};
     xcb_create_gc(c, gc, window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, gcValues);
@@ -367,7 +369,7 @@ void FrameCounterWindow::run(QString display)
         putImage(background, pattern, r.width(), 0);
     }
 
-    QImage code(FrameCounterCode::kSize, QImage::Format_RGB32);
+    QImage code(m_options.repaintsWhole ? r.size() : FrameCounterCode::kSize, QImage::Format_RGB32);
     const xcb_rectangle_t whole{0, 0, uint16_t(r.width()), uint16_t(r.height())};
     const int64_t period = std::max<int64_t>(1'000'000, m_options.period.count());
     const int64_t start = rigMonotonicNs();
@@ -395,7 +397,7 @@ void FrameCounterWindow::run(QString display)
                 xcb_copy_area(c, background, window, gc, int16_t((tick * 8) % r.width()), 0, 0, 0, uint16_t(r.width()),
                               uint16_t(r.height()));
             code.fill(Qt::black);
-            FrameCounterCode::paint(code, code.rect(), int(tick));
+            FrameCounterCode::paint(code, QRect(QPoint(0, 0), FrameCounterCode::kSize), int(tick));
             putImage(window, code, 0, 0);
         }
         sync();

@@ -92,7 +92,8 @@ private:
 
 // An override-redirect window of the test's own X client and thread, repainting a frame counter
 // every `period`: each tick shows the next number (FrameCounterCode at the window's top-left,
-// FrameCounterCode::kSize), over black or a background that scrolls each tick. `flash()` turns
+// FrameCounterCode::kSize), over black or a background that scrolls each tick; with
+// `repaintsWhole` each tick paints the whole window in one request. `flash()` turns
 // the whole window white for a while and calls `onFlash` once the server has painted it.
 class FrameCounterWindow {
 public:
@@ -101,6 +102,9 @@ public:
         QRect rect{40, 40, FrameCounterCode::kSize.width(), FrameCounterCode::kSize.height()};
         std::chrono::nanoseconds period = std::chrono::nanoseconds(1'000'000'000 / 60);
         bool movingBackground = false;
+        // No background, as the window of a video player: what lay over the window stays on the
+        // screen until the next tick, which repaints the whole window (the code over black).
+        bool repaintsWhole = false;
     };
 
     explicit FrameCounterWindow(const Options& options);

@@ -94,6 +94,7 @@ public:
     void run(int from, std::function<void(bool)> done) override;
     void cancel() override;
     void close() override { closed = true; }
+    uint32_t windowNumber() const override { return 0; }
     void finish();
 
     Windows& windows;

@@ -204,6 +204,7 @@ public:
             return done({writerURL, false, true});
         done({finalURL, false, false});
     }
+    void checkPlayable(const QString&, std::function<void(bool)> done) override { done(true); }
     void saveMetadata(const RecordingMetadata&, const QString&,
                       std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override
     {

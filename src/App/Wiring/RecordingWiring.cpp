@@ -10,6 +10,8 @@
 #include "Platform/Clock.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/MovieWriter.h"
+#include "Platform/AudioSourceList.h"
+#include "Platform/AudioSourceMonitor.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
@@ -210,6 +212,13 @@ RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSes
         .runModalAlert = &runRecordingAlert,
         .openPrivacySettings = &openPrivacySettings,
         .showToast = &showRecordingToast,
+        .soundServerRunning =
+            [] {
+                // The monitor answers at once once it has connected; before that, a short look.
+                const std::shared_ptr<AudioSourceMonitor> sources = PlatformServices::shared().audioSources;
+                return (sources && sources->isConnected())
+                       || AudioSourceList::pulseAudioSources(std::chrono::milliseconds(300)).has_value();
+            },
     };
 }
 

@@ -93,6 +93,8 @@ public:
         std::function<void(RecordingPrivacyPane)> openPrivacySettings = {};
         // A toast at the bottom of the screen under the pointer for `seconds`.
         std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast = {};
+        // Whether a sound server runs (asked at the record press, may block briefly); none: it does.
+        std::function<bool()> soundServerRunning = {};
     };
 
     // The choice of own windows kept out of the video.
@@ -208,6 +210,8 @@ private:
     // True when the attempt got as far as the countdown.
     bool startRecording(const QString& source);
     bool beginRecordingStartAttempt(const QString& source);
+    // Without a sound server: turns the sound sources off and says so.
+    void leaveOutSoundWithoutServer(RecordingStartOptions& options);
     bool ownsSession(const StartAttempt& attempt) const;
     void prepareRecorder(const std::shared_ptr<StartAttempt>& attempt);
     void runCountdown(const std::shared_ptr<StartAttempt>& attempt);

@@ -26,12 +26,17 @@ struct RecordingCoordinator::StartAttempt {
     QRectF rect;
     QString saveDirectory;
     RecordingStartOptions options;
+    // The countdown's window, gone from the screen before the first frame.
+    uint32_t countdownWindowNumber = 0;
     bool countdownDone = false;
     bool countdownFinished = false;
     std::optional<std::expected<void, RecordingFailure>> preparation;
 };
 
 namespace {
+
+// Long enough to read before the countdown has run.
+constexpr double kSoundNoticeSeconds = 5;
 
 RecordingError asRecordingError(const RecordingFailure& failure)
 {
@@ -101,6 +106,7 @@ bool RecordingCoordinator::startRecording(const QString& source)
     attempt->rect = *m_selectedRect;
     attempt->saveDirectory = *folder;
     attempt->options = RecordingStartOptions::make(state, d.defaults);
+    leaveOutSoundWithoutServer(attempt->options);
     const RecordingStartOptions& options = attempt->options;
     m_recordingOutputMode = options.outputMode;
     m_isStartCancelled = false;
@@ -127,6 +133,21 @@ bool RecordingCoordinator::startRecording(const QString& source)
     prepareRecorder(attempt);
     runCountdown(attempt);
     return true;
+}
+
+void RecordingCoordinator::leaveOutSoundWithoutServer(RecordingStartOptions& options)
+{
+    if (!(options.captureSystemAudio || options.captureMicrophone) || !d.soundServerRunning || d.soundServerRunning())
+        return;
+    // The picture is recorded all the same; the user hears why there is no sound before the countdown.
+    const QString notice = options.captureSystemAudio && options.captureMicrophone ? L10n::Recording::soundWithoutSoundServer()
+                           : options.captureSystemAudio                          ? L10n::Recording::systemAudioWithoutSoundServer()
+                                                                                 : L10n::Recording::microphoneWithoutSoundServer();
+    d.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"Recording without sound: no sound server"_s,
+                 {{u"systemAudio"_s, options.captureSystemAudio}, {u"microphone"_s, options.captureMicrophone}});
+    options.captureSystemAudio = false;
+    options.captureMicrophone = false;
+    toast(notice, AppToastStyle::warning, kSoundNoticeSeconds);
 }
 
 void RecordingCoordinator::prepareRecorder(const std::shared_ptr<StartAttempt>& attempt)
@@ -176,6 +197,7 @@ void RecordingCoordinator::runCountdown(const std::shared_ptr<StartAttempt>& att
 {
     m_countdownWindow = d.windows.countdownWindow(attempt->rect);
     RecordingSessionUI::CountdownWindow* countdown = m_countdownWindow.get();
+    attempt->countdownWindowNumber = countdown->windowNumber();
     QPointer<RecordingCoordinator> self(this);
     countdown->run(3, [self, attempt, countdown](bool finished) {
         if (!self)
@@ -244,6 +266,14 @@ void RecordingCoordinator::startPreparedRecording(const std::shared_ptr<StartAtt
                     self->failStartAttempt(attempt, camera.error());
                     return;
                 }
+                // The countdown and the hidden panel may still be on the screen a moment: the
+                // recording's first frame (its picture in the result card and the history) waits.
+                std::vector<uint32_t> leaving;
+                if (attempt->countdownWindowNumber)
+                    leaving.push_back(attempt->countdownWindowNumber);
+                if (self->m_toolbarWindow && self->m_toolbarWindow->windowNumber())
+                    leaving.push_back(self->m_toolbarWindow->windowNumber());
+                self->d.recorder.holdFirstFrameUntilGone(std::move(leaving));
                 self->d.recorder.startRecording([self, attempt](std::expected<void, RecordingFailure> started) {
                     if (!self)
                         return;

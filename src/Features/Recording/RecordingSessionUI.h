@@ -94,6 +94,8 @@ public:
     virtual void run(int from, std::function<void(bool finished)> done) = 0;
     virtual void cancel() = 0;
     virtual void close() = 0;
+    // 0 when it has no window of its own on the screen.
+    virtual uint32_t windowNumber() const = 0;
 };
 
 // The camera picture in the bottom-right corner of the area; made hidden.

@@ -206,6 +206,7 @@ public:
         if (alive())
             window().close();
     }
+    uint32_t windowNumber() const override { return alive() ? window().windowNumber() : 0; }
 };
 
 class CameraAdapter final : public CameraOverlayWindow, Owned<RecordingCameraOverlayWindow> {

@@ -64,19 +64,11 @@ std::expected<void, RecordingFailure> RecordingCaptureStream::setupStream(const 
     auto frames = m_deps.frames.open(configuration);
     if (!frames)
         return std::unexpected(RecordingFailure(recordingSystemError(frames.error())));
-    std::unique_ptr<AudioCaptureStream> audio;
-    if (captureSystemAudio) {
-        if (!m_deps.audio)
-            return std::unexpected(RecordingFailure(RecordingSystemError(RecordingSystemError::Domain::pulseAudio, 0,
-                                                                         u"System audio capture is not available"_s)));
-        audio = m_deps.audio->open({systemAudioSource.toString(), false});
-        if (!audio)
-            return std::unexpected(RecordingFailure(RecordingSystemError(RecordingSystemError::Domain::pulseAudio, 0,
-                                                                         u"System audio capture could not be opened"_s)));
-    }
     m_frames = std::move(*frames);
-    m_audio = std::move(audio);
     m_routing = std::make_shared<Routing>();
+    m_systemAudioError.reset();
+    if (captureSystemAudio)
+        connectSystemAudio();
 
     QStringList outputTypes{u"screen"_s};
     if (m_audio)
@@ -94,19 +86,57 @@ std::expected<void, RecordingFailure> RecordingCaptureStream::setupStream(const 
     return {};
 }
 
+std::function<void(const MediaDeviceError&)> RecordingCaptureStream::endHandler()
+{
+    return [this, routing = m_routing](const MediaDeviceError& error) {
+        // Once per stream, and not for the end teardown itself causes.
+        if (!routing->capturing || routing->endReported.exchange(true))
+            return;
+        streamEnded(error);
+    };
+}
+
+void RecordingCaptureStream::connectSystemAudio()
+{
+    // Connected now and running until the teardown, so that the server's start-up (a null sink's
+    // monitor holds back its first second or more) is over before the first frame; blocks are
+    // dropped until the capture starts.
+    std::unique_ptr<AudioCaptureStream> audio = m_deps.audio ? m_deps.audio->open({systemAudioSource.toString(), false}) : nullptr;
+    std::expected<void, MediaDeviceError> started = std::unexpected(
+        MediaDeviceError{MediaDeviceError::Domain::pulseAudio, 0, u"System audio capture is not available"_s});
+    if (audio) {
+        const std::shared_ptr<Routing> routing = m_routing;
+        const std::shared_ptr<const Outputs> outputs = m_outputs;
+        started = audio->start(
+            [routing, outputs](AudioBlock&& block) {
+                if (!routing->capturing)
+                    return;
+                // The meter reads the block before the writer takes it over.
+                if (outputs->systemAudioLevel)
+                    outputs->systemAudioLevel(block);
+                if (outputs->systemAudio)
+                    outputs->systemAudio(std::move(block));
+            },
+            endHandler());
+    }
+    if (started) {
+        m_audio = std::move(audio);
+        return;
+    }
+    m_systemAudioError = recordingSystemError(started.error());
+    m_deps.logger.logError(DiagnosticLogCategory::recording, *m_systemAudioError,
+                           u"System audio unavailable: recording without it"_s);
+}
+
 std::expected<void, RecordingSystemError> RecordingCaptureStream::startCapture()
 {
     if (!m_frames)
         return {};
     const std::shared_ptr<Routing> routing = m_routing;
     const std::shared_ptr<const Outputs> outputs = m_outputs;
-    auto ended = [this, routing](const MediaDeviceError& error) {
-        // Once per stream, and not for the end teardown itself causes.
-        if (!routing->capturing || routing->endReported.exchange(true))
-            return;
-        streamEnded(error);
-    };
+    auto ended = endHandler();
     routing->capturing = true;
+    m_frames->holdFirstFrameUntilGone(std::exchange(m_leavingWindows, {}));
     auto started = m_frames->start(
         [routing, outputs](ScreenFrame&& frame) {
             if (routing->capturing && outputs->video)
@@ -117,19 +147,10 @@ std::expected<void, RecordingSystemError> RecordingCaptureStream::startCapture()
             if (notice == AreaFrameStreamNotice::exclusionsUnavailable)
                 m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
                                   u"Recording window exclusions skipped: the screen source cannot leave windows out (X11 without a compositing manager, the Wayland portal)"_s);
+            else if (notice == AreaFrameStreamNotice::leavingWindowsStillShown)
+                m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                                  u"Recording started with own windows still on screen: the first frames may show them"_s);
         });
-    if (started && m_audio)
-        started = m_audio->start(
-            [routing, outputs](AudioBlock&& block) {
-                if (!routing->capturing)
-                    return;
-                // The meter reads the block before the writer takes it over.
-                if (outputs->systemAudioLevel)
-                    outputs->systemAudioLevel(block);
-                if (outputs->systemAudio)
-                    outputs->systemAudio(std::move(block));
-            },
-            ended);
     if (!started) {
         routing->capturing = false;
         m_frames->stop();
@@ -164,6 +185,7 @@ void RecordingCaptureStream::teardownStream()
     m_frames.reset();
     m_audio.reset();
     m_routing.reset();
+    m_leavingWindows.clear();
 }
 
 void RecordingCaptureStream::applyFilter(const AreaFrameFilter& filter)

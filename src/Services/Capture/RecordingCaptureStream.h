@@ -10,9 +10,12 @@
 #include <QObject>
 
 #include <atomic>
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <optional>
 
 class DiagnosticLogger;
 class RecordingContentFilter;
@@ -63,22 +66,34 @@ public:
     // teardown; the engine classifies it (RecordingInterruption::forStreamError).
     void setOnStoppedWithError(std::function<void(const RecordingSystemError&)> handler) { m_onStopped = std::move(handler); }
 
-    // Builds the filter from `content`, opens the frame stream (and the system audio stream) without
-    // starting them and logs "Stream configuration". A stream still there is taken down first.
+    // Builds the filter from `content`, opens the frame stream without starting it and logs
+    // "Stream configuration". The system audio stream is connected and started here already (its
+    // blocks are dropped until startCapture); when the sound server cannot give it, the failure is
+    // logged and the stream records without it (systemAudioError). A stream still there is taken
+    // down first.
     std::expected<void, RecordingFailure> setupStream(const DisplayInfo& display, const CaptureGeometry& geometry,
                                                       bool captureSystemAudio, bool captureMicrophone, const ShareableContent& content,
                                                       Settings settings);
-    // Starts the frames, then the system audio; on a failure nothing keeps running.
+    // Our windows leaving the screen as the recording starts: the first frame of the next
+    // startCapture waits until they are gone (AreaFrameStream::holdFirstFrameUntilGone).
+    void holdFirstFrameUntilGone(std::vector<uint32_t> windows) { m_leavingWindows = std::move(windows); }
+    // Starts the frames and routes the system audio from then on; on a failure nothing keeps
+    // running.
     std::expected<void, RecordingSystemError> startCapture();
     // Stops routing, stops and joins both streams, forgets them. Never fails.
     void teardownStream();
 
     bool hasStream() const { return m_frames != nullptr; }
+    // Whether the set-up stream delivers system audio; why not when it was asked for and failed.
+    bool hasSystemAudio() const { return m_audio != nullptr; }
+    const std::optional<RecordingSystemError>& systemAudioError() const { return m_systemAudioError; }
     // Hands a filter to the running stream; nothing without one.
     void applyFilter(const AreaFrameFilter& filter);
     AreaFrameStreamStatistics frameStatistics() const;
 
 private:
+    void connectSystemAudio();
+    std::function<void(const MediaDeviceError&)> endHandler();
     void streamEnded(const MediaDeviceError& error);
 
     Dependencies m_deps;
@@ -86,6 +101,8 @@ private:
     std::function<void(const RecordingSystemError&)> m_onStopped;
     std::unique_ptr<AreaFrameStream> m_frames;
     std::unique_ptr<AudioCaptureStream> m_audio;
+    std::optional<RecordingSystemError> m_systemAudioError;
+    std::vector<uint32_t> m_leavingWindows;
     // Shared with the stream threads of the current stream.
     struct Routing {
         std::atomic<bool> capturing{false};

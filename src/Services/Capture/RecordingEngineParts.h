@@ -51,6 +51,15 @@ struct RecordingCaptureSettings {
     QSet<uint32_t> exceptedWindowIDs;
 };
 
+// The sound sources a prepared recording has: each asked for runs already (its blocks are dropped
+// until the capture starts), or is missing with the reason.
+struct RecordingSoundSources {
+    bool systemAudio = true;
+    bool microphone = true;
+    std::optional<RecordingSystemError> systemAudioError;
+    std::optional<RecordingSystemError> microphoneError;
+};
+
 // The pointer track's numbers, when it has at least two samples.
 struct RecordingMouseTrackingDiagnostics {
     int sampleCount = 0;
@@ -101,7 +110,11 @@ public:
     virtual std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay& display,
                                                              const CaptureGeometry& geometry,
                                                              const RecordingCaptureSettings& settings, int fps) = 0;
+    // Creates the microphone and connects it (it runs from here on, unrecorded until the start).
     virtual void createMicrophone(const std::optional<QString>& deviceID) = 0;
+    // After the stream and the microphone exist: which of the asked-for sources deliver. The writer
+    // gets tracks for those only.
+    virtual RecordingSoundSources soundSources() { return {}; }
     // The pointer track of the recorded area; false when there is none to make.
     virtual bool createMouseTracker(const QRectF& recordingRect, int fps) = 0;
 
@@ -125,6 +138,9 @@ public:
 
     // --- The stream
     virtual bool hasStream() = 0;
+    // Our windows leaving the screen as the recording starts; the next startCapture's first frame
+    // waits until they are gone.
+    virtual void holdFirstFrameUntilGone(std::vector<uint32_t> windows) { (void)windows; }
     virtual void startCapture(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
     virtual void teardownStream(std::function<void()> done) = 0;
     // The window sets of the prepared or running recording; the stream's filter follows them.
@@ -180,6 +196,9 @@ public:
     virtual void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
                                 const QString& saveDirectory, const std::optional<QString>& processingDirectory,
                                 std::function<void(FinalizedOutput)> done) = 0;
+    // Whether the final file opens and its video decodes to a picture; `done` runs on the GUI
+    // thread (the file is read off it).
+    virtual void checkPlayable(const QString& videoPath, std::function<void(bool playable)> done) = 0;
     // Stores the record of the final file; `done` runs on the GUI thread (the store's disk work
     // runs off it).
     virtual void saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,

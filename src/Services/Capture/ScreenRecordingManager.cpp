@@ -313,11 +313,15 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
              {u"writerFile"_s, lastComponent(m_outputURL)},
              {u"processingDirectory"_s, QFileInfo(writerFolder).fileName()}});
 
-    // Writer and stream.
-    auto ready = m_parts->setupWriter(*m_outputURL, geometry->outputWidth, geometry->outputHeight, m_videoFormat,
-                                      m_videoQuality, m_fps, m_captureSystemAudio, m_captureMicrophone);
+    // Stream and sound first, so that the writer gets a track only for a source that delivers and
+    // the sound servers have started up by the first frame; then the writer.
+    auto ready = m_parts->setupStream(*display, *geometry, captureSettings(), m_fps);
     if (ready) {
-        ready = m_parts->setupStream(*display, *geometry, captureSettings(), m_fps);
+        if (m_captureMicrophone)
+            m_parts->createMicrophone(m_microphoneDeviceID);
+        takeSoundSources();
+        ready = m_parts->setupWriter(*m_outputURL, geometry->outputWidth, geometry->outputHeight, m_videoFormat, m_videoQuality,
+                                     m_fps, m_captureSystemAudio, m_captureMicrophone);
     }
     if (!ready) {
         log.logError(kRecordingLog, ready.error(), u"Recording preparation failed"_s, {{u"stage"_s, u"writer-or-stream"_s}});
@@ -334,14 +338,28 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
         return;
     }
 
-    if (m_captureMicrophone)
-        m_parts->createMicrophone(m_microphoneDeviceID);
     m_parts->createMouseTracker(m_recordingRect, m_fps);
 
     log.log(DiagnosticLogLevel::info, kRecordingLog, u"Recording prepare completed"_s,
             {{u"file"_s, lastComponent(m_finalOutputURL)},
              {u"outputSize"_s, u"%1x%2"_s.arg(geometry->outputWidth).arg(geometry->outputHeight)}});
     done({});
+}
+
+void ScreenRecordingManager::takeSoundSources()
+{
+    // A source that cannot be had is left out: the recording goes on with the picture and the rest.
+    const RecordingSoundSources sources = m_parts->soundSources();
+    const auto leaveOut = [this](bool& capture, bool delivers, const std::optional<RecordingSystemError>& error,
+                                 const QString& source) {
+        if (!capture || delivers)
+            return;
+        capture = false;
+        m_parts->logger().log(DiagnosticLogLevel::warning, kRecordingLog, u"Recording without an unavailable sound source"_s,
+                              {{u"source"_s, source}, {u"error"_s, error ? error->description() : u"none"_s}});
+    };
+    leaveOut(m_captureSystemAudio, sources.systemAudio, sources.systemAudioError, u"systemAudio"_s);
+    leaveOut(m_captureMicrophone, sources.microphone, sources.microphoneError, u"microphone"_s);
 }
 
 void ScreenRecordingManager::folderFailure(const QString& message, const RecordingSystemError& error, Done& done)
@@ -564,6 +582,12 @@ void ScreenRecordingManager::addExceptedWindow(uint32_t windowID)
     m_parts->addExceptedWindow(windowID);
 }
 
+void ScreenRecordingManager::holdFirstFrameUntilGone(std::vector<uint32_t> windowIDs)
+{
+    if (m_parts)
+        m_parts->holdFirstFrameUntilGone(std::move(windowIDs));
+}
+
 RecordingCaptureSettings ScreenRecordingManager::captureSettings() const
 {
     RecordingCaptureSettings settings;
@@ -701,41 +725,65 @@ void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
             engine.completeStop(run);
             return;
         }
-        RecordingMetadata metadata;
-        metadata.version = RecordingMetadata::currentVersion;
-        metadata.coordinateSpace = RecordingCoordinateSpace::topLeftNormalized;
-        metadata.captureSize = engine.m_recordingRect.size();
-        metadata.samplesPerSecond = engine.m_parts->hasMouseTracker() ? engine.m_parts->mouseTrackerSamplesPerSecond() : engine.m_fps;
-        metadata.mouseSamples = run->samples;
-        metadata.audioSourceURL = run->storedAudioSource;
-        metadata.audioSourceTrackRoles = roles;
-        metadata.audioSourceTracks = tracks;
-        engine.m_parts->saveMetadata(metadata, *run->finalURL,
-                                     [self, run, roles, tracks, sampleCount](std::expected<void, RecordingMetadataStoreError> saved) {
+        // A record is kept only for a file that plays.
+        engine.m_parts->checkPlayable(*run->finalURL, [self, run, tracks, roles](bool playable) {
             if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
                 std::exchange(run->done, nullptr)(run->finalURL);
                 return;
             }
             ScreenRecordingManager& engine = *self;
-            DiagnosticLogger& log = engine.m_parts->logger();
-            if (saved) {
-                QStringList roleNames, trackIDs;
-                for (const auto role : roles)
-                    roleNames << toRaw(role).toString();
-                for (const auto& track : tracks)
-                    trackIDs << u"%1:%2"_s.arg(track.trackID).arg(toRaw(track.role));
-                log.log(DiagnosticLogLevel::info, kRecordingLog, u"Recording metadata saved"_s,
-                        {{u"file"_s, lastComponent(run->finalURL)},
-                         {u"samples"_s, sampleCount},
-                         {u"hasEditorAudioSource"_s, run->storedAudioSource.has_value()},
-                         {u"editorAudioSourceRoles"_s, roleNames.join(u',')},
-                         {u"editorAudioSourceTrackIDs"_s, trackIDs.join(u',')}});
-            } else {
-                log.logError(kRecordingLog, saved.error(), u"Failed to save recording metadata"_s);
+            if (!playable) {
+                engine.m_parts->logger().log(DiagnosticLogLevel::error, kRecordingLog,
+                                             u"Recording metadata skipped: the recording does not play"_s,
+                                             {{u"file"_s, lastComponent(run->finalURL)}});
                 engine.m_parts->deleteStoredAudioSource(run->storedAudioSource);
+                engine.completeStop(run);
+                return;
             }
-            engine.completeStop(run);
+            engine.saveCheckedStopMetadata(run, roles, tracks);
         });
+    });
+}
+
+void ScreenRecordingManager::saveCheckedStopMetadata(std::shared_ptr<StopRun> run, std::vector<RecordingAudioSourceTrackRole> roles,
+                                                     std::vector<RecordingAudioSourceTrack> tracks)
+{
+    QPointer<ScreenRecordingManager> self(this);
+    const int sampleCount = int(run->samples.size());
+    RecordingMetadata metadata;
+    metadata.version = RecordingMetadata::currentVersion;
+    metadata.coordinateSpace = RecordingCoordinateSpace::topLeftNormalized;
+    metadata.captureSize = m_recordingRect.size();
+    metadata.samplesPerSecond = m_parts->hasMouseTracker() ? m_parts->mouseTrackerSamplesPerSecond() : m_fps;
+    metadata.mouseSamples = run->samples;
+    metadata.audioSourceURL = run->storedAudioSource;
+    metadata.audioSourceTrackRoles = roles;
+    metadata.audioSourceTracks = tracks;
+    m_parts->saveMetadata(metadata, *run->finalURL,
+                          [self, run, roles, tracks, sampleCount](std::expected<void, RecordingMetadataStoreError> saved) {
+        if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
+            std::exchange(run->done, nullptr)(run->finalURL);
+            return;
+        }
+        ScreenRecordingManager& engine = *self;
+        DiagnosticLogger& log = engine.m_parts->logger();
+        if (saved) {
+            QStringList roleNames, trackIDs;
+            for (const auto role : roles)
+                roleNames << toRaw(role).toString();
+            for (const auto& track : tracks)
+                trackIDs << u"%1:%2"_s.arg(track.trackID).arg(toRaw(track.role));
+            log.log(DiagnosticLogLevel::info, kRecordingLog, u"Recording metadata saved"_s,
+                    {{u"file"_s, lastComponent(run->finalURL)},
+                     {u"samples"_s, sampleCount},
+                     {u"hasEditorAudioSource"_s, run->storedAudioSource.has_value()},
+                     {u"editorAudioSourceRoles"_s, roleNames.join(u',')},
+                     {u"editorAudioSourceTrackIDs"_s, trackIDs.join(u',')}});
+        } else {
+            log.logError(kRecordingLog, saved.error(), u"Failed to save recording metadata"_s);
+            engine.m_parts->deleteStoredAudioSource(run->storedAudioSource);
+        }
+        engine.completeStop(run);
     });
 }
 

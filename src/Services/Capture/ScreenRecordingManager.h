@@ -95,6 +95,9 @@ public:
     void removeRuntimeExcludedWindow(uint32_t windowID);
     // Keeps one of our own windows in the video while our windows are hidden.
     void addExceptedWindow(uint32_t windowID);
+    // Our windows that leave the screen as the recording starts (the countdown, the hidden record
+    // panel): the first frame of the next start waits until they are gone from the screen.
+    void holdFirstFrameUntilGone(std::vector<uint32_t> windowIDs);
 
     // Called at most once a recording, on the GUI thread, when capture, the writer, the disk or the
     // microphone fails while recording. Set after a start, cleared when the session ends.
@@ -135,12 +138,16 @@ private:
     void publishError(std::optional<RecordingError> error);
     void failPreparation(const RecordingFailure& failure, bool publish, Done& done);
     void continuePreparation(RecordingRequest request, Done done);
+    // Turns off the sources the parts could not connect (logged).
+    void takeSoundSources();
     void folderFailure(const QString& message, const RecordingSystemError& error, Done& done);
     void startTimer();
     void stopTimer();
     int64_t nowNs() const;
     void finishStop(std::shared_ptr<StopRun> run);
     void saveStopMetadata(std::shared_ptr<StopRun> run);
+    void saveCheckedStopMetadata(std::shared_ptr<StopRun> run, std::vector<RecordingAudioSourceTrackRole> roles,
+                                 std::vector<RecordingAudioSourceTrack> tracks);
     // The last step of a stop: the pointer track's numbers logged, back to idle, the file handed on.
     void completeStop(std::shared_ptr<StopRun> run);
     RecordingCaptureSettings captureSettings() const;

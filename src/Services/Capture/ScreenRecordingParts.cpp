@@ -10,6 +10,7 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingFrameDiagnostics.h"
+#include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -181,9 +182,9 @@ std::expected<void, RecordingFailure> ScreenRecordingParts::setupWriter(const QS
     request.fps = fps;
     request.width = width;
     request.height = height;
-    // Without a sound server there is no audio to give a track.
-    request.captureSystemAudio = captureSystemAudio && m_deps.sound;
-    request.captureMicrophone = captureMicrophone && m_deps.sound;
+    // A source that is not connected has nothing to give a track.
+    request.captureSystemAudio = captureSystemAudio && m_stream.hasSystemAudio();
+    request.captureMicrophone = captureMicrophone && m_microphone && m_microphone->isRunning();
     return setupAssetWriter(m_session, *m_deps.writers, m_deps.logger, request);
 }
 
@@ -199,15 +200,35 @@ std::expected<void, RecordingFailure> ScreenRecordingParts::setupStream(const Re
 void ScreenRecordingParts::createMicrophone(const std::optional<QString>& deviceID)
 {
     m_microphone.reset();
-    if (!m_deps.sound)
+    m_microphoneError.reset();
+    if (!m_deps.sound) {
+        m_microphoneError = RecordingSystemError(RecordingSystemError::Domain::pulseAudio, 0, u"Sound capture is not available"_s);
         return;
+    }
     m_microphone = std::make_unique<MicrophoneAudioCapturer>(
         deviceID, MicrophoneAudioCapturer::Dependencies{*m_deps.sound, m_deps.microphoneSources, m_deps.logger});
     m_microphone->setSampleHandler([this](const AudioBlock& block) {
+        // Connected since the preparation: nothing counts before the capture starts.
+        if (!m_session.isCapturing())
+            return;
         m_meter.ingest(block, AudioLevelSource::microphone);
         m_session.appendMicrophoneSample(AudioBlock(block));
     });
     m_microphone->setDisconnectionHandler(m_health.microphoneDisconnectionObserver());
+    // Connected now, so that the server's start-up is over before the first frame.
+    m_microphone->start();
+    if (!m_microphone->drain(RecordingMicrophoneDeviceProvider::discoveryTimeout + std::chrono::seconds(6))
+        || !m_microphone->isRunning()) {
+        // The capturer logged why.
+        m_microphone.reset();
+        m_microphoneError = RecordingSystemError(RecordingSystemError::Domain::pulseAudio, 0, u"The microphone could not be connected"_s);
+    }
+}
+
+RecordingSoundSources ScreenRecordingParts::soundSources()
+{
+    return RecordingSoundSources{m_stream.hasSystemAudio(), m_microphone && m_microphone->isRunning(), m_stream.systemAudioError(),
+                                 m_microphoneError};
 }
 
 RecordingEngineParts::WriterStart ScreenRecordingParts::startWriting()
@@ -312,6 +333,12 @@ void ScreenRecordingParts::finalizeOutput(const std::optional<QString>& writerUR
         .then(&m_context, [done = std::move(done)](RecordingOutputFinalizer::Outcome outcome) {
             done(FinalizedOutput{outcome.finalURL, outcome.processingDirectoryHandled, outcome.shouldPreserveProcessingOutputOnCleanup});
         });
+}
+
+void ScreenRecordingParts::checkPlayable(const QString& videoPath, std::function<void(bool playable)> done)
+{
+    QtConcurrent::run([probe = &m_deps.movieProbe, videoPath] { return probe->decodesVideoFrame(videoPath); })
+        .then(&m_context, [done = std::move(done)](bool playable) { done(playable); });
 }
 
 void ScreenRecordingParts::saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,

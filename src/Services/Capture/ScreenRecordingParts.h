@@ -84,6 +84,7 @@ public:
     std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay& display, const CaptureGeometry& geometry,
                                                      const RecordingCaptureSettings& settings, int fps) override;
     void createMicrophone(const std::optional<QString>& deviceID) override;
+    RecordingSoundSources soundSources() override;
     bool createMouseTracker(const QRectF& recordingRect, int fps) override;
 
     void setSessionStarted(bool started) override { m_session.setSessionStarted(started); }
@@ -97,6 +98,7 @@ public:
     void logFrameDiagnostics(const std::optional<QString>& outputURL, std::function<void()> done) override;
 
     bool hasStream() override { return m_stream.hasStream(); }
+    void holdFirstFrameUntilGone(std::vector<uint32_t> windows) override { m_stream.holdFirstFrameUntilGone(std::move(windows)); }
     void startCapture(std::function<void(std::expected<void, RecordingSystemError>)> done) override;
     void teardownStream(std::function<void()> done) override;
     void addRuntimeExcludedWindow(uint32_t windowID) override { m_filter.addRuntimeExcludedWindow(windowID); }
@@ -136,6 +138,7 @@ public:
     void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
                         const QString& saveDirectory, const std::optional<QString>& processingDirectory,
                         std::function<void(FinalizedOutput)> done) override;
+    void checkPlayable(const QString& videoPath, std::function<void(bool playable)> done) override;
     void saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,
                       std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override;
     void cleanupProcessingDirectory(const QString& folder, bool preserveOutput, const std::optional<QString>& outputURL) override;
@@ -152,6 +155,7 @@ private:
     RecordingOutputFinalizer m_finalizer;
     RecordingAudioSourceStorage m_audioSources;
     std::unique_ptr<MicrophoneAudioCapturer> m_microphone;
+    std::optional<RecordingSystemError> m_microphoneError;
     std::unique_ptr<RecordingMouseTracker> m_mouseTracker;
     // This preparation's content and the display chosen in it.
     std::shared_ptr<const ShareableContent> m_content;

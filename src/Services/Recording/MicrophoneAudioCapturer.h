@@ -63,6 +63,8 @@ public:
     // Waits until the starts and stops asked for so far are done; false when `timeout` passed
     // first.
     bool drain(std::chrono::milliseconds timeout);
+    // Whether the stream runs (after a drain(): whether the starts so far set it up).
+    bool isRunning() const { return m_isRunning; }
 
 private:
     struct Handlers;
@@ -74,8 +76,8 @@ private:
     std::optional<QString> m_preferredDeviceID;
     Dependencies m_dependencies;
     std::shared_ptr<Handlers> m_handlers;
-    // The session queue's.
-    bool m_isRunning = false;
+    // Written on the session queue only.
+    std::atomic<bool> m_isRunning{false};
     std::unique_ptr<AudioCaptureStream> m_stream;
     std::atomic<bool> m_closing{false};
     std::unique_ptr<SerialQueue> m_sessionQueue;  // last: gone before what its tasks use

@@ -315,12 +315,45 @@ void RecordingSession::appendAudio(AudioBlock&& block, AudioRole role)
         noteFailedWriter(*writer, failureFlag, failureMessage, sessionAdjusted(block.monotonicNs, offset));
     if (status != MovieWriter::Status::writing)
         return;
-    // Sound before the first frame is dropped: the movie starts with its picture.
-    if (writer->status() != MovieWriter::Status::writing || !track || !first)
+    if (writer->status() != MovieWriter::Status::writing || !track)
         return;
-    const int64_t adjusted = sessionAdjusted(block.monotonicNs, offset);
-    if (adjusted < *first)
-        return;
+    std::vector<AudioBlock> held;
+    {
+        std::lock_guard lock(m_lock);
+        auto& pending = microphone ? m_pendingMicrophoneBlocks : m_pendingAudioBlocks;
+        first = m_firstTimestamp;
+        if (!first) {
+            // Sound that comes in before the first frame waits for it (a frame can take longer to
+            // arrive than sound recorded after it); the oldest beyond kHeldAudioNs goes.
+            pending.push_back(std::move(block));
+            while (pending.size() > 1 && pending.back().monotonicNs - pending.front().monotonicNs > kHeldAudioNs)
+                pending.erase(pending.begin());
+            return;
+        }
+        held = std::exchange(pending, {});
+    }
+    for (AudioBlock& earlier : held)
+        writeAudio(*writer, *track, std::move(earlier), offset, *first, role);
+    writeAudio(*writer, *track, std::move(block), offset, *first, role);
+}
+
+void RecordingSession::writeAudio(MovieWriter& writer, int track, AudioBlock&& block, int64_t offset, int64_t first,
+                                  AudioRole role)
+{
+    const bool microphone = role == AudioRole::microphone;
+    int64_t adjusted = sessionAdjusted(block.monotonicNs, offset);
+    // The movie starts with its picture: sound from before the first frame is cut off, the rest of
+    // its block keeps its time.
+    if (adjusted < first) {
+        if (block.sampleRate <= 0 || block.channels <= 0)
+            return;
+        const int64_t cut = ((first - adjusted) * block.sampleRate + 999'999'999) / 1'000'000'000;
+        if (cut >= block.frameCount())
+            return;
+        block.samples.erase(block.samples.begin(), block.samples.begin() + ptrdiff_t(cut * block.channels));
+        adjusted += cut * 1'000'000'000 / block.sampleRate;
+        block.monotonicNs += cut * 1'000'000'000 / block.sampleRate;
+    }
     {
         std::lock_guard lock(m_lock);
         // A repeated or earlier stamp than the last block of this source is not written.
@@ -331,23 +364,26 @@ void RecordingSession::appendAudio(AudioBlock&& block, AudioRole role)
         if (microphone)
             ++m_stats.microphoneSamplesReceived;
     }
-    if (!writer->isReadyForAudio(*track))
+    if (!writer.isReadyForAudio(track))
         return;
-    if (writer->appendAudio(*track, std::move(block), adjusted)) {
+    if (writer.appendAudio(track, std::move(block), adjusted)) {
         if (microphone) {
             std::lock_guard lock(m_lock);
             ++m_stats.microphoneSamplesAppended;
         }
         return;
     }
+    const auto failureFlag = microphone ? &RecordingSession::m_didLogMicrophoneAppendFailure
+                                        : &RecordingSession::m_didLogAudioAppendFailure;
     bool log = false;
     {
         std::lock_guard lock(m_lock);
         log = !std::exchange(this->*failureFlag, true);
     }
     if (log)
-        logWriterIssue(failureMessage, writer.get(), {{u"timestampSeconds"_s, sessionSeconds(adjusted)}});
-    reportWriterFailureIfNeeded(*writer);
+        logWriterIssue(microphone ? u"Failed to append recording microphone sample"_s : u"Failed to append recording system audio sample"_s,
+                       &writer, {{u"timestampSeconds"_s, sessionSeconds(adjusted)}});
+    reportWriterFailureIfNeeded(writer);
 }
 
 void RecordingSession::noteFailedWriter(const MovieWriter& writer, bool RecordingSession::*logFlag,
@@ -506,6 +542,8 @@ void RecordingSession::resetLocked()
     m_lastVideoTimestamp.reset();
     m_lastAudioTimestamp.reset();
     m_lastMicrophoneTimestamp.reset();
+    m_pendingAudioBlocks.clear();
+    m_pendingMicrophoneBlocks.clear();
     m_onFirstVideoFrame = nullptr;
     m_onWriterFailure = nullptr;
     m_didReportWriterFailure = false;

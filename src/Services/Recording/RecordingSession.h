@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class DiagnosticLogger;
 class QObject;
@@ -99,7 +100,12 @@ public:
 private:
     enum class AudioRole { systemAudio, microphone };
 
+    // Sound held while the first frame has not come, at most this long of it.
+    static constexpr int64_t kHeldAudioNs = 1'000'000'000;
+
     void appendAudio(AudioBlock&& block, AudioRole role);
+    // Outside the lock, once the first frame has set `first`.
+    void writeAudio(MovieWriter& writer, int track, AudioBlock&& block, int64_t offset, int64_t first, AudioRole role);
     void logAudioSampleFormatIfNeeded(const AudioBlock& block, AudioRole role);
     void logWriterIssue(const QString& message, const MovieWriter* writer, QMap<QString, QString> context);
     void reportWriterFailureIfNeeded(const MovieWriter& writer);
@@ -125,6 +131,8 @@ private:
     std::optional<int64_t> m_lastVideoTimestamp;
     std::optional<int64_t> m_lastAudioTimestamp;
     std::optional<int64_t> m_lastMicrophoneTimestamp;
+    std::vector<AudioBlock> m_pendingAudioBlocks;
+    std::vector<AudioBlock> m_pendingMicrophoneBlocks;
     std::function<void()> m_onFirstVideoFrame;
     WriterFailureHandler m_onWriterFailure;
     bool m_didReportWriterFailure = false;

@@ -81,8 +81,10 @@ struct Rig {
         QString message;
         AppToastStyle style;
         double seconds;
+        int countdownsBefore = 0;  // countdowns made when it was shown
     };
     QList<Toast> toasts;
+    bool soundServer = true;
     QList<RecordingPrivacyPane> openedPanes;
     RecordingCoordinator::KeyHandler localKeys, globalKeys;
     // Before the coordinator: its monitor tokens look these up when it goes.
@@ -143,7 +145,10 @@ struct Rig {
             return answer;
         };
         d.openPrivacySettings = [this](RecordingPrivacyPane pane) { openedPanes << pane; };
-        d.showToast = [this](const QString& message, AppToastStyle style, double seconds) { toasts << Toast{message, style, seconds}; };
+        d.showToast = [this](const QString& message, AppToastStyle style, double seconds) {
+            toasts << Toast{message, style, seconds, windows.countdownsMade};
+        };
+        d.soundServerRunning = [this] { return soundServer; };
         coordinator = std::make_unique<RecordingCoordinator>(std::move(d));
     }
 
@@ -701,6 +706,41 @@ TEST(RecordingCoordinator, TheStartOptionsComeFromThePanelAndTheSettings)
         EXPECT_EQ(r.engine->capturesSystemAudio(), c.sound);
         EXPECT_EQ(r.engine->capturesMicrophone(), c.sound);
         EXPECT_EQ(r.engine->microphoneDeviceID(), std::optional(u"system-default"_s));
+    }
+}
+
+// Without a sound server the switched-on sound sources are left out of the recording, and a
+// notice in the user's words says so before the countdown.
+TEST(RecordingCoordinator, WithoutASoundServerTheSoundIsLeftOutAndSaidBeforeTheCountdown)
+{
+    const struct {
+        const char* name;
+        bool speaker, microphone;
+        QString notice;
+    } cases[] = {
+        {"speaker", true, false, u"System sound can't be recorded: no sound server is running. Recording without it."_s},
+        {"microphone", false, true, u"The microphone can't be recorded: no sound server is running. Recording without it."_s},
+        {"both", true, true,
+         u"System sound and the microphone can't be recorded: no sound server is running. Recording without them."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.soundServer = false;
+        r.windows.countdownRunsOut = false;
+        r.defaults.set(u"recording.captureAudio"_s, c.speaker);
+        r.defaults.set(u"recording.captureMicrophone"_s, c.microphone);
+        r.show();
+        r.toolbar().pressRecord();
+        r.settle();
+        ASSERT_EQ(r.engine->state(), RecordingState::preparing);
+        EXPECT_FALSE(r.engine->capturesSystemAudio());
+        EXPECT_FALSE(r.engine->capturesMicrophone());
+        ASSERT_EQ(r.toasts.size(), 1);
+        EXPECT_EQ(r.toasts[0].message, c.notice);
+        EXPECT_EQ(r.toasts[0].style, AppToastStyle::warning);
+        EXPECT_EQ(r.toasts[0].countdownsBefore, 0);
+        EXPECT_EQ(r.windows.countdownsMade, 1);
     }
 }
 

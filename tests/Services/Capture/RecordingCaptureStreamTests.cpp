@@ -211,20 +211,23 @@ TEST(RecordingCaptureStream, FailuresLeaveNothingRunning)
         EXPECT_FALSE(rig.stream.hasStream());
     }
     {
+        // System sound that cannot start leaves the picture to record alone, and says why.
         StreamRig rig;
         rig.audio->startFailure = MediaDeviceError{MediaDeviceError::Domain::pulseAudio, 5, u"No such entity"_s};
         ASSERT_TRUE(rig.stream.setupStream(streamDisplay(), rig.geometry(), true, false, rig.content(), {}).has_value());
-        const auto started = rig.stream.startCapture();
-        ASSERT_FALSE(started.has_value());
-        EXPECT_EQ(started.error().domainKind(), RecordingSystemError::Domain::pulseAudio);
-        EXPECT_TRUE(rig.frames.last->stopped);
+        ASSERT_TRUE(rig.stream.systemAudioError());
+        EXPECT_EQ(rig.stream.systemAudioError()->domainKind(), RecordingSystemError::Domain::pulseAudio);
+        EXPECT_TRUE(rig.stream.startCapture().has_value());
+        EXPECT_FALSE(rig.frames.last->stopped);
+        EXPECT_EQ(rig.log.lines().filter(u"System audio unavailable: recording without it"_s).size(), 1);
     }
     {
-        // System audio asked with no sound server capture built in.
+        // System audio asked with no sound server capture built in: the picture alone.
         StreamRig rig;
         RecordingCaptureStream withoutAudio{{rig.frames, nullptr, rig.filter, rig.log.logger()}};
         const auto setup = withoutAudio.setupStream(streamDisplay(), rig.geometry(), true, false, rig.content(), {});
-        ASSERT_FALSE(setup.has_value());
-        EXPECT_FALSE(withoutAudio.hasStream());
+        ASSERT_TRUE(setup.has_value());
+        EXPECT_TRUE(withoutAudio.hasStream());
+        EXPECT_TRUE(withoutAudio.systemAudioError());
     }
 }

@@ -22,6 +22,7 @@
 #include "support/TestLogger.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -151,15 +152,20 @@ public:
         return request;
     }
 
-    // Prepares and starts; the failure's description when either fails.
-    std::optional<QString> start(const RecordingRequest& request)
+    // Prepares and starts, `countdown` after the preparation began (as the session controller's
+    // countdown does); the failure's description when either fails.
+    std::optional<QString> start(const RecordingRequest& request, std::chrono::milliseconds countdown = {})
     {
         std::optional<std::expected<void, RecordingFailure>> prepared, started;
+        QElapsedTimer since;
+        since.start();
         engine->prepareRecording(request, [&](auto result) { prepared = std::move(result); });
         if (!QTest::qWaitFor([&] { return prepared.has_value(); }, 10000))
             return u"preparation did not answer"_s;
         if (!*prepared)
             return prepared->error().description();
+        if (const qint64 left = countdown.count() - since.elapsed(); left > 0)
+            QTest::qWait(int(left));
         // As the in-recording bar does: its meter shows when the sound comes in.
         parts->levelMeter().setMonitoring(true);
         engine->startRecording([&](auto result) { started = std::move(result); });
@@ -294,6 +300,41 @@ FrameGaps frameGaps(const CounterFrames& read, qsizetype skipStepEndingAt = -1)
 double lateToneAmplitude(const RecordingProbe::Audio& audio, double hz)
 {
     return RecordingProbe::toneAmplitude(audio, hz, audio.startSeconds + audio.durationSeconds() - 1.2, 1.0);
+}
+
+// Where a track's tone begins against the first frame, and its longest hole after that: runs of
+// 2.5 ms windows whose level is under a fifth of the tone's, up to the track's last 50 ms.
+struct ToneCoverage {
+    double onsetAfterFirstFrame = 0;
+    double longestHole = 0;
+};
+
+std::optional<ToneCoverage> toneCoverage(const RecordingProbe::Audio& audio, double firstFrameSeconds)
+{
+    if (audio.sampleRate <= 0 || audio.channels <= 0)
+        return std::nullopt;
+    const long long window = audio.sampleRate / 400;
+    const long long windows = (audio.frames() - audio.sampleRate / 20) / window;
+    const double threshold = RecordingAudioRig::kToneAmplitude / std::sqrt(2.0) / 5;
+    std::optional<long long> onset;
+    long long hole = 0, longest = 0;
+    for (long long w = 0; w < windows; ++w) {
+        double sum = 0;
+        for (long long f = w * window; f < (w + 1) * window; ++f)
+            sum += double(audio.samples[size_t(f * audio.channels)]) * audio.samples[size_t(f * audio.channels)];
+        const bool heard = std::sqrt(sum / double(window)) >= threshold;
+        if (!onset) {
+            if (heard)
+                onset = w;
+            continue;
+        }
+        hole = heard ? 0 : hole + 1;
+        longest = std::max(longest, hole);
+    }
+    if (!onset)
+        return std::nullopt;
+    const double seconds = double(window) / audio.sampleRate;
+    return ToneCoverage{audio.startSeconds + double(*onset) * seconds - firstFrameSeconds, double(longest) * seconds};
 }
 
 // The engine's tests need the X display, the sound server and FFmpeg.
@@ -559,6 +600,60 @@ TEST_F(ScreenRecordingEngine, ReportsAnInterruptionOnce)
         EXPECT_EQ(real.engine->state(), RecordingState::idle);
         EXPECT_EQ(real.interruptions, std::vector{c.expected});
     }
+}
+
+// Short recordings one after another, each prepared as the countdown begins and started when it
+// ends: in every one both the speaker's and the microphone's tone are there from the first
+// frame and run without a hole.
+TEST_F(ScreenRecordingEngine, SoundRunsFromTheFirstFrameWithoutHoles)
+{
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    constexpr int kTakes = 5;
+    for (int take = 0; take < kTakes; ++take) {
+        SCOPED_TRACE(take);
+        RecordingRequest request = real.request();
+        request.captureMicrophone = true;
+        request.fileName = u"take-%1"_s.arg(take);
+        // The session controller prepares during its countdown of three seconds.
+        const auto failure = real.start(request, std::chrono::seconds(3));
+        ASSERT_FALSE(failure) << failure->toStdString();
+        const std::optional<QString> file = recordMoreAndStop(real, 1);
+        ASSERT_TRUE(file);
+        const std::optional<RecordingMetadata> saved = real.metadata.load(*file);
+        ASSERT_TRUE(saved && saved->audioSourceURL);
+        const auto copy = RecordingProbe::probe(*saved->audioSourceURL, false);
+        ASSERT_TRUE(copy) << copy.error().toStdString();
+        ASSERT_EQ(copy->streamsOfType(u"video").size(), 1);
+        const double firstFrame = copy->streamsOfType(u"video").first().startTime.value_or(0);
+        for (int track : {0, 1}) {
+            SCOPED_TRACE(track == 0 ? "speaker" : "microphone");
+            const auto audio = RecordingProbe::decodeAudio(*saved->audioSourceURL, track);
+            ASSERT_TRUE(audio) << audio.error().toStdString();
+            const std::optional<ToneCoverage> coverage = toneCoverage(*audio, firstFrame);
+            ASSERT_TRUE(coverage);
+            EXPECT_LE(coverage->onsetAfterFirstFrame, 0.05);
+            EXPECT_LE(coverage->longestHole, 0.025);
+        }
+    }
+}
+
+// With no sound server the switched-on speaker and microphone are left out: the recording starts
+// and its file has the picture and no sound track.
+TEST_F(ScreenRecordingEngine, WithoutASoundServerRecordsThePictureAlone)
+{
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    const AbsentPulseAudio absent;
+    RecordingRequest request = real.request();
+    request.captureMicrophone = true;
+    ASSERT_NO_FATAL_FAILURE(start(real, request));
+    const std::optional<QString> file = recordMoreAndStop(real, 1);
+    ASSERT_TRUE(file);
+    const auto media = RecordingProbe::probe(*file, false);
+    ASSERT_TRUE(media) << media.error().toStdString();
+    EXPECT_EQ(media->streamsOfType(u"video").size(), 1);
+    EXPECT_TRUE(media->streamsOfType(u"audio").isEmpty());
 }
 
 // QuickTime at high quality is HEVC tagged "hvc1"; without the HEVC encoder the same recording

@@ -44,6 +44,7 @@ public:
     bool makesTracker = true;
     std::optional<QString> audioSourceCopy;
     std::optional<RecordingMetadataStoreError> metadataError;
+    bool playable = true;  // the final file decodes
     std::optional<RecordingMetadata> savedMetadata;
     std::function<void()> firstFrameHook;
     std::optional<int64_t> pauseOffset;
@@ -202,6 +203,11 @@ public:
         if (*writerURL != *finalURL && !QFile::rename(*writerURL, *finalURL))
             return done({writerURL, false, true});
         done({finalURL, false, false});
+    }
+    void checkPlayable(const QString&, std::function<void(bool)> done) override
+    {
+        calls << u"checkPlayable"_s;
+        done(playable);
     }
     void saveMetadata(const RecordingMetadata& metadata, const QString&,
                       std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override
@@ -525,6 +531,7 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
         std::optional<RecordingMetadataStoreError> saveError;
         QString entry;
         bool deletesCopy;
+        bool playable = true;
     };
     const Case cases[] = {
         {"nothing to store", 1, std::nullopt, std::nullopt, u"Recording metadata skipped {samples=1}"_s, false},
@@ -535,12 +542,15 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
          u"editorAudioSourceRoles=systemAudio, editorAudioSourceTrackIDs=2:systemAudio"_s, false},
         {"save fails", 5, u"/tmp/copy.mov"_s, RecordingMetadataStoreError::fileFailed(std::make_error_code(std::errc::no_space_on_device)),
          u"Failed to save recording metadata: The recording metadata store could not use its files: No space left on device"_s, true},
+        {"file does not play", 5, u"/tmp/copy.mov"_s, std::nullopt,
+         u"Recording metadata skipped: the recording does not play {file=clip.mp4}"_s, true, false},
     };
     for (const Case& c : cases) {
         renew();
         parts->trackerSamples = c.samples;
         parts->audioSourceCopy = c.audioSource;
         parts->metadataError = c.saveError;
+        parts->playable = c.playable;
         QDir(dir.filePath(u"Movies"_s)).removeRecursively();
         ASSERT_TRUE(prepare()) << c.name;
         ASSERT_TRUE(start()) << c.name;
@@ -549,7 +559,7 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
         EXPECT_TRUE(QFileInfo::exists(*file)) << c.name;
         EXPECT_EQ(logged(c.entry), 1) << c.name << log.lines().join(u'\n').toStdString();
         EXPECT_EQ(parts->calls.contains(u"deleteStoredAudioSource"_s), c.deletesCopy) << c.name;
-        EXPECT_EQ(parts->savedMetadata.has_value(), c.samples >= 2 || c.audioSource.has_value()) << c.name;
+        EXPECT_EQ(parts->savedMetadata.has_value(), (c.samples >= 2 || c.audioSource.has_value()) && c.playable) << c.name;
         if (parts->savedMetadata) {
             EXPECT_EQ(parts->savedMetadata->version, 5) << c.name;
             EXPECT_EQ(parts->savedMetadata->samplesPerSecond, 60) << c.name;

@@ -59,6 +59,7 @@ protected:
     struct FixedProbe final : MovieFileProbe {
         std::optional<MovieFileFacts> facts;
         std::optional<MovieFileFacts> probe(const QString&) const override { return facts; }
+        bool decodesVideoFrame(const QString&) const override { return facts.has_value(); }
     };
 
     // Runs the entry and waits for its answer on this thread.

@@ -7,6 +7,7 @@
 #include "Services/Recording/RecordingInterruption.h"
 #include "Services/Recording/RecordingSession.h"
 
+#include "support/MovieBoxes.h"
 #include "support/FullDiskMovieWriters.h"
 #include "support/TestLogger.h"
 
@@ -50,29 +51,24 @@ QList<QJsonObject> movieStreamsOf(const QJsonObject& probe, const QString& type)
     return streams;
 }
 
-// The file's top-level box types, in order.
-QStringList movieTopLevelBoxes(const QString& path)
+// The width and height of the file's track header that has a size (the video track's), in
+// whole pixels.
+QSize movieVideoTrackHeaderSize(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
-    QStringList boxes;
-    qsizetype at = 0;
-    while (at + 8 <= data.size()) {
-        const auto byte = [&](qsizetype i) { return quint64(uchar(data[at + i])); };
-        quint64 size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        boxes.append(QString::fromLatin1(data.mid(at + 4, 4)));
-        if (size == 1 && at + 16 <= data.size()) {
-            size = 0;
-            for (int i = 8; i < 16; ++i)
-                size = size << 8 | byte(i);
-        }
-        if (size < 8)
-            break;
-        at += qsizetype(size);
+    const auto word = [&](qsizetype at) {
+        return quint32(uchar(data[at])) << 24 | quint32(uchar(data[at + 1])) << 16 | quint32(uchar(data[at + 2])) << 8
+               | quint32(uchar(data[at + 3]));
+    };
+    for (qsizetype at = data.indexOf("tkhd"); at >= 0; at = data.indexOf("tkhd", at + 4)) {
+        const qsizetype sizeAt = at + 4 + (data[at + 4] == 1 ? 88 : 76);
+        if (sizeAt + 8 <= data.size() && word(sizeAt) != 0)
+            return QSize(int(word(sizeAt) >> 16), int(word(sizeAt + 4) >> 16));
     }
-    return boxes;
+    return {};
 }
 
 // A frame with a bar that moves with `index`, or `pattern` when given.
@@ -381,6 +377,9 @@ TEST_F(RecordingMovieFileTest, OddSizeIsEncodedAtTheNextEvenSizeWithTheLastRowAn
     ASSERT_EQ(video.size(), 1);
     EXPECT_EQ(video[0].value(u"width"_s).toInt(), 202);
     EXPECT_EQ(video[0].value(u"height"_s).toInt(), 102);
+    // Players show the area's own size: the track header holds it, the pixel shape its proportions.
+    EXPECT_EQ(movieVideoTrackHeaderSize(file), QSize(201, 101));
+    EXPECT_EQ(video[0].value(u"display_aspect_ratio"_s).toString(), u"201:101"_s);
 
     // The first frame as RGB, decoded by the ffmpeg command.
     QProcess decoder;

@@ -131,7 +131,8 @@ TEST_F(RecordingSessionTest, TimelineStartsAtTheFirstFrameAndDropsEarlierSound)
     session.appendAudioSample(sessionBlockAt(9 * kSessionSecond));       // before any frame
     session.appendMicrophoneSample(sessionBlockAt(9 * kSessionSecond));  // before any frame
     session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
-    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond - 5 * kSessionMs));  // earlier than the first frame
+    // Blocks that reach over the first frame are cut at it; what follows keeps its time.
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond - 5 * kSessionMs));
     session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond - 5 * kSessionMs));
     session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
     session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 20 * kSessionMs));
@@ -139,10 +140,12 @@ TEST_F(RecordingSessionTest, TimelineStartsAtTheFirstFrameAndDropsEarlierSound)
 
     EXPECT_EQ(writer->sessionStarts, std::vector<int64_t>{10 * kSessionSecond});
     EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSessionSecond, 10 * kSessionSecond + 33 * kSessionMs}));
-    EXPECT_EQ(writer->audioTimes[kSessionSystemTrack], std::vector<int64_t>{10 * kSessionSecond + 10 * kSessionMs});
-    EXPECT_EQ(writer->audioTimes[kSessionMicrophoneTrack], std::vector<int64_t>{10 * kSessionSecond + 20 * kSessionMs});
+    EXPECT_EQ(writer->audioTimes[kSessionSystemTrack],
+              (std::vector<int64_t>{10 * kSessionSecond, 10 * kSessionSecond + 10 * kSessionMs}));
+    EXPECT_EQ(writer->audioTimes[kSessionMicrophoneTrack],
+              (std::vector<int64_t>{10 * kSessionSecond, 10 * kSessionSecond + 20 * kSessionMs}));
     EXPECT_EQ(firstFrameCalls, 1);
-    EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{2, 2, 0, 0, 1, 1}));
+    EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{2, 2, 0, 0, 2, 2}));
     EXPECT_EQ(linesWith(u"Recording writer session started"_s).filter(u"firstFrameTimestampSeconds=10.000"_s).size(), 1);
 }
 

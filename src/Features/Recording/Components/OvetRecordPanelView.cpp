@@ -217,6 +217,7 @@ OvetRecordPanelView::OvetRecordPanelView(RecordingToolbarState& state, std::func
     connect(&m_state, &S::microphoneDeviceIDChanged, this, &OvetRecordPanelView::refresh);
     connect(&m_state, &S::cameraDeviceIDChanged, this, &OvetRecordPanelView::refresh);
     connect(&m_state, &S::captureModeChanged, this, &OvetRecordPanelView::refresh);
+    connect(&m_dependencies.audioSources, &AudioSourceMonitor::sourcesChanged, this, &OvetRecordPanelView::refresh);
     refresh();
 }
 
@@ -248,10 +249,12 @@ void OvetRecordPanelView::refresh()
     m_cameraTile->refresh();
     m_mouseEffectsTile->refresh();
 
-    // A GIF has no sound: its two audio tiles are dimmed and take no clicks.
+    // A GIF has no sound, nor has a desktop without a sound server: the two audio tiles are dimmed
+    // and take no clicks.
     const bool audio = recordsAudio(m_state.outputMode());
-    m_speakerTile->setEnabled(audio);
-    m_microphoneTile->setEnabled(audio);
+    const bool server = m_dependencies.audioSources.isConnected();
+    m_speakerTile->setEnabled(audio && server);
+    m_microphoneTile->setEnabled(audio && server);
     m_speakerTile->setToolTip(audio ? L10n::RecordingToolbar::systemAudio() : L10n::OvetRecord::notRecordedInGIF());
     m_microphoneTile->setToolTip(audio ? L10n::Microphone::chooseInput() : L10n::OvetRecord::notRecordedInGIF());
 }

@@ -157,6 +157,16 @@ constexpr Entry kRecording[] = {
          "Recording errors: error description when the shareable screen content cannot be loaded. %@ is the underlying "
          "error message."),
         u"The screen content to record could not be loaded: %@", "@"},
+    {"systemAudioWithoutSoundServer", QT_TRANSLATE_NOOP3("Recording", "recording.notice.system-audio-without-sound-server",
+         "Notice shown before the recording countdown when system sound is switched on but no sound server runs"),
+        u"System sound can't be recorded: no sound server is running. Recording without it."},
+    {"microphoneWithoutSoundServer", QT_TRANSLATE_NOOP3("Recording", "recording.notice.microphone-without-sound-server",
+         "Notice shown before the recording countdown when the microphone is switched on but no sound server runs"),
+        u"The microphone can't be recorded: no sound server is running. Recording without it."},
+    {"soundWithoutSoundServer", QT_TRANSLATE_NOOP3("Recording", "recording.notice.sound-without-sound-server",
+         "Notice shown before the recording countdown when system sound and the microphone are switched on but no sound "
+         "server runs"),
+        u"System sound and the microphone can't be recorded: no sound server is running. Recording without them."},
     {"unplayableRecordingKept", QT_TRANSLATE_NOOP3("Recording", "recording.unplayable-recording-kept",
          "Recording: error toast when the finished recording cannot be played; the file is kept. %@ is the folder that "
          "holds it."),
@@ -491,6 +501,10 @@ QString RecordingAnnotation::lastCount(qint64 count)
 {
     DZ_L10N_FORMAT(kRecordingAnnotation, lastCount, count);
 }
+
+DZ_L10N_TEXT(Recording, kRecording, systemAudioWithoutSoundServer)
+DZ_L10N_TEXT(Recording, kRecording, microphoneWithoutSoundServer)
+DZ_L10N_TEXT(Recording, kRecording, soundWithoutSoundServer)
 
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, camera)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, clickEffect)

@@ -21,6 +21,10 @@ QString cancelled();
 QString setupFailed(const QString& message);
 QString writeFailed(const QString& message);
 QString shareableContentLoadFailed(const QString& message);
+// A switched-on sound source left out of a recording because no sound server runs.
+QString systemAudioWithoutSoundServer();
+QString microphoneWithoutSoundServer();
+QString soundWithoutSoundServer();
 // The finished recording does not play; `folder` holds the file that was kept.
 QString unplayableRecordingKept(const QString& folder);
 } // namespace L10n::Recording

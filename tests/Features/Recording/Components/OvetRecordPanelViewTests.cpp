@@ -231,6 +231,20 @@ TEST_F(PanelFixture, AnOpenMenuFollowsTheSoundServer)
     menu.hide();
 }
 
+TEST_F(PanelFixture, WithoutASoundServerTheAudioTilesAreDimmed)
+{
+    sources.set({}, false);
+    for (OvetDeviceTileLabel* tile : {panel->speakerTile(), static_cast<OvetDeviceTileLabel*>(panel->microphoneTile())})
+        EXPECT_FALSE(tile->isEnabled()) << tile->objectName().toStdString();
+    QTest::mouseClick(panel->speakerTile(), Qt::LeftButton);
+    EXPECT_TRUE(state.captureAudio()) << "a disabled tile takes no click";
+    EXPECT_TRUE(panel->cameraTile()->isEnabled());
+
+    sources.set({{{u"desk"_s, u"Desk Mic"_s}}, u"desk"_s});
+    EXPECT_TRUE(panel->speakerTile()->isEnabled());
+    EXPECT_TRUE(panel->microphoneTile()->isEnabled());
+}
+
 TEST_F(PanelFixture, RefusedAccessShowsTheAlertAndStoresNothing)
 {
     QMenu& microphones = *panel->microphoneTile()->menu();

@@ -44,6 +44,7 @@ TEST(OvetRecordPanelViewX11, PressedControlsWriteTheSettingsAndRecord)
     UserDefaults defaults{QString()};
     RecordingToolbarState state(defaults);
     FakeAudioSourceMonitor sources;
+    sources.set({}, true);  // a sound server runs: the audio tiles take clicks
     OvetRecordPanelDependencies dependencies(sources);
     dependencies.compositing = false;
     int records = 0;

@@ -81,6 +81,7 @@ struct ExporterFakePipeline final : TranscodePipeline {
 struct ExporterFakeProbe final : MovieFileProbe {
     std::optional<MovieFileFacts> facts;
     std::optional<MovieFileFacts> probe(const QString&) const override { return facts; }
+    bool decodesVideoFrame(const QString&) const override { return facts.has_value(); }
 };
 
 struct ExporterRevealStandIn final : FileManagerReveal {

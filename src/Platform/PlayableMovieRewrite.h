@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/MediaSamples.h"
+#include "Platform/MovieContainer.h"
+
+#include <QSize>
+#include <QString>
+
+#include <expected>
+#include <functional>
+
+struct FFmpegApi;
+
+// Sets the width and height of the video track's header ("tkhd" in "moov") of the movie at
+// `path`, in place, to `size`: the size players show when the coded picture is larger (an odd
+// area coded at the next even size). Only the header's bytes change. False when the file has no
+// such header or cannot be written.
+bool setMovieVideoTrackDisplaySize(const QString& path, QSize size);
+
+// Rewrites a fragmented movie as a plain one of the container (MPEG-4 with its index first), the
+// packets copied, not encoded again: a temporary file beside it, synced, then renamed over it. The
+// video track header is given `displaySize` when set. On any failure the temporary file is
+// removed and `path` is left as it was. `hasRoom(bytes)` is asked first with the bytes the copy
+// needs; false refuses the rewrite. Blocks on the files.
+std::expected<void, MediaDeviceError> rewriteMovieAsPlain(const FFmpegApi& api, const QString& path, MovieContainer container,
+                                                          QSize displaySize, const std::function<bool(int64_t bytes)>& hasRoom);
