@@ -144,6 +144,56 @@
         <translation>Oben rechts</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>Die Kamera konnte nicht gestartet werden. Prüfen Sie, ob sie angeschlossen ist und nicht von einem anderen Programm verwendet wird.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>Die Aufnahme konnte nicht gespeichert werden. Prüfen Sie den Speicherordner in den Einstellungen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>Die Aufnahme konnte nicht gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei oder wählen Sie in den Einstellungen einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>Die Aufnahme konnte nicht gespeichert werden: Es fehlt die Berechtigung, in den Ordner zu schreiben. Wählen Sie in den Einstellungen einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>Der Bildschirm konnte nicht aufgenommen werden: Die Verbindung zur Anzeige ist fehlgeschlagen. Prüfen Sie, ob Sie in einer grafischen Sitzung angemeldet sind, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>Der Bildschirm konnte nicht aufgenommen werden. Prüfen Sie, ob Sie in einer grafischen Sitzung angemeldet sind, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>Das Mikrofon konnte nicht gestartet werden. Prüfen Sie, ob es angeschlossen ist und nicht von einem anderen Programm verwendet wird.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>Der Ton konnte nicht aufgenommen werden: Der Soundserver ist nicht erreichbar. Prüfen Sie, ob PulseAudio oder PipeWire läuft, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>Der Systemton konnte nicht aufgenommen werden. Prüfen Sie die Toneinstellungen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@ (%2$@)</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>Zugriff auf Speicherort erforderlich</translation>

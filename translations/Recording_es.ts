@@ -144,6 +144,56 @@
         <translation>Arriba a la derecha</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>No se pudo iniciar la cámara. Comprueba que está conectada y que ningún otro programa la está usando.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>No se pudo guardar la grabación. Revisa la carpeta de guardado en Ajustes e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>No se pudo guardar la grabación: el disco está lleno. Libera espacio o elige otra carpeta en Ajustes.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>No se pudo guardar la grabación: no hay permiso para escribir en la carpeta. Elige otra carpeta en Ajustes.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>No se pudo capturar la pantalla: falló la conexión con la pantalla. Comprueba que estás en una sesión gráfica e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>No se pudo capturar la pantalla. Comprueba que estás en una sesión gráfica e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>No se pudo iniciar el micrófono. Comprueba que está conectado y que ningún otro programa lo está usando.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>No se pudo grabar el sonido: no se pudo contactar con el servidor de sonido. Comprueba que PulseAudio o PipeWire está en ejecución e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>No se pudo grabar el audio del sistema. Revisa la configuración de sonido e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@ (%2$@)</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>Se necesita acceso a la ubicación de guardado</translation>

@@ -144,6 +144,56 @@
         <translation>En haut à droite</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>Impossible de démarrer la caméra. Vérifiez qu’elle est branchée et qu’aucun autre programme ne l’utilise.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>Impossible d’enregistrer le fichier. Vérifiez le dossier d’enregistrement dans les Réglages, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>Impossible d’enregistrer le fichier : le disque est plein. Libérez de l’espace ou choisissez un autre dossier dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>Impossible d’enregistrer le fichier : vous n’avez pas le droit d’écrire dans ce dossier. Choisissez un autre dossier dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>Impossible de capturer l’écran : la connexion à l’affichage a échoué. Vérifiez que vous êtes dans une session graphique, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>Impossible de capturer l’écran. Vérifiez que vous êtes dans une session graphique, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>Impossible de démarrer le micro. Vérifiez qu’il est branché et qu’aucun autre programme ne l’utilise.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>Impossible d’enregistrer le son : le serveur de son est injoignable. Vérifiez que PulseAudio ou PipeWire est en cours d’exécution, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>Impossible d’enregistrer le son du système. Vérifiez les réglages du son, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@ (%2$@)</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>Accès à l&apos;emplacement d&apos;enregistrement requis</translation>

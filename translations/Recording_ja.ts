@@ -144,6 +144,56 @@
         <translation>右上</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>カメラを開始できませんでした。接続されていて、ほかのプログラムで使用されていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>収録を書き込めませんでした。設定で保存先フォルダを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>収録を書き込めませんでした：ディスクがいっぱいです。空き容量を増やすか、設定で別のフォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>収録を書き込めませんでした：フォルダへの書き込み権限がありません。設定で別のフォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>画面をキャプチャできませんでした：ディスプレイへの接続に失敗しました。グラフィカルセッションで実行しているか確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>画面をキャプチャできませんでした。グラフィカルセッションで実行しているか確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>マイクを開始できませんでした。接続されていて、ほかのプログラムで使用されていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>サウンドを録音できませんでした：サウンドサーバーに接続できません。PulseAudio または PipeWire が動作しているか確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>システムオーディオを録音できませんでした。サウンド設定を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@（%2$@）</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>保存先へのアクセスが必要です</translation>

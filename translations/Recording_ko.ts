@@ -144,6 +144,56 @@
         <translation>오른쪽 위</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>카메라를 시작할 수 없습니다. 연결되어 있고 다른 프로그램에서 사용 중이 아닌지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>녹화를 저장할 수 없습니다. 설정에서 저장 폴더를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>녹화를 저장할 수 없습니다: 디스크가 가득 찼습니다. 공간을 확보하거나 설정에서 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>녹화를 저장할 수 없습니다: 폴더에 쓸 권한이 없습니다. 설정에서 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>화면을 캡처할 수 없습니다: 디스플레이 연결에 실패했습니다. 그래픽 세션에서 실행 중인지 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>화면을 캡처할 수 없습니다. 그래픽 세션에서 실행 중인지 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>마이크를 시작할 수 없습니다. 연결되어 있고 다른 프로그램에서 사용 중이 아닌지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>소리를 녹음할 수 없습니다: 사운드 서버에 연결할 수 없습니다. PulseAudio 또는 PipeWire가 실행 중인지 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>시스템 오디오를 녹음할 수 없습니다. 사운드 설정을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@ (%2$@)</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>저장 위치 액세스 필요</translation>

@@ -144,6 +144,56 @@
         <translation>Сверху справа</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>Не удалось включить камеру. Убедитесь, что она подключена и не используется другой программой.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>Не удалось сохранить запись. Проверьте папку для сохранения в настройках и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>Не удалось сохранить запись: диск заполнен. Освободите место или выберите другую папку в настройках.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>Не удалось сохранить запись: нет прав на запись в папку. Выберите другую папку в настройках.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>Не удалось захватить экран: не удалось подключиться к дисплею. Убедитесь, что вы работаете в графическом сеансе, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>Не удалось захватить экран. Убедитесь, что вы работаете в графическом сеансе, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>Не удалось включить микрофон. Убедитесь, что он подключён и не используется другой программой.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>Не удалось записать звук: звуковой сервер недоступен. Убедитесь, что PulseAudio или PipeWire запущен, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>Не удалось записать системный звук. Проверьте настройки звука и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@ (%2$@)</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>Требуется доступ к месту сохранения</translation>

@@ -144,6 +144,56 @@
         <translation>Trên phải</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>Không thể bật camera. Hãy kiểm tra rằng camera đã được kết nối và không bị chương trình khác sử dụng.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>Không thể lưu bản ghi. Hãy kiểm tra thư mục lưu trong Cài đặt rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>Không thể lưu bản ghi: ổ đĩa đã đầy. Hãy giải phóng dung lượng hoặc chọn thư mục khác trong Cài đặt.</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>Không thể lưu bản ghi: không có quyền ghi vào thư mục. Hãy chọn thư mục khác trong Cài đặt.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>Không thể quay màn hình: kết nối tới màn hình bị lỗi. Hãy kiểm tra rằng bạn đang ở trong phiên đồ họa rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>Không thể quay màn hình. Hãy kiểm tra rằng bạn đang ở trong phiên đồ họa rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>Không thể bật micrô. Hãy kiểm tra rằng micrô đã được kết nối và không bị chương trình khác sử dụng.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>Không thể ghi âm thanh: không kết nối được máy chủ âm thanh. Hãy kiểm tra rằng PulseAudio hoặc PipeWire đang chạy rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>Không thể ghi âm thanh hệ thống. Hãy kiểm tra cài đặt âm thanh rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@ (%2$@)</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>Cần quyền truy cập vị trí lưu</translation>

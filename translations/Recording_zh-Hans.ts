@@ -144,6 +144,56 @@
         <translation>右上角</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>无法启动摄像头。请确认它已连接且未被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>无法写入录制文件。请在设置中检查保存文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>无法写入录制文件：磁盘已满。请释放一些空间，或在设置中选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>无法写入录制文件：没有写入该文件夹的权限。请在设置中选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>无法捕获屏幕：连接显示器失败。请确认你处于图形会话中，然后重试。</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>无法捕获屏幕。请确认你处于图形会话中，然后重试。</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>无法启动麦克风。请确认它已连接且未被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>无法录制声音：无法连接声音服务器。请确认 PulseAudio 或 PipeWire 正在运行，然后重试。</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>无法录制系统音频。请检查声音设置，然后重试。</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@（%2$@）</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>需要保存位置的访问权限</translation>

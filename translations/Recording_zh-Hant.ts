@@ -144,6 +144,56 @@
         <translation>右上角</translation>
     </message>
     <message>
+        <source>recording.error.camera-failed</source>
+        <comment>Recording errors: alert detail when the camera could not be started, with what the user can do</comment>
+        <translation>無法啟動相機。請確認它已連接且未被其他程式使用。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-failed</source>
+        <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
+        <translation>無法寫入錄製檔案。請在設定中檢查儲存檔案夾，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-full</source>
+        <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
+        <translation>無法寫入錄製檔案：磁碟已滿。請釋放一些空間，或在設定中選擇其他檔案夾。</translation>
+    </message>
+    <message>
+        <source>recording.error.disk-no-permission</source>
+        <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
+        <translation>無法寫入錄製檔案：沒有寫入該檔案夾的權限。請在設定中選擇其他檔案夾。</translation>
+    </message>
+    <message>
+        <source>recording.error.display-connection-failed</source>
+        <comment>Recording errors: alert detail when the connection to the display failed, with what the user can do</comment>
+        <translation>無法擷取螢幕：連線顯示器失敗。請確認你處於圖形工作階段中，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>recording.error.display-failed</source>
+        <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
+        <translation>無法擷取螢幕。請確認你處於圖形工作階段中，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>recording.error.microphone-failed</source>
+        <comment>Recording errors: alert detail when the microphone could not be started, with what the user can do</comment>
+        <translation>無法啟動麥克風。請確認它已連接且未被其他程式使用。</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-connection-failed</source>
+        <comment>Recording errors: alert detail when the sound server could not be reached, with what the user can do</comment>
+        <translation>無法錄製聲音：無法連線到聲音伺服器。請確認 PulseAudio 或 PipeWire 正在執行，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>recording.error.sound-failed</source>
+        <comment>Recording errors: alert detail when the system audio could not be recorded, with what the user can do</comment>
+        <translation>無法錄製系統音訊。請檢查聲音設定，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>recording.error.with-detail</source>
+        <comment>Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason</comment>
+        <translation>%1$@（%2$@）</translation>
+    </message>
+    <message>
         <source>recording.save-location-access-required-title</source>
         <comment>Recording: alert title when access to the save folder is missing</comment>
         <translation>需要儲存位置的存取權限</translation>

@@ -42,7 +42,8 @@ RecordingError asRecordingError(const RecordingFailure& failure)
 {
     if (const RecordingError* error = failure.recordingError())
         return *error;
-    return RecordingError::setupFailed(failure.description());
+    // The preparation's own failures are the screen's, unless the code tells of the disk.
+    return RecordingError::setupFailed(RecordingError::Subject::display, *failure.systemError());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/Texts/Camera.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +35,7 @@ void RecordingInRecordingOverlays::setupCameraOverlay(const QRectF& rect, bool e
     }
     if (!m_windows.requestCameraAccess || !m_windows.cameraOverlayWindow) {
         m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"Camera overlay not available"_s);
-        done(std::unexpected(RecordingError::setupFailed(L10n::Camera::unavailable())));
+        done(std::unexpected(RecordingError::setupFailed(RecordingError::Subject::camera, QString())));
         return;
     }
     std::weak_ptr<int> lifetime = m_lifetime;
@@ -73,7 +72,7 @@ void RecordingInRecordingOverlays::setupCameraOverlay(const QRectF& rect, bool e
                 }
                 if (!made) {
                     m_logger.logError(DiagnosticLogCategory::recording, CameraOverlayError{made.error()}, u"Camera overlay setup failed"_s);
-                    done(std::unexpected(RecordingError::setupFailed(L10n::Camera::unavailable())));
+                    done(std::unexpected(RecordingError::setupFailed(RecordingError::Subject::camera, QString())));
                     return;
                 }
                 showCameraOverlay(std::move(*made), done);

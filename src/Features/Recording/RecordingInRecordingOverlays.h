@@ -29,7 +29,7 @@ public:
     // made while the camera opens, shows it (reusing one still open) and excepts it before `done`.
     // `stillWanted` is asked once access is known and again when the bubble arrives: false ends
     // with `cancelled`, the arriving bubble closed and dropped. cameraPermissionDenied without
-    // access, setupFailed "Unavailable" when the bubble cannot be made. Once these overlays are
+    // access, setupFailed naming the camera when the bubble cannot be made. Once these overlays are
     // gone, a bubble that arrives is closed and `done` is not called.
     void setupCameraOverlay(const QRectF& rect, bool enabled, const QString& deviceID, std::function<bool()> stillWanted,
                             CameraDone done);

@@ -203,8 +203,8 @@ void ScreenRecordingManager::prepareRecording(RecordingRequest request, Done don
             log.log(DiagnosticLogLevel::warning, kRecordingLog, u"Recording permission unavailable for app identity"_s,
                     {{u"reason"_s, status.reason()}});
             engine.setState(RecordingState::idle);
-            engine.publishError(RecordingError::setupFailed(status.reason()));
-            done(std::unexpected(RecordingError::setupFailed(status.reason())));
+            engine.publishError(RecordingError::setupFailed(RecordingError::Subject::display, status.reason()));
+            done(std::unexpected(RecordingError::setupFailed(RecordingError::Subject::display, status.reason())));
             return;
         }
         engine.m_parts->loadShareableContent(
@@ -215,8 +215,7 @@ void ScreenRecordingManager::prepareRecording(RecordingRequest request, Done don
                 if (!loaded) {
                     self->m_parts->logger().logError(kRecordingLog, loaded.error(),
                                                      u"Failed to load shareable content for recording"_s);
-                    const RecordingError error =
-                        RecordingError::setupFailed(L10n::Recording::shareableContentLoadFailed(loaded.error().description()));
+                    const RecordingError error = RecordingError::setupFailed(RecordingError::Subject::display, loaded.error());
                     self->setState(RecordingState::idle);
                     self->publishError(error);
                     done(std::unexpected(error));
@@ -371,7 +370,7 @@ void ScreenRecordingManager::folderFailure(const QString& message, const Recordi
         m_exportDirectoryAccess.reset();
     }
     setState(RecordingState::idle);
-    const RecordingError failure = RecordingError::writeFailed(error.description());
+    const RecordingError failure = RecordingError::writeFailed(RecordingError::Subject::disk, error);
     publishError(failure);
     done(std::unexpected(failure));
 }
@@ -393,13 +392,14 @@ void ScreenRecordingManager::startRecording(Done done)
     const RecordingEngineParts::WriterStart writer = m_parts->startWriting();
     QPointer<ScreenRecordingManager> self(this);
     if (!writer.writing) {
-        const QString message = writer.error ? writer.error->description() : L10n::Recording::failedToStartWriting();
         if (writer.error)
             log.logError(kRecordingLog, *writer.error, u"Recording writer failed to start"_s);
         else
             log.log(DiagnosticLogLevel::error, kRecordingLog, u"Recording writer failed to start"_s,
                     {{u"writerStatus"_s, writer.status}});
-        const RecordingError error = RecordingError::setupFailed(message);
+        const RecordingError error =
+            writer.error ? RecordingError::setupFailed(RecordingError::Subject::disk, *writer.error)
+                         : RecordingError::setupFailed(RecordingError::Subject::disk, L10n::Recording::failedToStartWriting());
         publishError(error);
         // Nothing of the prepared recording stays behind: a cancel that follows finds the engine idle.
         m_parts->cancelWriting();
@@ -436,7 +436,11 @@ void ScreenRecordingManager::startRecording(Done done)
             log.logError(kRecordingLog, capture.error(), u"Failed to start stream capture"_s);
             engine.m_parts->setCapturing(false);
             engine.m_parts->setOnFirstVideoFrame({});
-            const RecordingError error = RecordingError::setupFailed(capture.error().description());
+            // The stream carries the sound sources too; their server's failures name the sound.
+            const RecordingError::Subject subject = capture.error().domainKind() == RecordingSystemError::Domain::pulseAudio
+                                                        ? RecordingError::Subject::sound
+                                                        : RecordingError::Subject::display;
+            const RecordingError error = RecordingError::setupFailed(subject, capture.error());
             engine.publishError(error);
             engine.m_parts->teardownStream([self, error, done = std::move(done)] {
                 if (self) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class RecordingSystemError;
+
 // The failure of the recording engine's operations, with its user-facing description.
 class RecordingError {
 public:
@@ -16,9 +18,18 @@ public:
         alreadyActive,
     };
 
+    // What a setupFailed or writeFailed error could not do; its description names it and says what to do.
+    enum class Subject { display, sound, microphone, camera, disk };
+
     // `message` is the lower-level reason, already user-facing.
     static RecordingError setupFailed(QString message) { return {Kind::setupFailed, std::move(message)}; }
     static RecordingError writeFailed(QString message) { return {Kind::writeFailed, std::move(message)}; }
+    // `detail` is the technical reason, shown after the subject's text; it may be empty.
+    static RecordingError setupFailed(Subject subject, QString detail);
+    static RecordingError writeFailed(Subject subject, QString detail);
+    // The text is chosen from the subject and the error's domain and code (or those of an error it wraps).
+    static RecordingError setupFailed(Subject subject, const RecordingSystemError& error);
+    static RecordingError writeFailed(Subject subject, const RecordingSystemError& error);
     static RecordingError permissionDenied() { return {Kind::permissionDenied, {}}; }
     static RecordingError microphonePermissionDenied() { return {Kind::microphonePermissionDenied, {}}; }
     static RecordingError cameraPermissionDenied() { return {Kind::cameraPermissionDenied, {}}; }
@@ -35,8 +46,18 @@ public:
     bool operator==(const RecordingError&) const = default;
 
 private:
+    enum class Reason { none, general, connectionFailed, diskFull, noPermission };
+
     RecordingError(Kind kind, QString message) : m_kind(kind), m_message(std::move(message)) {}
+    RecordingError(Kind kind, Subject subject, Reason reason, QString message)
+        : m_kind(kind), m_subject(subject), m_reason(reason), m_message(std::move(message))
+    {
+    }
+    static Reason reasonOf(Subject subject, const RecordingSystemError& error);
+    QString subjectText() const;
 
     Kind m_kind;
+    Subject m_subject = Subject::display;
+    Reason m_reason = Reason::none;
     QString m_message;
 };

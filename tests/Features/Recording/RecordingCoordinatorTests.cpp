@@ -753,7 +753,7 @@ TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
         QString title, text;
     } cases[] = {
         {"preparation", Fault::preparation, L10n::OvetRecord::unableToRecord(), L10n::Recording::setupFailed(u"disk"_s)},
-        {"no camera", Fault::camera, L10n::OvetRecord::unableToRecord(), L10n::Recording::setupFailed(L10n::Camera::unavailable())},
+        {"no camera", Fault::camera, L10n::OvetRecord::unableToRecord(), L10n::Recording::cameraFailed()},
         {"camera refused", Fault::cameraDenied, L10n::Camera::accessRequiredTitle(), L10n::Camera::recordingMessage()},
         {"microphone refused", Fault::microphoneDenied, L10n::Microphone::accessRequiredTitle(), L10n::Microphone::recordingMessage()},
         {"microphone refused, settings opened", Fault::microphoneSettings, L10n::Microphone::accessRequiredTitle(),

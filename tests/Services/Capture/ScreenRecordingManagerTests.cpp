@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -422,15 +424,22 @@ TEST_F(ScreenRecordingManagerTest, StartThatFailsLeavesNothingBehind)
         std::function<void(ScriptedRecordingParts&)> arrange;
         QString message;
         QString entry;
+        QString alert;
     };
     const Case cases[] = {
         {"writer without error", [](auto& p) { p.writerStart = {false, 3, std::nullopt}; }, u"Failed to start writing"_s,
-         u"Recording writer failed to start {writerStatus=3}"_s},
-        {"writer with error",
-         [](auto& p) { p.writerStart = {false, 3, RecordingSystemError(RecordingSystemError::Domain::ffmpeg, -28, u"disk full"_s)}; },
-         u"disk full"_s, u"Recording writer failed to start: disk full"_s},
+         u"Recording writer failed to start {writerStatus=3}"_s,
+         u"The recording could not be written. Check the save folder in Settings and try again. (Failed to start writing)"_s},
+        {"writer with ENOSPC",
+         [](auto& p) {
+             p.writerStart = {false, 3, RecordingSystemError(RecordingSystemError::Domain::ffmpeg, -ENOSPC, u"No space left on device"_s)};
+         },
+         u"No space left on device"_s, u"Recording writer failed to start: No space left on device"_s,
+         u"The recording could not be written: the disk is full. Free some space or choose another folder in Settings. "
+         u"(No space left on device)"_s},
         {"stream", [](auto& p) { p.captureError = RecordingSystemError(RecordingSystemError::Domain::x11, 1, u"refused"_s); },
-         u"refused"_s, u"Failed to start stream capture: refused"_s},
+         u"refused"_s, u"Failed to start stream capture: refused"_s,
+         u"The screen could not be captured. Check that you are in a graphical session and try again. (refused)"_s},
     };
     for (const Case& c : cases) {
         renew();
@@ -441,6 +450,7 @@ TEST_F(ScreenRecordingManagerTest, StartThatFailsLeavesNothingBehind)
         ASSERT_EQ(kindOf(result), RecordingError::Kind::setupFailed) << c.name;
         EXPECT_EQ(result.error().recordingError()->message(), c.message) << c.name;
         EXPECT_EQ(engine->error()->message(), c.message) << c.name;
+        EXPECT_EQ(engine->error()->description(), c.alert) << c.name;
         EXPECT_EQ(logged(c.entry), 1) << c.name;
         EXPECT_EQ(engine->state(), RecordingState::idle) << c.name;
         EXPECT_TRUE(parts->calls.contains(u"teardownStream"_s)) << c.name;

@@ -2,11 +2,16 @@
 // message of the payload cases in place.
 
 #include "Services/Recording/RecordingError.h"
+#include "Services/Recording/RecordingSystemError.h"
 #include "Services/Recording/VideoQuality.h"
 
 #include "Shared/Localization/L10nCore.h"
 
 #include <gtest/gtest.h>
+
+#include <pulse/def.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +80,58 @@ TEST(RecordingErrorTextsPayload, SetupMessagesComeFromTheCatalogue)
         ASSERT_NE(entry, nullptr) << row.key;
         EXPECT_EQ(L10n::text(*entry), row.english) << row.key;
     }
+}
+
+// What failed and the system's error pick the alert's text; the technical text follows it.
+TEST(RecordingErrorTextsSubject, NamesWhatFailedAndWhatToDo)
+{
+    using D = RecordingSystemError::Domain;
+    using S = RecordingError::Subject;
+    const QString diskFull =
+        u"The recording could not be written: the disk is full. Free some space or choose another folder in Settings."_s;
+    const QString display =
+        u"The screen could not be captured. Check that you are in a graphical session and try again."_s;
+    const struct {
+        const char* what;
+        S subject;
+        RecordingSystemError error;
+        QString english;
+    } cases[] = {
+        {"disk full", S::disk, RecordingSystemError::fromErrno(ENOSPC), diskFull},
+        {"quota, through FFmpeg", S::disk, RecordingSystemError(D::ffmpeg, -EDQUOT, u"x"_s), diskFull},
+        {"full disk met by the screen capture", S::display, RecordingSystemError(D::posix, ENOSPC, u"x"_s), diskFull},
+        {"read-only folder", S::disk, RecordingSystemError(D::posix, EROFS, u"x"_s),
+         u"The recording could not be written: there is no permission to write to the folder. Choose another folder "
+         u"in Settings."_s},
+        {"permission in a wrapped error", S::disk,
+         RecordingSystemError(D::other, 0, u"x"_s, RecordingSystemError(D::posix, EACCES, u"y"_s)),
+         u"The recording could not be written: there is no permission to write to the folder. Choose another folder "
+         u"in Settings."_s},
+        {"other disk error", S::disk, RecordingSystemError(D::posix, EIO, u"x"_s),
+         u"The recording could not be written. Check the save folder in Settings and try again."_s},
+        {"display connection refused", S::display, RecordingSystemError(D::posix, ECONNREFUSED, u"x"_s),
+         u"The screen could not be captured: the display connection failed. Check that you are in a graphical "
+         u"session and try again."_s},
+        {"other X error", S::display, RecordingSystemError(D::x11, 11, u"x"_s), display},
+        {"sound server refused", S::sound, RecordingSystemError(D::pulseAudio, PA_ERR_CONNECTIONREFUSED, u"x"_s),
+         u"The sound could not be recorded: the sound server could not be reached. Check that PulseAudio or PipeWire "
+         u"is running and try again."_s},
+        {"other sound error", S::sound, RecordingSystemError(D::pulseAudio, PA_ERR_INVALID, u"x"_s),
+         u"The system audio could not be recorded. Check the sound settings and try again."_s},
+        {"microphone", S::microphone, RecordingSystemError(D::posix, EBUSY, u"x"_s),
+         u"The microphone could not be started. Check that it is connected and not used by another program."_s},
+        {"camera", S::camera, RecordingSystemError(D::posix, EBUSY, u"x"_s),
+         u"The camera could not be started. Check that it is connected and not used by another program."_s},
+    };
+    for (const auto& c : cases) {
+        const RecordingError error = RecordingError::setupFailed(c.subject, c.error);
+        EXPECT_EQ(error.kind(), RecordingError::Kind::setupFailed) << c.what;
+        EXPECT_EQ(error.message(), c.error.description()) << c.what;
+        EXPECT_EQ(error.description(), c.english + u" ("_s + c.error.description() + u")"_s) << c.what;
+        EXPECT_EQ(RecordingError::writeFailed(c.subject, c.error).description(), error.description()) << c.what;
+    }
+    EXPECT_EQ(RecordingError::writeFailed(S::camera, QString()).description(),
+              u"The camera could not be started. Check that it is connected and not used by another program."_s);
 }
 
 TEST(RecordingErrorTextsQuality, NamesEachQualityForThePickers)

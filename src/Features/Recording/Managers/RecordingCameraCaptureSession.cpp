@@ -282,7 +282,7 @@ QString RecordingCameraOverlayError::description() const
 
 RecordingError RecordingCameraOverlayError::recordingError() const
 {
-    return m_kind == Kind::permissionDenied ? RecordingError::cameraPermissionDenied() : RecordingError::setupFailed(L10n::Camera::unavailable());
+    return m_kind == Kind::permissionDenied ? RecordingError::cameraPermissionDenied() : RecordingError::setupFailed(RecordingError::Subject::camera, QString());
 }
 
 RecordingCameraOverlayError recordingCameraOverlayError(const CameraError& error)

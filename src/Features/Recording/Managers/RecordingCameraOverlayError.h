@@ -29,7 +29,7 @@ public:
     QString description() const;
 
     // What the recording start reports: cameraPermissionDenied for a refused device, else
-    // setupFailed with the text "Unavailable".
+    // setupFailed naming the camera.
     RecordingError recordingError() const;
 
     bool operator==(const RecordingCameraOverlayError&) const = default;

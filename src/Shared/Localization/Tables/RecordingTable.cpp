@@ -153,6 +153,36 @@ constexpr Entry kRecording[] = {
     {"writeFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.write-failed",
          "Recording errors: error description when writing the recording fails. %@ is the lower-level error message."),
         u"Write failed: %@", "@"},
+    {"displayFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.display-failed",
+         "Recording errors: alert detail when the screen could not be captured, with what the user can do"),
+        u"The screen could not be captured. Check that you are in a graphical session and try again."},
+    {"displayConnectionFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.display-connection-failed",
+         "Recording errors: alert detail when the connection to the display failed, with what the user can do"),
+        u"The screen could not be captured: the display connection failed. Check that you are in a graphical session and try again."},
+    {"soundFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.sound-failed",
+         "Recording errors: alert detail when the system audio could not be recorded, with what the user can do"),
+        u"The system audio could not be recorded. Check the sound settings and try again."},
+    {"soundConnectionFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.sound-connection-failed",
+         "Recording errors: alert detail when the sound server could not be reached, with what the user can do"),
+        u"The sound could not be recorded: the sound server could not be reached. Check that PulseAudio or PipeWire is running and try again."},
+    {"microphoneFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.microphone-failed",
+         "Recording errors: alert detail when the microphone could not be started, with what the user can do"),
+        u"The microphone could not be started. Check that it is connected and not used by another program."},
+    {"cameraFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.camera-failed",
+         "Recording errors: alert detail when the camera could not be started, with what the user can do"),
+        u"The camera could not be started. Check that it is connected and not used by another program."},
+    {"diskFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.disk-failed",
+         "Recording errors: alert detail when the recording file could not be written, with what the user can do"),
+        u"The recording could not be written. Check the save folder in Settings and try again."},
+    {"diskFull", QT_TRANSLATE_NOOP3("Recording", "recording.error.disk-full",
+         "Recording errors: alert detail when the disk is full, with what the user can do"),
+        u"The recording could not be written: the disk is full. Free some space or choose another folder in Settings."},
+    {"diskNoPermission", QT_TRANSLATE_NOOP3("Recording", "recording.error.disk-no-permission",
+         "Recording errors: alert detail when the save folder may not be written to, with what the user can do"),
+        u"The recording could not be written: there is no permission to write to the folder. Choose another folder in Settings."},
+    {"withDetail", QT_TRANSLATE_NOOP3("Recording", "recording.error.with-detail",
+         "Recording errors: alert detail; %1$@ is the text saying what failed, %2$@ the technical reason"),
+        u"%1$@ (%2$@)", "@@"},
     {"shareableContentLoadFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.shareable-content-load-failed",
          "Recording errors: error description when the shareable screen content cannot be loaded. %@ is the underlying "
          "error message."),
@@ -475,6 +505,11 @@ QString Recording::writeFailed(const QString& message)
     DZ_L10N_FORMAT(kRecording, writeFailed, message);
 }
 
+QString Recording::withDetail(const QString& text, const QString& detail)
+{
+    DZ_L10N_FORMAT(kRecording, withDetail, text, detail);
+}
+
 QString GIF::writeFailed(const QString& reason)
 {
     DZ_L10N_FORMAT(kGIF, writeFailed, reason);
@@ -502,6 +537,15 @@ QString RecordingAnnotation::lastCount(qint64 count)
     DZ_L10N_FORMAT(kRecordingAnnotation, lastCount, count);
 }
 
+DZ_L10N_TEXT(Recording, kRecording, displayFailed)
+DZ_L10N_TEXT(Recording, kRecording, displayConnectionFailed)
+DZ_L10N_TEXT(Recording, kRecording, soundFailed)
+DZ_L10N_TEXT(Recording, kRecording, soundConnectionFailed)
+DZ_L10N_TEXT(Recording, kRecording, microphoneFailed)
+DZ_L10N_TEXT(Recording, kRecording, cameraFailed)
+DZ_L10N_TEXT(Recording, kRecording, diskFailed)
+DZ_L10N_TEXT(Recording, kRecording, diskFull)
+DZ_L10N_TEXT(Recording, kRecording, diskNoPermission)
 DZ_L10N_TEXT(Recording, kRecording, systemAudioWithoutSoundServer)
 DZ_L10N_TEXT(Recording, kRecording, microphoneWithoutSoundServer)
 DZ_L10N_TEXT(Recording, kRecording, soundWithoutSoundServer)

@@ -21,6 +21,18 @@ QString cancelled();
 QString setupFailed(const QString& message);
 QString writeFailed(const QString& message);
 QString shareableContentLoadFailed(const QString& message);
+// What a failed recording could not do and what the user can do about it.
+QString displayFailed();
+QString displayConnectionFailed();
+QString soundFailed();
+QString soundConnectionFailed();
+QString microphoneFailed();
+QString cameraFailed();
+QString diskFailed();
+QString diskFull();
+QString diskNoPermission();
+// `text` followed by the technical `detail`.
+QString withDetail(const QString& text, const QString& detail);
 // A switched-on sound source left out of a recording because no sound server runs.
 QString systemAudioWithoutSoundServer();
 QString microphoneWithoutSoundServer();

@@ -100,9 +100,9 @@ TEST(RecordingCameraOverlayWindow, ACameraThatCannotBeOpenedIsAnErrorValue)
         K kind;
         RecordingError reported;
     } cases[] = {
-        {"an unplugged choice is not replaced", u"usb-gone"_s, K::noDevice, RecordingError::setupFailed(u"Unavailable"_s)},
+        {"an unplugged choice is not replaced", u"usb-gone"_s, K::noDevice, RecordingError::setupFailed(RecordingError::Subject::camera, QString())},
         {"a device that refuses this user", u"usb-locked"_s, K::permissionDenied, RecordingError::cameraPermissionDenied()},
-        {"a device taken by another program", kSide.uniqueID, K::cannotAddInput, RecordingError::setupFailed(u"Unavailable"_s)},
+        {"a device taken by another program", kSide.uniqueID, K::cannotAddInput, RecordingError::setupFailed(RecordingError::Subject::camera, QString())},
     };
     for (const auto& c : cases) {
         RecordingCameraOverlayWindow window(QRectF(0, 0, 1920, 1080), dependencies(cameras));
@@ -116,7 +116,8 @@ TEST(RecordingCameraOverlayWindow, ACameraThatCannotBeOpenedIsAnErrorValue)
         ASSERT_FALSE(made) << c.what;
         EXPECT_EQ(made.error().kind(), c.kind) << c.what;
     }
-    EXPECT_EQ(RecordingError::setupFailed(u"Unavailable"_s).description(), u"Setup failed: Unavailable"_s);
+    EXPECT_EQ(RecordingError::setupFailed(RecordingError::Subject::camera, QString()).description(),
+              u"The camera could not be started. Check that it is connected and not used by another program."_s);
 
     // No cameras at all, with the system default chosen.
     RecordingCameraOverlayWindow window(QRectF(0, 0, 1920, 1080), dependencies(std::make_shared<SyntheticCameraSource>()));
