@@ -208,6 +208,9 @@ TEST_F(RecordingFileSurvivalTest, AKilledRecordingPlaysUpToItsLastFragment)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kSurvivalChildVariable), file);
+    // The child runs its one test whatever shard this process is.
+    environment.remove(u"GTEST_SHARD_INDEX"_s);
+    environment.remove(u"GTEST_TOTAL_SHARDS"_s);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=RecordingFileSurvivalTest.KilledChildRecords"_s});
