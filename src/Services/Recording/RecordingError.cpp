@@ -1,12 +1,11 @@
 #include "Services/Recording/RecordingError.h"
 
+#include "Platform/SoundServerErrors.h"
 #include "Services/Recording/RecordingSystemError.h"
 
 #include "Shared/Localization/Texts/Camera.h"
 #include "Shared/Localization/Texts/Recording.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
-
-#include <pulse/def.h>
 
 #include <cerrno>
 
@@ -51,9 +50,9 @@ RecordingError::Reason RecordingError::reasonOf(Subject subject, const Recording
         case Domain::posix: errnoValue = e->code(); break;
         case Domain::ffmpeg: errnoValue = -e->code(); break;
         case Domain::pulseAudio:
-            if (e->code() == PA_ERR_CONNECTIONREFUSED || e->code() == PA_ERR_CONNECTIONTERMINATED)
+            if (isSoundServerUnreachable(e->code()))
                 return Reason::connectionFailed;
-            if (e->code() == PA_ERR_ACCESS && subject == Subject::disk)
+            if (isSoundServerAccessDenied(e->code()) && subject == Subject::disk)
                 return Reason::noPermission;
             break;
         case Domain::x11:
