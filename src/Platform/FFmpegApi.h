@@ -13,6 +13,7 @@ extern "C" {
 #include <libavformat/version.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/hwcontext.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libavutil/version.h>
@@ -42,6 +43,8 @@ extern "C" {
     X(avutil, av_audio_fifo_size)                                                                                      \
     X(avutil, av_audio_fifo_write)                                                                                     \
     X(avutil, av_buffer_create)                                                                                        \
+    X(avutil, av_buffer_ref)                                                                                           \
+    X(avutil, av_buffer_unref)                                                                                         \
     X(avutil, av_channel_layout_copy)                                                                                  \
     X(avutil, av_channel_layout_default)                                                                               \
     X(avutil, av_channel_layout_describe)                                                                              \
@@ -56,6 +59,11 @@ extern "C" {
     X(avutil, av_frame_unref)                                                                                          \
     X(avutil, av_free)                                                                                                 \
     X(avutil, av_get_sample_fmt_name)                                                                                  \
+    X(avutil, av_hwdevice_ctx_create)                                                                                  \
+    X(avutil, av_hwframe_ctx_alloc)                                                                                    \
+    X(avutil, av_hwframe_ctx_init)                                                                                     \
+    X(avutil, av_hwframe_get_buffer)                                                                                   \
+    X(avutil, av_hwframe_transfer_data)                                                                                \
     X(avutil, av_log_set_level)                                                                                        \
     X(avutil, av_malloc)                                                                                               \
     X(avutil, av_opt_set)                                                                                              \

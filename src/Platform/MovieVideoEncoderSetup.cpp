@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDictionary*& options, const AVOutputFormat& muxer,
                             const MovieVideoEncoderSetup& setup)
@@ -12,8 +13,12 @@ void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDic
     encoder.time_base = kMovieVideoEncoderTimeBase;
     encoder.framerate = setup.frameRate;
     encoder.gop_size = setup.frameRate.num > 0 && setup.frameRate.den > 0 ? std::max(1, int(std::ceil(av_q2d(setup.frameRate) - 1e-9))) : 1;
-    if (setup.averageBitrate > 0)
+    if (setup.constantRateFactor && setup.maximumBitrate > 0) {
+        encoder.rc_max_rate = setup.maximumBitrate;
+        encoder.rc_buffer_size = int(std::min<int64_t>(2 * setup.maximumBitrate, std::numeric_limits<int>::max()));
+    } else if (!setup.constantRateFactor && setup.averageBitrate > 0) {
         encoder.bit_rate = setup.averageBitrate;
+    }
     encoder.color_primaries = AVCOL_PRI_BT709;
     encoder.color_trc = AVCOL_TRC_BT709;
     encoder.colorspace = AVCOL_SPC_BT709;

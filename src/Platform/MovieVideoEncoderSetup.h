@@ -12,19 +12,21 @@
 // The encoders' clock: 90 kHz, as MPEG video has it.
 inline constexpr AVRational kMovieVideoEncoderTimeBase{1, 90000};
 
-// One video encoder's settings: the rate by an average bit rate or by a constant rate factor.
+// One video encoder's settings: the rate by an average bit rate or by a constant rate factor,
+// the latter optionally held under a peak rate.
 struct MovieVideoEncoderSetup {
     MovieVideoCodec codec = MovieVideoCodec::h264;
     int width = 0;   // pixels; an odd side is encoded at the next even size
     int height = 0;
     AVRational frameRate{30, 1};                   // expected rate; whole seconds of it between key frames
-    int64_t averageBitrate = 0;                    // bits per second, when above 0
+    int64_t averageBitrate = 0;                    // bits per second, when above 0 and no rate factor is set
     std::optional<int> constantRateFactor;         // "crf" (0 … 51)
     std::optional<MovieH264Profile> h264Profile;   // H.264 only
+    int64_t maximumBitrate = 0;                    // with a rate factor: the peak, over a two-second buffer
 };
 
 // Fills the encoder's context for avcodec_open2: the even size, yuv420p, the 90 kHz time base,
-// the frame rate and the key-frame interval (one second of frames), the bit rate, BT.709 tags
+// the frame rate and the key-frame interval (one second of frames), the bit rate or the peak rate, BT.709 tags
 // (primaries, transfer, matrix; limited range) and a global header where `muxer` wants one; and
 // its options: preset (veryfast for H.264, ultrafast for HEVC), profile, crf. `options` stays the
 // caller's to free.

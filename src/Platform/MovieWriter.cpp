@@ -1,6 +1,7 @@
 #include "Platform/MovieWriter.h"
 
 #include "Platform/FFmpegApi.h"
+#include "Platform/MovieHardwareFrames.h"
 #include "Platform/MovieVideoEncoderSetup.h"
 #include "Platform/PlayableMovieRewrite.h"
 
@@ -167,6 +168,8 @@ public:
         m_api.avcodec_free_context(&m_video.encoder);
         m_api.av_frame_free(&m_video.frame);
         m_api.av_frame_free(&m_video.source);
+        m_api.av_frame_free(&m_video.surface);
+        m_hardware.reset();
         m_api.sws_freeContext(m_video.scaler);
         for (auto& track : m_audio) {
             m_api.avcodec_free_context(&track.encoder);
@@ -183,38 +186,63 @@ public:
         std::lock_guard lock(m_mutex);
         if (m_status != Status::unknown || m_video.encoder)
             return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::other, 0, u"The video track cannot be added now"_s});
-        if (settings.width < 1 || settings.height < 1 || settings.framesPerSecond < 1 || settings.averageBitrate < 1)
+        const bool rated = settings.constantRateFactor ? *settings.constantRateFactor >= 0 && *settings.constantRateFactor <= 51
+                                                       : settings.averageBitrate >= 1;
+        if (settings.width < 1 || settings.height < 1 || settings.framesPerSecond < 1 || !rated || settings.maximumBitrate < 0)
             return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Invalid video track settings"_s));
         const bool hevc = settings.codec == MovieVideoCodec::hevc;
-        const QByteArray& name = hevc ? m_encoders.hevc : m_encoders.h264;
-        const AVCodec* codec = m_api.avcodec_find_encoder_by_name(name.constData());
-        if (!codec)
-            return std::unexpected(movieFFmpegError(m_api, AVERROR_ENCODER_NOT_FOUND, QString::fromUtf8(name)));
-        AVCodecContext* encoder = m_api.avcodec_alloc_context3(codec);
-        if (!encoder)
-            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
-        AVDictionary* options = nullptr;
-        setUpMovieVideoEncoder(m_api, *encoder, options, *m_format->oformat,
-                               {.codec = settings.codec,
-                                .width = settings.width,
-                                .height = settings.height,
-                                .frameRate = AVRational{settings.framesPerSecond, 1},
-                                .averageBitrate = settings.averageBitrate,
-                                .constantRateFactor = std::nullopt,
-                                .h264Profile = settings.h264Profile});
-        // An odd side is coded one pixel larger: the pixel shape keeps the area's proportions.
-        const AVRational shape = movieDisplayShape(settings.width, settings.height, encoder->width, encoder->height);
-        encoder->sample_aspect_ratio = shape;
-        const int opened = m_api.avcodec_open2(encoder, codec, &options);
-        m_api.av_dict_free(&options);
-        if (opened < 0) {
-            m_api.avcodec_free_context(&encoder);
-            return std::unexpected(movieFFmpegError(m_api, opened, QString::fromUtf8(name)));
+        const MovieVideoEncoderSetup setup{.codec = settings.codec,
+                                           .width = settings.width,
+                                           .height = settings.height,
+                                           .frameRate = AVRational{settings.framesPerSecond, 1},
+                                           .averageBitrate = settings.averageBitrate,
+                                           .constantRateFactor = settings.constantRateFactor,
+                                           .h264Profile = settings.h264Profile,
+                                           .maximumBitrate = settings.maximumBitrate};
+        // The hardware encoder where one opens, else the software one.
+        AVCodecContext* encoder = nullptr;
+        QString hardwareRefusal;
+        const QByteArray& hardwareName = hevc ? m_encoders.hevcHardware : m_encoders.h264Hardware;
+        if (!hardwareName.isEmpty()) {
+            if (const auto node = movieRenderNode(m_encoders.hardwareDevice)) {
+                auto opened = openHardwareEncoder(hardwareName, *node, setup);
+                if (opened) {
+                    encoder = *opened;
+                    m_videoEncoder = u"%1 on %2"_s.arg(QString::fromUtf8(hardwareName), *node);
+                } else {
+                    hardwareRefusal = u"%1 on %2: %3"_s.arg(QString::fromUtf8(hardwareName), *node, opened.error());
+                }
+            } else {
+                hardwareRefusal = u"no VA-API render node"_s;
+            }
         }
+        if (!encoder) {
+            const QByteArray& name = hevc ? m_encoders.hevc : m_encoders.h264;
+            const AVCodec* codec = m_api.avcodec_find_encoder_by_name(name.constData());
+            if (!codec)
+                return std::unexpected(movieFFmpegError(m_api, AVERROR_ENCODER_NOT_FOUND, QString::fromUtf8(name)));
+            encoder = m_api.avcodec_alloc_context3(codec);
+            if (!encoder)
+                return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
+            AVDictionary* options = nullptr;
+            setUpMovieVideoEncoder(m_api, *encoder, options, *m_format->oformat, setup);
+            // An odd side is coded one pixel larger: the pixel shape keeps the area's proportions.
+            encoder->sample_aspect_ratio = movieDisplayShape(settings.width, settings.height, encoder->width, encoder->height);
+            const int opened = m_api.avcodec_open2(encoder, codec, &options);
+            m_api.av_dict_free(&options);
+            if (opened < 0) {
+                m_api.avcodec_free_context(&encoder);
+                return std::unexpected(movieFFmpegError(m_api, opened, QString::fromUtf8(name)));
+            }
+            m_videoEncoder = hardwareRefusal.isEmpty() ? QString::fromUtf8(name)
+                                                       : u"%1 (%2)"_s.arg(QString::fromUtf8(name), hardwareRefusal);
+        }
+        const AVRational shape = encoder->sample_aspect_ratio;
         AVStream* stream = m_api.avformat_new_stream(m_format, nullptr);
         if (!stream || m_api.avcodec_parameters_from_context(stream->codecpar, encoder) < 0) {
             m_api.avcodec_free_context(&encoder);
-            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
+            m_hardware.reset();
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), m_videoEncoder));
         }
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = encoder->framerate;
@@ -228,14 +256,21 @@ public:
         m_video.framesPerSecond = settings.framesPerSecond;
         m_video.frame = m_api.av_frame_alloc();
         m_video.source = m_api.av_frame_alloc();
-        if (!m_video.frame || !m_video.source)
+        m_video.surface = m_api.av_frame_alloc();
+        if (!m_video.frame || !m_video.source || !m_video.surface)
             return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Video frame"_s));
-        m_video.frame->format = encoder->pix_fmt;
+        m_video.frame->format = m_hardware ? AV_PIX_FMT_NV12 : encoder->pix_fmt;
         m_video.frame->width = encoder->width;
         m_video.frame->height = encoder->height;
         if (const int allocated = m_api.av_frame_get_buffer(m_video.frame, 0); allocated < 0)
             return std::unexpected(movieFFmpegError(m_api, allocated, u"Video frame"_s));
         return {};
+    }
+
+    QString videoEncoder() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_videoEncoder;
     }
 
     std::expected<int, MediaDeviceError> addAudioTrack(const MovieAudioTrackSettings& settings) override
@@ -435,6 +470,7 @@ private:
         AVStream* stream = nullptr;
         AVFrame* frame = nullptr;
         AVFrame* source = nullptr;  // the picture being converted, lent by its image
+        AVFrame* surface = nullptr;  // `frame` uploaded, for a hardware encoder
         SwsContext* scaler = nullptr;
         QSize scalerSource;
         int contentWidth = 0;
@@ -455,6 +491,48 @@ private:
         bool started = false;
         int64_t lastPresentationNs = std::numeric_limits<int64_t>::min();
     };
+
+    // The hardware encoder `name` on `node` with its pool of surfaces, opened at constant quality
+    // (the rate factor as its quantizer; a bit rate where none is given); on success m_hardware
+    // holds the pool. A refusal says why.
+    std::expected<AVCodecContext*, QString> openHardwareEncoder(const QByteArray& name, const QString& node,
+                                                                const MovieVideoEncoderSetup& setup)
+    {
+        const AVCodec* codec = m_api.avcodec_find_encoder_by_name(name.constData());
+        if (!codec)
+            return std::unexpected(FFmpegLibrary::errorText(m_api, AVERROR_ENCODER_NOT_FOUND));
+        auto frames = MovieHardwareFrames::open(m_api, node, setup.width + (setup.width & 1), setup.height + (setup.height & 1));
+        if (!frames)
+            return std::unexpected(FFmpegLibrary::errorText(m_api, frames.error()));
+        AVCodecContext* encoder = m_api.avcodec_alloc_context3(codec);
+        if (!encoder)
+            return std::unexpected(FFmpegLibrary::errorText(m_api, AVERROR(ENOMEM)));
+        AVDictionary* options = nullptr;
+        setUpMovieVideoEncoder(m_api, *encoder, options, *m_format->oformat, setup);
+        // The software encoders' options do not apply.
+        m_api.av_dict_free(&options);
+        encoder->sample_aspect_ratio = movieDisplayShape(setup.width, setup.height, encoder->width, encoder->height);
+        encoder->pix_fmt = AV_PIX_FMT_VAAPI;
+        encoder->hw_frames_ctx = m_api.av_buffer_ref((*frames)->frames());
+        if (setup.constantRateFactor) {
+            m_api.av_dict_set(&options, "rc_mode", "CQP", 0);
+            encoder->global_quality = std::max(1, *setup.constantRateFactor);
+        }
+        if (setup.codec == MovieVideoCodec::h264 && setup.h264Profile)
+            m_api.av_dict_set(&options, "profile",
+                              *setup.h264Profile == MovieH264Profile::high   ? "high"
+                              : *setup.h264Profile == MovieH264Profile::main ? "main"
+                                                                             : "constrained_baseline",
+                              0);
+        const int opened = encoder->hw_frames_ctx ? m_api.avcodec_open2(encoder, codec, &options) : AVERROR(ENOMEM);
+        m_api.av_dict_free(&options);
+        if (opened < 0) {
+            m_api.avcodec_free_context(&encoder);
+            return std::unexpected(FFmpegLibrary::errorText(m_api, opened));
+        }
+        m_hardware = std::move(*frames);
+        return encoder;
+    }
 
     bool takesSamplesLocked() const { return m_status == Status::writing && !m_inputsFinished && !m_abort; }
 
@@ -568,8 +646,14 @@ private:
         m_api.av_frame_unref(picture);
         if (scaled < 0)
             return std::unexpected(movieFFmpegError(m_api, scaled, u"Cannot convert the frame"_s));
-        m_video.frame->pts = pts;
         m_video.lastPts = pts;
+        if (m_hardware) {
+            if (const int uploaded = m_hardware->upload(*m_video.frame, *m_video.surface); uploaded < 0)
+                return std::unexpected(movieFFmpegError(m_api, uploaded, u"Cannot upload the frame"_s));
+            m_video.surface->pts = pts;
+            return sendFrame(m_video.encoder, m_video.stream, m_video.surface, u"Video encoding"_s);
+        }
+        m_video.frame->pts = pts;
         return sendFrame(m_video.encoder, m_video.stream, m_video.frame, u"Video encoding"_s);
     }
 
@@ -587,7 +671,7 @@ private:
         const int threads = std::clamp(wanted, 1, int(std::max(1u, std::thread::hardware_concurrency())));
         const std::pair<const char*, int64_t> options[] = {
             {"srcw", source.width()}, {"srch", source.height()}, {"src_format", AV_PIX_FMT_BGRA},
-            {"dstw", width},          {"dsth", height},          {"dst_format", AV_PIX_FMT_YUV420P},
+            {"dstw", width},          {"dsth", height},          {"dst_format", m_hardware ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P},
             {"sws_flags", SWS_BILINEAR}, {"threads", threads},
         };
         for (const auto& [name, value] : options)
@@ -830,6 +914,8 @@ private:
     bool m_displaySizeWritten = false;  // writer thread
     AVPacket* m_packet = nullptr;
     VideoTrack m_video;
+    std::unique_ptr<MovieHardwareFrames> m_hardware;  // the surfaces of a hardware encoder
+    QString m_videoEncoder;
     std::vector<AudioTrack> m_audio;  // fixed once writing starts
 
     mutable std::mutex m_mutex;

@@ -25,8 +25,13 @@ struct MovieVideoTrackSettings {
     int width = 0;   // pixels
     int height = 0;  // pixels
     int framesPerSecond = 30;       // expected rate; also the key-frame interval, in frames
-    int64_t averageBitrate = 0;     // bits per second
+    int64_t averageBitrate = 0;     // bits per second; not used with a rate factor
     std::optional<MovieH264Profile> h264Profile;  // H.264 only
+    // Constant quality instead of an average rate: the software encoders' "crf" (0 … 51), a
+    // hardware encoder's constant quantizer, with the peak bit rate below (0: none) held over a
+    // two-second buffer by the software encoders.
+    std::optional<int> constantRateFactor;
+    int64_t maximumBitrate = 0;
 };
 
 // One AAC track of planar float samples; blocks of any rate and channel count are resampled to it.
@@ -36,11 +41,16 @@ struct MovieAudioTrackSettings {
     int64_t bitrate = 128000;
 };
 
-// The FFmpeg encoders the writer asks for, by name.
+// The FFmpeg encoders the writer asks for, by name. The hardware encoder of the codec is tried
+// first, on `hardwareDevice` (empty: the first VA-API render node there is); when there is none,
+// or it does not open, the software encoder takes the track. An empty hardware name skips it.
 struct MovieEncoderNames {
     QByteArray h264 = "libx264";
     QByteArray hevc = "libx265";
     QByteArray aac = "aac";
+    QByteArray h264Hardware = "h264_vaapi";
+    QByteArray hevcHardware = "hevc_vaapi";
+    QString hardwareDevice;
 };
 
 // A movie file being written: tracks are added, then writing starts and samples are appended
@@ -70,6 +80,9 @@ public:
     // Before startWriting(). Opens the encoder for the track; a missing encoder or one that does
     // not open refuses the track and leaves the writer as it was.
     virtual std::expected<void, MediaDeviceError> addVideoTrack(const MovieVideoTrackSettings& settings) = 0;
+    // After addVideoTrack(): the encoder that took the track, for the log ("libx264", "h264_vaapi
+    // on /dev/dri/renderD128"), with why the hardware one was passed over where it was.
+    virtual QString videoEncoder() const { return {}; }
     // Before startWriting(); the index of the audio track, counting from 0 in the order added.
     virtual std::expected<int, MediaDeviceError> addAudioTrack(const MovieAudioTrackSettings& settings) = 0;
 

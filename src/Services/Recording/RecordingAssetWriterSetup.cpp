@@ -26,6 +26,9 @@ MovieVideoTrackSettings setupVideoTrack(const RecordingVideoSettings& settings)
     track.height = settings.height;
     track.framesPerSecond = settings.compression.expectedSourceFrameRate;
     track.averageBitrate = settings.compression.averageBitRate;
+    track.constantRateFactor = settings.compression.constantRateFactor;
+    if (track.constantRateFactor)
+        track.maximumBitrate = settings.compression.averageBitRate;
     if (settings.compression.profileLevel) {
         switch (*settings.compression.profileLevel) {
         case RecordingH264Profile::highAutoLevel: track.h264Profile = MovieH264Profile::high; break;
@@ -104,6 +107,8 @@ std::expected<void, RecordingFailure> setupAssetWriter(RecordingSession& session
                {{u"codec"_s, toRaw(codec)},
                 {u"qualityPreset"_s, toRaw(request.quality)},
                 {u"bitrateBps"_s, settings.compression.averageBitRate},
+                {u"crf"_s, settings.compression.constantRateFactor.value_or(-1)},
+                {u"encoder"_s, writer->videoEncoder()},
                 {u"fps"_s, request.fps},
                 {u"outputSize"_s, outputSize}});
 

@@ -20,6 +20,14 @@ VideoQualityEncoding encodingOf(VideoQuality quality)
     return {0.13, 1'600'000, 35'000'000, RecordingH264Profile::mainAutoLevel};
 }
 
+int constantRateFactorOf(VideoQuality quality, RecordingVideoCodec codec)
+{
+    // x264 veryfast at 23 is the common screen recorders' default; x265 (ultrafast here) reaches
+    // that picture two steps higher.
+    const int h264 = quality == VideoQuality::high ? 23 : quality == VideoQuality::medium ? 26 : 29;
+    return codec == RecordingVideoCodec::hevc ? h264 + 2 : h264;
+}
+
 RecordingVideoCodec RecordingVideoEncodingSettings::preferredCodec(VideoFormat format, VideoQuality quality)
 {
     return format == VideoFormat::mov && quality == VideoQuality::high ? RecordingVideoCodec::hevc
@@ -49,6 +57,7 @@ RecordingVideoSettings RecordingVideoEncodingSettings::makeVideoSettings(int wid
     settings.width = width;
     settings.height = height;
     settings.compression.averageBitRate = bitrate;
+    settings.compression.constantRateFactor = constantRateFactorOf(quality, codec);
     settings.compression.expectedSourceFrameRate = fps;
     settings.compression.maxKeyFrameInterval = fps;
     if (codec == RecordingVideoCodec::h264)

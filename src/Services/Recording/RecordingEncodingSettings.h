@@ -22,6 +22,9 @@ struct VideoQualityEncoding {
     RecordingH264Profile h264ProfileLevel;
 };
 VideoQualityEncoding encodingOf(VideoQuality quality);
+// The constant rate factor a quality is encoded at (x264's and x265's scale, lower is better);
+// its bit rate is then the peak.
+int constantRateFactorOf(VideoQuality quality, RecordingVideoCodec codec);
 
 // BT.709 primaries, transfer function and matrix: the one colour description recordings carry.
 struct RecordingVideoColorProperties {
@@ -29,7 +32,8 @@ struct RecordingVideoColorProperties {
 };
 
 struct RecordingVideoCompressionProperties {
-    int64_t averageBitRate = 0;      // bits per second
+    int64_t averageBitRate = 0;      // bits per second; the peak under the rate factor
+    std::optional<int> constantRateFactor;
     int expectedSourceFrameRate = 0;
     int maxKeyFrameInterval = 0;     // frames
     std::optional<RecordingH264Profile> profileLevel;  // H.264 only
@@ -54,6 +58,7 @@ struct RecordingVideoEncodingSettings {
     // width × height × fps × the quality's bits per pixel (× 0.9 for HEVC), clamped to the
     // quality's range and rounded half away from zero.
     static int64_t calculatedBitrate(int width, int height, int fps, VideoQuality quality, RecordingVideoCodec codec);
+    // Encoded at the quality's constant rate factor under `bitrate` as the peak.
     static RecordingVideoSettings makeVideoSettings(int width, int height, int fps, VideoQuality quality,
                                                     RecordingVideoCodec codec, int64_t bitrate);
 };

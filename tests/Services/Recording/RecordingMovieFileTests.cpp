@@ -12,6 +12,7 @@
 #include "support/TestLogger.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -215,8 +216,8 @@ TEST_F(RecordingMovieFileTest, Mp4IsH264Bt709WithItsIndexFirstAndOneAacTrackPerS
 
     const QStringList settings = log.lines().filter(u"Video encoding settings"_s);
     ASSERT_EQ(settings.size(), 1);
-    EXPECT_TRUE(settings[0].contains(u"bitrateBps=2500000, codec=h264, fps=30, outputSize=320x240, qualityPreset=high"_s))
-        << settings[0].toStdString();
+    EXPECT_TRUE(settings[0].contains(u"bitrateBps=2500000, codec=h264, crf=23, encoder="_s)) << settings[0].toStdString();
+    EXPECT_TRUE(settings[0].contains(u"fps=30, outputSize=320x240, qualityPreset=high"_s)) << settings[0].toStdString();
 }
 
 TEST_F(RecordingMovieFileTest, PauseAndAGapInTheSoundLeaveNoHoleInTheFile)
@@ -355,6 +356,60 @@ TEST_F(RecordingMovieFileTest, HighQualityMovIsHevcTaggedHvc1AndFallsBackToH264W
                   c.codec == u"h264"_s ? 1 : 0)
             << c.name;
     }
+}
+
+// Constant quality: a still picture costs next to nothing, noise is held under the peak rate; and
+// with no hardware encoder to open the software one takes the track and the log says why.
+TEST_F(RecordingMovieFileTest, ConstantQualityUnderThePeakRateOnTheSoftwareEncoderWhereNoHardwareOneOpens)
+{
+    QImage noise(320, 240, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    const auto noisy = [&](int) {
+        for (int y = 0; y < noise.height(); ++y)
+            random->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        return noise.copy();
+    };
+    const auto still = [](int) { return movieFrameImage(QSize(320, 240), 0); };
+    const struct {
+        const char* name;
+        MovieEncoderNames encoders;
+        std::function<QImage(int)> image;
+        int64_t peak;        // bits per second, 0: none
+        int64_t atMostBytes;  // three seconds at the peak and a full two-second buffer, with the container
+        QString encoder;
+    } cases[] = {
+        {"not a render node", {.hardwareDevice = u"/dev/null"_s}, noisy, 300'000, 200'000, u"libx264 (h264_vaapi on /dev/null: "_s},
+        {"no render node", {.hardwareDevice = path(u"renderD128"_s)}, noisy, 0, -1, u"libx264 (no VA-API render node)"_s},
+        {"no hardware asked", {.h264Hardware = ""}, still, 300'000, 40'000, u"libx264"_s},
+    };
+    qint64 uncapped = 0;
+    for (const auto& c : cases) {
+        const QString file = path(QString::fromLatin1(c.name) + u".mp4"_s);
+        auto created = ffmpegMovieWriters(c.encoders)->create(file, MovieContainer::mpeg4);
+        ASSERT_TRUE(created) << c.name;
+        MovieWriter& writer = **created;
+        ASSERT_TRUE(writer.addVideoTrack({.width = 320, .height = 240, .framesPerSecond = 30, .constantRateFactor = 23,
+                                          .maximumBitrate = c.peak}))
+            << c.name;
+        EXPECT_TRUE(writer.videoEncoder().startsWith(c.encoder)) << c.name << ": " << writer.videoEncoder().toStdString();
+        writer.startWriting();
+        writer.startSession(0);
+        for (int i = 0; i < 90; ++i) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return writer.isReadyForVideo(); })) << c.name;
+            ASSERT_TRUE(writer.appendVideo(c.image(i), int64_t(i) * kFileSecond / 30)) << c.name;
+        }
+        writer.finish();
+        ASSERT_EQ(writer.status(), MovieWriter::Status::completed) << c.name;
+        const auto video = movieStreamsOf(movieProbed(file), u"video"_s);
+        ASSERT_EQ(video.size(), 1) << c.name;
+        EXPECT_EQ(video[0].value(u"nb_frames"_s).toString(), u"90"_s) << c.name;
+        const qint64 size = QFileInfo(file).size();
+        if (c.atMostBytes > 0)
+            EXPECT_LT(size, c.atMostBytes) << c.name;
+        else
+            uncapped = size;
+    }
+    EXPECT_GT(uncapped, 1'000'000);  // the same noise without a peak
 }
 
 TEST_F(RecordingMovieFileTest, OddSizeIsEncodedAtTheNextEvenSizeWithTheLastRowAndColumnRepeated)
