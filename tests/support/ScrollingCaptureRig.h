@@ -2,11 +2,13 @@
 
 #include "FakeGlobalInputMonitor.h"
 #include "FakeSyntheticPointerInput.h"
+#include "ScriptedAreaFrameStream.h"
 #include "SyntheticScrollingPage.h"
 #include "SyntheticTopologies.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameSource.h"
 #include "Shared/Extensions/MainTask.h"
 
 #include <QCoreApplication>
@@ -101,6 +103,13 @@ public:
         return QPoint(int(p.x()), int(p.y()));
     }
 
+    // A live frame of what the screen shows now, as the stream would deliver it.
+    void sendLiveFrame()
+    {
+        if (liveFrames && liveFrames->last)
+            liveFrames->last->send(int64_t(clock.now() * 1e9), page.frame(paintedOffset));
+    }
+
     // Moves the manual clock in 4 ms steps, letting the event loop and the processing queue work,
     // until `done` holds; false when `virtualSeconds` or 60 real seconds pass first. While `busy`
     // holds (work on another thread) the clock stands still, so what the session sees of time does
@@ -139,14 +148,15 @@ public:
             .defaults = defaults,
             .logger = logger,
             .clock = clock,
-            .inputMonitor = monitor,
+            .inputMonitor = wheelHeard ? std::shared_ptr<GlobalInputMonitor>(monitor)
+                                       : std::make_shared<UnavailableGlobalInputMonitor>(),
             .pointerInput = pointer,
             .topology = [this] { return topology; },
             .frontmostContext = [] { return CaptureContext{.appName = QStringLiteral("Synthetic"), .windowTitle = std::nullopt}; },
             .chrome = {.defaults = defaults,
                        .clock = clock,
                        .topology = [this] { return topology; },
-                       .environment = [] { return ScrollingCaptureChromeEnvironment{.compositing = true, .appearance = std::nullopt}; },
+                       .environment = [] { return ScrollingCaptureChromeEnvironment{.compositing = true, .appearance = std::nullopt, .framesLeaveOutOwnWindows = true}; },
                        .makeRegionFrame = {}},
             .preparation = {.prepareAreaCapture =
                                 [this, context](const QRectF&, const CaptureSwitches&, ShareableContentTask,
@@ -182,7 +192,14 @@ public:
                                std::function<void(std::expected<QString, CaptureError>)> done) { done(QStringLiteral("/tmp/edit.png")); },
                         .playCaptureSound = [this] { ++exports.sounds; },
                         .openInEditor = [this](const QString& path) { exports.opened.push_back(path); }},
-            .makeFrameSource = {},
+            .makeFrameSource = !liveFrames ? std::function<std::unique_ptr<ScrollingCaptureFrameSource>()>()
+                                           : [this] {
+                                                 return std::make_unique<ScrollingCaptureFrameSource>(
+                                                     ScrollingCaptureFrameSource::defaultPreviewFPS,
+                                                     ScrollingCaptureFrameSource::Dependencies{
+                                                         .streams = liveFrames, .defaults = defaults, .logger = logger,
+                                                         .uptime = [this] { return clock.now(); }});
+                                             },
             .warningToast = [this](const QString& message) { warnings.push_back(message); },
         };
     }
@@ -192,6 +209,10 @@ public:
     ManualMainTaskClock clock;
     std::shared_ptr<FakeGlobalInputMonitor> monitor = std::make_shared<FakeGlobalInputMonitor>();
     std::shared_ptr<WheelPointer> pointer = std::make_shared<WheelPointer>();
+    // False: the wheel is not heard (a Wayland desktop). Set before dependencies().
+    bool wheelHeard = true;
+    // Set before dependencies(): live frames, sent with sendLiveFrame().
+    std::shared_ptr<ScriptedFrameFactory> liveFrames;
     ScreenTopology topology = SyntheticTopologies::single();
     SyntheticScrollingPage page;
     int pixelsPerClick;

@@ -147,7 +147,10 @@ ScrollingCaptureCoordinator::Dependencies scrollingCaptureDependencies(const Pla
                 .clock = MainTaskClock::system(),
                 .topology = [services] { return currentTopology(*services); },
                 .environment =
-                    [services] { return ScrollingCaptureChromeEnvironment::current(services->compositor.get(), ThemeManager::shared()); },
+                    [services] {
+                        return ScrollingCaptureChromeEnvironment::current(services->compositor.get(), ThemeManager::shared(),
+                                                                          services->backend != PlatformBackend::wayland);
+                    },
                 .makeRegionFrame =
                     [services](const QString& screenName, const QRectF& rect, ScrollingCaptureRegionFrameEvents events) {
                         return makeScrollingCaptureRegionFrame(*services, screenName, rect, std::move(events));

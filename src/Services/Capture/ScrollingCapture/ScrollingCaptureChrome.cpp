@@ -192,7 +192,7 @@ void ScrollingCaptureChrome::layoutChrome()
     const bool newlyShown = !resultBar->isVisible() || (m_model.phase() == ScrollingCapturePhase::capturing && !pill->isVisible())
                             || (m_model.message() && !message->isVisible());
     const QSizeF barSize = resultBar->chromeSize();
-    const QPointF barOrigin = Layout::resultBarOrigin(barSize, resultBarLayoutHeight, S, V, isCompositing());
+    const QPointF barOrigin = Layout::resultBarOrigin(barSize, resultBarLayoutHeight, S, V, ownWindowsLeftOut());
     resultBar->place(barOrigin, barSize);
     const QRectF barFrame(barOrigin, barSize);
     // Without a compositing manager the bubble and the pill keep clear of what is shown already.
@@ -203,13 +203,13 @@ void ScrollingCaptureChrome::layoutChrome()
         message->hide();
     } else {
         const QSizeF size = message->chromeSize();
-        const QPointF origin = Layout::messagePlacement(size, S, V, isCompositing(), barFrame, occupied);
+        const QPointF origin = Layout::messagePlacement(size, S, V, ownWindowsLeftOut(), barFrame, occupied);
         message->place(origin, size);
         occupied.emplace_back(origin, size);
     }
     if (m_model.phase() == ScrollingCapturePhase::capturing) {
         const QSizeF size = pill->chromeSize();
-        pill->place(Layout::pillPlacement(size, S, V, isCompositing(), occupied).origin, size);
+        pill->place(Layout::pillPlacement(size, S, V, ownWindowsLeftOut(), occupied).origin, size);
     } else {
         pill->hide();
     }
@@ -246,7 +246,7 @@ void ScrollingCaptureChrome::layoutPreview(const QRectF& selection, const QImage
     }
     const ScreenTopology topology = d.topology ? d.topology() : ScreenTopology();
     const double contentHeight = Layout::previewWidth(selection.width()) * image.height() / image.width();
-    const auto placement = Layout::previewPlacement(selection, visibleFrame(topology, selection), contentHeight, isCompositing());
+    const auto placement = Layout::previewPlacement(selection, visibleFrame(topology, selection), contentHeight, ownWindowsLeftOut());
     if (placement.hidden) {
         m_preview->orderOut();
         m_previewFrameShown.reset();
@@ -256,7 +256,7 @@ void ScrollingCaptureChrome::layoutPreview(const QRectF& selection, const QImage
     m_preview->show(image, placement.frame);
     m_previewFrameShown = placement.frame;
     // The pill and the bubble keep clear of the preview where they must stay outside the region.
-    if (moved && !isCompositing())
+    if (moved && !ownWindowsLeftOut())
         scheduleChromeLayout();
 }
 
@@ -313,7 +313,7 @@ std::vector<QRectF> ScrollingCaptureChrome::autoScrollAvoidFrames() const
 
 bool ScrollingCaptureChrome::ownWindowsMeetRegion() const
 {
-    if (isCompositing() || m_closed)
+    if (ownWindowsLeftOut() || m_closed)
         return false;
     const QRectF S = m_model.selectedRect();
     for (const auto& p : m_panels)

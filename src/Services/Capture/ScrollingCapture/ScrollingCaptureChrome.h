@@ -135,6 +135,8 @@ public:
 private:
     void makePanels();
     bool isCompositing() const { return m_environment.compositing; }
+    // Whether our windows are left out of the pictures: the chrome may then lie over the region.
+    bool ownWindowsLeftOut() const { return m_environment.compositing && m_environment.framesLeaveOutOwnWindows; }
 
     const Dependencies& d;
     ScrollingCaptureSessionModel& m_model;

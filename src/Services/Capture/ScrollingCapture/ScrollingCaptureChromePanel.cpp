@@ -22,9 +22,10 @@ constexpr Qt::WindowFlags kPanelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt:
 
 }  // namespace
 
-ScrollingCaptureChromeEnvironment ScrollingCaptureChromeEnvironment::current(const CompositorStatus* compositor, const ThemeManager& theme)
+ScrollingCaptureChromeEnvironment ScrollingCaptureChromeEnvironment::current(const CompositorStatus* compositor, const ThemeManager& theme,
+                                                                             bool framesLeaveOutOwnWindows)
 {
-    return {compositor && compositor->isCompositing(), theme.nsAppearance()};
+    return {compositor && compositor->isCompositing(), theme.nsAppearance(), framesLeaveOutOwnWindows};
 }
 
 ScrollingCaptureChromePanel::ScrollingCaptureChromePanel(ScrollingCaptureChromeView* rootView, bool ignoresMouse,

@@ -24,9 +24,14 @@ struct ScrollingCaptureChromeEnvironment {
     // The scheme the user chose for the program's windows; none follows the desktop's (the
     // application palette) as it changes.
     std::optional<ColorScheme> appearance;
+    // Whether the screen's pictures can leave the program's windows out while a compositing
+    // manager runs; the Wayland screen-sharing portal never can, so the chrome keeps clear of the
+    // region there as it does without a compositing manager.
+    bool framesLeaveOutOwnWindows = true;
 
     // The compositor's status (none counts as not compositing) and the theme's choice, now.
-    static ScrollingCaptureChromeEnvironment current(const CompositorStatus* compositor, const ThemeManager& theme);
+    static ScrollingCaptureChromeEnvironment current(const CompositorStatus* compositor, const ThemeManager& theme,
+                                                     bool framesLeaveOutOwnWindows);
 };
 
 // One floating window of the scrolling-capture chrome, hosting one chrome view with a 14-point

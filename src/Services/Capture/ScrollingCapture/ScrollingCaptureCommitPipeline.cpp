@@ -135,6 +135,8 @@ void ScrollingCaptureCommitPipeline::publishLivePreviewFrame(const ScrollingCapt
     m_ring.append(frame);
     const int64_t publishMs = elapsedMilliseconds(timer);
     d.metrics.recordLivePreviewFramePublished(frame.capturedAt, publishMs);
+    if (d.onLiveFrame)
+        d.onLiveFrame(frame.image);
     if (frame.sequenceNumber == 1 || frame.sequenceNumber % 30 == 0) {
         d.diagnostics.log(u"live-frame-sample"_s,
                           {{u"sequence"_s, QString::number(frame.sequenceNumber)},

@@ -60,6 +60,8 @@ public:
         // A live frame source; none where the display has no live frames.
         std::function<std::unique_ptr<ScrollingCaptureFrameSource>()> makeFrameSource;
         int maxOutputHeight = 32768;
+        // Each live frame of a capturing session, once it is in the ring.
+        std::function<void(const QImage& image)> onLiveFrame = {};
     };
 
     explicit ScrollingCaptureCommitPipeline(Dependencies dependencies);

@@ -39,6 +39,7 @@ ScrollingCaptureCoordinator::ScrollingCaptureCoordinator(Dependencies dependenci
           .logger = d.logger,
           .makeFrameSource = d.makeFrameSource,
           .maxOutputHeight = maxOutputHeight,
+          .onLiveFrame = [this](const QImage& image) { m_tracker.observeLiveFrame(image); },
       }),
       m_tracker({
           .host = *this,

@@ -7,6 +7,8 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureSessionHost.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureSessionMetrics.h"
 
+using namespace Qt::StringLiterals;
+
 ScrollingCaptureScrollTracker::ScrollingCaptureScrollTracker(Dependencies dependencies) : d(std::move(dependencies)) {}
 
 ScrollingCaptureScrollTracker::~ScrollingCaptureScrollTracker() = default;
@@ -25,6 +27,26 @@ void ScrollingCaptureScrollTracker::removeScrollMonitor()
 {
     m_subscription.reset();
     m_ownClicksOutstanding = 0;
+    m_pictureWatch = {};
+    m_pictureMoved = false;
+}
+
+void ScrollingCaptureScrollTracker::observeLiveFrame(const QImage& image)
+{
+    if (d.inputMonitor && d.inputMonitor->isRunning())
+        return;
+    const ScrollingCaptureSessionModel* model = d.host.sessionModel();
+    if (!model || model->phase() != ScrollingCapturePhase::capturing || model->isAutoScrolling())
+        return;
+    const std::optional<double> changedBefore = m_pictureWatch.lastChangeAt;
+    const bool settled = m_pictureWatch.observe(image, d.clock.now());
+    if (changedBefore && m_pictureWatch.lastChangeAt != changedBefore)
+        m_pictureMoved = true;
+    if (settled && m_pictureMoved && !d.pipeline.isRefreshingPreview()) {
+        m_pictureMoved = false;
+        if (d.scheduleCommit)
+            d.scheduleCommit(u"Live frame moved"_s);
+    }
 }
 
 void ScrollingCaptureScrollTracker::handleScrollEvent(const GlobalScrollEvent& event)

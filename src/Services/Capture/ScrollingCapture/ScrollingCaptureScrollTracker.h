@@ -2,6 +2,7 @@
 
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/ScreenTopology.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameStability.h"
 #include "Shared/Extensions/MainTask.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ class ScrollingCaptureSessionMetrics;
 // input monitor while capturing, accounted as pending scroll, and a loop that asks for a commit
 // once enough has been scrolled (forced) or the scrolling paused (settled), and a last one when it
 // stopped. It never captures itself; it asks for commits.
+//
+// Where the monitor cannot hear the wheel (a Wayland desktop), the live picture stands for it: a
+// picture that moved and then settled asks for a commit, whose shift is found from the pictures.
 //
 // Wheel clicks posted by auto-scroll come from the XTEST device; they are told from the user's by
 // being matched one by one to the clicks auto-scroll says it posted. GUI thread only.
@@ -52,6 +56,9 @@ public:
     // One wheel event, as the monitor reports it.
     void handleScrollEvent(const GlobalScrollEvent& event);
 
+    // A live frame of the session; acted on only while the wheel cannot be heard.
+    void observeLiveFrame(const QImage& image);
+
     // Auto-scroll posted `count` wheel clicks through the XTEST device.
     void noteOwnClicksPosted(int count) { m_ownClicksOutstanding += count; }
 
@@ -66,6 +73,10 @@ private:
     Dependencies d;
     GlobalInputMonitor::Subscription m_subscription;
     int m_ownClicksOutstanding = 0;
+    // The live picture's watch without the wheel: its changes, and whether it moved since the
+    // last commit it asked for.
+    ScrollingCaptureFrameStability m_pictureWatch;
+    bool m_pictureMoved = false;
     MainTaskHandle m_loop;
     MainTaskScope m_tasks;
 };

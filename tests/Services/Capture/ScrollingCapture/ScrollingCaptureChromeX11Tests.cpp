@@ -77,7 +77,7 @@ TEST(ScrollingCaptureChromeX11, WithoutACompositorNoChromeShowsOverARegionWithRo
         .defaults = defaults,
         .clock = clock,
         .topology = [&] { return topology; },
-        .environment = [] { return ScrollingCaptureChromeEnvironment{.compositing = false, .appearance = ColorScheme::light}; },
+        .environment = [] { return ScrollingCaptureChromeEnvironment{.compositing = false, .appearance = ColorScheme::light, .framesLeaveOutOwnWindows = true}; },
         .makeRegionFrame = {},
     };
     QImage stitched(240, 200, QImage::Format_RGB32);

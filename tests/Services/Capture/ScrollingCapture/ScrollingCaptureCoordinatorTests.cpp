@@ -51,10 +51,12 @@ PageMatch matchPage(const QImage& image, const SyntheticScrollingPage& page)
 struct Session {
     TestLogger log;
     ScrollingCaptureRig rig;
+    bool arranged;  // the rig set up before the coordinator takes its dependencies
     ScrollingCaptureCoordinator coordinator{rig.dependencies()};
     int ended = 0;
 
-    explicit Session(SyntheticPageOptions page = {}) : rig(log.logger(), page)
+    explicit Session(SyntheticPageOptions page = {}, const std::function<void(ScrollingCaptureRig&)>& arrange = {})
+        : rig(log.logger(), page), arranged(((arrange ? arrange(rig) : void()), true))
     {
         rig.busy = [this] {
             return (coordinator.pipeline().isRefreshingPreview() && !coordinator.pipeline().isWaitingForScrollPaint())
@@ -322,4 +324,39 @@ TEST(ScrollingCaptureCoordinator, ASuccessfulExportSaysHowManyRefusedFramesWereL
             firstCopy = s.rig.exports.copied.front();
         }
     }
+}
+
+// A desktop where the wheel cannot be heard (Wayland): the live picture moving, then settling,
+// stands for it, and the page is stitched whole from the pictures alone.
+TEST(ScrollingCaptureCoordinator, WithoutTheWheelHeardTheLivePictureDrivesTheCommits)
+{
+    Session s({}, [](ScrollingCaptureRig& rig) {
+        rig.wheelHeard = false;
+        rig.liveFrames = std::make_shared<ScriptedFrameFactory>();
+    });
+    // Live frames at 30 fps for `seconds` of the session's clock.
+    const auto showFor = [&](double seconds) {
+        const double end = s.rig.clock.now() + seconds;
+        while (s.rig.clock.now() < end) {
+            s.rig.sendLiveFrame();
+            s.rig.runUntil([] { return false; }, 1.0 / 30);
+        }
+    };
+    s.coordinator.startCapture();
+    showFor(0.5);
+    ASSERT_EQ(s.model().acceptedFrameCount(), 1);
+    int steps = 0;
+    while (s.rig.offset < s.rig.page.maxOffset()) {
+        s.rig.scrollBy(s.rig.clickPixels());
+        ++steps;
+        showFor(0.5);
+    }
+    showFor(0.5);
+    EXPECT_EQ(s.model().acceptedFrameCount(), steps + 1);
+    s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
+    ASSERT_TRUE(s.rig.runUntil([&] { return !s.coordinator.isActive(); }));
+    ASSERT_EQ(s.rig.exports.copied.size(), 1u);
+    const PageMatch match = matchPage(s.rig.exports.copied.front(), s.rig.page);
+    EXPECT_EQ(match.misplaced, 0);
+    EXPECT_LE(match.droppedAtEnds, 24) << "start " << match.start;
 }
