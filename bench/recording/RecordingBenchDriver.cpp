@@ -2,6 +2,7 @@
 // area of it, for a number of seconds through the process's recording engine as App wires it,
 // with the system's sound, optionally pausing once, and prints the engine's frame counters.
 //   dz_bench_recording --seconds N --fps F --output FILE [--rect X,Y,W,H] [--pause-at S --pause-for S]
+//                      [--quality high|medium|low]
 // N counts recorded seconds (a pause is added on top); --pause-at is in recorded seconds too.
 // --rect is in screen pixels from the top left. The output's folder is the save folder, its base
 // name the file name, its suffix (mp4 or mov) the format; an existing file is never written over.
@@ -12,6 +13,7 @@
 #include "Platform/ProcessMemory.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Recording/VideoQuality.h"
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
@@ -123,7 +125,8 @@ int main(int argc, char** argv)
                        {u"output"_s, u"The movie file to write (.mp4 or .mov)."_s, u"FILE"_s},
                        {u"rect"_s, u"The area in screen pixels from the top left (default: the whole screen)."_s, u"X,Y,W,H"_s},
                        {u"pause-at"_s, u"Pause after this many recorded seconds."_s, u"S"_s},
-                       {u"pause-for"_s, u"Stay paused this many seconds."_s, u"S"_s}});
+                       {u"pause-for"_s, u"Stay paused this many seconds."_s, u"S"_s},
+                       {u"quality"_s, u"The video quality: high, medium or low."_s, u"Q"_s, u"high"_s}});
     parser.process(app);
 
     const std::optional<double> seconds = benchDriverSeconds(parser, u"seconds"_s, -1);
@@ -137,6 +140,9 @@ int main(int argc, char** argv)
     const std::optional<double> pauseFor = benchDriverSeconds(parser, u"pause-for"_s, 0);
     if (!pauseAt || !pauseFor || parser.isSet(u"pause-at"_s) != parser.isSet(u"pause-for"_s) || *pauseAt >= *seconds)
         benchDriverFail(u"--pause-at and --pause-for go together, in seconds, the pause within the recording"_s);
+    const std::optional<VideoQuality> quality = videoQualityFromRaw(parser.value(u"quality"_s));
+    if (!quality)
+        benchDriverFail(u"--quality needs high, medium or low"_s);
     if (!parser.isSet(u"output"_s))
         benchDriverFail(u"--output is needed"_s);
     const QFileInfo output(QDir::current().absoluteFilePath(parser.value(u"output"_s)));
@@ -175,7 +181,7 @@ int main(int argc, char** argv)
     RecordingRequest request;
     request.rect = area;
     request.format = suffix == u"mov"_s ? VideoFormat::mov : VideoFormat::mp4;
-    request.quality = VideoQuality::high;
+    request.quality = *quality;
     request.fps = fps;
     request.captureSystemAudio = true;
     request.saveDirectory = output.absolutePath();

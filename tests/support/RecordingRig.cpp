@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <numbers>
 
@@ -294,6 +295,42 @@ std::optional<int64_t> FrameCounterWindow::flash(std::chrono::milliseconds durat
     return m_flashedAt;
 }
 
+QImage FrameCounterWindow::backgroundPattern(QSize size)
+{
+    QImage pattern(size, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pattern.scanLine(y));
+        for (int x = 0; x < pattern.width(); ++x)
+            line[x] = qRgb((x * 255) / std::max(1, size.width() - 1), (y * 255) / std::max(1, size.height() - 1),
+                           ((x / 32 + y / 32) % 2) * 200 + ((x * y) % 55));
+    }
+    return pattern;
+}
+
+QImage FrameCounterWindow::picture(const QImage& pattern, int64_t tick)
+{
+    QImage image(pattern.size(), QImage::Format_RGB32);
+    const int width = pattern.width();
+    if (width <= 0)
+        return image;
+    const int offset = backgroundOffset(tick, width);
+    const size_t pixel = sizeof(QRgb);
+    for (int y = 0; y < pattern.height(); ++y) {
+        const uchar* from = pattern.constScanLine(y);
+        uchar* to = image.scanLine(y);
+        std::memcpy(to, from + size_t(offset) * pixel, size_t(width - offset) * pixel);
+        std::memcpy(to + size_t(width - offset) * pixel, from, size_t(offset) * pixel);
+    }
+    const QRect code(QPoint(0, 0), FrameCounterCode::kSize);
+    for (int y = 0; y < std::min(code.height(), image.height()); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < std::min(code.width(), width); ++x)
+            line[x] = qRgb(0, 0, 0);
+    }
+    FrameCounterCode::paint(image, code, int(tick));
+    return image;
+}
+
 void FrameCounterWindow::run(QString display)
 {
     const QByteArray name = display.toLocal8Bit();
@@ -358,13 +395,7 @@ void FrameCounterWindow::run(QString display)
     if (m_options.movingBackground) {
         background = xcb_generate_id(c);
         xcb_create_pixmap(c, depth, background, window, uint16_t(std::min(2 * r.width(), 32767)), uint16_t(r.height()));
-        QImage pattern(r.width(), r.height(), QImage::Format_RGB32);
-        for (int y = 0; y < pattern.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pattern.scanLine(y));
-            for (int x = 0; x < pattern.width(); ++x)
-                line[x] = qRgb((x * 255) / std::max(1, r.width() - 1), (y * 255) / std::max(1, r.height() - 1),
-                               ((x / 32 + y / 32) % 2) * 200 + ((x * y) % 55));
-        }
+        const QImage pattern = backgroundPattern(r.size());
         putImage(background, pattern, 0, 0);
         putImage(background, pattern, r.width(), 0);
     }
@@ -394,7 +425,7 @@ void FrameCounterWindow::run(QString display)
             xcb_poly_fill_rectangle(c, window, gc, 1, &whole);
         } else {
             if (background)
-                xcb_copy_area(c, background, window, gc, int16_t((tick * 8) % r.width()), 0, 0, 0, uint16_t(r.width()),
+                xcb_copy_area(c, background, window, gc, int16_t(backgroundOffset(tick, r.width())), 0, 0, 0, uint16_t(r.width()),
                               uint16_t(r.height()));
             code.fill(Qt::black);
             FrameCounterCode::paint(code, QRect(QPoint(0, 0), FrameCounterCode::kSize), int(tick));

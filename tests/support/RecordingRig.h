@@ -128,6 +128,15 @@ public:
     // painted it, after `onFlash` (called on the window's thread) has run.
     std::optional<int64_t> flash(std::chrono::milliseconds duration, const std::function<void()>& onFlash = {});
 
+    // The moving background of a window of `size`: red ramps left to right, green top to bottom,
+    // blue a 32-pixel checker with a fine texture. Format_RGB32.
+    static QImage backgroundPattern(QSize size);
+    // How far left the background is shifted at `tick`, wrapping at `width`.
+    static int backgroundOffset(int64_t tick, int width) { return int((tick * 8) % width); }
+    // What a window with the moving background (not repaintsWhole) shows at `tick` (no flash): `pattern` shifted by
+    // backgroundOffset, the counter over black at the top left. The image has the pattern's size.
+    static QImage picture(const QImage& pattern, int64_t tick);
+
 private:
     void run(QString display);
 
