@@ -54,6 +54,7 @@ enum class AreaFrameStreamNotice {
 struct AreaFrameStreamStatistics {
     uint64_t delivered = 0;  // frames handed to the consumer
     uint64_t dropped = 0;    // frames grabbed while the queue was full
+    uint64_t missed = 0;     // ticks passed over because a grab ran past them
 };
 
 // Frames of one screen rectangle at a steady rate, from its own thread: every frame is a

@@ -62,7 +62,7 @@ public:
     void holdFirstFrameUntilGone(std::vector<uint32_t> windows) override;
     void setFilter(AreaFrameFilter filter) override;
     void stop() override;
-    AreaFrameStreamStatistics statistics() const override { return {m_delivered.load(), m_dropped.load()}; }
+    AreaFrameStreamStatistics statistics() const override { return {m_delivered.load(), m_dropped.load(), m_missed.load()}; }
 
 private:
     void grabLoop();
@@ -129,7 +129,7 @@ private:
     NoticeHandler m_onNotice;
     std::thread m_grabThread, m_deliveryThread;
     std::thread m_warmThread;  // the frames' first pages, made ready from opening to starting
-    std::atomic<uint64_t> m_delivered{0}, m_dropped{0};
+    std::atomic<uint64_t> m_delivered{0}, m_dropped{0}, m_missed{0};
 };
 
 XcbAreaFrameStream::XcbAreaFrameStream(xcb_connection_t* connection, int screenNumber, AreaFrameStreamConfiguration configuration)
@@ -418,8 +418,11 @@ void XcbAreaFrameStream::grabLoop()
         // The next tick on the grid of the first; ticks already missed are skipped, not caught up.
         next += period;
         const auto now = Clock::now();
-        if (next <= now)
-            next += ((now - next) / period + 1) * period;
+        if (next <= now) {
+            const auto skipped = (now - next) / period + 1;
+            m_missed.fetch_add(uint64_t(skipped));
+            next += skipped * period;
+        }
         std::unique_lock lock(m_mutex);
         if (m_wake.wait_until(lock, next, [this] { return m_stopping; }))
             return;

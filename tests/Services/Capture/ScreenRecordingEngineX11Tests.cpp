@@ -212,7 +212,7 @@ public:
                     writer += match.captured(1).toLongLong();
             }
         }
-        return int64_t(frames->lastStatistics().dropped) + writer;
+        return int64_t(frames->lastStatistics().dropped + frames->lastStatistics().missed) + writer;
     }
 
     RecordingRig rig;
