@@ -23,6 +23,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Unguided commits refused in a row before "too fast" is said.
+constexpr int kUnguidedRefusalsBeforeMessage = 3;
+}  // namespace
+
+namespace {
 
 // Whole milliseconds since `timer` started, rounded half away from zero.
 int64_t elapsedMilliseconds(const QElapsedTimer& timer)
@@ -69,6 +74,7 @@ void ScrollingCaptureCommitPipeline::resetStitchingState()
     m_lastRefreshTime.reset();
     m_lastAcceptedDeltaPixels.reset();
     m_needsRecoveryCommit = false;
+    m_unguidedRefusals = 0;
     m_isRefreshingPreview = false;
 }
 
@@ -343,6 +349,7 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
     case Kind::appended:
         m_lastAcceptedDeltaPixels = update.outcome.deltaY;
         m_needsRecoveryCommit = false;
+        m_unguidedRefusals = 0;
         clearHintIfShown();
         break;
     case Kind::initialized:
@@ -358,7 +365,8 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
     case Kind::ignoredAlignmentFailed:
         m_needsRecoveryCommit = true;
         d.account.handBack(consumed);
-        if (messagesAllowed)
+        m_unguidedRefusals = reason == ScrollingCaptureRefreshRules::liveFrameMovedReason ? m_unguidedRefusals + 1 : 0;
+        if (messagesAllowed && (m_unguidedRefusals == 0 || m_unguidedRefusals >= kUnguidedRefusalsBeforeMessage))
             d.host.showMessage(ScrollingCaptureMessage::scrollingTooFast, true);
         break;
     case Kind::reachedHeightLimit:

@@ -146,6 +146,10 @@ private:
     ScrollingCaptureFrameRing m_ring{8};
     bool m_isUsingLivePreview = false;
     bool m_needsRecoveryCommit = false;
+    // Refusals in a row of commits without a scroll to guide them (the picture moved where the
+    // wheel cannot be heard). A shift of a fraction of a pixel on a scaled output is refused once
+    // and placed with the next one, so only a run of them means the user went too fast.
+    int m_unguidedRefusals = 0;
     bool m_isRefreshingPreview = false;
     std::optional<double> m_lastRefreshTime;
     std::optional<int> m_lastAcceptedDeltaPixels;

@@ -73,4 +73,8 @@ struct LiveRefreshPass {
 };
 LiveRefreshPass liveRefreshPass(const LiveRefreshInput& input);
 
+// The reason of a commit asked because the live picture moved and settled, where the wheel cannot
+// be heard.
+inline constexpr QStringView liveFrameMovedReason = u"Live frame moved";
+
 }  // namespace ScrollingCaptureRefreshRules

@@ -45,7 +45,7 @@ void ScrollingCaptureScrollTracker::observeLiveFrame(const QImage& image)
     if (settled && m_pictureMoved && !d.pipeline.isRefreshingPreview()) {
         m_pictureMoved = false;
         if (d.scheduleCommit)
-            d.scheduleCommit(u"Live frame moved"_s);
+            d.scheduleCommit(ScrollingCaptureRefreshRules::liveFrameMovedReason.toString());
     }
 }
 

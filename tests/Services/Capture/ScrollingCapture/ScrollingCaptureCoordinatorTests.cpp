@@ -327,36 +327,54 @@ TEST(ScrollingCaptureCoordinator, ASuccessfulExportSaysHowManyRefusedFramesWereL
 }
 
 // A desktop where the wheel cannot be heard (Wayland): the live picture moving, then settling,
-// stands for it, and the page is stitched whole from the pictures alone.
+// stands for it, and the page is stitched whole from the pictures alone. A refused picture is
+// said to be "too fast" only from the third in a row: a scaled output refuses a single shift of a
+// fraction of a pixel and places the next.
 TEST(ScrollingCaptureCoordinator, WithoutTheWheelHeardTheLivePictureDrivesTheCommits)
 {
-    Session s({}, [](ScrollingCaptureRig& rig) {
+    const auto unheard = [](ScrollingCaptureRig& rig) {
         rig.wheelHeard = false;
         rig.liveFrames = std::make_shared<ScriptedFrameFactory>();
-    });
+    };
     // Live frames at 30 fps for `seconds` of the session's clock.
-    const auto showFor = [&](double seconds) {
+    const auto showFor = [](Session& s, double seconds) {
         const double end = s.rig.clock.now() + seconds;
         while (s.rig.clock.now() < end) {
             s.rig.sendLiveFrame();
             s.rig.runUntil([] { return false; }, 1.0 / 30);
         }
     };
-    s.coordinator.startCapture();
-    showFor(0.5);
-    ASSERT_EQ(s.model().acceptedFrameCount(), 1);
-    int steps = 0;
-    while (s.rig.offset < s.rig.page.maxOffset()) {
-        s.rig.scrollBy(s.rig.clickPixels());
-        ++steps;
-        showFor(0.5);
+    {
+        Session s({}, unheard);
+        s.coordinator.startCapture();
+        showFor(s, 0.5);
+        ASSERT_EQ(s.model().acceptedFrameCount(), 1);
+        int steps = 0;
+        while (s.rig.offset < s.rig.page.maxOffset()) {
+            s.rig.scrollBy(s.rig.clickPixels());
+            ++steps;
+            showFor(s, 0.5);
+        }
+        showFor(s, 0.5);
+        EXPECT_EQ(s.model().acceptedFrameCount(), steps + 1);
+        EXPECT_NE(s.model().message(), ScrollingCaptureMessage::scrollingTooFast);
+        s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
+        ASSERT_TRUE(s.rig.runUntil([&] { return !s.coordinator.isActive(); }));
+        ASSERT_EQ(s.rig.exports.copied.size(), 1u);
+        const PageMatch match = matchPage(s.rig.exports.copied.front(), s.rig.page);
+        EXPECT_EQ(match.misplaced, 0);
+        EXPECT_LE(match.droppedAtEnds, 24) << "start " << match.start;
     }
-    showFor(0.5);
-    EXPECT_EQ(s.model().acceptedFrameCount(), steps + 1);
-    s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
-    ASSERT_TRUE(s.rig.runUntil([&] { return !s.coordinator.isActive(); }));
-    ASSERT_EQ(s.rig.exports.copied.size(), 1u);
-    const PageMatch match = matchPage(s.rig.exports.copied.front(), s.rig.page);
-    EXPECT_EQ(match.misplaced, 0);
-    EXPECT_LE(match.droppedAtEnds, 24) << "start " << match.start;
+    Session s({.pageHeight = 4000}, unheard);
+    s.coordinator.startCapture();
+    showFor(s, 0.5);
+    s.rig.scrollBy(2 * s.rig.page.options().viewportHeight);
+    for (int refused = 1; refused <= 3; ++refused) {
+        showFor(s, 0.5);
+        EXPECT_EQ(s.coordinator.sessionMetrics().ignoredAlignmentFailedCount, refused);
+        EXPECT_EQ(s.model().message() == ScrollingCaptureMessage::scrollingTooFast, refused == 3) << refused;
+        s.rig.scrollBy(s.rig.clickPixels() / 4);
+    }
+    EXPECT_EQ(s.model().acceptedFrameCount(), 1);
+    s.coordinator.cancel();
 }
