@@ -70,6 +70,17 @@ struct Session {
         return !coordinator.pipeline().isRefreshingPreview() && !coordinator.scrollTracker().isLooping()
                && !coordinator.autoScrollDriver().isRunning();
     }
+    // Copies the image, which ends the session: the page is in it once, in order, but for a few
+    // rows at its ends.
+    void copyAndExpectTheWholePage()
+    {
+        coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
+        ASSERT_TRUE(rig.runUntil([&] { return !coordinator.isActive(); }));
+        ASSERT_EQ(rig.exports.copied.size(), 1u);
+        const PageMatch match = matchPage(rig.exports.copied.front(), rig.page);
+        EXPECT_EQ(match.misplaced, 0);
+        EXPECT_LE(match.droppedAtEnds, 24) << "start " << match.start;
+    }
     // Starts and waits for the first frame.
     void start()
     {
@@ -193,12 +204,7 @@ TEST(ScrollingCaptureCoordinator, AutoscrollLearnsTheClickRunsToTheBottomAndPuts
     ASSERT_TRUE(s.coordinator.autoScrollDriver().pixelsPerClick());
     EXPECT_DOUBLE_EQ(*s.coordinator.autoScrollDriver().pixelsPerClick(), s.rig.clickPixels());
     EXPECT_EQ(s.rig.pointer->pointer.rootPosition, outside) << "the parked pointer goes back";
-    s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
-    ASSERT_TRUE(s.rig.runUntil([&] { return !s.coordinator.isActive(); }));
-    ASSERT_EQ(s.rig.exports.copied.size(), 1u);
-    const PageMatch match = matchPage(s.rig.exports.copied.front(), s.rig.page);
-    EXPECT_EQ(match.misplaced, 0);
-    EXPECT_LE(match.droppedAtEnds, 24) << "start " << match.start;
+    ASSERT_NO_FATAL_FAILURE(s.copyAndExpectTheWholePage());
 }
 
 TEST(ScrollingCaptureCoordinator, TheUserTakingOverStopsAutoscroll)
@@ -358,12 +364,7 @@ TEST(ScrollingCaptureCoordinator, WithoutTheWheelHeardTheLivePictureDrivesTheCom
         showFor(s, 0.5);
         EXPECT_EQ(s.model().acceptedFrameCount(), steps + 1);
         EXPECT_NE(s.model().message(), ScrollingCaptureMessage::scrollingTooFast);
-        s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
-        ASSERT_TRUE(s.rig.runUntil([&] { return !s.coordinator.isActive(); }));
-        ASSERT_EQ(s.rig.exports.copied.size(), 1u);
-        const PageMatch match = matchPage(s.rig.exports.copied.front(), s.rig.page);
-        EXPECT_EQ(match.misplaced, 0);
-        EXPECT_LE(match.droppedAtEnds, 24) << "start " << match.start;
+        ASSERT_NO_FATAL_FAILURE(s.copyAndExpectTheWholePage());
     }
     Session s({.pageHeight = 4000}, unheard);
     s.coordinator.startCapture();
