@@ -75,6 +75,7 @@ void ScrollingCaptureCommitPipeline::resetStitchingState()
     m_lastAcceptedDeltaPixels.reset();
     m_needsRecoveryCommit = false;
     m_unguidedRefusals = 0;
+    m_refusedSinceLastPlaced = 0;
     m_isRefreshingPreview = false;
 }
 
@@ -340,6 +341,10 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
                                   ringFrames(), m_ring.lastCommittedSequenceNumber());
 
     if (phaseSnapshot == ScrollingCapturePhase::finalizing) {
+        if (update.outcome.kind == ScrollingCaptureStitchOutcome::Kind::appended)
+            m_refusedSinceLastPlaced = 0;
+        else if (update.outcome.kind == ScrollingCaptureStitchOutcome::Kind::ignoredAlignmentFailed)
+            ++m_refusedSinceLastPlaced;
         finish();
         co_return update;
     }
@@ -350,6 +355,7 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
         m_lastAcceptedDeltaPixels = update.outcome.deltaY;
         m_needsRecoveryCommit = false;
         m_unguidedRefusals = 0;
+        m_refusedSinceLastPlaced = 0;
         clearHintIfShown();
         break;
     case Kind::initialized:
@@ -365,6 +371,7 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
     case Kind::ignoredAlignmentFailed:
         m_needsRecoveryCommit = true;
         d.account.handBack(consumed);
+        ++m_refusedSinceLastPlaced;
         m_unguidedRefusals = reason == ScrollingCaptureRefreshRules::liveFrameMovedReason ? m_unguidedRefusals + 1 : 0;
         if (messagesAllowed && (m_unguidedRefusals == 0 || m_unguidedRefusals >= kUnguidedRefusalsBeforeMessage))
             d.host.showMessage(ScrollingCaptureMessage::scrollingTooFast, true);

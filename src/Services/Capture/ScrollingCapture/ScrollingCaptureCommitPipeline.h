@@ -92,6 +92,9 @@ public:
     std::optional<double> lastRefreshTime() const { return m_lastRefreshTime; }
     std::optional<int> lastAcceptedDeltaPixels() const { return m_lastAcceptedDeltaPixels; }
     bool needsRecoveryCommit() const { return m_needsRecoveryCommit; }
+    // Frames refused since the last one placed: what they showed past it is not in the image. A
+    // frame placed later overlaps the one before, so refusals before it lost nothing.
+    int refusedSinceLastPlaced() const { return m_refusedSinceLastPlaced; }
     const QImage& previewImage() const { return m_previewImage; }
     bool hasStitcher() const { return m_stitcher != nullptr; }
     // The largest content shift the stitcher can find between two frames of this region, in pixels.
@@ -150,6 +153,7 @@ private:
     // wheel cannot be heard). A shift of a fraction of a pixel on a scaled output is refused once
     // and placed with the next one, so only a run of them means the user went too fast.
     int m_unguidedRefusals = 0;
+    int m_refusedSinceLastPlaced = 0;
     bool m_isRefreshingPreview = false;
     std::optional<double> m_lastRefreshTime;
     std::optional<int> m_lastAcceptedDeltaPixels;

@@ -499,13 +499,13 @@ MainTask<void> ScrollingCaptureCoordinator::completion(int generation, bool wasC
             co_return;
         switch (result.kind) {
         case ScrollingCaptureExportResult::Kind::succeeded: {
-            const int64_t refused = self.m_metrics.ignoredAlignmentFailedCount;
+            const int refused = self.m_pipeline.refusedSinceLastPlaced();
             self.flushSessionMetricsIfNeeded(result.metricsReason);
             self.cancel();
             if (result.afterSessionEnd)
                 result.afterSessionEnd();
             if (refused > 0 && self.d.warningToast)
-                self.d.warningToast(L10n::Scrollshot::framesLeftOut(int(std::min<int64_t>(refused, std::numeric_limits<int>::max()))));
+                self.d.warningToast(L10n::Scrollshot::framesLeftOut(refused));
             break;
         }
         case ScrollingCaptureExportResult::Kind::failed:

@@ -294,13 +294,16 @@ TEST(ScrollingCaptureCoordinator, ASuccessfulExportSaysHowManyRefusedFramesWereL
     const struct {
         const char* name;
         bool jump;
+        bool back;  // the user goes back after the jump, and the next frame is placed
         bool copySucceeds;
         std::vector<QString> warnings;
     } cases[] = {
         // Refused: the frame after the jump and the last one taken before the export.
-        {"refused, copied", true, true, {twoLeftOut}},
-        {"none refused, copied", false, true, {}},
-        {"refused, copy failed, cancelled", true, false, {}},
+        {"refused, copied", true, false, true, {twoLeftOut}},
+        {"none refused, copied", false, false, true, {}},
+        {"refused, copy failed, cancelled", true, false, false, {}},
+        // A frame placed after refused ones overlaps the last placed: nothing is missing.
+        {"refused, placed again, copied", true, true, true, {}},
     };
     QImage firstCopy;
     for (const auto& c : cases) {
@@ -314,6 +317,11 @@ TEST(ScrollingCaptureCoordinator, ASuccessfulExportSaysHowManyRefusedFramesWereL
             s.rig.scrollBy(2 * s.rig.page.options().viewportHeight);
             s.rig.userScroll(1);
             ASSERT_TRUE(s.rig.runUntil([&] { return s.coordinator.sessionMetrics().ignoredAlignmentFailedCount == 1 && s.idle(); }));
+            if (c.back) {
+                s.rig.scrollBy(-2 * s.rig.page.options().viewportHeight - s.rig.clickPixels());
+                s.rig.userScroll(1);
+                ASSERT_TRUE(s.rig.runUntil([&] { return s.model().acceptedFrameCount() == 3 && s.idle(); }));
+            }
         }
         s.rig.exports.copySucceeds = c.copySucceeds;
         s.coordinator.complete(ScrollingCaptureCompletionAction::copyToClipboard);
@@ -325,9 +333,11 @@ TEST(ScrollingCaptureCoordinator, ASuccessfulExportSaysHowManyRefusedFramesWereL
             ASSERT_EQ(s.rig.exports.copied.size(), 1u);
             EXPECT_EQ(matchPage(s.rig.exports.copied.front(), s.rig.page).misplaced, 0);
             // The same two frames are stitched whether or not frames were refused after them.
-            if (!firstCopy.isNull())
-                EXPECT_EQ(s.rig.exports.copied.front(), firstCopy);
-            firstCopy = s.rig.exports.copied.front();
+            if (!c.back) {
+                if (!firstCopy.isNull())
+                    EXPECT_EQ(s.rig.exports.copied.front(), firstCopy);
+                firstCopy = s.rig.exports.copied.front();
+            }
         }
     }
 }
