@@ -7,7 +7,7 @@
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
-#include "support/KeptSettings.h"
+#include "support/QuietRecordingSettings.h"
 #include "support/RecordingProbe.h"
 #include "support/RecordingRig.h"
 #include "support/RecordingSessionFakes.h"
@@ -95,23 +95,7 @@ TEST(RecordingWiring, NoFrameShowsTheCountdown)
     DZ_REQUIRE_FFMPEG();
     installRecordingWiring();
     UserDefaults& defaults = UserDefaults::shared();
-    KeptSettings kept(defaults, {RecordingSettingKeys::captureAudio.key.toString(), RecordingSettingKeys::captureMicrophone.key.toString(),
-                                 RecordingSettingKeys::outputMode.key.toString(), RecordingSettingKeys::captureCamera.key.toString(),
-                                 RecordingSettingKeys::showCursor.key.toString()});
-    defaults.set(RecordingSettingKeys::captureAudio, false);  // no sound server needed
-    defaults.set(RecordingSettingKeys::captureMicrophone, false);
-    defaults.set(RecordingSettingKeys::outputMode, u"video"_s);
-    defaults.set(RecordingSettingKeys::captureCamera, false);
-    defaults.set(RecordingSettingKeys::showCursor, false);  // the pointer may rest over the area
-    PreferencesManager& preferences = PreferencesManager::shared();
-    const PreferencesManager::Matrix matrix = preferences.afterCaptureActions();
-    const auto restoreMatrix = qScopeGuard([&] { preferences.setAfterCaptureActions(matrix); });
-    preferences.setAction(AfterCaptureAction::showQuickAccess, CaptureType::recording, false);
-    preferences.setAction(AfterCaptureAction::copyFile, CaptureType::recording, false);
-    // The program's identity as its start sets it.
-    const QString desktopFile = QGuiApplication::desktopFileName();
-    QGuiApplication::setDesktopFileName(u"com.vuro.dadevoviza"_s);
-    const auto restoreIdentity = qScopeGuard([&] { QGuiApplication::setDesktopFileName(desktopFile); });
+    const QuietRecordingSettings quiet(defaults, /*showCursor=*/false);  // the pointer may rest over the area
 
     // The counter's code at the window's top, black below; the area is the whole window.
     FrameCounterWindow::Options options;

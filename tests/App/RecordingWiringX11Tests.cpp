@@ -16,6 +16,7 @@
 #include "Services/Sound/SoundManager.h"
 #include "support/KeptSettings.h"
 #include "support/PrivatePulseAudio.h"
+#include "support/QuietRecordingSettings.h"
 #include "support/RecordingProbe.h"
 #include "support/RecordingRig.h"
 #include "support/RecordingSessionFakes.h"
@@ -185,21 +186,7 @@ TEST(RecordingWiring, AWiredSessionRecordsIntoTheHistory)
     DZ_REQUIRE_X11();
     installRecordingWiring();
     UserDefaults& defaults = UserDefaults::shared();
-    KeptSettings kept(defaults, {u"recording.captureAudio"_s, u"recording.captureMicrophone"_s, u"recording.outputMode"_s,
-                                 u"recording.captureCamera"_s});
-    defaults.set(u"recording.captureAudio"_s, false);  // no sound server needed
-    defaults.set(u"recording.captureMicrophone"_s, false);
-    defaults.set(u"recording.outputMode"_s, u"video"_s);
-    defaults.set(u"recording.captureCamera"_s, false);
-    PreferencesManager& preferences = PreferencesManager::shared();
-    const PreferencesManager::Matrix matrix = preferences.afterCaptureActions();
-    const auto restoreMatrix = qScopeGuard([&] { preferences.setAfterCaptureActions(matrix); });
-    preferences.setAction(AfterCaptureAction::showQuickAccess, CaptureType::recording, false);
-    preferences.setAction(AfterCaptureAction::copyFile, CaptureType::recording, false);
-    // The program's identity as its start sets it.
-    const QString desktopFile = QGuiApplication::desktopFileName();
-    QGuiApplication::setDesktopFileName(u"com.vuro.dadevoviza"_s);
-    const auto restoreIdentity = qScopeGuard([&] { QGuiApplication::setDesktopFileName(desktopFile); });
+    const QuietRecordingSettings quiet(defaults);
     QSet<QString> before;
     for (const CaptureHistoryRecord& record : CaptureHistoryStore::shared().records())
         before.insert(record.filePath);

@@ -6,6 +6,7 @@
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingSession.h"
 
+#include "support/FinishRecordingSession.h"
 #include "support/MovieBoxes.h"
 #include "support/TestLogger.h"
 
@@ -121,14 +122,7 @@ protected:
         return true;
     }
 
-    void finish()
-    {
-        session.setIsCapturing(false);
-        session.finishInputs();
-        bool finished = false;
-        session.finishWriting([&] { finished = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
-    }
+    void finish() { finishRecordingSession(session); }
 
     TestLogger log;
     RecordingSession session{log};

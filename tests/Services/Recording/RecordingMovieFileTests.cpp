@@ -7,6 +7,7 @@
 #include "Services/Recording/RecordingInterruption.h"
 #include "Services/Recording/RecordingSession.h"
 
+#include "support/FinishRecordingSession.h"
 #include "support/MovieBoxes.h"
 #include "support/FullDiskMovieWriters.h"
 #include "support/TestLogger.h"
@@ -154,14 +155,7 @@ protected:
         }
     }
 
-    void finish()
-    {
-        session.setIsCapturing(false);
-        session.finishInputs();
-        bool finished = false;
-        session.finishWriting([&] { finished = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
-    }
+    void finish() { finishRecordingSession(session); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
