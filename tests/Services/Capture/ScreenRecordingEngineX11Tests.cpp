@@ -272,7 +272,9 @@ FrameGaps frameGaps(const CounterFrames& read, qsizetype skipStepEndingAt = -1)
     for (qsizetype i = 0; i < read.frames.size(); ++i) {
         if (i > 0 && i != skipStepEndingAt) {
             const double step = read.frames[i].seconds - read.frames[i - 1].seconds;
-            gaps.missingByTime += std::max<int64_t>(0, std::llround(step / kEngineFramePeriod) - 1);
+            // A grab the scheduler started late moves its stamp by up to most of a period
+            // without a frame lost: a step counts a frame missing from 1.75 periods on.
+            gaps.missingByTime += std::max<int64_t>(0, int64_t(std::floor((step - 0.75 * kEngineFramePeriod) / kEngineFramePeriod)));
         }
         if (!read.counters[i])
             continue;
