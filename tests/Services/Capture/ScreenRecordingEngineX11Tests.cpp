@@ -269,12 +269,16 @@ FrameGaps frameGaps(const CounterFrames& read, qsizetype skipStepEndingAt = -1)
     FrameGaps gaps;
     const double counterSeconds = std::chrono::duration<double>(kCounterPeriod).count();
     std::optional<qsizetype> previous;
+    // Frames missing by time: the periods the steps cover against the steps taken. A grab the
+    // scheduler woke late is stamped late and the next one on time, which evens out; a frame
+    // lost leaves a period no frame took.
+    double covered = 0;
+    int64_t steps = 0;
     for (qsizetype i = 0; i < read.frames.size(); ++i) {
         if (i > 0 && i != skipStepEndingAt) {
-            const double step = read.frames[i].seconds - read.frames[i - 1].seconds;
-            // A grab the scheduler started late moves its stamp by up to most of a period
-            // without a frame lost: a step counts a frame missing from 1.75 periods on.
-            gaps.missingByTime += std::max<int64_t>(0, int64_t(std::floor((step - 0.75 * kEngineFramePeriod) / kEngineFramePeriod)));
+            covered += read.frames[i].seconds - read.frames[i - 1].seconds;
+            ++steps;
+            gaps.missingByTime = std::max<int64_t>(0, std::llround(covered / kEngineFramePeriod) - steps);
         }
         if (!read.counters[i])
             continue;
