@@ -17,6 +17,9 @@
 # stepped by 4 pixels (x264's and FFmpeg's ssim filter's way); the recording's SSIM is the mean.
 # Frames whose counter cannot be read (torn) are skipped and counted (unread). ffmpeg writes a
 # constant frame rate, so it shows no PTS gaps and no lost frames: what it missed it duplicates.
+# The engines share one session bus, started before the first recording and kept: the services
+# it starts on demand (the desktop portal, the accessibility bus) run on as on a user's desktop,
+# so what they cost to start is paid in the warm-up, not in every recording.
 # The X pointer sits at the screen's centre: both recorders draw it and the source has none
 # (about 0.0003 off a perfect SSIM at 1080p). Before the first round each recorder makes one
 # 1-second recording that is not counted (first-run costs: page cache, the X server's buffers).
@@ -59,7 +62,7 @@ while [ $# -gt 0 ]; do
 done
 read -r -a builds <<<"$engine_builds"
 [ ${#builds[@]} -ge 1 ] || { echo "no engine build folder given" >&2; exit 2; }
-for tool in Xvfb ffmpeg ffprobe dbus-run-session /usr/bin/time taskset; do
+for tool in Xvfb ffmpeg ffprobe dbus-daemon /usr/bin/time taskset; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 if [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; then
@@ -91,7 +94,7 @@ pin=()
 [ -n "$cpus" ] && pin=(taskset -c "$cpus")
 
 scratch=$(mktemp -d)
-xvfb_pid= rig_pid=
+xvfb_pid= rig_pid= bus_pid=
 stop_rig() { # closing its input ends the rig and its sound server; a signal would leave that running
   [ -n "$rig_pid" ] || return 0
   { exec 5>&-; } 2>/dev/null || true
@@ -110,7 +113,12 @@ stop_display() {
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
 }
-cleanup() { stop_display; rm -rf "$scratch"; }
+stop_bus() {
+  [ -n "$bus_pid" ] || return 0
+  kill "$bus_pid" 2>/dev/null || true
+  bus_pid=
+}
+cleanup() { stop_display; stop_bus; rm -rf "$scratch"; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -156,6 +164,9 @@ record_one() { # case, recorder label, size, fps, seconds, command…: records, 
 }
 
 load=$(cut -d' ' -f1 /proc/loadavg)
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
+[ -n "$bus_pid" ] || { echo "the session bus did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS
 for case_name in $cases; do
   size=${case_name%@*}; fps=${case_name#*@}
   [ "$size" != "$case_name" ] || fps=30
@@ -183,8 +194,7 @@ for case_name in $cases; do
     for i in "${!builds[@]}"; do
       b=${builds[$i]}
       label=${labels[$i]}
-      # A session bus of its own, ended with the run.
-      record_one "$case_name" "$label" "$size" "$fps" "$1" dbus-run-session -- "${pin[@]}" "$b/bench/recording/dz_bench_recording" \
+      record_one "$case_name" "$label" "$size" "$fps" "$1" "${pin[@]}" "$b/bench/recording/dz_bench_recording" \
         --seconds "$1" --fps "$fps" --quality "$quality" --output "$scratch/recording.mp4"
       sleep 1
     done
