@@ -33,10 +33,9 @@ namespace {
 
 constexpr int64_t kSurvivalSecond = 1'000'000'000;
 constexpr int kSurvivalFps = 30;
-// What a recording that ends without a stop may lose: the fragment being gathered or cut short
-// (half a second), the writer's queue (8 frames) and the frames x264 holds for its look-ahead and
-// frame threads (more threads on more cores).
-constexpr double kSurvivalLoss = 2.5;
+// What a recording that ends without a stop may lose: the fragment being gathered (half a
+// second) and the frames x264 holds for its look-ahead (about 13 frames).
+constexpr double kSurvivalLoss = 1.0;
 constexpr const char* kSurvivalChildVariable = "DZ_RECORDING_KILL_CHILD_FILE";
 
 // ffprobe's length of the file in seconds, and the video frames it decodes; none when it cannot
@@ -215,7 +214,8 @@ TEST_F(RecordingFileSurvivalTest, AKilledRecordingPlaysUpToItsLastFragment)
         return said.contains("appended 120") || child.state() == QProcess::NotRunning;
     }, 120000)) << said.toStdString();
     ASSERT_TRUE(said.contains("appended 120")) << said.toStdString();
-    // The child's writer encodes what it took; its fragments reach the disk without a stop.
+    // The child's writer encodes what it took; its fragments reach the disk without a stop, all
+    // but the last one it gathers.
     const double taken = 4.0;
     QTest::qWaitFor([&] {
         const auto probed = survivalProbed(file);
