@@ -42,4 +42,4 @@ const char* movieMuxerFlags(MovieContainer container);
 // ("moof" and its "mdat") at each key frame and at least every kMovieFragmentMicroseconds, so the
 // file plays up to its last fragment however writing ends.
 const char* movieFragmentedMuxerFlags();
-inline constexpr int64_t kMovieFragmentMicroseconds = 500'000;
+inline constexpr int64_t kMovieFragmentMicroseconds = 250'000;

@@ -33,9 +33,12 @@ namespace {
 
 constexpr int64_t kSurvivalSecond = 1'000'000'000;
 constexpr int kSurvivalFps = 30;
-// What a recording that ends without a stop may lose: the fragment being gathered (half a
-// second) and the frames x264 holds for its look-ahead (about 13 frames).
+// What a recording that ends without a stop may lose: the fragment being gathered (a quarter of a
+// second) and the frames x264 holds for its look-ahead.
 constexpr double kSurvivalLoss = 1.0;
+// What a disk that fills up loses besides: the fragment it could not hold (a quarter of a second)
+// and the writer's queue (8 frames), taken before the failure was known.
+constexpr double kFullVolumeLoss = kSurvivalLoss + 0.25 + 8.0 / kSurvivalFps;
 constexpr const char* kSurvivalChildVariable = "DZ_RECORDING_KILL_CHILD_FILE";
 
 // ffprobe's length of the file in seconds, and the video frames it decodes; none when it cannot
@@ -171,7 +174,7 @@ TEST_F(RecordingFileSurvivalTest, AFullOrNearlyFullVolumeLeavesAFileThatPlays)
         const auto probed = survivalProbed(file);
         ASSERT_TRUE(probed) << "the file does not play";
         // A full disk loses the fragment it could not write and what the encoder still held.
-        EXPECT_NEAR(probed->seconds, recorded, c.stopAfterBytes ? 1.5 / kSurvivalFps : kSurvivalLoss) << "recorded " << recorded;
+        EXPECT_NEAR(probed->seconds, recorded, c.stopAfterBytes ? 1.5 / kSurvivalFps : kFullVolumeLoss) << "recorded " << recorded;
         // The fragment the disk cut short may list frames it could not hold.
         EXPECT_GE(probed->decodedFrames, int((probed->seconds - 0.6) * kSurvivalFps));
         EXPECT_TRUE(ffmpegMovieFileProbe().decodesVideoFrame(file));
