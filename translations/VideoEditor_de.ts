@@ -314,6 +314,11 @@
         <translation>Als Kopie speichern</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>Eine Kopie kann das bearbeitete Video nicht ersetzen. Wählen Sie einen anderen Namen oder verwenden Sie „Original ersetzen“.</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>Datei existiert bereits</translation>
@@ -569,6 +574,11 @@
         <translation>Datei konnte nicht vorbereitet werden: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>„%@“ kann nicht geöffnet werden: Der Index fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>Einzelbilder: %d</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>Videoexport fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>„%@“ konnte nicht in den Ordner „%@“ geschrieben werden: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>Die Videodatei hat sich geändert, seit sie im Editor geöffnet wurde. Öffnen Sie sie erneut, um die aktuelle Datei zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>Die Bearbeitung verlangt mehr vom Video, als die Datei enthält. Öffnen Sie das Video erneut, um es zu bearbeiten.</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

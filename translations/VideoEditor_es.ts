@@ -314,6 +314,11 @@
         <translation>Guardar como copia</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>Una copia no puede reemplazar el vídeo que se está editando. Elige otro nombre o usa «Reemplazar original».</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>El archivo ya existe</translation>
@@ -569,6 +574,11 @@
         <translation>No se pudo preparar el archivo: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>No se puede abrir «%@»: su índice falta o está dañado</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>Fotogramas: %d</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>Error al exportar el vídeo</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>No se pudo escribir «%@» en la carpeta «%@»: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>El archivo de vídeo ha cambiado desde que se abrió en el editor. Vuelve a abrirlo para editar el archivo actual.</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>La edición pide más del vídeo de lo que contiene el archivo. Vuelve a abrir el vídeo para editarlo.</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

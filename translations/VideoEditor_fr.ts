@@ -314,6 +314,11 @@
         <translation>Enregistrer une copie</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>Une copie ne peut pas remplacer la vidéo en cours de modification. Choisissez un autre nom ou utilisez « Remplacer l&apos;original ».</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>Le fichier existe déjà</translation>
@@ -569,6 +574,11 @@
         <translation>Impossible de préparer le fichier&#xa0;: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%@&#xa0;»&#xa0;: son index est manquant ou endommagé</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>Images&#xa0;: %d</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>Échec de l&apos;exportation vidéo</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>Impossible d&apos;écrire «&#xa0;%@&#xa0;» dans le dossier «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>Le fichier vidéo a changé depuis son ouverture dans l&apos;éditeur. Rouvrez-le pour modifier le fichier actuel.</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>La modification demande plus de vidéo que le fichier n&apos;en contient. Rouvrez la vidéo pour la modifier.</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

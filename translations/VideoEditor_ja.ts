@@ -314,6 +314,11 @@
         <translation>コピーとして保存</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>編集中のビデオをコピーで置き換えることはできません。別の名前を選ぶか、「元のファイルを置き換える」を使用してください。</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>ファイルはすでに存在します</translation>
@@ -569,6 +574,11 @@
         <translation>ファイルを準備できませんでした: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>“%@”を開けません: インデックスが見つからないか破損しています</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>%d フレーム</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>ビデオのエクスポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>“%@”をフォルダ“%@”に書き込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>エディタで開いた後にビデオファイルが変更されました。現在のファイルを編集するには、もう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>編集内容がファイルに含まれるビデオの長さを超えています。ビデオをもう一度開いて編集してください。</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

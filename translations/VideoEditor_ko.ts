@@ -314,6 +314,11 @@
         <translation>사본으로 저장</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>복사본으로 편집 중인 비디오를 대체할 수 없습니다. 다른 이름을 선택하거나 '원본 바꾸기'를 사용하세요.</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>파일이 이미 있음</translation>
@@ -569,6 +574,11 @@
         <translation>파일을 준비하지 못했습니다: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>“%@”을(를) 열 수 없습니다: 인덱스가 없거나 손상되었습니다</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>%d프레임</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>동영상 내보내기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>“%@”을(를) “%@” 폴더에 쓸 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>편집기에서 연 이후 비디오 파일이 변경되었습니다. 현재 파일을 편집하려면 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>편집 내용이 파일에 담긴 비디오보다 깁니다. 비디오를 다시 열어 편집하세요.</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

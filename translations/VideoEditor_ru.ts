@@ -314,6 +314,11 @@
         <translation>Сохранить как копию</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>Копия не может заменить редактируемое видео. Выберите другое имя или используйте «Заменить оригинал».</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>Файл уже существует</translation>
@@ -569,6 +574,11 @@
         <translation>Не удалось подготовить файл: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>Не удаётся открыть «%@»: индекс файла отсутствует или повреждён</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>Кадров: %d</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>Ошибка экспорта видео</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>Не удалось записать «%@» в папку «%@»: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>Видеофайл изменился с момента открытия в редакторе. Откройте его снова, чтобы редактировать текущий файл.</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>Правка требует больше видео, чем содержит файл. Откройте видео снова, чтобы отредактировать его.</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

@@ -314,6 +314,11 @@
         <translation>Lưu thành bản sao</translation>
     </message>
     <message>
+        <source>video-editor.copy-over-edited-video</source>
+        <comment>Video editor: why a copy is not saved when its chosen file is the video being edited</comment>
+        <translation>Bản sao không thể thay thế video đang được chỉnh sửa. Hãy chọn tên khác hoặc dùng Thay thế bản gốc.</translation>
+    </message>
+    <message>
         <source>video-editor.file-already-exists-title</source>
         <comment>Video editor: title of the alert when the destination file exists</comment>
         <translation>Tập tin đã tồn tại</translation>
@@ -569,6 +574,11 @@
         <translation>Không thể chuẩn bị tập tin: %@</translation>
     </message>
     <message>
+        <source>video-editor.file-cannot-be-opened</source>
+        <comment>Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name</comment>
+        <translation>Không thể mở “%@”: chỉ mục của tệp bị thiếu hoặc bị hỏng</translation>
+    </message>
+    <message>
         <source>video-editor.frames-count</source>
         <comment>Label showing the number of GIF frames. %d is the frame count.</comment>
         <translation>%d khung hình</translation>
@@ -674,6 +684,21 @@
         <source>video-export.export-failed</source>
         <comment>Video export error: the export fails</comment>
         <translation>Xuất video thất bại</translation>
+    </message>
+    <message>
+        <source>video-export.write-failed</source>
+        <comment>Video export error: the exported video could not be written; the first %@ is the file name, the second the folder&apos;s path, the third the system&apos;s reason</comment>
+        <translation>Không thể ghi “%@” vào thư mục “%@”: %@</translation>
+    </message>
+    <message>
+        <source>video-export.source-changed</source>
+        <comment>Video export error: the video file was replaced or rewritten after the editor opened it</comment>
+        <translation>Tệp video đã thay đổi kể từ khi được mở trong trình chỉnh sửa. Hãy mở lại để chỉnh sửa tệp hiện tại.</translation>
+    </message>
+    <message>
+        <source>video-export.range-past-end</source>
+        <comment>Video export error: the kept range of the edit runs past the end of the video file</comment>
+        <translation>Bản chỉnh sửa yêu cầu nhiều video hơn nội dung tệp có. Hãy mở lại video để chỉnh sửa.</translation>
     </message>
     <message>
         <source>zoom-compositor.no-video-track</source>

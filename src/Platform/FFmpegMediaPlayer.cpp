@@ -1,6 +1,7 @@
 #include "Platform/FFmpegMediaPlayer.h"
 
 #include "Platform/FFmpegApi.h"
+#include "Platform/FFmpegMovieInput.h"
 #include "Platform/PulseAudioPlaybackStream.h"
 
 #include <QFile>
@@ -134,6 +135,7 @@ public:
         if (m_video.index >= 0) {
             if (auto opened = openDecoder(m_video, *videoDecoder, 0); !opened)
                 return std::unexpected(u"The video could not be decoded (%1)."_s.arg(opened.error()));
+            m_orientation = movieDisplayOrientation(m_api, *m_video.stream);
         }
         // Every sound track, converted to the first one's rate.
         for (unsigned i = 0; i < m_format->nb_streams; ++i) {
@@ -288,7 +290,8 @@ public:
         return double(entry->timestamp) * av_q2d(m_video.stream->time_base) - m_origin;
     }
 
-    // `frame` as Format_RGB32 of its own size; null when it cannot be converted.
+    // `frame` as Format_RGB32, upright (the stream's display matrix applied, so a quarter turn
+    // swaps its sides); null when it cannot be converted.
     QImage picture(const AVFrame& frame)
     {
         m_scaler = m_api.sws_getCachedContext(m_scaler, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
@@ -317,6 +320,8 @@ public:
         const int strides[4] = {int(stride), 0, 0, 0};
         if (m_api.sws_scale(m_scaler, frame.data, frame.linesize, 0, frame.height, planes, strides) <= 0)
             return {};
+        if (!m_orientation.isIdentity())
+            return image.transformed(m_orientation);
         return image;
     }
 
@@ -471,6 +476,7 @@ private:
     SwsContext* m_colourScaler = nullptr;
     int m_colourSpace = -1;
     int m_fullRange = -1;
+    QTransform m_orientation;  // of the video stream's display matrix
     double m_origin = 0;
     double m_duration = 0;
     bool m_fileEnded = false;

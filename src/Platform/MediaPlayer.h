@@ -60,7 +60,8 @@ public:
     // Levels of single sound tracks; a track not named plays at 1, so an empty list plays every
     // track as recorded. Replaces the previous list; applied at once.
     virtual void setTrackVolumes(const std::vector<MediaTrackVolume>& volumes) = 0;
-    // The frame to show now; null before the first one is decoded.
+    // The frame to show now, upright (a rotation or mirroring the file records for its picture
+    // is applied); null before the first one is decoded.
     virtual QImage currentFrame() const = 0;
 
 signals:

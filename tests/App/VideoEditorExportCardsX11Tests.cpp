@@ -4,6 +4,7 @@
 #include "Features/VideoEditor/Components/VideoEditorExportCardValues.h"
 #include "Features/VideoEditor/Components/VideoEditorGIFSettingsPanel.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoExportSettingsPanel.h"
+#include "Features/VideoEditor/Services/VideoEditorExporter.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 #include "support/Session.h"
 #include "support/TestVideos.h"
@@ -229,6 +230,47 @@ TEST(VideoEditorExportCards, TheVideoCardWritesEachChoiceToTheState)
 
 // The GIF card over an animated GIF: its facts in the info tab, and a preset, Custom and a typed
 // width stored in the state with the GIF card's floor of 16.
+// With a canvas background the card shows the size the export writes, the padding on every side
+// of the picture included, and estimates the file for that size.
+TEST(VideoEditorExportCards, WithABackgroundTheCardShowsTheSizeWritten)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Recording.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 20, 10, QSize(320, 180)));
+    auto state = loadedVideoEditorState(path);
+    ASSERT_NE(state, nullptr);
+    auto* panel = new VideoExportSettingsPanel(*state);
+    auto window = exportCardsShow(panel, QSize(900, 300));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->estimatedFileSize() > 0; }, 5000));
+    const double originalEstimate = double(state->estimatedFileSize());  // 320 × 180
+    ExportSettings square = state->exportSettings();
+    square.dimensionPreset = ExportDimensionPreset::ratio1x1;
+    state->updateExportSettings(square);
+    EXPECT_EQ(panel->tabButton(VideoEditorExportInspectorTab::dimensions)->summary(), u"180 × 180 (1:1)"_s);
+
+    state->background().setBackgroundStyle(BackgroundStyle::gradient(GradientPreset::bluePurple));
+    state->background().setBackgroundPadding(24);
+    const QString shown = panel->tabButton(VideoEditorExportInspectorTab::dimensions)->summary();
+    EXPECT_EQ(panel->dimensionsContent()->resolutionBadge()->text(), shown);
+
+    const QString output = dir.filePath(u"Export.mp4"_s);
+    auto future = VideoEditorExporter::exportTrimmed(videoEditorExporterDependencies(), *state, output);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 120000));
+    ASSERT_TRUE(future.result()) << future.result().error().description().toStdString();
+    const QStringList written = TestVideos::probe(output, u"stream=width,height"_s).split(u'\n');
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written, (QStringList {u"228"_s, u"228"_s}));
+    EXPECT_EQ(shown, u"%1 × %2 (1:1)"_s.arg(written[0], written[1]));
+    // The estimate is the source's scaled by the written area.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::abs(double(state->estimatedFileSize()) / originalEstimate - (228.0 * 228) / (320.0 * 180)) < 0.01;
+    }, 5000)) << state->estimatedFileSize() << " of " << originalEstimate;
+}
+
 TEST(VideoEditorExportCards, TheGIFCardShowsTheGIFAndWritesItsSize)
 {
     DZ_REQUIRE_X11();

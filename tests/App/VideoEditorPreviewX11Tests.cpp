@@ -165,6 +165,51 @@ TEST(VideoEditorPreviewX11, PreviewShowsWhatTheExportWrites)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !section->zoomIndicator().text().has_value(); }, 3000));
 }
 
+// A clip turned a quarter by its display matrix plays upright: the player's first frame and the
+// preview hold its halves where ffmpeg, applying the matrix, puts them (one above the other).
+TEST(VideoEditorPreviewX11, ARotatedClipShowsUpright)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(u"portrait.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(clip, 320, 180, 10, 90));  // red left, blue right as stored
+    const QImage reference = previewExportedFrame(clip, 0, dir.filePath(u"reference.png"_s));
+    ASSERT_EQ(reference.size(), QSize(180, 320));
+    std::unique_ptr<VideoEditorState> state = loadedVideoEditorState(clip);
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->naturalSize(), QSizeF(180, 320));
+
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* section = new VideoEditorVideoPlayerSection(*state);
+    column->addWidget(section);
+    window.resize(400, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section->composedFrameCount() > 0; }, 10000));
+    const QImage frame = state->player().currentFrame();
+    EXPECT_EQ(frame.size(), QSize(180, 320));
+    const QImage shown = section->presentedFrame();
+    ASSERT_FALSE(shown.isNull());
+    previewKeepPicture(shown, dir, u"preview-rotated.png"_s);
+
+    // Which half a point of the picture lies in, by its colour; '?' for neither.
+    const auto half = [](const QImage& image, QPointF at) {
+        const QColor c = image.pixelColor(int(at.x() * (image.width() - 1)), int(at.y() * (image.height() - 1)));
+        return c.red() > 150 && c.blue() < 100 ? 'r' : c.blue() > 150 && c.red() < 100 ? 'b' : '?';
+    };
+    const QPointF above(0.5, 0.2), below(0.5, 0.8);
+    ASSERT_NE(half(reference, above), '?');
+    ASSERT_NE(half(reference, above), half(reference, below));
+    for (const QPointF at : {above, below}) {
+        EXPECT_EQ(half(frame, at), half(reference, at)) << at.y();
+        EXPECT_EQ(half(shown, at), half(reference, at)) << at.y();
+    }
+}
+
 // A GIF shows in its view, scaled to fit, and shows anew when a save replaced the file.
 TEST(VideoEditorPreviewX11, GIFShowsAndFollowsItsFile)
 {

@@ -5,6 +5,8 @@
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/VideoFrameReader.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
@@ -184,6 +186,8 @@ public:
     bool uploadActionEnabled = true;
     std::optional<QUuid> cardID;
     VideoEditorSaveFlow::ResizeGIF resizeGIF;
+    // The history hook in place of the event line, when set.
+    decltype(VideoEditorSaveFlow::Dependencies::updateHistoryFilePath) updateHistory;
     QWidget window;
     bool windowGone = false;
     std::unique_ptr<VideoEditorState> state;
@@ -208,7 +212,10 @@ public:
                                          : PosixReplacementFileSystem::shared()},
             .ensureExportDirectory = [this](const QString&) { return std::optional<QString>(exportFolder); },
             .isTempFile = [this](const QString& path) { return path.startsWith(captures + u'/'); },
-            .updateHistoryFilePath = [this](const QString& from, const QString& to) { events << u"history:"_s + from + u" -> "_s + to; },
+            .updateHistoryFilePath = updateHistory ? updateHistory
+                                                   : [this](const QString& from, const QString& to, std::optional<double>) {
+                                                         events << u"history:"_s + from + u" -> "_s + to;
+                                                     },
             .copyEditedCaptureIfEnabled = [this](const QString& path) { events << u"clipboard:"_s + path; },
             .deleteRecordingMetadata = [this](const QString& path) { events << u"metadata:"_s + path; },
             .dismissCard = [this](const QUuid&) { events << u"dismiss"_s; },
@@ -258,6 +265,17 @@ bool saveEditedClip(SaveRig& rig, const QString& path, int frames = 20)
 double saveProbedSeconds(const QString& path)
 {
     return TestVideos::probe(path, u"format=duration"_s).toDouble();
+}
+
+// The number a frame-counter clip shows at `seconds`; -1 when no frame is read there.
+int saveFrameShown(const QString& path, double seconds)
+{
+    const double times[] = {seconds};
+    const auto frames = VideoFrameReader::ffmpeg().readFrames(path, times, 0, QSize(64, 48));
+    if (!frames || frames->empty() || !frames->front())
+        return -1;
+    const QImage& frame = *frames->front();
+    return TestVideos::frameCounterIndex(frame.pixel(frame.width() / 2, frame.height() / 2));
 }
 
 } // namespace
@@ -700,4 +718,129 @@ TEST(VideoEditorSave, AnErrorWithoutAWindowIsOnlyLogged)
     rig.flow->showExportError({u"Test"_s, 7, u"the disk is full"_s, {}});
     EXPECT_TRUE(rig.dialogs.alerts.isEmpty());
     EXPECT_TRUE(rig.logged(u"Export error shown to user: the disk is full"_s));
+}
+
+// Renamed in the toolbar, the video is what every later save reads, also once another file has
+// taken its old name: 0.5–1.5 s of the renamed 2 s clip, its frames 5 to 14, and the newcomer left
+// as it was. A file put in the renamed one's place is not the video the editor shows: the save
+// is refused and writes nothing.
+TEST(VideoEditorSave, ARenamedVideoIsTheOneSaved)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    enum class Then { nothing, newcomerAtTheOldName, replacedUnderTheNewName };
+    const struct {
+        const char* name;
+        Then then;
+        int answer;  // Replace Original or Save as Copy
+    } cases[] = {
+        {"replace", Then::nothing, 0},
+        {"a newcomer, then replace", Then::newcomerAtTheOldName, 0},
+        {"a newcomer, then a copy", Then::newcomerAtTheOldName, 1},
+        {"replaced, then a copy", Then::replacedUnderTheNewName, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveRig rig;
+        const QString oldName = rig.dir.filePath(u"a.mp4"_s);
+        const QString renamed = rig.dir.filePath(u"b.mp4"_s);
+        const QString copy = rig.dir.filePath(u"copy.mp4"_s);
+        ASSERT_TRUE(TestVideos::writeFrameCounterVideo(oldName, 20, 10));
+        rig.state = loadedVideoEditorState(oldName);
+        ASSERT_TRUE(rig.state);
+        ASSERT_TRUE(rig.state->renameFile(u"b"_s));
+        if (c.then == Then::newcomerAtTheOldName) {
+            ASSERT_TRUE(TestVideos::writeFrameCounterVideo(oldName, 5, 10));
+        } else if (c.then == Then::replacedUnderTheNewName) {
+            const QString other = rig.dir.filePath(u"other.mp4"_s);
+            ASSERT_TRUE(TestVideos::writeFrameCounterVideo(other, 20, 10));
+            ASSERT_TRUE(QFile::remove(renamed) && QFile::rename(other, renamed));
+        }
+        rig.state->setTrimStart(editorSeconds(0.5), true);
+        rig.state->setTrimEnd(editorSeconds(1.5), true);
+        rig.make();
+        rig.dialogs.alertAnswers = {c.answer};
+        rig.dialogs.panelAnswers = {copy};
+        ASSERT_TRUE(rig.save());
+
+        if (c.then == Then::replacedUnderTheNewName) {
+            ASSERT_EQ(rig.dialogs.alerts.size(), 2);
+            EXPECT_EQ(rig.dialogs.alerts[1].informativeText,
+                      VideoEditorExporter::description(VideoEditorExporter::ExportError::sourceChanged));
+            EXPECT_FALSE(QFile::exists(copy));
+            EXPECT_TRUE(rig.state->hasUnsavedChanges());
+            continue;
+        }
+        EXPECT_EQ(rig.dialogs.alerts.size(), 1) << rig.events.join(u'\n').toStdString();
+        const QString saved = c.answer == 0 ? renamed : copy;
+        EXPECT_NEAR(saveProbedSeconds(saved), 1.0, 0.15);
+        EXPECT_EQ(saveFrameShown(saved, 0.05), 5);
+        EXPECT_EQ(saveFrameShown(saved, 0.95), 14);
+        if (c.then == Then::newcomerAtTheOldName)
+            EXPECT_NEAR(saveProbedSeconds(oldName), 0.5, 0.1);
+    }
+}
+
+// "Save as Copy" onto the video being edited is refused with its reason, the video kept; the
+// next save reads it as it was: 0.5–1.5 s, frames 5 to 14, nothing filled in.
+TEST(VideoEditorSave, ACopyOverTheEditedVideoIsRefused)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    SaveRig rig;
+    const QString source = rig.dir.filePath(u"Demo.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeFrameCounterVideo(source, 20, 10));
+    rig.state = loadedVideoEditorState(source);
+    ASSERT_TRUE(rig.state);
+    rig.state->setTrimStart(editorSeconds(0.5), true);
+    rig.state->setTrimEnd(editorSeconds(1.5), true);
+    rig.make();
+    rig.dialogs.alertAnswers = {1};  // Save as Copy
+    rig.dialogs.panelAnswers = {source};
+    ASSERT_TRUE(rig.save());
+    ASSERT_EQ(rig.dialogs.alerts.size(), 2);
+    EXPECT_EQ(rig.dialogs.alerts[1].message, L10n::VideoEditor::exportFailedTitle());
+    EXPECT_EQ(rig.dialogs.alerts[1].informativeText, L10n::VideoEditor::copyOverEditedVideo());
+    EXPECT_NEAR(saveProbedSeconds(source), 2.0, 0.15);
+    EXPECT_TRUE(rig.state->hasUnsavedChanges());
+    EXPECT_FALSE(rig.state->isExporting());
+
+    const QString copy = rig.dir.filePath(u"Demo_trimmed.mp4"_s);
+    rig.dialogs.alertAnswers = {1};
+    rig.dialogs.panelAnswers = {copy};
+    ASSERT_TRUE(rig.save());
+    EXPECT_NEAR(saveProbedSeconds(copy), 1.0, 0.15);
+    EXPECT_EQ(saveFrameShown(copy, 0.05), 5);
+    EXPECT_EQ(saveFrameShown(copy, 0.95), 14);
+}
+
+// A temporary recording trimmed from 2 s to 1 s and saved: its history record, as App wires the
+// history, names the saved file with that file's length and size.
+TEST(VideoEditorSave, TheHistoryRecordTakesTheSavedLengthAndSize)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    SaveRig rig;
+    const QString source = rig.captures + u"/Recording.mp4"_s;
+    ASSERT_TRUE(saveEditedClip(rig, source));
+    CaptureHistoryStore& history = CaptureHistoryStore::shared();
+    history.addCapture(source, CaptureHistoryType::video, 2.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history.hasRecord(source); }, 5000));
+    rig.updateHistory = videoEditorSaveFlowDependencies().updateHistoryFilePath;
+    rig.make();
+    ASSERT_TRUE(rig.save());
+
+    const QString destination = rig.exportFolder + u"/Recording.mp4"_s;
+    const std::optional<QList<CaptureHistoryRecord>> records = history.readRecords();
+    ASSERT_TRUE(records);
+    const auto record = std::ranges::find(*records, destination, &CaptureHistoryRecord::filePath);
+    ASSERT_NE(record, records->end());
+    ASSERT_TRUE(record->duration);
+    EXPECT_NEAR(*record->duration, saveProbedSeconds(destination), 0.01);
+    EXPECT_NEAR(*record->duration, 1.0, 0.15);
+    EXPECT_EQ(record->fileSize, QFileInfo(destination).size());
+    history.removeByFilePath(destination);
 }

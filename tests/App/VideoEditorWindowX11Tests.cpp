@@ -23,11 +23,16 @@
 #include "support/X11WindowFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -116,7 +121,7 @@ struct VideoEditorWindowRig {
             .exporter = videoEditorExporterDependencies(),
             .ensureExportDirectory = [](const QString&) { return std::optional<QString>(); },
             .isTempFile = [](const QString&) { return false; },
-            .updateHistoryFilePath = [](const QString&, const QString&) {},
+            .updateHistoryFilePath = [](const QString&, const QString&, std::optional<double>) {},
             .copyEditedCaptureIfEnabled = [](const QString&) {},
             .deleteRecordingMetadata = [](const QString&) {},
             .dismissCard = [](const QUuid&) {},
@@ -320,6 +325,51 @@ TEST(VideoEditorWindowX11, ACleanEditorClosesWithoutAsking)
     EXPECT_TRUE(rig.dialogs.shown.empty());
     EXPECT_TRUE(controller->window()->isClosed());
     EXPECT_FALSE(controller->state()->playbackState().isPlaying());
+}
+
+// A recording cut off before its index was written: the editor says the file cannot be opened,
+// naming it, offers no save over it, and closes.
+TEST(VideoEditorWindowX11, AVideoWithoutItsIndexIsReportedAndItsEditorCloses)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    VideoEditorWindowRig rig;
+    const QString clip = windowRigClip(dir, u"clip.mp4"_s);
+    QFile cut(clip);
+    ASSERT_TRUE(cut.resize(cut.size() * 6 / 10));  // the index ("moov") is written last
+    const qint64 cutSize = QFileInfo(clip).size();
+    VideoEditorWindowController* controller = nullptr;
+    bool offeredSave = false;
+    rig.dialogs.onShown = [&](const ScriptedWindowDialogs::Shown& shown) {
+        if (shown.alert && shown.alert->message == L10n::VideoEditor::saveEditedVideoTitle())
+            offeredSave = true;
+        if (!shown.errorMessage.isEmpty() && controller)
+            controller->showSaveConfirmation();  // Convert, clicked while the message shows
+    };
+
+    QElapsedTimer opened;
+    opened.start();
+    ASSERT_TRUE(rig.manager->openEditor(clip, std::nullopt));
+    controller = rig.manager->windowControllers().value(0);
+    ASSERT_TRUE(controller);
+    VideoEditorWindow* const shownOver = controller->window();
+    const QPointer<VideoEditorWindow> window = shownOver;
+    const auto reported = [&] {
+        return std::ranges::any_of(rig.dialogs.shown, [](const auto& shown) { return !shown.errorMessage.isEmpty(); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(reported, 2000 - int(std::min<qint64>(opened.elapsed(), 2000))));
+    const auto error = std::ranges::find_if(rig.dialogs.shown, [](const auto& shown) { return !shown.errorMessage.isEmpty(); });
+    EXPECT_EQ(error->errorMessage, L10n::VideoEditor::invalidFileTitle());
+    EXPECT_EQ(error->errorText, L10n::VideoEditor::fileCannotBeOpened(u"clip.mp4"_s));
+    EXPECT_TRUE(error->errorText.contains(u"clip.mp4"_s));
+    EXPECT_EQ(error->window, shownOver);
+    EXPECT_FALSE(offeredSave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.manager->hasOpenWindows(); }, 5000));
+    EXPECT_TRUE(!window || window->isClosed());
+    EXPECT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(QFileInfo(clip).size(), cutSize);  // left as it was
 }
 
 // The process's task-bar policy: an editor puts the application in the task bar, and closing it

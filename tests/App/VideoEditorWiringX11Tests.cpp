@@ -13,11 +13,16 @@
 #include "support/Session.h"
 #include "support/TestVideos.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +190,30 @@ TEST(VideoEditorWiring, AnEditExportsThroughTheProcesssPipeline)
     ASSERT_TRUE(outcome) << outcome.error().description();
     EXPECT_NEAR(TestVideos::probe(output, u"format=duration"_s).toDouble(), 2, 0.15);
     EXPECT_EQ(TestVideos::probe(output, u"stream=codec_type"_s).split(u'\n').count(u"audio"_s), 1);
+}
+
+// An export whose file cannot be written says which file and which folder, and why.
+TEST(VideoEditorWiring, AFailedWriteNamesTheFileAndItsFolder)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Recording.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 20, 10, QSize(160, 90)));
+    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    ASSERT_TRUE(load(*state));
+    const QString folder = dir.filePath(u"Gone"_s);  // no such folder: nothing can be written there
+
+    auto future = VideoEditorExporter::exportTrimmed(videoEditorExporterDependencies(), *state, folder + u"/Edited.mp4"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 120000));
+    const auto outcome = future.result();
+    ASSERT_FALSE(outcome);
+    const QString text = outcome.error().description();
+    EXPECT_TRUE(text.contains(u"Edited.mp4"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(std::generic_category().message(ENOENT)))) << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // The background panel as App wires it works with the wallpaper library and custom colours the

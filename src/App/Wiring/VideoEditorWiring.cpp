@@ -29,6 +29,7 @@
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -92,8 +93,16 @@ VideoEditorState::Dependencies videoEditorStateDependencies(const PlatformServic
         },
         .readFacts = [](const QString& path) -> std::expected<VideoEditorAssetFacts, VideoEditorAssetError> {
             auto facts = VideoFrameReader::ffmpeg().readFacts(path);
-            if (!facts)
-                return std::unexpected(VideoEditorAssetError {facts.error().description()});
+            if (!facts) {
+                // A file that is there and readable but no movie the reader takes (a recording
+                // cut off before its index was written) is unreadable; anything else is told as is.
+                const VideoFrameErrorCode code = facts.error().code;
+                const bool unreadable = (code == VideoFrameErrorCode::openFailed || code == VideoFrameErrorCode::noDuration)
+                    && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
+                return std::unexpected(VideoEditorAssetError {
+                    facts.error().description(),
+                    unreadable ? VideoEditorAssetError::Kind::unreadable : VideoEditorAssetError::Kind::other});
+            }
             VideoEditorAssetFacts out;
             out.durationSeconds = facts->durationSeconds;
             if (facts->displaySize)
@@ -153,7 +162,9 @@ VideoEditorSaveFlow::Dependencies videoEditorSaveFlowDependencies()
             return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt);
         },
         .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
-        .updateHistoryFilePath = [](const QString& from, const QString& to) { CaptureHistoryStore::shared().updateFilePath(from, to); },
+        .updateHistoryFilePath = [](const QString& from, const QString& to, std::optional<double> duration) {
+            CaptureHistoryStore::shared().updateSavedFile(from, to, duration);
+        },
         .copyEditedCaptureIfEnabled = [](const QString& path) {
             PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::recording, QUrl::fromLocalFile(path));
         },

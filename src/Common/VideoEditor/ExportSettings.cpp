@@ -154,6 +154,11 @@ QSizeF ExportSettings::exportSize(QSizeF sourceSize) const
     return VideoEditorExportLayout::evenSize(QSizeF(sourceSize.width() * factor, sourceSize.height() * factor));
 }
 
+QSizeF ExportSettings::outputSize(QSizeF sourceSize, bool hasBackground, double backgroundPadding) const
+{
+    return VideoEditorExportLayout::paddedCanvasSize(exportSize(sourceSize), hasBackground, backgroundPadding);
+}
+
 QRectF ExportSettings::videoContentRect(QSizeF sourceSize) const
 {
     return VideoEditorExportLayout::aspectFitRect(sourceSize, exportSize(sourceSize));

@@ -62,9 +62,7 @@ std::int64_t calculateEstimatedFileSize(const ExportSizeEstimateInput& input)
     if (!(input.duration > 0))
         return 0;
     const double trimmed = input.trimEnd - input.trimStart;
-    QSizeF exported = settings.exportSize(input.naturalSize);
-    if (input.hasBackground && input.backgroundPadding > 0)
-        exported += QSizeF(2 * input.backgroundPadding, 2 * input.backgroundPadding);
+    const QSizeF exported = settings.outputSize(input.naturalSize, input.hasBackground, input.backgroundPadding);
     const double audioFactor = settings.audioMode == AudioExportMode::mute ? 0.9 : 1.0;
     const double estimate = (trimmed / input.duration) * fileSize * pixelRatio(exported, input.naturalSize)
         * double(bitrateMultiplier(settings.quality)) * audioFactor;

@@ -54,6 +54,13 @@ std::optional<QString> aspectRatioString(QSizeF size)
     return QStringLiteral("%1:%2").arg(width / divisor).arg(height / divisor);
 }
 
+QSizeF paddedCanvasSize(QSizeF pictureSize, bool hasBackground, double padding)
+{
+    if (!hasBackground || !(padding > 0))
+        return pictureSize;
+    return pictureSize.grownBy({padding, padding, padding, padding});
+}
+
 QSizeF aspectRatioCanvasSize(QSizeF sourceSize, QSizeF aspectRatio)
 {
     if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !(aspectRatio.width() > 0) || !(aspectRatio.height() > 0))

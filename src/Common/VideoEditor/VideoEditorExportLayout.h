@@ -19,6 +19,11 @@ std::optional<QString> aspectRatioString(QSizeF size);
 // The zero size when any side of either size is not positive.
 QSizeF aspectRatioCanvasSize(QSizeF sourceSize, QSizeF aspectRatio);
 
+// The written frame around a picture of `pictureSize`: grown by `padding` on every side when a
+// background is drawn around the picture (`hasBackground`, with a padding above 0), else the
+// picture's size. Unrounded; the export writes it rounded to whole pixels.
+QSizeF paddedCanvasSize(QSizeF pictureSize, bool hasBackground, double padding);
+
 // The source fitted into the container and centred, unrounded. With a side that is not positive,
 // the whole container at the origin.
 QRectF aspectFitRect(QSizeF sourceSize, QSizeF containerSize);

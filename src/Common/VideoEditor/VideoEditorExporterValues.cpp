@@ -10,6 +10,8 @@ QString description(ExportError error)
     switch (error) {
     case ExportError::sessionCreationFailed: return L10n::VideoExport::sessionCreationFailed();
     case ExportError::exportFailed: return L10n::VideoExport::exportFailed();
+    case ExportError::sourceChanged: return L10n::VideoExport::sourceChanged();
+    case ExportError::rangePastEnd: return L10n::VideoExport::rangePastEnd();
     }
     return L10n::VideoExport::exportFailed();
 }

@@ -16,6 +16,8 @@ namespace VideoEditorExporter {
 enum class ExportError {
     sessionCreationFailed,  // the export could not be set up
     exportFailed,           // the export ran and gave no file
+    sourceChanged,          // the input is no longer the file the editor opened
+    rangePastEnd,           // the kept range runs past the end of the input
 };
 // The user-facing text of the error.
 QString description(ExportError error);

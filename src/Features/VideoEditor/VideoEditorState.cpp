@@ -8,6 +8,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/CNumberText.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QStringList>
 #include <QtConcurrentRun>
@@ -44,6 +45,7 @@ VideoEditorState::VideoEditorState(Dependencies dependencies, const QString& url
     if (!m_file->isGIF())
         metadata = m_recordingInfo->loadRecordingMetadata(url, originalURL);
     m_assetURL = VideoEditorRecordingInfo::editorAssetURL(url, metadata);
+    m_assetIdentity = VideoEditorSourceIdentity::of(m_assetURL);
 
     m_timeline = std::make_unique<VideoEditorTimeline>(VideoEditorTimeline::Dependencies {
         m_deps.logger,
@@ -80,6 +82,14 @@ VideoEditorState::~VideoEditorState()
 void VideoEditorState::setupChangeTracking()
 {
     connect(m_file.get(), &VideoEditorFile::isRenamingFileChanged, this, &VideoEditorState::renamingFileChanged);
+    // The asset is the edited file itself unless the recording keeps its sound apart: then it
+    // moves with it, so that loading and exporting read the file under its new name.
+    connect(m_file.get(), &VideoEditorFile::sourceURLChanged, this,
+            [this, previous = m_file->sourceURL()](const QString& url) mutable {
+                if (QDir::cleanPath(m_assetURL) == QDir::cleanPath(previous))
+                    m_assetURL = url;
+                previous = url;
+            });
     const auto trimOrMute = [this] {
         // Loading assigns the trim of the loaded file; the comparison follows once it is done.
         if (m_isLoading)
@@ -179,6 +189,7 @@ void VideoEditorState::discardUnsavedChanges()
 void VideoEditorState::loadMetadata(std::function<void()> done)
 {
     m_isLoading = true;
+    m_loadError.reset();
     if (isGIF()) {
         m_recordingInfo->clear();
     } else {
@@ -246,6 +257,7 @@ void VideoEditorState::applyGIFFacts(const GIFFacts& facts)
 void VideoEditorState::applyFacts(const std::expected<VideoEditorAssetFacts, VideoEditorAssetError>& facts)
 {
     if (!facts) {
+        m_loadError = facts.error();
         m_deps.logger.logError(DiagnosticLogCategory::editor, facts.error(), u"Failed to load video metadata"_s);
         std::printf("Failed to load video metadata: %s\n", qPrintable(facts.error().description()));
         std::fflush(stdout);
@@ -311,6 +323,12 @@ bool VideoEditorState::isAutoZoomActiveAtCurrentTime() const
     const auto active = ZoomCalculator::activeSegment(m_playback->playbackState().currentTime().seconds(),
                                                       std::span<const ZoomSegment>(segments.constData(), segments.size()));
     return active && active->zoomType == ZoomType::auto_;
+}
+
+QSizeF VideoEditorState::exportOutputSize() const
+{
+    const bool hasBackground = !isGIF() && !(m_background->backgroundStyle() == BackgroundStyle::none());
+    return m_exportOptions->exportSettings().outputSize(m_naturalSize, hasBackground, m_background->backgroundPadding());
 }
 
 std::int64_t VideoEditorState::calculateEstimatedFileSize() const

@@ -13,6 +13,7 @@
 #include "Features/VideoEditor/VideoEditorRecordingInfo.h"
 #include "Features/VideoEditor/VideoEditorTimeline.h"
 #include "Features/VideoEditor/Services/GIFResizer.h"
+#include "Features/VideoEditor/Services/VideoEditorSourceIdentity.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -42,9 +43,12 @@ struct VideoEditorAssetFacts {
     std::vector<int> audioTrackIDs;
 };
 
-// Why the facts of a video could not be read, for the log.
+// Why the facts of a video could not be read, for the log; `unreadable` when the file is there
+// but is no movie that can be read (its index missing or damaged, as in a cut-off recording).
 struct VideoEditorAssetError {
+    enum class Kind { unreadable, other };
     QString message;
+    Kind kind = Kind::other;
     QString description() const { return message; }
 };
 
@@ -99,7 +103,11 @@ public:
     // --- the file and what was loaded from it
     const QString& sourceURL() const { return m_file->sourceURL(); }
     const QString& originalURL() const { return m_file->originalURL(); }
+    // The file the player and the exports read; follows a rename of the edited file.
     const QString& assetURL() const { return m_assetURL; }
+    // What the asset file was when the editor opened it (none when it could not be read then):
+    // an export refuses an asset that is no longer that file.
+    const std::optional<VideoEditorSourceIdentity>& assetIdentity() const { return m_assetIdentity; }
     bool isGIF() const { return m_file->isGIF(); }
     MediaTime duration() const { return m_timeline->duration(); }
     QSizeF naturalSize() const { return m_naturalSize; }
@@ -110,6 +118,8 @@ public:
     // picture size and the audio roles; `done` runs on the GUI thread when they are in place.
     void loadMetadata(std::function<void()> done = {});
     bool isLoading() const { return m_isLoading; }
+    // Why the last loadMetadata() of a video read nothing; none before it ends and after a success.
+    const std::optional<VideoEditorAssetError>& loadError() const { return m_loadError; }
     // The strip of frames of the loaded video.
     void extractFrames();
 
@@ -182,6 +192,9 @@ public:
     void recalculateEstimatedFileSize() { m_exportOptions->recalculateEstimatedFileSize(); }
     // The estimate of the current edit, now.
     std::int64_t calculateEstimatedFileSize() const;
+    // The pixel size of the frame an export writes now: the export size with the canvas padding
+    // around it when a background is drawn.
+    QSizeF exportOutputSize() const;
     QString fileSizeString() const { return m_file->fileSizeString(); }
 
     // --- the file
@@ -263,6 +276,7 @@ private:
     Dependencies m_deps;
     std::unique_ptr<VideoEditorFile> m_file;
     QString m_assetURL;
+    std::optional<VideoEditorSourceIdentity> m_assetIdentity;
     std::unique_ptr<VideoEditorRecordingInfo> m_recordingInfo;
     std::unique_ptr<VideoEditorTimeline> m_timeline;
     std::unique_ptr<VideoEditorPlayback> m_playback;
@@ -291,6 +305,7 @@ private:
     Snapshot m_saved;
     bool m_hasUnsavedChanges = false;
     bool m_isLoading = false;
+    std::optional<VideoEditorAssetError> m_loadError;
     QList<ZoomSegment> m_trackedZoomSegments;
     QList<SpeedSegment> m_trackedSpeedSegments;
     std::unique_ptr<QFutureWatcherBase> m_loadWatcher;

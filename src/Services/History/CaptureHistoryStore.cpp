@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
@@ -454,6 +455,38 @@ int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
         DiagnosticContext context = names;
         context.insert(u"recordCount"_s, QString::number(*updated));
         m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history file paths updated after move"_s, context);
+    }
+    return *updated;
+}
+
+int CaptureHistoryStore::updateSavedFile(const QString& from, const QString& to, std::optional<double> duration)
+{
+    auto pool = requireDatabase(u"update capture history saved file");
+    if (!pool)
+        return 0;
+    const qint64 size = currentFileSize(to);
+    auto updated = pool->write([&](SQLite::Database& db) {
+        SQLite::Statement q(db,
+            R"(UPDATE "captureHistoryRecord" SET "filePath" = ?, "fileName" = ?, "fileSize" = ?, )"
+            R"("duration" = COALESCE(?, "duration") WHERE "filePath" = ?)");
+        DatabaseValue::bind(q, 1, to);
+        DatabaseValue::bind(q, 2, lastPathComponent(to));
+        DatabaseValue::bind(q, 3, size);
+        DatabaseValue::bind(q, 4, duration && std::isfinite(*duration) && *duration >= 0 ? duration : std::nullopt);
+        DatabaseValue::bind(q, 5, from);
+        return q.exec();
+    });
+    const DiagnosticContext names {{u"oldFileName"_s, lastPathComponent(from)}, {u"newFileName"_s, lastPathComponent(to)}};
+    if (!updated) {
+        qCCritical(lcCaptureHistoryStore, "Failed to update saved file: %s", qUtf8Printable(updated.error().description()));
+        m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history saved file update failed"_s, names);
+        return 0;
+    }
+    if (*updated > 0) {
+        DiagnosticContext context = names;
+        context.insert(u"recordCount"_s, QString::number(*updated));
+        context.insert(u"fileSize"_s, QString::number(size));
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records updated after save"_s, context);
     }
     return *updated;
 }

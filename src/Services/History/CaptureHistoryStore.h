@@ -100,6 +100,9 @@ public:
     void removeByFilePath(const QString& filePath);
     // Points the records of a moved file at its new path and name; the number of rows changed.
     int updateFilePath(const QString& from, const QString& to);
+    // After the file was saved as `to` with new content: the records of `from` name it and take its
+    // current size and, when given, `duration` (seconds); the number of rows changed.
+    int updateSavedFile(const QString& from, const QString& to, std::optional<double> duration);
     // After the file was rewritten: its records take its current size and lose their thumbnail
     // path, their cached thumbnails are removed and "captureHistoryFileDidChange" is posted.
     // The ids of the rows changed; empty when none (nothing removed or posted).

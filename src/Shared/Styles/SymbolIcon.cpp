@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QTransform>
 
 #include <array>
 #include <mutex>
@@ -17,6 +20,8 @@ namespace {
 struct SymbolEntry {
     QStringView symbol;
     QStringView themeName;
+    // Quarter turns clockwise the theme's drawing is shown at.
+    int quarterTurns = 0;
 };
 
 // Symbol name → Breeze icon name.
@@ -144,7 +149,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"rectangle", u"draw-rectangle"},
     SymbolEntry{u"oval", u"draw-ellipse"},
     SymbolEntry{u"line.diagonal", u"draw-line"},
-    SymbolEntry{u"arrow.up.right", u"draw-arrow-forward"},
+    SymbolEntry{u"arrow.up.right", u"draw-arrow"},
     SymbolEntry{u"textformat", u"draw-text"},
     SymbolEntry{u"number.circle", u"format-list-ordered"},
     SymbolEntry{u"mosaic", u"blurimage"},
@@ -317,16 +322,85 @@ constexpr std::array kSymbols{
     // The player's transport and its status badges.
     SymbolEntry{u"backward.fill", u"media-seek-backward"},
     SymbolEntry{u"forward.fill", u"media-seek-forward"},
-    // The video editor's zoom settings. Breeze has no diagonal arrows: the centre presets point
-    // left or right and carry their corner in the tooltip.
+    // The video editor's zoom settings. Breeze's one diagonal arrow points up and right; the
+    // other corners of the centre presets are that arrow turned.
     SymbolEntry{u"hand.tap", u"input-mouse-click-left"},
     SymbolEntry{u"camera.metering.center.weighted", u"crosshairs"},
-    SymbolEntry{u"arrow.up.left", u"draw-arrow-back"},
-    SymbolEntry{u"arrow.down.left", u"draw-arrow-back"},
-    SymbolEntry{u"arrow.down.right", u"draw-arrow-forward"},
+    SymbolEntry{u"arrow.up.left", u"draw-arrow", 3},
+    SymbolEntry{u"arrow.down.left", u"draw-arrow", 2},
+    SymbolEntry{u"arrow.down.right", u"draw-arrow", 1},
     // The video editor's toolbar.
     SymbolEntry{u"sidebar.right", u"sidebar-collapse-right"},
 };
+
+const SymbolEntry* symbolEntry(QStringView symbol)
+{
+    for (const auto& entry : kSymbols) {
+        if (entry.symbol == symbol)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Another icon's drawing turned by quarter turns clockwise, at every size, mode and state.
+class TurnedIconEngine final : public QIconEngine {
+public:
+    TurnedIconEngine(QIcon icon, int quarterTurns) : m_icon(std::move(icon)), m_turns(((quarterTurns % 4) + 4) % 4) {}
+
+    QIconEngine* clone() const override { return new TurnedIconEngine(m_icon, m_turns); }
+    QString key() const override { return u"TurnedIconEngine"_s; }
+    QString iconName() override { return m_icon.name(); }
+    bool isNull() override { return m_icon.isNull(); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes = m_icon.availableSizes(mode, state);
+        if (m_turns % 2)
+            for (QSize& size : sizes)
+                size.transpose();
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize actual = m_icon.actualSize(m_turns % 2 ? size.transposed() : size, mode, state);
+        return m_turns % 2 ? actual.transposed() : actual;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return turned(m_icon.pixmap(m_turns % 2 ? size.transposed() : size, scale, mode, state));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap shown = scaledPixmap(rect.size(), mode, state, scale);
+        const QSizeF size = shown.deviceIndependentSize();
+        painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+    }
+
+private:
+    QPixmap turned(const QPixmap& pixmap) const
+    {
+        if (pixmap.isNull() || m_turns == 0)
+            return pixmap;
+        QPixmap out = pixmap.transformed(QTransform().rotate(90.0 * m_turns));
+        out.setDevicePixelRatio(pixmap.devicePixelRatio());
+        return out;
+    }
+
+    QIcon m_icon;
+    int m_turns;
+};
+
+QIcon turnedAsListed(QIcon icon, QStringView symbol)
+{
+    const SymbolEntry* entry = symbolEntry(symbol);
+    if (!entry || entry->quarterTurns == 0 || icon.isNull())
+        return icon;
+    return QIcon(new TurnedIconEngine(std::move(icon), entry->quarterTurns));
+}
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
 // sets none (no platform theme: the XDG icon folders are then not searched either).
@@ -372,10 +446,8 @@ QString oneColourFile(const QString& iconName)
 
 std::optional<QString> SymbolIcon::themeName(const QString& symbol)
 {
-    for (const auto& entry : kSymbols) {
-        if (entry.symbol == symbol)
-            return entry.themeName.toString();
-    }
+    if (const SymbolEntry* entry = symbolEntry(symbol))
+        return entry->themeName.toString();
     return std::nullopt;
 }
 
@@ -390,7 +462,7 @@ QIcon SymbolIcon::named(const QString& symbol)
     const std::optional<QString> name = themeName(symbol);
     if (!name)
         qCWarning(lcSymbolIcon) << "No icon for the symbol" << symbol << "- showing a generic one";
-    return QIcon::fromTheme(name.value_or(fallbackThemeName()));
+    return turnedAsListed(QIcon::fromTheme(name.value_or(fallbackThemeName())), symbol);
 }
 
 QIcon SymbolIcon::oneColour(const QString& symbol)
@@ -402,5 +474,5 @@ QIcon SymbolIcon::oneColour(const QString& symbol)
     auto file = files.constFind(themed.name());
     if (file == files.cend())
         file = files.insert(themed.name(), oneColourFile(themed.name()));
-    return file->isEmpty() ? themed : QIcon(*file);
+    return file->isEmpty() ? themed : turnedAsListed(QIcon(*file), symbol);
 }

@@ -6,7 +6,9 @@
 #include <optional>
 
 // Icons named by symbol names ("info.circle.fill"), drawn from the Breeze icon theme through
-// one table. A name without an entry gets a generic icon and a warning in the log.
+// one table; a row may show its theme icon turned by quarter turns (the diagonal arrows are
+// Breeze's one diagonal arrow turned). A name without an entry gets a generic icon and a
+// warning in the log.
 class SymbolIcon {
 public:
     static QIcon named(const QString& symbol);

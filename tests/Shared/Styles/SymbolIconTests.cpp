@@ -1,8 +1,14 @@
 #include "Shared/Styles/SymbolIcon.h"
 
 #include "Common/Components/AppToastLayout.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ranges>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,4 +47,51 @@ TEST(SymbolIcon, AnUnknownNameGetsTheGenericIconAndAWarning)
     EXPECT_FALSE(icon.isNull());
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains(u"sparkles.rectangle.stack"_s));
+}
+
+// The four corner arrows (the zoom centre presets) are four different drawings, each with its
+// head in its own corner: along the arrow's diagonal, the end towards that corner is the wide one.
+TEST(SymbolIcon, TheCornerArrowsPointToTheirCorners)
+{
+    struct Corner {
+        const char16_t* symbol;
+        int right;  // +1 towards the right, -1 towards the left
+        int down;   // +1 towards the bottom, -1 towards the top
+    };
+    const Corner corners[] = {
+        {u"arrow.up.left", -1, -1},
+        {u"arrow.up.right", 1, -1},
+        {u"arrow.down.left", -1, 1},
+        {u"arrow.down.right", 1, 1},
+    };
+    QList<QImage> drawn;
+    for (const Corner& corner : corners) {
+        const QString symbol = QString::fromUtf16(corner.symbol);
+        const QImage image = tintedSymbol(symbol, 22, Qt::black, 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(22, 22)) << symbol.toStdString();
+        // Inked pixels by their place along the diagonal towards the corner and across it.
+        std::vector<std::pair<int, int>> ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 128)
+                    ink.emplace_back(corner.right * (2 * x - 21) + corner.down * (2 * y - 21),
+                                     corner.right * (2 * x - 21) - corner.down * (2 * y - 21));
+        ASSERT_GT(ink.size(), 20u) << symbol.toStdString();
+        const auto [lowest, highest] = std::ranges::minmax(ink | std::views::keys);
+        // How wide the ink is across the diagonal within 14 half-pixels of one end.
+        const auto width = [&](bool towardsCorner) {
+            int least = INT_MAX, most = INT_MIN;
+            for (const auto& [along, across] : ink)
+                if (towardsCorner ? along > highest - 14 : along < lowest + 14) {
+                    least = std::min(least, across);
+                    most = std::max(most, across);
+                }
+            return most - least;
+        };
+        EXPECT_GT(width(true), width(false) + 4) << symbol.toStdString();
+        drawn << image;
+    }
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        for (qsizetype j = i + 1; j < drawn.size(); ++j)
+            EXPECT_NE(drawn[i], drawn[j]) << i << " " << j;
 }

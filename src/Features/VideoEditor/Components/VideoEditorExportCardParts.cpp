@@ -538,7 +538,8 @@ void ExportCardDimensionsContent::refresh()
     m_refreshing = true;
     const ExportSettings& settings = m_state.exportSettings();
     const QSizeF natural = m_state.naturalSize();
-    const QSizeF exportSize = settings.exportSize(natural);
+    // What the export writes: with a background, the padding around the picture.
+    const QSizeF exportSize = m_state.exportOutputSize();
 
     for (int i = 0; i < m_presetMenu->count(); ++i)
         m_presetMenu->setItemText(i, displayLabel(ExportDimensionPreset(m_presetMenu->itemData(i).toInt()), natural));

@@ -67,7 +67,7 @@ QString summary(VideoEditorExportInspectorTab tab, const VideoEditorState& state
     case VideoEditorExportInspectorTab::quality:
         return localizedLabel(settings.quality);
     case VideoEditorExportInspectorTab::dimensions:
-        return exportDimensionSummaryText(settings.exportSize(state.naturalSize()));
+        return exportDimensionSummaryText(state.exportOutputSize());
     case VideoEditorExportInspectorTab::audio:
         return exportAudioSummary(settings, state.audioTrackRoles());
     }
@@ -118,6 +118,7 @@ VideoExportSettingsPanel::VideoExportSettingsPanel(VideoEditorState& state, QWid
     connect(&options, &VideoEditorExportOptions::estimatedFileSizeChanged, this, &VideoExportSettingsPanel::refresh);
     connect(&m_state, &VideoEditorState::assetChanged, this, &VideoExportSettingsPanel::refresh);
     connect(&m_state, &VideoEditorState::metadataLoaded, this, &VideoExportSettingsPanel::refresh);
+    connect(&m_state.background(), &VideoEditorBackground::canvasAssigned, this, &VideoExportSettingsPanel::refresh);
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "Features/VideoEditor/Managers/VideoEditorSaveValues.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/FileManagerReveal.h"
+#include "Platform/MovieWriter.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -280,8 +281,14 @@ void VideoEditorSaveFlow::finalizeTempSave(const QString& destination, const QSt
     m_state.setCloudURL(std::nullopt);
     m_state.setCloudKey(std::nullopt);
     m_state.markAsSaved();
-    if (m_deps.updateHistoryFilePath)
-        m_deps.updateHistoryFilePath(source, destination);
+    if (m_deps.updateHistoryFilePath) {
+        // A trim changes the length; a GIF save only resizes.
+        std::optional<double> duration;
+        if (!m_state.isGIF())
+            if (const std::optional<MovieFileFacts> facts = m_deps.exporter.probe.probe(destination))
+                duration = facts->durationSeconds;
+        m_deps.updateHistoryFilePath(source, destination, duration);
+    }
     if (m_deps.copyEditedCaptureIfEnabled)
         m_deps.copyEditedCaptureIfEnabled(destination);
     // Saved onto the temporary file itself: that file is the saved one now.
@@ -399,6 +406,13 @@ void VideoEditorSaveFlow::exportToCopy(const QString& destination)
     if (m_busy)
         return;
     beginRun(L10n::VideoEditor::preparingExport());
+    // Written over the file the editor reads, the copy would leave the editor on a file that no
+    // longer holds what it shows; overwriting it is what Replace Original is for.
+    if (saveFlowSamePath(destination, m_state.sourceURL()) || saveFlowSamePath(destination, m_state.assetURL())) {
+        failRun({u"VideoEditorSaveFlow"_s, 0, L10n::VideoEditor::copyOverEditedVideo(), std::nullopt},
+                u"Video save as copy refused; the destination is the edited video"_s);
+        return;
+    }
     VideoEditorExporter::exportTrimmed(m_deps.exporter, m_state, destination, exportProgressHandler())
         .then(this, [this, destination](const VideoEditorExporter::Outcome& outcome) {
             if (!outcome) {

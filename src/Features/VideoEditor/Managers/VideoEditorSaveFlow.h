@@ -56,8 +56,9 @@ public:
         std::function<std::optional<QString>(const QString& promptMessage)> ensureExportDirectory;
         // Whether the file lies in the temporary captures folder.
         std::function<bool(const QString& path)> isTempFile;
-        // The capture history's record of `from` now names `to`.
-        std::function<void(const QString& from, const QString& to)> updateHistoryFilePath;
+        // The capture history's record of `from` now names the saved file `to`, with its size and,
+        // when given, its length in seconds (none: the length did not change or is unknown).
+        std::function<void(const QString& from, const QString& to, std::optional<double> duration)> updateHistoryFilePath;
         // The after-capture clipboard copy of an edited recording, when it is switched on.
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled;
         // Forgets the recording metadata stored for the file; errors are ignored.

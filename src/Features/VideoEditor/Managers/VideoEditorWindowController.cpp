@@ -135,6 +135,28 @@ void VideoEditorWindowController::setupContent()
     const auto updateTitle = [this] { m_window->setWindowTitle(QFileInfo(m_state->sourceURL()).fileName() + u"[*]"_s); };
     updateTitle();
     connect(&m_state->file(), &VideoEditorFile::sourceURLChanged, this, updateTitle);
+    // After the loading's own reactions (the strip), not inside them: the alert turns the event loop.
+    connect(m_state.get(), &VideoEditorState::metadataLoaded, this, [this] {
+        if (m_state && m_state->loadError())
+            QMetaObject::invokeMethod(this, &VideoEditorWindowController::closeUnreadableFile, Qt::QueuedConnection);
+    });
+}
+
+void VideoEditorWindowController::closeUnreadableFile()
+{
+    if (!m_state || !m_state->loadError() || !m_window || m_window->isClosed())
+        return;
+    const VideoEditorAssetError& error = *m_state->loadError();
+    const QString fileName = QFileInfo(m_state->sourceURL()).fileName();
+    m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::editor, u"Video editor closed; file cannot be read"_s,
+                      {{u"fileName"_s, fileName}});
+    const QString message = error.kind == VideoEditorAssetError::Kind::unreadable
+        ? L10n::VideoEditor::fileCannotBeOpened(fileName)
+        : L10n::VideoEditor::failedToLoadFile(error.description());
+    const QPointer<VideoEditorWindowController> self = this;
+    m_deps.dialogs.showError(m_window.get(), L10n::VideoEditor::invalidFileTitle(), message);
+    if (self)
+        self->forceClose();
 }
 
 void VideoEditorWindowController::setupEmptyContent()
@@ -220,7 +242,10 @@ void VideoEditorWindowController::showUnsavedChangesAlert()
 
 void VideoEditorWindowController::showSaveConfirmation()
 {
-    // The flow refuses a second save while one runs.
+    // A file that could not be read is never written over. The flow refuses a second save while
+    // one runs.
+    if (m_state && m_state->loadError())
+        return;
     if (m_saveFlow)
         m_saveFlow->showSaveConfirmation();
 }

@@ -25,7 +25,8 @@ struct QuickAccessItem;
 
 // Owns one video editor window: opens the file (keeping access to it and to its original), makes
 // the editing state, hosts the main view or, without a file, the drop state, keeps the window's
-// modified mark with the unsaved changes and guards closing (Save / Don't Save / Cancel). Saving
+// modified mark with the unsaved changes and guards closing (Save / Don't Save / Cancel); a file
+// that turns out unreadable while loading is reported ("Invalid File") and its editor closed. Saving
 // runs through its VideoEditorSaveFlow. The manager keeps it until the window has closed and any
 // save it started has ended. GUI thread.
 class VideoEditorWindowController : public QObject {
@@ -79,7 +80,8 @@ public:
     void windowShouldClose();
     // The main view's Cancel: the same question, or close.
     void handleCancel();
-    // The primary action and the question's "Save"; nothing while a save runs.
+    // The primary action and the question's "Save"; nothing while a save runs or when the file
+    // could not be read.
     void showSaveConfirmation();
     // Closes without asking: the state is paused and its unsaved mark dropped.
     void forceClose();
@@ -100,6 +102,8 @@ private:
     void setupEmptyContent();
     void bindDocumentEditedState();
     void showUnsavedChangesAlert();
+    // The file turned out unreadable while loading: says so and closes the editor.
+    void closeUnreadableFile();
     void onWindowWillClose();
 
     Dependencies m_deps;

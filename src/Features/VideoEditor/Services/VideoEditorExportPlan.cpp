@@ -58,6 +58,17 @@ std::vector<TranscodeSpan> exportSpans(const VideoEditorExportSnapshot& snapshot
     return {{snapshot.trimStart, std::max(0.0, snapshot.trimEnd - snapshot.trimStart), 1}};
 }
 
+std::optional<std::vector<TranscodeSpan>> fittedExportSpans(std::vector<TranscodeSpan> spans, double length, double tolerance)
+{
+    for (TranscodeSpan& span : spans) {
+        const double end = span.sourceStart + span.sourceDuration;
+        if (span.sourceStart < 0 || span.sourceStart >= length || end > length + tolerance)
+            return std::nullopt;
+        span.sourceDuration = std::min(end, length) - span.sourceStart;
+    }
+    return spans;
+}
+
 QList<ZoomSegment> adjustedZoomSegments(const VideoEditorExportSnapshot& snapshot)
 {
     const SpeedTimeMap* map = snapshot.hasSpeedSegments ? &snapshot.speedTimeMap : nullptr;

@@ -8,6 +8,7 @@
 #include "Common/VideoEditor/ZoomSegment.h"
 #include "Features/Annotate/Models/CanvasBackground.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
+#include "Features/VideoEditor/Services/VideoEditorSourceIdentity.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/TranscodePipeline.h"
 
@@ -26,6 +27,10 @@
 struct VideoEditorExportSnapshot {
     QString sourcePath;  // the edited file: its name goes to the log, its extension picks the container
     QString assetPath;   // the file read: a recording's multi-track sound source, else the edited file
+    // The asset as the editor opened it: with checksAssetIdentity the export reads assetPath only
+    // while it is still that file (none: it could not be read at open, so nothing matches).
+    bool checksAssetIdentity = false;
+    std::optional<VideoEditorSourceIdentity> assetIdentity;
     double duration = 0;
     double trimStart = 0;
     double trimEnd = 0;
@@ -71,6 +76,11 @@ VideoEditorExportRoute exportRoute(const VideoEditorExportNeeds& needs, AudioExp
 // The kept source time in output order: the speed map's spans moved to file time on a composed
 // export with speed segments, else one span from the trim start to the trim end at rate 1.
 std::vector<TranscodeSpan> exportSpans(const VideoEditorExportSnapshot& snapshot, VideoEditorExportRoute route);
+
+// The spans cut to an input of `length` seconds: a span ending up to `tolerance` past the end
+// (a container's length and its streams' differ by about a frame) ends at the end; none when a
+// span starts at or after the end or ends further past it, so that nothing is made up to fill it.
+std::optional<std::vector<TranscodeSpan>> fittedExportSpans(std::vector<TranscodeSpan> spans, double length, double tolerance);
 
 // The zoom segments moved onto the output's time line (through the speed map when there is one),
 // in list order; a segment that ends at or before 0 or starts at or after the output's end is

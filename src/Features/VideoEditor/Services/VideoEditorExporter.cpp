@@ -6,6 +6,7 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
 #include "Shared/Extensions/CNumberText.h"
+#include "Shared/Localization/Texts/VideoExport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,10 +128,26 @@ public:
 
     VideoEditorExporter::Outcome run()
     {
+        if (!inputIsTheOpenedFile())
+            return refuseChangedInput();
         const std::optional<MovieFileFacts> facts = m_deps.probe.probe(m_snapshot.assetPath);
         m_plan = planExport(m_snapshot, facts, m_temporary);
         m_texts = exportRouteTexts(m_plan.route);
         TranscodeRequest& request = m_plan.request;
+        // Never more than the input holds: the pipeline would fill the rest with a still frame
+        // and silence.
+        if (facts && facts->durationSeconds) {
+            auto fitted = fittedExportSpans(request.spans, *facts->durationSeconds, request.frameDuration);
+            if (!fitted) {
+                printExporterLine(u"❌ [Export] Kept range runs past the end of the source"_s);
+                log(DiagnosticLogLevel::error, u"Video export refused; the kept range runs past the end of the source"_s,
+                    {{u"trim"_s, exporterSeconds(m_snapshot.trimStart, 2) + u'-' + exporterSeconds(m_snapshot.trimEnd, 2)},
+                     {u"sourceDuration"_s, exporterSeconds(*facts->durationSeconds, 2)},
+                     {u"output"_s, m_output}});
+                return fail(VideoEditorExporter::ExportError::rangePastEnd);
+            }
+            request.spans = std::move(*fitted);
+        }
 
         std::unique_ptr<ZoomCompositor> compositor;
         switch (m_plan.route) {
@@ -170,6 +187,9 @@ public:
         compositor.reset();
         if (!transcoded)
             return failTranscode(transcoded.error());
+        // Replaced or rewritten while it was read: the output mixes two files.
+        if (!inputIsTheOpenedFile())
+            return refuseChangedInput();
 
         const bool fileExists = QFileInfo(m_temporary).isFile();
         printExporterLine(m_texts.consolePrefix + u" Exported file exists: "_s + exporterFlag(fileExists));
@@ -201,12 +221,30 @@ public:
             const std::error_code error(errno, std::generic_category());
             m_deps.logger.logError(DiagnosticLogCategory::export_, error, u"Video export could not replace the destination"_s,
                                    {{u"output"_s, m_output}});
-            return fail(error);
+            VideoEditorExportFailure failure(error);
+            failure.setDestination(m_destination);
+            return fail(std::move(failure));
         }
         return {};
     }
 
 private:
+    bool inputIsTheOpenedFile() const
+    {
+        if (!m_snapshot.checksAssetIdentity)
+            return true;
+        const std::optional<VideoEditorSourceIdentity> now = VideoEditorSourceIdentity::of(m_snapshot.assetPath);
+        return now && m_snapshot.assetIdentity && *now == *m_snapshot.assetIdentity;
+    }
+
+    VideoEditorExporter::Outcome refuseChangedInput()
+    {
+        printExporterLine(u"❌ [Export] Source file changed since it was opened: "_s + m_snapshot.assetPath);
+        log(DiagnosticLogLevel::error, u"Video export refused; the source file changed since it was opened"_s,
+            {{u"file"_s, QFileInfo(m_snapshot.assetPath).fileName()}, {u"output"_s, m_output}});
+        return fail(VideoEditorExporter::ExportError::sourceChanged);
+    }
+
     void log(DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {})
     {
         m_deps.logger.log(level, DiagnosticLogCategory::export_, message, context);
@@ -290,6 +328,7 @@ private:
         VideoEditorExportFailure failure = error.kind == TranscodeError::Kind::stageFailed && stageError
             ? VideoEditorExportFailure(*stageError)
             : VideoEditorExportFailure(error);
+        failure.setDestination(m_destination);
         if (error.kind == TranscodeError::Kind::noVideoStream) {
             if (m_plan.route == VideoEditorExportRoute::composition)
                 log(DiagnosticLogLevel::error, u"No video track in source asset"_s);
@@ -345,6 +384,21 @@ private:
 
 QString VideoEditorExportFailure::description() const
 {
+    if (m_destination) {
+        std::optional<QString> reason;
+        if (const auto* transcode = as<TranscodeError>(); transcode && transcode->kind == TranscodeError::Kind::writeFailed) {
+            // FFmpeg's code of a system error is the negated errno.
+            reason = transcode->code < 0 && transcode->code > -4096
+                ? QString::fromStdString(std::generic_category().message(-transcode->code))
+                : transcode->detail;
+        } else if (const auto* system = as<std::error_code>()) {
+            reason = QString::fromStdString(system->message());
+        }
+        if (reason) {
+            const QFileInfo file(*m_destination);
+            return L10n::VideoExport::writeFailed(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), *reason);
+        }
+    }
     return std::visit(
         [](const auto& error) -> QString {
             using E = std::decay_t<decltype(error)>;
@@ -412,6 +466,8 @@ VideoEditorExportSnapshot exportSnapshot(VideoEditorState& state)
     VideoEditorExportSnapshot snapshot;
     snapshot.sourcePath = state.sourceURL();
     snapshot.assetPath = state.assetURL();
+    snapshot.checksAssetIdentity = true;
+    snapshot.assetIdentity = state.assetIdentity();
     snapshot.duration = state.duration().seconds();
     snapshot.trimStart = state.timeline().trimStart().seconds();
     snapshot.trimEnd = state.timeline().trimEnd().seconds();
@@ -479,8 +535,11 @@ QFuture<Outcome> replaceOriginal(const Dependencies& dependencies, VideoEditorSt
     printExporterLine(u"📹 [ReplaceOriginal] Original URL (target): "_s + state.originalURL());
 
     return exportTrimmed(dependencies, state, replacement->temporaryPath(), std::move(progress))
-        .then(QCoreApplication::instance(), [replacement](Outcome outcome) -> Outcome {
+        .then(QCoreApplication::instance(), [replacement, original = state.originalURL()](Outcome outcome) -> Outcome {
             if (!outcome) {
+                // The file the user knows is the original, not its hidden stand-in.
+                if (outcome.error().destination())
+                    outcome.error().setDestination(original);
                 printExporterLine(u"❌ [ReplaceOriginal] Export failed: "_s + outcome.error().description());
                 replacement->abandon();
                 return outcome;

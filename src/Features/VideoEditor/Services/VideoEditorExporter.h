@@ -42,6 +42,10 @@ public:
     const Value& value() const { return m_value; }
     template <class T> const T* as() const { return std::get_if<T>(&m_value); }
 
+    // The file being written: a failure to write it names that file and its folder.
+    void setDestination(QString path) { m_destination = std::move(path); }
+    const std::optional<QString>& destination() const { return m_destination; }
+
     // The user-facing text.
     QString description() const;
     // For the log: the error's type (or errno category) and its case (or value).
@@ -51,6 +55,7 @@ public:
 
 private:
     Value m_value;
+    std::optional<QString> m_destination;
 };
 
 // The video editor's export operations (the values they share are in Common).

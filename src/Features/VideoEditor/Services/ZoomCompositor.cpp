@@ -163,8 +163,7 @@ ZoomCompositor::ZoomCompositor(ZoomCompositorSettings settings)
     m_settings.zooms.removeIf([](const ZoomSegment& zoom) { return !zoom.isEnabled; });
     m_settings.transitionDuration = ZoomCalculator::clampTransitionDuration(m_settings.transitionDuration);
     m_hasBackground = !m_settings.backgroundStyle.isNone() && m_settings.backgroundPadding > 0;
-    const double grow = m_hasBackground ? 2 * m_settings.backgroundPadding : 0;
-    m_paddedRenderSize = m_settings.renderSize.grownBy({0, 0, grow, grow});
+    m_paddedRenderSize = VideoEditorExportLayout::paddedCanvasSize(m_settings.renderSize, m_hasBackground, m_settings.backgroundPadding);
 }
 
 ZoomCompositor::~ZoomCompositor() = default;

@@ -200,6 +200,9 @@ constexpr Entry kVideoEditor[] = {
     {"saveAsCopy", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.save-as-copy",
          "Video editor: the choice of how an edited file is saved"),
         u"Save as Copy"},
+    {"copyOverEditedVideo", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.copy-over-edited-video",
+         "Video editor: why a copy is not saved when its chosen file is the video being edited"),
+        u"A copy cannot replace the video being edited. Choose another name, or use Replace Original."},
     {"fileAlreadyExistsTitle", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.file-already-exists-title",
          "Video editor: title of the alert when the destination file exists"),
         u"File Already Exists"},
@@ -353,6 +356,9 @@ constexpr Entry kVideoEditor[] = {
     {"failedToPrepareFile", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.failed-to-prepare-file",
          "Video editor: error when a dropped file cannot be prepared for editing; %@ is the lower-level error message"),
         u"Failed to prepare file: %@", "@"},
+    {"fileCannotBeOpened", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.file-cannot-be-opened",
+         "Video editor: message of the invalid file alert when a video cannot be read because its index is missing or damaged (for example a recording that was cut off); %@ is the file name"),
+        u"“%@” can't be opened: its index is missing or damaged", "@"},
     {"framesCount", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.frames-count",
          "Label showing the number of GIF frames. %d is the frame count."),
         u"%d frames", "d"},
@@ -423,6 +429,15 @@ constexpr Entry kVideoExport[] = {
     {"exportFailed", QT_TRANSLATE_NOOP3("VideoEditor", "video-export.export-failed",
          "Video export error: the export fails"),
         u"Video export failed"},
+    {"writeFailed", QT_TRANSLATE_NOOP3("VideoEditor", "video-export.write-failed",
+         "Video export error: the exported video could not be written; the first %@ is the file name, the second the folder's path, the third the system's reason"),
+        u"“%@” could not be written to the folder “%@”: %@", "@@@"},
+    {"sourceChanged", QT_TRANSLATE_NOOP3("VideoEditor", "video-export.source-changed",
+         "Video export error: the video file was replaced or rewritten after the editor opened it"),
+        u"The video file has changed since it was opened in the editor. Open it again to edit the current file."},
+    {"rangePastEnd", QT_TRANSLATE_NOOP3("VideoEditor", "video-export.range-past-end",
+         "Video export error: the kept range of the edit runs past the end of the video file"),
+        u"The edit asks for more of the video than the file holds. Open the video again to edit it."},
 };
 
 constexpr Entry kZoomCompositor[] = {
@@ -514,6 +529,7 @@ DZ_L10N_TEXT(VideoEditor, kVideoEditor, dontSave)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, saveEditedVideoTitle)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, replaceOriginal)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, saveAsCopy)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, copyOverEditedVideo)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, fileAlreadyExistsTitle)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, saveGIFTitle)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, saveVideoTitle)
@@ -565,6 +581,7 @@ DZ_L10N_TEXT(VideoEditor, kVideoEditor, redoShortcutHint)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, aspectRatio)
 QString VideoEditor::failedToLoadFile(const QString& reason) { DZ_L10N_FORMAT(kVideoEditor, failedToLoadFile, reason); }
 QString VideoEditor::failedToPrepareFile(const QString& reason) { DZ_L10N_FORMAT(kVideoEditor, failedToPrepareFile, reason); }
+QString VideoEditor::fileCannotBeOpened(const QString& fileName) { DZ_L10N_FORMAT(kVideoEditor, fileCannotBeOpened, fileName); }
 QString VideoEditor::framesCount(qint64 frames) { DZ_L10N_FORMAT(kVideoEditor, framesCount, frames); }
 QString VideoEditor::smallerFileSizeHint(qint64 percent) { DZ_L10N_FORMAT(kVideoEditor, smallerFileSizeHint, percent); }
 QString VideoEditor::originalDimensionsLabel(qint64 width, qint64 height)
@@ -602,6 +619,12 @@ DZ_L10N_TEXT(VideoEditorTimeline, kVideoEditorTimeline, extractingFrames)
 
 DZ_L10N_TEXT(VideoExport, kVideoExport, sessionCreationFailed)
 DZ_L10N_TEXT(VideoExport, kVideoExport, exportFailed)
+QString VideoExport::writeFailed(const QString& fileName, const QString& folder, const QString& reason)
+{
+    DZ_L10N_FORMAT(kVideoExport, writeFailed, fileName, folder, reason);
+}
+DZ_L10N_TEXT(VideoExport, kVideoExport, sourceChanged)
+DZ_L10N_TEXT(VideoExport, kVideoExport, rangePastEnd)
 
 DZ_L10N_TEXT(ZoomCompositor, kZoomCompositor, noVideoTrack)
 DZ_L10N_TEXT(ZoomCompositor, kZoomCompositor, compositionFailed)

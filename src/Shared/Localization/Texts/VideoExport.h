@@ -7,4 +7,7 @@
 namespace L10n::VideoExport {
 QString sessionCreationFailed();
 QString exportFailed();
+QString writeFailed(const QString& fileName, const QString& folder, const QString& reason);
+QString sourceChanged();
+QString rangePastEnd();
 } // namespace L10n::VideoExport

@@ -129,7 +129,7 @@ protected:
         QDir(m_dir.path()).mkpath(u"out"_s);
         exporterWrite(destination(), "the user's older file");
         probe.facts = MovieFileFacts {.nominalFrameRate = 10, .minFrameDurationSeconds = 0.1, .audioTrackCount = 1,
-                                      .hasDecodableVideo = true, .durationSeconds = 1};
+                                      .hasDecodableVideo = true, .durationSeconds = 10};
     }
 
     QString source() const { return m_dir.filePath(u"src/Clip.mp4"_s); }
@@ -523,4 +523,35 @@ TEST_F(VideoEditorExporterEndToEndTest, OneToOneLetterboxesAndAZoomShowsItsHalf)
             EXPECT_TRUE(exporterIsColour(frames[0].pixel(point), colour))
                 << point.x() << "," << point.y() << " is " << QColor(frames[0].pixel(point)).name();
     }
+}
+
+// 2.0–7.5 s asked of a 3 s file, on every route: an error, never a file filled up with a still
+// frame and silence; the user's file at the destination stays.
+TEST_F(VideoEditorExporterEndToEndTest, ARangePastTheEndOfTheFileIsAnError)
+{
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(source(), 30, 10, QSize(160, 90), {440}));
+    const struct {
+        const char* name;
+        AudioExportMode audio;
+        bool faster;
+    } cases[] = {{"standard", AudioExportMode::keep, false}, {"video only", AudioExportMode::mute, false}, {"composed", AudioExportMode::keep, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoEditorExportSnapshot s = snapshot();
+        s.exportSettings.audioMode = c.audio;
+        if (c.faster) {
+            const std::vector speeds {SpeedSegment(QUuid::createUuid(), 3, 2, 2, true)};
+            s.speedTimeMap = SpeedTimeMap(speeds, s.trimStart, s.trimEnd);
+            s.hasSpeedSegments = true;
+            s.effectiveOutputDuration = s.speedTimeMap.scaledDuration;
+        }
+        const auto outcome = exportForReal(s);
+        ASSERT_FALSE(outcome);
+        ASSERT_TRUE(outcome.error().as<VideoEditorExporter::ExportError>());
+        EXPECT_EQ(*outcome.error().as<VideoEditorExporter::ExportError>(), VideoEditorExporter::ExportError::rangePastEnd);
+        EXPECT_FALSE(outcome.error().description().isEmpty());
+        EXPECT_EQ(exporterRead(destination()), "the user's older file");
+        EXPECT_EQ(outNames(), QStringList {u"Export.mp4"_s});
+    }
+    EXPECT_TRUE(logged().contains(u"runs past the end of the source"_s)) << logged();
 }
