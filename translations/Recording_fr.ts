@@ -359,6 +359,11 @@
         <translation>Dernières conservées&#xa0;: %d</translation>
     </message>
     <message>
+        <source>recording-annotation.picture-still-while-drawing</source>
+        <comment>Live annotation during a recording, shown once when a drawing tool is chosen on a desktop whose windows cannot be see-through or shaped: the recorded area shows a still picture until the selection tool is chosen</comment>
+        <translation>L’image enregistrée est figée pendant que vous dessinez. Choisissez l’outil de sélection pour continuer.</translation>
+    </message>
+    <message>
         <source>microphone.access-required-title</source>
         <comment>Microphone permission alerts and microphone menu: title of the alert about missing microphone permission</comment>
         <translation>Accès au microphone requis</translation>
@@ -472,6 +477,11 @@
         <source>recording.ovet.download</source>
         <comment>Recording result window: button that saves the recording to a chosen location</comment>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>recording.ovet.downloaded-to</source>
+        <comment>Recording result window: toast after a download; %@ is the path of the copy</comment>
+        <translation>Copie enregistrée dans %@</translation>
     </message>
     <message>
         <source>recording.ovet.drag-to-move</source>

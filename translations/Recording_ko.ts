@@ -359,6 +359,11 @@
         <translation>최근 %d개</translation>
     </message>
     <message>
+        <source>recording-annotation.picture-still-while-drawing</source>
+        <comment>Live annotation during a recording, shown once when a drawing tool is chosen on a desktop whose windows cannot be see-through or shaped: the recorded area shows a still picture until the selection tool is chosen</comment>
+        <translation>그리는 동안 녹화 화면이 멈춥니다. 계속하려면 선택 도구를 고르세요.</translation>
+    </message>
+    <message>
         <source>microphone.access-required-title</source>
         <comment>Microphone permission alerts and microphone menu: title of the alert about missing microphone permission</comment>
         <translation>마이크 액세스 필요</translation>
@@ -472,6 +477,11 @@
         <source>recording.ovet.download</source>
         <comment>Recording result window: button that saves the recording to a chosen location</comment>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>recording.ovet.downloaded-to</source>
+        <comment>Recording result window: toast after a download; %@ is the path of the copy</comment>
+        <translation>사본을 %@에 저장했습니다</translation>
     </message>
     <message>
         <source>recording.ovet.drag-to-move</source>

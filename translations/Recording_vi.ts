@@ -359,6 +359,11 @@
         <translation>%d mục cuối</translation>
     </message>
     <message>
+        <source>recording-annotation.picture-still-while-drawing</source>
+        <comment>Live annotation during a recording, shown once when a drawing tool is chosen on a desktop whose windows cannot be see-through or shaped: the recorded area shows a still picture until the selection tool is chosen</comment>
+        <translation>Hình ảnh đang ghi sẽ tạm dừng khi bạn vẽ. Chọn công cụ chọn để tiếp tục.</translation>
+    </message>
+    <message>
         <source>microphone.access-required-title</source>
         <comment>Microphone permission alerts and microphone menu: title of the alert about missing microphone permission</comment>
         <translation>Cần quyền truy cập micrô</translation>
@@ -472,6 +477,11 @@
         <source>recording.ovet.download</source>
         <comment>Recording result window: button that saves the recording to a chosen location</comment>
         <translation>Tải về</translation>
+    </message>
+    <message>
+        <source>recording.ovet.downloaded-to</source>
+        <comment>Recording result window: toast after a download; %@ is the path of the copy</comment>
+        <translation>Đã lưu bản sao vào %@</translation>
     </message>
     <message>
         <source>recording.ovet.drag-to-move</source>

@@ -359,6 +359,11 @@
         <translation>最近 %d 个</translation>
     </message>
     <message>
+        <source>recording-annotation.picture-still-while-drawing</source>
+        <comment>Live annotation during a recording, shown once when a drawing tool is chosen on a desktop whose windows cannot be see-through or shaped: the recorded area shows a still picture until the selection tool is chosen</comment>
+        <translation>绘制时录制画面会暂停。选择“选择”工具即可继续。</translation>
+    </message>
+    <message>
         <source>microphone.access-required-title</source>
         <comment>Microphone permission alerts and microphone menu: title of the alert about missing microphone permission</comment>
         <translation>需要麦克风访问权限</translation>
@@ -472,6 +477,11 @@
         <source>recording.ovet.download</source>
         <comment>Recording result window: button that saves the recording to a chosen location</comment>
         <translation>下载</translation>
+    </message>
+    <message>
+        <source>recording.ovet.downloaded-to</source>
+        <comment>Recording result window: toast after a download; %@ is the path of the copy</comment>
+        <translation>副本已保存到 %@</translation>
     </message>
     <message>
         <source>recording.ovet.drag-to-move</source>

@@ -58,6 +58,24 @@ void InputFocusHandOff::takeFocus(QWindow& window)
     xcb_flush(c);
 }
 
+void InputFocusHandOff::retakeFocus(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const auto id = static_cast<uint32_t>(window.winId());
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    // The window manager hands the focus on when our dialog goes, after reading its unmapping; a
+    // request that follows the unmapping reaches it later and is the last word. Source 2: a pager,
+    // the user's own choice, which no focus-stealing rule refuses.
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    const uint32_t root = tree ? tree->root : 0;
+    std::free(tree);
+    if (const uint32_t active = X11::atom(c, "_NET_ACTIVE_WINDOW"); active && root)
+        X11::sendRootClientMessage(c, root, id, active, {2, XCB_CURRENT_TIME, 0, 0, 0});
+    xcb_flush(c);
+}
+
 void InputFocusHandOff::giveBack()
 {
     xcb_connection_t* c = X11::applicationConnection();

@@ -106,6 +106,34 @@ void restackBelow(QWindow& window, QWindow& above)
     std::free(error);
 }
 
+void keepAbove(QWindow& window, QWindow* parent)
+{
+    // Qt writes the transient parent when it maps the window.
+    window.setTransientParent(parent);
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_window_t target = XCB_WINDOW_NONE;
+    if (parent && parent->handle()) {
+        target = static_cast<xcb_window_t>(parent->winId());
+    } else {
+        // Qt's own choice for a tool window without a parent: the program's client leader.
+        const auto [leader] = X11::atoms<1>(c, {"WM_CLIENT_LEADER"});
+        if (xcb_get_property_reply_t* reply =
+                leader ? xcb_get_property_reply(c, xcb_get_property(c, 0, id, leader, XCB_ATOM_WINDOW, 0, 1), nullptr) : nullptr) {
+            if (xcb_get_property_value_length(reply) == 4)
+                target = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            std::free(reply);
+        }
+    }
+    if (target != XCB_WINDOW_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &target);
+    else
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(c);
+}
+
 void takeInputFocus(QWindow& window)
 {
     xcb_connection_t* c = X11::applicationConnection();

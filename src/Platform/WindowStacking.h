@@ -19,6 +19,13 @@ void takeInputFocus(QWindow& window);
 // count. True off X11.
 bool isUncoveredAt(QWindow& window, QPoint rootPixel);
 
+// Keeps `window` (a top-level of ours) above `parent` while both are shown: `window` becomes
+// transient for `parent` (WM_TRANSIENT_FOR, now when it is mapped and at each later map), and the
+// window manager raises transients with their parent, so a click that raises `parent` leaves
+// `window` above it. Null `parent`: transient for the program's group again, as Qt makes its tool
+// windows.
+void keepAbove(QWindow& window, QWindow* parent);
+
 // The window directly below the root that holds `window` (its window manager's frame, or itself);
 // 0 off X11.
 unsigned topLevelFrame(QWindow& window);

@@ -169,7 +169,9 @@ RecordingSessionUI::Factories Windows::factories()
     f.annotationOverlayWindow = [this](const QRectF& rect, RecordingAnnotationState&) {
         return std::make_unique<Overlay>(*this, u"drawing"_s, rect);
     };
-    f.annotationToolbarWindow = [this](RecordingAnnotationState&, ToolbarWindow&) { return std::make_unique<Palette>(*this); };
+    f.annotationToolbarWindow = [this](RecordingAnnotationState&, ToolbarWindow&, AnnotationOverlayWindow&, const QRectF&) {
+        return std::make_unique<Palette>(*this);
+    };
     f.clickHighlightWindow = [this](const QRectF& rect) { return std::make_unique<Overlay>(*this, u"clicks"_s, rect); };
     f.clickHighlightService = [this] { return std::make_unique<Sources>(*this); };
     f.keystrokeOverlayWindow = [this](const QRectF& rect) { return std::make_unique<Overlay>(*this, u"keys"_s, rect); };

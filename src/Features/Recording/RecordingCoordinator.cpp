@@ -126,8 +126,7 @@ void RecordingCoordinator::togglePenFromShortcut()
 {
     if (!m_isActive || !m_toolbarWindow)
         return;
-    RecordingAnnotationState& state = m_toolbarWindow->annotationState();
-    state.setAnnotationEnabled(!state.isAnnotationEnabled());
+    m_toolbarWindow->annotationState().togglePen();
 }
 
 void RecordingCoordinator::restartFromShortcut()

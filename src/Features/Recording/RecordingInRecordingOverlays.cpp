@@ -114,7 +114,7 @@ void RecordingInRecordingOverlays::setupAnnotationOverlay(const QRectF& rect, Re
                  {{u"windowID"_s, QString::number(windowID)},
                   {u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))}});
 
-    m_annotationToolbarWindow = m_windows.annotationToolbarWindow(state, *toolbar);
+    m_annotationToolbarWindow = m_windows.annotationToolbarWindow(state, *toolbar, *m_annotationOverlayWindow, rect);
     m_annotationToolbarWindow->setAnchorButtonCenterXOffset(toolbar->annotateButtonCenterXOffset());
     toolbar->setOnAnnotateButtonOffsetChanged([this, &state](double offset) {
         if (!m_annotationToolbarWindow)

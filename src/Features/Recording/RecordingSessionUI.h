@@ -215,8 +215,10 @@ struct Factories {
     std::function<void(const QRectF& recordingRect, const QString& deviceID, CameraOverlayMade done)> cameraOverlayWindow = {};
     std::function<std::unique_ptr<AnnotationOverlayWindow>(const QRectF& recordingRect, RecordingAnnotationState& state)>
         annotationOverlayWindow = {};
-    // Anchored to `anchor` (held weakly by the palette).
-    std::function<std::unique_ptr<AnnotationToolbarWindow>(RecordingAnnotationState& state, ToolbarWindow& anchor)>
+    // Anchored to `anchor` (held weakly by the palette), for the drawing `canvas` over
+    // `recordingRect`; the palette and the anchor stay above the canvas while the palette exists.
+    std::function<std::unique_ptr<AnnotationToolbarWindow>(RecordingAnnotationState& state, ToolbarWindow& anchor,
+                                                           AnnotationOverlayWindow& canvas, const QRectF& recordingRect)>
         annotationToolbarWindow = {};
     std::function<std::unique_ptr<MouseClickHighlightWindow>(const QRectF& recordingRect)> clickHighlightWindow = {};
     std::function<std::unique_ptr<MouseClickHighlightService>()> clickHighlightService = {};

@@ -17,6 +17,7 @@
 #include "Platform/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowStacking.h"
 #include "Services/Capture/DesktopPoints.h"
 #include "Services/Capture/KeystrokeMonitorService.h"
 #include "Services/Capture/MouseClickHighlightService.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <cerrno>
 #include <chrono>
@@ -231,11 +233,61 @@ public:
         if (alive())
             window().close();
     }
+    RecordingAnnotationOverlayWindow* widget() const { return m_window.data(); }
+};
+
+// Keeps the bar's window and the palette above the drawing canvas, which the window manager
+// raises over them when it takes a click: both are transient for the canvas, which the window
+// manager keeps them above whenever it raises it, and each press on the canvas raises them once
+// more for one that does not. Released (transient for the program's group again) when it goes.
+class LiveDrawingStacking final : public QObject {
+public:
+    LiveDrawingStacking(QWidget& canvas, RecordingAnnotationToolbarWindow& palette, QWidget* bar) : m_palette(&palette)
+    {
+        canvas.winId();
+        m_canvas = canvas.windowHandle();
+        for (QWidget* above : {bar, static_cast<QWidget*>(&palette)}) {
+            if (!above)
+                continue;
+            above->winId();
+            if (QWindow* window = above->windowHandle()) {
+                WindowStacking::keepAbove(*window, m_canvas);
+                m_above.emplace_back(window);
+            }
+        }
+        if (m_canvas)
+            m_canvas->installEventFilter(this);
+    }
+    ~LiveDrawingStacking() override
+    {
+        if (m_canvas)
+            m_canvas->removeEventFilter(this);
+        for (const QPointer<QWindow>& window : m_above)
+            if (window)
+                WindowStacking::keepAbove(*window, nullptr);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window manager has raised the canvas for this press before the press reaches us.
+        if (watched == m_canvas && event->type() == QEvent::MouseButtonPress && m_palette)
+            m_palette->raiseAboveOverlay();
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_canvas;
+    QPointer<RecordingAnnotationToolbarWindow> m_palette;
+    std::vector<QPointer<QWindow>> m_above;
 };
 
 class AnnotationToolbarAdapter final : public AnnotationToolbarWindow, Owned<RecordingAnnotationToolbarWindow> {
 public:
-    using Owned::Owned;
+    AnnotationToolbarAdapter(RecordingAnnotationToolbarWindow* window, std::unique_ptr<LiveDrawingStacking> stacking)
+        : Owned(window), m_stacking(std::move(stacking))
+    {
+    }
     void setAnchorButtonCenterXOffset(double offset) override { window().setAnchorButtonCenterXOffset(offset); }
     void positionRelativeToAnchor() override { window().positionRelativeToAnchor(); }
     void close() override
@@ -243,6 +295,10 @@ public:
         if (alive())
             window().close();
     }
+
+private:
+    // Goes before the palette.
+    std::unique_ptr<LiveDrawingStacking> m_stacking;
 };
 
 class ClickHighlightAdapter final : public RecordingSessionUI::MouseClickHighlightWindow, Owned<::MouseClickHighlightWindow> {
@@ -378,11 +434,19 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
             return std::make_unique<AnnotationOverlayAdapter>(
                 new RecordingAnnotationOverlayWindow(rect, state, RecordingAnnotationOverlayWindow::defaultDependencies()));
         };
-        windows.annotationToolbarWindow = [](RecordingAnnotationState& state, ToolbarWindow& anchor) -> std::unique_ptr<AnnotationToolbarWindow> {
+        windows.annotationToolbarWindow = [](RecordingAnnotationState& state, ToolbarWindow& anchor, AnnotationOverlayWindow& canvas,
+                                             const QRectF& recordingRect) -> std::unique_ptr<AnnotationToolbarWindow> {
             auto* palette = new RecordingAnnotationToolbarWindow(state, RecordingAnnotationToolbarWindow::defaultDependencies());
-            if (auto* toolbar = dynamic_cast<ToolbarAdapter*>(&anchor); toolbar && toolbar->widget())
-                palette->setAnchor(toolbar->widget(), toolbar->annotateButtonCenterXOffset());
-            return std::make_unique<AnnotationToolbarAdapter>(palette);
+            palette->setRecordedArea(recordingRect);
+            QWidget* bar = nullptr;
+            if (auto* toolbar = dynamic_cast<ToolbarAdapter*>(&anchor); toolbar && toolbar->widget()) {
+                bar = toolbar->widget();
+                palette->setAnchor(bar, toolbar->annotateButtonCenterXOffset());
+            }
+            std::unique_ptr<LiveDrawingStacking> stacking;
+            if (auto* overlay = dynamic_cast<AnnotationOverlayAdapter*>(&canvas); overlay && overlay->widget())
+                stacking = std::make_unique<LiveDrawingStacking>(*overlay->widget(), *palette, bar);
+            return std::make_unique<AnnotationToolbarAdapter>(palette, std::move(stacking));
         };
     }
     const auto effects = [isCompositing] { return RecordingEffectOverlayWindow::environment(isCompositing); };

@@ -3,8 +3,8 @@
 #include "Platform/Setting.h"
 
 namespace CaptureDownloadSettingKeys {
-// Only a stored true asks where to save.
-inline constexpr Setting<bool> asksForLocation{.key = u"download.asksForLocation", .reach = SettingReach::internal};
+// Only a stored true asks where to save. A row of the capture pane; not in config.toml.
+inline constexpr Setting<bool> asksForLocation{.key = u"download.asksForLocation", .reach = SettingReach::notInConfigFile};
 // The folder chosen last in the save panel.
 inline constexpr Setting<QString> lastDirectoryPath{.key = u"download.lastDirectoryPath", .reach = SettingReach::internal};
 

@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <QStringView>
@@ -29,6 +30,7 @@ enum class CaptureSetting {
     dadevovizaFormat,
     scrollingCaptureShowHints,
     backgroundCutoutAutoCropEnabled,
+    downloadAsksForLocation,
     ocrSuccessNotification,
     ocrLinkDetection,
     dadevovizaFileNameTemplate,
@@ -100,6 +102,7 @@ inline constexpr std::array bindings{
     PreferencesSettingRow<CaptureSetting>{S::dadevovizaFormat, &CK::dadevovizaFormat},
     PreferencesSettingRow<CaptureSetting>{S::scrollingCaptureShowHints, &CK::scrollingCaptureShowHints},
     PreferencesSettingRow<CaptureSetting>{S::backgroundCutoutAutoCropEnabled, &CK::backgroundCutoutAutoCrop},
+    PreferencesSettingRow<CaptureSetting>{S::downloadAsksForLocation, &CaptureDownloadSettingKeys::asksForLocation},
     PreferencesSettingRow<CaptureSetting>{S::ocrSuccessNotification, &CK::ocrSuccessNotification},
     PreferencesSettingRow<CaptureSetting>{S::ocrLinkDetection, &CK::ocrLinkDetection},
     PreferencesSettingRow<CaptureSetting>{S::dadevovizaFileNameTemplate, &CK::dadevovizaFileNameTemplate},

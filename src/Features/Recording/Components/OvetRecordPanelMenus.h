@@ -69,8 +69,8 @@ private:
 };
 
 // Chooses the microphone: "Do Not Use Microphone", then the system default and each microphone
-// the sound server lists (a stored one that is unplugged is left out). Choosing one asks for
-// access first; a refusal shows the access alert and stores nothing.
+// the sound server lists, then a stored one that is unplugged as "Unavailable". Choosing one asks
+// for access first; a refusal shows the access alert and stores nothing.
 class OvetMicrophoneMenu final : public OvetDeviceMenuTile {
     Q_OBJECT
 public:

@@ -282,7 +282,7 @@ OvetRecordingBarView::OvetRecordingBarView(ScreenRecordingManager& recorder, Rec
     m_time->setAlignment(Qt::AlignCenter);
     m_level = new OvetMicrophoneLevelView(audioLevelMeter, scheme);
     m_levelRoom = padded(m_level, 0, 4, this);
-    m_annotate = new OvetBarIconButton(scheme, [this] { m_annotationState.setAnnotationEnabled(!m_annotationState.isAnnotationEnabled()); }, this);
+    m_annotate = new OvetBarIconButton(scheme, [this] { m_annotationState.togglePen(); }, this);
     m_stop = new OvetRecordingStopButton();
     connect(m_stop, &QAbstractButton::clicked, this, [this] {
         if (m_callbacks.onStop)

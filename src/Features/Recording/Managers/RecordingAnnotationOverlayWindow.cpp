@@ -1,5 +1,6 @@
 #include "Features/Recording/Managers/RecordingAnnotationOverlayWindow.h"
 
+#include "Common/Components/AppToastManager.h"
 #include "Features/Recording/Components/RecordingAnnotationCanvasView.h"
 #include "Features/Recording/Managers/RecordingAnnotationWindowSpace.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
@@ -10,9 +11,12 @@
 #include "Platform/PlatformServices.h"
 #include "Platform/WindowInputShape.h"
 #include "Shared/Extensions/ScreenUtility.h"
+#include "Shared/Localization/Texts/RecordingAnnotation.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +54,13 @@ QRegion drawnPixels(const QImage& image)
 
 }  // namespace
 
+RecordingAnnotationOverlaySurface recordingAnnotationOverlaySurface(bool compositing, bool shapeAvailable)
+{
+    if (compositing)
+        return RecordingAnnotationOverlaySurface::translucent;
+    return shapeAvailable ? RecordingAnnotationOverlaySurface::shaped : RecordingAnnotationOverlaySurface::stillPicture;
+}
+
 RecordingAnnotationOverlayWindow::Dependencies RecordingAnnotationOverlayWindow::defaultDependencies()
 {
     const PlatformServices& platform = PlatformServices::shared();
@@ -58,6 +69,12 @@ RecordingAnnotationOverlayWindow::Dependencies RecordingAnnotationOverlayWindow:
         .input = platform.input,
         .compositing = platform.compositor && platform.compositor->isCompositing(),
         .screenPicture = &ScreenUtility::picture,
+        .shapeAvailable = WindowShape::isAvailable(),
+        .notify =
+            [](const QString& message) {
+                AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 4.0,
+                                               AppToastVariant::regular, AppToastIconMode::symbol);
+            },
     };
 }
 
@@ -65,7 +82,8 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
                                                                    RecordingAnnotationState& annotationState,
                                                                    Dependencies dependencies, QWidget* parent)
     : QWidget(parent, kDrawingOverlayFlags), m_state(annotationState), m_stateGuard(&annotationState),
-      m_dependencies(std::move(dependencies))
+      m_dependencies(std::move(dependencies)),
+      m_surface(recordingAnnotationOverlaySurface(m_dependencies.compositing, m_dependencies.shapeAvailable))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
@@ -95,6 +113,13 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
         setMask(kNoDrawingShown);
         // Not shown yet, so the picture holds none of it.
         takeScreenPicture();
+    }
+    if (m_surface == RecordingAnnotationOverlaySurface::shaped) {
+        QPointer<RecordingAnnotationOverlayWindow> self(this);
+        m_catcher = std::make_unique<PointerCatchWindow>([self](PointerCatchWindow::Phase phase, QPointF at, Qt::MouseButton button) {
+            if (self)
+                self->deliverCaughtPointer(phase, at, button);
+        });
     }
 
     observeState();
@@ -193,12 +218,19 @@ bool RecordingAnnotationOverlayWindow::handleToolShortcut(const RecordingAnnotat
 void RecordingAnnotationOverlayWindow::applySelectedTool()
 {
     const bool drawing = m_state.selectedTool() != AnnotationToolType::selection;
-    // The picture is taken as the window grows to its whole area, while it shows only the drawings.
+    // Taken while the window shows only its drawings: the still surface covers the area with it,
+    // the shaped one paints it under its drawings alone.
     if (drawing && !m_takesPointer && !m_dependencies.compositing)
         takeScreenPicture();
+    const bool chosen = drawing && !m_takesPointer;
     m_takesPointer = drawing;
     updateShape();
     applyInputShape();
+    if (chosen && m_surface == RecordingAnnotationOverlaySurface::stillPicture && !m_toldPictureStill) {
+        m_toldPictureStill = true;
+        if (m_dependencies.notify)
+            m_dependencies.notify(L10n::RecordingAnnotation::pictureStillWhileDrawing());
+    }
     QWindow* window = windowHandle();
     if (!window)
         return;
@@ -220,15 +252,58 @@ void RecordingAnnotationOverlayWindow::refreshCanvas()
 
 void RecordingAnnotationOverlayWindow::applyInputShape()
 {
-    if (QWindow* window = windowHandle())
-        WindowInputShape::setInputRegionThroughFrame(*window, m_takesPointer ? QRegion(rect()) : QRegion());
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    // The server clips the input shape to the visible one: a window cut to its drawings cannot
+    // take presses beside them, so the invisible window above it takes them all.
+    const bool catches = m_surface == RecordingAnnotationOverlaySurface::shaped;
+    WindowInputShape::setInputRegionThroughFrame(*window, m_takesPointer && !catches ? QRegion(rect()) : QRegion());
+    if (!m_catcher)
+        return;
+    if (m_takesPointer && isVisible())
+        m_catcher->show(geometry(), *window);
+    else
+        m_catcher->hide();
+}
+
+void RecordingAnnotationOverlayWindow::deliverCaughtPointer(PointerCatchWindow::Phase phase, QPointF position,
+                                                            Qt::MouseButton button)
+{
+    QEvent::Type type = QEvent::MouseMove;
+    if (phase == PointerCatchWindow::Phase::press) {
+        type = QEvent::MouseButtonPress;
+        m_caughtButtons |= button;
+    } else if (phase == PointerCatchWindow::Phase::release) {
+        type = QEvent::MouseButtonRelease;
+        m_caughtButtons &= ~Qt::MouseButtons(button);
+    }
+    QMouseEvent event(type, position, mapToGlobal(position), button, m_caughtButtons, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_canvas, &event);
+    // The gesture in progress is part of the visible shape.
+    scheduleShapeUpdate();
+}
+
+void RecordingAnnotationOverlayWindow::scheduleShapeUpdate()
+{
+    // Drags come in batches: one shape for each pass of the event loop.
+    if (m_shapeUpdatePending)
+        return;
+    m_shapeUpdatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_shapeUpdatePending = false;
+            updateShape();
+        },
+        Qt::QueuedConnection);
 }
 
 void RecordingAnnotationOverlayWindow::updateShape()
 {
     if (m_dependencies.compositing)
         return;
-    if (m_takesPointer) {
+    if (m_takesPointer && m_surface == RecordingAnnotationOverlaySurface::stillPicture) {
         clearMask();
         return;
     }
@@ -278,6 +353,13 @@ void RecordingAnnotationOverlayWindow::resizeEvent(QResizeEvent* event)
     applyInputShape();
 }
 
+void RecordingAnnotationOverlayWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_catcher)
+        m_catcher->hide();
+}
+
 void RecordingAnnotationOverlayWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -289,7 +371,8 @@ void RecordingAnnotationOverlayWindow::showEvent(QShowEvent* event)
 
 bool RecordingAnnotationOverlayWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Mapped, so now inside the window manager's frame, which must let the pointer through too.
+    // Mapped, so now inside the window manager's frame, which must let the pointer through too
+    // (and the window catching the presses goes right above that frame).
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
         applyInputShape();
     return QWidget::eventFilter(watched, event);
@@ -305,6 +388,8 @@ void RecordingAnnotationOverlayWindow::shutDown()
 {
     stopModifierMonitor();
     stopKeyMonitor();
+    if (m_catcher)
+        m_catcher->hide();
     if (m_stateGuard)
         disconnect(&m_state, nullptr, this, nullptr);
     if (m_takesPointer)

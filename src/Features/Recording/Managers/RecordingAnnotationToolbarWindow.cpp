@@ -88,6 +88,13 @@ void RecordingAnnotationToolbarWindow::setAnchorButtonCenterXOffset(double offse
         positionRelativeToAnchor();
 }
 
+void RecordingAnnotationToolbarWindow::setRecordedArea(std::optional<QRectF> area)
+{
+    m_recordedArea = area;
+    if (m_stateGuard && m_state.isAnnotationEnabled() && isVisible())
+        positionRelativeToAnchor();
+}
+
 void RecordingAnnotationToolbarWindow::observeToggle()
 {
     m_observing = true;
@@ -164,6 +171,8 @@ std::optional<Geometry::Anchor> RecordingAnnotationToolbarWindow::anchorGeometry
         .windowFrame = RecordingAnnotationWindowSpace::bottomLeftFromQt(QRectF(m_anchorWindow->frameGeometry()), primary),
         .buttonCenterXOffset = m_anchorButtonCenterXOffset,
         .screenVisibleFrame = paletteVisibleFrameOf(screen),
+        // With a compositing manager the frames are composed without the palette.
+        .avoidedArea = m_dependencies.compositing ? std::nullopt : m_recordedArea,
     };
 }
 

@@ -44,11 +44,17 @@ public:
     void setAnchorButtonCenterXOffset(double offset);
     QWidget* anchorWindow() const { return m_anchorWindow; }
     double anchorButtonCenterXOffset() const { return m_anchorButtonCenterXOffset; }
+    // The recorded area, in bottom-left points. Without a compositing manager nothing keeps the
+    // palette out of the frames, so it is placed clear of the area where the screen has room.
+    void setRecordedArea(std::optional<QRectF> area);
 
     // Rebuilds the palette, places it, shows it and follows the anchor.
     void showPopover();
     // Places the window by the anchor (see RecordingAnnotationToolbarWindowGeometry).
     void positionRelativeToAnchor();
+    // Raises the bar's window and then the palette while shown (over the drawing canvas, which
+    // the window manager raises when it takes a click).
+    void raiseAboveOverlay();
 
     AnnotationPopoverArrowEdge arrowEdge() const { return m_arrowEdge; }
     double arrowCenterX() const { return m_arrowCenterX; }
@@ -72,13 +78,13 @@ private:
     void detachFromAnchor();
     std::optional<RecordingAnnotationToolbarWindowGeometry::Anchor> anchorGeometry() const;
     void updateShape();
-    void raiseAboveOverlay();
 
     RecordingAnnotationState& m_state;
     QPointer<RecordingAnnotationState> m_stateGuard;
     Dependencies m_dependencies;
     QPointer<QWidget> m_anchorWindow;
     double m_anchorButtonCenterXOffset = 0;
+    std::optional<QRectF> m_recordedArea;
     FirstMouseVisualEffectView* m_body = nullptr;
     RecordingAnnotationToolbarView* m_hostingView = nullptr;
     AnnotationPopoverArrowEdge m_arrowEdge = AnnotationPopoverArrowEdge::top;

@@ -28,6 +28,9 @@ struct Anchor {
     double buttonCenterXOffset;   // the annotate button's centre from the chrome's left edge
     // The visible frame of the anchor's screen, else the main screen's; none without a screen.
     std::optional<QRectF> screenVisibleFrame;
+    // An area the palette stays out of where the screen has room (the recorded area, where the
+    // palette would be in every frame); none: placed by the button alone.
+    std::optional<QRectF> avoidedArea = std::nullopt;
 };
 
 struct Placement {
@@ -46,6 +49,10 @@ AnnotationPopoverArrowEdge arrowEdge(const std::optional<Anchor>& anchor);
 // (the left margin wins on a narrow screen), 6 points above or below the chrome. Without one:
 // centred on the main screen's visible frame, 60 points above its bottom, arrow at the top; none
 // without a main screen. `size` includes the arrow band.
+// Where that place meets the anchor's avoided area, the first of these that lies 10 points inside
+// the visible frame and clear of the area: the other side of the bar, beside the bar (right, then
+// left), beside the area at the bar's height (right, then left), above the area, below it; else
+// the place by the button.
 std::optional<Placement> placement(const std::optional<Anchor>& anchor, QSizeF size, const std::optional<QRectF>& mainVisibleFrame);
 
 // The arrow's centre kept 20 points from the palette's sides.

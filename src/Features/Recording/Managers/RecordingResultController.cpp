@@ -176,28 +176,38 @@ void RecordingResultController::download()
                             if (!destination) {
                                 self->m_isDownloading = false;
                                 self->m_model->setIsBusy(false);
+                                // A dismissed save panel leaves the keys with whatever the window
+                                // manager chose: they come back to the card.
+                                if (self->m_window)
+                                    self->m_window->takeFocusBack();
                                 return;
                             }
                             QtConcurrent::run([source, target = *destination, copyBytes = self->d.copyBytes] {
-                                return copyFile(source, target, copyBytes);
-                            }).then(self.data(), [self, target = *destination](std::error_code error) {
+                                return std::pair{copyFile(source, target, copyBytes), isSameFile(source, target)};
+                            }).then(self.data(), [self, target = *destination](std::pair<std::error_code, bool> copied) {
                                 if (self)
-                                    self->downloadCopied(target, error);
+                                    self->downloadCopied(target, copied.first, copied.second);
                             });
                         });
 }
 
-void RecordingResultController::downloadCopied(const QString& destination, std::error_code error)
+void RecordingResultController::downloadCopied(const QString& destination, std::error_code error, bool ontoItself)
 {
     m_isDownloading = false;
     m_model->setIsBusy(false);
     if (error) {
         d.logger.logError(kCategory, error, u"Recording download failed"_s);
         showError(QString::fromStdString(error.message()));
+        if (m_window)
+            m_window->takeFocusBack();
         return;
     }
     d.logger.log(DiagnosticLogLevel::info, kCategory, u"Recording result: downloaded"_s,
                  {{u"file"_s, QFileInfo(destination).fileName()}});
+    // Without a save panel the copy's name and folder were chosen here: the user learns them.
+    if (d.showToast && !ontoItself)
+        d.showToast(L10n::OvetRecord::downloadedTo(QDir::toNativeSeparators(destination)), AppToastStyle::success,
+                    downloadedToastSeconds);
     close();
 }
 
@@ -243,13 +253,20 @@ void RecordingResultController::deleteSourceVideo()
     (void)d.metadata.deleteMetadata(video);
 }
 
+bool RecordingResultController::isSameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::error_code RecordingResultController::copyFile(const QString& source, const QString& destination, const CopyBytes& copyBytes)
 {
     struct stat from {};
     if (::stat(QFile::encodeName(source).constData(), &from) != 0)
         return {errno, std::generic_category()};
-    struct stat to {};
-    if (::stat(QFile::encodeName(destination).constData(), &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
+    if (isSameFile(source, destination))
         return {};
 
     const QFileInfo target(destination);

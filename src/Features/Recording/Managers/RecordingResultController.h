@@ -69,6 +69,8 @@ public:
     };
 
     static constexpr double toastSeconds = 2.5;
+    // Long enough to read a path.
+    static constexpr double downloadedToastSeconds = 4;
 
     // `videoPath`: the recorded video; `anchorRect`: the recorded area, bottom-left global
     // points. Nothing is shown before show(). `onFinished` runs once, at the end of close().
@@ -95,6 +97,8 @@ public:
     // is then renamed over it, so a file already there stays whole until the copy is complete. The
     // source itself as destination (the same file, however spelled) is left as it is. Any thread.
     static std::error_code copyFile(const QString& source, const QString& destination, const CopyBytes& copyBytes = {});
+    // Whether both paths name one existing file. Any thread.
+    static bool isSameFile(const QString& a, const QString& b);
     // The save panel's one type for a file of `extension`: the system's type for it, else a type
     // named after the extension.
     static CaptureFileType fileType(const QString& extension);
@@ -105,7 +109,8 @@ private:
     void finishAndCopy();
     void startGIFConversion();
     void runPostCaptureAutomation(const QString& path);
-    void downloadCopied(const QString& destination, std::error_code error);
+    // `ontoItself`: the destination was the output file, left as it was.
+    void downloadCopied(const QString& destination, std::error_code error, bool ontoItself);
     void showError(const QString& message);
     void deleteSourceVideo();
 

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -80,6 +81,43 @@ private:
     QString m_symbol;
 };
 
+// The close control: a bold white cross on a dark circle, the whole circle clickable. Drawn, not
+// taken from the icon theme, whose close symbols are discs of their own.
+class ResultCloseButton final : public QAbstractButton {
+public:
+    static constexpr int side = 26;
+
+    ResultCloseButton(std::function<void()> action, QWidget* parent) : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(side, side);
+        setCursor(Qt::ArrowCursor);
+        setToolTip(L10n::Common::close());
+        setAccessibleName(L10n::Common::close());
+        if (action)
+            connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(OvetPressableButtonStyle::labelOpacity(*this));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 140));
+        painter.drawEllipse(QRectF(rect()));
+        // An 11-point bold cross: arms of about 8 points, strokes of 2.
+        const QPointF c = QRectF(rect()).center();
+        constexpr double arm = 4;
+        QPen pen(Qt::white, 2);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(c + QPointF(-arm, -arm), c + QPointF(arm, arm));
+        painter.drawLine(c + QPointF(-arm, arm), c + QPointF(arm, -arm));
+    }
+};
+
 // A small ring turning once a second while shown.
 class ResultStatusSpinner final : public QWidget {
 public:
@@ -112,7 +150,8 @@ private:
     QVariantAnimation m_turn;
 };
 
-// A line of text that gives up room when the strip is short, elided at its end.
+// A line of text that gives up room when the strip is short, elided at its end; a kept ending
+// (the conversion's percentage) always shows, the text before it giving way.
 class ResultElidedLabel final : public QWidget {
 public:
     ResultElidedLabel(QFont font, QColor color, QWidget* parent) : QWidget(parent), m_color(std::move(color))
@@ -121,24 +160,29 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
-    const QString& text() const { return m_text; }
-    void setText(const QString& text, const QString& shorter = {})
+    QString text() const { return m_text + m_kept; }
+    // `kept` follows `text` and is never cut; `widestKept` is the widest it gets, so that the
+    // label's room does not change as it counts.
+    void setText(const QString& text, const QString& shorter = {}, const QString& kept = {}, const QString& widestKept = {})
     {
-        if (text == m_text && shorter == m_shorter)
+        if (text == m_text && shorter == m_shorter && kept == m_kept && widestKept == m_widestKept)
             return;
         m_text = text;
         m_shorter = shorter;
+        m_kept = kept;
+        m_widestKept = widestKept;
         updateGeometry();
         update();
     }
     // The width the shorter text needs (the whole text's when there is none).
-    int shorterWidth() const { return QFontMetrics(font()).horizontalAdvance(m_shorter.isEmpty() ? m_text : m_shorter) + 1; }
+    int shorterWidth() const { return advance(m_shorter.isEmpty() ? m_text : m_shorter) + 1; }
+    // The width the kept ending needs.
+    int keptWidth() const { return m_kept.isEmpty() ? 0 : std::max(advance(m_kept), advance(m_widestKept)) + 1; }
     QSize sizeHint() const override
     {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(m_text) + 1, metrics.height()};
+        return {std::max(advance(m_text + m_kept), advance(m_text + m_widestKept)) + 1, QFontMetrics(font()).height()};
     }
-    QSize minimumSizeHint() const override { return {0, QFontMetrics(font()).height()}; }
+    QSize minimumSizeHint() const override { return {keptWidth(), QFontMetrics(font()).height()}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -149,19 +193,31 @@ protected:
     }
 
 public:
-    // Where the whole text does not fit, the shorter one if it does, else the text cut off.
+    // Where the whole text does not fit, the shorter one if it does, else the text cut off; the
+    // kept ending after it either way.
     QString shown() const
     {
         const QFontMetrics metrics(font());
+        if (!m_kept.isEmpty()) {
+            if (metrics.horizontalAdvance(m_text + m_kept) < width())
+                return m_text + m_kept;
+            const QString head = metrics.elidedText(m_text, Qt::ElideRight, width() - metrics.horizontalAdvance(m_kept) - 1);
+            // Cut to nothing but the ellipsis, the text says nothing: the ending alone.
+            return head.size() <= 1 ? m_kept.trimmed() : head + m_kept;
+        }
         if (!m_shorter.isEmpty() && metrics.horizontalAdvance(m_text) >= width() && metrics.horizontalAdvance(m_shorter) < width())
             return m_shorter;
         return metrics.elidedText(m_text, Qt::ElideRight, width());
     }
 
 private:
+    int advance(const QString& text) const { return QFontMetrics(font()).horizontalAdvance(text); }
+
     QColor m_color;
     QString m_text;
     QString m_shorter;
+    QString m_kept;
+    QString m_widestKept;
 };
 
 // The control strip's fill, rounded at the card's bottom corners.
@@ -191,20 +247,100 @@ private:
 
 // --- OvetResultButton
 
+namespace {
+
+constexpr int kButtonPadding = 12;
+
+// `text` broken at its line-break opportunities into lines of at most `width`; `fits` is false
+// when a word alone is wider.
+struct ResultButtonLines {
+    QStringList lines;
+    bool fits = true;
+};
+
+ResultButtonLines breakLines(const QString& text, const QFont& font, double width)
+{
+    ResultButtonLines out;
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width + 0.5)
+            out.fits = false;
+        out.lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return out;
+}
+
+}  // namespace
+
 OvetResultButton::OvetResultButton(const QString& title, std::function<void()> action, QWidget* parent) : QAbstractButton(parent)
 {
     setText(title);
     setAccessibleName(title);
+    setToolTip(title);
     setFont(resultCardFont(13, QFont::Medium));
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(sizeHint());
+    const QFontMetricsF metrics(font());
+    m_oneLineWidth = int(std::ceil(metrics.horizontalAdvance(title))) + 2 * kButtonPadding;
+    // The narrowest room that keeps every word whole on two lines.
+    int low = 1, high = std::max(1, m_oneLineWidth - 2 * kButtonPadding);
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const ResultButtonLines lines = breakLines(title, font(), mid);
+        if (lines.fits && lines.lines.size() <= 2)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    m_wrappedWidth = std::clamp(high + 2 * kButtonPadding + 1, narrowestWidth(), m_oneLineWidth);
+    m_wrappedHeight = std::max(height, int(std::ceil(2 * metrics.lineSpacing())) + 6);
+    setWidth(m_oneLineWidth);
     if (action)
         connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }
 
 QSize OvetResultButton::sizeHint() const
 {
-    return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 24, height};
+    return {m_oneLineWidth, height};
+}
+
+QSize OvetResultButton::minimumSizeHint() const
+{
+    return {narrowestWidth(), height};
+}
+
+int OvetResultButton::narrowestWidth() const
+{
+    return std::min(m_oneLineWidth, 2 * kButtonPadding + QFontMetrics(font()).horizontalAdvance(u"W…"_s));
+}
+
+void OvetResultButton::setWidth(int width)
+{
+    width = std::max(width, narrowestWidth());
+    setFixedSize(width, width >= m_oneLineWidth ? height : m_wrappedHeight);
+}
+
+QStringList OvetResultButton::shownLines() const
+{
+    const double room = width() - 2 * kButtonPadding;
+    if (width() >= m_oneLineWidth)
+        return {text()};
+    const ResultButtonLines lines = breakLines(text(), font(), room);
+    if (lines.fits && lines.lines.size() <= 2)
+        return lines.lines;
+    // No room for the words: the first line as it breaks, the rest cut off after it.
+    const QFontMetrics metrics(font());
+    const QString first = lines.lines.value(0);
+    const QString rest = text().mid(text().indexOf(first) + first.size()).trimmed();
+    QStringList shown{metrics.elidedText(first, Qt::ElideRight, int(room))};
+    if (!rest.isEmpty())
+        shown << metrics.elidedText(rest, Qt::ElideRight, int(room));
+    return shown;
 }
 
 void OvetResultButton::paintEvent(QPaintEvent*)
@@ -217,7 +353,7 @@ void OvetResultButton::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()), 6, 6);
     painter.setPen(Qt::white);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawText(rect().adjusted(kButtonPadding, 0, -kButtonPadding, 0), Qt::AlignCenter, shownLines().join(u'\n'));
 }
 
 // --- RecordingResultView
@@ -237,13 +373,12 @@ RecordingResultView::RecordingResultView(RecordingResultModel& model, RecordingR
     m_player->setCornerRadius(cornerRadius);
     m_player->setPlayer(model.player());
     m_player->setOnClick([this] { m_model.togglePlayback(); });
-    auto* close = new ResultSymbolButton({.side = 26, .symbolSize = 11, .symbolColor = Qt::white, .circle = QColor(0, 0, 0, 140)},
-                                   [this] {
-                                       if (m_actions.onClose)
-                                           m_actions.onClose();
-                                   },
-                                   m_player);
-    close->setSymbol(u"xmark"_s, L10n::Common::close());
+    auto* close = new ResultCloseButton(
+        [this] {
+            if (m_actions.onClose)
+                m_actions.onClose();
+        },
+        m_player);
     m_close = close;
     auto* overlay = new QHBoxLayout(m_player);
     overlay->setContentsMargins(0, 10, 10, 0);
@@ -339,6 +474,11 @@ QString RecordingResultView::statusText() const
     return m_status->isHidden() ? QString() : static_cast<ResultElidedLabel*>(m_statusLabel)->text();
 }
 
+QString RecordingResultView::shownStatusText() const
+{
+    return m_status->isHidden() ? QString() : static_cast<ResultElidedLabel*>(m_statusLabel)->shown();
+}
+
 void RecordingResultView::refresh()
 {
     const bool playing = m_model.isPlaying();
@@ -347,14 +487,19 @@ void RecordingResultView::refresh()
     const QString current = RecordingLimits::previewClock(m_model.currentTime());
     static_cast<ResultElidedLabel*>(m_time)->setText(current + u" / "_s + RecordingLimits::previewClock(m_model.duration()), current);
     const bool showsStatus = m_model.phase() == RecordingResultModel::Phase::converting || m_model.isBusy();
-    static_cast<ResultElidedLabel*>(m_statusLabel)->setText(savingText(m_model.phase(), m_model.conversionProgress()));
+    const QString saving = L10n::OvetRecord::savingRecording();
+    const QString whole = savingText(m_model.phase(), m_model.conversionProgress());
+    // The percentage stays whole however short the strip; the words before it give way.
+    static_cast<ResultElidedLabel*>(m_statusLabel)
+        ->setText(saving, {}, whole.mid(saving.size()),
+                  m_model.phase() == RecordingResultModel::Phase::converting ? savingText(m_model.phase(), 1).mid(saving.size()) : QString());
     m_status->setHidden(!showsStatus);
     // The clock ticks ten times a second; the strip's room changes only with the time's width
     // (digits are of one width) or the status line.
-    const std::pair fit{m_time->sizeHint().width(), showsStatus};
+    const std::array fit{m_time->sizeHint().width(), m_statusLabel->sizeHint().width(), int(showsStatus)};
     if (fit != m_lastFit) {
         m_lastFit = fit;
-        fitTime();
+        fitStrip();
     }
     m_edit->setEnabled(!m_model.isBusy());
     m_download->setEnabled(m_model.canExport());
@@ -366,21 +511,60 @@ void RecordingResultView::refresh()
 void RecordingResultView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitTime();
+    fitStrip();
 }
 
-// A narrow card has no room for everything: the buttons keep their size, the time takes what the
-// strip can spare (showing the current time alone where the whole does not fit), and the status
-// text gives way first (the spinner stays).
-void RecordingResultView::fitTime()
+// A narrow card (or a long translation) has no room for everything. What gives way, first to last:
+// the status words (the spinner and the percentage stay), the buttons' single line (their titles
+// go over two), the time's duration (the current time stays), the buttons' words (cut off), and
+// last the current time. What is left over goes to the gap before the status.
+void RecordingResultView::fitStrip()
 {
     auto* time = static_cast<ResultElidedLabel*>(m_time);
+    auto* status = static_cast<ResultElidedLabel*>(m_statusLabel);
+    auto* download = static_cast<OvetResultButton*>(m_download);
+    auto* finish = static_cast<OvetResultButton*>(m_finishAndCopy);
     QLayout* row = m_finishAndCopy->parentWidget()->layout();
-    time->setMinimumWidth(0);
+    // The room of the parts that do not give way: the others at no width.
+    for (QWidget* w : {static_cast<QWidget*>(time), static_cast<QWidget*>(status), static_cast<QWidget*>(download),
+                       static_cast<QWidget*>(finish)})
+        w->setFixedWidth(0);
+    // The status line's own row does not learn of its label's width before the next layout pass.
+    const auto fitStatusLine = [this] {
+        m_status->layout()->invalidate();
+        m_status->setFixedWidth(m_status->layout()->minimumSize().width());
+    };
+    fitStatusLine();
     row->invalidate();
-    const int spare = width() - row->minimumSize().width();
-    const int whole = time->sizeHint().width();
-    time->setMinimumWidth(std::clamp(spare, 0, whole));
+    const int budget = width() - row->minimumSize().width();
+
+    const bool showsStatus = !m_status->isHidden();
+    int timeWidth = time->sizeHint().width();
+    int statusWidth = showsStatus ? status->sizeHint().width() : 0;
+    int downloadWidth = download->oneLineWidth();
+    int finishWidth = finish->oneLineWidth();
+    const auto excess = [&] { return timeWidth + statusWidth + downloadWidth + finishWidth - budget; };
+    // Gives `width` up by what is too much, down to `floor`.
+    const auto giveWay = [&](int& width, int floor) { width = std::max(std::min(width, floor), width - std::max(excess(), 0)); };
+
+    giveWay(statusWidth, showsStatus ? status->keptWidth() : 0);
+    // The wider title goes over two lines first.
+    OvetResultButton* wider = finish->oneLineWidth() >= download->oneLineWidth() ? finish : download;
+    int& widerWidth = wider == finish ? finishWidth : downloadWidth;
+    int& otherWidth = wider == finish ? downloadWidth : finishWidth;
+    OvetResultButton* other = wider == finish ? download : finish;
+    giveWay(widerWidth, wider->wrappedWidth());
+    giveWay(otherWidth, other->wrappedWidth());
+    giveWay(timeWidth, time->shorterWidth());
+    giveWay(widerWidth, wider->narrowestWidth());
+    giveWay(otherWidth, other->narrowestWidth());
+    giveWay(timeWidth, 0);
+
+    time->setFixedWidth(timeWidth);
+    status->setFixedWidth(statusWidth);
+    download->setWidth(downloadWidth);
+    finish->setWidth(finishWidth);
+    fitStatusLine();
 }
 
 bool RecordingResultView::handleKey(const QKeyEvent& event)

@@ -6,9 +6,10 @@
 
 #include <QAbstractButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-#include <utility>
+#include <array>
 
 class QKeyEvent;
 class RecordingPlayerView;
@@ -16,7 +17,8 @@ class RecordingScrubber;
 
 // The blue text button of the result card: the title in white, 13 points medium, 12 points of
 // room either side, 30 points high, on a brand-blue rounded rectangle; drawn at 0.45 opacity
-// while disabled and 0.8 while held down.
+// while disabled and 0.8 while held down. Narrower than its title, the title goes over two lines
+// (and the button grows to hold them); narrower than that, the lines are cut off.
 class OvetResultButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -24,10 +26,27 @@ public:
     static constexpr double disabledOpacity = 0.45;
 
     OvetResultButton(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
+    // The title on one line.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    int oneLineWidth() const { return m_oneLineWidth; }
+    // The narrowest width that holds the title on two lines with every word whole.
+    int wrappedWidth() const { return m_wrappedWidth; }
+    // The narrowest it gets: a letter and the ellipsis.
+    int narrowestWidth() const;
+    // Sets the width (at least narrowestWidth()) and the height its lines need.
+    void setWidth(int width);
+    // The title's lines as drawn at the current width.
+    QStringList shownLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_oneLineWidth = 0;
+    int m_wrappedWidth = 0;
+    int m_wrappedHeight = height;
 };
 
 // The result card: the preview (a click plays or pauses) with a close button in its top-right
@@ -66,13 +85,15 @@ public:
     QString shownTimeText() const;
     // The status line's text; empty while it is hidden.
     QString statusText() const;
+    // The status line's text as drawn (the percentage always whole); empty while it is hidden.
+    QString shownStatusText() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
-    void fitTime();
+    void fitStrip();
 
     RecordingResultModel& m_model;
     RecordingResultActions m_actions;
@@ -87,5 +108,5 @@ private:
     QWidget* m_time = nullptr;
     QWidget* m_status = nullptr;
     QWidget* m_statusLabel = nullptr;
-    std::pair<int, bool> m_lastFit{-1, false};  // the time's width and the status shown, at the last fit
+    std::array<int, 3> m_lastFit{-1, -1, -1};  // the time's and the status's widths and whether it shows, at the last fit
 };

@@ -141,6 +141,21 @@ void RecordingResultWindow::orderFrontRegardless()
     raise();
 }
 
+void RecordingResultWindow::takeFocusBack()
+{
+    QWindow* window = windowHandle();
+    if (!window || !isVisible())
+        return;
+    const QWindow* focused = QGuiApplication::focusWindow();
+    // Qt learns of the closed panel's focus loss later than the server; a window of ours that is
+    // still shown keeps the keys.
+    if (focused == window || (focused && focused->isVisible()))
+        return;
+    // After the panel's unmapping in the same request stream, so the window manager's own choice
+    // comes first and this one last.
+    InputFocusHandOff::retakeFocus(*window);
+}
+
 bool RecordingResultWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_takesFocusWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {

@@ -59,6 +59,10 @@ public:
 
     // Shows it above every other window.
     void orderFrontRegardless();
+    // Takes the keys back, keeping the note of the program to hand them to, right after a window of
+    // ours that had them (a save panel) has closed. Nothing while another shown window of ours has
+    // them, or while it is hidden.
+    void takeFocusBack();
     // Hiding hands the focus back first: the window manager would give it elsewhere once the
     // focused window has gone.
     void setVisible(bool visible) override;

@@ -64,6 +64,8 @@ void RecordingAnnotationState::setAnnotations(QList<RecordingAnnotationEntry> an
 void RecordingAnnotationState::setSelectedTool(AnnotationToolType tool)
 {
     m_selectedTool = tool;
+    if (tool != AnnotationToolType::selection)
+        m_lastDrawingTool = tool;
     emit selectedToolChanged(tool);
     emit changed();
 }
@@ -96,6 +98,19 @@ void RecordingAnnotationState::setAnnotationEnabled(bool enabled)
     emit changed();
     if (!enabled)
         setSelectedTool(AnnotationToolType::selection);
+}
+
+void RecordingAnnotationState::togglePen()
+{
+    if (m_isAnnotationEnabled) {
+        setAnnotationEnabled(false);
+        return;
+    }
+    setAnnotationEnabled(true);
+    // With the selection tool the pointer would pass through: a drag would select text of the
+    // recorded window, in the video.
+    if (m_selectedTool == AnnotationToolType::selection)
+        setSelectedTool(m_lastDrawingTool);
 }
 
 void RecordingAnnotationState::setToolClearModes(std::map<AnnotationToolType, AnnotationClearMode> modes)

@@ -89,6 +89,9 @@ public:
     // Live drawing switched on (the palette shows). Switching it off also selects `selection`.
     bool isAnnotationEnabled() const { return m_isAnnotationEnabled; }
     void setAnnotationEnabled(bool enabled);
+    // The pen (the bar's button, its shortcut): live drawing off, or on with the last tool other
+    // than `selection` chosen (the pencil before any).
+    void togglePen();
 
     // The auto-clear mode chosen per tool; a tool without one keeps its drawings.
     const std::map<AnnotationToolType, AnnotationClearMode>& toolClearModes() const { return m_toolClearModes; }
@@ -145,6 +148,8 @@ private:
     Dependencies m_dependencies;
     QList<RecordingAnnotationEntry> m_annotations;
     AnnotationToolType m_selectedTool = AnnotationToolType::selection;
+    // The last tool other than `selection` chosen; the pencil before any.
+    AnnotationToolType m_lastDrawingTool = AnnotationToolType::pencil;
     std::optional<QUuid> m_selectedAnnotationId;
     QColor m_strokeColor;
     double m_strokeWidth = 3.0;

@@ -13,6 +13,7 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -68,6 +69,9 @@ protected:
             return QObject::eventFilter(watched, event);
         // Qt offers a key to the focus widget and then to its window; one look is enough.
         if (m_stopped || !watched->isWindowType())
+            return QObject::eventFilter(watched, event);
+        // While a menu of ours is open the keys are the menu's: Escape closes it and nothing else.
+        if (QApplication::activePopupWidget())
             return QObject::eventFilter(watched, event);
         const auto key = AreaSelectionKeyEvent::fromQKeyEvent(*static_cast<QKeyEvent*>(event));
         return key && m_handler(*key);

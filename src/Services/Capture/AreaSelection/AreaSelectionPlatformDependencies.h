@@ -37,8 +37,9 @@ struct AreaSelectionPlatformServices {
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services);
 
 // A monitor of every key sent to this program's windows, before they get it; `handler` answers true
-// to swallow the key. Releasing the token removes it (on the next turn when released from inside
-// the handler).
+// to swallow the key. Keys that go to an open pop-up menu of ours are the menu's and never reach
+// the handler. Releasing the token removes it (on the next turn when released from inside the
+// handler).
 std::shared_ptr<void> installApplicationKeyMonitor(AreaSelectionController::KeyHandler handler);
 
 // A monitor of the keys sent to other programs, pressed and released, from `input`: the handler

@@ -248,6 +248,10 @@ constexpr Entry kRecordingAnnotation[] = {
          "Live annotation during a recording: auto-clear option that keeps the last N annotations. %d is N, the number "
          "of annotations kept."),
         u"Last %d", "d"},
+    {"pictureStillWhileDrawing", QT_TRANSLATE_NOOP3("Recording", "recording-annotation.picture-still-while-drawing",
+         "Live annotation during a recording, shown once when a drawing tool is chosen on a desktop whose windows "
+         "cannot be see-through or shaped: the recorded area shows a still picture until the selection tool is chosen"),
+        u"The recorded picture is paused while you draw. Choose the selection tool to continue."},
 };
 
 constexpr Entry kMicrophone[] = {
@@ -336,6 +340,9 @@ constexpr Entry kOvetRecord[] = {
     {"download", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.download",
          "Recording result window: button that saves the recording to a chosen location"),
         u"Download"},
+    {"downloadedTo", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.downloaded-to",
+         "Recording result window: toast after a download; %@ is the path of the copy"),
+        u"Copy saved to %@", "@"},
     {"dragToMove", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.drag-to-move",
          "Simplified recording bar: tooltip of the grip that moves the bar"),
         u"Drag to move"},
@@ -460,6 +467,7 @@ DZ_L10N_TEXT(GIF, kGIF, sizeOutOfRange)
 DZ_L10N_TEXT(GIF, kGIF, conversionCancelled)
 
 DZ_L10N_TEXT(RecordingAnnotation, kRecordingAnnotation, persist)
+DZ_L10N_TEXT(RecordingAnnotation, kRecordingAnnotation, pictureStillWhileDrawing)
 
 DZ_L10N_TEXT(Microphone, kMicrophone, accessRequiredTitle)
 DZ_L10N_TEXT(Microphone, kMicrophone, preferencesMessage)
@@ -553,6 +561,12 @@ DZ_L10N_TEXT(Recording, kRecording, soundWithoutSoundServer)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, camera)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, clickEffect)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, download)
+
+QString OvetRecord::downloadedTo(const QString& path)
+{
+    DZ_L10N_FORMAT(kOvetRecord, downloadedTo, path);
+}
+
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, dragToMove)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, editRecording)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, equipmentMalfunction)

@@ -8,6 +8,8 @@ namespace L10n::OvetRecord {
 QString camera();
 QString clickEffect();
 QString download();
+// After a download: where the copy went.
+QString downloadedTo(const QString& path);
 QString dragToMove();
 QString editRecording();
 QString equipmentMalfunction();

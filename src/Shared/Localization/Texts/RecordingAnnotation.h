@@ -8,4 +8,6 @@ namespace L10n::RecordingAnnotation {
 QString persist();
 QString autoClear(const QString& toolName);
 QString lastCount(qint64 count);
+// Without see-through or shaped windows the recorded area stands still while a drawing tool is chosen.
+QString pictureStillWhileDrawing();
 } // namespace L10n::RecordingAnnotation

@@ -6,6 +6,7 @@
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Microphone.h"
 #include "support/TestLogger.h"
@@ -114,6 +115,7 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_TRUE(checked("dadevoviza.autoDetectWindowUnderCursor"));
     EXPECT_FALSE(checked("dadevoviza.autoDetectElementUnderCursor"));
     EXPECT_TRUE(checked("backgroundCutout.autoCropEnabled"));
+    EXPECT_FALSE(checked("download.asksForLocation"));
     EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->text(), QString()) << "no label of its own";
     EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->accessibleName(), u"Auto-Crop Subject"_s);
     EXPECT_EQ(w.control<QLineEdit>(u"dadevoviza.fileNameTemplate"_s)->text(), u"dadevoviza-{dateCompact}-{timeCompact}"_s);
@@ -130,6 +132,21 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_FALSE(checked("recording.rememberLastArea"));
     EXPECT_TRUE(checked("recording.hoverBarVisible"));
     EXPECT_TRUE(w.defaults.storedKeys().isEmpty()) << "showing writes nothing";
+}
+
+// The ask-where-to-save switch sits with the after-capture settings and stores the setting the
+// downloads read.
+TEST(CaptureSettingsView, AskWhereToSaveSwitchStoresTheDownloadSetting)
+{
+    Window w;
+    auto* ask = w.control<QCheckBox>(u"download.asksForLocation"_s);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->isVisibleTo(&w.view));
+    EXPECT_EQ(ask->accessibleName(), u"Ask Where to Save Downloads"_s);
+    ask->click();
+    EXPECT_TRUE(w.defaults.get(CaptureDownloadSettingKeys::asksForLocation));
+    ask->click();
+    EXPECT_FALSE(w.defaults.get(CaptureDownloadSettingKeys::asksForLocation));
 }
 
 TEST(CaptureSettingsView, TypingATemplateStoresItAndThePreviewFollows)

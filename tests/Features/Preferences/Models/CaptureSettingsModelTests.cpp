@@ -9,6 +9,7 @@
 #include "Services/Configuration/VuroConfigurationColor.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/Recording/MouseHighlightConfiguration.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
@@ -146,6 +147,7 @@ TEST(CaptureSettingsModel, AbsentKeysShowWhatTheirReadersUse)
         {S::dadevovizaFormat, [&] { return at(file, u"capture.dadevoviza.format"_s); }},
         {S::scrollingCaptureShowHints, [&] { return at(file, u"capture.scrolling.show_hints"_s); }},
         {S::backgroundCutoutAutoCropEnabled, [&] { return capture.isBackgroundCutoutAutoCropEnabled(); }},
+        {S::downloadAsksForLocation, [&] { return d.get(CaptureDownloadSettingKeys::asksForLocation); }},  // the download service
         {S::ocrSuccessNotification, [&] { return OCRResultNotifier::isEnabled(d); }},
         {S::ocrLinkDetection, [] { return true; }},  // the recognition output: on unless false
         {S::dadevovizaFileNameTemplate, [&] { return CaptureOutputNaming::resolvedTemplate(CaptureOutputKind::dadevoviza, d); }},

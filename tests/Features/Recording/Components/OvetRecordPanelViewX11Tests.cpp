@@ -85,3 +85,37 @@ TEST(OvetRecordPanelViewX11, PressedControlsWriteTheSettingsAndRecord)
     EXPECT_TRUE(QTest::qWaitFor([&] { return defaults.boolValue(S::captureAudio.name()) == true; }, 5000));
     EXPECT_EQ(records, 1);
 }
+
+// A microphone chosen and then unplugged stays in the menu as its last row, check-marked, under
+// "Unavailable"; nothing stored changes.
+TEST(OvetRecordPanelViewX11, AnUnpluggedChosenMicrophoneIsTheMenusLastRow)
+{
+    DZ_REQUIRE_X11();
+    Pointer pointer;
+    ASSERT_TRUE(pointer.input.isConnected());
+    UserDefaults defaults{QString()};
+    defaults.set(S::microphoneDeviceID, u"alsa_input.usb-headset"_s);
+    defaults.set(S::captureMicrophone, true);
+    RecordingToolbarState state(defaults);
+    FakeAudioSourceMonitor sources;
+    sources.set({{{u"alsa_input.pci-builtin"_s, u"Built-in Microphone"_s}}}, true);
+    OvetRecordPanelDependencies dependencies(sources);
+    dependencies.compositing = false;
+    OvetRecordPanelView panel(state, [] {}, dependencies);
+    panel.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    panel.setGeometry(QRect(QPoint(100, 100), panel.sizeHint()));
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    QMenu* menu = panel.microphoneTile()->menu();
+    pointer.click(panel.microphoneTile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+    QStringList rows;
+    for (const QAction* action : menu->actions())
+        rows << (action->isSeparator() ? u"-"_s : action->text() + (action->isChecked() ? u" *"_s : QString()));
+    EXPECT_EQ(rows, (QStringList{u"Do Not Use Microphone"_s, u"-"_s, u"System Default Microphone"_s, u"Built-in Microphone"_s,
+                                 u"Unavailable *"_s}));
+    EXPECT_EQ(menu->actions().constLast()->data().toString(), u"alsa_input.usb-headset"_s);
+    menu->close();
+    EXPECT_EQ(defaults.get(S::microphoneDeviceID), u"alsa_input.usb-headset"_s);
+}

@@ -95,6 +95,26 @@ TEST_F(LiveDrawingPaletteTest, ButtonsWriteTheirChoiceIntoTheState)
     EXPECT_EQ(state.strokeWidth(), 8);
 }
 
+TEST_F(LiveDrawingPaletteTest, TheArrowToolShowsAnUpRightArrow)
+{
+    AnnotationToolbarIconButton& arrow = *view.toolButton(T::arrow);
+    QImage drawn(arrow.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    arrow.render(&drawn, {}, {}, QWidget::DrawChildren);
+    // The 28-point square's glyph: a shaft from the bottom-left to the top-right with its head
+    // along the top and right edges there; nothing in the other corners.
+    const struct {
+        QPoint pixel;
+        bool inked;
+    } cases[] = {
+        {{10, 17}, true}, {{13, 14}, true}, {{16, 11}, true},  // the shaft
+        {{16, 8}, true},  {{19, 12}, true},                    // the head
+        {{9, 9}, false},  {{18, 18}, false}, {{7, 14}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qAlpha(drawn.pixel(c.pixel)) > 100, c.inked) << c.pixel.x() << "," << c.pixel.y();
+}
+
 TEST_F(LiveDrawingPaletteTest, TheAutoClearMenuActsOnTheToolSelectedWhenItOpens)
 {
     state.setSelectedTool(T::pencil);

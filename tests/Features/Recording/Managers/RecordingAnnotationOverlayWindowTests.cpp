@@ -5,6 +5,7 @@
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Localization/Texts/RecordingAnnotation.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,9 +47,10 @@ struct LiveDrawingOverlayTest : ::testing::Test {
     RecordingAnnotationState state{{.clock = clock, .shortcuts = shortcuts}};
     std::shared_ptr<ScriptedLiveDrawingInput> input = std::make_shared<ScriptedLiveDrawingInput>();
     int pictures = 0;
+    QStringList notices;
     std::unique_ptr<RecordingAnnotationOverlayWindow> overlay;
 
-    void open(bool compositing = true)
+    void open(bool compositing = true, bool shapeAvailable = true)
     {
         overlay = std::make_unique<RecordingAnnotationOverlayWindow>(
             QRectF(100, 100, 400, 300), state,
@@ -60,7 +62,9 @@ struct LiveDrawingOverlayTest : ::testing::Test {
                                                                QImage image(area.size(), QImage::Format_RGB32);
                                                                image.fill(QColor(40, 120, 200));
                                                                return image;
-                                                           }});
+                                                           },
+                                                           .shapeAvailable = shapeAvailable,
+                                                           .notify = [this](const QString& text) { notices << text; }});
     }
     void SetUp() override { open(); }
 
@@ -154,31 +158,55 @@ TEST_F(LiveDrawingOverlayTest, TheWindowLiesOverTheRecordedArea)
     EXPECT_EQ(overlay->overlayWindowID(), static_cast<uint32_t>(overlay->winId()));
 }
 
+TEST(LiveDrawingOverlaySurface, OnlyWithoutCompositorAndShapeTheAreaStandsStill)
+{
+    using S = RecordingAnnotationOverlaySurface;
+    const struct { bool compositing, shape; S surface; } cases[] = {
+        {true, true, S::translucent}, {true, false, S::translucent}, {false, true, S::shaped}, {false, false, S::stillPicture},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recordingAnnotationOverlaySurface(c.compositing, c.shape), c.surface) << c.compositing << c.shape;
+}
+
 TEST_F(LiveDrawingOverlayTest, WithoutACompositorTheShapeFollowsTheDrawings)
 {
-    open(false);
-    EXPECT_EQ(overlay->visibleShape(), QRegion(-1, -1, 1, 1));
-    state.appendAnnotation(AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {50, 50, 100, 80},
-                                          AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 4}),
-                           T::rectangle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() != QRegion(-1, -1, 1, 1); }, 5000));
-    const QRegion shape = overlay->visibleShape();
-    // The outline, y flipped, and not its inside.
-    EXPECT_EQ(shape.boundingRect(), QRect(48, 300 - 132, 104, 84));
-    EXPECT_TRUE(shape.contains(QPoint(50, 300 - 90)));
-    EXPECT_FALSE(shape.contains(QPoint(100, 300 - 90)));
+    for (const bool shapeAvailable : {true, false}) {
+        SCOPED_TRACE(shapeAvailable ? "shaped" : "still picture");
+        state.clearAll();
+        state.setSelectedTool(T::selection);
+        notices.clear();
+        open(false, shapeAvailable);
+        EXPECT_EQ(overlay->visibleShape(), QRegion(-1, -1, 1, 1));
+        state.appendAnnotation(AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {50, 50, 100, 80},
+                                              AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 4}),
+                               T::rectangle);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() != QRegion(-1, -1, 1, 1); }, 5000));
+        const QRegion shape = overlay->visibleShape();
+        // The outline, y flipped, and not its inside.
+        EXPECT_EQ(shape.boundingRect(), QRect(48, 300 - 132, 104, 84));
+        EXPECT_TRUE(shape.contains(QPoint(50, 300 - 90)));
+        EXPECT_FALSE(shape.contains(QPoint(100, 300 - 90)));
 
-    // A drawing tool shows the whole window, over a picture of the screen taken then.
-    const int before = pictures;
-    state.setSelectedTool(T::line);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->takesPointer(); }, 5000));
-    EXPECT_EQ(pictures, before + 1);
-    EXPECT_TRUE(overlay->visibleShape().isEmpty());
-    state.setSelectedTool(T::selection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 5000));
-    EXPECT_EQ(overlay->visibleShape(), shape);
-    state.clearAll();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() == QRegion(-1, -1, 1, 1); }, 5000));
+        // A drawing tool keeps the shape to the drawings, so the area below stays live; only without
+        // the Shape extension does the whole window show a picture of the screen taken then, and the
+        // user hears of it once.
+        for (int round = 0; round < 2; ++round) {
+            const int before = pictures;
+            state.setSelectedTool(T::line);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->takesPointer(); }, 5000));
+            EXPECT_EQ(pictures, before + 1);
+            EXPECT_EQ(overlay->visibleShape().isEmpty(), !shapeAvailable);
+            if (shapeAvailable) {
+                EXPECT_EQ(overlay->visibleShape(), shape);
+            }
+            state.setSelectedTool(T::selection);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 5000));
+            EXPECT_EQ(overlay->visibleShape(), shape);
+        }
+        EXPECT_EQ(notices, shapeAvailable ? QStringList() : QStringList{L10n::RecordingAnnotation::pictureStillWhileDrawing()});
+        state.clearAll();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() == QRegion(-1, -1, 1, 1); }, 5000));
+    }
 }
 
 }  // namespace

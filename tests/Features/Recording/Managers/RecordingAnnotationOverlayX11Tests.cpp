@@ -117,7 +117,12 @@ QString checkLiveDrawingClicks(XTestInput& x)
 
     session.state.setAnnotationEnabled(true);
     session.state.setSelectedTool(AnnotationToolType::pencil);
-    if (!ChildTestSession::waitFor([&] { return server.topLevelAt(centre) == frame; }, 5000))
+    // Without a compositing manager an invisible window of the overlay's takes the presses.
+    const auto takenByOverlay = [&] {
+        const uint32_t taker = server.topLevelAt(centre);
+        return taker == frame || (taker != 0 && taker == session.overlay->pointerCatchWindowID());
+    };
+    if (!ChildTestSession::waitFor(takenByOverlay, 5000))
         return u"the overlay does not take the pointer with the pencil"_s;
     x.drag(centre - QPoint(80, 60), centre + QPoint(60, 40), 10);
     if (!ChildTestSession::waitFor([&] { return session.state.annotations().size() == 1; }, 5000))
@@ -131,7 +136,7 @@ QString checkLiveDrawingClicks(XTestInput& x)
         return u"the stroke starts at %1,%2"_s.arg(path ? path->points.first().x() : -1).arg(path ? path->points.first().y() : -1);
 
     session.state.setAnnotationEnabled(false);
-    if (!ChildTestSession::waitFor([&] { return server.topLevelAt(centre) != frame; }, 5000))
+    if (!ChildTestSession::waitFor([&] { return !takenByOverlay(); }, 5000))
         return u"switched off, the overlay still takes the pointer"_s;
     x.move(centre + QPoint(100, 0));
     x.button(1, true);
@@ -186,6 +191,65 @@ QString checkLiveDrawingShape()
         if (!settled)
             return u"with %1: the rectangle shows %2, inside it %3, the highlighter %4"_s.arg(
                 toRaw(tool).toString(), stroke.name(), inside.name(), highlight.name());
+    }
+    return {};
+}
+
+// With a drawing tool chosen and a stroke drawn, the root (what a recording grabs) shows the stroke
+// and, around it, the live screen below: a window there that changes colour is seen changing.
+QString checkLiveDrawingStaysLive(XTestInput& x)
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    LiveDrawingCountingWindow below(kLiveDrawingArea.adjusted(-50, -50, 50, 50));
+    below.show();
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(below); }, 5000))
+        return u"the window below never showed"_s;
+    LiveDrawingSession session;
+    // As the recording session makes it.
+    session.overlay = std::make_unique<RecordingAnnotationOverlayWindow>(kLiveDrawingAreaBottomLeft, session.state,
+                                                                         RecordingAnnotationOverlayWindow::defaultDependencies());
+    if (session.overlay->surface() != RecordingAnnotationOverlaySurface::shaped)
+        return u"the overlay is not shaped"_s;
+    session.overlay->orderFrontRegardless();
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(*session.overlay); }, 5000))
+        return u"never shown"_s;
+    session.state.setAnnotationEnabled(true);
+    session.state.setStrokeColor(QColor(220, 30, 30));
+    session.state.setStrokeWidth(8);
+    session.state.setSelectedTool(AnnotationToolType::pencil);
+    if (!ChildTestSession::waitFor([&] { return session.overlay->takesPointer(); }, 5000))
+        return u"the pencil never reached the window"_s;
+    const QPoint centre = kLiveDrawingArea.center();
+    x.drag(centre - QPoint(120, 0), centre + QPoint(120, 0), 12);
+    if (!ChildTestSession::waitFor([&] { return session.state.annotations().size() == 1; }, 5000))
+        return u"the stroke was not drawn"_s;
+
+    const QPoint strokePixel = centre - kLiveDrawingArea.topLeft();
+    const QPoint besidePixel = strokePixel + QPoint(0, 80);
+    const auto near = [](const QColor& c, const QColor& wanted) {
+        return std::abs(c.red() - wanted.red()) <= 8 && std::abs(c.green() - wanted.green()) <= 8
+               && std::abs(c.blue() - wanted.blue()) <= 8;
+    };
+    QColor stroke, beside;
+    const auto shows = [&](const QColor& desktop) {
+        return ChildTestSession::waitFor(
+            [&] {
+                const QImage pixels = BlackArea::rootPixelsAfterPaints(display, kLiveDrawingArea);
+                stroke = pixels.pixelColor(strokePixel);
+                beside = pixels.pixelColor(besidePixel);
+                return near(stroke, QColor(220, 30, 30)) && near(beside, desktop);
+            },
+            5000);
+    };
+    if (!shows(kLiveDrawingDesktop))
+        return u"the stroke shows %1, beside it %2"_s.arg(stroke.name(), beside.name());
+    for (const QColor changed : {QColor(40, 90, 210), QColor(30, 170, 90)}) {
+        QPalette p = below.palette();
+        p.setColor(QPalette::Window, changed);
+        below.setPalette(p);
+        below.update();
+        if (!shows(changed))
+            return u"below turned %1: the stroke shows %2, beside it %3"_s.arg(changed.name(), stroke.name(), beside.name());
     }
     return {};
 }
@@ -289,6 +353,8 @@ TEST(RecordingAnnotationOverlayChild, RunsEachCase)
             failure = checkLiveDrawingHold(x);
         else if (name == u"palette")
             failure = checkLiveDrawingPalette();
+        else if (name == u"live")
+            failure = checkLiveDrawingStaysLive(x);
         else
             failure = u"unknown case"_s;
         ChildTestSession::say(u"RESULT %1 %2"_s.arg(i).arg(failure.isEmpty() ? u"ok"_s : u"failed: "_s + failure));
@@ -300,7 +366,7 @@ TEST(RecordingAnnotationOverlayX11, WithoutACompositingManager)
     DZ_REQUIRE_X11();
     PrivateXServer server;
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    const QStringList cases{u"clicks"_s, u"shape"_s, u"hold"_s, u"palette"_s};
+    const QStringList cases{u"clicks"_s, u"shape"_s, u"hold"_s, u"palette"_s, u"live"_s};
     ChildTestSession child(server, {kLiveDrawingChildVariable, cases, u"RecordingAnnotationOverlayChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();

@@ -60,6 +60,38 @@ TEST(RecordingAnnotationToolbarGeometry, PlacesThePaletteByTheAnnotateButton)
     EXPECT_EQ(G::arrowEdge(offscreen), Edge::top);
 }
 
+TEST(RecordingAnnotationToolbarGeometry, StaysClearOfTheAvoidedAreaWhereThereIsRoom)
+{
+    const auto avoiding = [](G::Anchor anchor, QRectF area) {
+        anchor.avoidedArea = area;
+        return anchor;
+    };
+    const struct {
+        const char* name;
+        G::Anchor anchor;
+        QPointF origin;
+        Edge edge;
+    } cases[] = {
+        // Above the bar would meet the area over it: below the bar.
+        {"below the bar", avoiding(bar({800, 200}), {600, 250, 700, 500}), {750, 146}, Edge::top},
+        // No room below: beside the bar, at its middle.
+        {"beside the bar", avoiding(bar({800, 100}), {600, 150, 700, 600}), {1106, 96}, Edge::top},
+        // The bar inside an area down to the screen's bottom: beside the area, at the bar's height.
+        {"beside the area", avoiding(bar({750, 64}), {400, 40, 1000, 700}), {1406, 60}, Edge::top},
+        // Nowhere clear of it: by the button.
+        {"no room", avoiding(bar({800, 100}), {0, 0, 1920, 1080}), {750, 146}, Edge::bottom},
+        // Not met: by the button.
+        {"not met", avoiding(bar({800, 100}), {0, 600, 500, 300}), {750, 146}, Edge::bottom},
+    };
+    for (const auto& c : cases) {
+        const std::optional<G::Placement> placed = G::placement(c.anchor, kPalette, kVisible);
+        ASSERT_TRUE(placed) << c.name;
+        EXPECT_EQ(placed->origin, c.origin) << c.name;
+        EXPECT_EQ(placed->arrowEdge, c.edge) << c.name;
+        EXPECT_FALSE(c.name != std::string_view("no room") && QRectF(placed->origin, kPalette).intersects(*c.anchor.avoidedArea)) << c.name;
+    }
+}
+
 TEST(RecordingAnnotationToolbarGeometry, TheArrowKeepsTwentyPointsFromTheSides)
 {
     EXPECT_EQ(G::clampedArrowCenterX(5, 400), 20);

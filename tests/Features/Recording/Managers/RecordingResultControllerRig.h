@@ -68,6 +68,8 @@ struct RecordingResultRig {
     FeatureAvailability availability{log.logger(), [](const QString&) {}};
 
     std::vector<Choice> choices;  // the chooser's questions; answered by the test through `done`
+    // Set: asked in place of the scripted chooser above.
+    RecordingResultController::DestinationChooser chooser;
     std::expected<void, QString> editorAnswer;
     QStringList editorOpened;
     QStringList toasts;
@@ -93,6 +95,8 @@ struct RecordingResultRig {
             .chooseDestination =
                 [this](const QString& base, const QString& extension, const QList<CaptureFileType>& types,
                        std::function<void(std::optional<QString>)> done) {
+                    if (chooser)
+                        return chooser(base, extension, types, std::move(done));
                     choices.push_back({base, extension, types, std::move(done)});
                 },
             .copyMediaFile = [this](const QString& path) { clipboard.copyMediaFile(QUrl::fromLocalFile(path)); },

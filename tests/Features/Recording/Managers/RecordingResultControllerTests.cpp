@@ -1,6 +1,10 @@
 #include "Features/Recording/Managers/RecordingResultControllerRig.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
+#include "Shared/Localization/Texts/OvetRecord.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
+#include "support/TestCaptureWriter.h"
+#include "support/TestToasts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -230,6 +234,54 @@ TEST(RecordingResultController, DownloadReplacesAnOldFileOnlyWhenTheCopyIsComple
     EXPECT_EQ(leftovers(folder), QStringList());
     EXPECT_EQ(r.log.lines().filter(u"Recording result: downloaded"_s).size(), 1);
     EXPECT_TRUE(QFileInfo::exists(video));
+}
+
+// Through the download service's own destination choice, for a recording saved in the export
+// folder: with the ask setting the save panel opens there; without it the copy gets the next free
+// name beside the recording and the toast says where it went.
+TEST(RecordingResultController, DownloadAsksWhereWithTheSettingAndOtherwiseSaysWhereTheCopyWent)
+{
+    RecordingResultRig r;
+    TestCaptureWriter writer{r.log.logger(), r.defaults};
+    TestToasts serviceToasts;
+    std::vector<CaptureSavePanelRequest> panels;
+    std::function<void(std::optional<QString>)> answer;
+    CaptureDownloadService service{{.saver = writer.saver, .fileAccess = writer.access, .toasts = serviceToasts,
+                                    .logger = r.log.logger(), .clock = writer.clock,
+                                    .savePanel = [&](const CaptureSavePanelRequest& request, std::function<void(std::optional<QString>)> done) {
+                                        panels.push_back(request);
+                                        answer = std::move(done);
+                                    }}};
+    r.chooser = [&](const QString& base, const QString& extension, const QList<CaptureFileType>& types,
+                    std::function<void(std::optional<QString>)> done) {
+        service.destinationURL(base, extension, types, r.defaults, std::move(done));
+    };
+    ASSERT_TRUE(QDir().mkpath(writer.access.folder));
+    const QString video = writer.exported(u"clip.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(video, 64, 48, 10));
+
+    r.defaults.set(CaptureDownloadSettingKeys::asksForLocation, true);
+    auto asking = r.make(video, RecordingOutputMode::video);
+    asking->show();
+    RecordingResultRig::press(*asking, &RecordingResultView::downloadButton);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].directory, writer.access.folder);
+    EXPECT_EQ(panels[0].fileName, u"clip.mp4"_s);
+    answer(std::nullopt);
+    EXPECT_FALSE(asking->isClosed());
+    EXPECT_TRUE(asking->model().canExport());
+    EXPECT_TRUE(r.toasts.isEmpty());
+    asking->close();
+
+    r.defaults.set(CaptureDownloadSettingKeys::asksForLocation, false);
+    auto saving = r.make(video, RecordingOutputMode::video);
+    saving->show();
+    RecordingResultRig::press(*saving, &RecordingResultView::downloadButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saving->isClosed(); }, 10000));
+    EXPECT_EQ(panels.size(), 1u) << "no panel without the setting";
+    const QString copy = writer.exported(u"clip_2.mp4"_s);
+    EXPECT_EQ(contents(copy), contents(video));
+    EXPECT_EQ(r.toasts, QStringList{L10n::OvetRecord::downloadedTo(QDir::toNativeSeparators(copy))});
 }
 
 TEST(RecordingResultController, ADownloadOntoTheOutputFileItselfLeavesItAndCountsAsDone)

@@ -4,9 +4,12 @@
 #include "Features/Recording/Managers/RecordingResultModel.h"
 #include "Features/Recording/Managers/RecordingResultView.h"
 #include "Features/Recording/Managers/RecordingScrubber.h"
+#include "Services/Localization/AppLanguageManager.h"
+#include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/OvetRecord.h"
 #include "support/FakeResultMediaPlayer.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -142,44 +145,129 @@ TEST(RecordingResultWindow, WhatTheCardOffersInEachState)
     EXPECT_EQ(RecordingResultView::savingText(Phase::converting, 0), saving + u" 0%"_s);
 }
 
-TEST(RecordingResultWindow, NarrowCardsKeepEveryButtonAndGiveTheTimeRoomBeforeTheStatus)
+namespace {
+
+// The strip's controls in order, each within the strip's 12-point margins, none over the next.
+void expectStripInOrderWithinTheCard(const RecordingResultView& view)
+{
+    const QWidget* strip = view.finishAndCopyButton()->parentWidget();
+    const QWidget* row[] = {view.playButton(), view.timeLabel(), view.editButton(), view.downloadButton(), view.finishAndCopyButton()};
+    int right = 11;
+    for (const QWidget* w : row) {
+        EXPECT_GT(w->geometry().left(), right) << w->metaObject()->className();
+        EXPECT_GE(w->geometry().top(), 0);
+        EXPECT_LE(w->geometry().bottom(), strip->height() - 1);
+        right = w->geometry().right();
+    }
+    EXPECT_LE(right, strip->width() - 13);
+}
+
+// The letters of `text` without its spaces: lines broken at a space or between two ideographs
+// compare equal to the title.
+QString lettersOf(const QString& text)
+{
+    return QString(text).remove(u' ');
+}
+
+}  // namespace
+
+TEST(RecordingResultWindow, NarrowCardsWrapTheButtonsBeforeTheTimeGivesWayAndKeepThePercentage)
 {
     enum class State { ready, converting, busy };
-    enum class Shows { whole, current, part };
-    // The narrowest card (an area of no width: 480) and a common one (600), with the longest status.
+    enum class Shows { whole, current };
+    // The narrowest card (an area of no width: 480), a common one (600) and a wide one, with the
+    // longest status.
     const struct {
         double areaWidth;
         State state;
         Shows time;
+        bool wraps;  // the finish button's title over two lines
     } cases[] = {
-        {600, State::ready, Shows::whole},  {600, State::converting, Shows::current}, {600, State::busy, Shows::current},
-        {0, State::ready, Shows::part},     {0, State::converting, Shows::part},      {960, State::converting, Shows::whole},
+        {600, State::ready, Shows::whole, false},    {600, State::converting, Shows::whole, true},
+        {600, State::busy, Shows::whole, true},      {0, State::ready, Shows::current, true},
+        {0, State::converting, Shows::current, true}, {960, State::converting, Shows::whole, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(u"area width %1, state %2"_s.arg(k.areaWidth).arg(int(k.state)).toStdString());
         Card c(k.state == State::converting ? RecordingOutputMode::gif : RecordingOutputMode::video, QRectF(100, 100, k.areaWidth, 300));
         c.player.becomeReady(3725);
         if (k.state == State::converting)
-            c.model.setConversionProgress(1);
+            c.model.setConversionProgress(0.424);
         c.model.setIsBusy(k.state == State::busy);
         c.window.show();
         QCoreApplication::sendPostedEvents();
-        QWidget* time = c.view.timeLabel();
-        const QWidget* strip = c.view.finishAndCopyButton()->parentWidget();
-        if (k.time == Shows::whole)
-            EXPECT_EQ(c.view.shownTimeText(), u"00:00:00 / 01:02:05"_s);
-        else if (k.time == Shows::current)
-            EXPECT_EQ(c.view.shownTimeText(), u"00:00:00"_s);
-        else
-            EXPECT_GT(time->width(), 0);
-        EXPECT_LE(time->geometry().right(), strip->width() - 12);
-        for (const QWidget* w : {static_cast<const QWidget*>(c.view.playButton()), static_cast<const QWidget*>(c.view.editButton()),
-                                 static_cast<const QWidget*>(c.view.downloadButton()),
-                                 static_cast<const QWidget*>(c.view.finishAndCopyButton())}) {
-            EXPECT_GE(w->geometry().left(), 12);
-            EXPECT_LE(w->geometry().right(), strip->width() - 12);
-            EXPECT_GE(w->width(), w->sizeHint().width());
+        EXPECT_EQ(c.view.shownTimeText(), k.time == Shows::whole ? u"00:00:00 / 01:02:05"_s : u"00:00:00"_s);
+        expectStripInOrderWithinTheCard(c.view);
+        auto& finish = static_cast<OvetResultButton&>(*c.view.finishAndCopyButton());
+        EXPECT_EQ(finish.shownLines().size(), k.wraps ? 2 : 1);
+        EXPECT_EQ(lettersOf(finish.shownLines().join(QString())), lettersOf(finish.text())) << "every word whole";
+        if (k.state == State::converting)
+            EXPECT_TRUE(c.view.shownStatusText().endsWith(u"42%"_s)) << c.view.shownStatusText().toStdString();
+    }
+}
+
+namespace {
+
+constexpr const char* kStripLanguageVariable = "DZ_RESULT_STRIP_LANGUAGE";
+
+}  // namespace
+
+// Run by the test below, once per language in a process of its own: a text is read once per
+// process, in the language installed then.
+TEST(RecordingResultWindowChild, StripFitsInTheLanguageOfTheProcess)
+{
+    const QString language = qEnvironmentVariable(kStripLanguageVariable);
+    if (language.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the language test";
+    L10n::setTranslationsFolder(QStringLiteral(DZ_TRANSLATIONS_DIR));
+    ASSERT_TRUE(language == u"en"_s || L10n::installLanguage(language));
+    // The narrowest card (an area of no width: 480) and a common one, converting.
+    for (const double areaWidth : {0.0, 750.0}) {
+        SCOPED_TRACE((language + u", area width %1"_s.arg(areaWidth)).toStdString());
+        Card c(RecordingOutputMode::gif, QRectF(100, 100, areaWidth, 300));
+        c.player.becomeReady(3725);
+        c.model.setConversionProgress(0.424);
+        c.window.show();
+        QCoreApplication::sendPostedEvents();
+        expectStripInOrderWithinTheCard(c.view);
+        EXPECT_TRUE(c.view.shownStatusText().endsWith(u"42%"_s)) << c.view.shownStatusText().toStdString();
+        if (areaWidth == 0) {
+            // The buttons give way before the current time does.
+            EXPECT_TRUE(c.view.shownTimeText() == u"00:00:00"_s || c.view.shownTimeText() == u"00:00:00 / 01:02:05"_s)
+                << c.view.shownTimeText().toStdString();
+            continue;
         }
+        EXPECT_EQ(c.view.shownTimeText(), u"00:00:00 / 01:02:05"_s);
+        for (const QAbstractButton* button : {c.view.downloadButton(), c.view.finishAndCopyButton()}) {
+            const auto& b = static_cast<const OvetResultButton&>(*button);
+            EXPECT_EQ(lettersOf(b.shownLines().join(QString())), lettersOf(b.text())) << "every word whole";
+        }
+    }
+}
+
+// In every shipped language, on the narrowest card and a common one while converting: every
+// control within the card, the time with its duration, the percentage and the buttons' words whole.
+TEST(RecordingResultWindow, EveryLanguageFitsTheStrip)
+{
+    QStringList languages = AppLanguageManager::localizationsIn(QStringLiteral(DZ_TRANSLATIONS_DIR));
+    ASSERT_TRUE(languages.contains(u"de"_s));
+    languages.prepend(u"en"_s);
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QString& language : languages) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kStripLanguageVariable), language);
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=RecordingResultWindowChild.StripFitsInTheLanguageOfTheProcess"_s});
+        children.push_back(std::move(child));
+    }
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        QProcess& child = *children[std::size_t(i)];
+        ASSERT_TRUE(child.waitForFinished(60000)) << languages[i].toStdString();
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << languages[i].toStdString() << "\n" << output.toStdString();
     }
 }
 

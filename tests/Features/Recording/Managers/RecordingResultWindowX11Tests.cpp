@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -134,6 +135,16 @@ TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheKeysAndHand
         EXPECT_TRUE(colorNear(input.pixel(expected.topLeft() + QPoint(2, 2)), beneath, 8))
             << input.pixel(expected.topLeft() + QPoint(2, 2)).name().toStdString();
         EXPECT_TRUE(colorNear(input.pixel(chrome.topLeft()), beneath, 40)) << "the rounded corner is cut";
+
+        // The close control, 10 points in from the video's top-right corner: a white cross on a
+        // dark circle over the (black) preview, its arms on the diagonals.
+        const QPoint close(chrome.left() + chrome.width() - 10 - 13, chrome.top() + 10 + 13);
+        const auto brightness = [&](QPoint offset) { return qGray(input.pixel(close + offset).rgb()); };
+        EXPECT_GT(std::max({brightness({0, 0}), brightness({-1, -1}), brightness({-1, 0}), brightness({0, -1})}), 200) << "the cross's middle";
+        EXPECT_GT(std::max(brightness({3, 3}), brightness({2, 2})), 160) << "an arm";
+        EXPECT_GT(std::max(brightness({-3, 3}), brightness({-4, 2})), 160) << "the other arm";
+        for (const QPoint between : {QPoint(4, 0), QPoint(-5, 0), QPoint(0, 4), QPoint(0, -5)})
+            EXPECT_LT(brightness(between), 90) << "dark between the arms at " << between.x() << "," << between.y();
 
         // Shown, it takes the keys; once they have gone elsewhere, a click on the strip takes them back.
         ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == id; })) << fixture.inputFocus();

@@ -133,6 +133,20 @@ TEST_F(LiveDrawingStateTest, SwitchingOffSelectsTheSelectionTool)
     EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
 }
 
+TEST_F(LiveDrawingStateTest, ThePenSwitchesOnWithTheLastDrawingTool)
+{
+    state.togglePen();
+    EXPECT_TRUE(state.isAnnotationEnabled());
+    EXPECT_EQ(state.selectedTool(), AnnotationToolType::pencil);
+    state.setSelectedTool(AnnotationToolType::arrow);
+    state.setSelectedTool(AnnotationToolType::selection);
+    state.togglePen();
+    EXPECT_FALSE(state.isAnnotationEnabled());
+    EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
+    state.togglePen();
+    EXPECT_EQ(state.selectedTool(), AnnotationToolType::arrow);
+}
+
 TEST_F(LiveDrawingStateTest, AppendStampsTheEntry)
 {
     const AnnotationItem item = liveRectangleItem();
