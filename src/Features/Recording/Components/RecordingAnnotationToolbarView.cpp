@@ -46,28 +46,6 @@ QPainterPath paletteGlyphSquare(const QRectF& rect)
     return path;
 }
 
-// The icon theme has no diagonal arrow (its "forward" arrow is a chevron): the arrow tool's
-// glyph is drawn, a shaft from the bottom-left to the top-right corner of the symbol square with
-// its head there, in the symbol's size and stroke.
-constexpr QStringView kPaletteArrowSymbol = u"arrow.up.right";
-
-void drawPaletteUpRightArrow(QPainter& p, const QRectF& square, const QColor& color)
-{
-    const double side = kPaletteToolSymbolSize - 4;
-    const QRectF box(square.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-    const double head = side * 0.55;
-    p.save();
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(box.bottomLeft(), box.topRight());
-    QPainterPath tip;
-    tip.moveTo(box.topRight() + QPointF(-head, 0));
-    tip.lineTo(box.topRight());
-    tip.lineTo(box.topRight() + QPointF(0, head));
-    p.drawPath(tip);
-    p.restore();
-}
-
 // A colour dot; ringed in the primary colour while it is the stroke colour.
 class PaletteColorSwatch final : public QAbstractButton {
 public:
@@ -224,10 +202,6 @@ void AnnotationToolbarIconButton::paintEvent(QPaintEvent*)
     else if (m_hoverProgress > 0)
         p.fillPath(paletteGlyphSquare(square), withOpacity(base, 0.1 * m_hoverProgress));
     const double iconOpacity = m_isSelected ? 1.0 : 0.85 + 0.15 * m_hoverProgress;
-    if (m_systemName == kPaletteArrowSymbol) {
-        drawPaletteUpRightArrow(p, square, withOpacity(base, iconOpacity));
-        return;
-    }
     drawCentred(p, tintedSymbol(m_systemName, kPaletteToolSymbolSize, withOpacity(base, iconOpacity), devicePixelRatioF()), square);
 }
 
