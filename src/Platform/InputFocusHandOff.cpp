@@ -7,8 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <utility>
+#include <cstring>
 
 namespace {
 
@@ -23,13 +25,35 @@ uint32_t currentFocus(xcb_connection_t* c)
     return focus;
 }
 
-// Whether `window` is one of ours or lies inside one of ours (Qt may focus a child window).
-bool isOurs(xcb_connection_t* c, uint32_t window)
+bool isOwnWindow(uint32_t window)
+{
+    for (const QWindow* own : QGuiApplication::allWindows())
+        if (own->handle() && static_cast<uint32_t>(own->winId()) == window)
+            return true;
+    return false;
+}
+
+bool hasWmState(xcb_connection_t* c, uint32_t window)
+{
+    const uint32_t wmState = X11::atom(c, "WM_STATE");
+    if (!wmState)
+        return false;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 1), nullptr);
+    const bool has = reply && reply->type == wmState;
+    std::free(reply);
+    return has;
+}
+
+// Whether `window` lies inside another program's window: a client window the window manager
+// manages (WM_STATE), not one of ours (Qt may focus a child window) and not one of the window
+// manager's own, where it parks the focus when no window has it.
+bool isOtherProgram(xcb_connection_t* c, uint32_t window)
 {
     for (int depth = 0; window > 1 && depth < 32; ++depth) {
-        for (const QWindow* own : QGuiApplication::allWindows())
-            if (own->handle() && static_cast<uint32_t>(own->winId()) == window)
-                return true;
+        if (isOwnWindow(window))
+            return false;
+        if (hasWmState(c, window))
+            return true;
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
         if (!tree)
             return false;
@@ -43,6 +67,15 @@ bool isOurs(xcb_connection_t* c, uint32_t window)
     return false;
 }
 
+bool isViewable(xcb_connection_t* c, uint32_t window)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
 }  // namespace
 
 void InputFocusHandOff::takeFocus(QWindow& window)
@@ -50,9 +83,8 @@ void InputFocusHandOff::takeFocus(QWindow& window)
     xcb_connection_t* c = X11::applicationConnection();
     if (!c || !window.handle())
         return;
-    const uint32_t focus = currentFocus(c);
     // PointerRoot (1) and None (0) name no program.
-    if (focus > 1 && !isOurs(c, focus))
+    if (const uint32_t focus = currentFocus(c); focus > 1 && isOtherProgram(c, focus))
         g_noted = focus;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<uint32_t>(window.winId()), XCB_CURRENT_TIME);
     xcb_flush(c);
@@ -79,16 +111,31 @@ void InputFocusHandOff::retakeFocus(QWindow& window)
 void InputFocusHandOff::giveBack()
 {
     xcb_connection_t* c = X11::applicationConnection();
-    const uint32_t noted = std::exchange(g_noted, 0);
-    if (!c || noted == 0)
+    if (!c || g_noted == 0 || !isViewable(c, g_noted))
         return;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, noted), nullptr);
-    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    if (!viewable)
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, g_noted, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+void InputFocusHandOff::letWindowManagerFocus(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
         return;
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, noted, XCB_CURRENT_TIME);
+    const auto id = static_cast<uint32_t>(window.winId());
+    // flags, input, initial state, icon pixmap, icon window, icon x, icon y, icon mask, group.
+    std::array<uint32_t, 9> hints{};
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size()), nullptr);
+    if (reply && reply->format == 32) {
+        const int count = std::min<int>(xcb_get_property_value_length(reply) / 4, int(hints.size()));
+        std::memcpy(hints.data(), xcb_get_property_value(reply), size_t(count) * 4);
+    }
+    std::free(reply);
+    constexpr uint32_t kInputHint = 1;
+    hints[0] |= kInputHint;
+    hints[1] = 1;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(), hints.data());
     xcb_flush(c);
 }
 
@@ -104,4 +151,19 @@ bool InputFocusHandOff::hasFocus(const QWindow& window)
 uint32_t InputFocusHandOff::notedWindow()
 {
     return g_noted;
+}
+
+InputFocusHandOff::RetakenAfterDialog::RetakenAfterDialog()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && hasFocus(*window)) {
+            m_window = window;
+            return;
+        }
+}
+
+InputFocusHandOff::RetakenAfterDialog::~RetakenAfterDialog()
+{
+    if (m_window && m_window->isVisible())
+        retakeFocus(*m_window);
 }

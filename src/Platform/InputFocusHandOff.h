@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <QPointer>
+#include <QWindow>
 
-class QWindow;
+#include <cstdint>
 
 // Keyboard focus for a window of ours that must take keys without activating the program (no
 // _NET_ACTIVE_WINDOW, so the window manager neither raises it nor marks it active), and its return
@@ -10,7 +11,8 @@ class QWindow;
 namespace InputFocusHandOff {
 
 // Notes the window that has the X input focus now, when it belongs to another program (a window of
-// ours keeps the earlier note), and gives the focus to `window`.
+// ours, the root or the window manager's own keep the earlier note: after one of our dialogs the
+// window manager may park the focus on a window of its own), and gives the focus to `window`.
 void takeFocus(QWindow& window);
 // Gives the focus to `window` again and keeps the note: for a window of ours that had it before one
 // of our dialogs, after which the window manager may have put it anywhere, even on a window of its
@@ -18,11 +20,29 @@ void takeFocus(QWindow& window);
 // dialog does not win.
 void retakeFocus(QWindow& window);
 // Gives the focus back to the noted window when it still exists and is viewable; nothing otherwise.
-// The note is cleared.
+// The note stays for the next window of ours that takes the focus where no program had it.
 void giveBack();
+// Lets the window manager give `window` the focus (ICCCM WM_HINTS input), which
+// Qt::WindowDoesNotAcceptFocus withholds: for a window of ours that takes the keys, so that the
+// window manager hands them back to it after one of our dialogs. Qt writes the hint again at
+// every show: call after it.
+void letWindowManagerFocus(QWindow& window);
 // Whether `window` has the X input focus (off X11: Qt's focus window).
 bool hasFocus(const QWindow& window);
 // The noted window; 0 when none.
 uint32_t notedWindow();
+
+// For the life of a modal dialog of ours: the window of ours that had the focus before takes it
+// again after, when it is still shown.
+class RetakenAfterDialog {
+public:
+    RetakenAfterDialog();
+    ~RetakenAfterDialog();
+    RetakenAfterDialog(const RetakenAfterDialog&) = delete;
+    RetakenAfterDialog& operator=(const RetakenAfterDialog&) = delete;
+
+private:
+    QPointer<QWindow> m_window;
+};
 
 }  // namespace InputFocusHandOff

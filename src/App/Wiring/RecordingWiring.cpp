@@ -9,6 +9,7 @@
 #include "Platform/MediaPlayer.h"
 #include "Platform/Clock.h"
 #include "Platform/GlobalInputMonitor.h"
+#include "Platform/InputFocusHandOff.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/AudioSourceList.h"
 #include "Platform/AudioSourceMonitor.h"
@@ -113,6 +114,8 @@ int runRecordingAlert(const RecordingSessionUI::Alert& alert)
         buttons << box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     if (!buttons.isEmpty())
         box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    // The record panel keeps the keys after the alert.
+    const InputFocusHandOff::RetakenAfterDialog focus;
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
 }
@@ -204,7 +207,11 @@ RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSes
             },
         .prefetchShareableContent = [] { return ScreenCaptureManager::shared().prefetchShareableContent(false, false); },
         .ensureExportDirectory =
-            [](const QString& prompt) { return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt); },
+            [](const QString& prompt) {
+                // The folder chooser may show.
+                const InputFocusHandOff::RetakenAfterDialog focus;
+                return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt);
+            },
         .makeRecordingSavePlan = [](const QString& folder) { return TempCaptureManager::shared().makeRecordingSavePlan(folder); },
         .captureContext = &recordingCaptureContext,
         .installLocalKeyMonitor = &installApplicationKeyMonitor,

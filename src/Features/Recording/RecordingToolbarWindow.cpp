@@ -4,6 +4,7 @@
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
+#include "Platform/InputFocusHandOff.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowInputShape.h"
@@ -14,6 +15,7 @@
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace Placement = RecordingToolbarPlacement;
 
@@ -175,8 +178,10 @@ void RecordingToolbarWindow::configureWindow()
     resize(1, 1);
     // The window exists from here on, so its desktop state is in place before it maps.
     winId();
-    if (QWindow* window = windowHandle())
+    if (QWindow* window = windowHandle()) {
         OverlayWindowState::applyAllDesktopsAboveState(*window);
+        window->installEventFilter(this);
+    }
     connect(&m_d.defaults, &UserDefaults::changed, this, &RecordingToolbarWindow::hoverBarVisibilityPreferenceChanged);
 }
 
@@ -427,9 +432,47 @@ void RecordingToolbarWindow::orderFront()
         applyShape();  // the input shape needs the mapped window
     }
     raise();
+    // The record panel takes the keys (Return records, Escape ends the session) without making the
+    // program active; the bar never does. Only a viewable window can take them: once exposed. The
+    // window manager may focus the panel too, so that it gives the keys back to it after an alert.
+    m_takesKeyboardWhenExposed = m_mode == RecordingToolbarMode::preRecord;
+    if (QWindow* window = windowHandle(); window && m_takesKeyboardWhenExposed)
+        InputFocusHandOff::letWindowManagerFocus(*window);
+    if (QWindow* window = windowHandle(); window && window->isExposed())
+        takeKeyboardIfPending();
+}
+
+void RecordingToolbarWindow::takeKeyboardIfPending()
+{
+    QWindow* window = windowHandle();
+    if (!std::exchange(m_takesKeyboardWhenExposed, false) || !window || !isVisible() || m_mode != RecordingToolbarMode::preRecord)
+        return;
+    InputFocusHandOff::takeFocus(*window);
+}
+
+bool RecordingToolbarWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        takeKeyboardIfPending();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordingToolbarWindow::orderOut()
 {
+    m_takesKeyboardWhenExposed = false;
+    giveKeyboardBack();
     hide();
+}
+
+void RecordingToolbarWindow::giveKeyboardBack()
+{
+    // Before the window unmaps, so that the window manager has no focus of ours to hand on.
+    if (QWindow* window = windowHandle(); window && isVisible() && InputFocusHandOff::hasFocus(*window))
+        InputFocusHandOff::giveBack();
+}
+
+void RecordingToolbarWindow::closeEvent(QCloseEvent* event)
+{
+    giveKeyboardBack();
+    QWidget::closeEvent(event);
 }

@@ -30,7 +30,7 @@ enum class RecordingToolbarMode { preRecord, recording };
 // The setting RecordingSettingKeys::hoverBarVisible hides the bar and is applied again whenever it
 // changes.
 //
-// A frameless tool window above other windows on every desktop that never takes the focus. It
+// A frameless tool window above other windows on every desktop that never activates the program. It
 // keeps a 16-point margin around the hosted chrome: with a compositing manager the margin is
 // transparent and holds the shadow; without one the window is cut to the chrome's rounded shape.
 // The margin lets the pointer through either way.
@@ -110,9 +110,10 @@ public:
     // before content was set. Visibility and order stay.
     void updateAnchorRect(const QRectF& rect);
     // Shows the window above the others (the region overlays shown after it included) without
-    // taking the focus.
+    // activating the program; the record panel takes the keyboard focus.
     void orderFront();
-    // Hides the window, which keeps its content and place.
+    // Hides the window, which keeps its content and place, and gives the keyboard back to the
+    // program that had it.
     void orderOut();
 
 signals:
@@ -121,11 +122,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void configureWindow();
+    void giveKeyboardBack();
+    void takeKeyboardIfPending();
     void setContent(QWidget* view);
     void applyShape();
     void positionPanel();
@@ -153,4 +158,6 @@ private:
     bool m_translucent = false;
     // Where the window was last put in Qt's coordinates: a move elsewhere is the user's.
     std::optional<QPoint> m_placedPosition;
+    // The record panel was ordered front and takes the keys once its window is exposed.
+    bool m_takesKeyboardWhenExposed = false;
 };
