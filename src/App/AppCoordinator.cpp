@@ -15,6 +15,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Common/Components/AppToastManager.h"
+#include "Services/Localization/AppLanguageManager.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Configuration/VuroConfigurationSettings.h"
@@ -37,7 +38,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLocale>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -391,7 +391,8 @@ void LiveAppCoordinatorServices::startHistoryRetention()
 
 QString LiveAppCoordinatorServices::interfaceLanguage()
 {
-    return QLocale().name();
+    // The language the program shows, which text recognition's requests use too.
+    return AppLanguageManager::shared().activeOCRLanguageIdentifier();
 }
 
 void LiveAppCoordinatorServices::startOfflineTools(const QString& languageIdentifier)

@@ -288,6 +288,9 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             ASSERT_TRUE(QTest::qWaitFor([&] { return f.presenter->started.size() == 1; }, 5000));
             EXPECT_EQ(f.presenter->started.front().mode, c.recording ? SelectionMode::recording : SelectionMode::scrollingCapture);
             EXPECT_TRUE(linesSince(before).filter(u"from selection"_s).isEmpty());
+            if (!c.recording)
+                EXPECT_TRUE(containsAll(linesSince(before), {u"Scrolling capture flow started"_s, u"format=png"_s}))
+                    << linesSince(before).join(u'\n').toStdString();
             continue;
         }
         // A scrolling session opens on the rectangle; a recording session opens its panel.

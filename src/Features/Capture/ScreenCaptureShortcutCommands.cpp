@@ -321,6 +321,8 @@ void ScreenCaptureShortcutCommands::captureScrolling()
     if (!canBeginScrollingCapture())
         return;
     m_viewModel.setAreaSelectionActive(true);
+    m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Scrolling capture flow started"_s,
+                             {{u"format"_s, m_viewModel.resolvedFormat().fileExtension().toString()}});
     ShareableContentTask prefetched = prefetchScrollingCaptureContent();
     const std::shared_ptr<HiddenWindowSession> hidden = m_viewModel.hideVisibleNormalWindowsIfNeeded(true);
     QPointer<ScreenCaptureViewModel> self(&m_viewModel);
