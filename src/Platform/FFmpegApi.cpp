@@ -20,7 +20,7 @@ FFmpegLibraryNames FFmpegLibraryNames::builtAgainst()
     };
 }
 
-std::expected<FFmpegApi, QString> FFmpegLibrary::load(const FFmpegLibraryNames& names)
+std::expected<FFmpegApi, QString> FFmpegLibrary::load(const FFmpegLibraryNames& names, bool filters)
 {
     struct {
         std::optional<SharedLibrary> avutil, swscale, swresample, avcodec, avformat, avfilter;
@@ -29,6 +29,8 @@ std::expected<FFmpegApi, QString> FFmpegLibrary::load(const FFmpegLibraryNames& 
     for (const auto& [name, library] : {std::pair {&names.avutil, &libraries.avutil}, std::pair {&names.swscale, &libraries.swscale},
              std::pair {&names.swresample, &libraries.swresample}, std::pair {&names.avcodec, &libraries.avcodec},
              std::pair {&names.avformat, &libraries.avformat}, std::pair {&names.avfilter, &libraries.avfilter}}) {
+        if (library == &libraries.avfilter && !filters)
+            continue;
         auto opened = SharedLibrary::open(*name);
         if (!opened)
             return std::unexpected(opened.error().description());
@@ -36,21 +38,36 @@ std::expected<FFmpegApi, QString> FFmpegLibrary::load(const FFmpegLibraryNames& 
     }
     FFmpegApi api;
 #define DZ_FFMPEG_RESOLVE(library, function)                                                                                               \
-    if (const auto resolved = libraries.library->resolve(#function, api.function); !resolved)                                              \
-        return std::unexpected(resolved.error().description());
+    if (libraries.library) {                                                                                                               \
+        if (const auto resolved = libraries.library->resolve(#function, api.function); !resolved)                                          \
+            return std::unexpected(resolved.error().description());                                                                        \
+    }
     DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_RESOLVE)
 #undef DZ_FFMPEG_RESOLVE
     return api;
 }
 
+namespace {
+
+std::expected<FFmpegApi, QString> loadBuiltAgainst(bool filters)
+{
+    auto loaded = FFmpegLibrary::load(FFmpegLibraryNames::builtAgainst(), filters);
+    if (loaded)
+        loaded->av_log_set_level(AV_LOG_ERROR);
+    return loaded;
+}
+
+}  // namespace
+
 const std::expected<FFmpegApi, QString>& FFmpegLibrary::process()
 {
-    static const std::expected<FFmpegApi, QString> api = [] {
-        auto loaded = load(FFmpegLibraryNames::builtAgainst());
-        if (loaded)
-            loaded->av_log_set_level(AV_LOG_ERROR);
-        return loaded;
-    }();
+    static const std::expected<FFmpegApi, QString> api = loadBuiltAgainst(false);
+    return api;
+}
+
+const std::expected<FFmpegApi, QString>& FFmpegLibrary::processWithFilters()
+{
+    static const std::expected<FFmpegApi, QString> api = loadBuiltAgainst(true);
     return api;
 }
 

@@ -146,11 +146,15 @@ struct FFmpegApi {
 namespace FFmpegLibrary {
 // Opens the libraries (RTLD_LOCAL: nothing else in the process sees their symbols) and resolves
 // every function; the error names the missing library, and the function when one is missing
-// ("libavcodec.so.59 (avcodec_open2)"). What was opened is never closed, not even after a
-// failure: the libraries keep process-wide allocations that unloading would orphan.
-std::expected<FFmpegApi, QString> load(const FFmpegLibraryNames& names);
-// The libraries of FFmpegLibraryNames::builtAgainst(), loaded on the first call, any thread.
+// ("libavcodec.so.59 (avcodec_open2)"). Without `filters` libavfilter (and the many libraries
+// its filters link) is not opened and its functions stay null. What was opened is never closed,
+// not even after a failure: the libraries keep process-wide allocations that unloading would orphan.
+std::expected<FFmpegApi, QString> load(const FFmpegLibraryNames& names, bool filters = true);
+// The libraries of FFmpegLibraryNames::builtAgainst() but libavfilter, loaded on the first call,
+// any thread: decoding, encoding, scaling, resampling and muxing (a recording needs no more).
 const std::expected<FFmpegApi, QString>& process();
+// As process(), with libavfilter's functions as well.
+const std::expected<FFmpegApi, QString>& processWithFilters();
 // FFmpeg's text for an AVERROR code.
 QString errorText(const FFmpegApi& api, int code);
 }  // namespace FFmpegLibrary

@@ -649,7 +649,7 @@ public:
     void run()
     {
         pthread_setname_np(pthread_self(), "dz-media-player");
-        const std::expected<FFmpegApi, QString> api = m_libraries ? FFmpegLibrary::load(*m_libraries) : FFmpegLibrary::process();
+        const std::expected<FFmpegApi, QString> api = m_libraries ? FFmpegLibrary::load(*m_libraries) : FFmpegLibrary::processWithFilters();
         if (!api) {
             m_outlet.failed(u"Video support is not installed: %1"_s.arg(api.error()));
             return;

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Queue depths: a few frames (a 4K frame is 33 MB), about two seconds of 10 ms sound blocks.
+// Queue depths: a few frames (a 4K frame is 12 MB in 4:2:0), about two seconds of 10 ms sound blocks.
 constexpr int kMovieVideoQueueDepth = 8;
 constexpr int kMovieAudioQueueDepth = 200;
 // Sound whose stamp strays further than this from where the track has got to is realigned:
@@ -52,9 +52,16 @@ MediaDeviceError movieNotInstalled(const QString& library)
     return {MediaDeviceError::Domain::other, 0, u"Video support is not installed: %1"_s.arg(library)};
 }
 
+struct MovieFrameFree {
+    const FFmpegApi* api;
+    void operator()(AVFrame* frame) const { api->av_frame_free(&frame); }
+};
+using MovieFrame = std::unique_ptr<AVFrame, MovieFrameFree>;
+
 struct MovieVideoItem {
-    QImage image;
+    MovieFrame frame;  // in the encoder's format; none when the conversion failed
     int64_t presentationNs;
+    std::optional<MediaDeviceError> conversionError;
 };
 struct MovieAudioItem {
     int track;
@@ -156,6 +163,7 @@ public:
           m_check(check), m_sink(api, std::move(check))
     {
         m_packet = m_api.av_packet_alloc();
+        m_heldVideoPacket = m_api.av_packet_alloc();
     }
 
     ~FFmpegMovieWriter() override
@@ -165,8 +173,10 @@ public:
             m_worker.join();
         closeFile();
         m_api.av_packet_free(&m_packet);
+        m_api.av_packet_free(&m_heldVideoPacket);
         m_api.avcodec_free_context(&m_video.encoder);
-        m_api.av_frame_free(&m_video.frame);
+        m_queue.clear();
+        m_spareFrames.clear();
         m_api.av_frame_free(&m_video.source);
         m_api.av_frame_free(&m_video.surface);
         m_hardware.reset();
@@ -254,16 +264,14 @@ public:
         m_video.contentWidth = settings.width;
         m_video.contentHeight = settings.height;
         m_video.framesPerSecond = settings.framesPerSecond;
-        m_video.frame = m_api.av_frame_alloc();
         m_video.source = m_api.av_frame_alloc();
         m_video.surface = m_api.av_frame_alloc();
-        if (!m_video.frame || !m_video.source || !m_video.surface)
+        if (!m_video.source || !m_video.surface)
             return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Video frame"_s));
-        m_video.frame->format = m_hardware ? AV_PIX_FMT_NV12 : encoder->pix_fmt;
-        m_video.frame->width = encoder->width;
-        m_video.frame->height = encoder->height;
-        if (const int allocated = m_api.av_frame_get_buffer(m_video.frame, 0); allocated < 0)
-            return std::unexpected(movieFFmpegError(m_api, allocated, u"Video frame"_s));
+        auto frame = newVideoFrame();
+        if (!frame)
+            return std::unexpected(frame.error());
+        m_spareFrames.push_back(std::move(*frame));
         return {};
     }
 
@@ -395,17 +403,36 @@ public:
                && m_queuedAudio[size_t(track)] < kMovieAudioQueueDepth;
     }
 
+    // The picture is converted here, on the caller's thread, while the writer's thread encodes
+    // the frames before it; the queue holds the converted frames, the caller's image goes at once.
     bool appendVideo(const QImage& image, int64_t presentationNs) override
     {
         if (image.isNull())
             return false;
+        MovieFrame spare{nullptr, {&m_api}};
         {
             std::lock_guard lock(m_mutex);
             if (!takesSamplesLocked() || m_queuedVideo >= kMovieVideoQueueDepth)
                 return false;
-            m_queue.push_back(MovieVideoItem{image, presentationNs});
-            ++m_queuedVideo;
+            ++m_queuedVideo;  // its place, held while it is converted
+            ++m_convertingVideo;
+            if (!m_spareFrames.empty()) {
+                spare = std::move(m_spareFrames.back());
+                m_spareFrames.pop_back();
+            }
         }
+        MovieVideoItem item{MovieFrame{nullptr, {&m_api}}, presentationNs, std::nullopt};
+        if (auto converted = convertVideo(image, std::move(spare)))
+            item.frame = std::move(*converted);
+        else
+            item.conversionError = converted.error();
+        {
+            std::lock_guard lock(m_mutex);
+            --m_convertingVideo;
+            if (!m_workerDone)
+                m_queue.push_back(std::move(item));
+        }
+        m_converted.notify_all();
         m_wake.notify_one();
         return true;
     }
@@ -440,6 +467,11 @@ public:
                 return;
             m_finishRequested = true;
             m_inputsFinished = true;
+        }
+        {
+            // A frame taken before is queued ahead of the end.
+            std::unique_lock lock(m_mutex);
+            m_converted.wait(lock, [this] { return m_convertingVideo == 0 || m_workerDone; });
             m_queue.push_back(MovieFinishItem{});
         }
         m_wake.notify_one();
@@ -468,10 +500,9 @@ private:
     struct VideoTrack {
         AVCodecContext* encoder = nullptr;
         AVStream* stream = nullptr;
-        AVFrame* frame = nullptr;
-        AVFrame* source = nullptr;  // the picture being converted, lent by its image
-        AVFrame* surface = nullptr;  // `frame` uploaded, for a hardware encoder
-        SwsContext* scaler = nullptr;
+        AVFrame* source = nullptr;   // appending thread: the picture being converted, lent by its image
+        AVFrame* surface = nullptr;  // writer thread: a frame uploaded, for a hardware encoder
+        SwsContext* scaler = nullptr;  // appending thread, under m_convertMutex
         QSize scalerSource;
         int contentWidth = 0;
         int contentHeight = 0;
@@ -576,10 +607,16 @@ private:
             }
             std::expected<void, MediaDeviceError> done;
             if (auto* video = std::get_if<MovieVideoItem>(&item)) {
-                if (origin && video->presentationNs >= *origin) {
-                    done = encodeVideo(video->image, video->presentationNs - *origin);
+                if (video->conversionError) {
+                    done = std::unexpected(*video->conversionError);
+                } else if (origin && video->presentationNs >= *origin) {
+                    done = encodeVideo(*video->frame, video->presentationNs - *origin);
                     if (done)
                         done = fillSilentTracks(video->presentationNs - *origin);
+                }
+                if (video->frame) {
+                    std::lock_guard lock(m_mutex);
+                    m_spareFrames.push_back(std::move(video->frame));
                 }
             } else if (auto* audio = std::get_if<MovieAudioItem>(&item)) {
                 if (origin && audio->presentationNs >= *origin)
@@ -610,11 +647,40 @@ private:
         m_stopped.notify_all();
     }
 
-    std::expected<void, MediaDeviceError> encodeVideo(const QImage& source, int64_t relativeNs)
+    std::expected<void, MediaDeviceError> encodeVideo(AVFrame& frame, int64_t relativeNs)
     {
         const int64_t pts = m_api.av_rescale_q(relativeNs, kMovieNanoseconds, kMovieVideoEncoderTimeBase);
         if (pts <= m_video.lastPts)
             return {};
+        m_video.lastPts = pts;
+        if (m_hardware) {
+            if (const int uploaded = m_hardware->upload(frame, *m_video.surface); uploaded < 0)
+                return std::unexpected(movieFFmpegError(m_api, uploaded, u"Cannot upload the frame"_s));
+            m_video.surface->pts = pts;
+            return sendFrame(m_video.encoder, m_video.stream, m_video.surface, u"Video encoding"_s);
+        }
+        frame.pts = pts;
+        return sendFrame(m_video.encoder, m_video.stream, &frame, u"Video encoding"_s);
+    }
+
+    // A frame in the format the encoder (or the upload to its surfaces) takes.
+    std::expected<MovieFrame, MediaDeviceError> newVideoFrame()
+    {
+        MovieFrame frame{m_api.av_frame_alloc(), {&m_api}};
+        if (!frame)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Video frame"_s));
+        frame->format = m_hardware ? AV_PIX_FMT_NV12 : m_video.encoder->pix_fmt;
+        frame->width = m_video.encoder->width;
+        frame->height = m_video.encoder->height;
+        if (const int allocated = m_api.av_frame_get_buffer(frame.get(), 0); allocated < 0)
+            return std::unexpected(movieFFmpegError(m_api, allocated, u"Video frame"_s));
+        return frame;
+    }
+
+    // The picture into `frame` (a new one when none), at the encoded size. Appending thread.
+    std::expected<MovieFrame, MediaDeviceError> convertVideo(const QImage& source, MovieFrame frame)
+    {
+        std::lock_guard lock(m_convertMutex);
         QImage image = source;
         if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
             image = image.convertToFormat(QImage::Format_RGB32);
@@ -629,8 +695,14 @@ private:
                 return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Cannot convert the frame"_s));
             m_video.scalerSource = image.size();
         }
-        if (const int writable = m_api.av_frame_make_writable(m_video.frame); writable < 0)
+        if (!frame) {
+            auto made = newVideoFrame();
+            if (!made)
+                return std::unexpected(made.error());
+            frame = std::move(*made);
+        } else if (const int writable = m_api.av_frame_make_writable(frame.get()); writable < 0) {
             return std::unexpected(movieFFmpegError(m_api, writable, u"Video frame"_s));
+        }
         // The picture lent to the scaler without a copy: it lives in `image` past the call.
         AVFrame* picture = m_video.source;
         picture->format = AV_PIX_FMT_BGRA;
@@ -642,19 +714,11 @@ private:
                                                  nullptr, AV_BUFFER_FLAG_READONLY);
         if (!picture->buf[0])
             return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Video frame"_s));
-        const int scaled = m_api.sws_scale_frame(m_video.scaler, m_video.frame, picture);
+        const int scaled = m_api.sws_scale_frame(m_video.scaler, frame.get(), picture);
         m_api.av_frame_unref(picture);
         if (scaled < 0)
             return std::unexpected(movieFFmpegError(m_api, scaled, u"Cannot convert the frame"_s));
-        m_video.lastPts = pts;
-        if (m_hardware) {
-            if (const int uploaded = m_hardware->upload(*m_video.frame, *m_video.surface); uploaded < 0)
-                return std::unexpected(movieFFmpegError(m_api, uploaded, u"Cannot upload the frame"_s));
-            m_video.surface->pts = pts;
-            return sendFrame(m_video.encoder, m_video.stream, m_video.surface, u"Video encoding"_s);
-        }
-        m_video.frame->pts = pts;
-        return sendFrame(m_video.encoder, m_video.stream, m_video.frame, u"Video encoding"_s);
+        return frame;
     }
 
     // BGRA at `source` to the encoder's YUV 4:2:0, RGB in (full range) to BT.709 limited-range YUV
@@ -826,6 +890,15 @@ private:
                 return std::unexpected(movieFFmpegError(m_api, received, step));
             m_api.av_packet_rescale_ts(m_packet, encoder->time_base, stream->time_base);
             m_packet->stream_index = stream->index;
+            if (stream == m_video.stream) {
+                // The frame before is written now that its length is known.
+                const int64_t duration = m_heldVideoPacket->data ? m_packet->dts - m_heldVideoPacket->dts : 0;
+                auto written = writeHeldVideoPacket(duration);
+                m_api.av_packet_move_ref(m_heldVideoPacket, m_packet);
+                if (!written)
+                    return written;
+                continue;
+            }
             const int written = m_api.av_interleaved_write_frame(m_format, m_packet);
             m_api.av_packet_unref(m_packet);
             if (written < 0)
@@ -834,10 +907,32 @@ private:
         }
     }
 
+    // The held video packet to the muxer, `duration` long in the stream's time base (below 1, as
+    // the frame before it, or one frame period). A fragment closed while a frame's length is
+    // unknown has the muxer guess it, and the fragment after starts where the guess ends.
+    std::expected<void, MediaDeviceError> writeHeldVideoPacket(int64_t duration)
+    {
+        if (!m_heldVideoPacket->data)
+            return {};
+        if (duration > 0)
+            m_videoPacketDuration = duration;
+        else if (m_videoPacketDuration < 1)
+            m_videoPacketDuration = m_api.av_rescale_q(1, AVRational{1, m_video.framesPerSecond}, m_video.stream->time_base);
+        m_heldVideoPacket->duration = m_videoPacketDuration;
+        const int written = m_api.av_interleaved_write_frame(m_format, m_heldVideoPacket);
+        m_api.av_packet_unref(m_heldVideoPacket);
+        if (written < 0)
+            return std::unexpected(movieFFmpegError(m_api, written, u"Cannot write the movie"_s));
+        writeDisplaySizeOnce();
+        return {};
+    }
+
     std::expected<void, MediaDeviceError> finishFile()
     {
         if (auto flushed = sendFrame(m_video.encoder, m_video.stream, nullptr, u"Video encoding"_s); !flushed)
             return flushed;
+        if (auto written = writeHeldVideoPacket(0); !written)
+            return written;
         for (auto& track : m_audio) {
             if (auto drained = drainFifo(track, true); !drained)
                 return drained;
@@ -913,16 +1008,22 @@ private:
     MovieFileSink m_sink;
     bool m_displaySizeWritten = false;  // writer thread
     AVPacket* m_packet = nullptr;
+    AVPacket* m_heldVideoPacket = nullptr;  // writer thread: the last video packet, until the next one's time is known
+    int64_t m_videoPacketDuration = 0;       // writer thread: the length given to the last one written
     VideoTrack m_video;
     std::unique_ptr<MovieHardwareFrames> m_hardware;  // the surfaces of a hardware encoder
     QString m_videoEncoder;
     std::vector<AudioTrack> m_audio;  // fixed once writing starts
 
+    std::mutex m_convertMutex;  // one conversion at a time
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_stopped;
+    std::condition_variable m_converted;
     std::deque<MovieWorkItem> m_queue;
-    int m_queuedVideo = 0;
+    std::vector<MovieFrame> m_spareFrames;  // converted frames back from the encoder, for the next pictures
+    int m_queuedVideo = 0;    // queued or being converted
+    int m_convertingVideo = 0;
     std::vector<int> m_queuedAudio;
     Status m_status = Status::unknown;
     std::optional<MediaDeviceError> m_error;

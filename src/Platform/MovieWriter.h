@@ -58,7 +58,8 @@ struct MovieEncoderNames {
 // that becomes the movie's zero.
 //
 // Thread: every call may come from any thread. Encoding and muxing run on the writer's own
-// thread; appends only queue (a bounded queue per track) and never wait for the encoder. A frame
+// thread; appends only queue (a bounded queue per track) and never wait for the encoder, a
+// picture converted to the encoder's format first, on the appending thread. A frame
 // or block whose time does not come after the previous one of its track is dropped, so the file
 // stays well-formed. A failure of the encoder or of the file makes the status failed; error()
 // tells it (domain ffmpeg with the AVERROR code: a full disk is AVERROR(ENOSPC), a full quota
@@ -98,9 +99,8 @@ public:
     virtual bool isReadyForVideo() const = 0;
     virtual bool isReadyForAudio(int track) const = 0;
     // False when the writer does not take samples (not writing, inputs finished, queue full).
-    // `image` in any QImage format; Format_RGB32 is converted without a copy. The image is kept
-    // (shared, not copied) until it is encoded: it must own its pixels, not view a buffer the
-    // caller writes again.
+    // `image` in any QImage format; Format_RGB32 is converted without a copy. The image is
+    // converted to the encoder's format within the call and not kept.
     virtual bool appendVideo(const QImage& image, int64_t presentationNs) = 0;
     // The block's own stamp is ignored: `presentationNs` is the time of its first sample.
     virtual bool appendAudio(int track, AudioBlock&& block, int64_t presentationNs) = 0;

@@ -1225,7 +1225,7 @@ public:
             return std::unexpected(checked.error());
         std::call_once(m_loaded, [this] {
             if (!m_libraries) {
-                m_api = FFmpegLibrary::process();
+                m_api = FFmpegLibrary::processWithFilters();
             } else {
                 m_api = FFmpegLibrary::load(*m_libraries);
                 if (m_api)

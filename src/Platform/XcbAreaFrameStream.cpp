@@ -234,12 +234,14 @@ void XcbAreaFrameStream::notice(AreaFrameStreamNotice which)
         m_onNotice(which);
 }
 
-// The shared segment and the pages of as many frames as are in flight at once (the queues here and
-// in the writer), made and written once before the first tick: fresh pages of a large frame cost a
-// grab its tick while the kernel finds and zeroes them, and the first frame starts the movie.
+// The shared segment and the pages of the frames in flight while the consumer keeps up (the one
+// being grabbed and the one being handed over: the movie writer keeps none past its call), made
+// and written once before the first tick: fresh pages of a large frame cost a grab its tick while
+// the kernel finds and zeroes them, and the first frame starts the movie. Frames that wait in the
+// queue get fresh pages, kept in the pool from then on.
 void XcbAreaFrameStream::warmFramePages()
 {
-    constexpr int kFramesInFlight = 12;
+    constexpr int kFramesInFlight = 2;
     const QSize size = m_config.sourcePixels.size();
     const size_t frameBytes = size_t(bytesPerLine(size.width(), m_rootLayout)) * size_t(std::max(0, size.height()));
     if (frameBytes == 0)

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -404,6 +405,49 @@ TEST_F(RecordingMovieFileTest, ConstantQualityUnderThePeakRateOnTheSoftwareEncod
             uncapped = size;
     }
     EXPECT_GT(uncapped, 1'000'000);  // the same noise without a peak
+}
+
+TEST_F(RecordingMovieFileTest, FramesKeepTheirOwnTimesAcrossFragmentsAndTheWriterKeepsNoImage)
+{
+    // Frames a few milliseconds off the rate's grid, as grabs fall, beside sound that closes many
+    // of the quarter-second fragments: every frame plays at its own time.
+    const QString file = path(u"times.mp4"_s);
+    auto created = ffmpegMovieWriters({.h264Hardware = ""})->create(file, MovieContainer::mpeg4);
+    ASSERT_TRUE(created);
+    MovieWriter& writer = **created;
+    ASSERT_TRUE(writer.addVideoTrack({.width = 320, .height = 240, .framesPerSecond = 30, .constantRateFactor = 23}));
+    ASSERT_TRUE(writer.addAudioTrack({}));
+    writer.startWriting();
+    writer.startSession(0);
+    std::vector<int64_t> stamps;
+    int64_t samples = 0;
+    for (int i = 0; i < 90; ++i) {
+        const int64_t stamp = int64_t(i) * kFileSecond / 30 + (i % 5) * 2'000'000;
+        stamps.push_back(stamp);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return writer.isReadyForVideo(); }));
+        QImage image = movieFrameImage(QSize(320, 240), i);
+        ASSERT_TRUE(writer.appendVideo(image, stamp));
+        EXPECT_TRUE(image.isDetached()) << "frame " << i;  // converted in the call, not queued as it is
+        for (; samples * kFileSecond / 48000 < int64_t(i + 1) * kFileSecond / 30; samples += 480) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return writer.isReadyForAudio(0); }));
+            ASSERT_TRUE(writer.appendAudio(0, movieToneBlock(1000, samples, 0), samples * kFileSecond / 48000));
+        }
+    }
+    writer.finish();
+    ASSERT_EQ(writer.status(), MovieWriter::Status::completed);
+
+    QProcess probe;
+    probe.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v"_s, u"-show_entries"_s, u"packet=pts_time"_s,
+                               u"-of"_s, u"csv=p=0"_s, file});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    std::vector<double> times;
+    for (const QByteArray& line : probe.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            times.push_back(line.trimmed().toDouble());
+    std::sort(times.begin(), times.end());
+    ASSERT_EQ(times.size(), stamps.size());
+    for (size_t i = 0; i < times.size(); ++i)
+        EXPECT_NEAR(times[i], double(stamps[i]) / double(kFileSecond), 0.0002) << "frame " << i;
 }
 
 TEST_F(RecordingMovieFileTest, OddSizeIsEncodedAtTheNextEvenSizeWithTheLastRowAndColumnRepeated)
