@@ -2,6 +2,7 @@
 
 #include "Platform/PortalRequest.h"
 #include "Platform/PortalScreenshot.h"
+#include "Platform/SwayIpc.h"
 #include "Platform/WaylandOutputModes.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,11 @@
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -21,9 +26,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,27 +62,27 @@ std::vector<WaylandOutput> qtOutputs()
     return outputs;
 }
 
-// The largest output scale: from the outputs' modes and logical sizes where the compositor gives
-// them (Qt's own ratio is whole on Wayland), else Qt's largest device pixel ratio.
-double largestOutputScale(const std::vector<WaylandOutput>& outputs)
+// Each output's pixel size: its mode's (turned with the output) where the compositor gives it, else
+// its logical size times the device pixel ratio of Qt's screen of that name. GUI thread.
+std::vector<QSize> outputPixelSizes(const std::vector<WaylandOutput>& outputs)
 {
-    double scale = 0;
     const std::vector<WaylandOutputMode> modes = readWaylandOutputModes();
+    std::vector<QSize> sizes;
     for (const WaylandOutput& output : outputs) {
         const auto mode = std::ranges::find_if(modes, [&](const WaylandOutputMode& m) {
             return m.name.isEmpty() ? m.position == output.logical.topLeft() : m.name == output.name;
         });
-        if (mode == modes.end())
+        if (mode != modes.end() && !mode->pixels.isEmpty() && waylandOutputScale(*mode, output.logical.size())) {
+            sizes.push_back(mode->transform % 2 ? mode->pixels.transposed() : mode->pixels);
             continue;
-        if (const auto exact = waylandOutputScale(*mode, output.logical.size()))
-            scale = std::max(scale, *exact);
+        }
+        double ratio = 1.0;
+        for (const QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == output.name)
+                ratio = screen->devicePixelRatio();
+        sizes.push_back(QSize(int(std::lround(output.logical.width() * ratio)), int(std::lround(output.logical.height() * ratio))));
     }
-    if (scale > 0)
-        return scale;
-    double ratio = 1.0;
-    for (const QScreen* screen : QGuiApplication::screens())
-        ratio = std::max(ratio, screen->devicePixelRatio());
-    return ratio;
+    return sizes;
 }
 
 QRect logicalUnion(const std::vector<WaylandOutput>& outputs)
@@ -85,21 +93,79 @@ QRect logicalUnion(const std::vector<WaylandOutput>& outputs)
     return united;
 }
 
+QSize pixelSizeAt(const std::vector<QSize>& sizes, size_t i, const WaylandOutput& output)
+{
+    return i < sizes.size() && !sizes[i].isEmpty() ? sizes[i] : output.logical.size();
+}
+
+// An output's pixels per logical unit, snapped to 1/120 where its pixels have its shape.
+double outputScale(const WaylandOutput& output, QSize pixels)
+{
+    if (output.logical.isEmpty() || pixels.isEmpty())
+        return 1.0;
+    return waylandPictureScale(pixels, output.logical.size()).value_or(double(pixels.width()) / output.logical.width());
+}
+
 } // namespace
 
-std::vector<MonitorGeometry> waylandMonitors(const std::vector<WaylandOutput>& outputs, double rootScale)
+std::vector<MonitorGeometry> waylandMonitors(const std::vector<WaylandOutput>& outputs, const std::vector<QSize>& pixelSizes)
 {
-    if (!(rootScale > 0) || !std::isfinite(rootScale))
-        rootScale = 1.0;
+    double largest = 0;
+    for (size_t i = 0; i < outputs.size(); ++i)
+        largest = std::max(largest, outputScale(outputs[i], pixelSizeAt(pixelSizes, i, outputs[i])));
+    if (!(largest > 0))
+        largest = 1.0;
     const QPoint origin = logicalUnion(outputs).topLeft();
-    auto edge = [rootScale](int logical) { return int(std::lround(logical * rootScale)); };
     std::vector<MonitorGeometry> monitors;
-    for (const WaylandOutput& output : outputs) {
-        const QRect r = output.logical.translated(-origin);
-        const QRect pixels(QPoint(edge(r.left()), edge(r.top())), QPoint(edge(r.left() + r.width()) - 1, edge(r.top() + r.height()) - 1));
-        monitors.push_back({output.name, pixels, {}, output.primary});
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const WaylandOutput& output = outputs[i];
+        const QPoint place = output.logical.topLeft() - origin;
+        const QPoint corner(int(std::lround(place.x() * largest)), int(std::lround(place.y() * largest)));
+        monitors.push_back({output.name, QRect(corner, pixelSizeAt(pixelSizes, i, output)), {}, output.primary});
     }
     return monitors;
+}
+
+std::vector<QSize> waylandUniformPixelSizes(const std::vector<WaylandOutput>& outputs, double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 1.0;
+    const QPoint origin = logicalUnion(outputs).topLeft();
+    auto edge = [scale](int logical) { return int(std::lround(logical * scale)); };
+    std::vector<QSize> sizes;
+    for (const WaylandOutput& output : outputs) {
+        const QRect r = output.logical.translated(-origin);
+        sizes.push_back(QSize(edge(r.left() + r.width()) - edge(r.left()), edge(r.top() + r.height()) - edge(r.top())));
+    }
+    return sizes;
+}
+
+ScreenTopology waylandTopology(const std::vector<WaylandOutput>& outputs, const std::vector<QSize>& pixelSizes)
+{
+    const std::vector<MonitorGeometry> monitors = waylandMonitors(outputs, pixelSizes);
+    // Ids and order as on X11; frames and scales then per output.
+    ScreenTopology ordered = ScreenTopology::fromMonitors(monitors, 1.0);
+    std::vector<DisplayInfo> displays = ordered.displays();
+    const auto outputOf = [&](const DisplayInfo& d) {
+        return size_t(std::ranges::find_if(monitors, [&](const MonitorGeometry& m) { return m.name == d.name && m.pixels == d.pixelGeometry; })
+                      - monitors.begin());
+    };
+    if (displays.empty())
+        return {};
+    // A frame is its pixels over its scale (a logical size is rounded: 853 for 1280 pixels at
+    // 1.5), at its logical place.
+    const auto sizeInPoints = [](const DisplayInfo& d) { return QSizeF(d.pixelGeometry.size()) / d.scaleFactor; };
+    const size_t main = outputOf(displays.front());
+    displays.front().scaleFactor = outputScale(outputs[main], displays.front().pixelGeometry.size());
+    const QPoint mainOrigin = outputs[main].logical.topLeft();
+    const double mainHeight = sizeInPoints(displays.front()).height();
+    for (DisplayInfo& d : displays) {
+        const size_t i = outputOf(d);
+        d.scaleFactor = outputScale(outputs[i], d.pixelGeometry.size());
+        d.frame = flippedRect(QRectF(QPointF(outputs[i].logical.topLeft() - mainOrigin), sizeInPoints(d)), mainHeight);
+        d.visibleFrame = d.frame;
+    }
+    return ScreenTopology(std::move(displays));
 }
 
 std::optional<double> waylandPictureScale(QSize pictureSize, QSize logicalUnion)
@@ -169,20 +235,22 @@ void waylandPlacePicture(QImage& desktop, const QImage& picture, const QRect& ta
 
 } // namespace
 
-std::optional<double> waylandPicturesScale(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures)
+std::vector<QSize> waylandPicturesSizes(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
+                                        const std::vector<QSize>& known)
 {
-    double scale = 0;
+    std::vector<QSize> sizes;
+    for (size_t i = 0; i < outputs.size(); ++i)
+        sizes.push_back(i < known.size() ? known[i] : QSize());
     for (const WaylandOutputPicture& picture : pictures)
-        if (const WaylandOutput* output = waylandOutputOf(outputs, picture); output && !output->logical.isEmpty())
-            scale = std::max(scale, double(picture.image.width()) / output->logical.width());
-    if (!(scale > 0))
-        return std::nullopt;
-    return std::round(scale * 120.0) / 120.0;
+        if (const WaylandOutput* output = waylandOutputOf(outputs, picture); output && !picture.image.isNull())
+            sizes[size_t(output - outputs.data())] = picture.image.size();
+    return sizes;
 }
 
-QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures, double rootScale)
+QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
+                             const std::vector<QSize>& pixelSizes)
 {
-    const std::vector<MonitorGeometry> monitors = waylandMonitors(outputs, rootScale);
+    const std::vector<MonitorGeometry> monitors = waylandMonitors(outputs, pixelSizes);
     QRect bounds;
     for (const MonitorGeometry& monitor : monitors)
         bounds |= monitor.pixels;
@@ -244,14 +312,167 @@ private:
     std::chrono::milliseconds m_timeout;
 };
 
+namespace {
+
+// Our top-level windows the options ask to leave out, hidden. GUI thread.
+std::vector<QPointer<QWindow>> hideOwnWindows(const GrabOptions& options)
+{
+    const bool all = options.hiddenProcess && *options.hiddenProcess == int32_t(QCoreApplication::applicationPid());
+    if (options.hiddenProcess && !all)
+        qCWarning(lcWaylandCapture) << "not hiding the windows of process" << *options.hiddenProcess << "for a grab";
+    std::vector<QPointer<QWindow>> hidden;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        const bool named = std::ranges::find(options.hiddenWindows, uint32_t(window->winId())) != options.hiddenWindows.end();
+        if (all || named) {
+            window->hide();
+            hidden.emplace_back(window);
+        }
+    }
+    return hidden;
+}
+
+void showOwnWindows(const std::vector<QPointer<QWindow>>& hidden)
+{
+    for (const QPointer<QWindow>& window : hidden)
+        if (window)
+            window->setVisible(true);
+}
+
+// How many top-level windows of this process sway's tree holds; none without an answer. Any thread.
+std::optional<int> swayWindowsOfOurs(const QString& socket)
+{
+    if (socket.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> answer = SwayIpc::request(socket, SwayIpc::getTree);
+    if (!answer)
+        return std::nullopt;
+    const QJsonDocument tree = QJsonDocument::fromJson(*answer);
+    if (!tree.isObject())
+        return std::nullopt;
+    const qint64 ours = QCoreApplication::applicationPid();
+    int count = 0;
+    std::function<void(const QJsonObject&)> visit = [&](const QJsonObject& node) {
+        if (node.value(u"pid"_s).toInteger() == ours)
+            ++count;
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1StringView(key)).toArray())
+                visit(child.toObject());
+    };
+    visit(tree.object());
+    return count;
+}
+
+// Our windows unmapped around one grab, on the GUI thread whatever thread grabs: until the
+// compositor has taken them down (on sway: until its tree holds no more of ours than are left
+// shown; elsewhere for the options' repaint wait), so the next frame it draws, the one copied,
+// is without them.
+class WaylandOwnWindowsHidden {
+public:
+    WaylandOwnWindowsHidden(const GrabOptions& options, const QString& swaySocket)
+    {
+        if (options.hiddenWindows.empty() && !options.hiddenProcess)
+            return;
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        const std::optional<int> before = swayWindowsOfOurs(swaySocket);
+        m_onGuiThread = onGuiThread();
+        if (m_onGuiThread) {
+            m_hidden = hideOwnWindows(options);
+        } else {
+            // The GUI thread may itself wait for this grab: ask it, and go on without hiding when
+            // it does not answer.
+            auto pending = std::make_shared<Pending>();
+            QMetaObject::invokeMethod(const_cast<QCoreApplication*>(app), [pending, options] {
+                std::lock_guard lock(pending->mutex);
+                if (pending->abandoned)
+                    return;
+                pending->hidden = hideOwnWindows(options);
+                pending->done = true;
+                pending->answered.notify_all();
+            }, Qt::QueuedConnection);
+            std::unique_lock lock(pending->mutex);
+            if (!pending->answered.wait_for(lock, std::chrono::seconds(1), [&] { return pending->done; })) {
+                pending->abandoned = true;
+                qCWarning(lcWaylandCapture) << "Own windows stay in the grab: the GUI thread did not answer";
+                return;
+            }
+            m_hidden = std::move(pending->hidden);
+        }
+        if (!m_hidden.empty())
+            waitUntilTakenDown(swaySocket, before, options.repaintWait);
+    }
+
+    ~WaylandOwnWindowsHidden()
+    {
+        if (m_hidden.empty())
+            return;
+        if (m_onGuiThread)
+            showOwnWindows(m_hidden);
+        else
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [hidden = std::move(m_hidden)] { showOwnWindows(hidden); },
+                                      Qt::QueuedConnection);
+    }
+
+    WaylandOwnWindowsHidden(const WaylandOwnWindowsHidden&) = delete;
+    WaylandOwnWindowsHidden& operator=(const WaylandOwnWindowsHidden&) = delete;
+
+private:
+    struct Pending {
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;
+        bool abandoned = false;
+        std::vector<QPointer<QWindow>> hidden;
+    };
+
+    // Qt sends the unmapping when the GUI thread's loop turns: here, or on its own.
+    void pause(std::chrono::milliseconds time) const
+    {
+        if (m_onGuiThread) {
+            QEventLoop wait;
+            QTimer::singleShot(time, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            std::this_thread::sleep_for(time);
+        }
+    }
+
+    void waitUntilTakenDown(const QString& swaySocket, std::optional<int> before, std::chrono::milliseconds repaintWait) const
+    {
+        if (!before) {
+            pause(repaintWait);
+            return;
+        }
+        const int left = std::max(0, *before - int(m_hidden.size()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        for (;;) {
+            pause(std::chrono::milliseconds(5));
+            const std::optional<int> now = swayWindowsOfOurs(swaySocket);
+            if (!now || *now <= left)
+                return;
+            if (std::chrono::steady_clock::now() > deadline) {
+                qCInfo(lcWaylandCapture) << "The compositor still shows" << *now - left << "of our hidden windows";
+                return;
+            }
+        }
+    }
+
+    bool m_onGuiThread = false;
+    std::vector<QPointer<QWindow>> m_hidden;
+};
+
+} // namespace
+
 struct WaylandScreenCapture::State {
     Options options;
     std::mutex grabMutex;
     mutable std::mutex stateMutex;
-    ScreenTopology topology;
     std::vector<WaylandOutput> outputs;
-    std::optional<double> pictureScale;  // of the last picture
-    double outputScale = 1.0;  // the largest, before any picture
+    std::vector<QSize> pixelSizes;  // of `outputs`: the last picture's, else their modes'
+    QString swaySocket;  // where sway tells which of our windows it shows
     QThread thread;
     WaylandPortalWorker* worker = nullptr;
     std::optional<bool> offers;
@@ -270,6 +491,7 @@ WaylandScreenCapture::WaylandScreenCapture(Options options) : d(std::make_unique
         options.bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, d->ownBus);
     }
     d->options = options;
+    d->swaySocket = SwayIpc::sessionSocket();
     d->worker = new WaylandPortalWorker(options.bus, options.timeout);
     d->worker->moveToThread(&d->thread);
     QObject::connect(&d->thread, &QThread::finished, d->worker, &QObject::deleteLater);
@@ -277,7 +499,7 @@ WaylandScreenCapture::WaylandScreenCapture(Options options) : d(std::make_unique
     d->thread.start();
     if (onGuiThread()) {
         d->outputs = qtOutputs();
-        d->outputScale = largestOutputScale(d->outputs);
+        d->pixelSizes = outputPixelSizes(d->outputs);
     }
 }
 
@@ -292,7 +514,11 @@ WaylandScreenCapture::~WaylandScreenCapture()
 double WaylandScreenCapture::rootScale() const
 {
     std::lock_guard lock(d->stateMutex);
-    return d->pictureScale.value_or(d->outputScale);
+    double scale = 1.0;
+    const ScreenTopology topology = waylandTopology(d->outputs, d->pixelSizes);
+    for (const DisplayInfo& display : topology.displays())
+        scale = std::max(scale, display.scaleFactor);
+    return scale;
 }
 
 std::expected<ScreenTopology, ScreenGrabError> WaylandScreenCapture::currentTopology()
@@ -301,20 +527,18 @@ std::expected<ScreenTopology, ScreenGrabError> WaylandScreenCapture::currentTopo
         std::vector<WaylandOutput> outputs = qtOutputs();
         std::unique_lock lock(d->stateMutex);
         if (outputs != d->outputs) {
-            // A new layout is drawn at a scale of its own.
+            // A new layout: its outputs' sizes afresh.
             lock.unlock();
-            const double scale = largestOutputScale(outputs);
+            std::vector<QSize> sizes = outputPixelSizes(outputs);
             lock.lock();
-            d->pictureScale.reset();
             d->outputs = std::move(outputs);
-            d->outputScale = scale;
+            d->pixelSizes = std::move(sizes);
         }
     }
     std::lock_guard lock(d->stateMutex);
     if (d->outputs.empty())
         return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayUnavailable, u"Qt reports no screen"_s));
-    const double scale = d->pictureScale.value_or(d->outputScale);
-    return ScreenTopology::fromMonitors(waylandMonitors(d->outputs, scale), scale);
+    return waylandTopology(d->outputs, d->pixelSizes);
 }
 
 bool WaylandScreenCapture::preflight()
@@ -335,53 +559,32 @@ bool WaylandScreenCapture::preflight()
 std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenCapture::grabDesktop(const GrabOptions& options)
 {
     std::lock_guard grabLock(d->grabMutex);
-    // Our own windows go for the grab where Qt lets us touch them.
-    std::vector<QWindow*> hidden;
-    if (onGuiThread() && (!options.hiddenWindows.empty() || options.hiddenProcess)) {
-        const bool all = options.hiddenProcess && *options.hiddenProcess == int32_t(QCoreApplication::applicationPid());
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (!window->isVisible())
-                continue;
-            const bool named = std::ranges::find(options.hiddenWindows, uint32_t(window->winId())) != options.hiddenWindows.end();
-            if (all || named) {
-                window->hide();
-                hidden.push_back(window);
-            }
-        }
-        if (!hidden.empty()) {
-            // Qt sends the unmapping when its loop waits; the compositor repaints meanwhile.
-            QEventLoop wait;
-            QTimer::singleShot(options.repaintWait, &wait, &QEventLoop::quit);
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-    } else if (!options.hiddenWindows.empty() || options.hiddenProcess) {
-        qCDebug(lcWaylandCapture) << "Own windows stay in a grab made off the GUI thread";
-    }
     std::optional<std::vector<WaylandOutputPicture>> copied;
     std::optional<QString> copyFailure;
-    if (useScreencopy()) {
-        auto pictures = copyWaylandOutputs(d->options.timeout);
-        if (pictures) {
-            copied = std::move(*pictures);
-        } else if (pictures.error().unavailable) {
-            qCInfo(lcWaylandCapture) << "No pictures from the compositor, the portal is asked:" << pictures.error().detail;
-            std::lock_guard lock(d->stateMutex);
-            d->screencopy = false;
-        } else {
-            copyFailure = pictures.error().detail;
+    std::optional<WaylandPortalWorker::Answer> portalPicture;
+    {
+        const WaylandOwnWindowsHidden hidden(options, d->swaySocket);
+        if (useScreencopy()) {
+            auto pictures = copyWaylandOutputs(d->options.timeout);
+            if (pictures) {
+                copied = std::move(*pictures);
+            } else if (pictures.error().unavailable) {
+                qCInfo(lcWaylandCapture) << "No pictures from the compositor, the portal is asked:" << pictures.error().detail;
+                std::lock_guard lock(d->stateMutex);
+                d->screencopy = false;
+            } else {
+                copyFailure = pictures.error().detail;
+            }
+        }
+        if (!copied && !copyFailure) {
+            auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
+            std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
+            QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
+            // The request has its own time limit; this one only guards against a thread that stopped.
+            if (answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready)
+                portalPicture = answer.get();
         }
     }
-    std::optional<WaylandPortalWorker::Answer> portalPicture;
-    if (!copied && !copyFailure) {
-        auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
-        std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
-        QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
-        // The request has its own time limit; this one only guards against a thread that stopped.
-        if (answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready)
-            portalPicture = answer.get();
-    }
-    for (QWindow* window : hidden)
-        window->show();
     if (copyFailure)
         return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, *copyFailure));
 
@@ -389,11 +592,11 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
     if (d->outputs.empty())
         return std::unexpected(waylandGrabError(ScreenGrabErrorCode::displayUnavailable, u"Qt reports no screen"_s));
     QImage picture;
-    std::optional<double> scale;
+    std::vector<QSize> sizes;
     if (copied) {
-        scale = waylandPicturesScale(d->outputs, *copied);
-        if (scale)
-            picture = waylandDesktopPicture(d->outputs, *copied, *scale);
+        // Each output at its own pixels.
+        sizes = waylandPicturesSizes(d->outputs, *copied, d->pixelSizes);
+        picture = waylandDesktopPicture(d->outputs, *copied, sizes);
         if (picture.isNull())
             return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the compositor's outputs are not the ones Qt reports"_s));
     } else {
@@ -402,15 +605,17 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
         if (!*portalPicture)
             return std::unexpected(portalPicture->error());
         picture = std::move(**portalPicture);
-        scale = waylandPictureScale(picture.size(), logicalUnion(d->outputs).size());
+        // The portal draws every output at one scale.
+        const std::optional<double> scale = waylandPictureScale(picture.size(), logicalUnion(d->outputs).size());
         if (!scale)
             return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed,
                                                     u"the portal's %1x%2 picture does not have the desktop's shape"_s
                                                         .arg(picture.width())
                                                         .arg(picture.height())));
+        sizes = waylandUniformPixelSizes(d->outputs, *scale);
     }
-    d->pictureScale = *scale;
-    return std::pair{std::move(picture), ScreenTopology::fromMonitors(waylandMonitors(d->outputs, *scale), *scale)};
+    d->pixelSizes = sizes;
+    return std::pair{std::move(picture), waylandTopology(d->outputs, sizes)};
 }
 
 bool WaylandScreenCapture::useScreencopy()

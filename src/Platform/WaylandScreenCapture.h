@@ -23,34 +23,46 @@ struct WaylandOutput {
     bool operator==(const WaylandOutput&) const = default;
 };
 
-// Root pixels on Wayland: the logical desktop, its origin at the top-left of all outputs, times
-// one scale for every output (the scale the portal draws its whole-desktop picture at). Each
-// edge is rounded on its own, so neighbouring outputs share their edge.
-std::vector<MonitorGeometry> waylandMonitors(const std::vector<WaylandOutput>& outputs, double rootScale);
+// Root pixels on Wayland: each output at its own pixels (`pixelSizes`, in the outputs' order; an
+// empty size counts as the logical size), its top-left corner at its logical place times the
+// largest output scale, the origin at the top-left of all outputs. Outputs never overlap; between
+// outputs of different scales lies a strip that no output covers.
+std::vector<MonitorGeometry> waylandMonitors(const std::vector<WaylandOutput>& outputs, const std::vector<QSize>& pixelSizes);
+
+// The outputs' pixel sizes when all are drawn at one `scale` (the portal's whole-desktop picture):
+// each edge rounded on its own, so neighbouring outputs share their edge. A scale that is no number
+// counts as 1.
+std::vector<QSize> waylandUniformPixelSizes(const std::vector<WaylandOutput>& outputs, double scale);
+
+// The displays over `pixelSizes` (as waylandMonitors): points are the compositor's logical units,
+// and each display's scale is its pixels over its logical size, snapped to 1/120.
+ScreenTopology waylandTopology(const std::vector<WaylandOutput>& outputs, const std::vector<QSize>& pixelSizes);
 
 // The scale of a whole-desktop picture of `pictureSize` over outputs whose logical union is
 // `logicalUnion`, snapped to 1/120 (the compositors' fractional steps); none when the picture does
 // not have the desktop's shape.
 std::optional<double> waylandPictureScale(QSize pictureSize, QSize logicalUnion);
 
-// The outputs' own pictures made one whole-desktop picture at `rootScale`: each at its output's
-// root pixels (waylandMonitors), scaled where its pixels are fewer or more, black where no output
-// is. A picture is matched to its output by name, else by logical position; one that matches none
-// is left out. Null when no picture matches.
-QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
-                             double rootScale);
+// Each output's pixel size from its own picture where one matches it (by name, else by logical
+// position), else from `known`.
+std::vector<QSize> waylandPicturesSizes(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
+                                        const std::vector<QSize>& known);
 
-// The root scale for the outputs' own pictures: the largest of picture width over logical width,
-// snapped to 1/120; none when no picture matches an output.
-std::optional<double> waylandPicturesScale(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures);
+// The outputs' own pictures made one whole-desktop picture: each at its output's root pixels
+// (waylandMonitors over `pixelSizes`), scaled only where its size is not its output's, black where
+// no output is. A picture that matches no output is left out. Null when no picture matches.
+QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
+                             const std::vector<QSize>& pixelSizes);
 
 // Screen capture on a Wayland desktop: the displays from Qt's screens, pixels straight from the
 // compositor where it offers wlr-screencopy, else from the desktop portal's screenshot
 // (org.freedesktop.portal.Screenshot, not interactive): one picture of the whole desktop, cut per
-// display. The portal is asked from a thread of its own, so a grab may wait on any thread, the GUI
-// thread included. No window list, no window alone, no pointer in the picture: neither way offers
-// them. Our own windows asked to be hidden are hidden only when the grab is made on the GUI thread
-// (Qt's windows live there).
+// display. With the compositor's pictures every output keeps its own scale and pixels; the portal's
+// picture has one scale for all. The portal is asked from a thread of its own, so a grab may wait on
+// any thread, the GUI thread included. No window list, no window alone, no pointer in the picture:
+// neither way offers them. Our own windows asked to be hidden are unmapped on the GUI thread (Qt's
+// windows live there) whatever thread grabs, and the grab waits until the compositor has taken them
+// down; a GUI thread that does not answer within a second leaves them in (logged).
 class WaylandScreenCapture final : public ScreenTopologySource,
                                    public ScreenGrabber,
                                    public WindowList,
@@ -86,8 +98,8 @@ public:
     bool preflight() override;
     bool request() override { return preflight(); }
 
-    // The root scale now: the last picture's, else the largest output scale from the outputs'
-    // modes (readWaylandOutputModes), else the largest device pixel ratio Qt reports.
+    // The largest display scale now: from the last picture, else from the outputs' modes
+    // (readWaylandOutputModes), else from the device pixel ratios Qt reports.
     double rootScale() const;
 
 private:

@@ -21,8 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-// The session's cast shares HEADLESS-1 (1280x720 at scale 1; root pixels 0,0 1920x1080, the
-// desktop's largest scale being 1.5).
+// The session's cast shares HEADLESS-1 (1280x720 at scale 1; root pixels 0,0 1280x720, its own).
 
 namespace {
 

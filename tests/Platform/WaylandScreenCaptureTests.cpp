@@ -5,26 +5,49 @@
 
 using namespace Qt::StringLiterals;
 
-// Two outputs side by side, the second at 1.5: its logical width is whole, its pixels are not.
-TEST(WaylandScreenCapture, RootPixelsAreTheLogicalDesktopAtOneScaleWithSharedEdges)
+// Two outputs side by side, the second at 1.5: each keeps its own pixels, placed at its logical
+// place times the largest scale, and points are the logical desktop.
+TEST(WaylandScreenCapture, EachOutputKeepsItsOwnPixelsAndScale)
 {
     const std::vector<WaylandOutput> outputs{{u"HEADLESS-1"_s, QRect(0, 0, 1280, 720), true},
                                              {u"HEADLESS-2"_s, QRect(1280, 0, 853, 480), false}};
-    const std::vector<MonitorGeometry> at15 = waylandMonitors(outputs, 1.5);
-    ASSERT_EQ(at15.size(), 2u);
+    const std::vector<QSize> own{QSize(1280, 720), QSize(1280, 720)};
+    const std::vector<MonitorGeometry> monitors = waylandMonitors(outputs, own);
+    ASSERT_EQ(monitors.size(), 2u);
+    EXPECT_EQ(monitors[0].pixels, QRect(0, 0, 1280, 720));
+    EXPECT_EQ(monitors[1].pixels, QRect(1920, 0, 1280, 720));
+    EXPECT_TRUE(monitors[0].primary);
+    EXPECT_EQ(monitors[1].name, u"HEADLESS-2"_s);
+
+    const ScreenTopology topology = waylandTopology(outputs, own);
+    ASSERT_EQ(topology.displays().size(), 2u);
+    const DisplayInfo& first = topology.displays()[0];
+    const DisplayInfo& second = topology.displays()[1];
+    EXPECT_EQ(first.name, u"HEADLESS-1"_s);
+    EXPECT_DOUBLE_EQ(first.scaleFactor, 1.0);
+    EXPECT_EQ(first.frame, QRectF(0, 0, 1280, 720));
+    EXPECT_DOUBLE_EQ(second.scaleFactor, 1.5);
+    EXPECT_EQ(second.frame, QRectF(1280, 240, 1280 / 1.5, 480));
+    EXPECT_EQ(second.pixelGeometry, QRect(1920, 0, 1280, 720));
+    // A 400x300 area is 400x300 pixels on the first output, 600x450 on the second.
+    EXPECT_EQ(topology.rootPixelsFromTopLeft(QRectF(100, 100, 400, 300)), QRectF(100, 100, 400, 300));
+    EXPECT_EQ(topology.rootPixelsFromTopLeft(QRectF(1380, 100, 400, 300)), QRectF(2070, 150, 600, 450));
+
+    // Drawn at one scale (the portal's picture): each edge rounded on its own, shared by neighbours.
+    const std::vector<MonitorGeometry> at15 = waylandMonitors(outputs, waylandUniformPixelSizes(outputs, 1.5));
     EXPECT_EQ(at15[0].pixels, QRect(0, 0, 1920, 1080));
     EXPECT_EQ(at15[1].pixels, QRect(1920, 0, 1280, 720));
-    EXPECT_TRUE(at15[0].primary);
-    EXPECT_EQ(at15[1].name, u"HEADLESS-2"_s);
-
+    EXPECT_DOUBLE_EQ(waylandTopology(outputs, waylandUniformPixelSizes(outputs, 1.5)).displays()[0].scaleFactor, 1.5);
     // The origin is the top-left of all outputs, wherever the compositor puts them.
-    const std::vector<MonitorGeometry> shifted = waylandMonitors({{u"A"_s, QRect(-1000, -200, 1000, 800), false},
-                                                                  {u"B"_s, QRect(0, 0, 1280, 720), true}},
-                                                                 1.25);
+    const std::vector<WaylandOutput> apart{{u"A"_s, QRect(-1000, -200, 1000, 800), false}, {u"B"_s, QRect(0, 0, 1280, 720), true}};
+    const std::vector<MonitorGeometry> shifted = waylandMonitors(apart, waylandUniformPixelSizes(apart, 1.25));
     EXPECT_EQ(shifted[0].pixels, QRect(0, 0, 1250, 1000));
     EXPECT_EQ(shifted[1].pixels, QRect(1250, 250, 1600, 900));
-    // A scale that is no number counts as 1.
-    EXPECT_EQ(waylandMonitors(outputs, std::nan(""))[1].pixels, QRect(1280, 0, 853, 480));
+    // The main display's top-left is the origin of points.
+    EXPECT_EQ(waylandTopology(apart, {}).display(displayIdForName(u"A"_s))->frame, QRectF(-1000, 120, 1000, 800));
+    // A scale that is no number counts as 1, and an unknown size is the logical one.
+    EXPECT_EQ(waylandMonitors(outputs, waylandUniformPixelSizes(outputs, std::nan("")))[1].pixels, QRect(1280, 0, 853, 480));
+    EXPECT_EQ(waylandMonitors(outputs, {})[1].pixels, QRect(1280, 0, 853, 480));
 }
 
 TEST(WaylandScreenCapture, ThePicturesScaleIsSnappedAndAPictureOfAnotherShapeIsRefused)
@@ -86,9 +109,9 @@ QImage waylandCheckerPicture(QSize size, QRgb a, QRgb b)
 
 } // namespace
 
-// The outputs' own pictures make one: the output at the desktop's scale keeps its pixels, the other
-// is scaled up with opaque edges, and where no output is stays black.
-TEST(WaylandScreenCapture, TheOutputsPicturesAreComposedAtTheDesktopsScale)
+// The outputs' own pictures make one, each at its own pixels; where no output is stays black.
+// Pictures at sizes other than their outputs' are scaled, with opaque edges.
+TEST(WaylandScreenCapture, TheOutputsPicturesAreComposedEachAtItsOwnPixels)
 {
     const std::vector<WaylandOutput> outputs{{u"HEADLESS-1"_s, QRect(0, 0, 1280, 720), true},
                                              {u"HEADLESS-2"_s, QRect(1280, 0, 853, 480), false}};
@@ -98,31 +121,40 @@ TEST(WaylandScreenCapture, TheOutputsPicturesAreComposedAtTheDesktopsScale)
     for (const QString& secondName : {u"HEADLESS-2"_s, QString()}) {
         SCOPED_TRACE(secondName.toStdString());
         const std::vector<WaylandOutputPicture> pictures{{secondName, QPoint(1280, 0), second}, {u"HEADLESS-1"_s, QPoint(0, 0), first}};
-        const std::optional<double> scale = waylandPicturesScale(outputs, pictures);
-        ASSERT_EQ(scale, 1.5);
-        const QImage desktop = waylandDesktopPicture(outputs, pictures, *scale);
-        ASSERT_EQ(desktop.size(), QSize(3200, 1080));
+        const std::vector<QSize> sizes = waylandPicturesSizes(outputs, pictures, {});
+        ASSERT_EQ(sizes, (std::vector<QSize>{QSize(1280, 720), QSize(1280, 720)}));
+        const QImage desktop = waylandDesktopPicture(outputs, pictures, sizes);
+        ASSERT_EQ(desktop.size(), QSize(3200, 720));
+        EXPECT_EQ(desktop.copy(0, 0, 1280, 720), first);
         EXPECT_EQ(desktop.copy(1920, 0, 1280, 720), second);
-        EXPECT_EQ(desktop.pixel(2500, 900), qRgb(0, 0, 0));
-        // Scaled by 1.5: the middles of the checker's squares keep their colour, corners included.
-        EXPECT_EQ(desktop.pixel(3, 3), first.pixel(2, 2));
-        EXPECT_EQ(desktop.pixel(1916, 1076), first.pixel(1277, 717));
-        EXPECT_EQ(desktop.pixel(9, 3), first.pixel(6, 2));
-        for (const QPoint p : {QPoint(0, 0), QPoint(1919, 1079), QPoint(0, 1079), QPoint(960, 0)})
-            EXPECT_EQ(qAlpha(desktop.pixel(p)), 255);
+        EXPECT_EQ(desktop.pixel(1600, 300), qRgb(0, 0, 0));
     }
 
+    // Scaled by 1.5: the middles of the checker's squares keep their colour, corners included.
+    const std::vector<WaylandOutputPicture> pictures{{u"HEADLESS-2"_s, QPoint(1280, 0), second}, {u"HEADLESS-1"_s, QPoint(0, 0), first}};
+    const QImage desktop = waylandDesktopPicture(outputs, pictures, waylandUniformPixelSizes(outputs, 1.5));
+    ASSERT_EQ(desktop.size(), QSize(3200, 1080));
+    EXPECT_EQ(desktop.copy(1920, 0, 1280, 720), second);
+    EXPECT_EQ(desktop.pixel(2500, 900), qRgb(0, 0, 0));
+    EXPECT_EQ(desktop.pixel(3, 3), first.pixel(2, 2));
+    EXPECT_EQ(desktop.pixel(1916, 1076), first.pixel(1277, 717));
+    EXPECT_EQ(desktop.pixel(9, 3), first.pixel(6, 2));
+    for (const QPoint p : {QPoint(0, 0), QPoint(1919, 1079), QPoint(0, 1079), QPoint(960, 0)})
+        EXPECT_EQ(qAlpha(desktop.pixel(p)), 255);
+
     // One output at its own pixels is its picture as it came.
-    const QImage alone = waylandDesktopPicture({outputs[0]}, {{u"HEADLESS-1"_s, QPoint(0, 0), first}}, 1.0);
+    const QImage alone = waylandDesktopPicture({outputs[0]}, {{u"HEADLESS-1"_s, QPoint(0, 0), first}}, {QSize(1280, 720)});
     EXPECT_EQ(alone, first);
     EXPECT_EQ(alone.constBits(), first.constBits());
 
-    // A picture no output has is left out; none at all is no picture.
+    // A picture no output has is left out; none at all is no picture; an output without a
+    // picture keeps the size it had.
     const std::vector<WaylandOutputPicture> stray{{u"HDMI-9"_s, QPoint(5000, 0), first}};
-    EXPECT_EQ(waylandPicturesScale(outputs, stray), std::nullopt);
-    EXPECT_TRUE(waylandDesktopPicture(outputs, stray, 1.5).isNull());
-    const QImage one = waylandDesktopPicture(outputs, {{u"HEADLESS-2"_s, QPoint(1280, 0), second}, stray[0]}, 1.5);
-    ASSERT_EQ(one.size(), QSize(3200, 1080));
+    EXPECT_EQ(waylandPicturesSizes(outputs, stray, {QSize(1280, 720), QSize(1280, 720)}),
+              (std::vector<QSize>{QSize(1280, 720), QSize(1280, 720)}));
+    EXPECT_TRUE(waylandDesktopPicture(outputs, stray, {QSize(1280, 720), QSize(1280, 720)}).isNull());
+    const QImage one = waylandDesktopPicture(outputs, {{u"HEADLESS-2"_s, QPoint(1280, 0), second}, stray[0]}, {QSize(1280, 720), QSize(1280, 720)});
+    ASSERT_EQ(one.size(), QSize(3200, 720));
     EXPECT_EQ(one.pixel(100, 100), qRgb(0, 0, 0));
 }
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -116,37 +118,66 @@ struct WaylandCaptureRig {
 } // namespace
 
 // The desktop has HEADLESS-1 (1280x720, scale 1) and HEADLESS-2 (1280x720, scale 1.5) side by side.
-// The compositor's own pictures: the output at the desktop's scale keeps its pixels, the other is
-// scaled up as grim scales it.
+// The compositor's own pictures: each output keeps its own pixels and scale, as grim -o takes it.
 TEST(WaylandScreenCaptureDesktop, EachDisplaysPictureIsGrimsPictureOfTheSameOutputPixelForPixel)
 {
     DZ_REQUIRE_WAYLAND();
     WaylandCaptureRig rig;
     ASSERT_TRUE(rig.start());
     WaylandScreenCapture capture;
-    // The scale is known before any picture: from the outputs' modes.
+    // The scales are known before any picture: from the outputs' modes.
     EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
     EXPECT_TRUE(capture.preflight());
     const auto images = capture.grabDisplays({}, GrabOptions{});
     ASSERT_TRUE(images) << images.error().description().toStdString() << " " << images.error().detail.toStdString();
     ASSERT_EQ(images->size(), 2u);
-    EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
 
     const auto topology = capture.currentTopology();
     ASSERT_TRUE(topology);
     const DisplayInfo* first = waylandDisplayNamed(*topology, u"HEADLESS-1"_s);
     const DisplayInfo* second = waylandDisplayNamed(*topology, u"HEADLESS-2"_s);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->pixelGeometry, QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(first->pixelGeometry, QRect(0, 0, 1280, 720));
+    EXPECT_DOUBLE_EQ(first->scaleFactor, 1.0);
     EXPECT_EQ(second->pixelGeometry, QRect(1920, 0, 1280, 720));
     EXPECT_DOUBLE_EQ(second->scaleFactor, 1.5);
 
     for (const DisplayImage& grabbed : *images) {
         SCOPED_TRACE(grabbed.display.name.toStdString());
         EXPECT_EQ(grabbed.image.format(), QImage::Format_RGB32);
-        // grim at the desktop's scale for the output it scales up, at the output's own for the other.
-        const QString scale = grabbed.display.name == u"HEADLESS-1"_s ? u"1.5"_s : QString();
-        EXPECT_TRUE(waylandSameAsGrim(grabbed.image, waylandGrim(rig.folder.path(), grabbed.display.name, scale)));
+        EXPECT_TRUE(waylandSameAsGrim(grabbed.image, waylandGrim(rig.folder.path(), grabbed.display.name)));
+    }
+}
+
+// A 400x300 area on each output: its points at that output's scale, grim's pixels of the same
+// logical rectangle.
+TEST(WaylandScreenCaptureDesktop, AnAreaOnEachOutputIsThatOutputsPixels)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture capture;
+    const auto topology = capture.currentTopology();
+    ASSERT_TRUE(topology);
+    const struct {
+        QRect logical;
+        QSize pixels;
+    } cases[] = {
+        {QRect(700, 300, 400, 300), QSize(400, 300)},
+        {QRect(1380, 100, 400, 300), QSize(600, 450)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logical.x());
+        const QRect area = topology->rootPixelsFromTopLeft(QRectF(c.logical)).toRect();
+        EXPECT_EQ(area.size(), c.pixels);
+        const auto image = capture.grabArea(area, GrabOptions{});
+        ASSERT_TRUE(image) << image.error().description().toStdString();
+        const QString path = rig.folder.path() + u"/grim-area.png"_s;
+        ASSERT_EQ(QProcess::execute(u"grim"_s, {u"-g"_s,
+                                                 u"%1,%2 %3x%4"_s.arg(c.logical.x()).arg(c.logical.y()).arg(c.logical.width()).arg(c.logical.height()),
+                                                 path}),
+                  0);
+        EXPECT_TRUE(waylandSameAsGrim(*image, QImage(path).convertToFormat(QImage::Format_ARGB32)));
     }
 }
 
@@ -156,8 +187,9 @@ TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutput
     WaylandCaptureRig rig;
     ASSERT_TRUE(rig.start());
     WaylandScreenCapture capture;
-    // Across the edge of the outputs and below the smaller one, where there is no output.
-    const QRect area(1800, 600, 400, 300);
+    // Across the first output's right edge, the strip between the outputs, the second output, and
+    // below it, where there is no output.
+    const QRect area(1200, 500, 800, 300);
     const auto image = capture.grabArea(area, GrabOptions{});
     ASSERT_TRUE(image) << image.error().description().toStdString();
     EXPECT_EQ(image->size(), area.size());
@@ -168,8 +200,9 @@ TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutput
         const QRect part = display.display.pixelGeometry & area;
         EXPECT_EQ(image->copy(part.translated(-area.topLeft())), display.image.copy(part.translated(-display.display.pixelGeometry.topLeft())));
     }
-    EXPECT_EQ(image->pixel(300, 250), qRgb(0, 0, 0));
-    EXPECT_NE(image->pixel(50, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(image->pixel(300, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(image->pixel(760, 250), qRgb(0, 0, 0));
+    EXPECT_NE(image->pixel(20, 20), qRgb(0, 0, 0));
 
     EXPECT_EQ(capture.grabDisplays({12345}, GrabOptions{}).error().code, ScreenGrabErrorCode::displayNotFound);
     EXPECT_EQ(capture.grabWindow(1, GrabOptions{}).error().code, ScreenGrabErrorCode::notAvailable);
@@ -196,22 +229,36 @@ TEST(WaylandScreenCaptureDesktop, ThePortalsPictureIsCutWhereTheCompositorCopies
     EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
 }
 
-// Our own windows go for the grab when asked from the GUI thread, and come back.
+// Our own windows go for the grab, whichever thread asks, and come back.
 TEST(WaylandScreenCaptureDesktop, OwnWindowsAreLeftOutOfTheGrab)
 {
     DZ_REQUIRE_WAYLAND();
     WaylandCaptureRig rig;
     ASSERT_TRUE(rig.start());
     WaylandScreenCapture capture;
-    GrabOptions options;
-    options.hiddenProcess = int32_t(QCoreApplication::applicationPid());
-    const auto without = capture.grabArea(QRect(0, 0, 1920, 1080), options);
-    ASSERT_TRUE(without);
-    EXPECT_TRUE(rig.window.isVisible());
-    ASSERT_TRUE(rig.waitUntilOnScreen());
-    const auto with = capture.grabArea(QRect(0, 0, 1920, 1080), GrabOptions{});
-    ASSERT_TRUE(with);
-    // The window is in one grab only: the bare desktop is one grey.
-    EXPECT_EQ(without->pixel(960, 540), qRgb(0x3f, 0x3f, 0x3f));
-    EXPECT_NE(with->pixel(960, 540), qRgb(0x3f, 0x3f, 0x3f));
+    const QRect firstOutput(0, 0, 1280, 720);
+    for (const bool offGuiThread : {false, true}) {
+        SCOPED_TRACE(offGuiThread ? "off the GUI thread" : "on the GUI thread");
+        GrabOptions options;
+        options.hiddenProcess = int32_t(QCoreApplication::applicationPid());
+        std::expected<QImage, ScreenGrabError> without = std::unexpected(ScreenGrabError{});
+        if (offGuiThread) {
+            // The GUI thread's loop runs meanwhile, as the program's does.
+            std::future<std::expected<QImage, ScreenGrabError>> grab =
+                std::async(std::launch::async, [&] { return capture.grabArea(firstOutput, options); });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return grab.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+            without = grab.get();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rig.window.isVisible(); }, 5000));
+        } else {
+            without = capture.grabArea(firstOutput, options);
+        }
+        ASSERT_TRUE(without);
+        EXPECT_TRUE(rig.window.isVisible());
+        ASSERT_TRUE(rig.waitUntilOnScreen());
+        const auto with = capture.grabArea(firstOutput, GrabOptions{});
+        ASSERT_TRUE(with);
+        // The window is in one grab only: the bare desktop is one grey.
+        EXPECT_EQ(without->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
+        EXPECT_NE(with->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
+    }
 }

@@ -20,3 +20,7 @@ struct WindowSelectionCandidate {
 
 // The same rule for any rectangle.
 bool rectContainsPoint(const QRectF& rect, const QPointF& point);
+// Whether the pointer at `point` (bottom-left points, a pixel's top-left corner flipped, so the
+// screen's top row lies on its top edge) is over `rect`: the top edge belongs to it, the bottom
+// edge does not.
+bool rectContainsPointer(const QRectF& rect, const QPointF& point);

@@ -4,6 +4,7 @@
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
@@ -270,7 +271,12 @@ void InlineAreaAnnotateSession::updateSelection(QPointF point)
     const QPointF s = *m_selectionStartPoint;
     const QRectF rect(std::min(point.x(), s.x()), std::min(point.y(), s.y()), std::abs(point.x() - s.x()),
                       std::abs(point.y() - s.y()));
-    setSelectionRect(clampedSelectionRect(rect.normalized()));
+    // The pointer stops on a display's last point: a drag to its far edge takes the edge.
+    std::vector<AreaSelectionScreen> screens;
+    for (const auto& [id, frame] : m_screenFramesByDisplayID)
+        screens.push_back({id, frame});
+    const QRectF snapped = localFrame(AreaSelectionGeometry::snappedToScreenEdges(screenRect(rect.normalized()), screens), m_desktopFrame);
+    setSelectionRect(clampedSelectionRect(snapped));
 }
 
 void InlineAreaAnnotateSession::endSelection(QPointF point)

@@ -510,7 +510,7 @@ std::optional<uint32_t> AreaSelectionController::activeScreenDisplayID() const
         return std::nullopt;
     const QPointF pointer = d.pointerLocation ? d.pointerLocation() : QPointF();
     for (const auto& screen : screens)
-        if (rectContainsPoint(screen.frame, pointer))
+        if (rectContainsPointer(screen.frame, pointer))
             return screen.displayID;
     return screens.front().displayID;
 }
@@ -1512,7 +1512,10 @@ bool AreaSelectionController::areaSelectionWindowDidReceiveKeyEvent(AreaSelectio
 
 std::optional<QRectF> AreaSelectionController::manualSelectionRect() const
 {
-    return m_manualSelection.rect();
+    const std::optional<QRectF> rect = m_manualSelection.rect();
+    if (!rect)
+        return rect;
+    return AreaSelectionGeometry::snappedToScreenEdges(*rect, currentScreens());
 }
 
 void AreaSelectionController::areaSelectionWindowManualSelectionBeganAt(AreaSelectionPooledWindow& window,

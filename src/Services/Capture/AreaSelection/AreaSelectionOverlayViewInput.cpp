@@ -54,7 +54,7 @@ bool AreaSelectionOverlayView::isMouseOver() const
     const QPointF location = m_isLivePassthroughInput && m_hasLivePassthroughPointerPosition
         ? w->convertToScreenPoint(m_currentMousePosition)
         : globalMouseLocation();
-    return rectContainsPoint(w->frame(), location);
+    return rectContainsPointer(w->frame(), location);
 }
 
 QCursor AreaSelectionOverlayView::activeCursor() const

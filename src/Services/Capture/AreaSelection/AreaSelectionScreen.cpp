@@ -58,4 +58,24 @@ QRectF rectFromCorners(const QPointF& a, const QPointF& b)
     return QRectF(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
 }
 
+QRectF snappedToScreenEdges(const QRectF& rect, const std::vector<AreaSelectionScreen>& screens)
+{
+    double left = rect.left();
+    double right = rect.left() + rect.width();
+    double bottom = rect.top();  // the lower edge: y grows upwards
+    double top = rect.top() + rect.height();
+    for (const AreaSelectionScreen& screen : screens) {
+        const QRectF& f = screen.frame;
+        const double fRight = f.left() + f.width();
+        const double fTop = f.top() + f.height();
+        const bool meetsVertically = bottom < fTop && top > f.top();
+        const bool meetsHorizontally = left < fRight && right > f.left();
+        if (meetsVertically && right >= fRight - 1.0 && right < fRight)
+            right = fRight;
+        if (meetsHorizontally && bottom > f.top() && bottom <= f.top() + 1.0)
+            bottom = f.top();
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
 }  // namespace AreaSelectionGeometry

@@ -43,5 +43,10 @@ QString rectDescription(const QRectF& rect);
 QString sizeDescription(const QRectF& rect);
 // The rectangle spanned by two corners (no rounding).
 QRectF rectFromCorners(const QPointF& a, const QPointF& b);
+// The rectangle with each edge that lies less than a point short of a screen's far edge (its
+// right edge, its bottom edge as the user sees it) moved onto that edge: the pointer stops on the
+// last point inside a screen, so a drag to its far corner takes the whole screen. Only screens the
+// rectangle meets along the other axis count.
+QRectF snappedToScreenEdges(const QRectF& rect, const std::vector<AreaSelectionScreen>& screens);
 
 }  // namespace AreaSelectionGeometry

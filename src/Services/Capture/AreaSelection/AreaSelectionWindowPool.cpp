@@ -79,7 +79,7 @@ AreaSelectionPooledWindow* AreaSelectionWindowPool::window(const std::vector<Are
                                                            const QPointF& containing) const
 {
     for (const auto& screen : screens) {
-        if (!screen.displayID || !rectContainsPoint(screen.frame, containing))
+        if (!screen.displayID || !rectContainsPointer(screen.frame, containing))
             continue;
         if (auto* pooled = window(*screen.displayID))
             return pooled;

@@ -86,6 +86,33 @@ TEST_F(InlineAreaAnnotateSessionTest, ADragLargerThanFivePointsEachWayStartsAnno
     }
 }
 
+// The pointer stops on a display's last point: a drag to its far corner takes the whole display,
+// at its own pixels.
+TEST_F(InlineAreaAnnotateSessionTest, ADragToADisplaysFarCornerTakesTheWholeDisplay)
+{
+    const struct {
+        QPointF start, end;
+        QRectF selected;
+    } cases[] = {
+        // Desktop space: the main display lies at (0, 200), the taller one at (800, 0).
+        {QPointF(0, 200), QPointF(799, 799), QRectF(0, 200, 800, 600)},
+        {QPointF(1399.5, 799.5), QPointF(800, 0), QRectF(800, 0, 600, 800)},
+        {QPointF(10, 210), QPointF(797, 797), QRectF(10, 210, 787, 587)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end.x());
+        auto s = session({kMain, kRightTaller});
+        s->beginSelection(c.start);
+        s->endSelection(c.end);
+        ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
+        EXPECT_EQ(s->selectionRect(), c.selected);
+    }
+    auto s = session({kMain, kRightTaller});
+    s->beginSelection(QPointF(0, 200));
+    s->endSelection(QPointF(799, 799));
+    EXPECT_EQ(s->state().sourceImage()->size(), QSize(800, 600));
+}
+
 TEST_F(InlineAreaAnnotateSessionTest, AnAreaIsCutAtItsDisplaysDensityAndJoinedAcrossDisplays)
 {
     auto s = session({kMain, kRightTaller});

@@ -665,6 +665,38 @@ TEST_F(AreaSelectionControllerTest, DragCompletesOnlyWhenWiderAndTallerThanFiveP
     }
 }
 
+// The pointer stops on a screen's last point: a drag to its far corner takes the whole screen, a
+// drag that stops short of it by more than a point does not.
+TEST_F(AreaSelectionControllerTest, ADragToAScreensFarCornerSelectsTheWholeScreen)
+{
+    const struct {
+        uint32_t display;
+        QPointF start, end;
+        QRectF selected;
+    } cases[] = {
+        {kLeft, QPointF(0, 1080), QPointF(1919, 1), QRectF(0, 0, 1920, 1080)},
+        {kLeft, QPointF(1919.5, 0.5), QPointF(0, 1080), QRectF(0, 0, 1920, 1080)},
+        {kRight, QPointF(1920, 1024), QPointF(3199, 1), QRectF(1920, 0, 1280, 1024)},
+        {kLeft, QPointF(100, 900), QPointF(1918, 2), QRectF(100, 2, 1818, 898)},
+        // Up to the shared edge, and across it to the right screen's far edge.
+        {kLeft, QPointF(1800, 600), QPointF(1919, 500), QRectF(1800, 500, 120, 100)},
+        {kLeft, QPointF(1800, 600), QPointF(3199, 500), QRectF(1800, 500, 1400, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end.x());
+        outcomes.clear();
+        start();
+        controller->areaSelectionWindowManualSelectionBeganAt(window(c.display), c.start);
+        controller->areaSelectionWindowManualSelectionChangedTo(window(c.display), c.end);
+        EXPECT_EQ(window(c.display).renderedRect, c.selected);
+        controller->areaSelectionWindowManualSelectionEndedAt(window(c.display), c.end);
+        ASSERT_EQ(outcomes.size(), 1u);
+        ASSERT_TRUE(outcomes[0].has_value());
+        EXPECT_EQ(outcomes[0]->rect(), c.selected);
+        controller->cancelSelection();
+    }
+}
+
 TEST_F(AreaSelectionControllerTest, RecordingSessionHasNoKeyboardOwnerAndTakesKeysThroughTheMonitor)
 {
     AreaSelectionSessionOptions options;
@@ -1089,12 +1121,37 @@ TEST_F(LivePassthroughTest, ADragThroughTheTapSelectsAndRevealsTheDim)
     EXPECT_FALSE(tapRanAtCompletion);
 }
 
+// The pointer's point is its pixel's top-left corner flipped: the top row lies on a display's top
+// edge, and every pixel of every display starts a selection there.
+TEST_F(LivePassthroughTest, APressOnEveryCornerPixelReachesTheDisplayUnderIt)
+{
+    start();
+    ASSERT_TRUE(tap);
+    const struct {
+        QPointF point;
+        uint32_t display;
+    } cases[] = {
+        {{0, 1080}, kLeft}, {{1919, 1080}, kLeft}, {{0, 1}, kLeft}, {{1919, 1}, kLeft},
+        {{1920, 1024}, kRight}, {{3199, 1024}, kRight}, {{1920, 1}, kRight}, {{3199, 1}, kRight},
+    };
+    for (const auto& c : cases) {
+        const QString at = u"%1,%2"_s.arg(c.point.x()).arg(c.point.y());
+        SCOPED_TRACE(at.toStdString());
+        window(kLeft).passthroughInput.clear();
+        window(kRight).passthroughInput.clear();
+        EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDown, c.point)));
+        EXPECT_EQ(window(c.display).passthroughInput.value(0), u"down "_s + at);
+        EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseUp, c.point)));
+    }
+    EXPECT_EQ(log.lines().filter(u"no pooled window"_s).size(), 0);
+}
+
 TEST_F(LivePassthroughTest, APressThatHasNotBegunADragKeepsItsDragsAndReleaseWhereverTheyLand)
 {
     start();
     ASSERT_TRUE(tap);
     window(kLeft).pressBeginsSelection = false;
-    // Onto the other display, then to the top edge, which lies outside every overlay.
+    // Onto the other display, then to the top-left pixel.
     const QPointF points[] = {{2000, 600}, {0, 1080}};
     for (const QPointF& p : points) {
         window(kLeft).passthroughInput.clear();
