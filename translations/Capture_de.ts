@@ -864,6 +864,11 @@
         <translation>Es wurde kein aktives Fenster zum Aufnehmen gefunden</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>Die Fensteraufnahme ist auf diesem Desktop nicht verfügbar: Er teilt Programmen nicht mit, wo seine Fenster liegen. Nehmen Sie stattdessen einen Bereich oder den ganzen Bildschirm auf.</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>WebP-Kodierung fehlgeschlagen</translation>

@@ -864,6 +864,11 @@
         <translation>No se encontró ninguna ventana activa para capturar</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>La captura de ventanas no está disponible en este escritorio: no indica a los programas dónde están sus ventanas. Captura un área o la pantalla completa.</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>Error en la codificación WebP</translation>

@@ -864,6 +864,11 @@
         <translation>Aucune fenêtre active à capturer n&apos;a été trouvée</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>La capture de fenêtre n’est pas proposée sur ce bureau : il n’indique pas aux programmes où se trouvent ses fenêtres. Capturez plutôt une zone ou tout l’écran.</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>Échec de l&apos;encodage WebP</translation>

@@ -864,6 +864,11 @@
         <translation>キャプチャするアクティブウィンドウが見つかりませんでした</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>このデスクトップではウィンドウのキャプチャを利用できません。ウィンドウの位置がプログラムに知らされないためです。代わりに範囲または全画面をキャプチャしてください。</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>WebP のエンコードに失敗しました</translation>

@@ -864,6 +864,11 @@
         <translation>캡처할 활성 창을 찾을 수 없습니다</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>이 데스크톱에서는 창 캡처를 사용할 수 없습니다. 데스크톱이 프로그램에 창의 위치를 알려 주지 않습니다. 대신 영역이나 전체 화면을 캡처하세요.</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>WebP 인코딩에 실패했습니다</translation>

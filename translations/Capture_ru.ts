@@ -864,6 +864,11 @@
         <translation>Не найдено активное окно для съёмки</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>Захват окна на этом рабочем столе недоступен: он не сообщает программам, где находятся его окна. Снимите область или весь экран.</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>Ошибка кодирования WebP</translation>

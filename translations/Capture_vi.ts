@@ -864,6 +864,11 @@
         <translation>Không tìm thấy cửa sổ hiện hành để chụp</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>Không hỗ trợ chụp cửa sổ trên màn hình nền này: nó không cho chương trình biết các cửa sổ nằm ở đâu. Hãy chụp một vùng hoặc toàn màn hình.</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>Mã hóa WebP thất bại</translation>

@@ -864,6 +864,11 @@
         <translation>未找到可截取的活动窗口</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>此桌面不提供窗口截图：它不告诉程序其窗口的位置。请改为截取区域或全屏。</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>WebP 编码失败</translation>

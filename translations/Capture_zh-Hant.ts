@@ -864,6 +864,11 @@
         <translation>未找到可擷取的活動視窗</translation>
     </message>
     <message>
+        <source>screen-capture.window-capture-not-offered</source>
+        <comment>Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found</comment>
+        <translation>此桌面不提供視窗擷取：它不告訴程式其視窗的位置。請改為擷取區域或全螢幕。</translation>
+    </message>
+    <message>
         <source>screen-capture.webp-encoding-failed</source>
         <comment>Screenshot capture error: WebP encoding fails</comment>
         <translation>WebP 編碼失敗</translation>

@@ -85,8 +85,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         break;
     case PlatformBackend::wayland: {
         // Pixels through the desktop portal; what the portals do not offer answers unavailable.
-        auto capture = std::make_shared<WaylandScreenCapture>();
-        services.capture = {capture, capture, capture, capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
+        services.capture = ScreenCaptureServices::createWayland();
         services.hotKeys = std::make_shared<PortalHotKeyRegistrar>(QDBusConnection::sessionBus());
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = std::make_shared<WaylandCompositorStatus>();

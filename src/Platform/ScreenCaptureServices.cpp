@@ -1,6 +1,10 @@
 #include "Platform/ScreenCaptureServices.h"
 
 #include "Platform/PlatformServices.h"
+#include "Platform/SwayIpc.h"
+#include "Platform/SwayWindowList.h"
+#include "Platform/UnavailablePlatform.h"
+#include "Platform/WaylandScreenCapture.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
 #include "Platform/XcbScreenCapture.h"
 
@@ -13,6 +17,17 @@ ScreenCaptureServices ScreenCaptureServices::create(const QString& displayName)
     auto backend = std::make_shared<XcbScreenCapture>(options);
     return {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(displayName),
             WorkspaceDesktopMonitor::create(displayName)};
+}
+
+ScreenCaptureServices ScreenCaptureServices::createWayland()
+{
+    auto capture = std::make_shared<WaylandScreenCapture>();
+    std::shared_ptr<WindowList> windows;
+    if (const QString sway = SwayIpc::sessionSocket(); !sway.isEmpty())
+        windows = std::make_shared<SwayWindowList>(sway, capture);
+    else
+        windows = std::make_shared<NoWindowList>();
+    return {capture, capture, std::move(windows), capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
 }
 
 const ScreenCaptureServices& ScreenCaptureServices::shared()

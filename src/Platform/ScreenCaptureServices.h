@@ -23,6 +23,9 @@ struct ScreenCaptureServices {
     // The backend for the display system: X11 through xcb on `displayName` ($DISPLAY when
     // empty). Without a reachable display every call answers displayUnavailable or nothing.
     static ScreenCaptureServices create(const QString& displayName = {});
+    // The Wayland backend: pixels from the compositor or the desktop portal; the windows from
+    // sway's IPC under sway, else none (window capture is not offered).
+    static ScreenCaptureServices createWayland();
     // The process's services, from the platform loader (PlatformServices).
     static const ScreenCaptureServices& shared();
 };

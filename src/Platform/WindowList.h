@@ -55,6 +55,20 @@ public:
     virtual std::vector<WindowInfo> windows(const WindowListOptions& options) = 0;
     // The window that has the focus, as the window manager reports it.
     virtual std::optional<uint32_t> activeWindow() = 0;
+    // Whether the desktop gives its windows at all; false where no window can be listed, found
+    // under the pointer or captured alone.
+    virtual bool listsWindows() { return true; }
+    // The display (by its name) that the desktop gives the keyboard focus to, where it says;
+    // none where the pointer's display is the one the user is on (X11).
+    virtual std::optional<QString> focusedDisplayName() { return std::nullopt; }
+};
+
+// A desktop that gives no window list (a Wayland compositor without an interface for it).
+class NoWindowList final : public WindowList {
+public:
+    std::vector<WindowInfo> windows(const WindowListOptions&) override { return {}; }
+    std::optional<uint32_t> activeWindow() override { return std::nullopt; }
+    bool listsWindows() override { return false; }
 };
 
 // The layer of a window from its EWMH facts: the names of its _NET_WM_WINDOW_TYPE atoms (in

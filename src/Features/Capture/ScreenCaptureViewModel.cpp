@@ -245,6 +245,13 @@ uint32_t ScreenCaptureViewModel::currentActiveDisplayID() const
                                                                  : std::expected<ScreenTopology, ScreenGrabError>{};
     if (!topology || topology->isEmpty())
         return 0;
+    // Where the desktop says which display has the focus (on Wayland the program sees the pointer
+    // only over its own windows), that one.
+    if (const std::shared_ptr<WindowList> windows = m_captureManager->services().windows)
+        if (const std::optional<QString> focused = windows->focusedDisplayName())
+            for (const DisplayInfo& display : topology->displays())
+                if (display.name == *focused)
+                    return display.id;
     // The screen under the pointer, matched to its display by name.
     const QPoint pointer = QCursor::pos();
     QScreen* under = QGuiApplication::screenAt(pointer);
@@ -379,8 +386,22 @@ void ScreenCaptureViewModel::captureSmartElement(const QRectF& rect, std::functi
                                                       std::move(done)));
 }
 
+bool ScreenCaptureViewModel::offersWindowCapture(const QString& command)
+{
+    const std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
+    if (windows && windows->listsWindows())
+        return true;
+    m_logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture, u"Window capture not offered: the desktop lists no windows"_s,
+                  {{u"command"_s, command}});
+    if (m_dependencies.shortcutServices.showWarningToast)
+        m_dependencies.shortcutServices.showWarningToast(L10n::ScreenCapture::windowCaptureNotOffered());
+    return false;
+}
+
 void ScreenCaptureViewModel::runActiveWindowCapture()
 {
+    if (!offersWindowCapture(u"captureActiveWindow"_s))
+        return;
     const std::optional<QString> exportDirectory = exportDirectoryForCommand(u"Active window capture aborted: no save location"_s);
     if (!exportDirectory)
         return;
@@ -513,6 +534,8 @@ void ScreenCaptureViewModel::captureLiveSelectionImage(const AreaSelectionResult
 
 void ScreenCaptureViewModel::captureApplication()
 {
+    if (!offersWindowCapture(u"captureApplication"_s))
+        return;
     startAreaCapture(AreaSelectionInteractionMode::applicationWindow);
 }
 

@@ -299,6 +299,8 @@ public:
 private:
     void runFullscreenCapture();
     void runActiveWindowCapture();
+    // Whether the desktop lists its windows; where it does not, says so (log and toast).
+    bool offersWindowCapture(const QString& command);
     // The export folder for a command, asking for one when needed, and shown as the save
     // directory. None: the command must not run; the published result says why, and
     // `abortedLogText`, when given, goes to the log.

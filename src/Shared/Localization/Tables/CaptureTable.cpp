@@ -572,6 +572,9 @@ constexpr Entry kScreenCapture[] = {
     {"noActiveWindowToCapture", QT_TRANSLATE_NOOP3("Capture", "screen-capture.no-active-window-to-capture",
          "Screenshot capture error: the active-window capture finds no window to capture"),
         u"No active window was found to capture"},
+    {"windowCaptureNotOffered", QT_TRANSLATE_NOOP3("Capture", "screen-capture.window-capture-not-offered",
+         "Screenshot capture notice: the desktop gives programs no list of its windows, so a window cannot be picked or found"),
+        u"Window capture is not offered on this desktop: it does not tell programs where its windows are. Capture an area or the full screen instead."},
     {"webpEncodingFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.webp-encoding-failed",
          "Screenshot capture error: WebP encoding fails"),
         u"WebP encoding failed"},
@@ -1193,6 +1196,7 @@ DZ_L10N_TEXT(ScreenCapture, kScreenCapture, saveLocationPermissionRequired)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, unableToCaptureSelectedArea)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToCropCapturedImage)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, noActiveWindowToCapture)
+DZ_L10N_TEXT(ScreenCapture, kScreenCapture, windowCaptureNotOffered)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, webpEncodingFailed)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, couldNotCreateImageDestination)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToWriteImageToDisk)

@@ -15,6 +15,8 @@ QString saveLocationPermissionRequired();
 QString unableToCaptureSelectedArea();
 QString failedToCropCapturedImage();
 QString noActiveWindowToCapture();
+// Window or active-window capture asked for on a desktop that lists no windows.
+QString windowCaptureNotOffered();
 QString webpEncodingFailed();
 QString couldNotCreateImageDestination();
 QString failedToWriteImageToDisk();

@@ -1,0 +1,275 @@
+#include "Features/Capture/ScreenCaptureViewModel.h"
+
+#include "Platform/ScreenCaptureServices.h"
+#include "Platform/ScreenGrabber.h"
+#include "Platform/WindowList.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
+#include "support/Session.h"
+#include "support/WaylandDesktop.h"
+#include "ViewModelFixture.h"
+
+#include <QColorSpace>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The capture view model over the platform loader's Wayland capture services (or `services`),
+// with the real engine and after-capture chain in a temporary home; toasts are kept.
+struct WaylandViewModel : AfterCaptureParts {
+    std::unique_ptr<ScreenCaptureManager> manager;
+    std::unique_ptr<ScreenCaptureViewModel> model;
+    QStringList toasts;
+
+    explicit WaylandViewModel(ScreenCaptureServices services = ScreenCaptureServices::createWayland())
+    {
+        ScreenCaptureManager::Options o;
+        o.services = std::move(services);
+        o.defaults = &defaults;
+        o.logger = &log.logger();
+        o.observeScreens = false;
+        o.readsPermissionAtCreation = false;
+        o.runsPermissionProbe = false;
+        manager = std::make_unique<ScreenCaptureManager>(std::move(o));
+        ScreenCaptureViewModel::Dependencies d = dependencies(*manager);
+        d.shortcutServices.showWarningToast = [this](const QString& message) { toasts << message; };
+        model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
+        // The test's windows are this process's own.
+        defaults.set(u"dadevoviza.includeOwnApp"_s, true);
+    }
+
+    const DisplayInfo* display(const QString& name)
+    {
+        topology = manager->services().topology->currentTopology().value();
+        const auto it = std::ranges::find(topology.displays(), name, &DisplayInfo::name);
+        return it == topology.displays().end() ? nullptr : &*it;
+    }
+
+    CaptureResult run(void (ScreenCaptureViewModel::*command)())
+    {
+        QSignalSpy changed(model.get(), &ScreenCaptureViewModel::lastCaptureResultChanged);
+        (model.get()->*command)();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0 && !model->isCapturing(); }, 20000));
+        return model->lastCaptureResult().value_or(CaptureResult::failure(CaptureError::cancelled()));
+    }
+
+    ScreenTopology topology;
+};
+
+QImage loaded(const QString& path)
+{
+    QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    image.setColorSpace(QColorSpace());
+    return image;
+}
+
+std::string describe(const CaptureResult& result)
+{
+    return result.error() ? result.error()->description().toStdString() : std::string();
+}
+
+// Something to compare: colours that change across the window, sharp lines.
+class PatternWindow final : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(30, 200, 60));
+        gradient.setColorAt(1, QColor(220, 40, 160));
+        painter.fillRect(QRect(QPoint(0, 0), size()), gradient);
+        painter.setPen(Qt::white);
+        for (int x = 0; x < width(); x += 29)
+            painter.drawLine(x, 0, x, height());
+    }
+};
+
+struct SwayWindow {
+    uint32_t id = 0;
+    QRect rect;  // logical, sway's decoration left out
+    bool decorated = false;  // sway draws its title bar
+};
+
+// The sway container of this process's window titled `title`.
+std::optional<SwayWindow> swayWindow(const QString& title)
+{
+    QProcess sway;
+    sway.start(u"swaymsg"_s, {u"-r"_s, u"-t"_s, u"get_tree"_s});
+    sway.waitForFinished(10000);
+    std::optional<SwayWindow> found;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.value(u"name"_s).toString().startsWith(title) && node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid()) {
+            const QJsonObject r = node.value(u"rect"_s).toObject();
+            found = SwayWindow{uint32_t(node.value(u"id"_s).toInteger()),
+                               QRect(r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()),
+                               node.value(u"border"_s).toString() == u"normal"};
+        }
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject());
+    };
+    walk(QJsonDocument::fromJson(sway.readAllStandardOutput()).object());
+    return found;
+}
+
+// How many pixels of two pictures of one size differ, and the first of them.
+std::string differences(const QImage& a, const QImage& b)
+{
+    int count = 0, most = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p == q)
+                continue;
+            if (count++ == 0)
+                first = QPoint(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return QStringLiteral("%1 pixels differ (by up to %4), the first at %2,%3").arg(count).arg(first.x()).arg(first.y()).arg(most).toStdString();
+}
+
+// grim's picture of `output` at its own pixels.
+QImage grimOf(const QString& folder, const QString& output)
+{
+    const QString path = folder + u"/grim.png"_s;
+    if (QProcess::execute(u"grim"_s, {u"-o"_s, output, path}) != 0)
+        return {};
+    return loaded(path);
+}
+
+} // namespace
+
+// Full screen takes the output the compositor gives the focus to, whichever it is.
+TEST(ScreenCaptureViewModelWayland, FullScreenTakesTheFocusedOutput)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandViewModel live;
+    for (const QString name : {u"HEADLESS-2"_s, u"HEADLESS-1"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        WaylandOutputFocus focus(name);
+        ASSERT_TRUE(focus.focused);
+        const DisplayInfo* display = live.display(name);
+        ASSERT_NE(display, nullptr);
+        const uint32_t id = display->id;
+        const QSize size = display->pixelGeometry.size();
+
+        const CaptureResult saved = live.run(&ScreenCaptureViewModel::captureFullscreen);
+        ASSERT_TRUE(saved.isSuccess()) << describe(saved);
+        EXPECT_EQ(live.log.lines().filter(u"Fullscreen capture flow started"_s).filter(u"displayID=%1"_s.arg(id)).size(), 1);
+        EXPECT_EQ(loaded(*saved.filePath()).size(), size);
+    }
+}
+
+// On sway the focused window is captured: the window list has it at its output's pixels, the
+// picture is that rectangle of grim's picture of the output, and the candidates the overlay picks
+// from hold it where it is on screen.
+TEST(ScreenCaptureViewModelWayland, ActiveWindowIsTheFocusedWindowAndWindowsArePickable)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandViewModel live;
+    ASSERT_TRUE(live.manager->services().windows->listsWindows());
+    QTemporaryDir folder;
+    const struct {
+        const char* output;
+        QRect logical;  // where the window is floated
+        QRect pixels;   // the same in the output's own pixels
+        // Whether the saved picture is grim's to the pixel; on the output at 1.5 the area capture
+        // resamples its pixels for now (by a few levels).
+        bool exact;
+    } cases[] = {
+        {"HEADLESS-1", QRect(100, 40, 500, 400), QRect(100, 40, 500, 400), true},
+        {"HEADLESS-2", QRect(1300, 40, 500, 400), QRect(30, 60, 750, 600), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const QString output = QString::fromLatin1(c.output);
+        const QString title = u"dz-active-window-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(output);
+        PatternWindow window;
+        // New windows open on the focused output.
+        WaylandOutputFocus focus(output);
+        ASSERT_TRUE(focus.focused);
+        window.setTitle(title);
+        window.resize(c.logical.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Decorated by sway a moment after it maps; then floated undecorated at whole pixels of
+        // the output (a half pixel would be rounded by each program its own way).
+        std::optional<SwayWindow> sway;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (sway = swayWindow(title)) && sway->decorated; }, 10000));
+        ASSERT_TRUE(swayCommand({u"[con_id=%1]"_s.arg(sway->id), u"floating enable, border none,"_s,
+                                 u"resize set %1 %2,"_s.arg(c.logical.width()).arg(c.logical.height()),
+                                 u"move absolute position %1 %2"_s.arg(c.logical.x()).arg(c.logical.y())}));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            sway = swayWindow(title);
+            if (!sway || sway->rect != c.logical || window.size() != c.logical.size()
+                || live.manager->services().windows->activeWindow() != sway->id)
+                return false;
+            const QImage grim = grimOf(folder.path(), output);
+            return !grim.isNull() && grim.pixelColor(c.pixels.right() - 1, c.pixels.bottom() - 1) != QColor(0, 0, 0);
+        }, 10000));
+
+        // The window list has it at its output's pixels.
+        const DisplayInfo* display = live.display(output);
+        ASSERT_NE(display, nullptr);
+        const std::vector<WindowInfo> listed = live.manager->services().windows->windows({});
+        const auto info = std::ranges::find(listed, sway->id, &WindowInfo::windowId);
+        ASSERT_NE(info, listed.end());
+        EXPECT_EQ(info->frame, c.pixels.translated(display->pixelGeometry.topLeft()));
+
+        const CaptureResult saved = live.run(&ScreenCaptureViewModel::captureActiveWindow);
+        ASSERT_TRUE(saved.isSuccess()) << describe(saved);
+        ASSERT_EQ(swayWindow(title)->rect, c.logical) << "the window moved meanwhile";
+        const QImage grim = grimOf(folder.path(), output).copy(c.pixels);
+        const QImage ours = loaded(*saved.filePath());
+        ASSERT_EQ(ours.size(), grim.size());
+        if (c.exact)
+            EXPECT_EQ(ours, grim) << differences(ours, grim);
+        EXPECT_TRUE(live.toasts.isEmpty());
+
+        // The candidates of a window pick: this window, where it is (top-left points are the
+        // desktop's logical layout; frames are expanded to whole points).
+        WindowSelectionQueryService query(*live.manager);
+        const WindowSelectionSnapshot snapshot = query.immediateSnapshot(false);
+        const auto candidate = std::ranges::find(snapshot.orderedCandidates, sway->id,
+                                                 [](const WindowSelectionCandidate& w) { return w.target.windowID; });
+        ASSERT_NE(candidate, snapshot.orderedCandidates.end());
+        EXPECT_EQ(candidate->target.displayID, display->id);
+        const QRectF frame = live.topology.topLeftFromBottomLeft(candidate->target.frame);
+        EXPECT_TRUE(frame.contains(QRectF(c.logical)) && frame.width() < c.logical.width() + 2 && frame.height() < c.logical.height() + 2)
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
+// Where the desktop lists no windows, window and active-window capture say so on screen and
+// start nothing.
+TEST(ScreenCaptureViewModelWayland, WindowCaptureSaysItIsNotOfferedWithoutAWindowList)
+{
+    DZ_REQUIRE_WAYLAND();
+    ScreenCaptureServices services = ScreenCaptureServices::createWayland();
+    services.windows = std::make_shared<NoWindowList>();
+    WaylandViewModel live(services);
+    live.model->captureActiveWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.toasts.size() == 1; }, 5000));
+    live.model->captureApplication();
+    ASSERT_EQ(live.toasts.size(), 2);
+    for (const QString& toast : live.toasts)
+        EXPECT_EQ(toast, L10n::ScreenCapture::windowCaptureNotOffered());
+    EXPECT_FALSE(live.model->isAreaSelectionActive());
+    EXPECT_FALSE(live.model->isCapturing());
+    EXPECT_FALSE(live.model->lastCaptureResult().has_value());
+    EXPECT_EQ(live.log.lines().filter(u"Window capture not offered"_s).size(), 2);
+}
