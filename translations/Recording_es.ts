@@ -294,6 +294,11 @@
         <translation>No se puede reproducir la grabación. Su archivo se ha conservado en %@</translation>
     </message>
     <message>
+        <source>recording.error.shared-screen-lacks-area</source>
+        <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
+        <translation>La pantalla compartida (%1$@) no contiene el área que se va a grabar: elige %2$@ cuando se te pregunte.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Archivo de vídeo no válido o vacío</translation>

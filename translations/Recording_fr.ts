@@ -294,6 +294,11 @@
         <translation>L&apos;enregistrement ne peut pas être lu. Son fichier a été conservé dans %@</translation>
     </message>
     <message>
+        <source>recording.error.shared-screen-lacks-area</source>
+        <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
+        <translation>L’écran partagé (%1$@) ne contient pas la zone à enregistrer : choisissez %2$@ lorsque cela vous est demandé.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Fichier vidéo non valide ou vide</translation>

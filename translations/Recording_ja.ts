@@ -294,6 +294,11 @@
         <translation>録画を再生できません。ファイルは %@ に保持されています</translation>
     </message>
     <message>
+        <source>recording.error.shared-screen-lacks-area</source>
+        <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
+        <translation>共有された画面（%1$@）には録画する範囲が含まれていません。確認されたら %2$@ を選んでください。</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>ビデオファイルが無効または空です</translation>

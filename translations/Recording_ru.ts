@@ -294,6 +294,11 @@
         <translation>Запись невозможно воспроизвести. Её файл сохранён в %@</translation>
     </message>
     <message>
+        <source>recording.error.shared-screen-lacks-area</source>
+        <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
+        <translation>Общий экран (%1$@) не содержит записываемую область: когда появится запрос, выберите %2$@.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Недопустимый или пустой видеофайл</translation>

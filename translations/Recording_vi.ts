@@ -294,6 +294,11 @@
         <translation>Không thể phát bản ghi. Tập tin của nó được giữ trong %@</translation>
     </message>
     <message>
+        <source>recording.error.shared-screen-lacks-area</source>
+        <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
+        <translation>Màn hình được chia sẻ (%1$@) không chứa vùng cần quay: hãy chọn %2$@ khi được hỏi.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Tập tin video không hợp lệ hoặc trống</translation>

@@ -294,6 +294,11 @@
         <translation>无法播放该录制内容。其文件已保留在 %@ 中</translation>
     </message>
     <message>
+        <source>recording.error.shared-screen-lacks-area</source>
+        <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
+        <translation>共享的屏幕（%1$@）不包含要录制的区域：询问时请选择 %2$@。</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>视频文件无效或为空</translation>

@@ -42,8 +42,11 @@ struct AreaFrameStreamConfiguration {
     AreaFrameFilter filter;
 };
 
-// Something the stream could not do as asked, reported once per stream.
+// Something the stream could not do as asked, or how far it got, reported once per stream.
 enum class AreaFrameStreamNotice {
+    // A stream that startsWhenGranted(): its source is granted and holds the area; frames follow
+    // as soon as the screen gives one.
+    sourceGranted,
     // The filter leaves windows out but no compositing manager runs: frames show every window.
     exclusionsUnavailable,
     // Windows named by holdFirstFrameUntilGone() were still on screen when the wait for them ran
@@ -80,6 +83,10 @@ public:
     // down and the screen beneath has repainted, at most a few hundred milliseconds after
     // start(). Called before start(); a source that never shows our windows ignores it.
     virtual void holdFirstFrameUntilGone(std::vector<uint32_t> windows) { (void)windows; }
+    // Whether the source is granted only after start() (the ScreenCast portal may ask the user):
+    // such a stream is under way at its sourceGranted notice or first frame, and an end before
+    // then is its start failing.
+    virtual bool startsWhenGranted() const { return false; }
     // Replaces the filter from the next frame on; any thread. Of filters set quickly one after
     // another the newest wins.
     virtual void setFilter(AreaFrameFilter filter) = 0;

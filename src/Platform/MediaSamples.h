@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Samples of the recording devices. Every stamp is CLOCK_MONOTONIC in nanoseconds, the one clock
@@ -27,11 +28,22 @@ struct AudioBlock {
 
 // A failure of a capture device, a display connection or a codec library, as the layer above
 // maps it (the domains of RecordingSystemError).
+// A screen cast that shares a display other than the one holding the recorded area: the names of
+// both, as the displays are named.
+struct ScreenCastUnsharedArea {
+    QString sharedDisplay;
+    QString areaDisplay;
+
+    bool operator==(const ScreenCastUnsharedArea&) const = default;
+};
+
 struct MediaDeviceError {
     enum class Domain { posix, x11, pulseAudio, ffmpeg, other };
     Domain domain = Domain::other;
     int code = 0;         // errno, X error, PA_ERR_*, AVERROR
     QString description;  // the library's own words
+    // Set when the stream ends because the cast's display does not hold the recorded area.
+    std::optional<ScreenCastUnsharedArea> unsharedArea = std::nullopt;
 
     bool operator==(const MediaDeviceError&) const = default;
 };

@@ -169,6 +169,9 @@ struct PipeWireFrameStream::Private {
     bool displayKnown = false;   // the crop is set; until then only the whole picture is taken
     bool wholePictureSent = false;
     std::deque<QImage> whole;    // the newest whole pictures until then (`mutex`)
+    // The newest of them at full size: the first frame once the display is known, since a
+    // screen that does not change sends no new buffer (`mutex`).
+    QImage newestWhole;
 
     // The newest picture, shared with the tick thread (`mutex`).
     QImage picture;                  // the crop, Format_RGB32
@@ -393,10 +396,12 @@ void PipeWireFrameStream::Private::process()
         pipewire().pw_stream_queue_buffer(stream, newest);
         if (picture.isNull())
             return;
+        QImage full = picture;
         if (picture.width() > 160)
             picture = picture.scaledToWidth(160, Qt::SmoothTransformation);
         {
             std::lock_guard lock(mutex);
+            newestWhole = std::move(full);
             whole.push_back(std::move(picture));
             // About a second and a half: the screen may change while the displays are pictured.
             while (whole.size() > 45)
@@ -589,6 +594,12 @@ void PipeWireFrameStream::setDisplay(const QRect& displayPixels)
         {
             std::lock_guard lock(d->mutex);
             d->whole.clear();
+            if (!d->crop.isEmpty() && !d->newestWhole.isNull()) {
+                d->picture = d->newestWhole.copy(d->crop);
+                d->pictureOrigin = d->crop.topLeft();
+                ++d->generation;
+            }
+            d->newestWhole = QImage();
         }
         if (d->crop.isEmpty()) {
             d->formatKnown = false;

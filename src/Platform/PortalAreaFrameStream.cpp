@@ -32,6 +32,8 @@ struct PortalStreamShared {
     std::shared_ptr<ScreenGrabber> grabber;
     Keychain* keychain = nullptr;
     AreaFrameStreamConfiguration configuration;
+    // The display that holds the recorded area, once the cast has started.
+    QString areaDisplay;
 
     std::mutex mutex;
     bool stopped = false;
@@ -47,6 +49,20 @@ struct PortalStreamShared {
     // lock: the PipeWire thread starts it while holding its loop.
     std::mutex identifierMutex;
     std::thread identifier;
+
+    // Tells that the shared display holds the area; the frames follow.
+    void granted()
+    {
+        AreaFrameStream::NoticeHandler handler;
+        {
+            std::lock_guard lock(mutex);
+            if (stopped || endReported)
+                return;
+            handler = onNotice;
+        }
+        if (handler)
+            handler(AreaFrameStreamNotice::sourceGranted);
+    }
 
     void endOnce(const MediaDeviceError& error)
     {
@@ -64,9 +80,26 @@ struct PortalStreamShared {
     }
 };
 
-QString holdsNotText(const DisplayInfo& display)
+MediaDeviceError holdsNotError(const DisplayInfo& shared, const QString& areaDisplay)
 {
-    return u"The shared screen (%1) does not hold the recorded area."_s.arg(display.name);
+    MediaDeviceError error = portalStreamError(u"The shared screen (%1) does not hold the recorded area."_s.arg(shared.name));
+    error.unsharedArea = ScreenCastUnsharedArea{shared.name, areaDisplay};
+    return error;
+}
+
+// The display that holds most of `area` (root pixels); empty when none has a part of it.
+QString areaDisplayName(const ScreenTopology& topology, const QRect& area)
+{
+    QString name;
+    qint64 most = 0;
+    for (const DisplayInfo& d : topology.displays()) {
+        const QRect common = d.pixelGeometry.intersected(area);
+        if (qint64 part = qint64(common.width()) * common.height(); part > most) {
+            most = part;
+            name = d.name;
+        }
+    }
+    return name;
 }
 
 // Which of `displays` the cast shows, from their pictures and the cast's newest one once they
@@ -76,16 +109,20 @@ void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const 
 {
     std::shared_ptr<ScreenGrabber> grabber;
     AreaFrameStreamConfiguration configuration;
+    QString areaDisplay;
     if (const auto shared = weak.lock()) {
+        std::lock_guard lock(shared->mutex);
         grabber = shared->grabber;
         configuration = shared->configuration;
+        areaDisplay = shared->areaDisplay;
     } else {
         return;
     }
-    const auto fail = [&weak](const QString& text) {
+    const auto failWith = [&weak](const MediaDeviceError& error) {
         if (const auto shared = weak.lock())
-            shared->endOnce(portalStreamError(text));
+            shared->endOnce(error);
     };
+    const auto fail = [&](const QString& text) { failWith(portalStreamError(text)); };
     if (!grabber)
         return fail(u"The shared screen cannot be told apart from the other displays."_s);
     std::vector<uint32_t> ids;
@@ -110,14 +147,18 @@ void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const 
         return fail(chosen.error());
     const DisplayInfo& display = (*pictures)[*chosen].display;
     if (!display.pixelGeometry.contains(configuration.sourcePixels))
-        return fail(holdsNotText(display));
+        return failWith(holdsNotError(display, areaDisplay));
     const auto shared = weak.lock();
     if (!shared)
         return;
-    // stop() takes the frames out under the lock before it stops them: while they are here, they run.
-    std::lock_guard lock(shared->mutex);
-    if (!shared->stopped && shared->frames)
+    {
+        // stop() takes the frames out under the lock before it stops them: while they are here, they run.
+        std::lock_guard lock(shared->mutex);
+        if (shared->stopped || !shared->frames)
+            return;
         shared->frames->setDisplay(display.pixelGeometry);
+    }
+    shared->granted();
 }
 
 } // namespace
@@ -129,6 +170,7 @@ public:
     ~PortalAreaFrameStream() override { stop(); }
 
     std::expected<void, MediaDeviceError> start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice) override;
+    bool startsWhenGranted() const override { return true; }
     void setFilter(AreaFrameFilter filter) override;
     void stop() override;
     AreaFrameStreamStatistics statistics() const override;
@@ -186,15 +228,17 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
     if (!candidates)
         return shared->endOnce(portalStreamError(candidates.error()));
     const QRect area = shared->configuration.sourcePixels;
+    const QString areaDisplay = areaDisplayName(*topology, area);
     if (std::ranges::none_of(*candidates, [&](const DisplayInfo& d) { return d.pixelGeometry.contains(area); }))
-        return shared->endOnce(portalStreamError(candidates->size() == 1 ? holdsNotText(candidates->front())
-                                                                       : u"The shared screen does not hold the recorded area."_s));
+        return shared->endOnce(candidates->size() == 1 ? holdsNotError(candidates->front(), areaDisplay)
+                                                       : portalStreamError(u"The shared screen does not hold the recorded area."_s));
 
     std::expected<void, MediaDeviceError> running;
     {
         std::lock_guard lock(shared->mutex);
         if (shared->stopped)
             return;
+        shared->areaDisplay = areaDisplay;
         PipeWireFrameStream::Source source;
         source.pipeWireFd = started->pipeWireRemote.fileDescriptor();
         source.nodeId = cast.nodeId;
@@ -226,6 +270,8 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
     }
     if (!running)
         shared->endOnce(running.error());
+    else if (candidates->size() == 1)
+        shared->granted();
 }
 
 void PortalAreaFrameStream::setFilter(AreaFrameFilter filter)

@@ -39,7 +39,8 @@ std::expected<size_t, QString> screenCastSharedDisplay(const std::vector<QImage>
 // Frame streams on Wayland, through the ScreenCast portal and PipeWire. open() checks the
 // configuration only; start() begins the portal's negotiation (PortalScreenCastSession, on the
 // bus's thread, which must be the calling thread) and returns. Once the portal shares an output,
-// a PipeWireFrameStream of that output's node delivers the frames. A failure after start()
+// a PipeWireFrameStream of that output's node delivers the frames, once that output is known to
+// hold the area (notice sourceGranted, on the bus's or an own thread). A failure after start()
 // (cancelled by the user, no portal, the shared output not holding the area, PipeWire gone, the
 // desktop ending the session) comes once through the EndHandler, with the portal's and the
 // factory's failures on the bus's thread. The portal cannot leave windows out: a filter that

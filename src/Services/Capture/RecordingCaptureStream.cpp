@@ -26,7 +26,9 @@ RecordingSystemError recordingSystemError(const MediaDeviceError& error)
     case MediaDeviceError::Domain::other:
         break;
     }
-    return {domain, error.code, error.description};
+    RecordingSystemError mapped(domain, error.code, error.description);
+    mapped.setUnsharedArea(error.unsharedArea);
+    return mapped;
 }
 
 RecordingCaptureStream::RecordingCaptureStream(Dependencies dependencies, QObject* parent)
@@ -66,6 +68,7 @@ std::expected<void, RecordingFailure> RecordingCaptureStream::setupStream(const 
         return std::unexpected(RecordingFailure(recordingSystemError(frames.error())));
     m_frames = std::move(*frames);
     m_routing = std::make_shared<Routing>();
+    m_routing->owner = this;
     m_systemAudioError.reset();
     if (captureSystemAudio)
         connectSystemAudio();
@@ -86,11 +89,28 @@ std::expected<void, RecordingFailure> RecordingCaptureStream::setupStream(const 
     return {};
 }
 
+bool RecordingCaptureStream::Routing::finishStart(std::expected<void, RecordingSystemError> outcome)
+{
+    Started started;
+    {
+        std::lock_guard lock(startMutex);
+        started = std::exchange(pendingStart, nullptr);
+    }
+    if (!started)
+        return false;
+    QMetaObject::invokeMethod(
+        owner, [started = std::move(started), outcome = std::move(outcome)] { started(outcome); }, Qt::QueuedConnection);
+    return true;
+}
+
 std::function<void(const MediaDeviceError&)> RecordingCaptureStream::endHandler()
 {
     return [this, routing = m_routing](const MediaDeviceError& error) {
         // Once per stream, and not for the end teardown itself causes.
         if (!routing->capturing || routing->endReported.exchange(true))
+            return;
+        // Before its first frame the stream never got under way: its start failed.
+        if (routing->finishStart(std::unexpected(recordingSystemError(error))))
             return;
         streamEnded(error);
     };
@@ -139,12 +159,17 @@ std::expected<void, RecordingSystemError> RecordingCaptureStream::startCapture()
     m_frames->holdFirstFrameUntilGone(std::exchange(m_leavingWindows, {}));
     auto started = m_frames->start(
         [routing, outputs](ScreenFrame&& frame) {
-            if (routing->capturing && outputs->video)
+            if (!routing->capturing)
+                return;
+            routing->finishStart({});
+            if (outputs->video)
                 outputs->video(std::move(frame));
         },
         ended,
-        [this](AreaFrameStreamNotice notice) {
-            if (notice == AreaFrameStreamNotice::exclusionsUnavailable)
+        [this, routing](AreaFrameStreamNotice notice) {
+            if (notice == AreaFrameStreamNotice::sourceGranted)
+                routing->finishStart({});
+            else if (notice == AreaFrameStreamNotice::exclusionsUnavailable)
                 m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
                                   u"Recording window exclusions skipped: the screen source cannot leave windows out (X11 without a compositing manager, the Wayland portal)"_s);
             else if (notice == AreaFrameStreamNotice::leavingWindowsStillShown)
@@ -159,6 +184,26 @@ std::expected<void, RecordingSystemError> RecordingCaptureStream::startCapture()
         return std::unexpected(recordingSystemError(started.error()));
     }
     return {};
+}
+
+void RecordingCaptureStream::startCapture(Started started)
+{
+    const bool waits = m_frames && m_frames->startsWhenGranted();
+    if (waits) {
+        std::lock_guard lock(m_routing->startMutex);
+        m_routing->pendingStart = started;
+    }
+    auto outcome = startCapture();
+    if (!outcome) {
+        if (waits) {
+            std::lock_guard lock(m_routing->startMutex);
+            m_routing->pendingStart = nullptr;
+        }
+        started(std::move(outcome));
+        return;
+    }
+    if (!waits)
+        started({});
 }
 
 void RecordingCaptureStream::streamEnded(const MediaDeviceError& error)
@@ -176,8 +221,11 @@ void RecordingCaptureStream::streamEnded(const MediaDeviceError& error)
 
 void RecordingCaptureStream::teardownStream()
 {
-    if (m_routing)
+    if (m_routing) {
         m_routing->capturing = false;
+        m_routing->finishStart(std::unexpected(
+            RecordingSystemError(RecordingSystemError::Domain::other, 0, u"The capture was stopped before it began."_s)));
+    }
     if (m_frames)
         m_frames->stop();
     if (m_audio)

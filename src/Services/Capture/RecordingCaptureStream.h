@@ -14,6 +14,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 #include <optional>
 
@@ -80,6 +81,12 @@ public:
     // Starts the frames and routes the system audio from then on; on a failure nothing keeps
     // running.
     std::expected<void, RecordingSystemError> startCapture();
+    using Started = std::function<void(std::expected<void, RecordingSystemError>)>;
+    // The same, with the outcome through `started`, once, on the GUI thread: at once, or for a
+    // stream whose source is granted later (AreaFrameStream::startsWhenGranted) once it is granted
+    // or gives its first frame, or with the error it ends with before that (then not reported as a
+    // stop). A teardown before then ends the wait with a failure.
+    void startCapture(Started started);
     // Stops routing, stops and joins both streams, forgets them. Never fails.
     void teardownStream();
 
@@ -107,6 +114,14 @@ private:
     struct Routing {
         std::atomic<bool> capturing{false};
         std::atomic<bool> endReported{false};
+        // The start waiting for the stream's first frame or its end, and the stream it goes
+        // back to (the stream threads are joined before it goes).
+        std::mutex startMutex;
+        Started pendingStart;
+        QObject* owner = nullptr;
+        // Hands the waiting start its outcome on the GUI thread while the owner lasts; false
+        // when none waits.
+        bool finishStart(std::expected<void, RecordingSystemError> outcome);
     };
     std::shared_ptr<Routing> m_routing;
 };

@@ -141,6 +141,7 @@ public:
     // Our windows leaving the screen as the recording starts; the next startCapture's first frame
     // waits until they are gone.
     virtual void holdFirstFrameUntilGone(std::vector<uint32_t> windows) { (void)windows; }
+    // `done` once the stream is under way, or with why it did not get there.
     virtual void startCapture(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
     virtual void teardownStream(std::function<void()> done) = 0;
     // The window sets of the prepared or running recording; the stream's filter follows them.

@@ -261,7 +261,7 @@ void ScreenRecordingParts::logFrameDiagnostics(const std::optional<QString>& out
 
 void ScreenRecordingParts::startCapture(std::function<void(std::expected<void, RecordingSystemError>)> done)
 {
-    done(m_stream.startCapture());
+    m_stream.startCapture(std::move(done));
 }
 
 void ScreenRecordingParts::teardownStream(std::function<void()> done)

@@ -33,7 +33,12 @@ RecordingError RecordingError::writeFailed(Subject subject, QString detail)
 
 RecordingError RecordingError::setupFailed(Subject subject, const RecordingSystemError& error)
 {
-    return {Kind::setupFailed, subject, reasonOf(subject, error), error.description()};
+    RecordingError failure{Kind::setupFailed, subject, reasonOf(subject, error), error.description()};
+    if (error.unsharedArea() && subject == Subject::display) {
+        failure.m_reason = Reason::unsharedArea;
+        failure.m_unsharedArea = error.unsharedArea();
+    }
+    return failure;
 }
 
 RecordingError RecordingError::writeFailed(Subject subject, const RecordingSystemError& error)
@@ -99,6 +104,9 @@ QString RecordingError::description() const
         if (m_reason == Reason::none)
             return m_kind == Kind::setupFailed ? L10n::Recording::setupFailed(m_message)
                                                : L10n::Recording::writeFailed(m_message);
+        // Says all there is: the technical words would only repeat it.
+        if (m_reason == Reason::unsharedArea && m_unsharedArea && !m_unsharedArea->areaDisplay.isEmpty())
+            return L10n::Recording::sharedScreenLacksArea(m_unsharedArea->sharedDisplay, m_unsharedArea->areaDisplay);
         return m_message.isEmpty() ? subjectText() : L10n::Recording::withDetail(subjectText(), m_message);
     case Kind::permissionDenied:
         return L10n::Recording::screenPermissionDenied();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/MediaSamples.h"
+
 #include <QString>
+
+#include <optional>
 
 class RecordingSystemError;
 
@@ -46,7 +50,7 @@ public:
     bool operator==(const RecordingError&) const = default;
 
 private:
-    enum class Reason { none, general, connectionFailed, diskFull, noPermission };
+    enum class Reason { none, general, connectionFailed, diskFull, noPermission, unsharedArea };
 
     RecordingError(Kind kind, QString message) : m_kind(kind), m_message(std::move(message)) {}
     RecordingError(Kind kind, Subject subject, Reason reason, QString message)
@@ -60,4 +64,5 @@ private:
     Subject m_subject = Subject::display;
     Reason m_reason = Reason::none;
     QString m_message;
+    std::optional<ScreenCastUnsharedArea> m_unsharedArea;
 };

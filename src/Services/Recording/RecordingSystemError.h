@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/MediaSamples.h"
+
 #include <QString>
 
 #include <memory>
@@ -41,10 +43,14 @@ public:
     {
         return m_cause ? std::optional<QString>(m_cause->description()) : std::nullopt;
     }
+    // The screen cast's display that does not hold the recorded area, when that is the error.
+    const std::optional<ScreenCastUnsharedArea>& unsharedArea() const { return m_unsharedArea; }
+    void setUnsharedArea(std::optional<ScreenCastUnsharedArea> unsharedArea) { m_unsharedArea = std::move(unsharedArea); }
 
 private:
     Domain m_domain;
     int m_code;
     QString m_description;
     std::shared_ptr<const RecordingSystemError> m_cause;
+    std::optional<ScreenCastUnsharedArea> m_unsharedArea;
 };

@@ -201,6 +201,10 @@ constexpr Entry kRecording[] = {
          "Recording: error toast when the finished recording cannot be played; the file is kept. %@ is the folder that "
          "holds it."),
         u"The recording can't be played. Its file was kept in %@", "@"},
+    {"sharedScreenLacksArea", QT_TRANSLATE_NOOP3("Recording", "recording.error.shared-screen-lacks-area",
+         "Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded "
+         "area; %1$@ is the shared screen's name, %2$@ the name of the screen that holds the area"),
+        u"The shared screen (%1$@) does not hold the recorded area: choose %2$@ when asked.", "@@"},
 };
 
 constexpr Entry kGIF[] = {
@@ -532,6 +536,11 @@ QString Recording::shareableContentLoadFailed(const QString& message)
 QString Recording::unplayableRecordingKept(const QString& folder)
 {
     DZ_L10N_FORMAT(kRecording, unplayableRecordingKept, folder);
+}
+
+QString Recording::sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen)
+{
+    DZ_L10N_FORMAT(kRecording, sharedScreenLacksArea, sharedScreen, areaScreen);
 }
 
 QString RecordingAnnotation::autoClear(const QString& toolName)

@@ -39,4 +39,6 @@ QString microphoneWithoutSoundServer();
 QString soundWithoutSoundServer();
 // The finished recording does not play; `folder` holds the file that was kept.
 QString unplayableRecordingKept(const QString& folder);
+// The screen the desktop shares for a recording does not hold its area, which `areaScreen` holds.
+QString sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen);
 } // namespace L10n::Recording

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Platform/WaylandScreenCapture.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
@@ -75,6 +76,57 @@ QScreen* inlineWaylandScreen(const QString& name)
         if (screen->name() == name)
             return screen;
     return nullptr;
+}
+
+// The output as the compositor shows it.
+QImage inlineWaylandOutputPicture(const QString& output)
+{
+    QProcess grim;
+    grim.start(u"grim"_s, {u"-o"_s, output, u"-"_s});
+    if (!grim.waitForFinished(10000))
+        return {};
+    return QImage::fromData(grim.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the compositor shows `expected` (same size): at most one pixel in 200 off by more than a
+// little in a channel.
+bool inlineWaylandShows(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return false;
+    qint64 off = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (std::abs(qRed(a[x]) - qRed(b[x])) > 24 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 24
+                || std::abs(qBlue(a[x]) - qBlue(b[x])) > 24)
+                ++off;
+    }
+    return off * 200 <= qint64(shown.width()) * shown.height();
+}
+
+// A left-button drag of the session's virtual pointer, in the layout's logical points; the event
+// loop runs meanwhile, as it does for a person's drag.
+bool inlineWaylandDrag(QPoint from, QPoint to)
+{
+    const QString pointer = qEnvironmentVariable("DZ_WL_POINTER");
+    if (pointer.isEmpty())
+        return false;
+    QRect layout;
+    for (QScreen* screen : QGuiApplication::screens())
+        layout |= screen->geometry();
+    QStringList steps{u"%1x%2"_s.arg(layout.right() + 1).arg(layout.bottom() + 1), u"move"_s, QString::number(from.x()),
+                      QString::number(from.y()), u"sleep"_s, u"30"_s, u"down"_s};
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = from + (to - from) * step / 8;
+        steps << u"sleep"_s << u"15"_s << u"move"_s << QString::number(at.x()) << QString::number(at.y());
+    }
+    steps << u"sleep"_s << u"30"_s << u"up"_s;
+    QProcess drag;
+    drag.start(pointer, steps);
+    return QTest::qWaitFor([&] { return drag.state() == QProcess::NotRunning; }, 10000) && drag.exitStatus() == QProcess::NormalExit
+           && drag.exitCode() == 0;
 }
 
 struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
@@ -164,4 +216,86 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
     EXPECT_EQ(taken, secondPicture.copy(150, 150, 300, 150)) << "the dragged 200 x 100 points, 1.5 pixels each";
 
     coordinator.deleteWindows();
+}
+
+// Sessions one after another through the program's own coordinator and its reused panels, driven
+// by the compositor's pointer: after each mouse-up the compositor shows the toolbar the panel
+// draws, and Escape to the focused window ends the session. Off until the panel's frames after
+// mouse-up reach the compositor every time: now and then the screen keeps the last frame of the
+// drag while the panel has drawn its toolbar.
+TEST(InlineWaylandSessions, DISABLED_AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
+{
+    DZ_REQUIRE_WAYLAND();
+    ASSERT_FALSE(qEnvironmentVariable("DZ_WL_POINTER").isEmpty()) << "the session has no virtual pointer";
+    QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
+    ASSERT_NE(first, nullptr);
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(images) << images.error().description().toStdString();
+    FrozenSnapshots snapshots;
+    uint32_t firstId = 0;
+    for (const DisplayImage& grabbed : *images) {
+        snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
+                                                              grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+        if (grabbed.display.name == u"HEADLESS-1"_s)
+            firstId = grabbed.display.id;
+    }
+
+    InlineAreaAnnotateCoordinator& coordinator = InlineAreaAnnotateCoordinator::shared();
+    int answered = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        InlineAreaAnnotateRequest request;
+        for (QScreen* screen : QGuiApplication::screens())
+            request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                       AreaSelectionWindow::screenFrame(*screen), screen});
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+        request.backdrops = frozen->backdrops();
+        request.frozenSession = frozen;
+        request.primaryDisplayID = firstId;
+        coordinator.start(request, [&answered](CaptureResult) { ++answered; });
+        InlineAreaAnnotatePanel* panel = nullptr;
+        for (InlineAreaAnnotatePanel* p : coordinator.activeWindows())
+            if (p->displayID() == firstId)
+                panel = p;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+
+        ASSERT_TRUE(inlineWaylandDrag(QPoint(200 + 10 * round, 150), QPoint(700, 450)));
+        const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
+        ASSERT_TRUE(session);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase() == InlineAreaAnnotatePhase::annotating; }, 5000))
+            << "the mouse-up did not end the selection";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto* controls = panel->findChild<InlineAreaAnnotatingControls*>();
+                return controls && controls->isVisible();
+            },
+            5000))
+            << "the panel has no toolbar";
+        // What the panel draws now, toolbar and all, is what the compositor shows.
+        QImage drawn;
+        QImage shown;
+        const bool showsToolbar = QTest::qWaitFor(
+            [&] {
+                drawn = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                drawn.setDevicePixelRatio(1);
+                shown = inlineWaylandOutputPicture(u"HEADLESS-1"_s);
+                return inlineWaylandShows(shown, drawn);
+            },
+            5000);
+        if (!showsToolbar) {
+            drawn.save(u"/tmp/inline-drawn.png"_s);
+            shown.save(u"/tmp/inline-shown.png"_s);
+        }
+        ASSERT_TRUE(showsToolbar) << "the compositor does not show the panel's toolbar";
+
+        QWindow* focused = QGuiApplication::focusWindow();
+        ASSERT_NE(focused, nullptr) << "no window of ours has the keyboard";
+        QTest::keyClick(focused, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered == round + 1 && !coordinator.isActive(); }, 5000))
+            << "Escape did not end the session";
+        ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().isEmpty(); }, 5000));
+    }
 }

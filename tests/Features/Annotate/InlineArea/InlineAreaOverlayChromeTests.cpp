@@ -94,6 +94,23 @@ TEST(InlineAreaOverlayChrome, OnTheToolbarsDisplayTheBadgeAndTheBarKeepClearOfTh
     EXPECT_EQ(other.modeBarFrame->top(), 16);
 }
 
+TEST(InlineAreaOverlayChrome, OverAWholeDisplayTheBarKeepsClearOfTheToolbarAndTheBadge)
+{
+    // The toolbar of a selection that fills the display sits inside it at the bottom.
+    for (const QSizeF display : {QSizeF(1280, 720), QSizeF(1280 / 1.5, 720 / 1.5), kContainerSize}) {
+        for (const bool properties : {false, true}) {
+            SCOPED_TRACE(testing::Message() << display.width() << "x" << display.height() << " properties " << properties);
+            InlineAreaOverlayChrome::Values v = annotatingValues(QRectF(QPointF(0, 0), display), true);
+            v.containerSize = display;
+            const InlineAreaOverlayChrome::Layout layout = InlineAreaOverlayChrome::layout(v, properties);
+            ASSERT_TRUE(layout.toolbarObstacle && layout.badgeFrame && layout.modeBarFrame);
+            EXPECT_FALSE(layout.modeBarFrame->intersects(*layout.toolbarObstacle));
+            EXPECT_FALSE(layout.modeBarFrame->intersects(*layout.badgeFrame));
+            EXPECT_TRUE(QRectF(QPointF(0, 0), display).contains(*layout.modeBarFrame));
+        }
+    }
+}
+
 TEST(InlineAreaModeBarTab, SelectedAndHoveredColoursFollowTheScheme)
 {
     const struct {

@@ -1,0 +1,187 @@
+#include "Services/Capture/ScreenRecordingManager.h"
+
+#include "Platform/Clock.h"
+#include "Platform/MediaSamples.h"
+#include "Platform/MovieWriter.h"
+#include "Platform/PortalAreaFrameStream.h"
+#include "Platform/ScreenCaptureServices.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/DesktopIconManager.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/ScreenRecordingParts.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Preferences/PreferencesProviding.h"
+#include "Services/Recording/MicrophoneAudioCapturer.h"
+#include "Services/Recording/RecordingMetadataStore.h"
+#include "Shared/Localization/Texts/Recording.h"
+#include "support/CountingFileAccess.h"
+#include "support/MemoryKeychain.h"
+#include "support/Session.h"
+#include "support/TempHome.h"
+#include "support/TestLogger.h"
+#include "support/WaylandDesktop.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QDirIterator>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// The session's cast shares HEADLESS-1 without asking (DZ_WL_CAST_OUTPUT).
+
+namespace {
+
+struct WaylandEngineNoAfterCaptureActions final : PreferencesProviding {
+    bool isActionEnabled(AfterCaptureAction, CaptureType) const override { return false; }
+};
+
+// A window of about one colour on an output, so that the outputs' pictures tell them apart. It
+// repaints in a slightly other shade every 100 ms: the portal sends a picture only when the screen
+// changes.
+class WaylandColourWindow : public QWidget {
+public:
+    explicit WaylandColourWindow(QColor colour) : m_colour(colour)
+    {
+        setWindowTitle(u"colour"_s);
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_odd = !m_odd;
+            update();
+        });
+        m_timer.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_odd ? m_colour.lighter(104) : m_colour); }
+
+private:
+    QColor m_colour;
+    QTimer m_timer;
+    bool m_odd = false;
+};
+
+// The engine over the parts the program records with on Wayland: the compositor's pictures and
+// the ScreenCast portal's stream, the movie writer and the metadata store in a home of its own.
+struct WaylandEngine {
+    TempHome home;
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    WaylandEngineNoAfterCaptureActions preferences;
+    CountingFileAccess access;
+    MemoryKeychain keychain;
+    ScreenCaptureServices services = ScreenCaptureServices::createWayland();
+    std::unique_ptr<ScreenCaptureManager> capture = [this] {
+        ScreenCaptureManager::Options o;
+        o.services = services;
+        o.defaults = &defaults;
+        o.logger = &log.logger();
+        o.observeScreens = false;
+        o.readsPermissionAtCreation = false;
+        o.runsPermissionProbe = false;
+        return std::make_unique<ScreenCaptureManager>(std::move(o));
+    }();
+    TempCaptureManager temp{preferences, access, defaults, home.paths(), log};
+    DesktopIconManager icons{defaults};
+    RecordingMetadataStore metadata{{.applicationSupport = home.paths().applicationSupport(), .searchRoots = {home.path()}}};
+    std::unique_ptr<ScreenRecordingManager> engine = std::make_unique<ScreenRecordingManager>(
+        std::make_unique<ScreenRecordingParts>(ScreenRecordingParts::Dependencies{
+            .logger = log,
+            .defaults = defaults,
+            .clock = Clock::system(),
+            .capture = *capture,
+            .files = access,
+            .tempCaptures = temp,
+            .desktopIcons = icons,
+            .topology = services.topology,
+            .frames = std::make_shared<PortalAreaFrameStreamFactory>(QDBusConnection::sessionBus(), services.topology,
+                                                                     services.grabber, keychain),
+            .sound = nullptr,
+            .microphoneSources = MicrophoneAudioCapturer::pulseAudioSources(),
+            .writers = ffmpegMovieWriters(),
+            .movieProbe = ffmpegMovieFileProbe(),
+            .metadata = metadata,
+            .ownProcessId = int32_t(QCoreApplication::applicationPid()),
+            .monotonicNow = MediaClock::nowNanoseconds,
+        }));
+
+    // Every file under the home.
+    QStringList files() const
+    {
+        QStringList found;
+        QDirIterator it(home.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    }
+};
+
+} // namespace
+
+// A recording of an area on the output the portal shares starts and leaves its file; one of an
+// area on the other output fails before anything is written, naming both outputs, and leaves no
+// file and no record behind.
+TEST(ScreenRecordingEngineWayland, RecordsOnlyWhatTheSharedOutputHolds)
+{
+    DZ_REQUIRE_WAYLAND();
+    // Different pictures on the two outputs.
+    std::vector<std::unique_ptr<WaylandColourWindow>> windows;
+    for (const auto& [output, colour] : {std::pair{u"HEADLESS-2"_s, QColor(30, 60, 200)}, std::pair{u"HEADLESS-1"_s, QColor(200, 40, 30)}}) {
+        ASSERT_TRUE(focusWaylandOutput(output));
+        auto& window = windows.emplace_back(std::make_unique<WaylandColourWindow>(colour));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() && window->screen()->name() == output; }, 5000));
+    }
+    const struct {
+        QString output;
+        bool records;
+    } cases[] = {{u"HEADLESS-1"_s, true}, {u"HEADLESS-2"_s, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        std::optional<std::expected<void, RecordingFailure>> prepared, started;
+        WaylandEngine p;
+        const auto topology = p.services.topology->currentTopology();
+        ASSERT_TRUE(topology.has_value());
+        const DisplayInfo* display = nullptr;
+        for (const DisplayInfo& d : topology->displays())
+            if (d.name == c.output)
+                display = &d;
+        ASSERT_NE(display, nullptr);
+        RecordingRequest request;
+        request.rect = QRectF(display->frame.topLeft() + QPointF(100, 100), QSizeF(400, 300));
+        request.captureSystemAudio = false;
+        request.showCursor = false;
+        request.saveDirectory = p.home.path() + u"/Videos"_s;
+        request.fileName = u"take"_s;
+
+        p.engine->prepareRecording(request, [&](auto result) { prepared = std::move(result); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.has_value(); }, 10000));
+        ASSERT_TRUE(prepared->has_value()) << prepared->error().description().toStdString();
+        p.engine->startRecording([&](auto result) { started = std::move(result); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started.has_value(); }, 20000)) << p.log.lines().join(u"\n"_s).toStdString();
+        if (!c.records) {
+            ASSERT_FALSE(started->has_value()) << "the recording of an output the portal did not share started";
+            EXPECT_EQ(started->error().description(), L10n::Recording::sharedScreenLacksArea(u"HEADLESS-1"_s, u"HEADLESS-2"_s));
+            EXPECT_EQ(p.engine->state(), RecordingState::idle);
+            EXPECT_EQ(p.files(), QStringList()) << "nothing is left behind";
+            continue;
+        }
+        ASSERT_TRUE(started->has_value()) << started->error().description().toStdString();
+        EXPECT_EQ(p.engine->state(), RecordingState::recording);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.engine->elapsedSeconds() >= 1; }, 10000));
+        std::optional<std::optional<QString>> stopped;
+        p.engine->stopRecording([&](std::optional<QString> file) { stopped = std::move(file); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.has_value(); }, 30000));
+        ASSERT_TRUE(stopped->has_value());
+        const std::optional<MovieFileFacts> facts = ffmpegMovieFileProbe().probe(**stopped);
+        ASSERT_TRUE(facts.has_value()) << (*stopped)->toStdString();
+        EXPECT_TRUE(facts->hasDecodableVideo);
+    }
+}
