@@ -568,5 +568,229 @@
         <comment>Toast, once per run, when a changed setting could not be written to disk; %@ is the system&apos;s reason (for example: No space left on device)</comment>
         <translation>No se pudo guardar su configuración: %@</translation>
     </message>
+    <message numerus="yes">
+        <source>common.relative-time.years-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-years</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole years ahead</comment>
+        <translation>
+            <numerusform>dentro de %n año</numerusform>
+            <numerusform>dentro de %n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.years-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole years have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n a</numerusform>
+            <numerusform>hace %n a</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-years-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole years ahead</comment>
+        <translation>
+            <numerusform>dentro de %n a</numerusform>
+            <numerusform>dentro de %n a</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.months-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole months have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-months</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole months ahead</comment>
+        <translation>
+            <numerusform>dentro de %n mes</numerusform>
+            <numerusform>dentro de %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.months-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole months have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n m</numerusform>
+            <numerusform>hace %n m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-months-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole months ahead</comment>
+        <translation>
+            <numerusform>dentro de %n m</numerusform>
+            <numerusform>dentro de %n m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.weeks-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole weeks have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-weeks</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole weeks ahead</comment>
+        <translation>
+            <numerusform>dentro de %n semana</numerusform>
+            <numerusform>dentro de %n semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.weeks-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole weeks have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n sem.</numerusform>
+            <numerusform>hace %n sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-weeks-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole weeks ahead</comment>
+        <translation>
+            <numerusform>dentro de %n sem.</numerusform>
+            <numerusform>dentro de %n sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.days-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole days have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-days</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole days ahead</comment>
+        <translation>
+            <numerusform>dentro de %n día</numerusform>
+            <numerusform>dentro de %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.days-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole days have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n d</numerusform>
+            <numerusform>hace %n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-days-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole days ahead</comment>
+        <translation>
+            <numerusform>dentro de %n d</numerusform>
+            <numerusform>dentro de %n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.hours-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole hours have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-hours</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole hours ahead</comment>
+        <translation>
+            <numerusform>dentro de %n hora</numerusform>
+            <numerusform>dentro de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.hours-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole hours have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n h</numerusform>
+            <numerusform>hace %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-hours-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole hours ahead</comment>
+        <translation>
+            <numerusform>dentro de %n h</numerusform>
+            <numerusform>dentro de %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.minutes-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole minutes have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-minutes</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole minutes ahead</comment>
+        <translation>
+            <numerusform>dentro de %n minuto</numerusform>
+            <numerusform>dentro de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.minutes-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole minutes have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n min</numerusform>
+            <numerusform>hace %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-minutes-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole minutes ahead</comment>
+        <translation>
+            <numerusform>dentro de %n min</numerusform>
+            <numerusform>dentro de %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.seconds-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole seconds have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-seconds</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole seconds ahead</comment>
+        <translation>
+            <numerusform>dentro de %n segundo</numerusform>
+            <numerusform>dentro de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.seconds-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole seconds have passed since the moment</comment>
+        <translation>
+            <numerusform>hace %n s</numerusform>
+            <numerusform>hace %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-seconds-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole seconds ahead</comment>
+        <translation>
+            <numerusform>dentro de %n s</numerusform>
+            <numerusform>dentro de %n s</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

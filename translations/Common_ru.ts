@@ -568,5 +568,257 @@
         <comment>Toast, once per run, when a changed setting could not be written to disk; %@ is the system&apos;s reason (for example: No space left on device)</comment>
         <translation>Не удалось сохранить настройки: %@</translation>
     </message>
+    <message numerus="yes">
+        <source>common.relative-time.years-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>
+        <translation>
+            <numerusform>%n год назад</numerusform>
+            <numerusform>%n года назад</numerusform>
+            <numerusform>%n лет назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-years</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole years ahead</comment>
+        <translation>
+            <numerusform>через %n год</numerusform>
+            <numerusform>через %n года</numerusform>
+            <numerusform>через %n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.years-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole years have passed since the moment</comment>
+        <translation>
+            <numerusform>%n г. назад</numerusform>
+            <numerusform>%n г. назад</numerusform>
+            <numerusform>%n л. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-years-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole years ahead</comment>
+        <translation>
+            <numerusform>через %n г.</numerusform>
+            <numerusform>через %n г.</numerusform>
+            <numerusform>через %n л.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.months-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole months have passed since the moment</comment>
+        <translation>
+            <numerusform>%n месяц назад</numerusform>
+            <numerusform>%n месяца назад</numerusform>
+            <numerusform>%n месяцев назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-months</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole months ahead</comment>
+        <translation>
+            <numerusform>через %n месяц</numerusform>
+            <numerusform>через %n месяца</numerusform>
+            <numerusform>через %n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.months-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole months have passed since the moment</comment>
+        <translation>
+            <numerusform>%n мес. назад</numerusform>
+            <numerusform>%n мес. назад</numerusform>
+            <numerusform>%n мес. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-months-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole months ahead</comment>
+        <translation>
+            <numerusform>через %n мес.</numerusform>
+            <numerusform>через %n мес.</numerusform>
+            <numerusform>через %n мес.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.weeks-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole weeks have passed since the moment</comment>
+        <translation>
+            <numerusform>%n неделю назад</numerusform>
+            <numerusform>%n недели назад</numerusform>
+            <numerusform>%n недель назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-weeks</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole weeks ahead</comment>
+        <translation>
+            <numerusform>через %n неделю</numerusform>
+            <numerusform>через %n недели</numerusform>
+            <numerusform>через %n недель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.weeks-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole weeks have passed since the moment</comment>
+        <translation>
+            <numerusform>%n нед. назад</numerusform>
+            <numerusform>%n нед. назад</numerusform>
+            <numerusform>%n нед. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-weeks-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole weeks ahead</comment>
+        <translation>
+            <numerusform>через %n нед.</numerusform>
+            <numerusform>через %n нед.</numerusform>
+            <numerusform>через %n нед.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.days-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole days have passed since the moment</comment>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-days</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole days ahead</comment>
+        <translation>
+            <numerusform>через %n день</numerusform>
+            <numerusform>через %n дня</numerusform>
+            <numerusform>через %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.days-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole days have passed since the moment</comment>
+        <translation>
+            <numerusform>%n дн. назад</numerusform>
+            <numerusform>%n дн. назад</numerusform>
+            <numerusform>%n дн. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-days-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole days ahead</comment>
+        <translation>
+            <numerusform>через %n дн.</numerusform>
+            <numerusform>через %n дн.</numerusform>
+            <numerusform>через %n дн.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.hours-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole hours have passed since the moment</comment>
+        <translation>
+            <numerusform>%n час назад</numerusform>
+            <numerusform>%n часа назад</numerusform>
+            <numerusform>%n часов назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-hours</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole hours ahead</comment>
+        <translation>
+            <numerusform>через %n час</numerusform>
+            <numerusform>через %n часа</numerusform>
+            <numerusform>через %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.hours-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole hours have passed since the moment</comment>
+        <translation>
+            <numerusform>%n ч назад</numerusform>
+            <numerusform>%n ч назад</numerusform>
+            <numerusform>%n ч назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-hours-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole hours ahead</comment>
+        <translation>
+            <numerusform>через %n ч</numerusform>
+            <numerusform>через %n ч</numerusform>
+            <numerusform>через %n ч</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.minutes-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole minutes have passed since the moment</comment>
+        <translation>
+            <numerusform>%n минуту назад</numerusform>
+            <numerusform>%n минуты назад</numerusform>
+            <numerusform>%n минут назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-minutes</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole minutes ahead</comment>
+        <translation>
+            <numerusform>через %n минуту</numerusform>
+            <numerusform>через %n минуты</numerusform>
+            <numerusform>через %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.minutes-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole minutes have passed since the moment</comment>
+        <translation>
+            <numerusform>%n мин. назад</numerusform>
+            <numerusform>%n мин. назад</numerusform>
+            <numerusform>%n мин. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-minutes-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole minutes ahead</comment>
+        <translation>
+            <numerusform>через %n мин.</numerusform>
+            <numerusform>через %n мин.</numerusform>
+            <numerusform>через %n мин.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.seconds-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole seconds have passed since the moment</comment>
+        <translation>
+            <numerusform>%n секунду назад</numerusform>
+            <numerusform>%n секунды назад</numerusform>
+            <numerusform>%n секунд назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-seconds</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole seconds ahead</comment>
+        <translation>
+            <numerusform>через %n секунду</numerusform>
+            <numerusform>через %n секунды</numerusform>
+            <numerusform>через %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.seconds-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole seconds have passed since the moment</comment>
+        <translation>
+            <numerusform>%n сек. назад</numerusform>
+            <numerusform>%n сек. назад</numerusform>
+            <numerusform>%n сек. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-seconds-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole seconds ahead</comment>
+        <translation>
+            <numerusform>через %n сек.</numerusform>
+            <numerusform>через %n сек.</numerusform>
+            <numerusform>через %n сек.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -568,5 +568,201 @@
         <comment>Toast, once per run, when a changed setting could not be written to disk; %@ is the system&apos;s reason (for example: No space left on device)</comment>
         <translation>Không thể lưu cài đặt: %@</translation>
     </message>
+    <message numerus="yes">
+        <source>common.relative-time.years-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>
+        <translation>
+            <numerusform>%n năm trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-years</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole years ahead</comment>
+        <translation>
+            <numerusform>sau %n năm nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.years-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole years have passed since the moment</comment>
+        <translation>
+            <numerusform>%n năm trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-years-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole years ahead</comment>
+        <translation>
+            <numerusform>sau %n năm nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.months-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole months have passed since the moment</comment>
+        <translation>
+            <numerusform>%n tháng trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-months</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole months ahead</comment>
+        <translation>
+            <numerusform>sau %n tháng nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.months-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole months have passed since the moment</comment>
+        <translation>
+            <numerusform>%n tháng trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-months-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole months ahead</comment>
+        <translation>
+            <numerusform>sau %n tháng nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.weeks-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole weeks have passed since the moment</comment>
+        <translation>
+            <numerusform>%n tuần trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-weeks</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole weeks ahead</comment>
+        <translation>
+            <numerusform>sau %n tuần nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.weeks-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole weeks have passed since the moment</comment>
+        <translation>
+            <numerusform>%n tuần trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-weeks-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole weeks ahead</comment>
+        <translation>
+            <numerusform>sau %n tuần nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.days-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole days have passed since the moment</comment>
+        <translation>
+            <numerusform>%n ngày trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-days</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole days ahead</comment>
+        <translation>
+            <numerusform>sau %n ngày nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.days-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole days have passed since the moment</comment>
+        <translation>
+            <numerusform>%n ngày trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-days-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole days ahead</comment>
+        <translation>
+            <numerusform>sau %n ngày nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.hours-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole hours have passed since the moment</comment>
+        <translation>
+            <numerusform>%n giờ trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-hours</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole hours ahead</comment>
+        <translation>
+            <numerusform>sau %n giờ nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.hours-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole hours have passed since the moment</comment>
+        <translation>
+            <numerusform>%n giờ trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-hours-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole hours ahead</comment>
+        <translation>
+            <numerusform>sau %n giờ nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.minutes-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole minutes have passed since the moment</comment>
+        <translation>
+            <numerusform>%n phút trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-minutes</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole minutes ahead</comment>
+        <translation>
+            <numerusform>sau %n phút nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.minutes-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole minutes have passed since the moment</comment>
+        <translation>
+            <numerusform>%n phút trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-minutes-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole minutes ahead</comment>
+        <translation>
+            <numerusform>sau %n phút nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.seconds-ago</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole seconds have passed since the moment</comment>
+        <translation>
+            <numerusform>%n giây trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-seconds</source>
+        <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole seconds ahead</comment>
+        <translation>
+            <numerusform>sau %n giây nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.seconds-ago-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole seconds have passed since the moment</comment>
+        <translation>
+            <numerusform>%n giây trước</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>common.relative-time.in-seconds-short</source>
+        <comment>How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole seconds ahead</comment>
+        <translation>
+            <numerusform>sau %n giây nữa</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

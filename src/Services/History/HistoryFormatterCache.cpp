@@ -1,24 +1,31 @@
 #include "Services/History/HistoryFormatterCache.h"
 
-#include <array>
+#include "Shared/Localization/Texts/RelativeTime.h"
 
-using namespace Qt::StringLiterals;
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
 enum Unit { year, month, week, day, hour, minute, second };
 
-struct UnitNames {
-    QStringView fullOne, fullMany, shortOne, shortMany;
+// The texts of one unit: spelled out or abbreviated, past or ahead.
+struct UnitTexts {
+    QString (*fullPast)(int);
+    QString (*fullFuture)(int);
+    QString (*shortPast)(int);
+    QString (*shortFuture)(int);
 };
-constexpr std::array<UnitNames, 7> kUnits{{
-    {u"year", u"years", u"yr.", u"yr."},
-    {u"month", u"months", u"mo.", u"mo."},
-    {u"week", u"weeks", u"wk.", u"wk."},
-    {u"day", u"days", u"day", u"days"},
-    {u"hour", u"hours", u"hr.", u"hr."},
-    {u"minute", u"minutes", u"min.", u"min."},
-    {u"second", u"seconds", u"sec.", u"sec."},
+namespace T = L10n::RelativeTime;
+constexpr std::array<UnitTexts, 7> kUnits{{
+    {T::yearsAgo, T::inYears, T::yearsAgoShort, T::inYearsShort},
+    {T::monthsAgo, T::inMonths, T::monthsAgoShort, T::inMonthsShort},
+    {T::weeksAgo, T::inWeeks, T::weeksAgoShort, T::inWeeksShort},
+    {T::daysAgo, T::inDays, T::daysAgoShort, T::inDaysShort},
+    {T::hoursAgo, T::inHours, T::hoursAgoShort, T::inHoursShort},
+    {T::minutesAgo, T::inMinutes, T::minutesAgoShort, T::inMinutesShort},
+    {T::secondsAgo, T::inSeconds, T::secondsAgoShort, T::inSecondsShort},
 }};
 
 // Whole calendar years, months, weeks, days, hours, minutes and seconds from `from` to `to`
@@ -68,12 +75,10 @@ QString RelativeDateTimeFormatter::localizedString(const QDateTime& date, const 
             break;
         }
     }
-    const qint64 n = c[unit];
-    const UnitNames& names = kUnits[unit];
-    const QStringView name = m_style == UnitsStyle::full ? (n == 1 ? names.fullOne : names.fullMany)
-                                                         : (n == 1 ? names.shortOne : names.shortMany);
-    const QString amount = QString::number(n) + u' ' + name.toString();
-    return past ? amount + u" ago"_s : u"in "_s + amount;
+    const int n = int(std::min<qint64>(c[unit], std::numeric_limits<int>::max()));
+    const UnitTexts& texts = kUnits[unit];
+    const bool full = m_style == UnitsStyle::full;
+    return (full ? (past ? texts.fullPast : texts.fullFuture) : (past ? texts.shortPast : texts.shortFuture))(n);
 }
 
 namespace HistoryFormatterCache {

@@ -5,7 +5,9 @@
 
 // Says how far a moment lies from a reference moment in its largest whole calendar unit:
 // "3 minutes ago", "in 2 days" (full) or "3 min. ago", "in 2 days" (short). The same moment is
-// "in 0 seconds". Counted in local time, so days and months follow the calendar.
+// "in 0 seconds". Counted in local time, so days and months follow the calendar. The text is in
+// the process's language (the one installed at start), with that language's plural forms; read at
+// every call.
 class RelativeDateTimeFormatter {
 public:
     enum class UnitsStyle { full, short_ };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 using namespace Qt::StringLiterals;
 
@@ -234,7 +235,15 @@ void QuickAccessPinWindowView::paintEvent(QPaintEvent*)
     const QRectF bounds = rect();
     QPainterPath shape;
     shape.addRoundedRect(bounds, cornerRadius, cornerRadius);
-    p.setClipPath(shape);
+    // Without a compositing manager nothing shows through the window, which is cut to its mask:
+    // an antialiased edge would blend with the window's own light background, so the cut's pixels
+    // are painted whole.
+    const QWidget* top = window();
+    const QRegion cut = top == this ? QRegion() : top->mask();
+    if (!top->testAttribute(Qt::WA_TranslucentBackground) && !cut.isEmpty())
+        p.setClipRegion(cut.translated(-mapTo(top, QPoint(0, 0))));
+    else
+        p.setClipPath(shape);
     p.fillRect(bounds, QColor(0, 0, 0, qRound(255 * 0.03)));
     const QImage& image = m_state.image();
     if (!image.isNull()) {

@@ -2,6 +2,7 @@
 #include "Shared/Localization/Texts/AppIdentity.h"
 #include "Shared/Localization/Texts/Appearance.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/RelativeTime.h"
 #include "Shared/Localization/Texts/SettingsStore.h"
 
 #include "Shared/Localization/L10nDefine.h"
@@ -371,12 +372,100 @@ constexpr Entry kSettingsStore[] = {
         u"Your settings could not be saved: %@", "@"},
 };
 
+constexpr Entry kRelativeTime[] = {
+    {"yearsAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.years-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment"),
+        u"%n year ago", {}, u"%n years ago"},
+    {"inYears", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-years",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole years ahead"),
+        u"in %n year", {}, u"in %n years"},
+    {"yearsAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.years-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole years have passed since the moment"),
+        u"%n yr. ago", {}, u"%n yr. ago"},
+    {"inYearsShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-years-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole years ahead"),
+        u"in %n yr.", {}, u"in %n yr."},
+    {"monthsAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.months-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole months have passed since the moment"),
+        u"%n month ago", {}, u"%n months ago"},
+    {"inMonths", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-months",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole months ahead"),
+        u"in %n month", {}, u"in %n months"},
+    {"monthsAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.months-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole months have passed since the moment"),
+        u"%n mo. ago", {}, u"%n mo. ago"},
+    {"inMonthsShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-months-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole months ahead"),
+        u"in %n mo.", {}, u"in %n mo."},
+    {"weeksAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.weeks-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole weeks have passed since the moment"),
+        u"%n week ago", {}, u"%n weeks ago"},
+    {"inWeeks", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-weeks",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole weeks ahead"),
+        u"in %n week", {}, u"in %n weeks"},
+    {"weeksAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.weeks-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole weeks have passed since the moment"),
+        u"%n wk. ago", {}, u"%n wk. ago"},
+    {"inWeeksShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-weeks-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole weeks ahead"),
+        u"in %n wk.", {}, u"in %n wk."},
+    {"daysAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.days-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole days have passed since the moment"),
+        u"%n day ago", {}, u"%n days ago"},
+    {"inDays", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-days",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole days ahead"),
+        u"in %n day", {}, u"in %n days"},
+    {"daysAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.days-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole days have passed since the moment"),
+        u"%n day ago", {}, u"%n days ago"},
+    {"inDaysShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-days-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole days ahead"),
+        u"in %n day", {}, u"in %n days"},
+    {"hoursAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.hours-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole hours have passed since the moment"),
+        u"%n hour ago", {}, u"%n hours ago"},
+    {"inHours", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-hours",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole hours ahead"),
+        u"in %n hour", {}, u"in %n hours"},
+    {"hoursAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.hours-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole hours have passed since the moment"),
+        u"%n hr. ago", {}, u"%n hr. ago"},
+    {"inHoursShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-hours-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole hours ahead"),
+        u"in %n hr.", {}, u"in %n hr."},
+    {"minutesAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.minutes-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole minutes have passed since the moment"),
+        u"%n minute ago", {}, u"%n minutes ago"},
+    {"inMinutes", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-minutes",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole minutes ahead"),
+        u"in %n minute", {}, u"in %n minutes"},
+    {"minutesAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.minutes-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole minutes have passed since the moment"),
+        u"%n min. ago", {}, u"%n min. ago"},
+    {"inMinutesShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-minutes-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole minutes ahead"),
+        u"in %n min.", {}, u"in %n min."},
+    {"secondsAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.seconds-ago",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole seconds have passed since the moment"),
+        u"%n second ago", {}, u"%n seconds ago"},
+    {"inSeconds", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-seconds",
+         "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): the moment lies %n whole seconds ahead"),
+        u"in %n second", {}, u"in %n seconds"},
+    {"secondsAgoShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.seconds-ago-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): %n whole seconds have passed since the moment"),
+        u"%n sec. ago", {}, u"%n sec. ago"},
+    {"inSecondsShort", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.in-seconds-short",
+         "How long ago or ahead a moment is, abbreviated units (the expanded history grid card, the cloud upload list): the moment lies %n whole seconds ahead"),
+        u"in %n sec.", {}, u"in %n sec."},
+};
+
 constexpr Area kCommonAreas[] = {
     {"Actions", "action.", "Common", kActions},
     {"Common", "common.", "Common", kCommon},
     {"Appearance", "appearance.", "Common", kAppearance},
     {"AppIdentity", "app-identity.", "Common", kAppIdentity},
     {"SettingsStore", "common.settings-store.", "Common", kSettingsStore},
+    {"RelativeTime", "common.relative-time.", "Common", kRelativeTime},
 };
 
 } // namespace
@@ -524,5 +613,35 @@ QString SettingsStore::notSaved(const QString& reason)
 {
     DZ_L10N_FORMAT(kSettingsStore, notSaved, reason);
 }
+
+
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, yearsAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inYears)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, yearsAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inYearsShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, monthsAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inMonths)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, monthsAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inMonthsShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, weeksAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inWeeks)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, weeksAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inWeeksShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, daysAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inDays)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, daysAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inDaysShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, hoursAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inHours)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, hoursAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inHoursShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, minutesAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inMinutes)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, minutesAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inMinutesShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, secondsAgo)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inSeconds)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, secondsAgoShort)
+DZ_L10N_COUNTED(RelativeTime, kRelativeTime, inSecondsShort)
 
 } // namespace L10n

@@ -31,6 +31,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -402,6 +403,51 @@ QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& moni
     return pinColourNear(pinScreenPixel(capture, onImage), image, 2) ? QString() : u"the unlocked image faded"_s;
 }
 
+// Without a compositing manager the window is cut to its rounded shape: beyond each corner's curve
+// the desktop shows, and every pixel the cut keeps shows the image (under the faint border), never
+// a light rim where the edge blends with the window's own background.
+QString checkRoundedCornersCut(TestLogger& log, GlobalInputMonitor& monitor)
+{
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    fixture.setRootBackground(kPinDesktopColour);
+    XcbScreenCapture capture;
+    const QColor desktop = pinScreenPixel(capture, QPoint(kPinFrame.left() - 60, kPinFrame.bottom() + 60));
+    ProgramPin pin(log, monitor, false);
+    const QColor image = testImage().pixelColor(0, 0);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, kPinFrame.center()), image, 2); }, 5000))
+        return u"the image was never shown (%1)"_s.arg(pinScreenPixel(capture, kPinFrame.center()).name());
+    const auto shot = capture.grabArea(kPinFrame, {});
+    if (!shot)
+        return u"the grab failed"_s;
+    // The border: white at 0.22 over the image, at most.
+    const auto isImageColour = [&](const QColor& c) {
+        const auto within = [](int seen, int base) { return seen >= base - 2 && seen <= qRound(base + (255 - base) * 0.22) + 2; };
+        return within(c.red(), image.red()) && within(c.green(), image.green()) && within(c.blue(), image.blue());
+    };
+    const double r = QuickAccessPinWindowBase::cornerRadius;
+    const QSize size = kPinFrame.size();
+    const QPointF centres[] = {{r, r}, {size.width() - r, r}, {r, size.height() - r}, {size.width() - r, size.height() - r}};
+    for (const QPointF centre : centres) {
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+                // Only the corner's own quarter, in the band around its curve.
+                if ((centre.x() < r + 1) != (d.x() < 0) || (centre.y() < r + 1) != (d.y() < 0))
+                    continue;
+                const double distance = std::hypot(d.x(), d.y());
+                if (distance < r - 3 || distance > r + 3)
+                    continue;
+                const QColor seen = shot->pixelColor(x, y);
+                const bool isDesktop = pinColourNear(seen, desktop, 2), isImage = isImageColour(seen);
+                if ((distance > r + 0.75 && !isDesktop) || (distance < r - 1.5 && !isImage) || (!isDesktop && !isImage))
+                    return u"at (%1, %2) in the window, %3 from the corner's centre, it shows %4 (desktop %5, image %6)"_s
+                        .arg(x).arg(y).arg(distance, 0, 'f', 2).arg(seen.name(), desktop.name(), image.name());
+            }
+        }
+    }
+    return {};
+}
+
 // A grab hides our windows; the pin comes back above the others and on every desktop.
 QString checkStaysAboveAfterGrab(TestLogger& log, GlobalInputMonitor& monitor)
 {
@@ -517,6 +563,8 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
             failure = checkLockedFade(x, log, *monitor, true);
         else if (name == u"fade-cut")
             failure = checkLockedFade(x, log, *monitor, false);
+        else if (name == u"corners-cut")
+            failure = checkRoundedCornersCut(log, *monitor);
         else if (name == u"above-after-grab")
             failure = checkStaysAboveAfterGrab(log, *monitor);
         else if (name == u"escape-covered")
@@ -534,7 +582,7 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     const QStringList cases{u"lock"_s,      u"lock-masked"_s,      u"escape-pointer"_s, u"escape-hover"_s,
                             u"image-drag"_s, u"file-drop"_s,       u"file-refused"_s,   u"fade-cut"_s,
-                            u"above-after-grab"_s, u"escape-covered"_s};
+                            u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
