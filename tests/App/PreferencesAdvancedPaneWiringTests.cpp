@@ -1,9 +1,12 @@
 // The Advanced pane's backup actions as the program builds them: the process's configuration
 // service, its sync coordinator and the documents folder.
 
+#include "App/AppCoordinator.h"
 #include "App/LiveConfigurationService.h"
 #include "App/Wiring/PreferencesPaneWiring.h"
 #include "Platform/AppPaths.h"
+#include "Services/Configuration/VuroConfigurationAutoImporter.h"
+#include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 
 #include <QDateTime>
@@ -78,6 +81,58 @@ TEST(PreferencesAdvancedPaneWiring, AFailedImportShowsTheFailureAndItsFirstIssue
 
     pane.model->syncConfigNow();
     EXPECT_NE(pane.model->configSyncBadge().label, u"Failed"_s);
+}
+
+// config.toml refused at launch: the status shows the failure and its first issue through the
+// sync's conflict, a queued and a skipped sync, until the file imports or the program writes it.
+TEST(PreferencesAdvancedPaneWiring, ALaunchImportFailureStaysUntilTheFileImportsOrIsWritten)
+{
+    const QString config = AppPaths::shared().configurationFile();
+    VuroConfigurationSyncCoordinator& coordinator = liveConfigurationSyncCoordinator();
+    const auto writeConfig = [&](const QByteArray& text) {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    enum class Ending { imports, isWritten };
+    for (const Ending ending : {Ending::imports, Ending::isWritten}) {
+        SCOPED_TRACE(ending == Ending::imports ? "the file imports" : "the file is written");
+        QFile::remove(config);
+        ASSERT_TRUE(coordinator.syncNow(VuroConfigurationSyncCoordinator::Reason::manual).has_value());
+        const QString written = liveConfigurationService().exportTOML();
+        writeConfig("schema_version = 3\n[capture.dadevoviza]\nformat = 7\n");
+
+        const VuroConfigurationAutoImportResult imported = LiveAppCoordinatorServices().importConfiguration();
+        ASSERT_EQ(imported.status, VuroConfigurationAutoImportStatus::failed);
+        const QString toast = *AppCoordinator::configurationImportFailureMessage(imported);
+        WiredAdvancedPane pane;
+        const auto expectFailed = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(pane.model->configSyncBadge().label, u"Failed"_s);
+            EXPECT_EQ(pane.model->configSyncStatusDescription(), toast);
+        };
+        expectFailed("after the import");
+        const auto synced = coordinator.syncNow(VuroConfigurationSyncCoordinator::Reason::appLaunch);
+        ASSERT_TRUE(synced.has_value());
+        ASSERT_EQ(synced->status, VuroConfigurationSyncStatus::needsConfirmation);
+        expectFailed("after the launch sync");
+        coordinator.start();
+        coordinator.scheduleSync(VuroConfigurationSyncCoordinator::Reason::defaultsChanged);
+        expectFailed("with a sync queued");
+        coordinator.cancelPendingSync();
+        expectFailed("with nothing pending");
+        coordinator.stop();
+
+        if (ending == Ending::imports) {
+            writeConfig(written.toUtf8() + "\n# corrected by hand\n");
+            EXPECT_EQ(LiveAppCoordinatorServices().importConfiguration().status, VuroConfigurationAutoImportStatus::applied);
+            EXPECT_EQ(pane.model->configSyncBadge().label, u"Synced"_s);
+        } else {
+            ASSERT_TRUE(coordinator.syncCurrentSettingsAfterConfirmation(synced->fileURL, synced->observedFileSignature).has_value());
+            EXPECT_EQ(pane.model->configSyncBadge().label, u"Synced"_s);
+        }
+    }
+    QFile::remove(config);
 }
 
 // Export proposes a dated name in the documents folder, never the live config.toml.

@@ -119,9 +119,30 @@ VuroConfigurationSyncCoordinator::Operations VuroConfigurationSyncCoordinator::o
 
 void VuroConfigurationSyncCoordinator::setStatus(Status status)
 {
-    if (m_status == status)
-        return;
     m_status = std::move(status);
+    publishStatus();
+}
+
+void VuroConfigurationSyncCoordinator::setImportFailure(std::optional<QString> message)
+{
+    m_importFailure = std::move(message);
+    // An earlier run's failure is older news than this import's.
+    if (m_importFailure && m_status.kind == Kind::failed)
+        m_status = {};
+    publishStatus();
+}
+
+void VuroConfigurationSyncCoordinator::publishStatus()
+{
+    Status shown = m_status;
+    // The file still holds what was refused: only a run under way, a missing grant or a newer
+    // failure says more. A run that writes the file, or finds it current, drops the failure first.
+    const bool saysMore = shown.kind == Kind::syncing || shown.kind == Kind::needsPermission || shown.kind == Kind::failed;
+    if (m_importFailure && !saysMore)
+        shown = {Kind::failed, {}, {}, *m_importFailure};
+    if (shown == m_shownStatus)
+        return;
+    m_shownStatus = std::move(shown);
     emit statusChanged();
 }
 
@@ -278,8 +299,11 @@ void VuroConfigurationSyncCoordinator::cancelPendingSync()
 
 void VuroConfigurationSyncCoordinator::updateStatus(const VuroConfigurationSyncResult& result, qint64 sequence)
 {
+    // The file now holds the current settings: what it held when its import failed is gone.
+    if (result.status == VuroConfigurationSyncStatus::alreadyCurrent || result.status == VuroConfigurationSyncStatus::synced)
+        m_importFailure.reset();
     if (sequence < m_latestStatusSequence)
-        return;
+        return publishStatus();
     m_latestStatusSequence = sequence;
     m_lastAttemptedSettingsSignature = result.exportedSettingsSignature;
     switch (result.status) {

@@ -94,8 +94,14 @@ public:
     // The service's operations; the background one answers only while `context` lives.
     static Operations operations(VuroConfigurationService& service, QObject* context);
 
-    const Status& status() const { return m_status; }
+    // What the pane shows: the coordinator's own status, or the held import failure in place of
+    // any but a running, a permission or a failed one.
+    const Status& status() const { return m_shownStatus; }
     void setStatus(Status status);
+    // A failed import of config.toml (its description), held until the file imports or the
+    // program writes it (or finds it holding the current settings); none: the file imported.
+    void setImportFailure(std::optional<QString> message);
+    const std::optional<QString>& importFailure() const { return m_importFailure; }
     bool isStarted() const { return m_isStarted; }
     std::optional<QString> lastAttemptedSettingsSignature() const { return m_lastAttemptedSettingsSignature; }
 
@@ -124,6 +130,7 @@ private:
     void updateFailureStatus(const VuroConfigurationSyncError& error, qint64 sequence);
     void finishSyncing(const VuroConfigurationSyncResult* result, qint64 sequence);
     void log(const VuroConfigurationSyncResult& result, Reason reason);
+    void publishStatus();
 
     UserDefaults& m_defaults;
     Operations m_operations;
@@ -134,6 +141,8 @@ private:
     std::unique_ptr<VuroConfigurationSyncTimer> m_timer;
 
     Status m_status;
+    Status m_shownStatus;
+    std::optional<QString> m_importFailure;
     QMetaObject::Connection m_defaultsObserver;
     bool m_hasPendingDebounce = false;
     bool m_isStarted = false;

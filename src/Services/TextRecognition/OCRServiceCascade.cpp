@@ -111,7 +111,24 @@ struct SeriesReading {
     bool acceptsAtOnce = true;
     // The copy is a column rearranged into one line of glyphs.
     bool rearrangedColumn = false;
+    // The glyphs of the column the image shows; 0: no column.
+    int columnGlyphs = 0;
 };
+
+// How far a run's score falls for a reading that covers none of a column's glyphs.
+constexpr float columnCoverageWeight = 0.5f;
+
+// A reading of a column with far fewer characters than the column has glyphs (a glyph or two
+// read upright) or far more (letters read off rotated glyphs) covers only part of it, however
+// confident: its score falls by the part it misses.
+float columnCoveragePenalty(const OCRResult& result, int columnGlyphs)
+{
+    if (columnGlyphs <= 0)
+        return 0;
+    const int read = OCRTextMeasures::meaningfulCharacterCount(result.text.trimmed());
+    const float coverage = float(std::min(read, columnGlyphs)) / float(std::max({read, columnGlyphs, 1}));
+    return columnCoverageWeight * (1 - coverage);
+}
 
 OCRProviderError providerError(OCRError error)
 {
@@ -307,7 +324,7 @@ PassSummary Cascade::runRecognitionPass(
                         {u"reason"_s, outcome.error().description()}});
             continue;
         }
-        const float quality = OCRQualityScoring::score(*outcome, profile, request);
+        const float quality = OCRQualityScoring::score(*outcome, profile, request) - columnCoveragePenalty(*outcome, reading.columnGlyphs);
         if (!summary.bestCandidate || quality > summary.bestCandidate->score)
             summary.bestCandidate = OCRScoredCandidate {*outcome, quality};
         if (OCRQualityScoring::shouldAccept(*outcome, profile, request, quality)) {
@@ -337,13 +354,18 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
     // A column of CJK glyphs read upright gives a few of its glyphs, or letters read off rotated
     // glyphs, and a language pack can read letters off the rearranged glyphs, each with a
     // confidence that may pass. For such an image every series runs and the best reading wins.
+    // Every series' readings are weighed by how much of the column they cover.
     std::optional<QImage> rearranged;
+    int columnGlyphs = 0;
     if (request.contentType != OCRContentType::code)
-        rearranged = VerticalCJKTextNormalizer::normalizedImage(request.image);
-    const SeriesReading upright {.acceptsAtOnce = !rearranged, .rearrangedColumn = false};
+        if (auto column = VerticalCJKTextNormalizer::normalizedColumn(request.image)) {
+            rearranged = std::move(column->image);
+            columnGlyphs = column->glyphCount;
+        }
+    const SeriesReading upright {.acceptsAtOnce = !rearranged, .rearrangedColumn = false, .columnGlyphs = columnGlyphs};
     if (rearranged)
         info(u"OCR vertical CJK column found; no reading is accepted before all series ran"_s,
-            {{u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)}});
+            {{u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)}, {u"glyphs"_s, columnGlyphs}});
 
     const PassSummary first = runRecognitionPass(request, uniqueProfiles(QList {primary} + recovery), baseContext, upright);
     if (first.acceptedResult)
@@ -383,7 +405,7 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
             {{u"sourceProfile"_s, primary.id}, {u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)},
                 {u"profiles"_s, joinedIDs(list)}});
         if (auto accepted = retry(std::move(*rearranged), list, baseContext + u"+vertical-cjk"_s,
-                SeriesReading {.acceptsAtOnce = false, .rearrangedColumn = true}))
+                SeriesReading {.acceptsAtOnce = false, .rearrangedColumn = true, .columnGlyphs = columnGlyphs}))
             return *accepted;
     }
 

@@ -96,6 +96,14 @@ QImage makeContext(int width, int height)
 
 std::optional<QImage> VerticalCJKTextNormalizer::normalizedImage(const QImage& image)
 {
+    std::optional<NormalizedColumn> column = normalizedColumn(image);
+    if (!column)
+        return std::nullopt;
+    return std::move(column->image);
+}
+
+std::optional<VerticalCJKTextNormalizer::NormalizedColumn> VerticalCJKTextNormalizer::normalizedColumn(const QImage& image)
+{
     const int width = image.width();
     const int height = image.height();
     if (image.isNull() || height < int(width * 1.35) || width < 16 || height < 64)
@@ -141,6 +149,7 @@ std::optional<QImage> VerticalCJKTextNormalizer::normalizedImage(const QImage& i
     if (!painter.isActive())
         return std::nullopt;
     int x = margin;
+    int glyphCount = 0;
     for (const VerticalCJKGlyphBand& band : padded) {
         const QImage glyph = image.copy(band.cropRect());
         if (glyph.isNull())
@@ -149,7 +158,8 @@ std::optional<QImage> VerticalCJKTextNormalizer::normalizedImage(const QImage& i
         const int bottom = (canvasHeight - band.height()) / 2;
         painter.drawImage(QPoint(x, canvasHeight - bottom - band.height()), glyph);
         x += band.width() + spacing;
+        ++glyphCount;
     }
     painter.end();
-    return canvas;
+    return NormalizedColumn{std::move(canvas), glyphCount};
 }

@@ -13,6 +13,13 @@
 namespace VerticalCJKTextNormalizer {
 std::optional<QImage> normalizedImage(const QImage& image);
 
+// The rearranged line and the number of glyphs pasted on it.
+struct NormalizedColumn {
+    QImage image;
+    int glyphCount = 0;
+};
+std::optional<NormalizedColumn> normalizedColumn(const QImage& image);
+
 // The steps, in the order they run.
 
 // Consecutive ink rows as bands; gaps of up to maxGap blank rows (3 below a height of 240, else

@@ -306,6 +306,28 @@ TEST_F(OCRServiceCascade, ColumnReadingsCompeteAcrossEverySeries)
     EXPECT_EQ(plainEngine.runs().size(), 1);
 }
 
+// Upright, a column of 3, 7 or 15 glyphs gives one glyph at a high confidence; the rearranged
+// copy every glyph at a lower one. The reading that covers the column wins.
+TEST_F(OCRServiceCascade, TheReadingThatCoversTheColumnWins)
+{
+    for (const QString& text : {u"縦書き"_s, u"日本語の縦書き"_s, u"日本語の縦書きを正しく読み取る"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        QStringList spaced;
+        for (const uint glyph : text.toUcs4())
+            spaced.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&glyph), 1));
+        engine.script = [&](const QString&, const QImage& image) {
+            return image.width() < image.height() ? lines({line(u"ゴ"_s, 0.91f)}) : lines({line(spaced.join(u' '), 0.70f)});
+        };
+        const int glyphs = int(text.toUcs4().size());
+        const auto outcome = recognize(verticalColumn(60, 20 + 40 * glyphs, QSize(30, 30), 40, glyphs), u"ja"_s);
+        ASSERT_TRUE(outcome) << outcome.error().description().toStdString();
+        EXPECT_EQ(outcome->text, text) << log.lines().join(u'\n').toStdString();
+        const auto found = entries(log.lines(), u"OCR vertical CJK column found; no reading is accepted before all series ran"_s);
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found.last().value(u"glyphs"_s), QString::number(glyphs));
+    }
+}
+
 TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)
 {
     // Japanese: the first series ends with "auto-recovery", the contrast series with "default-interface".

@@ -119,16 +119,14 @@ void PreferencesAdvancedSettingsModel::importConfig()
         showImportFailure(importNotice(*result));
         return;
     }
+    m_deps.coordinator.setImportFailure(std::nullopt);
     show(importNotice(*result));
 }
 
 void PreferencesAdvancedSettingsModel::showImportFailure(const AdvancedNotice& failure)
 {
     show(failure);
-    VuroConfigurationSyncCoordinator::Status status;
-    status.kind = SyncKind::failed;
-    status.message = failure.message;
-    m_deps.coordinator.setStatus(status);
+    m_deps.coordinator.setImportFailure(failure.message);
 }
 
 QString PreferencesAdvancedSettingsModel::proposedBackupFileName() const
@@ -174,6 +172,8 @@ void PreferencesAdvancedSettingsModel::performRestoreDefaults()
         show(notice(result.error().description(), Texts::restoreDefaultsFailed(), AppToastStyle::error));
         return;
     }
+    if (!result->hasErrors())
+        m_deps.coordinator.setImportFailure(std::nullopt);
     show(restoreNotice(*result));
 }
 
@@ -266,7 +266,14 @@ void PreferencesAdvancedSettingsModel::grantConfigAccess()
     if (!*outcome)
         return;
     refreshConfigAccessState();
-    show(grantNotice(**outcome));
+    const AdvancedNotice shown = grantNotice(**outcome);
+    // The import the grant let run: its failure stays in the status, as one at launch does.
+    const VuroConfigurationAutoImportStatus imported = (*outcome)->autoImportResult.status;
+    if (imported == VuroConfigurationAutoImportStatus::failed)
+        m_deps.coordinator.setImportFailure(shown.message);
+    else if (imported != VuroConfigurationAutoImportStatus::skippedPermissionRequired)
+        m_deps.coordinator.setImportFailure(std::nullopt);
+    show(shown);
 }
 
 // MARK: Integration and diagnostics
