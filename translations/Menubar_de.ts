@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>Kein Infobereich auf diesem Desktop gefunden: Dezavovuru V läuft über seine Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>Kein Infobereich auf diesem Desktop gefunden: Binden Sie Befehle wie %@ in den Tastatureinstellungen des Desktops an Tasten (Einstellungen → Tastenkürzel listet sie alle auf)</translation>
+    </message>
 </context>
 </TS>

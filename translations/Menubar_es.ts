@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>La búsqueda de actualizaciones ha fallado: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>No se encontró una bandeja del sistema en este escritorio: Dezavovuru V funciona con sus atajos de teclado</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>No se encontró una bandeja del sistema en este escritorio: asigna comandos como %@ a teclas en la configuración de teclado del escritorio (Ajustes → Atajos los muestra todos)</translation>
+    </message>
 </context>
 </TS>

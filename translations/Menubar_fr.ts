@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>La recherche de mises à jour a échoué&#xa0;: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>Aucune zone de notification trouvée sur ce bureau : Dezavovuru V fonctionne avec ses raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>Aucune zone de notification trouvée sur ce bureau : associez des commandes comme %@ à des touches dans les réglages clavier du bureau (Réglages → Raccourcis les liste toutes)</translation>
+    </message>
 </context>
 </TS>

@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>アップデートの確認に失敗しました: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>このデスクトップにはシステムトレイがありません: Dezavovuru V はホットキーで操作します</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>このデスクトップにはシステムトレイがありません: %@ などのコマンドをデスクトップのキーボード設定でキーに割り当ててください（設定 → ショートカットに一覧があります）</translation>
+    </message>
 </context>
 </TS>

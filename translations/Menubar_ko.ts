@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>업데이트 확인에 실패했습니다: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>이 데스크톱에서 시스템 트레이를 찾을 수 없습니다: Dezavovuru V는 단축키로 실행됩니다</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>이 데스크톱에서 시스템 트레이를 찾을 수 없습니다: %@ 같은 명령을 데스크톱의 키보드 설정에서 키에 지정하세요 (설정 → 단축키에 모두 나와 있습니다)</translation>
+    </message>
 </context>
 </TS>

@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>Не удалось проверить обновления: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>На этом рабочем столе не найден системный лоток: Dezavovuru V работает через свои сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>На этом рабочем столе не найден системный лоток: назначьте команды вроде %@ клавишам в настройках клавиатуры рабочего стола (все они перечислены в Настройки → Сочетания клавиш)</translation>
+    </message>
 </context>
 </TS>

@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>Kiểm tra cập nhật thất bại: %@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>Không tìm thấy khay hệ thống trên màn hình này: Dezavovuru V chạy bằng phím tắt của nó</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>Không tìm thấy khay hệ thống trên màn hình này: hãy gán các lệnh như %@ cho phím trong cài đặt bàn phím của màn hình (Cài đặt → Phím tắt liệt kê tất cả)</translation>
+    </message>
 </context>
 </TS>

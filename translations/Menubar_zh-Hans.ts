@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>检查更新失败：%@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>此桌面上未找到系统托盘：Dezavovuru V 通过快捷键运行</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>此桌面上未找到系统托盘：请在桌面的键盘设置中将 %@ 等命令绑定到按键（设置 → 快捷键中列出了全部命令）</translation>
+    </message>
 </context>
 </TS>

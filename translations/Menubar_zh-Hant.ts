@@ -88,5 +88,15 @@
         <comment>Software update: the check the user asked for failed. %@ is the reason.</comment>
         <translation>檢查更新失敗：%@</translation>
     </message>
+    <message>
+        <source>menu.no-tray-hot-keys</source>
+        <comment>Notice at start on a desktop without a tray, when the program&apos;s global shortcuts work</comment>
+        <translation>此桌面上找不到系統匣：Dezavovuru V 透過快速鍵執行</translation>
+    </message>
+    <message>
+        <source>menu.no-tray-commands</source>
+        <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
+        <translation>此桌面上找不到系統匣：請在桌面的鍵盤設定中將 %@ 等命令綁定到按鍵（設定 → 快速鍵中列出了全部命令）</translation>
+    </message>
 </context>
 </TS>

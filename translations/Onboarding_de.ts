@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>Auf letzte Aufnahmen, Verlauf, Tastenkürzel und Einstellungen zugreifen.</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>Dieser Desktop hat keinen Infobereich: Starten Sie Aufnahmen mit den hier gezeigten Tasten oder Befehlen; binden Sie einen Befehl in den Tastatureinstellungen des Desktops an eine Taste.</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>Acceda a capturas recientes, historial, atajos y configuración.</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>Este escritorio no tiene bandeja del sistema: inicia las capturas con las teclas o los comandos que se muestran aquí; asigna un comando a una tecla en la configuración de teclado del escritorio.</translation>
+    </message>
 </context>
 </TS>

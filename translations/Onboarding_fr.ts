@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>Accédez aux captures récentes, à l&apos;historique, aux raccourcis et aux paramètres.</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>Ce bureau n&apos;a pas de zone de notification : lancez les captures avec les touches ou les commandes indiquées ici ; associez une commande à une touche dans les réglages clavier du bureau.</translation>
+    </message>
 </context>
 </TS>

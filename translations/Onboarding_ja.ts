@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>最近のキャプチャ、履歴、ホットキー、設定にアクセスできます。</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>このデスクトップにはシステムトレイがありません: ここに表示されたキーまたはコマンドでキャプチャを開始します。コマンドはデスクトップのキーボード設定でキーに割り当ててください。</translation>
+    </message>
 </context>
 </TS>

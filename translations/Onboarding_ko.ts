@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>최근 캡처, 기록, 바로 가기 키 및 설정에 액세스합니다.</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>이 데스크톱에는 시스템 트레이가 없습니다: 여기에 표시된 키나 명령으로 캡처를 시작하세요. 명령은 데스크톱의 키보드 설정에서 키에 지정하세요.</translation>
+    </message>
 </context>
 </TS>

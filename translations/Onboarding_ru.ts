@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>Доступ к недавним снимкам, истории, комбинациям клавиш и настройкам.</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>На этом рабочем столе нет системного лотка: начинайте снимки клавишами или командами, показанными здесь; назначьте команду клавише в настройках клавиатуры рабочего стола.</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>Truy cập ảnh chụp gần đây, lịch sử, phím tắt và cài đặt.</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>Màn hình này không có khay hệ thống: hãy bắt đầu chụp bằng các phím hoặc lệnh hiển thị ở đây; gán một lệnh cho một phím trong cài đặt bàn phím của màn hình.</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>访问最近的截图、历史记录、快捷键和设置。</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>此桌面没有系统托盘：请使用此处显示的按键或命令开始截图；在桌面自带的键盘设置中将命令绑定到按键。</translation>
+    </message>
 </context>
 </TS>

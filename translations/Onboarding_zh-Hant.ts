@@ -163,5 +163,10 @@
         <comment>Onboarding window: title and detail of its four capability cards (area capture, screen recording, text recognition, menu-bar hub)</comment>
         <translation>存取最近的截圖、歷史記錄、快捷鍵和設定。</translation>
     </message>
+    <message>
+        <source>onboarding.completion.no-tray-detail</source>
+        <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
+        <translation>此桌面沒有系統匣：請使用此處顯示的按鍵或命令開始截圖；在桌面內建的鍵盤設定中將命令綁定到按鍵。</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
+#include "Platform/PortalHotKeyRegistrar.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
@@ -282,6 +283,12 @@ std::optional<Action> actionForShortcut(GlobalShortcutKind kind)
     if (const auto fired = findAction([kind](const ActionInfo& info) { return info.shortcut == kind && info.hotKey; }))
         return fired;
     return findAction([kind](const ActionInfo& info) { return info.shortcut == kind; });
+}
+
+QString launchCommandFor(GlobalShortcutKind kind)
+{
+    const auto action = actionForShortcut(kind);
+    return action ? PortalHotKeyRegistrar::keyboardSettingsCommand(toRaw(*action)) : QString();
 }
 
 std::optional<Action> actionForLinkRoute(QStringView route)

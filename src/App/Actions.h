@@ -115,6 +115,9 @@ std::optional<Action> actionForHotKey(ShortcutAction hotKey);
 std::optional<Action> actionForMenuItem(MenuBarItemKind kind);
 // The action a global shortcut fires (a launch names it with "--action=NAME").
 std::optional<Action> actionForShortcut(GlobalShortcutKind kind);
+// The command line that runs the action a global shortcut fires, to bind in the desktop's keyboard
+// settings ("dezavovuru --action=captureArea"); empty for a kind without one.
+QString launchCommandFor(GlobalShortcutKind kind);
 // The row a link's route names ("capture/fullscreen", "settings/cloud"): first a route equal to
 // one of a row's routes, in table order, then a row's route ending in "/" that begins it.
 std::optional<Action> actionForLinkRoute(QStringView route);

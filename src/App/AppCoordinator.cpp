@@ -10,6 +10,7 @@
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
 #include "Features/Onboarding/OnboardingSettings.h"
 #include "Features/Onboarding/SplashWindowController.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Platform/AppPaths.h"
 #include "Platform/NotificationCenter.h"
@@ -349,7 +350,13 @@ void LiveAppCoordinatorServices::startLogSession()
 
 VuroConfigurationAutoImportResult LiveAppCoordinatorServices::importConfiguration()
 {
-    return VuroConfigurationAutoImporter::applyIfNeededOnLaunch(liveConfigurationService());
+    VuroConfigurationAutoImportResult result = VuroConfigurationAutoImporter::applyIfNeededOnLaunch(liveConfigurationService());
+    // The Advanced pane's status keeps a refused file's failure until the file imports or is written.
+    if (result.status == VuroConfigurationAutoImportStatus::failed)
+        liveConfigurationSyncCoordinator().setImportFailure(AppCoordinator::configurationImportFailureMessage(result));
+    else if (result.status != VuroConfigurationAutoImportStatus::skippedPermissionRequired)
+        liveConfigurationSyncCoordinator().setImportFailure(std::nullopt);
+    return result;
 }
 
 LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMigration()
@@ -444,6 +451,14 @@ std::optional<FeatureIntroCampaign> LiveAppCoordinatorServices::pendingFeatureCa
 
 void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign& campaign)
 {
+    // One welcome window at a time: a campaign due while the tour is open waits for it to close.
+    VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
+    if (tour.window()) {
+        QObject::connect(
+            &tour, &VuroOnboardingWindowController::closed, &FeatureIntroManager::shared(),
+            [campaign] { FeatureIntroManager::shared().showCampaign(campaign); }, Qt::SingleShotConnection);
+        return;
+    }
     FeatureIntroManager::shared().showCampaign(campaign);
 }
 

@@ -20,6 +20,7 @@
 #include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Platform/ShortcutConfig.h"
+#include "Shared/Localization/Texts/Menu.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
@@ -90,6 +91,15 @@ void log(DiagnosticLogLevel level, const QString& message, const DiagnosticConte
 
 } // namespace
 
+QString AppStatusBarController::noTrayNotice(const KeyboardShortcutManager& shortcuts)
+{
+    // Only keys the desktop really binds count: a portal without global shortcuts binds none.
+    for (const auto& info : kGlobalShortcutKinds)
+        if (shortcuts.isShortcutEnabled(info.kind) && shortcuts.isHotKeyBound(info.kind))
+            return L10n::Menu::noTrayHotKeys();
+    return L10n::Menu::noTrayCommands(launchCommandFor(GlobalShortcutKind::area));
+}
+
 AppStatusBarController& AppStatusBarController::shared()
 {
     static auto* instance = new AppStatusBarController();
@@ -142,12 +152,12 @@ void AppStatusBarController::setupStatusItem()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable() && !m_toldNoTray) {
         m_toldNoTray = true;
-        const QString message = u"No tray found on this desktop: Dezavovuru V runs from its hot keys"_s;
         log(DiagnosticLogLevel::warning, u"System tray unavailable"_s);
-        // After the launch-time notices, which would otherwise replace it at once.
-        QTimer::singleShot(2000, this, [message] {
-            AppToastManager::shared().show(message, AppToastStyle::info, AppToastPosition::bottomCenter, 4.0,
-                                           AppToastVariant::regular, AppToastIconMode::symbol);
+        // After the launch-time notices, which would otherwise replace it at once; by then the
+        // desktop has mostly answered for the hot keys.
+        QTimer::singleShot(2000, this, [] {
+            AppToastManager::shared().show(noTrayNotice(KeyboardShortcutManager::shared()), AppToastStyle::info,
+                                           AppToastPosition::bottomCenter, 4.0, AppToastVariant::regular, AppToastIconMode::symbol);
         });
     }
     if (!m_menu)

@@ -13,6 +13,7 @@
 #include <optional>
 
 struct ActionContext;
+class KeyboardShortcutManager;
 class MenuBarCustomizationStore;
 class MenuBarIconRenderer;
 class QMenu;
@@ -31,6 +32,9 @@ class AppStatusBarController : public QObject {
     Q_OBJECT
 public:
     static AppStatusBarController& shared();
+    // What the start says on a desktop without a tray: that the hot keys run the program when the
+    // desktop binds one, else which command to bind in its keyboard settings.
+    static QString noTrayNotice(const KeyboardShortcutManager& shortcuts);
     ~AppStatusBarController() override;
 
     // The notification the general preferences pane posts to open the onboarding again.

@@ -1,7 +1,6 @@
 #include "App/LivePreferencesPanes.h"
 
 #include "App/Actions.h"
-#include "Platform/PortalHotKeyRegistrar.h"
 
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
@@ -69,17 +68,6 @@
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QGuiApplication>
-
-namespace {
-
-// The command line that runs the action a global shortcut fires ("dezavovuru --action=captureArea").
-QString launchCommandFor(GlobalShortcutKind kind)
-{
-    const auto action = actionForShortcut(kind);
-    return action ? PortalHotKeyRegistrar::keyboardSettingsCommand(toRaw(*action)) : QString();
-}
-
-}  // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <memory>
 
 // Why a system-wide hot key could not be registered.
@@ -45,6 +46,14 @@ public:
     // Whether the desktop lets programs set system-wide hot keys at all. False once a backend has
     // found that it does not; the registrations it accepted before then hold nothing.
     virtual bool offersHotKeys() const { return true; }
+    // Whether a hot key this registrar accepted really fires: true once the desktop binds it,
+    // false when it turned out not to, nothing while the desktop has not answered. A registrar
+    // that binds at registration answers true; bindingsChanged() follows a change.
+    virtual std::optional<bool> isBound(uint32_t id) const
+    {
+        (void)id;
+        return true;
+    }
 
     // The xcb backend's: X11 on $DISPLAY when the application runs on the xcb platform, else one
     // that refuses every registration with displayUnavailable. The program gets its registrars
@@ -57,4 +66,6 @@ signals:
     void pressed(uint32_t id);
     // offersHotKeys() changed.
     void offeringChanged();
+    // isBound() changed for at least one id.
+    void bindingsChanged();
 };

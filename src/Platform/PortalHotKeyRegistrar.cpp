@@ -251,6 +251,16 @@ std::optional<PortalHotKeyBinding> PortalHotKeyRegistrar::binding(uint32_t id) c
     return PortalHotKeyBinding{};
 }
 
+std::optional<bool> PortalHotKeyRegistrar::isBound(uint32_t id) const
+{
+    const auto answer = binding(id);
+    if (!answer)
+        return false;
+    if (answer->state == PortalHotKeyBinding::State::waiting)
+        return std::nullopt;
+    return answer->state == PortalHotKeyBinding::State::bound;
+}
+
 QString PortalHotKeyRegistrar::shortcutId(uint32_t id)
 {
     return kPortalHotKeyIdPrefix + QString::number(id);

@@ -47,7 +47,7 @@ struct PortalHotKeyBinding {
 // queued) or to refuse its sessions (the interface listed with no backend behind it). The set of hot keys is sent on a later turn of the event loop, every change of one turn
 // together, as one BindShortcuts on a new portal session (the previous one is closed), and only
 // when the set differs from the one last sent. The desktop's answer is reported per id through
-// binding() and bindingsChanged(). `pressed(id)` is emitted once for each Activated signal of the
+// binding() and bindingsChanged() (binding() changed for at least one id). `pressed(id)` is emitted once for each Activated signal of the
 // current session naming a registered id; Deactivated is ignored.
 //
 // GUI thread (the connection's thread). Signals and callbacks run on it, never from inside a call.
@@ -69,6 +69,8 @@ public:
     void unregisterHotKey(uint32_t id) override;
     void unregisterAll() override;
     bool offersHotKeys() const override { return m_offer != Offer::notOffered; }
+    // bound: true; notBound or failed: false; waiting: nothing while the portal may still bind it.
+    std::optional<bool> isBound(uint32_t id) const override;
 
     // The desktop's answer for a registered id; nothing for an id not registered.
     std::optional<PortalHotKeyBinding> binding(uint32_t id) const;
@@ -85,10 +87,6 @@ public:
     // program by name: "dezavovuru --action=<name>", the name single-quoted for the shell when it
     // holds anything but letters, digits, ".", "_" and "-".
     static QString keyboardSettingsCommand(QStringView actionName);
-
-signals:
-    // binding() changed for at least one id.
-    void bindingsChanged();
 
 private slots:
     void onActivated(const QDBusMessage& message);

@@ -5,6 +5,9 @@
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Localization/Texts/Menu.h"
+#include "support/FakeHotKeyRegistrar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -132,4 +135,36 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
 
     controller.setup(nullptr, nullptr);  // leave no pointer to this test's view model behind
     UserDefaults::shared().remove(showIconKey);
+}
+
+// The notice of a start without a tray names only what works: the program's hot keys on the X
+// server, where the process's registrar binds them; on a desktop that binds none (sway's portal has
+// no global shortcuts, or has not bound them yet) the command to bind in its keyboard settings.
+TEST(AppStatusBarController, TheNoTrayNoticeNamesOnlyWhatWorks)
+{
+    KeyboardShortcutManager& process = KeyboardShortcutManager::shared();
+    if (process.isShortcutEnabled(GlobalShortcutKind::area) && process.isHotKeyBound(GlobalShortcutKind::area))
+        EXPECT_EQ(AppStatusBarController::noTrayNotice(process), L10n::Menu::noTrayHotKeys());
+
+    const QString commands = L10n::Menu::noTrayCommands(u"dezavovuru --action=captureArea"_s);
+    EXPECT_TRUE(commands.contains(u"dezavovuru --action=captureArea"_s)) << commands.toStdString();
+    const struct {
+        const char* name;
+        bool offered;
+        bool answersLater;
+        QString notice;
+    } cases[] = {
+        {"bound", true, false, L10n::Menu::noTrayHotKeys()},
+        {"not answered yet", true, true, commands},
+        {"no global shortcuts", false, false, commands},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults defaults{QString()};
+        FakeHotKeyRegistrar registrar;
+        registrar.setOffersHotKeys(c.offered);
+        registrar.setAnswersLater(c.answersLater);
+        const KeyboardShortcutManager shortcuts(defaults, registrar, DiagnosticLogger::shared());
+        EXPECT_EQ(AppStatusBarController::noTrayNotice(shortcuts), c.notice);
+    }
 }

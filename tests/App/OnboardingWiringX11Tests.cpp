@@ -1,4 +1,9 @@
+#include "App/AppCoordinator.h"
+#include "App/Wiring/FeatureIntroWiring.h"
 #include "App/Wiring/OnboardingWiring.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/FeatureIntro/FeatureIntroSettings.h"
+#include "Features/FeatureIntro/FeatureIntroWindowController.h"
 #include "Features/Onboarding/OnboardingSettings.h"
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Features/Onboarding/VuroOnboardingView.h"
@@ -7,6 +12,7 @@
 #include "Platform/UserDefaults.h"
 #include "support/Session.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -78,4 +84,46 @@ TEST(OnboardingWiring, AFreshHomesFirstStartShowsTheTourWindow)
 
     tour.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tour.window(); })) << "the tour window stayed";
+}
+
+// One welcome window at a time: a feature introduction the start shows while the tour is open
+// waits until the tour has closed, then opens.
+TEST(OnboardingWiring, AFeatureIntroductionWaitsUntilTheTourHasClosed)
+{
+    DZ_REQUIRE_X11();
+    installOnboardingWiring();
+    installFeatureIntroWiring();
+    OnboardingWiringKeptState kept;
+    kept.removeFlags();
+    const QString seenKey = FeatureIntroSettingKeys::seenCampaigns.name();
+    const bool hadSeen = UserDefaults::shared().hasStoredValue(seenKey);
+    const QVariant seen = UserDefaults::shared().value(seenKey);
+    UserDefaults::shared().remove(seenKey);
+
+    FeatureIntroManager& intro = FeatureIntroManager::shared();
+    const std::optional<FeatureIntroCampaign> pending = intro.getPendingCampaign();
+    ASSERT_TRUE(pending.has_value());
+    VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
+    SplashWindowController::shared().show(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tour.window() && tour.window()->isVisible(); })) << "no tour window";
+
+    LiveAppCoordinatorServices services;
+    services.showFeatureCampaign(*pending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(intro.windowController(), nullptr) << "the introduction is stacked on the tour";
+
+    tour.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tour.window(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return intro.windowController() && intro.windowController()->window(); }))
+        << "the introduction did not follow the tour";
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(intro.windowController()->window()));
+    intro.windowController()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !intro.windowController();
+    }));
+    if (hadSeen)
+        UserDefaults::shared().set(seenKey, seen);
+    else
+        UserDefaults::shared().remove(seenKey);
 }

@@ -32,6 +32,24 @@ public:
         emit offeringChanged();
     }
 
+    // Like the portal: what is registered from now on waits for answer() before it is bound.
+    void setAnswersLater(bool later) { m_answersLater = later; }
+    // The desktop's answer for a registered id (bindingsChanged() follows).
+    void answer(uint32_t id, bool bound)
+    {
+        m_answers[id] = bound;
+        emit bindingsChanged();
+    }
+    std::optional<bool> isBound(uint32_t id) const override
+    {
+        if (!m_offers)
+            return false;
+        if (!m_answersLater)
+            return true;
+        const auto it = m_answers.find(id);
+        return it == m_answers.end() ? std::nullopt : std::optional(it->second);
+    }
+
     // Another program holds the combination from now on.
     void markTaken(Combination combination) { m_taken.insert(combination); }
     const std::map<uint32_t, Combination>& registered() const { return m_registered; }
@@ -43,4 +61,6 @@ private:
     std::map<uint32_t, Combination> m_registered;
     std::set<Combination> m_taken;
     bool m_offers = true;
+    bool m_answersLater = false;
+    std::map<uint32_t, bool> m_answers;
 };

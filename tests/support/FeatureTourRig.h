@@ -31,6 +31,7 @@ struct FeatureTourRig {
     std::optional<AppRelaunchError> relaunchError;
     int relaunches = 0;
     int dismissals = 0;
+    bool hasTray = true;
 
     explicit FeatureTourRig(UserDefaults& store) : defaults(store) {}
 
@@ -73,6 +74,8 @@ struct FeatureTourRig {
                 return {};
             },
             .onDismiss = [this] { ++dismissals; },
+            .hasTray = [this] { return hasTray; },
+            .commandFor = [](GlobalShortcutKind kind) { return QStringLiteral("dezavovuru --action=") + toRaw(kind).toString(); },
         };
     }
 };

@@ -1,5 +1,7 @@
 #include "App/Wiring/OnboardingWiring.h"
 
+#include "App/Actions.h"
+
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Features/Onboarding/VuroOnboardingView.h"
@@ -13,6 +15,8 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Styles/AppIcon.h"
+
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -34,6 +38,8 @@ VuroOnboardingWindowController& vuroOnboardingWindowControllerInstance()
                         .logger = DiagnosticLogger::shared(),
                         .relaunch = [] { return AppLanguageManager::shared().relaunchApplication(); },
                         .onDismiss = std::move(close),
+                        .hasTray = [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                        .commandFor = launchCommandFor,
                     },
                     AppLanguageManager::shared(), AppIcon::icon());
             },

@@ -4,6 +4,7 @@
 #include "Common/Components/AppToastView.h"
 #include "Common/Components/AppToastViewModel.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/WindowOpacity.h"
 
 #include <QCoreApplication>
 #include <QPropertyAnimation>
@@ -134,13 +135,13 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
         if (m_move)
             m_move->stop();
         m_panel->setGeometry(frame);
-        m_panel->setWindowOpacity(0);
+        WindowOpacity::set(*m_panel, 0);
         m_panel->show();
         m_panel->raise();
     }
     viewModel.update(presentation, wasVisible);
 
-    auto* fade = new QPropertyAnimation(m_panel.get(), "windowOpacity", this);
+    auto* fade = WindowOpacity::animation(m_panel.get(), this);
     fade->setDuration(m_timing.fade);
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
@@ -169,11 +170,11 @@ void AppToastManager::dismissIfNeeded(const QUuid& presentationID)
         return;
     if (m_fade)
         m_fade->stop();
-    auto* fade = new QPropertyAnimation(m_panel.get(), "windowOpacity", this);
+    auto* fade = WindowOpacity::animation(m_panel.get(), this);
     fade->setDuration(m_timing.fade);
     fade->setEndValue(0.0);
     const quint64 serial = m_presentationSerial;
-    connect(fade, &QPropertyAnimation::finished, this, [this, serial] {
+    connect(fade, &QAbstractAnimation::finished, this, [this, serial] {
         // Only when no toast was presented during the fade.
         if (serial == m_presentationSerial && m_panel)
             m_panel->hide();

@@ -15,6 +15,7 @@ struct AppToastPresentation;
 class AppToastView;
 class AppToastViewModel;
 class QPropertyAnimation;
+class QVariantAnimation;
 class QTimer;
 
 // The tone of a toast: its icon and icon colours.
@@ -103,7 +104,7 @@ private:
     AppToastPosition m_activePosition = AppToastPosition::bottomCenter;
     // Counts presentations, so that a fade-out finishing late hides only its own one.
     quint64 m_presentationSerial = 0;
-    QPointer<QPropertyAnimation> m_fade;
+    QPointer<QVariantAnimation> m_fade;
     QPointer<QPropertyAnimation> m_move;
     QRect m_frame;
 };

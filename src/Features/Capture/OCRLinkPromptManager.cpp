@@ -4,6 +4,7 @@
 #include "Features/Capture/OCRLinkPromptView.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/OverlayWindowState.h"
+#include "Platform/WindowOpacity.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Localization/Texts/OCR.h"
@@ -184,11 +185,11 @@ void OCRLinkPromptManager::show(const QList<QUrl>& links)
     view->winId();
     if (QWindow* window = view->windowHandle())
         OverlayWindowState::applyAllDesktopsAboveState(*window);
-    view->setWindowOpacity(0);
+    WindowOpacity::set(*view, 0);
     view->show();
     view->raise();
 
-    auto* fade = new QPropertyAnimation(view, "windowOpacity", view);
+    auto* fade = WindowOpacity::animation(view, view);
     fade->setDuration(m_deps.fadeMilliseconds);
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
@@ -255,9 +256,9 @@ void OCRLinkPromptManager::fadeOut(OCRLinkPromptView* view)
     m_fading.removeAll(nullptr);
     m_fading.append(view);
     // A fade-in still running would fight this one.
-    for (QPropertyAnimation* running : view->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly))
+    for (QVariantAnimation* running : view->findChildren<QVariantAnimation*>(Qt::FindDirectChildrenOnly))
         running->stop();
-    auto* fade = new QPropertyAnimation(view, "windowOpacity", view);
+    auto* fade = WindowOpacity::animation(view, view);
     fade->setDuration(m_deps.fadeMilliseconds);
     fade->setEndValue(0.0);
     connect(fade, &QPropertyAnimation::finished, view, [view] {

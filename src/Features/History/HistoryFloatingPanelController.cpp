@@ -5,6 +5,7 @@
 #include "Features/History/HistoryFloatingPanelGeometry.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/MotionPreference.h"
+#include "Platform/WindowOpacity.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -140,7 +141,7 @@ void HistoryFloatingPanelController::performShow(const Presentation& presentatio
     m_state = State::showing;
 
     const bool reduced = reduceMotion();
-    panel->setWindowOpacity(0);
+    WindowOpacity::set(*panel, 0);
     panel->setGeometry(reduced ? target : HistoryFloatingPanelGeometry::transitionFrame(QRectF(target), m_position, true).toRect());
     panel->show();
     panel->raise();

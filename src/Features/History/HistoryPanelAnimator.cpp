@@ -1,4 +1,5 @@
 #include "Features/History/HistoryPanelAnimator.h"
+#include "Platform/WindowOpacity.h"
 
 #include <QParallelAnimationGroup>
 #include <QPointer>
@@ -64,7 +65,7 @@ void QtHistoryPanelAnimator::animate(QWidget& window, const HistoryPanelAnimatio
     };
     if (animation.frame)
         add("geometry", *animation.frame);
-    if (animation.opacity)
+    if (animation.opacity && WindowOpacity::isSupported())
         add("windowOpacity", *animation.opacity);
     window.setProperty(kGroupProperty, QVariant::fromValue(group));
     QPointer<QWidget> target(&window);

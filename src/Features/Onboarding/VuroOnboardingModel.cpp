@@ -14,6 +14,7 @@ VuroOnboardingModel::VuroOnboardingModel(Dependencies dependencies, QObject* par
     connect(&m_d.capture, &ScreenCaptureManager::permissionStatusChanged, this, &VuroOnboardingModel::permissionPresentationChanged);
     connect(&m_d.capture, &ScreenCaptureManager::requiresRelaunchToActivateChanged, this,
             &VuroOnboardingModel::permissionPresentationChanged);
+    connect(&m_d.shortcuts, &KeyboardShortcutManager::registrationChanged, this, &VuroOnboardingModel::shortcutsChanged);
 }
 
 std::vector<VuroOnboardingModel::Feature> VuroOnboardingModel::features()
@@ -31,7 +32,7 @@ std::vector<VuroOnboardingModel::Feature> VuroOnboardingModel::features()
 std::optional<QStringList> VuroOnboardingModel::shortcutKeys(const KeyboardShortcutManager& shortcuts,
                                                              std::optional<GlobalShortcutKind> kind)
 {
-    if (!kind || !shortcuts.isShortcutEnabled(*kind))
+    if (!kind || !shortcuts.isShortcutEnabled(*kind) || !shortcuts.isHotKeyBound(*kind))
         return std::nullopt;
     const std::optional<ShortcutConfig> shortcut = shortcuts.shortcut(*kind);
     if (!shortcut)
@@ -42,6 +43,22 @@ std::optional<QStringList> VuroOnboardingModel::shortcutKeys(const KeyboardShort
 std::optional<QStringList> VuroOnboardingModel::shortcutKeys(std::optional<GlobalShortcutKind> kind) const
 {
     return shortcutKeys(m_d.shortcuts, kind);
+}
+
+std::optional<QString> VuroOnboardingModel::startCommand(std::optional<GlobalShortcutKind> kind) const
+{
+    const bool hasTray = !m_d.hasTray || m_d.hasTray();
+    if (!kind || !m_d.commandFor || (hasTray && m_d.shortcuts.desktopOffersHotKeys()) || shortcutKeys(kind))
+        return std::nullopt;
+    const QString command = m_d.commandFor(*kind);
+    return command.isEmpty() ? std::nullopt : std::optional(command);
+}
+
+QString VuroOnboardingModel::detail(const Feature& feature) const
+{
+    if (feature.id == u"menubar"_s && m_d.hasTray && !m_d.hasTray())
+        return L10n::Onboarding::completionNoTrayDetail();
+    return feature.detail;
 }
 
 VuroOnboardingModel::PermissionPresentation VuroOnboardingModel::permissionPresentation() const

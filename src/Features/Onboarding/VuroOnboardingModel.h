@@ -51,15 +51,26 @@ public:
         AppLanguageManager::Relauncher relaunch;
         // Closes the tour.
         std::function<void()> onDismiss;
+        // Whether the desktop shows the program's tray icon; unset: it does.
+        std::function<bool()> hasTray = {};
+        // The command line a user binds to a key to run a kind's action ("dezavovuru
+        // --action=captureArea"); unset or empty: none.
+        std::function<QString(GlobalShortcutKind)> commandFor = {};
     };
 
     explicit VuroOnboardingModel(Dependencies dependencies, QObject* parent = nullptr);
 
     // The four features, in display order, with their catalogue texts.
     static std::vector<Feature> features();
-    // The kind's key caps: none without a kind, when the kind is switched off or its shortcut cleared.
+    // The kind's key caps: none without a kind, when the kind is switched off or its shortcut
+    // cleared, and while the desktop has not bound it (a refused grab, a portal that binds none).
     static std::optional<QStringList> shortcutKeys(const KeyboardShortcutManager& shortcuts, std::optional<GlobalShortcutKind> kind);
     std::optional<QStringList> shortcutKeys(std::optional<GlobalShortcutKind> kind) const;
+    // Where the desktop has no tray or no global shortcuts, the command to bind in its keyboard
+    // settings for a feature whose key is not bound; nothing otherwise.
+    std::optional<QString> startCommand(std::optional<GlobalShortcutKind> kind) const;
+    // A feature's detail: the tray row says so on a desktop without a tray.
+    QString detail(const Feature& feature) const;
 
     PermissionPresentation permissionPresentation() const;
     // The row's button: what the presentation says for the state at this moment.
@@ -74,6 +85,8 @@ public:
 
 signals:
     void permissionPresentationChanged();
+    // What the desktop binds changed: shortcutKeys() and startCommand() may read otherwise.
+    void shortcutsChanged();
 
 private:
     Dependencies m_d;

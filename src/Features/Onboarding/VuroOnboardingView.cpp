@@ -185,15 +185,23 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(new Label(feature.title, systemFont(13, QFont::DemiBold), Colors::primary, row));
-        auto* detail = new Label(feature.detail, systemFont(12), Colors::tertiary, row);
+        auto* detail = new Label(m_model.detail(feature), systemFont(12), Colors::tertiary, row);
         detail->setWordWrap(true);
         texts->addWidget(detail);
+        // Where no key starts the feature: the command to bind in the desktop's keyboard settings.
+        QFont commandFont = systemFont(11);
+        commandFont.setStyleHint(QFont::Monospace);
+        commandFont.setFamily(u"monospace"_s);
+        auto* command = new Label({}, commandFont, Colors::secondary, row);
+        command->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        command->setVisible(false);
+        texts->addWidget(command);
         line->addLayout(texts, 1);
         line->addSpacing(12);
         auto* caps = new TourKeyCaps(row);
         caps->setVisible(false);
         line->addWidget(caps, 0, Qt::AlignVCenter);
-        m_features.push_back({feature.id, feature.shortcut, caps});
+        m_features.push_back({feature.id, feature.shortcut, caps, command});
         list->addWidget(row);
         card->rows << row;
     }
@@ -214,6 +222,7 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     returnKey->setContext(Qt::WindowShortcut);
     connect(returnKey, &QShortcut::activated, m_getStarted, &QAbstractButton::click);
 
+    connect(&m_model, &VuroOnboardingModel::shortcutsChanged, this, &VuroOnboardingView::refreshShortcuts);
     connect(&m_model, &VuroOnboardingModel::permissionPresentationChanged, this, [this] {
         const VuroOnboardingModel::PermissionPresentation p = m_model.permissionPresentation();
         m_permission->setDescription(p.description);
@@ -244,6 +253,25 @@ QStringList VuroOnboardingView::shownKeys(const QString& featureId) const
     return {};
 }
 
+QString VuroOnboardingView::shownCommand(const QString& featureId) const
+{
+    for (const FeatureKeys& feature : m_features)
+        if (feature.id == featureId && !feature.command->isHidden())
+            return static_cast<const QLabel*>(feature.command)->text();
+    return {};
+}
+
+void VuroOnboardingView::refreshShortcuts()
+{
+    for (const FeatureKeys& feature : m_features) {
+        static_cast<TourKeyCaps*>(feature.caps)->setKeys(m_model.shortcutKeys(feature.kind).value_or(QStringList()));
+        const std::optional<QString> command = m_model.startCommand(feature.kind);
+        auto* label = static_cast<QLabel*>(feature.command);
+        label->setText(command.value_or(QString()));
+        label->setVisible(command.has_value());
+    }
+}
+
 void VuroOnboardingView::refreshPermission()
 {
     m_model.refreshPermission();
@@ -252,9 +280,8 @@ void VuroOnboardingView::refreshPermission()
 void VuroOnboardingView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The shortcuts are read anew at each showing; the manager is not followed.
-    for (const FeatureKeys& feature : m_features)
-        static_cast<TourKeyCaps*>(feature.caps)->setKeys(m_model.shortcutKeys(feature.kind).value_or(QStringList()));
+    // Read anew at each showing, and whenever the desktop's answer for the hot keys changes.
+    refreshShortcuts();
     refreshPermission();
 }
 

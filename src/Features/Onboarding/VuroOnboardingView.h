@@ -38,6 +38,8 @@ public:
     QWidget* column() const { return m_column; }
     // The key caps of a feature row, by feature id; empty when the row shows none.
     QStringList shownKeys(const QString& featureId) const;
+    // The command a feature row shows in place of keys, by feature id; empty when it shows none.
+    QString shownCommand(const QString& featureId) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,6 +49,7 @@ protected:
 
 private:
     void refreshPermission();
+    void refreshShortcuts();
     void layoutColumn();
 
     VuroOnboardingModel& m_model;
@@ -60,6 +63,7 @@ private:
         QString id;
         std::optional<GlobalShortcutKind> kind;
         QWidget* caps;
+        QWidget* command;
     };
     std::vector<FeatureKeys> m_features;
 };

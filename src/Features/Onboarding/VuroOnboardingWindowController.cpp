@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowOpacity.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"
@@ -80,7 +81,7 @@ void VuroOnboardingWindowController::show()
         window->activateWindow();
     } else {
         window->setGeometry(preferredFrame(visibleFrame(window->screen())));
-        window->setWindowOpacity(m_d.motion.reduceMotion() ? 1.0 : 0.0);
+        WindowOpacity::set(*window, m_d.motion.reduceMotion() ? 1.0 : 0.0);
         window->show();
         window->raise();
         window->activateWindow();
@@ -127,14 +128,14 @@ QWidget* VuroOnboardingWindowController::makeWindow()
 void VuroOnboardingWindowController::presentAnimated(QWidget* window)
 {
     if (m_d.motion.reduceMotion()) {
-        window->setWindowOpacity(1.0);
+        WindowOpacity::set(*window, 1.0);
         return;
     }
     m_isPresenting = true;
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.22, 0.9), QPointF(0.24, 1.0), QPointF(1, 1));
     fade(window, presentDurationMs, curve, 1.0, [this](QWidget* shown) {
-        shown->setWindowOpacity(1.0);
+        WindowOpacity::set(*shown, 1.0);
         m_isPresenting = false;
     });
 }
@@ -150,7 +151,7 @@ void VuroOnboardingWindowController::fade(QWidget* window, int durationMs, const
     QPointer<QWidget> target(window);
     connect(animation, &QVariantAnimation::valueChanged, window, [target](const QVariant& value) {
         if (target)
-            target->setWindowOpacity(value.toDouble());
+            WindowOpacity::set(*target, value.toDouble());
     });
     connect(animation, &QVariantAnimation::finished, this, [target, done = std::move(done)] {
         if (target)
@@ -179,7 +180,7 @@ void VuroOnboardingWindowController::dismissAnimated(QWidget* window)
     m_isDismissing = true;
     fade(window, dismissDurationMs, QEasingCurve(QEasingCurve::InQuad), 0.0, [](QWidget* faded) {
         faded->close();
-        faded->setWindowOpacity(1.0);
+        WindowOpacity::set(*faded, 1.0);
     });
 }
 
@@ -211,4 +212,5 @@ void VuroOnboardingWindowController::windowWillClose(QWidget* window)
     window->deleteLater();
     if (onClose)
         onClose();
+    emit closed();
 }

@@ -53,7 +53,7 @@ public:
     // Fades the window out (closes it at once under reduce motion); nothing without a window or
     // while it fades out.
     void close();
-    // Called after the window has closed.
+    // Called after the window has closed, before closed().
     std::function<void()> onClose;
 
     QWidget* window() const { return m_window; }
@@ -64,6 +64,10 @@ public:
     static QRect visibleFrame(const QScreen* screen);
     // At most 600 x 720, 16 points inside each edge of `visible`, centred in it; 1 where less is left.
     static QRect preferredFrame(QRect visible);
+
+signals:
+    // The window has closed (after onClose).
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "Features/QuickAccess/QuickAccessPanel.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/MotionPreference.h"
+#include "Platform/WindowOpacity.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ScreenUtility.h"
 
@@ -18,10 +19,12 @@ namespace {
 
 constexpr int kFallbackSlackMs = 500;
 
-QPropertyAnimation* propertyAnimation(QObject* target, const QByteArray& property, const QVariant& to,
-                                      const QuickAccessPanelGeometry::Transition& timing, QObject* parent)
+QVariantAnimation* propertyAnimation(QWidget* target, const QByteArray& property, const QVariant& to,
+                                     const QuickAccessPanelGeometry::Transition& timing, QObject* parent)
 {
-    auto* animation = new QPropertyAnimation(target, property, parent);
+    // The window's opacity only where the platform applies it.
+    QVariantAnimation* animation = property == "windowOpacity" ? WindowOpacity::animation(target, parent)
+                                                               : new QPropertyAnimation(target, property, parent);
     animation->setEndValue(to);
     animation->setDuration(timing.durationMs);
     animation->setEasingCurve(timing.curve);
@@ -142,7 +145,7 @@ void QuickAccessPanelController::slideIn(const QuickAccessPanelScreen& screen, Q
     const auto place = placementOn(screen, size);
     const auto timing = QuickAccessPanelGeometry::transition(QuickAccessPanelGeometry::Movement::show, false);
     m_panel->setGeometry(place.offscreen.toRect());
-    m_panel->setWindowOpacity(1);
+    WindowOpacity::set(*m_panel, 1);
     m_panel->show();
     m_panel->raise();
     auto* slide = propertyAnimation(m_panel, "pos", place.target.toRect().topLeft(), timing, m_panel);
@@ -195,7 +198,7 @@ void QuickAccessPanelController::show(QSizeF size, int visibleItemCount, double 
     m_panel->updatePassthroughRegion(m_visibleItemCount, m_overlayScale);
     if (reduceMotion()) {
         const auto timing = QuickAccessPanelGeometry::transition(QuickAccessPanelGeometry::Movement::show, true);
-        m_panel->setWindowOpacity(0);
+        WindowOpacity::set(*m_panel, 0);
         m_panel->show();
         m_panel->raise();
         propertyAnimation(m_panel, "windowOpacity", 1.0, timing, m_panel)->start(QAbstractAnimation::DeleteWhenStopped);

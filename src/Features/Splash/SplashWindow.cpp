@@ -1,4 +1,5 @@
 #include "Features/Splash/SplashWindow.h"
+#include "Platform/WindowOpacity.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -14,7 +15,7 @@ SplashWindow::SplashWindow(const QRect& visibleFrame) : QWidget(nullptr, Qt::Win
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(kMinimumSize);
     setFocusPolicy(Qt::StrongFocus);
-    setWindowOpacity(0);
+    WindowOpacity::set(*this, 0);
     QRect frame(QPoint(), contentSize(visibleFrame.size()).expandedTo(kMinimumSize));
     frame.moveCenter(visibleFrame.center());
     setGeometry(frame);

@@ -5,6 +5,7 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/DelayScheduler.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowOpacity.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -110,7 +111,7 @@ void SplashWindowPresenter::dismiss()
         return;
     m_d.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::ui, u"Splash window dismiss requested"_s);
     SplashWindow* window = m_window.data();
-    QPropertyAnimation* fade = startFade(window, 0.0, kFadeOutDuration, QEasingCurve::InCubic);
+    QVariantAnimation* fade = startFade(window, 0.0, kFadeOutDuration, QEasingCurve::InCubic);
     QPointer<SplashWindowPresenter> self(this);
     connect(fade, &QPropertyAnimation::finished, window, [self, window] {
         window->hide();
@@ -124,13 +125,13 @@ void SplashWindowPresenter::dismiss()
     });
 }
 
-QPropertyAnimation* SplashWindowPresenter::startFade(SplashWindow* window, double opacity, std::chrono::milliseconds duration,
+QVariantAnimation* SplashWindowPresenter::startFade(SplashWindow* window, double opacity, std::chrono::milliseconds duration,
                                                      QEasingCurve::Type curve)
 {
     // A fade still running (the fade-in when the content ends early) gives way to the new one.
     if (m_fade)
         m_fade->stop();
-    auto* fade = new QPropertyAnimation(window, "windowOpacity", window);
+    auto* fade = WindowOpacity::animation(window, window);
     fade->setDuration(int(duration.count()));
     fade->setEndValue(opacity);
     fade->setEasingCurve(curve);

@@ -14,8 +14,8 @@
 class ApplicationActivation;
 class DelayScheduler;
 class DiagnosticLogger;
-class QPropertyAnimation;
 class QRect;
+class QVariantAnimation;
 class QWidget;
 class QWindow;
 class SplashWindow;
@@ -75,10 +75,10 @@ private:
     void animateIn();
     void windowWillClose(SplashWindow* window);
     void revertActivationPolicy(const SplashWindow* excluding);
-    QPropertyAnimation* startFade(SplashWindow* window, double opacity, std::chrono::milliseconds duration,
+    QVariantAnimation* startFade(SplashWindow* window, double opacity, std::chrono::milliseconds duration,
                                   QEasingCurve::Type curve);
 
     Dependencies m_d;
     QPointer<SplashWindow> m_window;
-    QPointer<QPropertyAnimation> m_fade;
+    QPointer<QVariantAnimation> m_fade;
 };

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +65,15 @@ KeyboardShortcutManager::KeyboardShortcutManager(UserDefaults& defaults, HotKeyR
       m_logger(logger),
       m_isRecordingSessionActive(std::move(isRecordingSessionActive))
 {
-    connect(&m_registrar, &HotKeyRegistrar::offeringChanged, this, &KeyboardShortcutManager::registrationChanged);
+    // The desktop answers for its hot keys later (the portal): the audit is written again with
+    // what it really bound.
+    const auto answered = [this] {
+        if (!m_lastAudit.isEmpty())
+            logRegistrationAudit(true);
+        emit registrationChanged();
+    };
+    connect(&m_registrar, &HotKeyRegistrar::offeringChanged, this, answered);
+    connect(&m_registrar, &HotKeyRegistrar::bindingsChanged, this, answered);
     for (const auto& info : kGlobalShortcutKinds)
         m_shortcuts[index(info.kind)] = info.factoryShortcut;
     loadShortcuts();
@@ -343,7 +352,7 @@ std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcu
     return ShortcutConfig{stored->keyCode, stored->modifiers};
 }
 
-void KeyboardShortcutManager::logRegistrationAudit()
+void KeyboardShortcutManager::logRegistrationAudit(bool onlyWhenChanged)
 {
     QStringList items;
     for (const auto& info : kGlobalShortcutKinds) {
@@ -359,16 +368,38 @@ void KeyboardShortcutManager::logRegistrationAudit()
                 item += u"[session-gated]"_s;
             else if (config.modifiers & ShortcutConfig::fnMask)
                 item += u"[fn-monitor]"_s;
-            else if (config.modifiers != 0)
-                item += u"[registered]"_s;
-            else
+            else if (config.modifiers == 0)
                 item += u"[skipped:no-modifier]"_s;
+            else
+                item += u'[' + hotKeyState(hotkeyID(info.kind), config) + u']';
         }
         items << item;
     }
-    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
-                 u"Shortcut registration audit (session "_s + (sessionActive() ? u"active"_s : u"idle"_s) + u"): "_s
-                     + items.join(u", "_s));
+    const QString audit = u"Shortcut registration audit (session "_s + (sessionActive() ? u"active"_s : u"idle"_s) + u"): "_s
+        + items.join(u", "_s);
+    // A later answer of the desktop that changes nothing is not written again.
+    if (audit == std::exchange(m_lastAudit, audit) && onlyWhenChanged)
+        return;
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, audit);
+}
+
+QString KeyboardShortcutManager::hotKeyState(uint32_t hotkeyID, const ShortcutConfig& config) const
+{
+    if (m_registered.contains(hotkeyID)) {
+        const std::optional<bool> bound = m_registrar.isBound(hotkeyID);
+        return !bound ? u"pending"_s : *bound ? u"registered"_s : u"not-bound"_s;
+    }
+    if (m_refused.contains(hotkeyID))
+        return u"refused"_s;
+    if (std::ranges::find(m_yielded, config) != m_yielded.end())
+        return u"yielded"_s;
+    return u"failed"_s;
+}
+
+bool KeyboardShortcutManager::isHotKeyBound(GlobalShortcutKind kind) const
+{
+    const uint32_t id = hotkeyID(kind);
+    return m_registered.contains(id) && m_registrar.isBound(id) == true;
 }
 
 // --- Dispatch

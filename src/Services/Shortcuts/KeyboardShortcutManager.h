@@ -124,6 +124,9 @@ public:
     // Whether the desktop lets programs set system-wide hot keys at all (a Wayland desktop whose
     // portal has no global shortcuts does not); registrationChanged() follows a change.
     bool desktopOffersHotKeys() const;
+    // The kind's own hot key is held and the desktop has bound it: pressing it runs the action.
+    // False while the desktop has not answered; registrationChanged() follows its answer.
+    bool isHotKeyBound(GlobalShortcutKind kind) const;
     // The hot-key id of a kind's own shortcut.
     static uint32_t hotkeyID(GlobalShortcutKind kind);
 
@@ -219,7 +222,10 @@ private:
                                          std::optional<ShortcutConfig> config, uint32_t hotkeyID);
     void registerHotKey(QStringView name, const ShortcutConfig& config, uint32_t hotkeyID);
     std::optional<ShortcutConfig> overlayIndependentShortcut(SelectionMode mode) const;
-    void logRegistrationAudit();
+    // `onlyWhenChanged`: nothing when the audit reads as the last one written.
+    void logRegistrationAudit(bool onlyWhenChanged = false);
+    // What became of a hot key of the last pass: registered, pending, not-bound, refused, yielded, failed.
+    QString hotKeyState(uint32_t hotkeyID, const ShortcutConfig& config) const;
 
     UserDefaults& m_defaults;
     HotKeyRegistrar& m_registrar;
@@ -237,6 +243,7 @@ private:
     std::optional<bool> m_lastSessionActivity;
     std::set<uint32_t> m_registered;
     std::set<uint32_t> m_refused;
+    QString m_lastAudit;
     std::vector<FnBinding> m_fnBindings;
     std::vector<ShortcutConfig> m_yielded;
 };

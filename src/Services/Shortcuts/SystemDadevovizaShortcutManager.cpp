@@ -7,6 +7,7 @@
 #include "Shared/Localization/Texts/SystemShortcuts.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +85,10 @@ std::optional<SystemShortcutSnapshot> SystemDadevovizaShortcutManager::readHotke
 void SystemDadevovizaShortcutManager::logReading(const std::optional<SystemShortcutSnapshot>& snapshot) const
 {
     if (!snapshot) {
-        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,
-                          u"All methods failed to read com.apple.symbolichotkeys"_s);
+        // A desktop without such settings (sway, X11 window managers) is no fault: said once.
+        if (!std::exchange(m_toldUnreadable, true))
+            m_deps.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::action,
+                              u"No desktop screenshot shortcut settings to read: no clash assumed"_s);
         return;
     }
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
@@ -132,11 +135,8 @@ bool SystemDadevovizaShortcutManager::hasConflictingSystemShortcuts(const std::o
             return true;
         }
     }
-    if (!snapshot) {
-        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,
-                          u"Cannot read com.apple.symbolichotkeys — assuming no conflicts"_s);
+    if (!snapshot)
         return false;
-    }
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"No conflicting system screenshot shortcuts detected"_s);
     return false;
 }

@@ -68,4 +68,5 @@ private:
                                                 const SystemShortcutSnapshot& snapshot) const;
 
     Dependencies m_deps;
+    mutable bool m_toldUnreadable = false;
 };

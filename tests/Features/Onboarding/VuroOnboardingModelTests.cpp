@@ -171,3 +171,61 @@ TEST(VuroOnboardingModel, GetStartedRecordsCompletionEvenWithoutThePermission)
     EXPECT_EQ(defaults.boolValue(u"onboardingCompleted"_s), true);
     EXPECT_EQ(rig.dismissals, 1);
 }
+
+// The tour names no key the desktop has not bound: where it has no tray or no global shortcuts
+// (sway: no tray, a portal without them) the rows say which command to bind instead, and the tray
+// row says there is none; with a tray and working hot keys the texts stay as they are.
+TEST(VuroOnboardingModel, WithoutATrayOrHotKeysTheTourNamesCommands)
+{
+    namespace O = L10n::Onboarding;
+    using K = GlobalShortcutKind;
+    const struct {
+        const char* name;
+        bool tray;
+        bool hotKeys;
+        std::optional<QStringList> areaKeys;
+        std::optional<QString> areaCommand;
+        QString trayDetail;
+    } cases[] = {
+        {"a tray and hot keys", true, true, ShortcutConfig::defaultArea.displayParts(), std::nullopt, O::completionMenubarHubDetail()},
+        {"no tray, hot keys", false, true, ShortcutConfig::defaultArea.displayParts(), std::nullopt, O::completionNoTrayDetail()},
+        {"a tray, no hot keys", true, false, std::nullopt, u"dezavovuru --action=area"_s, O::completionMenubarHubDetail()},
+        {"neither", false, false, std::nullopt, u"dezavovuru --action=area"_s, O::completionNoTrayDetail()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults defaults{QString()};
+        FeatureTourRig rig(defaults);
+        rig.hasTray = c.tray;
+        rig.registrar.setOffersHotKeys(c.hotKeys);
+        rig.make();
+        VuroOnboardingModel model(rig.dependencies());
+        EXPECT_EQ(model.shortcutKeys(K::area), c.areaKeys);
+        EXPECT_EQ(model.startCommand(K::area), c.areaCommand);
+        // A kind with a bound key names no command; the tray row has neither.
+        EXPECT_EQ(model.startCommand(std::nullopt), std::nullopt);
+        const auto features = VuroOnboardingModel::features();
+        EXPECT_EQ(model.detail(features[3]), c.trayDetail);
+        EXPECT_EQ(model.detail(features[0]), features[0].detail);
+    }
+}
+
+// A portal answers for its hot keys after the tour is up: no key is shown before it binds one,
+// and the tour hears of the answer.
+TEST(VuroOnboardingModel, KeysShowOnceTheDesktopBindsThem)
+{
+    using K = GlobalShortcutKind;
+    UserDefaults defaults{QString()};
+    FeatureTourRig rig(defaults);
+    rig.hasTray = false;
+    rig.registrar.setAnswersLater(true);
+    rig.make();
+    VuroOnboardingModel model(rig.dependencies());
+    QSignalSpy changed(&model, &VuroOnboardingModel::shortcutsChanged);
+    EXPECT_EQ(model.shortcutKeys(K::area), std::nullopt);
+    EXPECT_EQ(model.startCommand(K::area), u"dezavovuru --action=area"_s);
+    rig.registrar.answer(KeyboardShortcutManager::hotkeyID(K::area), true);
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_EQ(model.shortcutKeys(K::area), ShortcutConfig::defaultArea.displayParts());
+    EXPECT_EQ(model.startCommand(K::area), std::nullopt);
+}

@@ -280,6 +280,35 @@ TEST_F(ShortcutManagerTest, AuditTags)
     EXPECT_FALSE(manager.hasFnBoundShortcuts());
 }
 
+// The audit says "registered" only for what the desktop binds: a key refused at once says so, and
+// where the desktop answers later (the portal) the audit is written again with its answer.
+TEST_F(ShortcutManagerTest, TheAuditFollowsWhatTheDesktopReallyBinds)
+{
+    registrar.markTaken({0, 0x300});  // area's Ctrl+Shift+A
+    registrar.setAnswersLater(true);
+    M& manager = start();
+    EXPECT_TRUE(lastAudit().contains(u", area=Ctrl+Shift+A[refused], "_s)) << lastAudit();
+    EXPECT_TRUE(lastAudit().contains(u", recording=Shift+Alt+R[pending], "_s)) << lastAudit();
+    EXPECT_FALSE(manager.isHotKeyBound(K::recording));
+
+    const qsizetype audits = logLinesWith(u"Shortcut registration audit"_s).size();
+    registrar.answer(M::recordingHotkeyID, false);
+    EXPECT_TRUE(lastAudit().contains(u", recording=Shift+Alt+R[not-bound], "_s)) << lastAudit();
+    EXPECT_FALSE(manager.isHotKeyBound(K::recording));
+    registrar.answer(M::recordingHotkeyID, true);
+    EXPECT_TRUE(lastAudit().contains(u", recording=Shift+Alt+R[registered], "_s)) << lastAudit();
+    EXPECT_TRUE(manager.isHotKeyBound(K::recording));
+    EXPECT_FALSE(manager.isHotKeyBound(K::area));
+    // An answer that changes nothing writes nothing.
+    registrar.answer(M::recordingHotkeyID, true);
+    EXPECT_EQ(logLinesWith(u"Shortcut registration audit"_s).size(), audits + 2);
+
+    // A desktop found to have no global shortcuts binds none of them.
+    registrar.setOffersHotKeys(false);
+    EXPECT_TRUE(lastAudit().contains(u", recording=Shift+Alt+R[not-bound], "_s)) << lastAudit();
+    EXPECT_FALSE(lastAudit().contains(u"[registered]"_s)) << lastAudit();
+}
+
 TEST_F(ShortcutManagerTest, RecordingControlsOnlyDuringASession)
 {
     M& manager = start();

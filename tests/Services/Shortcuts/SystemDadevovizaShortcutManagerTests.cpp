@@ -131,8 +131,12 @@ TEST_F(SystemShortcutCheckTest, UnreadableSettingsMeanNoClash)
     system.reset();
     EXPECT_FALSE(check().hasConflictingSystemShortcuts());
     EXPECT_TRUE(check().conflictDescriptions(K::fullscreen, kCommandShift3).isEmpty());
-    EXPECT_TRUE(logged(u"All methods failed to read com.apple.symbolichotkeys"_s));
-    EXPECT_TRUE(logged(u"Cannot read com.apple.symbolichotkeys — assuming no conflicts"_s));
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts());
+    // A desktop without such settings (sway) is said once, at debug level, however often it is asked.
+    const QStringList lines = logger.lines();
+    EXPECT_EQ(lines.filter(u"No desktop screenshot shortcut settings to read"_s).size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(u"[DBG]"_s).filter(u"No desktop screenshot shortcut settings"_s).size(), 1);
+    EXPECT_TRUE(lines.filter(u"[WRN]"_s).isEmpty()) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(SystemShortcutCheckTest, AGrabAnotherProgramHoldsIsAClash)
@@ -188,6 +192,6 @@ TEST_F(SystemShortcutCheckTest, TheReadingAndTheComparisonCanRunApart)
     EXPECT_TRUE(logged(u"Read 1 symbolic hotkeys via gsettings"_s));
 
     EXPECT_FALSE(check().hasConflictingSystemShortcuts(std::nullopt));
-    EXPECT_TRUE(logged(u"Cannot read com.apple.symbolichotkeys — assuming no conflicts"_s));
+    EXPECT_TRUE(logged(u"No desktop screenshot shortcut settings to read: no clash assumed"_s));
     EXPECT_EQ(check().hasConflictingSystemShortcuts(), check().hasConflictingSystemShortcuts(check().readSystemShortcuts()));
 }

@@ -12,6 +12,7 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowOpacity.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -507,7 +508,7 @@ void AnnotateWindowController::forceClose(const void*)
     m_state->setHasUnsavedChanges(false);
     if (!m_window)
         return;
-    m_window->setWindowOpacity(0);
+    WindowOpacity::set(*m_window, 0);
     if (m_quickAccessItemId && m_deps.quickAccess.setWindowOpen)
         m_deps.quickAccess.setWindowOpen(*m_quickAccessItemId, false);
     m_window->closeNow();

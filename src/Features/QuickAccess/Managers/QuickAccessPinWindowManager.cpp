@@ -3,6 +3,7 @@
 #include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
 #include "Platform/ScreenTopology.h"
+#include "Platform/WindowOpacity.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ QScreen* QuickAccessPinWindowController::screen() const
 
 void QuickAccessPinWindowController::show()
 {
-    m_window->setWindowOpacity(1.0);
+    WindowOpacity::set(*m_window, 1.0);
     orderFront();
 }
 

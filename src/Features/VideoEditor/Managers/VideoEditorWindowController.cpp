@@ -10,6 +10,7 @@
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
+#include "Platform/WindowOpacity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -262,7 +263,7 @@ void VideoEditorWindowController::forceClose()
 
 void VideoEditorWindowController::onWindowWillClose()
 {
-    m_window->setWindowOpacity(0);
+    WindowOpacity::set(*m_window, 0);
     if (m_quickAccessItemID && m_deps.quickAccess.setWindowOpen)
         m_deps.quickAccess.setWindowOpen(*m_quickAccessItemID, false);
     emit windowWillClose();

@@ -60,6 +60,12 @@ constexpr Entry kMenu[] = {
     {"updateCheckFailed", QT_TRANSLATE_NOOP3("Menubar", "menu.update-check-failed",
          "Software update: the check the user asked for failed. %@ is the reason."),
         u"The update check failed: %@", "@"},
+    {"noTrayHotKeys", QT_TRANSLATE_NOOP3("Menubar", "menu.no-tray-hot-keys",
+         "Notice at start on a desktop without a tray, when the program's global shortcuts work"),
+        u"No tray found on this desktop: Dezavovuru V runs from its hot keys"},
+    {"noTrayCommands", QT_TRANSLATE_NOOP3("Menubar", "menu.no-tray-commands",
+         "Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key."),
+        u"No tray found on this desktop: bind commands such as %@ to keys in the desktop's keyboard settings (Settings → Shortcuts lists them all)", "@"},
 };
 
 constexpr Area kMenubarAreas[] = {
@@ -85,6 +91,7 @@ DZ_L10N_TEXT(Menu, kMenu, checkingForUpdates)
 DZ_L10N_TEXT(Menu, kMenu, updatesNotChecked)
 DZ_L10N_TEXT(Menu, kMenu, openReleasePage)
 DZ_L10N_TEXT(Menu, kMenu, updateLater)
+DZ_L10N_TEXT(Menu, kMenu, noTrayHotKeys)
 
 QString Menu::stopRecording(const QString& duration)
 {
@@ -109,6 +116,11 @@ QString Menu::updateAvailableDetail(const QString& currentVersion)
 QString Menu::updateCheckFailed(const QString& reason)
 {
     DZ_L10N_FORMAT(kMenu, updateCheckFailed, reason);
+}
+
+QString Menu::noTrayCommands(const QString& command)
+{
+    DZ_L10N_FORMAT(kMenu, noTrayCommands, command);
 }
 
 } // namespace L10n

@@ -117,6 +117,9 @@ constexpr Entry kOnboarding[] = {
          "Onboarding window: title and detail of its four capability cards (area capture, screen recording, text "
          "recognition, menu-bar hub)"),
         u"Access recent captures, history, hotkeys, and preferences."},
+    {"completionNoTrayDetail", QT_TRANSLATE_NOOP3("Onboarding", "onboarding.completion.no-tray-detail",
+         "Onboarding window: detail of the menu-bar hub card on a desktop without a tray"),
+        u"This desktop has no tray: start captures with the keys or commands shown here; bind a command to a key in the desktop's own keyboard settings."},
 };
 
 constexpr Area kOnboardingAreas[] = {
@@ -164,5 +167,6 @@ DZ_L10N_TEXT(Onboarding, kOnboarding, completionOcrTitle)
 DZ_L10N_TEXT(Onboarding, kOnboarding, completionOcrDetail)
 DZ_L10N_TEXT(Onboarding, kOnboarding, completionMenubarHubTitle)
 DZ_L10N_TEXT(Onboarding, kOnboarding, completionMenubarHubDetail)
+DZ_L10N_TEXT(Onboarding, kOnboarding, completionNoTrayDetail)
 
 } // namespace L10n

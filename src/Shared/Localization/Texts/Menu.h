@@ -24,4 +24,8 @@ QString updateAvailableDetail(const QString& currentVersion);
 QString openReleasePage();
 QString updateLater();
 QString updateCheckFailed(const QString& reason);
+
+// The start's notice on a desktop without a tray: with working hot keys, or naming a command to bind.
+QString noTrayHotKeys();
+QString noTrayCommands(const QString& command);
 } // namespace L10n::Menu

@@ -33,4 +33,5 @@ QString completionOcrTitle();
 QString completionOcrDetail();
 QString completionMenubarHubTitle();
 QString completionMenubarHubDetail();
+QString completionNoTrayDetail();
 } // namespace L10n::Onboarding
