@@ -843,8 +843,8 @@ TEST(DezavovuruEndToEnd, AConfigurationFileThatIsNoRegularFileStillStartsAndSays
     QFile::remove(configuration);
 }
 
-// The first start shows the pending feature introduction in a 320 x 420 card of its own and counts
-// it as shown; the next start shows none.
+// The first start past the tour shows the pending feature introduction in a 320 x 420 card of its
+// own and counts it as shown; the next start shows none.
 TEST(DezavovuruEndToEnd, TheFirstStartShowsTheFeatureIntroductionOnce)
 {
     ProgramSession session;
@@ -853,6 +853,8 @@ TEST(DezavovuruEndToEnd, TheFirstStartShowsTheFeatureIntroductionOnce)
     const QStringList bundled = bundledCampaignIds();
     ASSERT_FALSE(bundled.isEmpty());
     UserDefaults(session.home.paths().userDefaultsFile()).remove(QString(FeatureIntroTracker::storageKey));
+    // The introduction waits for a welcome window to close: past the tour, none shows.
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
 
     const auto card = [](QRect r, bool) { return r.size() == QSize(320, 420); };
     for (int run = 0; run < 2; ++run) {
