@@ -28,9 +28,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Queue depths: a few frames (a 4K frame is 12 MB in 4:2:0), about two seconds of 10 ms sound blocks.
-constexpr int kMovieVideoQueueDepth = 8;
+// Queue depths: a second of frames and at least 8, so an encoder held up for a moment catches up
+// instead of losing frames (x264 faulting in its pictures over the first second of a 4K
+// recording, its threads waiting for the cores of a busy machine); a 4K frame is 12 MB in 4:2:0,
+// made only while the queue backs up. About two seconds of 10 ms sound blocks.
+constexpr int kMovieVideoQueueMinimum = 8;
 constexpr int kMovieAudioQueueDepth = 200;
+
+int movieVideoQueueDepth(int framesPerSecond)
+{
+    return std::max(kMovieVideoQueueMinimum, framesPerSecond);
+}
+
 // Sound whose stamp strays further than this from where the track has got to is realigned:
 // silence fills a gap, an overlap is cut. Below one frame of 60 fps video.
 constexpr int64_t kMovieAudioDriftNs = 15'000'000;
@@ -264,6 +273,7 @@ public:
         m_video.contentWidth = settings.width;
         m_video.contentHeight = settings.height;
         m_video.framesPerSecond = settings.framesPerSecond;
+        m_videoQueueDepth = movieVideoQueueDepth(settings.framesPerSecond);
         m_video.source = m_api.av_frame_alloc();
         m_video.surface = m_api.av_frame_alloc();
         if (!m_video.source || !m_video.surface)
@@ -393,7 +403,7 @@ public:
     bool isReadyForVideo() const override
     {
         std::lock_guard lock(m_mutex);
-        return takesSamplesLocked() && m_queuedVideo < kMovieVideoQueueDepth;
+        return takesSamplesLocked() && m_queuedVideo < m_videoQueueDepth;
     }
 
     bool isReadyForAudio(int track) const override
@@ -412,7 +422,7 @@ public:
         MovieFrame spare{nullptr, {&m_api}};
         {
             std::lock_guard lock(m_mutex);
-            if (!takesSamplesLocked() || m_queuedVideo >= kMovieVideoQueueDepth)
+            if (!takesSamplesLocked() || m_queuedVideo >= m_videoQueueDepth)
                 return false;
             ++m_queuedVideo;  // its place, held while it is converted
             ++m_convertingVideo;
@@ -1023,6 +1033,7 @@ private:
     std::deque<MovieWorkItem> m_queue;
     std::vector<MovieFrame> m_spareFrames;  // converted frames back from the encoder, for the next pictures
     int m_queuedVideo = 0;    // queued or being converted
+    int m_videoQueueDepth = kMovieVideoQueueMinimum;
     int m_convertingVideo = 0;
     std::vector<int> m_queuedAudio;
     Status m_status = Status::unknown;

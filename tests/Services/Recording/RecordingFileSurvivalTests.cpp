@@ -37,8 +37,8 @@ constexpr int kSurvivalFps = 30;
 // second) and the frames x264 holds for its look-ahead.
 constexpr double kSurvivalLoss = 1.0;
 // What a disk that fills up loses besides: the fragment it could not hold (a quarter of a second)
-// and the writer's queue (8 frames), taken before the failure was known.
-constexpr double kFullVolumeLoss = kSurvivalLoss + 0.25 + 8.0 / kSurvivalFps;
+// and the writer's queue (a second of frames), taken before the failure was known.
+constexpr double kFullVolumeLoss = kSurvivalLoss + 0.25 + 1.0;
 constexpr const char* kSurvivalChildVariable = "DZ_RECORDING_KILL_CHILD_FILE";
 
 // ffprobe's length of the file in seconds, and the video frames it decodes; none when it cannot
