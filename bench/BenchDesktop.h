@@ -146,11 +146,15 @@ public:
                    && benchWaitFor([&] { return process.waitForReadyRead(10) && process.canReadLine(); }, timeoutMs);
         };
 
-        // Xvfb writes the display number it took to standard output.
+        // Xvfb writes the display number it took to standard output: the first free one, or the
+        // one DZ_BENCH_DISPLAY names (":N").
         const QSize size = m_options.size;
-        m_x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp"), QStringLiteral("+extension"), QStringLiteral("RANDR")});
+        QStringList xArguments {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp"), QStringLiteral("+extension"), QStringLiteral("RANDR")};
+        if (const QString display = qEnvironmentVariable("DZ_BENCH_DISPLAY"); !display.isEmpty())
+            xArguments.prepend(display);
+        m_x.start(QStringLiteral("Xvfb"), xArguments);
         if (!firstLine(m_x, 15000))
             return QStringLiteral("Xvfb did not start");
         m_display = QStringLiteral(":") + QString::fromUtf8(m_x.readLine()).trimmed();
@@ -189,8 +193,11 @@ public:
         m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(m_bus.readLine()).trimmed());
 
         {
+            // Past the first-run windows: the tour done and the feature introduction seen (its card
+            // would stay up and be hidden around every capture).
             UserDefaults defaults(home + QStringLiteral("/.config/didorazozavoru/defaults.json"));
             defaults.set(QStringLiteral("onboardingCompleted"), true);
+            defaults.set(QStringLiteral("seenFeatureCampaigns"), QVariantList{QStringLiteral("smart_element_capture")});
             if (m_options.settings)
                 m_options.settings(defaults);
         }

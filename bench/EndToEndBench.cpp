@@ -24,11 +24,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +40,8 @@ using namespace Qt::StringLiterals;
 // alternating within each iteration, with scrot and maim writing the same screen to a file. Each
 // size runs on an X server of the bench's own, showing a desktop screenshot (the 1080p fixture,
 // mirrored tile by tile on larger screens, so no tile repeats the one beside it byte for byte).
-// Counters: the peers' times, our time over theirs, and the resident program's memory at start,
-// after the captures and after an idle pause.
+// Counters: the sides' median times, our median over theirs, and the resident program's memory at
+// start, after the captures and after an idle pause; each side's min/median/max is printed.
 namespace {
 
 constexpr int kCapturesForMemory = 20;
@@ -150,9 +152,23 @@ public:
 struct Peer {
     QString name;
     bool installed;
-    double total = 0;
-    int runs = 0;
+    std::vector<double> seconds;
 };
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// min/median/max of one side, in ms.
+void printSide(const QString& name, const std::vector<double>& seconds)
+{
+    std::printf("  %-10s min %7.1f  median %7.1f  max %7.1f ms  (%zu runs)\n", qPrintable(name),
+                *std::ranges::min_element(seconds) * 1000, median(seconds) * 1000, *std::ranges::max_element(seconds) * 1000,
+                seconds.size());
+}
 
 void endToEnd(benchmark::State& state)
 {
@@ -169,7 +185,7 @@ void endToEnd(benchmark::State& state)
             std::printf("%s is not installed: its side is skipped.\n", qPrintable(peer.name));
 
     const double rssStart = residentMiB(desk.programPid());
-    double ours = 0;
+    std::vector<double> ours;
     int captures = 0;
     int turn = 0;
     for (auto _ : state) {
@@ -178,10 +194,8 @@ void endToEnd(benchmark::State& state)
             for (Peer& peer : peers) {
                 if (!peer.installed)
                     continue;
-                if (const auto seconds = desk.capturePeer(peer.name)) {
-                    peer.total += *seconds;
-                    ++peer.runs;
-                }
+                if (const auto seconds = desk.capturePeer(peer.name))
+                    peer.seconds.push_back(*seconds);
             }
         };
         if (turn % 2 == 1)
@@ -192,7 +206,7 @@ void endToEnd(benchmark::State& state)
             return;
         }
         state.SetIterationTime(*seconds);
-        ours += *seconds;
+        ours.push_back(*seconds);
         ++captures;
         if (turn % 2 == 0)
             runPeers();
@@ -205,14 +219,19 @@ void endToEnd(benchmark::State& state)
     QThread::msleep(5000);
     const double rssIdle = residentMiB(desk.programPid());
 
-    const double mean = ours / std::max(1, turn);
-    state.counters["ours_s"] = mean;
+    // Medians: a run the shared machine stalled moves them least.
+    const double oursMedian = median(ours);
+    std::printf("%dx%d, %s:\n", size.width(), size.height(), state.range(2) ? "hot key" : "second start");
+    printSide(u"ours"_s, ours);
+    state.counters["ours_s"] = oursMedian;
     for (const Peer& peer : peers) {
-        if (peer.runs == 0)
+        if (peer.seconds.empty())
             continue;
-        const double theirs = peer.total / peer.runs;
+        const double theirs = median(peer.seconds);
+        printSide(peer.name, peer.seconds);
+        std::printf("  ours/%s (medians) %.2fx\n", qPrintable(peer.name), oursMedian / theirs);
         state.counters[(peer.name + u"_s"_s).toStdString()] = theirs;
-        state.counters[(u"ours_vs_"_s + peer.name).toStdString()] = mean / theirs;
+        state.counters[(u"ours_vs_"_s + peer.name).toStdString()] = oursMedian / theirs;
     }
     state.counters["rss_start_MiB"] = rssStart;
     state.counters["rss_after_MiB"] = rssAfter;

@@ -4,11 +4,19 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <string.h>
 #include <unistd.h>
 
 namespace LaunchExec {
+
+std::string executablePath()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    return length > 0 && size_t(length) < sizeof path ? std::string(path, size_t(length)) : std::string();
+}
 
 int become(const char* program, char** argv)
 {

@@ -19,7 +19,14 @@ ModuleBarcodeDetector::ModuleBarcodeDetector(Loader loader) : m_detector(std::mo
 
 ModuleBarcodeDetector::Loader ModuleBarcodeDetector::moduleLoader(const QString& folder)
 {
-    return [folder] { return PlatformModule::object<BarcodeDetector>(folder, u"dezavovuru-barcodes.so"_s, "dz_barcode_detector", u"detector"_s); };
+    return [folder] { return PlatformModule::object<BarcodeDetector>(folder, fileName.toString(), "dz_barcode_detector", u"detector"_s); };
+}
+
+std::expected<void, BarcodeDetectorError> ModuleBarcodeDetector::installed(const QString& folder)
+{
+    if (const auto present = PlatformModule::present(folder, fileName.toString()); !present)
+        return std::unexpected(BarcodeDetectorError{BarcodeDetectorErrorCode::notInstalled, present.error()});
+    return {};
 }
 
 std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError> ModuleBarcodeDetector::detectQRCodes(const QImage& image) const

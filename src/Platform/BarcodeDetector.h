@@ -53,8 +53,14 @@ public:
 
     explicit ModuleBarcodeDetector(Loader loader);
 
+    // The module's file, looked for in a folder.
+    static constexpr QStringView fileName = u"dezavovuru-barcodes.so";
+
     // The detector of dezavovuru-barcodes.so in `folder`.
     static Loader moduleLoader(const QString& folder);
+    // Whether the module is in `folder`, without loading it: `notInstalled`, saying why, when it
+    // is not there.
+    static std::expected<void, BarcodeDetectorError> installed(const QString& folder);
 
     std::expected<std::vector<QRCodeObservation>, BarcodeDetectorError> detectQRCodes(const QImage& image) const override;
     std::optional<QImage> makeQRCode(const QString& text, int moduleSize) const override;

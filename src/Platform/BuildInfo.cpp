@@ -1,8 +1,8 @@
 #include "Platform/BuildInfo.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStringList>
+#include "Platform/ProductionInstall.h"
+
+#include <QString>
 
 #ifndef DZ_VERSION
 #define DZ_VERSION "?"
@@ -56,11 +56,7 @@ QString buildType()
 
 bool isProductionInstall(const QString& buildType, const QString& installPrefix, const QString& executablePath)
 {
-    static const QStringList releaseTypes{QStringLiteral("release"), QStringLiteral("relwithdebinfo"), QStringLiteral("minsizerel")};
-    if (!releaseTypes.contains(buildType.toLower()) || installPrefix.isEmpty() || executablePath.isEmpty())
-        return false;
-    const QString bin = QDir::cleanPath(installPrefix + QStringLiteral("/bin"));
-    return QFileInfo(QDir::cleanPath(executablePath)).path() == bin;
+    return ProductionInstall::matches(buildType.toStdString(), installPrefix.toStdString(), executablePath.toStdString());
 }
 
 bool isProductionInstall(const QString& executablePath)

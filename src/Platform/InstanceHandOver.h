@@ -25,11 +25,11 @@ struct InstanceRequest {
 namespace InstanceHandOver {
 
 inline constexpr QLatin1StringView serviceName{LaunchNames::instanceServiceName, sizeof LaunchNames::instanceServiceName - 1};
-inline constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
-inline constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
+inline constexpr QLatin1StringView objectPath{LaunchNames::instanceObjectPath, sizeof LaunchNames::instanceObjectPath - 1};
+inline constexpr QLatin1StringView interfaceName{LaunchNames::applicationInterface, sizeof LaunchNames::applicationInterface - 1};
 
 // The action a production start asks the instance for when it is to make way.
-inline constexpr QLatin1StringView yieldActionName{"yield-to-production"};
+inline constexpr QLatin1StringView yieldActionName{LaunchNames::yieldActionName, sizeof LaunchNames::yieldActionName - 1};
 
 // What a start does about the instance it finds.
 enum class LaunchStep { becomeInstance, handOver };

@@ -16,8 +16,28 @@ ModuleTextRecognitionEngine::ModuleTextRecognitionEngine(Loader loader) : m_engi
 ModuleTextRecognitionEngine::Loader ModuleTextRecognitionEngine::moduleLoader(const QString& folder)
 {
     return [folder] {
-        return PlatformModule::object<TextRecognitionEngine>(folder, u"dezavovuru-textrecognition.so"_s, "dz_text_recognition_engine", u"engine"_s);
+        return PlatformModule::object<TextRecognitionEngine>(folder, fileName.toString(), "dz_text_recognition_engine", u"engine"_s);
     };
+}
+
+namespace {
+
+TextRecognitionFailure notInstalled(const QString& reason)
+{
+    return TextRecognitionFailure {
+        .domain = u"tesseract"_s,
+        .code = kNotInstalled,
+        .description = u"Text recognition is not installed: its module could not be loaded (%1)."_s.arg(reason),
+    };
+}
+
+} // namespace
+
+std::expected<void, TextRecognitionFailure> ModuleTextRecognitionEngine::installed(const QString& folder)
+{
+    if (const auto present = PlatformModule::present(folder, fileName.toString()); !present)
+        return std::unexpected(notInstalled(present.error()));
+    return {};
 }
 
 std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> ModuleTextRecognitionEngine::recognize(
@@ -25,11 +45,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> ModuleTextReco
 {
     const auto& loaded = m_engine.get();
     if (!loaded)
-        return std::unexpected(TextRecognitionFailure {
-            .domain = u"tesseract"_s,
-            .code = kNotInstalled,
-            .description = u"Text recognition is not installed: its module could not be loaded (%1)."_s.arg(loaded.error()),
-        });
+        return std::unexpected(notInstalled(loaded.error()));
     return (*loaded)->recognize(image, settings);
 }
 

@@ -13,8 +13,14 @@ public:
 
     explicit ModuleTextRecognitionEngine(Loader loader);
 
+    // The module's file, looked for in a folder.
+    static constexpr QStringView fileName = u"dezavovuru-textrecognition.so";
+
     // The engine of dezavovuru-textrecognition.so in `folder`.
     static Loader moduleLoader(const QString& folder);
+    // Whether the module is in `folder`, without loading it: the "not installed" failure a
+    // recognition would give when it is not there.
+    static std::expected<void, TextRecognitionFailure> installed(const QString& folder);
 
     std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> recognize(
         const QImage& image, const TextRecognitionSettings& settings) const override;

@@ -23,6 +23,14 @@ QString folder()
     return QFileInfo(u"/proc/self/exe"_s).canonicalFilePath().section(u'/', 0, -2);
 }
 
+std::expected<void, QString> present(const QString& folder, const QString& fileName)
+{
+    const QFileInfo file(QDir(folder).filePath(fileName));
+    if (!file.isFile() || !file.isReadable())
+        return std::unexpected(u"%1: no such readable file"_s.arg(file.filePath()));
+    return {};
+}
+
 std::expected<void*, QString> resolve(const QString& folder, const QString& fileName, const char* symbol)
 {
     const auto module = SharedLibrary::open(QFile::encodeName(QDir(folder).filePath(fileName)));

@@ -16,6 +16,10 @@ namespace PlatformModule {
 // (the program, or the platform's shared library in a build of shared modules).
 QString folder();
 
+// Whether the module `fileName` is in `folder`, a readable file; nothing is opened or loaded. The
+// error says which file is missing, as `resolve` would.
+std::expected<void, QString> present(const QString& folder, const QString& fileName);
+
 // The address of the C function `symbol` of the module `fileName` ("dezavovuru-textrecognition.so")
 // in `folder`, the module opened on the first call; any thread. The error says which file or
 // function is missing, and why.

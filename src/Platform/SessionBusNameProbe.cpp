@@ -24,15 +24,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Replies to Hello and NameHasOwner, and the NameAcquired signal between them, are a few hundred
-// bytes; anything far larger is not an answer this probe asked for.
+// Replies to Hello, NameHasOwner and the hand-over's calls, and the NameAcquired signal between
+// them, are a few hundred bytes; anything far larger is not an answer this probe asked for.
 constexpr std::size_t kMostMessageBytes = 64 * 1024;
 constexpr std::size_t kMostReadBytes = 1024 * 1024;
 
 constexpr uint32_t kHelloSerial = 1;
 constexpr uint32_t kQuestionSerial = 2;
+constexpr uint32_t kWatchSerial = 3;
+constexpr uint32_t kFirstAskedSerial = 4;
+constexpr uint32_t kCallSerial = 5;
 
-enum MessageType : uint8_t { methodCall = 1, methodReturn = 2, error = 3 };
+enum MessageType : uint8_t { methodCall = 1, methodReturn = 2, error = 3, signal = 4 };
 enum HeaderField : uint8_t { path = 1, interface = 2, member = 3, destination = 6, signature = 8, replySerial = 5 };
 
 // Two lower-case hex digits for `byte`.
@@ -156,34 +159,69 @@ void putField(std::string& out, HeaderField code, char type, std::string_view va
     }
 }
 
+struct Call {
+    std::string_view destination, objectPath, interfaceName, memberName, bodySignature;
+    std::string body; // marshalled from the message's 8-aligned start of body
+};
+
+std::string methodCallMessage(uint32_t serial, const Call& call)
+{
+    std::string out{'l', char(methodCall), '\0', '\1'};
+    putU32(out, uint32_t(call.body.size()));
+    putU32(out, serial);
+    putU32(out, 0); // the length of the header fields, set below
+    putField(out, path, 'o', call.objectPath);
+    putField(out, destination, 's', call.destination);
+    putField(out, interface, 's', call.interfaceName);
+    putField(out, member, 's', call.memberName);
+    if (!call.bodySignature.empty())
+        putField(out, signature, 'g', call.bodySignature);
+    std::string fieldsLength;
+    putU32(fieldsLength, uint32_t(out.size() - 16));
+    out.replace(12, 4, fieldsLength);
+    pad(out, 8);
+    return out + call.body;
+}
+
 // A call of the bus's own interface, with no argument or one string.
 std::string busCall(uint32_t serial, std::string_view memberName, std::optional<std::string_view> argument)
 {
     std::string body;
     if (argument)
         putString(body, *argument);
-    std::string out{'l', char(methodCall), '\0', '\1'};
-    putU32(out, uint32_t(body.size()));
-    putU32(out, serial);
-    putU32(out, 0); // the length of the header fields, set below
-    putField(out, path, 'o', "/org/freedesktop/DBus");
-    putField(out, destination, 's', "org.freedesktop.DBus");
-    putField(out, interface, 's', "org.freedesktop.DBus");
-    putField(out, member, 's', memberName);
-    if (argument)
-        putField(out, signature, 'g', "s");
-    std::string fieldsLength;
-    putU32(fieldsLength, uint32_t(out.size() - 16));
-    out.replace(12, 4, fieldsLength);
-    pad(out, 8);
-    return out + body;
+    return methodCallMessage(serial, {"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", memberName,
+                                      argument ? "s" : "", std::move(body)});
+}
+
+// An empty array: its length, then the padding to its elements' alignment, there even when empty.
+void putEmptyArray(std::string& out, std::size_t elementAlignment)
+{
+    pad(out, 4);
+    putU32(out, 0);
+    pad(out, elementAlignment);
+}
+
+// org.freedesktop.Application's ActivateAction(s, av, a{sv}) with no parameters and no platform
+// data, or Activate(a{sv}) without an action.
+std::string applicationCall(uint32_t serial, std::string_view destinationName, const ApplicationCall& call,
+                            std::optional<std::string_view> action)
+{
+    std::string body;
+    if (action) {
+        putString(body, *action);
+        putEmptyArray(body, 1);
+    }
+    putEmptyArray(body, 8);
+    return methodCallMessage(serial, {destinationName, call.objectPath, call.interface, action ? "ActivateAction" : "Activate",
+                                      action ? "sava{sv}" : "a{sv}", std::move(body)});
 }
 
 struct Message {
     uint8_t type = 0;
     std::optional<uint32_t> replySerial;
+    std::string memberName;
     std::string signature;
-    std::string_view body;
+    std::string body;
     bool bigEndian = false;
 };
 
@@ -286,8 +324,10 @@ std::optional<Message> parse(std::string_view bytes)
             message.replySerial = number;
         else if (code == signature && type == 'g')
             message.signature = std::string(value);
+        else if (code == member && type == 's')
+            message.memberName = std::string(value);
     }
-    message.body = bytes.substr(aligned(fieldsEnd, 8));
+    message.body = std::string(bytes.substr(aligned(fieldsEnd, 8)));
     return message;
 }
 
@@ -333,6 +373,7 @@ public:
     }
 
     std::string& received() { return m_received; }
+    void setDeadline(Clock::time_point deadline) { m_deadline = deadline; }
 
 private:
     // After a call that failed: whether to call again (interrupted, or the socket ready in time).
@@ -361,6 +402,60 @@ private:
     std::string m_received;
 };
 
+// The first message `wanted` takes; nothing when the stream ends, breaks or holds what is no
+// message.
+template<typename Wanted>
+std::optional<Message> awaitMessage(Connection& bus, const Wanted& wanted)
+{
+    while (true) {
+        const std::optional<std::size_t> length = messageLength(bus.received());
+        if (!length)
+            return std::nullopt;
+        if (*length == 0) {
+            if (!bus.receive())
+                return std::nullopt;
+            continue;
+        }
+        const std::string bytes = bus.received().substr(0, *length);
+        bus.received().erase(0, *length);
+        std::optional<Message> message = parse(bytes);
+        if (!message)
+            return std::nullopt;
+        if (wanted(*message))
+            return message;
+    }
+}
+
+// Whether `message` is the reply to call `serial`, or an error reply (of this call or of one
+// before it, Hello's: the conversation fails); not a signal, a call or an earlier call's reply.
+bool isReplyTo(const Message& message, uint32_t serial)
+{
+    return message.replySerial && (message.type == error || (message.type == methodReturn && *message.replySerial == serial));
+}
+
+std::optional<Message> awaitReply(Connection& bus, uint32_t serial)
+{
+    return awaitMessage(bus, [serial](const Message& message) { return isReplyTo(message, serial); });
+}
+
+// The strings at the front of a body of strings ("sss"); fewer when it holds fewer.
+std::vector<std::string_view> bodyStrings(const Message& message, std::size_t count)
+{
+    std::vector<std::string_view> strings;
+    std::size_t at = 0;
+    while (strings.size() < count) {
+        at = aligned(at, 4);
+        if (at + 4 > message.body.size())
+            break;
+        const std::size_t length = u32At(message.body, at, message.bigEndian);
+        if (length >= message.body.size() || at + 4 + length + 1 > message.body.size())
+            break;
+        strings.push_back(std::string_view(message.body).substr(at + 4, length));
+        at += 4 + length + 1;
+    }
+    return strings;
+}
+
 Answer converse(Connection& bus, std::string_view name)
 {
     // The credentials byte, then EXTERNAL authentication as this user (the bus compares the id
@@ -383,30 +478,50 @@ Answer converse(Connection& bus, std::string_view name)
     if (!bus.send("BEGIN\r\n" + busCall(kHelloSerial, "Hello", std::nullopt) + busCall(kQuestionSerial, "NameHasOwner", name)))
         return Answer::unknown;
 
-    while (true) {
-        const std::optional<std::size_t> length = messageLength(bus.received());
-        if (!length)
-            return Answer::unknown;
-        if (*length == 0) {
-            if (!bus.receive())
-                return Answer::unknown;
+    const std::optional<Message> message = awaitReply(bus, kQuestionSerial);
+    // An error of Hello or of the question: a full library asks again.
+    if (!message || message->type == error)
+        return Answer::unknown;
+    if (message->signature != "b" || message->body.size() < 4)
+        return Answer::unknown;
+    return u32At(message->body, 0, message->bigEndian) != 0 ? Answer::owned : Answer::free;
+}
+
+// The connection to the first entry of `address` that takes one, or why there is none.
+struct Opened {
+    std::optional<int> fd;
+    Answer answer = Answer::unknown; // without a connection
+};
+
+Opened connectTo(std::string_view address)
+{
+    bool unreadEntry = false;
+    for (const std::string_view entry : split(address, ';')) {
+        if (entry.empty())
+            continue;
+        const auto target = socketOf(entry);
+        if (!target) {
+            unreadEntry = true;
             continue;
         }
-        const std::string bytes = bus.received().substr(0, *length);
-        bus.received().erase(0, *length);
-        const std::optional<Message> message = parse(bytes);
-        if (!message)
-            return Answer::unknown;
-        if ((message->type != methodReturn && message->type != error) || !message->replySerial)
-            continue; // a signal (NameAcquired) or a call
-        if (message->type == error)
-            return Answer::unknown; // of Hello or of the question: a full library asks again
-        if (*message->replySerial != kQuestionSerial)
-            continue; // Hello's reply
-        if (message->signature != "b" || message->body.size() < 4)
-            return Answer::unknown;
-        return u32At(message->body, 0, message->bigEndian) != 0 ? Answer::owned : Answer::free;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return {};
+        int connected;
+        do
+            connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&target->first), target->second);
+        while (connected != 0 && errno == EINTR);
+        if (connected != 0) {
+            ::close(fd);
+            continue; // as libdbus does: the next entry of the list
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        return {fd, Answer::unknown};
     }
+    // Some entry was of a kind a full library may still reach.
+    if (unreadEntry || address.empty())
+        return {};
+    return {std::nullopt, Answer::noBus};
 }
 
 } // namespace
@@ -438,35 +553,54 @@ std::string sessionAddress()
 
 Answer ask(std::string_view address, std::string_view name, std::chrono::milliseconds timeout)
 {
-    const Clock::time_point deadline = Clock::now() + timeout;
-    bool unreadEntry = false;
-    for (const std::string_view entry : split(address, ';')) {
-        if (entry.empty())
-            continue;
-        const auto target = socketOf(entry);
-        if (!target) {
-            unreadEntry = true;
-            continue;
+    const Opened opened = connectTo(address);
+    if (!opened.fd)
+        return opened.answer;
+    Connection bus(*opened.fd, Clock::now() + timeout);
+    return converse(bus, name);
+}
+
+HandOverResult askAndHandOver(std::string_view address, std::string_view name, const ApplicationCall& call,
+                              std::chrono::milliseconds askTimeout, std::chrono::milliseconds callTimeout)
+{
+    const Opened opened = connectTo(address);
+    if (!opened.fd)
+        return {opened.answer, HandOver::notOwned};
+    Connection bus(*opened.fd, Clock::now() + askTimeout);
+    const Answer answer = converse(bus, name);
+    if (answer != Answer::owned)
+        return {answer, HandOver::notOwned};
+    if (call.firstAsked) {
+        // The bus's word that the owner gave the name up, watched for before the owner is asked,
+        // so that the release cannot pass unseen.
+        const auto isRelease = [name](const Message& message) {
+            if (message.type != signal || message.memberName != "NameOwnerChanged" || message.signature != "sss")
+                return false;
+            const std::vector<std::string_view> names = bodyStrings(message, 3);
+            return names.size() == 3 && names[0] == name && names[2].empty();
+        };
+        const std::string watch = busCall(kWatchSerial, "AddMatch",
+            "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',member='NameOwnerChanged',"
+            "path='/org/freedesktop/DBus',arg0='" + std::string(name) + "'");
+        bool released = false;
+        bus.setDeadline(Clock::now() + callTimeout);
+        std::optional<Message> granted;
+        if (bus.send(watch + applicationCall(kFirstAskedSerial, name, call, call.firstAsked)))
+            granted = awaitMessage(bus, [&](const Message& message) {
+                released = released || isRelease(message);
+                return isReplyTo(message, kFirstAskedSerial);
+            });
+        if (granted && granted->type == methodReturn) {
+            bus.setDeadline(Clock::now() + callTimeout);
+            if (released || awaitMessage(bus, isRelease))
+                return {answer, HandOver::madeWay};
         }
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return Answer::unknown;
-        int connected;
-        do
-            connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&target->first), target->second);
-        while (connected != 0 && errno == EINTR);
-        if (connected != 0) {
-            ::close(fd);
-            continue; // as libdbus does: the next entry of the list
-        }
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        Connection bus(fd, deadline);
-        return converse(bus, name);
     }
-    // Some entry was of a kind a full library may still reach.
-    if (unreadEntry || address.empty())
-        return Answer::unknown;
-    return Answer::noBus;
+    bus.setDeadline(Clock::now() + callTimeout);
+    std::optional<Message> reply;
+    if (bus.send(applicationCall(kCallSerial, name, call, call.action)))
+        reply = awaitReply(bus, kCallSerial);
+    return {answer, reply && reply->type == methodReturn ? HandOver::delivered : HandOver::failed};
 }
 
 } // namespace SessionBusNameProbe

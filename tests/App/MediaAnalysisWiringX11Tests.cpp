@@ -3,13 +3,17 @@
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "support/Session.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-// The process's offline tools preparer as App wires it: started, it warms up the process's text
-// recognition and QR detector (each reads its own sample) and both become ready.
-TEST(MediaAnalysisWiring, ThePreparerWarmsUpTextRecognitionAndQRDetection)
+using namespace Qt::StringLiterals;
+
+// The process's offline tools preparer as App wires it: started, it finds the text recognition
+// and QR code modules and both become ready, while the process maps neither module nor their
+// libraries: those are opened by the first recognition or code read.
+TEST(MediaAnalysisWiring, ThePreparerFindsTextRecognitionAndQRDetectionWithoutLoadingThem)
 {
     DZ_REQUIRE_X11();
     installMediaAnalysisWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
@@ -23,4 +27,10 @@ TEST(MediaAnalysisWiring, ThePreparerWarmsUpTextRecognitionAndQRDetection)
     EXPECT_EQ(preparer.textRecognition(), State::ready);
     EXPECT_EQ(preparer.qrDetection(), State::ready);
     preparer.waitForWarmUp();
+    QFile maps(u"/proc/self/maps"_s);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    // The modules themselves (this program links Tesseract for tests of its own).
+    for (const char* module : {"dezavovuru-textrecognition.so", "dezavovuru-barcodes.so"})
+        EXPECT_FALSE(mapped.contains(module)) << module;
 }

@@ -1,10 +1,17 @@
 #include "Platform/SessionBusNameProbe.h"
 
+#include "Platform/DBusApplicationInstance.h"
+#include "Platform/LaunchNames.h"
+#include "support/PrivateSessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QtConcurrent>
 
 #include <gtest/gtest.h>
 
@@ -273,4 +280,62 @@ TEST(SessionBusNameProbe, TheSessionAddressComesFromTheEnvironmentElseTheRuntime
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+
+// The launcher's own hand-over to a real instance, on a bus of the test's own: an action or a
+// plain activation is delivered on the connection that asked; an installed production start first
+// asks the instance to make way, which only a development copy grants (it gives the name up and is
+// handed nothing); without an owner nothing is sent.
+TEST(SessionBusNameProbe, HandsAnActionOrAnActivationToTheOwnerOfTheName)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    using SessionBusNameProbe::HandOver;
+    const LaunchIdentity production{.production = true, .spared = false};
+    const LaunchIdentity development{.production = false, .spared = false};
+    const struct {
+        const char* name;
+        std::optional<LaunchIdentity> owner;
+        std::optional<std::string_view> action;
+        bool production;
+        HandOver handOver;
+        bool ownerYields;
+    } cases[] = {
+        {"action", development, "captureFullscreen", false, HandOver::delivered, false},
+        {"activation", development, std::nullopt, false, HandOver::delivered, false},
+        {"no owner", std::nullopt, "captureFullscreen", false, HandOver::notOwned, false},
+        {"production start, production owner", production, "captureArea", true, HandOver::delivered, false},
+        {"production start, development owner", development, "captureArea", true, HandOver::madeWay, true},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        std::optional<DBusApplicationInstance> owner;
+        std::optional<QSignalSpy> actions, activations, yields;
+        if (c.owner) {
+            owner.emplace(bus.connect(u"owner%1"_s.arg(++round)));
+            owner->setIdentity(*c.owner);
+            ASSERT_EQ(owner->claim(), ApplicationInstance::Claim::primary) << c.name;
+            actions.emplace(&*owner, &ApplicationInstance::actionRequested);
+            activations.emplace(&*owner, &ApplicationInstance::activateRequested);
+            yields.emplace(&*owner, &ApplicationInstance::yieldRequested);
+        }
+        const SessionBusNameProbe::ApplicationCall call{LaunchNames::instanceObjectPath, LaunchNames::applicationInterface, c.action,
+            c.production ? std::optional<std::string_view>(LaunchNames::yieldActionName) : std::nullopt};
+        // The instance answers on this thread, so the blocking hand-over runs on another.
+        QFuture<SessionBusNameProbe::HandOverResult> done = QtConcurrent::run([address = bus.address().toStdString(), call] {
+            return SessionBusNameProbe::askAndHandOver(address, LaunchNames::instanceServiceName, call, 5s, 5s);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000)) << c.name;
+        EXPECT_EQ(done.result().answer, c.owner ? Answer::owned : Answer::free) << c.name;
+        EXPECT_EQ(done.result().handOver, c.handOver) << c.name;
+        if (!owner)
+            continue;
+        const bool delivered = c.handOver == HandOver::delivered;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return actions->size() + activations->size() + yields->size() > 0; }, 5000)) << c.name;
+        EXPECT_EQ(actions->size(), delivered && c.action ? 1 : 0) << c.name;
+        if (!actions->isEmpty())
+            EXPECT_EQ(actions->first().at(0).toString().toStdString(), *c.action) << c.name;
+        EXPECT_EQ(activations->size(), delivered && !c.action ? 1 : 0) << c.name;
+        EXPECT_EQ(yields->size(), c.ownerYields ? 1 : 0) << c.name;
+    }
 }

@@ -1,5 +1,8 @@
 #include "App/Wiring/MediaAnalysisWiring.h"
 
+#include "Platform/BarcodeDetector.h"
+#include "Platform/ModuleTextRecognitionEngine.h"
+#include "Platform/PlatformModule.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
@@ -20,13 +23,33 @@ OfflineToolsPreparer::WarmUpOutcome offlineToolsWarmUpOutcome(const std::expecte
     return {};
 }
 
+// The launch's warm-up finds the tools' modules without loading them: Tesseract and ZXing with
+// their libraries (some 14 MB resident) are opened by the first recognition or code read, so the
+// resident program holds none of them until a feature needs one.
+OfflineToolsPreparer::WarmUpOutcome textRecognitionInstalled()
+{
+    const auto installed = ModuleTextRecognitionEngine::installed(PlatformModule::folder());
+    if (!installed) {
+        const TextRecognitionFailure& failure = installed.error();
+        return offlineToolsWarmUpOutcome(
+            OCRService::WarmUpOutcome(std::unexpected(OCRProviderError{OCREngineError{failure.domain, failure.code, failure.description}})));
+    }
+    return {};
+}
+
+OfflineToolsPreparer::WarmUpOutcome qrDetectionInstalled()
+{
+    const auto installed = ModuleBarcodeDetector::installed(PlatformModule::folder());
+    if (!installed)
+        return offlineToolsWarmUpOutcome(QRCodeService::WarmUpOutcome(std::unexpected(QRCodeService::WarmUpFailure{installed.error()})));
+    return {};
+}
+
 OfflineToolsPreparer& offlineToolsPreparerInstance()
 {
     static OfflineToolsPreparer instance({
-        .warmUpTextRecognition = [](const std::optional<QString>& language) {
-            return offlineToolsWarmUpOutcome(OCRService::shared().warmUp(language));
-        },
-        .warmUpQRDetection = [] { return offlineToolsWarmUpOutcome(QRCodeService::shared().warmUpBlocking()); },
+        .warmUpTextRecognition = [](const std::optional<QString>&) { return textRecognitionInstalled(); },
+        .warmUpQRDetection = [] { return qrDetectionInstalled(); },
         .translation = TranslationBackend::shared(),
         .defaults = UserDefaults::shared(),
         .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
