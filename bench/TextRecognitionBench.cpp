@@ -108,6 +108,46 @@ const QString kFixtureReference = u"The GNU General Public License does not perm
                                   u"Public License instead of this License.  But first, please read\n"
                                   u"<https://www.gnu.org/licenses/why-not-lgpl.html>."_s;
 
+// A manual page as a terminal shows it: fixed-width text, dark on white, `scale` times 15 px type
+// (a 2× screen draws it at twice the size).
+const QStringList kManPage {u"LS(1)                          User Commands                          LS(1)"_s, QString(),
+    u"NAME"_s, u"       ls - list directory contents"_s, QString(), u"SYNOPSIS"_s, u"       ls [OPTION]... [FILE]..."_s, QString(),
+    u"DESCRIPTION"_s, u"       List information about the FILEs (the current directory by default)."_s,
+    u"       Sort entries alphabetically if none of -cftuvSUX nor --sort is specified."_s, QString(),
+    u"       All arguments to long options are mandatory for short options too."_s, QString(),
+    u"       -a, --all"_s, u"              do not ignore entries starting with ."_s, QString(), u"       -A, --almost-all"_s,
+    u"              do not list implied . and .."_s, QString(), u"       --author"_s,
+    u"              with -l, print the author of each file"_s, QString(), u"       -b, --escape"_s,
+    u"              print C-style escapes for nongraphic characters"_s, QString(), u"EXIT STATUS"_s,
+    u"       0      if OK,"_s, u"       1      if minor problems (e.g., cannot access subdirectory),"_s,
+    u"       2      if serious trouble (e.g., cannot access command-line argument)."_s, QString(), u"COPYRIGHT"_s,
+    u"       All rights reserved.  This is free software: you are free to change and"_s,
+    u"       redistribute it.  There is NO WARRANTY, to the extent permitted by law."_s};
+
+QString renderedManPage(const QString& name, int scale)
+{
+    QFont font(u"DejaVu Sans Mono"_s);
+    font.setPixelSize(15 * scale);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : kManPage)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    QImage image(width + 24 * scale, int(kManPage.size()) * metrics.height() + 24 * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    int y = 12 * scale + metrics.ascent();
+    for (const QString& line : kManPage) {
+        painter.drawText(12 * scale, y, line);
+        y += metrics.height();
+    }
+    painter.end();
+    const QString path = folder().filePath(name + u".png"_s);
+    image.save(path);
+    return path;
+}
+
 const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = [] {
@@ -140,6 +180,13 @@ const std::vector<Sample>& samples()
             // The whole busy desktop, as a full-screen capture reads it (no reference text).
             list.push_back({"desktop", fixture, {}, {u"en-US"_s}, u"eng"_s, u"en"_s});
         }
+        QStringList manText;
+        for (const QString& line : kManPage)
+            if (!line.isEmpty())
+                manText.append(line);
+        list.push_back({"man-page", renderedManPage(u"man-page"_s, 1), manText.join(u'\n'), {u"en-US"_s}, u"eng"_s, u"en"_s});
+        list.push_back(
+            {"man-page-2x", renderedManPage(u"man-page-2x"_s, 2), manText.join(u'\n'), {u"en-US"_s}, u"eng"_s, u"en"_s, false, 2});
         return list;
     }();
     return all;
@@ -369,18 +416,19 @@ void threeTimedRepetitions(benchmark::internal::Benchmark* b)
 } // namespace
 
 // 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text, 4 that text at 2×, 5 a full
-// screen of text, 6 the whole desktop fixture.
+// screen of text, 6 the whole desktop fixture, 7 a manual page in fixed-width type, 8 that page on
+// a 2× screen.
 BENCHMARK(BM_Engine)
-    ->DenseRange(0, 6)
+    ->DenseRange(0, 8)
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_Cascade)
-    ->DenseRange(0, 6)
+    ->DenseRange(0, 8)
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_TesseractCommand)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_TesseractAPI)
-    ->DenseRange(0, 6)
+    ->DenseRange(0, 8)
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_EngineFirstLanguageList)->Iterations(20)->Apply(threeTimedRepetitions);
 BENCHMARK(BM_EnglishRecognizerLoad)->Iterations(20)->Apply(threeTimedRepetitions);

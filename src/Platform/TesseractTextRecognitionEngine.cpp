@@ -398,6 +398,51 @@ QString takeUtf8(char* text)
     return result;
 }
 
+// The tops of a line's letters, in the pixels read (y down). Many fonts draw ascenders above the
+// capitals, and a fixed-width l has a foot the line recogniser takes for an L's bar ("ALL" for
+// "All"): an L inside a word whose top reaches the ascenders' line rather than the capitals' is an
+// l. A word's first L stays as read: there the two read alike and a capital is as likely.
+struct LetterTops {
+    std::vector<int> capitals; // flat-topped capitals, never read for an l
+    std::vector<int> ascenders; // b, d, h, k
+    std::vector<std::pair<qsizetype, int>> capitalLs; // inside words: position in the reading, top
+
+    void add(const QString& symbol, qsizetype position, int top, bool startsWord)
+    {
+        if (symbol.size() != 1)
+            return;
+        const QChar c = symbol.front();
+        if (c == u'L') {
+            if (!startsWord)
+                capitalLs.emplace_back(position, top);
+        } else if (QStringView(u"ABDEFHKMNPRTUVWXYZ").contains(c)) {
+            capitals.push_back(top);
+        } else if (QStringView(u"bdhk").contains(c)) {
+            ascenders.push_back(top);
+        }
+    }
+
+    // The positions of the L's that are l's; none where the line does not show its ascenders
+    // above its capitals.
+    std::vector<qsizetype> lowerCaseLs() const
+    {
+        std::vector<qsizetype> positions;
+        if (capitals.empty() || ascenders.empty())
+            return positions;
+        const auto median = [](std::vector<int> values) {
+            std::ranges::nth_element(values, values.begin() + values.size() / 2);
+            return values[values.size() / 2];
+        };
+        const int capital = median(capitals), ascender = median(ascenders);
+        if (ascender >= capital)
+            return positions;
+        for (const auto& [position, top] : capitalLs)
+            if (top - ascender < capital - top)
+                positions.push_back(position);
+        return positions;
+    }
+};
+
 // One symbol's replacement in the engine's reading.
 struct Substitution {
     qsizetype position = 0;
@@ -899,6 +944,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             int top = 0, bottom = 0;
             int previousWordRight = -1;
             std::vector<Substitution> substitutions;
+            LetterTops tops;
         };
         std::optional<Building> current;
         const auto finish = [&] {
@@ -906,6 +952,10 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
                 return;
             const bool tooLow = settings.minimumTextHeight && (current->bottom - current->top) < *settings.minimumTextHeight * height;
             if (!current->reading.string.trimmed().isEmpty() && !tooLow) {
+                for (const qsizetype position : current->tops.lowerCaseLs()) {
+                    current->reading.string[position] = u'l';
+                    std::erase_if(current->substitutions, [&](const Substitution& s) { return s.position == position; });
+                }
                 current->line.readings.append(current->reading);
                 current->line.readings.append(alternateReadings(current->reading, std::move(current->substitutions)));
                 lines.append(std::move(current->line));
@@ -946,6 +996,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             const QRectF box = normalized(l, t, r, b);
             const qsizetype position = line.reading.string.size();
             line.reading.string.append(symbol);
+            line.tops.add(symbol, position, t, it->IsAtBeginningOf(tesseract::RIL_WORD));
             for (qsizetype unit = 0; unit < symbol.size(); ++unit)
                 line.line.characterBoxes.append(box);
 

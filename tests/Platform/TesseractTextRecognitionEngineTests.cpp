@@ -563,6 +563,39 @@ TEST_F(TesseractEngineTest, CloseLinesOfATwoTimesTerminalReadAsPrinted)
     EXPECT_EQ(read, simplified);
 }
 
+// A manual page as a terminal on a 2× screen shows it, in fixed-width type whose l has a foot:
+// the letter case reads as printed, "All" not "ALL", and the capital L's stay capitals.
+TEST_F(TesseractEngineTest, FixedWidthLettersKeepTheirCase)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily(u"DejaVu Sans Mono"_s)) << "fonts-dejavu-core is needed";
+    const QStringList texts {u"LS(1)        User Commands        LS(1)"_s,
+        u"       All arguments to long options are mandatory for short options too."_s,
+        u"       Lesser General Public License, Version 3 or Later."_s,
+        u"       There is NO WARRANTY, to the extent that ALL LAWS allow it."_s};
+    QFont font(u"DejaVu Sans Mono"_s);
+    font.setPixelSize(30);
+    const QFontMetrics metrics(font);
+    QImage image(1500, int(texts.size()) * metrics.height() + 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        painter.drawText(24, 24 + metrics.ascent() + int(i) * metrics.height(), texts[i]);
+    painter.end();
+    image.setDevicePixelRatio(2);
+
+    const auto lines = engine().recognize(image, languages({u"en-US"_s}));
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    QStringList read;
+    for (const TextRecognitionLine& line : *lines)
+        read.append(line.readings.first().string.simplified());
+    QStringList expected;
+    for (const QString& text : texts)
+        expected.append(text.simplified());
+    EXPECT_EQ(read, expected);
+}
+
 TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
 {
     const DrawnText drawn = draw({u"Annotate and export"_s, u"Copy to clipboard"_s}, u"DejaVu Sans"_s, 32, QSize(600, 170));
