@@ -7,11 +7,14 @@
 //   - the process's CPU time (utime + stime, cpu_ms; and the scheduler's nanosecond run time of
 //     all its threads, sched_ms) while another client's full-screen window opens and closes 19
 //     times, each time managed by the window manager and then destroyed;
-// then ends the side. The sides' repetitions run interleaved in a random order.
+// then ends the side. The sides' repetitions run interleaved in a random order; Flameshot's settings
+// are those after its first run (no launch message). At the end, min, median and max of each
+// measure per side and the ratio of the medians (ours over Flameshot's).
 // Needs a session bus (run it inside `dbus-run-session`), trayer and flameshot; runs itself on an
 // X server of its own when $DISPLAY is not set.
 // Usage: dz_bench_DesktopIdle [dezavovuru binary] [--benchmark…]
 
+#include "BenchFlameshot.h"
 #include "DesktopProgramsBench.h"
 #include "PrivateDisplayBench.h"
 
@@ -29,6 +32,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -135,6 +140,8 @@ struct Rig {
             return u"no program at %1"_s.arg(program);
         dezavovuru = program;
         prepareDesktopHome(home.path(), env);
+        if (!seedFlameshotSettings(env.value(u"XDG_CONFIG_HOME"_s)))
+            return u"flameshot's settings could not be written"_s;
         pidAtom = atom("_NET_WM_PID");
         stateAtom = atom("_NET_WM_STATE");
         fullscreenAtom = atom("_NET_WM_STATE_FULLSCREEN");
@@ -265,6 +272,36 @@ struct Rig {
 
 Rig* g_rig = nullptr;
 
+// Each measure's values per side, for the closing table.
+std::map<std::string, std::map<bool, std::vector<double>>> g_values;
+
+void printSummary()
+{
+    if (g_values.empty())
+        return;
+    const auto middle = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? -1.0 : v[v.size() / 2];
+    };
+    std::printf("\n%-10s %28s %28s %8s\n", "measure", "dezavovuru min/median/max", "flameshot min/median/max", "ratio");
+    for (const auto& [measure, sides] : g_values) {
+        const auto row = [&](bool ours) {
+            const auto it = sides.find(ours);
+            if (it == sides.end() || it->second.empty())
+                return std::string("-");
+            const auto [lo, hi] = std::ranges::minmax(it->second);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f/%.1f/%.1f", lo, middle(it->second), hi);
+            return std::string(text);
+        };
+        const auto ours = sides.find(true), theirs = sides.find(false);
+        const double ratio = ours != sides.end() && theirs != sides.end() && middle(theirs->second) != 0
+            ? middle(ours->second) / middle(theirs->second)
+            : -1;
+        std::printf("%-10s %28s %28s %8.2f\n", measure.c_str(), row(true).c_str(), row(false).c_str(), ratio);
+    }
+}
+
 // Argument 0: ours, 1: Flameshot's daemon.
 void BM_Resident(benchmark::State& state)
 {
@@ -302,6 +339,9 @@ void BM_Resident(benchmark::State& state)
         state.counters["file_mb"] = memory->fileBacked;
         state.counters["cpu_ms"] = cpu;
         state.counters["sched_ms"] = sched;
+        for (const auto& [measure, value] : {std::pair {"tray_ms", trayMs}, {"rss_mb", memory->total}, {"anon_mb", memory->anonymous},
+                 {"file_mb", memory->fileBacked}, {"cpu_ms", cpu}, {"sched_ms", sched}})
+            g_values[measure][ours].push_back(value);
     }
 }
 BENCHMARK(BM_Resident)
@@ -324,5 +364,7 @@ int main(int argc, char** argv)
         arguments.push_back(interleave);
     int count = int(arguments.size());
     arguments.push_back(nullptr);
-    return runDesktopProgramsBench(count, arguments.data(), "DesktopIdleBench", g_rig);
+    const int status = runDesktopProgramsBench(count, arguments.data(), "DesktopIdleBench", g_rig);
+    printSummary();
+    return status;
 }

@@ -14,14 +14,19 @@
 // in MiB after the first and the last session and the growth between them; "held_rss_MiB" and
 // "held_pixmap_MiB", what the program holds 13 s after its first session more than before it
 // (resident memory, and the bytes of its X pixmaps as the server's X-Resource counts them);
-// "visible_after_idle_ms", the hot key to the panels of the session that follows those 13 s.
+// "visible_after_idle_ms", the hot key to the panels of the session that follows those 13 s;
+// "held_after_run_rss_MiB" and "held_after_run_pixmap_MiB", the same 15 s after the last session.
 //
 // The peer pair (4K): the same desk with `flameshot gui` beside our program, sessions of the two
 // alternating; each is a drag selection and its copy key (Return for ours, Ctrl+C for
 // Flameshot), timed from the key event to the unmap of the windows up at the key ("gone") and to
-// the desktop's pixels back ("desktop"), min, median and max of each side.
+// the desktop's pixels back ("desktop"), min, median and max of each side and the ratio of the
+// medians (ours over Flameshot's). The copy key comes 100 ms after the drag's release (the
+// toolbar up), or 2 ms after it, as a quick user presses it while the end of the drag is still
+// being drawn; the quick case runs at 1080p too.
 
 #include "BenchDesktop.h"
+#include "BenchFlameshot.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/ShortcutConfig.h"
 #include "Platform/UserDefaults.h"
@@ -286,9 +291,14 @@ std::optional<SessionTimes> untilGone(User& user, const SessionPlaces& at, const
     return times;
 }
 
+// The copy key `keyDelayMs` after the drag's release: a quick one comes before the end of the
+// drag is on screen; a slow one waits for the dim and then for the toolbar.
+constexpr int slowKeyDelayMs = 100;
+
 // One in-place session of ours up to its Return: the hot key, the frozen panels, a drag
 // selection, then Return; the copy is not waited for.
-std::optional<SessionTimes> ourSession(User& user, const SessionPlaces& at, uint8_t areaKey, const char*& failure)
+std::optional<SessionTimes> ourSession(User& user, const SessionPlaces& at, uint8_t areaKey, const char*& failure,
+    int keyDelayMs = slowKeyDelayMs)
 {
     constexpr uint8_t control = 37, shift = 50, returnKey = 36;
     user.move(at.rest);
@@ -306,11 +316,11 @@ std::optional<SessionTimes> ourSession(User& user, const SessionPlaces& at, uint
     const double shown = timer.nsecsElapsed() / 1e6;
 
     user.drag(at.dragFrom, at.dragTo);
-    if (!benchWaitFor([&] { return user.pixel(at.outside) != desktopOutside; }, 10000)) {
+    if (keyDelayMs >= slowKeyDelayMs && !benchWaitFor([&] { return user.pixel(at.outside) != desktopOutside; }, 10000)) {
         failure = "the drag selected nothing";
         return std::nullopt;
     }
-    QThread::msleep(100); // the toolbar and the tools are up
+    QThread::msleep(keyDelayMs); // slow: the toolbar and the tools are up
     std::optional<SessionTimes> times = untilGone(
         user, at, desktopStrip, desktopOutside, [&] { user.keys({returnKey}); }, failure);
     if (times)
@@ -403,14 +413,18 @@ void inPlaceCopySessions(benchmark::State& state)
     state.counters["rss_growth_MiB"] = rssLast - rssFirst;
     state.counters["held_rss_MiB"] = heldRss;
     state.counters["held_pixmap_MiB"] = heldPixmaps;
+    // The run over: what the program still holds once it has been idle for 15 s.
+    QThread::msleep(15000);
+    state.counters["held_after_run_rss_MiB"] = residentMiB(desk.programPid()) - rssBefore;
+    state.counters["held_after_run_pixmap_MiB"] = (user.pixmapBytes(desk.programPid()) - pixmapsBefore) / (1024.0 * 1024.0);
     state.counters["sessions"] = sessions;
     state.counters["windows_left"] = double(windowsLeft);
 }
 
 // Flameshot's session up to its copy key: `flameshot gui` (to its own resident instance), its
 // window up and painted, the same drag selection, then Ctrl+C.
-std::optional<SessionTimes> flameshotSession(
-    User& user, const SessionPlaces& at, const QString& flameshot, const QProcessEnvironment& env, const char*& failure)
+std::optional<SessionTimes> flameshotSession(User& user, const SessionPlaces& at, const QString& flameshot,
+    const QProcessEnvironment& env, const char*& failure, int keyDelayMs = slowKeyDelayMs)
 {
     constexpr uint8_t control = 37, c = 54;
     user.move(at.rest);
@@ -428,7 +442,7 @@ std::optional<SessionTimes> flameshotSession(
     }
     QThread::msleep(300); // its help text and the dim are up
     user.drag(at.dragFrom, at.dragTo);
-    QThread::msleep(100);
+    QThread::msleep(keyDelayMs);
     std::optional<SessionTimes> times = untilGone(
         user, at, desktopStrip, desktopOutside,
         [&] {
@@ -450,7 +464,7 @@ void statistics(benchmark::State& state, const char* side, std::vector<double> v
 }
 
 // Our Return and Flameshot's Ctrl+C to the windows gone, on one desk, the sides alternating and
-// each starting every other round.
+// each starting every other round; the key `range(2)` ms after the drag's release.
 void returnUntilGoneBesideFlameshot(benchmark::State& state)
 {
     const QString flameshot = QStandardPaths::findExecutable(u"flameshot"_s);
@@ -459,9 +473,14 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
         return;
     }
     const QSize size(int(state.range(0)), int(state.range(1)));
+    const int keyDelayMs = int(state.range(2));
     BenchDesk desk({.size = size, .tray = true, .readyLogLine = u"Registered shortcut area"_s, .settings = sessionSettings});
     if (const QString failure = desk.start(); !failure.isEmpty()) {
         state.SkipWithError(failure.toStdString().c_str());
+        return;
+    }
+    if (!seedFlameshotSettings(desk.home() + u"/.config"_s)) {
+        state.SkipWithError("flameshot's settings could not be written");
         return;
     }
     QProcess daemon;
@@ -484,9 +503,9 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
         std::optional<SessionTimes> our, their;
         for (int side = 0; side < 2 && !failure; ++side) {
             if ((side == 0) == (round % 2 == 0))
-                our = ourSession(user, at, a, failure);
+                our = ourSession(user, at, a, failure, keyDelayMs);
             else
-                their = flameshotSession(user, at, flameshot, desk.environment(), failure);
+                their = flameshotSession(user, at, flameshot, desk.environment(), failure, keyDelayMs);
             QThread::msleep(300); // the copy and the sound behind it are done
         }
         if (failure || !our || !their) {
@@ -507,6 +526,10 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
     statistics(state, "flameshot_gone", theirs);
     statistics(state, "ours_desktop", oursDesktop);
     statistics(state, "flameshot_desktop", theirsDesktop);
+    if (!ours.empty() && !theirs.empty()) {
+        state.counters["gone_median_ratio"] = median(ours) / median(theirs);
+        state.counters["desktop_median_ratio"] = median(oursDesktop) / median(theirsDesktop);
+    }
 }
 
 } // namespace
@@ -514,8 +537,10 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
 BENCHMARK(inPlaceCopySessions)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})->Iterations(40)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(returnUntilGoneBesideFlameshot)
-    ->ArgNames({"width", "height"})
-    ->Args({3840, 2160})
+    ->ArgNames({"width", "height", "key_ms"})
+    ->Args({3840, 2160, slowKeyDelayMs})
+    ->Args({3840, 2160, 2})
+    ->Args({1920, 1080, 2})
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

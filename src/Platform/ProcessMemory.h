@@ -9,8 +9,10 @@
 // Blocks at least this large (a frame, its filtered rows, an encoded file) get a mapping of
 // their own, which free() unmaps at once.
 inline constexpr std::size_t kProcessMappedBlockThreshold = std::size_t(1) << 20;
-// Free space above this at the top of a heap is given back to the system on free().
-inline constexpr std::size_t kProcessTrimThreshold = std::size_t(4) << 20;
+// Free space above this at the top of a heap is given back to the system on free(). It is all
+// that bounds what a thread's arena keeps once its work is over: malloc_trim gives back free
+// pages inside each heap but never shrinks the top of any heap but the main one.
+inline constexpr std::size_t kProcessTrimThreshold = std::size_t(256) << 10;
 
 // Threads share this many heaps (glibc gives each new thread an arena of its own until there are
 // this many, then shares them): enough for the recognisers that read one page side by side (one

@@ -102,6 +102,7 @@ void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,
     m_screen = display.qtScreen;
     m_session = std::move(session);
     m_didNotifyClose = false;
+    m_paintedPhase.reset();
     m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
     layout()->addWidget(m_rootView);
 }
@@ -156,6 +157,18 @@ bool InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Type type)
 bool InlineAreaAnnotatePanel::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The first paint after a selection is made (the dim and the toolbar, long at 4K) goes once
+    // more round the event loop, so a key already queued behind the release (a quick Return)
+    // is handled first and the panel hides without that paint.
+    if (type == QEvent::UpdateRequest && m_session) {
+        const InlineAreaAnnotatePhase phase = m_session->phase();
+        if (phase == InlineAreaAnnotatePhase::annotating && m_paintedPhase == InlineAreaAnnotatePhase::selecting) {
+            m_paintedPhase = phase;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+            return true;
+        }
+        m_paintedPhase = phase;
+    }
     if (!m_session)
         return QWidget::event(event);
     if (m_session->isOutputPending() && isBlockedWhileOutputPending(type)) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class InlineAreaAnnotateSession;
 class InlineAreaAnnotateRootView;
@@ -79,4 +80,6 @@ private:
     InlineAreaAnnotateRootView* m_rootView = nullptr;
     std::function<void()> m_onClose;
     bool m_didNotifyClose = false;
+    // The session's phase at the last paint request.
+    std::optional<InlineAreaAnnotatePhase> m_paintedPhase;
 };

@@ -33,13 +33,15 @@ bool sameRect(const std::optional<QRectF>& a, const std::optional<QRectF>& b)
 // While a drag selection runs, the left-button moves and the release anywhere in the program
 // drive the session with the event's global location in desktop space, so the drag crosses
 // panels; the events are consumed. The event's own location, not the pointer's at the time the
-// event is handled, so a release is never taken where the pointer went after it.
+// event is handled, so a release is never taken where the pointer went after it. The release
+// passes its window and is taken at the widget the window hands it to: the window ends Qt's press
+// there, without which no widget would hear the pointer enter or leave again.
 class SelectionMonitor : public QObject {
 public:
     explicit SelectionMonitor(InlineAreaAnnotateSession& session) : m_session(&session) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         const auto type = event->type();
         if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -47,7 +49,7 @@ protected:
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton))
             return false;
-        if (type == QEvent::MouseButtonRelease && mouse->button() != Qt::LeftButton)
+        if (type == QEvent::MouseButtonRelease && (mouse->button() != Qt::LeftButton || !receiver->isWidgetType()))
             return false;
         if (!m_session)
             return true;

@@ -1,7 +1,10 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+#include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "support/XTestInput.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -120,4 +123,48 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelLetsGoOfItsPixmapAndPaintsTheNextFr
         EXPECT_EQ(answers.size(), 3u);
     }
     xcb_disconnect(c);
+}
+
+// After a drag selection made with the real pointer, resting it on a toolbar button over the
+// frozen panel highlights the button and opens its tooltip.
+TEST_F(InlineCoordinatorX11Test, AToolbarButtonUnderThePointerAfterADragIsHoveredAndShowsItsTooltip)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect geometry = screen->geometry();
+    const QRectF frame(QPointF(0, 0), geometry.size());
+    XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    ASSERT_TRUE(input.isConnected());
+
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
+    InlineAreaAnnotateRequest request;
+    request.screens = {InlineAreaScreen {1, frame, frame, screen}};
+    request.primaryDisplayID = 1;
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame}})));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+
+    input.drag(QPoint(geometry.width() / 4, geometry.height() / 4), QPoint(geometry.width() * 3 / 4, geometry.height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator.activeSession()->phase() == InlineAreaAnnotatePhase::annotating; }, 3000));
+    InlineAreaToolbarButton* rectangle = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto* deck = panels.front()->findChild<InlineAreaControlDeck*>();
+        rectangle = deck ? deck->toolButton(AnnotationToolType::rectangle) : nullptr;
+        return rectangle && rectangle->isVisible();
+    }, 3000));
+
+    const QPoint centre = rectangle->mapToGlobal(rectangle->rect().center());
+    input.move(centre + QPoint(-3, 0));
+    input.move(centre);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rectangle->isHovering(); }, 3000)) << "the button shows no hover";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ovetTooltipBubble(rectangle) && ovetTooltipBubble(rectangle)->isVisible(); }, 3000))
+        << "no tooltip over the button";
+
+    coordinator.activeSession()->cancel();
+    EXPECT_EQ(answers.size(), 1u);
 }
