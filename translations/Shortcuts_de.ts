@@ -264,6 +264,16 @@
         <translation>Für die derzeit aktivierten Tastenkürzel von Dezavovuru V wurden keine sich überschneidenden System-Tastenkürzel für Bildschirmfotos gefunden.</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>Überschneidungen konnten in dieser Arbeitsumgebung nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>Die Tastenkürzel für Bildschirmfotos dieser Arbeitsumgebung konnten nicht gelesen werden, daher wurden sie nicht mit den derzeit aktivierten Tastenkürzeln von Dezavovuru V verglichen.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>Diese Arbeitsumgebung erlaubt Programmen keine globalen Tastenkürzel</translation>

@@ -264,6 +264,16 @@
         <translation>No se encontraron atajos de captura de pantalla del sistema que coincidan con los atajos de Dezavovuru V activados actualmente.</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>No se pudieron comprobar las coincidencias en este escritorio</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>No se pudieron leer los atajos de captura de pantalla de este escritorio, así que no se compararon con los atajos de Dezavovuru V que tienes activados.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>Este escritorio no permite que los programas definan atajos globales</translation>

@@ -264,6 +264,16 @@
         <translation>Aucun raccourci de capture d&apos;écran du système n&apos;entre en conflit avec les raccourcis de Dezavovuru V actuellement activés.</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>Les chevauchements n&apos;ont pas pu être vérifiés sur ce bureau</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>Les raccourcis de capture d&apos;écran de ce bureau n&apos;ont pas pu être lus ; ils n&apos;ont donc pas été comparés aux raccourcis de Dezavovuru V que vous avez activés.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>Cet environnement de bureau ne permet pas aux programmes de définir des raccourcis globaux</translation>

@@ -264,6 +264,16 @@
         <translation>現在有効にしている Dezavovuru V のショートカットと重複するシステムのスクリーンショットショートカットは見つかりませんでした。</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>このデスクトップでは重複を確認できませんでした</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>このデスクトップのスクリーンショットショートカットを読み取れなかったため、現在有効な Dezavovuru V のショートカットと比較できませんでした。</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>このデスクトップではプログラムがグローバルショートカットを設定できません</translation>

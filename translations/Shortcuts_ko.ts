@@ -264,6 +264,16 @@
         <translation>현재 켜 둔 Dezavovuru V 바로 가기 키와 겹치는 시스템 스크린샷 바로 가기 키가 없습니다.</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>이 데스크톱에서는 겹침을 확인할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>이 데스크톱의 스크린샷 단축키를 읽을 수 없어 현재 활성화된 Dezavovuru V 단축키와 비교하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>이 데스크톱에서는 프로그램이 전역 바로 가기 키를 설정할 수 없습니다</translation>

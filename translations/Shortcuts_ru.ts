@@ -264,6 +264,16 @@
         <translation>Для включённых сейчас комбинаций Dezavovuru V не найдено пересекающихся системных комбинаций для снимков экрана.</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>Не удалось проверить совпадения в этой рабочей среде</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>Не удалось прочитать сочетания клавиш для снимков экрана этой рабочей среды, поэтому они не сравнивались с включёнными сочетаниями клавиш Dezavovuru V.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>Это окружение рабочего стола не позволяет программам задавать глобальные комбинации клавиш</translation>

@@ -264,6 +264,16 @@
         <translation>Không tìm thấy phím tắt chụp màn hình nào của hệ thống trùng với các phím tắt Dezavovuru V bạn đang bật.</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>Không thể kiểm tra trùng lặp trên màn hình nền này</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>Không đọc được các phím tắt chụp màn hình của màn hình nền này, nên chúng chưa được so sánh với các phím tắt Dezavovuru V bạn đang bật.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>Môi trường màn hình nền này không cho phép chương trình đặt phím tắt toàn cục</translation>

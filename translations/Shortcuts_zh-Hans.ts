@@ -264,6 +264,16 @@
         <translation>未发现与您当前启用的 Dezavovuru V 快捷键冲突的系统截图快捷键。</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>无法在此桌面上检查重叠</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>无法读取此桌面的截图快捷键，因此未能与你当前启用的 Dezavovuru V 快捷键进行比较。</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>此桌面不允许程序设置全局快捷键</translation>

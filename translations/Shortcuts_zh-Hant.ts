@@ -264,6 +264,16 @@
         <translation>未發現與您目前啟用的 Dezavovuru V 快捷鍵衝突的系統截圖快捷鍵。</translation>
     </message>
     <message>
+        <source>preferences-shortcuts.conflicts-unchecked</source>
+        <comment>Shortcuts settings pane: title shown when the desktop&apos;s screenshot shortcuts cannot be read, so no clash check was made</comment>
+        <translation>無法在此桌面上檢查重疊</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.conflicts-unchecked-description</source>
+        <comment>Shortcuts settings pane: says why no clash check was made when the desktop&apos;s screenshot shortcuts cannot be read</comment>
+        <translation>無法讀取此桌面的截圖快速鍵，因此未能與你目前啟用的 Dezavovuru V 快速鍵進行比較。</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.hot-keys-not-offered</source>
         <comment>Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts</comment>
         <translation>此桌面不允許程式設定全域快捷鍵</translation>

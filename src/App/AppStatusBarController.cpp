@@ -283,7 +283,10 @@ void AppStatusBarController::observeRecordingState()
         return;
     m_observing = true;
     connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, this, [this] { renderStatusItem(); });
-    connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::elapsedSecondsChanged, this, [this] { renderStatusItem(); });
+    connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::elapsedSecondsChanged, this, [this] {
+        renderStatusItem();
+        refreshOpenMenuDuration();
+    });
     connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this] { scheduleRenderStatusItem(); });
 }
 
@@ -355,6 +358,18 @@ void AppStatusBarController::buildMenu()
         action->setData(entry.action);
         const QString name = entry.action;
         connect(action, &QAction::triggered, this, [this, name] { performMenuAction(name); });
+    }
+}
+
+// An open menu keeps counting: its stop item shows the time the bar shows, not the time it opened at.
+void AppStatusBarController::refreshOpenMenuDuration()
+{
+    if (!m_menu || !m_menu->isVisible())
+        return;
+    const QString stop = actionInfo(Action::stopRecording).raw.toString();
+    for (QAction* action : m_menu->actions()) {
+        if (action->data().toString() == stop)
+            action->setText(L10n::Menu::stopRecording(ScreenRecordingManager::shared().formattedDuration()));
     }
 }
 

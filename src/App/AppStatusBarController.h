@@ -86,6 +86,7 @@ private:
     void setupStatusItem();
     void removeStatusItem();
     void renderStatusItem();
+    void refreshOpenMenuDuration();
     void scheduleRenderStatusItem();
     QImage idleStatusImage();
     void observeRecordingState();

@@ -1,5 +1,6 @@
 #include "App/ApplicationRelaunch.h"
 
+#include "App/Actions.h"
 #include "Services/Localization/AppLanguageManager.h"
 
 #include <QApplication>
@@ -55,11 +56,21 @@ std::expected<int, AppRelaunchError> ApplicationRelaunch::startAfterThisProcessE
         return std::unexpected(notStarted);
     }
     // The paths are the script's arguments, never part of its text.
-    static constexpr QLatin1StringView script{R"(flock "$1" true; rm -f "$1"; exec "$0")"};
-    if (!QProcess::startDetached(shell, {u"-c"_s, QString(script), program, file})) {
+    static constexpr QLatin1StringView script{R"(flock "$1" true; rm -f "$1"; shift; exec "$0" "$@")"};
+    if (!QProcess::startDetached(shell, QStringList{u"-c"_s, QString(script), program, file} + arguments)) {
         ::close(lock);
         QFile::remove(file);
         return std::unexpected(notStarted);
     }
     return lock;
+}
+
+QStringList relaunchArguments(AppRelaunchReopening reopening)
+{
+    switch (reopening) {
+    case AppRelaunchReopening::nothing: return {};
+    // The launcher's Settings action opens the window on General.
+    case AppRelaunchReopening::generalSettings: return {u"--action="_s + actionInfo(Action::openPreferences).desktopId.toString()};
+    }
+    return {};
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <expected>
 
 class QWidget;
 struct AppRelaunchError;
+enum class AppRelaunchReopening;
 
 // Whether `widget` is a window of the user's that is shown: not a tooltip, nor the tray icon's own
 // widget.
@@ -18,14 +20,19 @@ bool hasVisibleApplicationWindows();
 // close first, as a quit would: one that refuses (an editor whose unsaved changes the user keeps)
 // keeps this instance running and the relaunch fails with nothing started. Then the process holds
 // a lock on "<lockFolder>/dezavovuru-relaunch-<pid>.lock" (close-on-exec, so only this process
-// holds it) and a shell waits for it with "flock", removes the file and becomes `program`. The
-// caller ends the event loop after a success. GUI thread.
+// holds it) and a shell waits for it with "flock", removes the file and becomes `program` with
+// `arguments`. The caller ends the event loop after a success. GUI thread.
 struct ApplicationRelaunch {
     QString program;
     QString lockFolder;
+    QStringList arguments;
 
     // The lock file of this process.
     QString lockFile() const;
     // On success the lock's descriptor, held until the process ends.
     std::expected<int, AppRelaunchError> startAfterThisProcessEnds() const;
 };
+
+// The start arguments that make the new instance open `reopening` (General: its Settings window on
+// the General pane).
+QStringList relaunchArguments(AppRelaunchReopening reopening);

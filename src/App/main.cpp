@@ -84,12 +84,13 @@ void endOnRequest(AppDelegate& delegate)
 
 // A new instance replaces this one once this one has ended; its start waits for this process's
 // lock, so the descriptor is left open on purpose.
-std::expected<void, AppRelaunchError> relaunch()
+std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    const auto started = ApplicationRelaunch{QCoreApplication::applicationFilePath(), folder}.startAfterThisProcessEnds();
+    const auto started = ApplicationRelaunch{QCoreApplication::applicationFilePath(), folder, relaunchArguments(reopening)}
+                             .startAfterThisProcessEnds();
     if (!started)
         return std::unexpected(started.error());
     QCoreApplication::exit(0);
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
     // Only the instance that owns the name changes the settings; before anything reads these keys.
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());
-    AppLanguageManager::installRelauncher([] { return relaunch(); });
+    AppLanguageManager::installRelauncher(relaunch);
     installSplashWindow(OnboardingStepsWiring::splashSteps());
     AppIdentityManager::shared().refresh();
 

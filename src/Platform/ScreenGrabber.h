@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ScreenTopology.h"
+#include "Platform/WindowList.h"
 
 #include <QImage>
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,12 @@ struct GrabOptions {
     // The part of the grab the caller keeps, in root-window pixels; none: all of it. Only windows
     // of `hiddenProcess` that meet both this area and the grabbed pixels are hidden.
     std::optional<QRect> hiddenProcessArea;
+    // Other programs' windows to leave out (the desktop's icons and widgets): asked of every window
+    // shown at the moment of the grab, as the window list names it, desktop windows included. Only
+    // where a compositing manager keeps each window's pixels can a picture be made without them:
+    // the other windows' Composite pixmaps over the desktop's background picture. Without one they
+    // stay in the picture; nothing is ever hidden for this. Called on the grabbing thread.
+    std::function<bool(const WindowInfo&)> leavesOut;
     // After hiding, the time given to the compositor and to the windows beneath to repaint.
     std::chrono::milliseconds repaintWait{50};
 };

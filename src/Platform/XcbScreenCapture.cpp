@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QScreen>
 #include <QSet>
 #include <QThread>
@@ -61,7 +62,7 @@ ScreenGrabError unavailable()
 constexpr const char* kAtomNames[] = {
     "UTF8_STRING", "WM_STATE", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
     "_NET_ACTIVE_WINDOW", "_NET_WM_NAME", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_FRAME_EXTENTS",
-    "_GTK_FRAME_EXTENTS", "_NET_WM_WINDOW_OPACITY", "_NET_WM_DESKTOP",
+    "_GTK_FRAME_EXTENTS", "_NET_WM_WINDOW_OPACITY", "_NET_WM_DESKTOP", "_XROOTPMAP_ID", "ESETROOT_PMAP_ID",
     // The names layerForWindow knows; the reply atoms are mapped back to these.
     "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",
     "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_SPLASH",
@@ -71,7 +72,7 @@ constexpr const char* kAtomNames[] = {
 };
 enum AtomIndex {
     aUtf8String, aWmState, aWorkArea, aCurrentDesktop, aClientList, aClientListStacking, aActiveWindow, aWmName, aWmPid,
-    aWindowType, aWindowState, aFrameExtents, aGtkFrameExtents, aOpacity, aDesktop, aStateAbove, aStateHidden, aFirstNamed = aStateAbove,
+    aWindowType, aWindowState, aFrameExtents, aGtkFrameExtents, aOpacity, aDesktop, aRootPixmap, aESetRootPixmap, aStateAbove, aStateHidden, aFirstNamed = aStateAbove,
     aAtomCount = int(std::size(kAtomNames)),
 };
 
@@ -115,6 +116,7 @@ struct XcbScreenCapture::State {
     xcb_window_t root = XCB_NONE;
     uint16_t rootWidth = 0, rootHeight = 0;
     ZPixmapLayout rootLayout;
+    uint8_t rootDepth = 0;
     std::array<xcb_atom_t, aAtomCount> atoms{};
     QHash<xcb_atom_t, QString> atomNames;  // the named atoms, for layerForWindow
     xcb_atom_t compositorSelection = XCB_NONE;
@@ -181,6 +183,7 @@ struct XcbScreenCapture::State {
         rootWidth = screen->width_in_pixels;
         rootHeight = screen->height_in_pixels;
         rootLayout = layoutFor(screen->root_depth, screen->root_visual);
+        rootDepth = screen->root_depth;
 
         xcb_prefetch_extension_data(c, &xcb_shm_id);
         xcb_prefetch_extension_data(c, &xcb_randr_id);
@@ -365,7 +368,104 @@ struct XcbScreenCapture::State {
     void show(const std::vector<Hidden>& hidden);
 
     std::vector<WindowInfo> windowList(const WindowListOptions& options);
+
+    // `area` (root pixels) without the windows `leavesOut` picks there: the other top-level
+    // windows' Composite pixmaps, bottom first, over the desktop's background picture
+    // (_XROOTPMAP_ID, else ESETROOT_PMAP_ID, else black). None when no compositing manager runs or
+    // nothing is picked there, so the caller grabs the root as usual.
+    std::optional<std::expected<QImage, ScreenGrabError>> grabWithout(const QRect& area,
+                                                                      const std::function<bool(const WindowInfo&)>& leavesOut);
+    // The root window's background picture, where a wallpaper setter named one.
+    std::optional<xcb_pixmap_t> wallpaperPixmap();
+    // Root pixels of `area`, with the windows `options.leavesOut` picks left out where possible.
+    std::expected<QImage, ScreenGrabError> grabScreen(const QRect& area, const GrabOptions& options)
+    {
+        if (options.leavesOut)
+            if (auto composed = grabWithout(area, options.leavesOut))
+                return std::move(*composed);
+        return grabRoot(area);
+    }
 };
+
+std::optional<xcb_pixmap_t> XcbScreenCapture::State::wallpaperPixmap()
+{
+    for (const int index : {aRootPixmap, aESetRootPixmap}) {
+        if (atoms[size_t(index)] == XCB_ATOM_NONE)
+            continue;
+        auto r = xcbReply<xcb_get_property_reply_t>(c, xcb_get_property(c, 0, root, atoms[size_t(index)], XCB_ATOM_PIXMAP, 0, 1),
+                                                    xcb_get_property_reply);
+        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4)
+            if (const xcb_pixmap_t pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(r.get())); pixmap != XCB_NONE)
+                return pixmap;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::expected<QImage, ScreenGrabError>>
+XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool(const WindowInfo&)>& leavesOut)
+{
+    if (!composite || !compositorRunning())
+        return std::nullopt;
+    QSet<xcb_window_t> leftOut;
+    for (const WindowInfo& w : windowList({.onScreenOnly = true, .includeDesktopElements = true}))
+        if (w.frame.intersects(area) && leavesOut(w))
+            if (const auto top = topLevelOf(w.windowId))
+                leftOut.insert(*top);
+    if (leftOut.isEmpty())
+        return std::nullopt;
+
+    auto tree = xcbReply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, root), xcb_query_tree_reply);
+    if (!tree)
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the window tree could not be read"_s});
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    std::vector<xcb_get_window_attributes_cookie_t> attributeCookies;
+    std::vector<xcb_get_geometry_cookie_t> geometryCookies;
+    for (int i = 0; i < count; ++i) {
+        attributeCookies.push_back(xcb_get_window_attributes(c, children[i]));
+        geometryCookies.push_back(xcb_get_geometry(c, children[i]));
+    }
+
+    QImage canvas(area.size(), QImage::Format_RGB32);
+    if (canvas.isNull())
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    if (const auto wallpaper = wallpaperPixmap())
+        if (auto g = xcbReply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *wallpaper), xcb_get_geometry_reply)) {
+            const QRect part = area.intersected(QRect(0, 0, g->width, g->height));
+            if (!part.isEmpty() && g->depth == rootDepth)
+                if (auto pixels = readPixels(*wallpaper, part, rootLayout))
+                    painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
+        }
+    // Bottom first, as the server stacks them.
+    for (int i = 0; i < count; ++i) {
+        auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(c, attributeCookies[size_t(i)], xcb_get_window_attributes_reply);
+        auto geometry = xcbReply<xcb_get_geometry_reply_t>(c, geometryCookies[size_t(i)], xcb_get_geometry_reply);
+        if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+            || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT || leftOut.contains(children[i]))
+            continue;
+        const int border = geometry->border_width;
+        const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        const QRect part = frame.intersected(area);
+        if (part.isEmpty())
+            continue;
+        const xcb_pixmap_t pixmap = xcb_generate_id(c);
+        std::expected<QImage, ScreenGrabError> pixels = std::unexpected(ScreenGrabError{});
+        if (succeeded(c, xcb_composite_name_window_pixmap_checked(c, children[i], pixmap))) {
+            pixels = readPixels(pixmap, part.translated(-frame.topLeft()), layoutFor(geometry->depth, attributes->visual));
+            xcb_free_pixmap(c, pixmap);
+        } else {
+            // Not redirected (a compositor may leave a full-screen window to the screen): it shows as it is.
+            pixels = readPixels(root, part, rootLayout);
+        }
+        if (pixels)
+            painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
+    }
+    painter.end();
+    xcb_flush(c);
+    return canvas;
+}
 
 std::vector<MonitorGeometry> XcbScreenCapture::State::monitors()
 {
@@ -795,7 +895,7 @@ std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabArea(const QRect& r
         return std::unexpected(unavailable());
     d->drainEvents();
     const auto hidden = d->hide(d->windowsToHide(options, rootPixels), options.repaintWait);
-    auto image = d->grabRoot(rootPixels);
+    auto image = d->grabScreen(rootPixels, options);
     d->show(hidden);
     if (image && options.showCursor)
         if (const auto cursor = d->cursor())
@@ -825,7 +925,7 @@ std::expected<std::vector<DisplayImage>, ScreenGrabError> XcbScreenCapture::grab
         bounds |= display.pixelGeometry;
 
     const auto hidden = d->hide(d->windowsToHide(options, bounds), options.repaintWait);
-    auto image = d->grabRoot(bounds);
+    auto image = d->grabScreen(bounds, options);
     d->show(hidden);
     if (!image)
         return std::unexpected(image.error());

@@ -1,8 +1,11 @@
 #include "App/ApplicationRelaunch.h"
 
+#include "App/Actions.h"
+#include "App/LaunchHandOver.h"
 #include "Services/Localization/AppLanguageManager.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -25,7 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-// A "program" that leaves a marker when it runs, and the folder of its lock.
+// A "program" that leaves a marker with its arguments, one a line, when it runs, and the folder
+// of its lock.
 struct RelaunchFixture {
     QTemporaryDir dir;
     QString marker = dir.filePath(u"started"_s);
@@ -36,7 +40,8 @@ struct RelaunchFixture {
         const QString program = dir.filePath(u"new instance.sh"_s);
         QFile script(program);
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+        script.write("#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/started.part\"\n"
+                     "mv \"$d/started.part\" \"$d/started\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         relaunch = {program, dir.path()};
@@ -72,6 +77,28 @@ TEST(ApplicationRelaunch, TheNewInstanceStartsOnlyOnceTheLockOfThisProcessIsGone
     ::close(*lock);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(f.marker); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(f.relaunch.lockFile()); }, 10000));
+}
+
+// A language change in Settings: the new instance is started with what opens Settings on General.
+TEST(ApplicationRelaunch, TheNewInstanceGetsTheArgumentsThatReopenSettingsOnGeneral)
+{
+    EXPECT_TRUE(relaunchArguments(AppRelaunchReopening::nothing).isEmpty());
+    const QStringList arguments = relaunchArguments(AppRelaunchReopening::generalSettings);
+    const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::tempPath());
+    ASSERT_TRUE(request.action);
+    // The launcher's Settings action, which opens the window on General.
+    EXPECT_EQ(actionForDesktopId(*request.action), Action::openPreferences);
+    EXPECT_TRUE(request.urls.isEmpty());
+
+    RelaunchFixture f;
+    f.relaunch.arguments = arguments;
+    const auto lock = f.relaunch.startAfterThisProcessEnds();
+    ASSERT_TRUE(lock) << lock.error().message.toStdString();
+    ::close(*lock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(f.marker); }, 10000));
+    QFile marker(f.marker);
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(marker.readAll()), arguments.join(u'\n') + u'\n');
 }
 
 TEST(ApplicationRelaunch, AWindowThatStaysOpenStopsTheRelaunch)

@@ -43,7 +43,7 @@ public:
             .defaults = m_defaults,
             .localizations = AppLanguageManager::localizationsIn(m_folder.path()),
             .preferredLanguages = [this] { return m_systemLanguages; },
-            .relaunch = [this]() -> std::expected<void, AppRelaunchError> {
+            .relaunch = [this](AppRelaunchReopening) -> std::expected<void, AppRelaunchError> {
                 ++m_relaunches;
                 if (m_relaunchError)
                     return std::unexpected(*m_relaunchError);

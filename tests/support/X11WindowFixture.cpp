@@ -245,6 +245,23 @@ void X11WindowFixture::setRootImage(const QImage& image)
     sync();
 }
 
+void X11WindowFixture::setWallpaper(const QColor& color)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+    const xcb_pixmap_t pixmap = xcb_generate_id(m_c);
+    xcb_create_pixmap(m_c, screen->root_depth, pixmap, m_root, screen->width_in_pixels, screen->height_in_pixels);
+    const xcb_gcontext_t gc = xcb_generate_id(m_c);
+    const uint32_t pixel = packed(color);
+    xcb_create_gc(m_c, gc, pixmap, XCB_GC_FOREGROUND, &pixel);
+    const xcb_rectangle_t all{0, 0, screen->width_in_pixels, screen->height_in_pixels};
+    xcb_poly_fill_rectangle(m_c, pixmap, gc, 1, &all);
+    xcb_free_gc(m_c, gc);
+    xcb_change_window_attributes(m_c, m_root, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_root, atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 32, 1, &pixmap);
+    xcb_clear_area(m_c, 0, m_root, 0, 0, 0, 0);
+    sync();
+}
+
 void X11WindowFixture::destroy(uint32_t window)
 {
     xcb_destroy_window(m_c, window);

@@ -57,6 +57,9 @@ public:
     void setRootBackground(const QColor& color);
     // Paints the root with an image (a pixmap as its background), from its top-left corner.
     void setRootImage(const QImage& image);
+    // A wallpaper as setters such as feh leave it: a pixmap of one colour as the root's background,
+    // named in _XROOTPMAP_ID for compositing managers; it lasts as long as this client.
+    void setWallpaper(const QColor& color);
     void destroy(uint32_t window);
     // Asks the window manager to activate (focus and raise) the window and waits until it has.
     bool activate(uint32_t window);

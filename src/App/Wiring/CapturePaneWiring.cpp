@@ -8,6 +8,7 @@
 #include "Features/Preferences/Models/PreferencesDadevovizaDefaultPresetPickerModel.h"
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "Features/Preferences/PreferencesManager.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
@@ -94,6 +95,7 @@ CaptureSettingsModel::Dependencies capture()
         .openMicrophoneSettings = [] { openSettings(Permission::microphone); },
         .listMicrophones = RecordingMicrophoneDeviceProvider::liveListing(),
         .now = [] { return QDateTime::currentDateTime(); },
+        .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
     };
 }
 

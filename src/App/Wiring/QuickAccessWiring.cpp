@@ -22,6 +22,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/MotionPreference.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -57,7 +58,8 @@ QuickAccessManager& quickAccessManagerInstance()
                         state,
                         {.input = *PlatformServices::shared().input,
                          .logger = DiagnosticLogger::shared(),
-                         .compositing = CompositorStatus::shared().isCompositing()},
+                         .compositing = CompositorStatus::shared().isCompositing(),
+                         .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); }},
                         {.tempCaptureDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
                          .logger = DiagnosticLogger::shared(),
                          .fileAccess = SandboxFileAccessManager::shared()});

@@ -106,3 +106,13 @@ std::vector<WindowInfo> DesktopIconManager::getWidgetWindows(const ShareableCont
 {
     return windowsWhere(content, isWidgetHost, [](const WindowInfo&) { return true; });
 }
+
+bool DesktopIconManager::isDesktopIconWindow(const WindowInfo& window)
+{
+    return window.isDesktopElement && !isWidgetWindow(window);
+}
+
+bool DesktopIconManager::isWidgetWindow(const WindowInfo& window)
+{
+    return window.ownerName && isWidgetHost(*window.ownerName);
+}

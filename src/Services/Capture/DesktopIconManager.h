@@ -37,6 +37,12 @@ public:
     static bool isDesktopIconHost(const QString& applicationName);
     static bool isWidgetHost(const QString& applicationName);
 
+    // What a screen grab leaves out, window by window. The desktop icons: every desktop window
+    // (whichever program draws the icons there) that is not a widget host's. The widgets: every
+    // window of a widget host, whatever its kind.
+    static bool isDesktopIconWindow(const WindowInfo& window);
+    static bool isWidgetWindow(const WindowInfo& window);
+
 private:
     const UserDefaults& m_defaults;
 };

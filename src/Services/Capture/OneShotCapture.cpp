@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/DisplayGeometry.h"
 
 #include <QColorSpace>
@@ -15,11 +16,13 @@ bool includeWindowShadow(const UserDefaults& defaults)
     return defaults.get(CaptureSettingKeys::includeWindowShadow);
 }
 
-DisplayCaptureFilter buildFilter(const DisplayInfo& display, std::optional<int32_t> ownProcessId, bool /*excludeDesktopIcons*/,
-                                 bool /*excludeDesktopWidgets*/, bool excludeOwnApplication)
+DisplayCaptureFilter buildFilter(const DisplayInfo& display, std::optional<int32_t> ownProcessId, bool excludeDesktopIcons,
+                                 bool excludeDesktopWidgets, bool excludeOwnApplication)
 {
     DisplayCaptureFilter filter;
     filter.display = display;
+    filter.excludesDesktopIcons = excludeDesktopIcons;
+    filter.excludesDesktopWidgets = excludeDesktopWidgets;
     filter.pointPixelScale = display.scaleFactor;
     if (excludeOwnApplication)
         filter.excludedApplication = ownProcessId;
@@ -46,9 +49,12 @@ std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber&
     std::vector<uint32_t> ids;
     GrabOptions options;
     bool keepsAll = false;
+    bool icons = false, widgets = false;
     QRect kept;  // root pixels
     for (const DisplayCaptureRequest& r : requests) {
         ids.push_back(r.filter.display.id);
+        icons = icons || r.filter.excludesDesktopIcons;
+        widgets = widgets || r.filter.excludesDesktopWidgets;
         options.showCursor = options.showCursor || r.configuration.showsCursor;
         if (r.filter.excludedApplication)
             options.hiddenProcess = r.filter.excludedApplication;
@@ -65,6 +71,10 @@ std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber&
     }
     if (!keepsAll)
         options.hiddenProcessArea = kept;
+    if (icons || widgets)
+        options.leavesOut = [icons, widgets](const WindowInfo& w) {
+            return (icons && DesktopIconManager::isDesktopIconWindow(w)) || (widgets && DesktopIconManager::isWidgetWindow(w));
+        };
     auto grabbed = grabber.grabDisplays(ids, options);
     if (!grabbed)
         return std::unexpected(grabbed.error());

@@ -21,9 +21,10 @@ namespace WindowShadowPreference {
 constexpr bool ignoreShadowsSingleWindow(bool includeWindowShadow) { return !includeWindowShadow; }
 } // namespace WindowShadowPreference
 
-// What one capture of a display shows: the display, and whether our own windows are left out.
-// X11 grabs the root window, so leaving out a window means hiding it for the grab; only our own
-// windows are ever hidden, and desktop icons cannot be left out.
+// What one capture of a display shows: the display, and which windows are left out. X11 grabs
+// the root window, so leaving out a window of ours means hiding it for the grab; the desktop's
+// icons and widgets are left out only where a compositing manager lets the picture be composed
+// without them (see GrabOptions::leavesOut), and are never hidden.
 struct DisplayCaptureFilter {
     DisplayInfo display;
     // The process whose windows are left out (ours): every window it shows when the grab
@@ -31,6 +32,10 @@ struct DisplayCaptureFilter {
     std::optional<int32_t> excludedApplication;
     // Pixels per point the capture service delivers for this display.
     std::optional<double> pointPixelScale;
+    // The desktop windows (DesktopIconManager::isDesktopIconWindow) and the widget hosts' windows
+    // (isWidgetWindow) shown at grab time.
+    bool excludesDesktopIcons = false;
+    bool excludesDesktopWidgets = false;
 };
 
 // How one display is captured: at `width` x `height` pixels, 32-bit BGRA (QImage::Format_RGB32).
@@ -45,8 +50,8 @@ struct DisplaySnapshotConfiguration {
 
 // The filter for a whole display. With `excludeOwnApplication` and a known process id of our own
 // (`ownProcessId`) that process's windows are left out, whichever it shows at grab time.
-// `excludeDesktopIcons` and `excludeDesktopWidgets` are accepted for the callers' sake: the X11
-// root grab cannot leave another program's windows out.
+// `excludeDesktopIcons` and `excludeDesktopWidgets` leave the desktop's icons and widgets out
+// where the grabber can (on X11 under a compositing manager); elsewhere they stay in the picture.
 DisplayCaptureFilter buildFilter(const DisplayInfo& display, std::optional<int32_t> ownProcessId, bool excludeDesktopIcons,
                                  bool excludeDesktopWidgets, bool excludeOwnApplication);
 

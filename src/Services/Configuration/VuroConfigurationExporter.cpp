@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 
 using namespace Qt::StringLiterals;
 using namespace VuroConfigurationSections;
@@ -89,11 +90,17 @@ VuroConfigurationImportResult VuroConfigurationImporter::importTOML(const QStrin
     VuroConfigurationImportResult result{0, std::move(prepared.issues)};
     if (result.hasErrors())
         return result;
+    const VuroConfigurationStores& stores = environment.stores;
+    // Every shortcut change asks for a registration pass: the import makes one, at its end.
+    KeyboardShortcutManager* const keyboard = stores.shortcuts.keyboard;
+    if (keyboard)
+        keyboard->beginRegistrationBatch();
     for (const VuroConfigurationStagedChange& change : prepared.mutations)
         change();
-    const VuroConfigurationStores& stores = environment.stores;
     if (stores.refreshShortcutRegistration)
         stores.refreshShortcutRegistration();
+    if (keyboard)
+        keyboard->endRegistrationBatch();
     if (stores.reloadCloudState)
         stores.reloadCloudState();
     if (environment.isStandardDefaults && stores.reloadCustomOCRModels)

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppLanguageManager::Relauncher& installedRelauncher()
+AppLanguageManager::ReopeningRelauncher& installedRelauncher()
 {
-    static AppLanguageManager::Relauncher relauncher;
+    static AppLanguageManager::ReopeningRelauncher relauncher;
     return relauncher;
 }
 
@@ -65,16 +65,16 @@ AppLanguageManager& AppLanguageManager::shared()
         UserDefaults::shared(),
         localizationsIn(L10n::translationsFolder()),
         [] { return QLocale::system().uiLanguages(); },
-        [] () -> std::expected<void, AppRelaunchError> {
+        [](AppRelaunchReopening reopening) -> std::expected<void, AppRelaunchError> {
             if (!installedRelauncher())
                 return std::unexpected(AppRelaunchError{u"Dezavovuru V cannot restart itself here. Quit and open it again."_s});
-            return installedRelauncher()();
+            return installedRelauncher()(reopening);
         },
     });
     return *instance;
 }
 
-void AppLanguageManager::installRelauncher(Relauncher relauncher)
+void AppLanguageManager::installRelauncher(ReopeningRelauncher relauncher)
 {
     installedRelauncher() = std::move(relauncher);
 }
@@ -160,9 +160,9 @@ void AppLanguageManager::selectLanguage(const QString& identifier)
         m_deps.defaults.set(GeneralSettingKeys::languages, QVariantList{identifier});
 }
 
-std::expected<void, AppRelaunchError> AppLanguageManager::relaunchApplication()
+std::expected<void, AppRelaunchError> AppLanguageManager::relaunchApplication(AppRelaunchReopening reopening)
 {
     if (!m_deps.relaunch)
         return std::unexpected(AppRelaunchError{u"Dezavovuru V cannot restart itself here. Quit and open it again."_s});
-    return m_deps.relaunch();
+    return m_deps.relaunch(reopening);
 }

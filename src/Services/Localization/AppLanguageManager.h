@@ -30,6 +30,9 @@ struct AppRelaunchError {
     QString description() const { return message; }
 };
 
+// What a relaunched instance opens once it has started.
+enum class AppRelaunchReopening { nothing, generalSettings };
+
 // The in-program language override: the user's choice is stored as the one-element text array
 // GeneralSettingKeys::languages in the user defaults, read by the next start before any text is shown. GUI thread.
 class AppLanguageManager : public QObject {
@@ -39,12 +42,14 @@ public:
     static constexpr QLatin1StringView overrideKey = latin1Key<GeneralSettingKeys::languages>;
     // Starts a new instance and ends this one; answers an error when the new one did not start.
     using Relauncher = std::function<std::expected<void, AppRelaunchError>()>;
+    // The same, the new instance opening what it is given.
+    using ReopeningRelauncher = std::function<std::expected<void, AppRelaunchError>(AppRelaunchReopening)>;
 
     struct Dependencies {
         UserDefaults& defaults;
         QStringList localizations;                         // languages with a translation ("en" always)
         std::function<QStringList()> preferredLanguages;  // the system's, most wanted first
-        Relauncher relaunch;
+        ReopeningRelauncher relaunch;
     };
 
     explicit AppLanguageManager(Dependencies dependencies, QObject* parent = nullptr);
@@ -53,7 +58,7 @@ public:
     // languages and the relauncher the application installed.
     static AppLanguageManager& shared();
     // The application's way to relaunch itself (its single-instance hand-over); set once at start-up.
-    static void installRelauncher(Relauncher relauncher);
+    static void installRelauncher(ReopeningRelauncher relauncher);
     // "en" plus every language with a "dezavovuru_<id>.qm" in `folder`.
     static QStringList localizationsIn(const QString& folder);
 
@@ -78,7 +83,7 @@ public:
 
     // "" follows the system. Stores the choice unless it is the current one.
     void selectLanguage(const QString& identifier);
-    std::expected<void, AppRelaunchError> relaunchApplication();
+    std::expected<void, AppRelaunchError> relaunchApplication(AppRelaunchReopening reopening = AppRelaunchReopening::nothing);
 
 signals:
     void selectedLanguageIdentifierChanged(const QString& identifier);

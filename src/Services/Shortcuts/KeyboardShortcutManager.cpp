@@ -249,8 +249,25 @@ void KeyboardShortcutManager::recordingSessionActivityChanged(bool active)
 
 // --- Registration
 
+void KeyboardShortcutManager::beginRegistrationBatch()
+{
+    ++m_registrationBatchDepth;
+}
+
+void KeyboardShortcutManager::endRegistrationBatch()
+{
+    if (m_registrationBatchDepth < 1 || --m_registrationBatchDepth > 0)
+        return;
+    if (std::exchange(m_registrationPending, false))
+        refreshShortcutRegistration();
+}
+
 void KeyboardShortcutManager::refreshShortcutRegistration()
 {
+    if (m_registrationBatchDepth > 0) {
+        m_registrationPending = true;
+        return;
+    }
     unregisterAllShortcuts();
     m_fnBindings.clear();
     if (shouldRegisterShortcuts())
@@ -338,8 +355,11 @@ void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutCon
         return;
     }
     m_registered.insert(hotkeyID);
+    // A desktop that binds later (the portal) answers in the audit.
+    const bool bound = m_registrar.isBound(hotkeyID) == true;
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
-                 u"Registered shortcut "_s + name.toString() + u": "_s + config.displayString());
+                 (bound ? u"Registered shortcut "_s : u"Asked the desktop to bind shortcut "_s) + name.toString() + u": "_s
+                     + config.displayString());
 }
 
 std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcut(SelectionMode mode) const

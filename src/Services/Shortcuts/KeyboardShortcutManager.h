@@ -164,6 +164,10 @@ public:
     // Rebuilds every registration from the current state (after the overlay shortcuts or an
     // imported configuration changed).
     void refreshShortcutRegistration();
+    // Many changes at once (an imported configuration): between begin and the matching end no
+    // registration pass runs; the end runs one when any was asked for. Nested calls count.
+    void beginRegistrationBatch();
+    void endRegistrationBatch();
     // Combinations another grab of this program needs for a while (the card shortcuts while a card
     // is hovered): X grants a combination once, so ours are released until the list is emptied.
     void setYieldedShortcuts(std::vector<ShortcutConfig> shortcuts);
@@ -239,6 +243,8 @@ private:
     std::set<GlobalShortcutKind> m_cleared;
     std::set<GlobalShortcutKind> m_storedAtLoad;  // kinds that had data under their key at creation
     int m_temporarySuspensionCount = 0;
+    int m_registrationBatchDepth = 0;
+    bool m_registrationPending = false;  // a pass was asked for inside the batch
     std::optional<bool> m_sessionActivityOverride;
     std::optional<bool> m_lastSessionActivity;
     std::set<uint32_t> m_registered;

@@ -111,10 +111,20 @@ std::vector<uint32_t> SystemDadevovizaShortcutManager::matchingSystemHotkeys(Glo
 
 bool SystemDadevovizaShortcutManager::hasConflictingSystemShortcuts() const
 {
-    return hasConflictingSystemShortcuts(readSystemShortcuts());
+    return checkSystemShortcuts() == SystemShortcutCheck::conflict;
 }
 
 bool SystemDadevovizaShortcutManager::hasConflictingSystemShortcuts(const std::optional<SystemShortcutSnapshot>& reading) const
+{
+    return checkSystemShortcuts(reading) == SystemShortcutCheck::conflict;
+}
+
+SystemShortcutCheck SystemDadevovizaShortcutManager::checkSystemShortcuts() const
+{
+    return checkSystemShortcuts(readSystemShortcuts());
+}
+
+SystemShortcutCheck SystemDadevovizaShortcutManager::checkSystemShortcuts(const std::optional<SystemShortcutSnapshot>& reading) const
 {
     logReading(reading);
     const auto& snapshot = reading;
@@ -127,18 +137,18 @@ bool SystemDadevovizaShortcutManager::hasConflictingSystemShortcuts(const std::o
         if (!shortcut)
             continue;
         if (snapshot && !matchingSystemHotkeys(kind, *shortcut, *snapshot).empty())
-            return true;
+            return SystemShortcutCheck::conflict;
         // The desktop may bind keys its settings do not show (or that we cannot read): its grab wins.
         if (std::ranges::find(refused, KeyboardShortcutManager::hotkeyID(kind)) != refused.end()) {
             m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                               u"Another program holds the Vuro Dezavovuru %1 shortcut"_s.arg(toRaw(kind)));
-            return true;
+            return SystemShortcutCheck::conflict;
         }
     }
     if (!snapshot)
-        return false;
+        return SystemShortcutCheck::unreadable;
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"No conflicting system screenshot shortcuts detected"_s);
-    return false;
+    return SystemShortcutCheck::clear;
 }
 
 QStringList SystemDadevovizaShortcutManager::conflictDescriptions(GlobalShortcutKind kind, const ShortcutConfig& shortcut) const

@@ -15,6 +15,10 @@ class DiagnosticLogger;
 class KeyboardShortcutManager;
 class UserDefaults;
 
+// The answer of the clash check: a clash, none, or none found because the desktop's settings could
+// not be read (a grab another program holds still counts as a clash then).
+enum class SystemShortcutCheck { clear, conflict, unreadable };
+
 // The desktop's own screenshot shortcuts against the program's capture shortcuts: whether any of
 // them clashes, the names of the clashing ones for the validation warning, and the way to the
 // desktop's keyboard settings. The desktop's settings are read anew at every query and never
@@ -51,6 +55,9 @@ public:
     // that reading (GUI thread).
     std::optional<SystemShortcutSnapshot> readSystemShortcuts() const;
     bool hasConflictingSystemShortcuts(const std::optional<SystemShortcutSnapshot>& reading) const;
+    // The same check, telling an all-clear apart from settings that could not be read.
+    SystemShortcutCheck checkSystemShortcuts() const;
+    SystemShortcutCheck checkSystemShortcuts(const std::optional<SystemShortcutSnapshot>& reading) const;
     // The names of the desktop screenshot shortcuts that `shortcut` would clash with as `kind`, in
     // the kind's order; empty for the other kinds (nothing is read then) or when nothing can be read.
     QStringList conflictDescriptions(GlobalShortcutKind kind, const ShortcutConfig& shortcut) const;

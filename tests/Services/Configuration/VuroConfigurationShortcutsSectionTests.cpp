@@ -305,6 +305,22 @@ TEST(VuroConfigurationShortcutsSection, ApplyingTheDefaultDocumentKeepsOnlyTheTh
     EXPECT_FALSE(rig.registrar.registration(KeyboardShortcutManager::ocrHotkeyID));
 }
 
+// Every shortcut an import changes would register the hot keys again: the import does it once.
+TEST(VuroConfigurationShortcutsSection, AnImportRegistersTheHotKeysOnce)
+{
+    VuroConfigurationTableRig rig;
+    for (const Kind kind : {Kind::ocr, Kind::history, Kind::fullscreen, Kind::activeWindow})
+        rig.keyboard->setShortcut(kind, ShortcutConfig{static_cast<uint32_t>(kind) + 1, cmd | option});
+    int passes = 0;
+    QObject::connect(rig.keyboard.get(), &KeyboardShortcutManager::registrationChanged, [&] { ++passes; });
+    const VuroConfigurationImportResult result = rig.importTOML(VuroConfigurationDefaultDocument::toml());
+    ASSERT_TRUE(errorsOf(result).isEmpty()) << errorsOf(result).join(u'\n').toStdString();
+    EXPECT_GT(result.appliedChangeCount, 4);
+    EXPECT_EQ(passes, 1);
+    EXPECT_TRUE(rig.registrar.registration(KeyboardShortcutManager::areaHotkeyID));
+    EXPECT_FALSE(rig.registrar.registration(KeyboardShortcutManager::ocrHotkeyID));
+}
+
 TEST(VuroConfigurationShortcutsSection, ExportImportExportOfTheDefaultsOnlySwitchesOffClearedKinds)
 {
     VuroConfigurationTableRig rig;

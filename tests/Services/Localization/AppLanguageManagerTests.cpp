@@ -24,7 +24,7 @@ struct Languages {
 
     AppLanguageManager make(QStringList localizations = {u"en"_s, u"vi"_s, u"ja"_s})
     {
-        return AppLanguageManager({defaults, std::move(localizations), [this] { return preferred; }, [this] {
+        return AppLanguageManager({defaults, std::move(localizations), [this] { return preferred; }, [this](AppRelaunchReopening) {
                                        ++relaunches;
                                        return std::expected<void, AppRelaunchError>();
                                    }});

@@ -148,6 +148,7 @@ TEST_F(SystemShortcutCheckTest, AGrabAnotherProgramHoldsIsAClash)
         if (!readable)
             system.reset();
         EXPECT_TRUE(check().hasConflictingSystemShortcuts()) << readable;
+        EXPECT_EQ(check().checkSystemShortcuts(), SystemShortcutCheck::conflict) << readable;
     }
     EXPECT_TRUE(logged(u"Another program holds the Vuro Dezavovuru fullscreen shortcut"_s));
 
@@ -192,6 +193,9 @@ TEST_F(SystemShortcutCheckTest, TheReadingAndTheComparisonCanRunApart)
     EXPECT_TRUE(logged(u"Read 1 symbolic hotkeys via gsettings"_s));
 
     EXPECT_FALSE(check().hasConflictingSystemShortcuts(std::nullopt));
+    EXPECT_EQ(check().checkSystemShortcuts(std::nullopt), SystemShortcutCheck::unreadable) << "no all-clear without a reading";
+    shortcuts.setShortcut(K::fullscreen, std::nullopt);
+    EXPECT_EQ(check().checkSystemShortcuts(reading), SystemShortcutCheck::clear);
     EXPECT_TRUE(logged(u"No desktop screenshot shortcut settings to read: no clash assumed"_s));
     EXPECT_EQ(check().hasConflictingSystemShortcuts(), check().hasConflictingSystemShortcuts(check().readSystemShortcuts()));
 }

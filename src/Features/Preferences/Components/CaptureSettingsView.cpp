@@ -312,6 +312,11 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
     QVBoxLayout* desktop = section(form, T::desktopSection());
     desktop->addWidget(row(u"eye.slash"_s, T::hideDesktopIconsTitle(), T::hideDesktopIconsDescription(), toggle(S::hideDesktopIcons)));
     desktop->addWidget(row(u"widget.small"_s, T::hideDesktopWidgetsTitle(), T::hideDesktopWidgetsDescription(), toggle(S::hideDesktopWidgets)));
+    QWidget* compositorNote = note(u"exclamationmark.triangle.fill"_s, PreferencesPaneLayout::orange(), T::hideDesktopNeedsCompositorNote(),
+                                   PreferencesPaneLayout::orange());
+    compositorNote->setObjectName(u"desktopCompositorNote"_s);
+    desktop->addWidget(compositorNote);
+    m_refreshers.push_back([this, compositorNote] { compositorNote->setVisible(m_model.showsDesktopCompositorNote()); });
 
     QVBoxLayout* overlay = section(form, T::overlaySection());
     overlay->addWidget(row(u"macwindow"_s, T::showSelectionAreaOverlayTitle(), T::showSelectionAreaOverlayDescription(),

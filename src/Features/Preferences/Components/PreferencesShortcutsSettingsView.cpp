@@ -496,6 +496,22 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         row->addWidget(refreshButton(model, QString(), m_refreshers, clear.widget));
         clear.rows->addLayout(row);
 
+        // No clash found because the desktop's screenshot shortcuts could not be read.
+        auto unchecked = addSection(statusLayout, PS::systemShortcuts());
+        tintHeader(unchecked, u"questionmark.circle"_s, orange);
+        auto* uncheckedRow = new QHBoxLayout;
+        uncheckedRow->setSpacing(10);
+        uncheckedRow->addWidget(symbolIn(u"questionmark.circle"_s, 18, unchecked.widget, orange));
+        auto* uncheckedTexts = new QVBoxLayout;
+        uncheckedTexts->setSpacing(2);
+        QLabel* uncheckedTitle = text(PS::conflictsUnchecked(), 13, QFont::DemiBold, {}, unchecked.widget);
+        uncheckedTitle->setWordWrap(true);
+        uncheckedTexts->addWidget(uncheckedTitle);
+        uncheckedTexts->addWidget(caption(PS::conflictsUncheckedDescription(), unchecked.widget));
+        uncheckedRow->addLayout(uncheckedTexts, 1);
+        uncheckedRow->addWidget(refreshButton(model, QString(), m_refreshers, unchecked.widget));
+        unchecked.rows->addLayout(uncheckedRow);
+
         auto banner = addSection(statusLayout, PS::actionRequired());
         tintHeader(banner, u"exclamationmark.circle.fill"_s, orange);
         auto* head = new QHBoxLayout;
@@ -557,14 +573,16 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
             commands->setColumnStretch(1, 1);
             notOffered.rows->addLayout(commands);
         }
-        m_refreshers.push_back([&model, clear = clear.widget, banner = banner.widget, notOffered = notOffered.widget, addGuide,
-                                guided = false]() mutable {
+        m_refreshers.push_back([&model, clear = clear.widget, unchecked = unchecked.widget, banner = banner.widget,
+                                notOffered = notOffered.widget, addGuide, guided = false]() mutable {
             const bool offered = model.desktopOffersHotKeys();
             if (offered && model.hasSystemConflict() && !guided) {
                 addGuide();
                 guided = true;
             }
-            setVisibleIfChanged(clear, offered && !model.hasSystemConflict());
+            const bool noClash = offered && !model.hasSystemConflict();
+            setVisibleIfChanged(clear, noClash && !model.isSystemConflictUnchecked());
+            setVisibleIfChanged(unchecked, noClash && model.isSystemConflictUnchecked());
             setVisibleIfChanged(banner, offered && model.hasSystemConflict());
             setVisibleIfChanged(notOffered, !offered);
         });

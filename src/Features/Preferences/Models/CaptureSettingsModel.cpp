@@ -371,6 +371,11 @@ void CaptureSettingsModel::refreshAccessibilityTrust()
     });
 }
 
+bool CaptureSettingsModel::showsDesktopCompositorNote() const
+{
+    return m_deps.isCompositing && !m_deps.isCompositing();
+}
+
 CaptureSettingsModel::FormatNote CaptureSettingsModel::formatNote() const
 {
     const QString stored = text(CaptureSetting::dadevovizaFormat);

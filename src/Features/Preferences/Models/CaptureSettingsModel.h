@@ -49,6 +49,9 @@ public:
         std::function<void()> openMicrophoneSettings;
         RecordingMicrophoneDeviceListing listMicrophones;
         std::function<QDateTime()> now;
+        // Whether a compositing manager runs, without which desktop icons and widgets cannot be
+        // left out of a picture; none: one runs.
+        std::function<bool()> isCompositing = {};
     };
 
     struct PickerOption {
@@ -103,6 +106,8 @@ public:
     bool showsLivePassthroughHint() const;
     void openAccessibilitySettings();
     FormatNote formatNote() const;
+    // The desktop icon and widget switches need a compositing manager and none runs: say so.
+    bool showsDesktopCompositorNote() const;
     SystemNotificationAuthorization notificationAuthorization() const { return m_notificationAuthorization; }
     NotificationHint notificationHint() const;
     void allowNotifications();

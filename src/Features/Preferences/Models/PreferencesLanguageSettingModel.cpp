@@ -58,7 +58,8 @@ void PreferencesLanguageSettingModel::relaunchApplication()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const auto relaunched = m_manager.relaunchApplication();
+            // The new instance comes back to this pane.
+            const auto relaunched = m_manager.relaunchApplication(AppRelaunchReopening::generalSettings);
             if (relaunched)
                 return;
             m_isRelaunching = false;

@@ -122,7 +122,7 @@ PreferencesShortcutsSettingsModel::PreferencesShortcutsSettingsModel(Dependencie
         m_annotateActionEnabled[info.value] = !m_deps.annotate.disabledActionShortcuts().contains(info.value);
     }
     m_shortcutsEnabled = m_deps.manager.isEnabled();
-    m_hasSystemConflict = m_deps.system.hasConflictingSystemShortcuts();
+    rereadConflict();
     refreshAccessibilityGranted();
     flagRefusedGrabs();
 
@@ -272,7 +272,9 @@ void PreferencesShortcutsSettingsModel::cancelDisable()
 
 void PreferencesShortcutsSettingsModel::rereadConflict()
 {
-    m_hasSystemConflict = m_deps.system.hasConflictingSystemShortcuts();
+    const SystemShortcutCheck check = m_deps.system.checkSystemShortcuts();
+    m_hasSystemConflict = check == SystemShortcutCheck::conflict;
+    m_isSystemConflictUnchecked = check == SystemShortcutCheck::unreadable;
 }
 
 void PreferencesShortcutsSettingsModel::refreshSystemConflict()

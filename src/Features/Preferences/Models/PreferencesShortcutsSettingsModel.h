@@ -92,6 +92,9 @@ public:
 
     // --- Desktop clash and Fn hint
     bool hasSystemConflict() const { return m_hasSystemConflict; }
+    // No clash was found because the desktop's screenshot shortcuts could not be read: the pane
+    // says the check could not be made on this desktop in place of the all-clear.
+    bool isSystemConflictUnchecked() const { return m_isSystemConflictUnchecked; }
     // False on a desktop that lets no program set global shortcuts (the pane then lists the
     // commands to bind in the desktop's keyboard settings); changed() follows a change.
     bool desktopOffersHotKeys() const;
@@ -181,6 +184,7 @@ private:
     bool m_shortcutsEnabled = true;
     bool m_showDisableConfirmation = false;
     bool m_hasSystemConflict = false;
+    bool m_isSystemConflictUnchecked = false;
     bool m_isRefreshingConflict = false;
     bool m_accessibilityGranted = false;
 };

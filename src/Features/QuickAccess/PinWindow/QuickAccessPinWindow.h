@@ -34,6 +34,8 @@ public:
         DiagnosticLogger& logger;
         // Without a compositing manager the rounded corners are cut with a window mask.
         bool compositing = true;
+        // Whether the desktop asks for less motion, for the content's fades; none: motion allowed.
+        std::function<bool()> reduceMotion = {};
     };
 
     QuickAccessPinWindow(QRect contentRect, QuickAccessPinWindowState& state, Dependencies dependencies,

@@ -12,7 +12,8 @@ std::unique_ptr<QuickAccessPinWindow> makeQuickAccessPinWindow(QuickAccessPinWin
         state,
         {.onClose = [raw] { if (raw->onCloseRequested) raw->onCloseRequested(); },
          .onZoomSizeChange = [raw](QSizeF) { if (raw->onZoomSizeChanged) raw->onZoomSizeChanged(); },
-         .onLockChanged = [raw] { if (raw->onLockChanged) raw->onLockChanged(); }},
+         .onLockChanged = [raw] { if (raw->onLockChanged) raw->onLockChanged(); },
+         .reduceMotion = window.reduceMotion},
         std::move(dragHandle));
     pin->setContentView(view);
     return pin;

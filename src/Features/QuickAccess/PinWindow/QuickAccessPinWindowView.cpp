@@ -1,16 +1,18 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
 
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
+#include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 #include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QAbstractButton>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +117,18 @@ QuickAccessPinWindowView::QuickAccessPinWindowView(QuickAccessPinWindowState& st
     : QWidget(parent), m_state(state), m_callbacks(std::move(callbacks))
 {
     setAttribute(Qt::WA_Hover);
+    m_imageOpacity = targetImageOpacity();
+    m_imageFade = new QVariantAnimation(this);
+    m_imageFade->setDuration(imageFadeMilliseconds);
+    m_imageFade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_imageFade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_imageOpacity = value.toDouble();
+        update();
+    });
+    connect(m_imageFade, &QVariantAnimation::finished, this, [this] {
+        m_imageOpacity = m_imageFade->endValue().toDouble();
+        update();
+    });
     auto* close = new ChromeButton(this);
     close->setSymbol(ChromeButton::Symbol::xmark);
     close->setToolTip(L10n::PreferencesQuickAccess::unpinAction());
@@ -132,8 +146,8 @@ QuickAccessPinWindowView::QuickAccessPinWindowView(QuickAccessPinWindowState& st
     m_zoom = new ZoomButton(this);
     m_zoom->setToolTip(L10n::QuickAccess::zoomPinnedWindow());
     connect(m_zoom, &QAbstractButton::clicked, this, [this] {
-        if (m_picker)
-            m_picker->close();
+        if (PinWindowZoomPicker* picker = zoomPicker())
+            picker->close();
         else
             openZoomPicker();
     });
@@ -152,9 +166,9 @@ QuickAccessPinWindowView::QuickAccessPinWindowView(QuickAccessPinWindowState& st
     refresh();
 }
 
-double QuickAccessPinWindowView::imageOpacity() const
+double QuickAccessPinWindowView::targetImageOpacity() const
 {
-    return m_state.isLocked() && m_state.isMouseInside() ? 0.18 : 1.0;
+    return m_state.isLocked() && m_state.isMouseInside() ? fadedImageOpacity : 1.0;
 }
 
 void QuickAccessPinWindowView::refresh()
@@ -170,6 +184,18 @@ void QuickAccessPinWindowView::refresh()
     lock->setSymbol(locked ? ChromeButton::Symbol::lockClosed : ChromeButton::Symbol::lockOpen);
     lock->setToolTip(locked ? L10n::QuickAccess::unlockPinnedWindow() : L10n::QuickAccess::lockPinnedWindow());
     m_zoom->setText(u"%1%"_s.arg(m_state.zoomPercent()));
+    const double target = targetImageOpacity();
+    const bool fading = m_imageFade->state() == QAbstractAnimation::Running;
+    if (fading ? m_imageFade->endValue().toDouble() != target : m_imageOpacity != target) {
+        m_imageFade->stop();
+        if (m_callbacks.reduceMotion && m_callbacks.reduceMotion()) {
+            m_imageOpacity = target;
+        } else {
+            m_imageFade->setStartValue(m_imageOpacity);
+            m_imageFade->setEndValue(target);
+            m_imageFade->start();
+        }
+    }
     m_handle->setValues(m_state.url(), m_state.image(), m_state.thumbnail(), [this](bool active) {
         m_isDragActive = active;
         update();
@@ -187,38 +213,27 @@ void QuickAccessPinWindowView::layoutControls()
     m_handle->move((width() - m_handle->width()) / 2, height() - controlInset - m_handle->height());
 }
 
+PinWindowZoomPicker* QuickAccessPinWindowView::zoomPicker() const
+{
+    return m_picker && m_picker->isVisible() ? m_picker.data() : nullptr;
+}
+
 void QuickAccessPinWindowView::openZoomPicker()
 {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const int current = m_state.zoomPercent();
-    for (const int percent : m_state.zoomMenuPercents()) {
-        QAction* row = menu->addAction(u"%1%"_s.arg(percent));
-        row->setCheckable(true);
-        row->setChecked(percent == current);
-        row->setData(percent);
-        connect(row, &QAction::triggered, this, [this, percent] {
-            const QSizeF size = m_state.setZoomPercent(percent);
-            if (m_callbacks.onZoomSizeChange)
-                m_callbacks.onZoomSizeChange(size);
-        });
-    }
-    menu->addSeparator();
-    QAction* fit = menu->addAction(L10n::QuickAccess::fitPinnedWindow());
-    fit->setCheckable(true);
-    fit->setChecked(m_state.isAtFittedSize());
-    connect(fit, &QAction::triggered, this, [this] {
-        const QSizeF size = m_state.resetZoom();
+    const PinWindowZoomPicker::Rows rows{
+        .percents = m_state.zoomMenuPercents(), .currentPercent = m_state.zoomPercent(), .isAtFittedSize = m_state.isAtFittedSize()};
+    auto* picker = new PinWindowZoomPicker(rows, [this](std::optional<int> percent) {
+        const QSizeF size = percent ? m_state.setZoomPercent(*percent) : m_state.resetZoom();
         if (m_callbacks.onZoomSizeChange)
             m_callbacks.onZoomSizeChange(size);
-    });
-    m_picker = menu;
+    }, this);
+    m_picker = picker;
     static_cast<ZoomButton*>(m_zoom)->highlighted = true;
-    connect(menu, &QMenu::aboutToHide, this, [this] {
+    connect(picker, &PinWindowZoomPicker::hidden, this, [this] {
         static_cast<ZoomButton*>(m_zoom)->highlighted = false;
         m_zoom->update();
     });
-    menu->popup(m_zoom->mapToGlobal(QPoint(0, m_zoom->height())));
+    picker->popUpUnder(QRect(m_zoom->mapToGlobal(QPoint(0, 0)), m_zoom->size()));
 }
 
 void QuickAccessPinWindowView::resizeEvent(QResizeEvent* event)

@@ -8,8 +8,9 @@
 
 #include <functional>
 
+class PinWindowZoomPicker;
 class QAbstractButton;
-#include <QMenu>
+class QVariantAnimation;
 class QuickAccessPinWindowState;
 
 // The whole content of one pinned window: the image at the current zoom in a rounded shape, and
@@ -23,7 +24,13 @@ public:
         std::function<void()> onClose;
         std::function<void(QSizeF)> onZoomSizeChange;
         std::function<void()> onLockChanged;
+        // Whether the desktop asks for less motion: the image's fades then jump. None: motion allowed.
+        std::function<bool()> reduceMotion;
     };
+
+    // The image's fade when the pointer comes over a locked window or leaves it.
+    static constexpr int imageFadeMilliseconds = 140;
+    static constexpr double fadedImageOpacity = 0.18;
 
     static constexpr double cornerRadius = 24;
     static constexpr double dragHandleCornerRadius = 8;
@@ -37,9 +44,10 @@ public:
     QAbstractButton* zoomButton() const { return m_zoom; }
     QuickAccessPinDragHandle* dragHandle() const { return m_handle; }
     // The picker while it is open, else null.
-    QMenu* zoomPicker() const { return m_picker; }
-    // The image layer's opacity now.
-    double imageOpacity() const;
+    PinWindowZoomPicker* zoomPicker() const;
+    // The image layer's opacity now, on its way to `targetImageOpacity` while it fades.
+    double imageOpacity() const { return m_imageOpacity; }
+    double targetImageOpacity() const;
 
     void openZoomPicker();
 
@@ -57,6 +65,8 @@ private:
     QAbstractButton* m_lock = nullptr;
     QAbstractButton* m_zoom = nullptr;
     QuickAccessPinDragHandle* m_handle = nullptr;
-    QPointer<QMenu> m_picker;
+    QPointer<PinWindowZoomPicker> m_picker;
     bool m_isDragActive = false;
+    double m_imageOpacity = 1.0;
+    QVariantAnimation* m_imageFade = nullptr;
 };

@@ -199,6 +199,12 @@ constexpr Entry kPreferencesShortcuts[] = {
     {"noConflictsDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.no-conflicts-description",
          "Shortcuts settings pane: shown when there is no clash"),
         u"No overlapping system screenshot shortcuts were found for the Dezavovuru V shortcuts you currently have enabled."},
+    {"conflictsUnchecked", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.conflicts-unchecked",
+         "Shortcuts settings pane: title shown when the desktop's screenshot shortcuts cannot be read, so no clash check was made"),
+        u"Overlaps could not be checked on this desktop"},
+    {"conflictsUncheckedDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.conflicts-unchecked-description",
+         "Shortcuts settings pane: says why no clash check was made when the desktop's screenshot shortcuts cannot be read"),
+        u"This desktop's screenshot shortcuts could not be read, so they were not compared with the Dezavovuru V shortcuts you currently have enabled."},
     {"hotKeysNotOffered", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.hot-keys-not-offered",
          "Shortcuts settings pane: title shown on a desktop that lets no program set global shortcuts"),
         u"This desktop does not let programs set global shortcuts"},
@@ -484,6 +490,8 @@ DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, howToDisable)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, openKeyboardShortcutsSettings)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, noConflictsDetected)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, noConflictsDescription)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, conflictsUnchecked)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, conflictsUncheckedDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, hotKeysNotOffered)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, hotKeysNotOfferedDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, globalSection)

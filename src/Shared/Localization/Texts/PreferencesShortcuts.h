@@ -13,6 +13,8 @@ QString howToDisable();
 QString openKeyboardShortcutsSettings();
 QString noConflictsDetected();
 QString noConflictsDescription();
+QString conflictsUnchecked();
+QString conflictsUncheckedDescription();
 QString hotKeysNotOffered();
 QString hotKeysNotOfferedDescription();
 QString globalSection();

@@ -9,6 +9,7 @@
 #include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Microphone.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ struct Window {
               .openMicrophoneSettings = {},
               .listMicrophones = {},
               .now = [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); },
+              .isCompositing = [this] { return compositing; },
           }),
           view(model, std::move(paneSlots))
     {
@@ -66,6 +68,7 @@ struct Window {
     TestLogger log;
     PreferencesManager manager{defaults, log};
     SystemNotificationAuthorization notification = SystemNotificationAuthorization::denied;
+    bool compositing = true;
     CaptureModel model;
     CaptureSettingsView view;
 };
@@ -233,6 +236,24 @@ TEST(CaptureSettingsView, NotesAndHintsPerState)
     w.control<QCheckBox>(u"ocr.successNotificationEnabled"_s)->click();
     EXPECT_TRUE(w.shown("notificationDeniedHint"));
     EXPECT_FALSE(w.shown("notificationAllowHint"));
+}
+
+// Without a compositing manager the desktop switches cannot leave anything out, and the pane says so.
+TEST(CaptureSettingsView, TheDesktopSwitchesSayTheyNeedACompositingManager)
+{
+    for (const bool compositing : {true, false}) {
+        Window w;
+        w.compositing = compositing;
+        w.select(CaptureSettingsPane::dadevoviza);
+        w.select(CaptureSettingsPane::general);
+        EXPECT_EQ(w.shown("desktopCompositorNote"), !compositing) << compositing;
+        if (QWidget* note = w.view.findChild<QWidget*>(u"desktopCompositorNote"_s); note && !compositing) {
+            const QList<QLabel*> labels = note->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
+                return l->text() == L10n::PreferencesCapture::hideDesktopNeedsCompositorNote();
+            }));
+        }
+    }
 }
 
 TEST(CaptureSettingsView, SlidersWriteStepsAndRepeatTheirValue)

@@ -213,6 +213,8 @@ TEST_F(ShortcutsPaneView, TheCardMasterSwitchHidesTheActionRows)
 // its keyboard settings in place of the clash check, and goes back once the desktop offers them.
 TEST_F(ShortcutsPaneView, ADesktopWithoutGlobalShortcutsListsTheCommandsToBindThere)
 {
+    parts.writeKdeShortcuts("[org.kde.spectacle.desktop]\n");
+    pane = parts.makePane();
     auto view = std::make_unique<PreferencesShortcutsSettingsView>(PreferencesShortcutsSettingsView::Parts{
         .model = *pane,
         .cardShortcuts = *cards,
@@ -246,4 +248,41 @@ TEST_F(ShortcutsPaneView, ADesktopWithoutGlobalShortcutsListsTheCommandsToBindTh
     EXPECT_FALSE(shown(PS::hotKeysNotOffered()));
     EXPECT_TRUE(shown(PS::noConflictsDetected()));
     view.reset();
+}
+
+// The status section says which of the three the clash check found: a clash, none, or nothing it
+// could read on this desktop.
+TEST_F(ShortcutsPaneView, TheStatusSaysWhenTheDesktopsShortcutsCouldNotBeRead)
+{
+    namespace PS = L10n::PreferencesShortcuts;
+    const struct {
+        const char* name;
+        std::optional<QByteArray> kdeShortcuts;  // none: the desktop keeps no file to read
+        QString shownTitle;
+    } cases[] = {
+        {"nothing to read", std::nullopt, PS::conflictsUnchecked()},
+        {"read, no clash", QByteArray("[org.kde.spectacle.desktop]\n"), PS::noConflictsDetected()},
+        {"read, a clash",
+         QByteArray("[org.kde.spectacle.desktop]\nRectangularRegionScreenShot=Ctrl+Shift+A,Meta+Shift+Print,Region\n"),
+         PS::systemConflictTitle()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(parts.home.path() + u"/.config/kglobalshortcutsrc"_s);
+        if (c.kdeShortcuts)
+            parts.writeKdeShortcuts(*c.kdeShortcuts);
+        pane = parts.makePane();
+        auto view = makeView();
+        view->resize(700, 900);
+        view->show();
+        const auto shown = [&](const QString& text) {
+            for (const QLabel* label : view->statusSection()->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return label->isVisible();
+            return false;
+        };
+        for (const QString& title : {PS::conflictsUnchecked(), PS::noConflictsDetected(), PS::systemConflictTitle()})
+            EXPECT_EQ(shown(title), title == c.shownTitle) << title.toStdString();
+        EXPECT_EQ(shown(PS::conflictsUncheckedDescription()), c.shownTitle == PS::conflictsUnchecked());
+    }
 }

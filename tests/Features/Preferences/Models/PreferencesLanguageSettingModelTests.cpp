@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,6 +25,7 @@ struct LanguageFixture {
     QStringList systemLanguages{u"en-US"_s};
     std::optional<AppRelaunchError> relaunchError;
     int relaunches = 0;
+    std::vector<AppRelaunchReopening> reopenings;
     std::unique_ptr<AppLanguageManager> manager;
     std::unique_ptr<PreferencesLanguageSettingModel> model;
 
@@ -37,7 +40,8 @@ struct LanguageFixture {
             .defaults = defaults,
             .localizations = AppLanguageManager::localizationsIn(translations.path()),
             .preferredLanguages = [this] { return systemLanguages; },
-            .relaunch = [this]() -> std::expected<void, AppRelaunchError> {
+            .relaunch = [this](AppRelaunchReopening reopening) -> std::expected<void, AppRelaunchError> {
+                reopenings.push_back(reopening);
                 ++relaunches;
                 if (relaunchError)
                     return std::unexpected(*relaunchError);
@@ -98,6 +102,7 @@ TEST(PreferencesLanguageSettingModel, CancelKeepsEverythingConfirmStoresAndRelau
     EXPECT_EQ(f.relaunches, 0) << "on a later turn, after the confirmation closed";
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.relaunches == 1; }));
     EXPECT_TRUE(f.model->isRelaunching()) << "the process is ending";
+    EXPECT_EQ(f.reopenings, std::vector{AppRelaunchReopening::generalSettings}) << "the new instance opens this pane again";
 
     // Choices while the relaunch is under way are ignored; a second confirmation starts nothing.
     f.model->choose(u"en"_s);

@@ -2,13 +2,16 @@
 
 #include "Features/QuickAccess/Models/QuickAccessPinWindowSizing.h"
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
+#include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 
 #include "support/CountingFileAccess.h"
 #include "support/TestLogger.h"
 
 #include <QAbstractButton>
-#include <QMenu>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +28,15 @@ QImage pinnedImage()
     return image;
 }
 
+// The picker's rows as "title" with "*" after the selected ones.
+QStringList rowsOf(const PinWindowZoomPicker& picker)
+{
+    QStringList rows;
+    for (const PinWindowZoomOptionButton* row : picker.options())
+        rows << row->title() + (row->isSelected() ? u"*"_s : QString());
+    return rows;
+}
+
 struct ViewFixture {
     QTemporaryDir dir;
     TestLogger log;
@@ -32,9 +44,11 @@ struct ViewFixture {
     QuickAccessPinWindowState state{QUuid::createUuid(), dir.filePath(u"Shot.png"_s), pinnedImage(), pinnedImage(),
                                     QSizeF(400, 300), QSizeF(1200, 900)};
     int closes = 0, lockChanges = 0;
+    bool reduceMotion = false;
     std::vector<QSizeF> sizes;
     QuickAccessPinWindowView view{state,
-                                  {[this] { ++closes; }, [this](QSizeF s) { sizes.push_back(s); }, [this] { ++lockChanges; }},
+                                  {[this] { ++closes; }, [this](QSizeF s) { sizes.push_back(s); }, [this] { ++lockChanges; },
+                                   [this] { return reduceMotion; }},
                                   {dir.path(), log, access}};
     ViewFixture()
     {
@@ -66,7 +80,7 @@ TEST(QuickAccessPinWindowView, LockShowsOnlyTheLockAndFadesTheImageUnderThePoint
         EXPECT_EQ(f.view.zoomButton()->isVisible(), c.othersVisible);
         EXPECT_EQ(f.view.dragHandle()->isVisible(), c.othersVisible);
         EXPECT_TRUE(f.view.lockButton()->isVisible());
-        EXPECT_EQ(f.view.imageOpacity(), c.opacity);
+        EXPECT_EQ(f.view.targetImageOpacity(), c.opacity);
         EXPECT_EQ(f.view.lockButton()->toolTip(), QString::fromUtf8(c.lockTip));
     }
     // Controls sit at their corners, 12 points in; the lock inside the panel's 48-point square.
@@ -100,7 +114,7 @@ TEST(QuickAccessPinWindowView, ThePickerListsTheStatesPercentsAndFit)
 {
     struct Case {
         double factor;
-        QStringList rows;  // titles, the checked ones marked with "*" (50% is below this image's smallest zoom)
+        QStringList rows;  // 50% is below this image's smallest zoom
     };
     const Case cases[] = {
         {1.0, {u"75%"_s, u"100%*"_s, u"125%"_s, u"150%"_s, u"200%"_s, u"Fit*"_s}},
@@ -110,20 +124,107 @@ TEST(QuickAccessPinWindowView, ThePickerListsTheStatesPercentsAndFit)
         ViewFixture f;
         f.state.updateZoomFactor(c.factor);
         f.view.openZoomPicker();
-        QMenu* picker = f.view.zoomPicker();
+        PinWindowZoomPicker* picker = f.view.zoomPicker();
         ASSERT_TRUE(picker);
-        QStringList rows;
-        for (QAction* a : picker->actions())
-            if (!a->isSeparator())
-                rows << a->text() + (a->isChecked() ? u"*"_s : QString());
-        EXPECT_EQ(rows, c.rows);
-        // Choosing a row sets the zoom through the state and reports the size it returned.
-        picker->actions().at(4)->trigger();
+        EXPECT_EQ(rowsOf(*picker), c.rows);
+        EXPECT_EQ(picker->width(), 122);
+        const PinWindowZoomOptionButton* fit = picker->options().back();
+        EXPECT_EQ(fit->systemImage(), std::optional<QString>(u"arrow.down.right.and.arrow.up.left"_s));
+        EXPECT_EQ(picker->options().front()->systemImage(), std::nullopt);
+        // Choosing a row sets the zoom through the state, reports the size it returned and closes the picker.
+        QTest::mouseClick(picker->options().at(3), Qt::LeftButton);
         ASSERT_EQ(f.sizes.size(), 1u);
+        EXPECT_EQ(f.state.zoomPercent(), c.rows.at(3).chopped(c.rows.at(3).endsWith(u'*') ? 2 : 1).toInt());
         EXPECT_EQ(f.sizes.back(), f.state.displaySize());
-        picker->actions().last()->trigger();
+        EXPECT_FALSE(f.view.zoomPicker());
+        EXPECT_EQ(f.view.zoomButton()->text(), u"%1%"_s.arg(f.state.zoomPercent()));
+        // "Fit" goes back to the fitted size.
+        f.view.openZoomPicker();
+        ASSERT_TRUE(f.view.zoomPicker());
+        QTest::mouseClick(f.view.zoomPicker()->options().back(), Qt::LeftButton);
         EXPECT_EQ(f.state.zoomPercent(), 100);
         EXPECT_EQ(f.sizes.back(), QSizeF(400, 300));
+        EXPECT_FALSE(f.view.zoomPicker());
+    }
+}
+
+// The zoom button opens and closes the picker; Escape closes it; the keys move between the rows
+// and choose one.
+TEST(QuickAccessPinWindowView, ThePickerOpensAndClosesAndTakesTheKeys)
+{
+    ViewFixture f;
+    QTest::mouseClick(f.view.zoomButton(), Qt::LeftButton);
+    ASSERT_TRUE(f.view.zoomPicker());
+    QTest::mouseClick(f.view.zoomButton(), Qt::LeftButton);
+    EXPECT_FALSE(f.view.zoomPicker());
+    QTest::mouseClick(f.view.zoomButton(), Qt::LeftButton);
+    ASSERT_TRUE(f.view.zoomPicker());
+    QTest::keyClick(f.view.zoomPicker(), Qt::Key_Escape);
+    EXPECT_FALSE(f.view.zoomPicker());
+    EXPECT_TRUE(f.sizes.empty());
+
+    // From the selected 100% row: down twice is 150%.
+    f.view.openZoomPicker();
+    PinWindowZoomPicker* picker = f.view.zoomPicker();
+    ASSERT_TRUE(picker);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(f.state.zoomPercent(), 150);
+    EXPECT_FALSE(f.view.zoomPicker());
+    // Up from the top wraps to "Fit".
+    f.view.openZoomPicker();
+    picker = f.view.zoomPicker();
+    ASSERT_TRUE(picker);
+    picker->options().front()->setFocus();
+    QTest::keyClick(picker, Qt::Key_Up);
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(f.state.zoomPercent(), 100);
+    // Locking closes an open picker.
+    f.view.openZoomPicker();
+    ASSERT_TRUE(f.view.zoomPicker());
+    f.state.setLocked(true);
+    EXPECT_FALSE(f.view.zoomPicker());
+}
+
+// A row's hover fill comes in and goes out again.
+TEST(QuickAccessPinWindowView, APickerRowFillsWhileHovered)
+{
+    ViewFixture f;
+    f.view.openZoomPicker();
+    ASSERT_TRUE(f.view.zoomPicker());
+    PinWindowZoomOptionButton* row = f.view.zoomPicker()->options().front();
+    QEnterEvent enter(QPointF(5, 5), row->mapToGlobal(QPointF(5, 5)), row->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(row->isHovering());
+    EXPECT_LT(row->hoverProgress(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->hoverProgress() == 1.0; }, 5000));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &leave);
+    EXPECT_FALSE(row->isHovering());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->hoverProgress() == 0.0; }, 5000));
+}
+
+// Over a locked window the image fades to 0.18 and back; with less motion asked for it jumps.
+TEST(QuickAccessPinWindowView, TheLockedImageFadesUnderThePointer)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion);
+        ViewFixture f;
+        f.reduceMotion = reduceMotion;
+        f.state.setLocked(true);
+        EXPECT_EQ(f.view.imageOpacity(), 1.0);
+        f.state.setMouseInside(true);
+        if (reduceMotion) {
+            EXPECT_EQ(f.view.imageOpacity(), 0.18);
+        } else {
+            EXPECT_EQ(f.view.imageOpacity(), 1.0) << "the fade starts from where the image is";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.view.imageOpacity() == 0.18; }, 5000));
+        }
+        f.state.setMouseInside(false);
+        if (!reduceMotion)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.view.imageOpacity() == 1.0; }, 5000));
+        EXPECT_EQ(f.view.imageOpacity(), 1.0);
     }
 }
 
@@ -142,12 +243,8 @@ TEST(QuickAccessPinWindowView, TheZoomLabelNamesThePicturesShownSize)
     EXPECT_EQ(view.zoomButton()->text(), u"75%");
     view.openZoomPicker();
     ASSERT_TRUE(view.zoomPicker());
-    QStringList rows;
-    for (QAction* a : view.zoomPicker()->actions())
-        if (!a->isSeparator())
-            rows << a->text() + (a->isChecked() ? u"*"_s : QString());
-    EXPECT_EQ(rows, (QStringList{u"50%"_s, u"75%*"_s, u"Fit*"_s}));
-    view.zoomPicker()->actions().first()->trigger();
+    EXPECT_EQ(rowsOf(*view.zoomPicker()), (QStringList{u"50%"_s, u"75%*"_s, u"Fit*"_s}));
+    view.zoomPicker()->options().front()->click();
     EXPECT_EQ(view.zoomButton()->text(), u"50%");
 }
 
