@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside a fresh D-Bus session: starts an unlocked keyring, Xvfb, openbox, the local
-# S3-compatible server and a headless Wayland desktop with its portals, runs ctest, and stops
-# them again.
+# S3-compatible server and two headless Wayland desktops with their portals (sway, KWin), runs
+# ctest, and stops them again.
 # Usage: test-session.sh <build-dir> [ctest arguments]
 set -euo pipefail
 build=$1; shift
@@ -9,9 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 pids=()
 wayland=""
+kwin=""
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "$wayland" ] && bash "$here/wayland-session.sh" stop "$wayland" || true
+  [ -n "$kwin" ] && bash "$here/kwin-session.sh" stop "$kwin" || true
   [ -n "${GNOME_KEYRING_CONTROL:-}" ] && pkill -f "gnome-keyring-daemon.*$scratch" 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -51,6 +53,15 @@ if [ -n "$wayland" ]; then
     export "DZ_WAYLAND_$name=$(sed -n "s/^export $name=//p" <<<"$wayland_env")"
   done
   export DZ_WL_POINTER="$wayland/wl-pointer"
+fi
+
+# The KDE desktop (KWin, its portal, PipeWire) for the kwin test programs, under DZ_KWIN_*.
+kwin_env=$(bash "$here/kwin-session.sh" start) || { kwin_env=""; echo "test-session: no KDE desktop" >&2; }
+kwin=$(sed -n 's/^export DZ_WL_DIR=//p' <<<"$kwin_env")
+if [ -n "$kwin" ]; then
+  for name in WAYLAND_DISPLAY XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP; do
+    export "DZ_KWIN_$name=$(sed -n "s/^export $name=//p" <<<"$kwin_env")"
+  done
 fi
 
 export DZ_REQUIRE_SESSION=1

@@ -24,63 +24,11 @@
 # libwayland-dev.
 set -euo pipefail
 
-# Prints the message (and the tail of the log named in it, which goes away with the folder).
-wl_die() {
-  echo "wayland-session: $1" >&2
-  local log
-  log=$(grep -o '/tmp/dz-wayland[^ )]*\.log' <<<"$1" || true)
-  [ -n "$log" ] && [ -f "$log" ] && tail -n 20 "$log" | sed 's/^/  /' >&2
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wl_wait() {
-  local tenths=$1; shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-wl_has_name() {
-  gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
-    -m org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
-}
-
-# True while pid $1 runs (a zombie does not count) as the program named $2, if given. Stopped
-# daemons are children of init after `start` has exited, and wait there as zombies for a while.
-wl_alive() {
-  local stat comm
-  stat=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
-  [ -n "$stat" ] && [ "${stat%% *}" != Z ] || return 1
-  [ -z "${2:-}" ] && return 0
-  comm=$(cat "/proc/$1/comm" 2>/dev/null) || return 1
-  [ "$comm" = "${2:0:15}" ]
-}
-
-# Stops the pids listed in DIR/pids, newest first: TERM, then KILL after 3 s.
-wl_stop() {
-  local dir=$1
-  [ -d "$dir" ] || return 0
-  if [ -f "$dir/pids" ]; then
-    local pids
-    mapfile -t pids < <(tac "$dir/pids")
-    for entry in "${pids[@]}"; do
-      local pid=${entry%% *} name=${entry#* }
-      wl_alive "$pid" "$name" || continue
-      kill -TERM "$pid" 2>/dev/null || true
-      for _ in $(seq 60); do wl_alive "$pid" || break; sleep 0.05; done
-      wl_alive "$pid" && kill -KILL "$pid" 2>/dev/null || true
-    done
-  fi
-  rm -rf "$dir"
-}
-
-wl_record() { echo "$1 $2" >>"$DIR/pids"; }
-
-wl_now() { date +%s.%N; }
-wl_since() { awk -v a="$1" -v b="$(wl_now)" 'BEGIN { printf "%.2f", b - a }'; }
+here_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SESSION_TAG=wayland-session
+SESSION_LOGS=/tmp/dz-wayland
+# shellcheck source=session-lib.sh
+source "$here_lib/session-lib.sh"
 
 # The screencopy frames of a pixman-rendered compositor carry no DMA-BUF format, and
 # xdg-desktop-portal-wlr 0.7 then refuses to start a cast. Preloaded into it, this reports the
@@ -129,12 +77,12 @@ EOF
 
 wl_start() {
   local t0
-  t0=$(wl_now)
+  t0=$(session_now)
   DIR=$(mktemp -d /tmp/dz-wayland.XXXXXX)
   chmod 755 "$DIR"
   : >"$DIR/pids"
   # A failure on the way stops what was started so far.
-  trap 'wl_stop "$DIR"' EXIT
+  trap 'session_stop "$DIR"' EXIT
   local verbose=${DZ_WL_LOG:-0}
   local cast_output=${DZ_WL_CAST_OUTPUT:-HEADLESS-1}
 
@@ -158,22 +106,26 @@ EOF
     chown nobody:nogroup "$DIR/sway-rt" "$DIR/sway-home"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
+  # -Dnoscanout: with no cursor on an output (the virtual pointer's device goes with each drag), sway
+  # hands a full-screen window's buffer to the headless output as it is, and from then on the output
+  # keeps an old frame of that window (or a half-drawn one) while the window commits new ones. A
+  # real output takes no shared-memory buffer for scan-out, so composing every frame is what it shows.
   env -i PATH=/usr/bin:/bin HOME="$DIR/sway-home" XDG_RUNTIME_DIR="$DIR/sway-rt" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS=$outputs WLR_RENDERER=pixman \
-    "${as_user[@]}" sway $([ "$verbose" = 1 ] && echo -d) -c "$DIR/sway.conf" \
+    "${as_user[@]}" sway -Dnoscanout $([ "$verbose" = 1 ] && echo -d) -c "$DIR/sway.conf" \
     >"$DIR/sway.log" 2>&1 </dev/null &
-  wl_record $! sway
+  session_record $! sway
   local sway_pid=$!
-  wl_wait 100 compgen -G "$DIR/sway-rt/sway-ipc.*.sock" || wl_die "sway did not start (see $DIR/sway.log)"
+  session_wait 100 compgen -G "$DIR/sway-rt/sway-ipc.*.sock" || session_die "sway did not start (see $DIR/sway.log)"
   local ipc socket
   ipc=$(compgen -G "$DIR/sway-rt/sway-ipc.*.sock")
   socket=$(cd "$DIR/sway-rt" && ls wayland-* | grep -v lock | head -n1)
-  wl_wait 100 bash -c "swaymsg -s '$ipc' -t get_outputs | grep -c '\"name\": \"HEADLESS-' | grep -qx $outputs" \
-    || wl_die "sway has not its $outputs outputs (see $DIR/sway.log)"
+  session_wait 100 bash -c "swaymsg -s '$ipc' -t get_outputs | grep -c '\"name\": \"HEADLESS-' | grep -qx $outputs" \
+    || session_die "sway has not its $outputs outputs (see $DIR/sway.log)"
   ln -s "$DIR/sway-rt/$socket" "$DIR/rt/$socket"
-  wl_alive "$sway_pid" || wl_die "sway exited (see $DIR/sway.log)"
+  session_alive "$sway_pid" || session_die "sway exited (see $DIR/sway.log)"
   local t_sway
-  t_sway=$(wl_since "$t0")
+  t_sway=$(session_since "$t0")
 
   export XDG_RUNTIME_DIR="$DIR/rt" HOME="$DIR/home" XDG_CONFIG_HOME="$DIR/home/.config"
   export WAYLAND_DISPLAY=$socket SWAYSOCK=$ipc XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
@@ -198,19 +150,19 @@ EOF
 EOF
   dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-address=3 3>"$DIR/bus.addr" \
     >"$DIR/bus.log" 2>&1 </dev/null &
-  wl_record $! dbus-daemon
-  wl_wait 50 test -s "$DIR/bus.addr" || wl_die "dbus-daemon did not start"
+  session_record $! dbus-daemon
+  session_wait 50 test -s "$DIR/bus.addr" || session_die "dbus-daemon did not start"
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$DIR/bus.addr")
 
   # PipeWire and its session manager.
   pipewire >"$DIR/pipewire.log" 2>&1 </dev/null &
-  wl_record $! pipewire
-  wl_wait 50 test -S "$DIR/rt/pipewire-0" || wl_die "pipewire did not start (see $DIR/pipewire.log)"
+  session_record $! pipewire
+  session_wait 50 test -S "$DIR/rt/pipewire-0" || session_die "pipewire did not start (see $DIR/pipewire.log)"
   WIREPLUMBER_DEBUG=$([ "$verbose" = 1 ] && echo 4 || echo 2) wireplumber >"$DIR/wireplumber.log" 2>&1 </dev/null &
-  wl_record $! wireplumber
-  wl_wait 50 bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' \
-    || wl_die "wireplumber did not start (see $DIR/wireplumber.log)"
+  session_record $! wireplumber
+  session_wait 50 bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' \
+    || session_die "wireplumber did not start (see $DIR/wireplumber.log)"
 
   # The sound server the desktop's programs reach at $XDG_RUNTIME_DIR/pulse/native, with one
   # speaker (a null sink) whose monitor a recording can take.
@@ -220,8 +172,8 @@ EOF
     -L "module-native-protocol-unix socket=$DIR/rt/pulse/native auth-anonymous=1" \
     -L "module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
     >"$DIR/pulseaudio.log" 2>&1 </dev/null &
-  wl_record $! pulseaudio
-  wl_wait 100 test -S "$DIR/rt/pulse/native" || wl_die "pulseaudio did not start (see $DIR/pulseaudio.log)"
+  session_record $! pulseaudio
+  session_wait 100 test -S "$DIR/rt/pulse/native" || session_die "pulseaudio did not start (see $DIR/pulseaudio.log)"
 
   # The wlroots portal backend, then the portal itself (which looks for its backends once).
   wl_build_shim
@@ -233,13 +185,13 @@ output_name=$cast_output
 EOF
   LD_PRELOAD="$DIR/xdpw-shm.so" /usr/libexec/xdg-desktop-portal-wlr -c "$DIR/xdpw.conf" \
     -l "$([ "$verbose" = 1 ] && echo DEBUG || echo WARN)" >"$DIR/xdpw.log" 2>&1 </dev/null &
-  wl_record $! xdg-desktop-portal-wlr
-  wl_wait 50 wl_has_name org.freedesktop.impl.portal.desktop.wlr \
-    || wl_die "xdg-desktop-portal-wlr did not start (see $DIR/xdpw.log)"
+  session_record $! xdg-desktop-portal-wlr
+  session_wait 50 session_has_name org.freedesktop.impl.portal.desktop.wlr \
+    || session_die "xdg-desktop-portal-wlr did not start (see $DIR/xdpw.log)"
   /usr/libexec/xdg-desktop-portal $([ "$verbose" = 1 ] && echo -v) >"$DIR/portal.log" 2>&1 </dev/null &
-  wl_record $! xdg-desktop-portal
-  wl_wait 100 wl_has_name org.freedesktop.portal.Desktop \
-    || wl_die "xdg-desktop-portal did not start (see $DIR/portal.log)"
+  session_record $! xdg-desktop-portal
+  session_wait 100 session_has_name org.freedesktop.portal.Desktop \
+    || session_die "xdg-desktop-portal did not start (see $DIR/portal.log)"
   trap - EXIT
 
   cat >"$DIR/env" <<EOF
@@ -254,7 +206,7 @@ export XDG_CONFIG_HOME=$XDG_CONFIG_HOME
 export DZ_WL_POINTER=$DIR/wl-pointer
 export DZ_WL_DIR=$DIR
 EOF
-  echo "wayland-session: ready in $(wl_since "$t0") s (sway with its outputs: $t_sway s)" >&2
+  echo "wayland-session: ready in $(session_since "$t0") s (sway with its outputs: $t_sway s)" >&2
 }
 
 case "${1:-}" in
@@ -263,20 +215,20 @@ case "${1:-}" in
     cat "$DIR/env"
     ;;
   stop)
-    [ -n "${2:-}" ] || wl_die "usage: $0 stop DIR"
-    case "$2" in /tmp/dz-wayland.*) ;; *) wl_die "not a session folder: $2" ;; esac
-    wl_stop "$2"
+    [ -n "${2:-}" ] || session_die "usage: $0 stop DIR"
+    case "$2" in /tmp/dz-wayland.*) ;; *) session_die "not a session folder: $2" ;; esac
+    session_stop "$2"
     ;;
   run)
     shift
-    [ $# -gt 0 ] || wl_die "usage: $0 run CMD [ARG...]"
+    [ $# -gt 0 ] || session_die "usage: $0 run CMD [ARG...]"
     wl_start
-    trap 'wl_stop "$DIR"' EXIT
+    trap 'session_stop "$DIR"' EXIT
     status=0
     "$@" || status=$?
     exit "$status"
     ;;
   *)
-    wl_die "usage: $0 start | stop DIR | run CMD [ARG...]"
+    session_die "usage: $0 start | stop DIR | run CMD [ARG...]"
     ;;
 esac

@@ -9,6 +9,7 @@
 #include "Platform/MotionPreference.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
+#include "Platform/KGlobalAccelHotKeyRegistrar.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
@@ -86,7 +87,12 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
     case PlatformBackend::wayland: {
         // Pixels through the desktop portal; what the portals do not offer answers unavailable.
         services.capture = ScreenCaptureServices::createWayland();
-        services.hotKeys = std::make_shared<PortalHotKeyRegistrar>(QDBusConnection::sessionBus());
+        // KDE's own shortcut service where it runs: the portal of Plasma 5.27 binds no key a
+        // program asks for, and later ones hand the keys to the same service.
+        if (KGlobalAccelHotKeyRegistrar::isServed(QDBusConnection::sessionBus()))
+            services.hotKeys = std::make_shared<KGlobalAccelHotKeyRegistrar>(QDBusConnection::sessionBus());
+        else
+            services.hotKeys = std::make_shared<PortalHotKeyRegistrar>(QDBusConnection::sessionBus());
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = std::make_shared<WaylandCompositorStatus>();
         // The quick-access hover keys come and go with a hover: on the portal each would be a new

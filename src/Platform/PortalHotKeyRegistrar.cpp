@@ -108,6 +108,19 @@ std::optional<std::map<QString, QString>> portalShortcutTriggers(const QVariant&
     return triggers;
 }
 
+// The portal's list for the log: "hotkey-2=Ctrl+Shift+A, hotkey-4=" (an empty trigger: none).
+QString describeShortcuts(const std::optional<std::map<QString, QString>>& triggers)
+{
+    if (!triggers)
+        return u"a list of unknown form"_s;
+    if (triggers->empty())
+        return u"no shortcuts"_s;
+    QStringList items;
+    for (const auto& [id, trigger] : *triggers)
+        items << id + u'=' + trigger;
+    return items.join(u", "_s);
+}
+
 std::optional<uint32_t> portalHotKeyIdOf(const QString& shortcutId)
 {
     if (!shortcutId.startsWith(kPortalHotKeyIdPrefix))
@@ -348,6 +361,7 @@ void PortalHotKeyRegistrar::sync()
                                 setAnswers(std::move(answers));
                                 return;
                             }
+                            qCInfo(lcPortalHotKeys).noquote() << "The global shortcuts session is open:" << handle;
                             m_session = handle;
                             bind(wantedSet());
                         });
@@ -369,12 +383,18 @@ void PortalHotKeyRegistrar::bind(std::map<uint32_t, QString> wanted)
                         {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts), QString()}, {},
                         kPortalBindTimeout, this,
                         [this, wanted = std::move(wanted), session](std::expected<QVariantMap, PortalRequestError> result) {
-                            m_busy = false;
-                            if (session != m_session)
+                            if (session != m_session) {
+                                m_busy = false;
                                 return scheduleSync();
+                            }
                             if (result) {
-                                applyShortcuts(result->value(u"shortcuts"_s));
-                            } else {
+                                // The answer may leave out what the desktop binds later or already bound
+                                // (KDE Plasma 5.27 answers before the user chose keys): the list counts.
+                                list(result->value(u"shortcuts"_s));
+                                return;
+                            }
+                            m_busy = false;
+                            {
                                 const PortalRequestError& error = result.error();
                                 qCWarning(lcPortalHotKeys).noquote() << "The desktop bound no global shortcuts:" << error.description() << error.detail;
                                 std::map<uint32_t, PortalHotKeyBinding> answers;
@@ -388,6 +408,26 @@ void PortalHotKeyRegistrar::bind(std::map<uint32_t, QString> wanted)
                                                        error.description() + u" "_s + error.detail};
                                 }
                                 setAnswers(std::move(answers));
+                            }
+                            scheduleSync();
+                        });
+}
+
+void PortalHotKeyRegistrar::list(QVariant bound)
+{
+    const QString session = m_session;
+    PortalRequest::call(m_bus, kPortalHotKeysInterface, u"ListShortcuts"_s, {QVariant::fromValue(QDBusObjectPath(m_session))}, {},
+                        kPortalSessionTimeout, this,
+                        [this, session, bound = std::move(bound)](std::expected<QVariantMap, PortalRequestError> result) {
+                            m_busy = false;
+                            if (session == m_session) {
+                                if (result) {
+                                    applyShortcuts(result->value(u"shortcuts"_s), "ListShortcuts");
+                                } else {
+                                    // The bind's answer stands.
+                                    qCInfo(lcPortalHotKeys).noquote() << "ListShortcuts gave no list:" << result.error().description() << result.error().detail;
+                                    applyShortcuts(bound, "BindShortcuts");
+                                }
                             }
                             scheduleSync();
                         });
@@ -411,11 +451,12 @@ void PortalHotKeyRegistrar::setAnswers(std::map<uint32_t, PortalHotKeyBinding> a
     emit bindingsChanged();
 }
 
-void PortalHotKeyRegistrar::applyShortcuts(const QVariant& shortcuts)
+void PortalHotKeyRegistrar::applyShortcuts(const QVariant& shortcuts, const char* answer)
 {
     if (!m_sent)
         return;
     const auto triggers = portalShortcutTriggers(shortcuts);
+    qCInfo(lcPortalHotKeys).noquote() << answer << "answered:" << describeShortcuts(triggers);
     if (!triggers)
         qCWarning(lcPortalHotKeys) << "The desktop portal's shortcut list has an unknown form:" << shortcuts.typeName();
     std::map<uint32_t, PortalHotKeyBinding> answers;
@@ -452,5 +493,5 @@ void PortalHotKeyRegistrar::onShortcutsChanged(const QDBusMessage& message)
     const QVariantList arguments = message.arguments();
     if (arguments.size() < 2 || m_session.isEmpty() || portalSessionHandle(arguments.at(0)) != m_session)
         return;
-    applyShortcuts(arguments.at(1));
+    applyShortcuts(arguments.at(1), "ShortcutsChanged");
 }

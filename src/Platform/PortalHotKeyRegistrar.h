@@ -48,7 +48,8 @@ struct PortalHotKeyBinding {
 // together, as one BindShortcuts on a new portal session (the previous one is closed), and only
 // when the set differs from the one last sent. The desktop's answer is reported per id through
 // binding() and bindingsChanged() (binding() changed for at least one id). `pressed(id)` is emitted once for each Activated signal of the
-// current session naming a registered id; Deactivated is ignored.
+// current session naming a registered id; Deactivated is ignored. Each BindShortcuts answer is
+// followed by a ListShortcuts, whose list is the desktop's answer where it gives one.
 //
 // GUI thread (the connection's thread). Signals and callbacks run on it, never from inside a call.
 class PortalHotKeyRegistrar final : public HotKeyRegistrar {
@@ -108,8 +109,11 @@ private:
     void sync();
     void closeSession();
     void bind(std::map<uint32_t, QString> wanted);
+    // ListShortcuts after a bind; `bound` is the bind's list, the answer where the portal gives none.
+    void list(QVariant bound);
     void setAnswers(std::map<uint32_t, PortalHotKeyBinding> answers);
-    void applyShortcuts(const QVariant& shortcuts);
+    // `answer` names the call or signal that gave the list, for the log.
+    void applyShortcuts(const QVariant& shortcuts, const char* answer);
     std::map<uint32_t, QString> wantedSet() const;
 
     QDBusConnection m_bus;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -74,19 +75,47 @@ std::expected<QImage, PortalScreenshotError> PortalScreenshot::readImage(const Q
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+// Removes the portal's file once read when it is a regular file made after `start` (the kernel's
+// coarse clock, which file times come from): the portal's copy for this request (KDE keeps each
+// in ~/Pictures), never a file that was there before.
+void removePortalCopy(const QString& path, const timespec& start)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    // Strictly after: a file of the same tick may have been there before.
+    const auto after = [](const timespec& a, const timespec& b) { return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec); };
+    if (!after(info.st_ctim, start) || !after(info.st_mtim, start))
+        return;
+    ::unlink(native.constData());
+}
+
+}  // namespace
+
 void PortalScreenshot::take(QDBusConnection bus, QObject* context, Completion done, std::chrono::milliseconds timeout)
 {
+    timespec start {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &start);
     const QPointer<QObject> guard = context;
     const bool hasContext = context != nullptr;
     PortalRequest::call(
         std::move(bus), u"org.freedesktop.portal.Screenshot"_s, u"Screenshot"_s, {QString()},
         {{u"interactive"_s, false}, {u"modal"_s, false}}, timeout, context,
-        [guard, hasContext, done = std::move(done)](std::expected<QVariantMap, PortalRequestError> answer) {
+        [guard, hasContext, start, done = std::move(done)](std::expected<QVariantMap, PortalRequestError> answer) {
             if (!answer) {
                 PortalScreenshotError error;
                 error.kind = PortalScreenshotError::Kind::request;
                 error.request = answer.error();
-                error.detail = answer.error().detail;
+                // Not interactive: no dialog was shown, so a response 1 is the portal failing, not
+                // the user cancelling.
+                if (error.request.kind == PortalRequestError::Kind::cancelled) {
+                    error.request.kind = PortalRequestError::Kind::failed;
+                    error.request.detail += u" without a dialog"_s;
+                }
+                error.detail = error.request.detail;
                 done(std::unexpected(error));
                 return;
             }
@@ -100,8 +129,10 @@ void PortalScreenshot::take(QDBusConnection bus, QObject* context, Completion do
             // The answer goes back to this thread (the context's) through a relay of its own that
             // only the answer deletes, so the context is looked at only on its own thread.
             auto* relay = new QObject;
-            QThreadPool::globalInstance()->start([relay, guard, hasContext, done, path] {
+            QThreadPool::globalInstance()->start([relay, guard, hasContext, done, path, start] {
                 std::expected<QImage, PortalScreenshotError> image = readImage(path);
+                if (image)
+                    removePortalCopy(path, start);
                 QMetaObject::invokeMethod(
                     relay,
                     [relay, guard, hasContext, done, path, image = std::move(image)]() mutable {

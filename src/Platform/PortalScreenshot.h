@@ -29,7 +29,9 @@ struct PortalScreenshotError {
 
 // A picture of the whole desktop taken by the desktop portal (org.freedesktop.portal.Screenshot,
 // not interactive, not modal): the file the portal names is read, as a regular file of at most
-// `maximumFileBytes`, and decoded on a worker thread. The file is left where the portal put it.
+// `maximumFileBytes`, and decoded on a worker thread. Once read, the file is removed when it is a
+// regular file made after the request started (the portal's copy for it; KDE keeps each in
+// ~/Pictures). No dialog is shown, so a response 1 reads as the portal failing, not a cancel.
 class PortalScreenshot final {
 public:
     static constexpr qint64 maximumFileBytes = qint64(512) << 20;

@@ -427,6 +427,7 @@ TEST(PortalHotKeyRegistrar, UnregisteringRebindsWithoutIt)
     registrar->unregisterHotKey(99);
     EXPECT_EQ(registrar->binding(1), std::nullopt);
     ASSERT_TRUE(rig.waitForBinds(2));
+    ASSERT_TRUE(waitForAnswer(*registrar, 2));
     EXPECT_EQ(preferredTriggers(rig.standIn.binds.back()), (std::map<QString, QString>{{u"hotkey-2"_s, u"CTRL+SHIFT+s"_s}}));
     EXPECT_EQ(rig.standIn.binds.back().session, rig.standIn.sessions.back());
     EXPECT_NE(rig.standIn.sessions.back(), first);

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,15 +28,29 @@ public:
 
     QString uri;
     QVariantMap seenOptions;
+    uint response = 0;
+    // Written to `uri`'s file when answering, after the request started, as the KDE portal does.
+    QImage writeOnAnswer;
 
 public slots:
     QDBusObjectPath Screenshot(const QString&, const QVariantMap& options)
     {
         seenOptions = options;
         const QString path = PortalRequest::requestPath(message().service(), options.value(u"handle_token"_s).toString());
-        QTimer::singleShot(10, this, [this, path] {
+        timespec asked {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &asked);
+        QTimer::singleShot(10, this, [this, path, asked] {
+            if (!writeOnAnswer.isNull()) {
+                // The file's time is past the request's start: the coarse clock files take has moved on.
+                QTest::qWaitFor([&] {
+                    timespec now {};
+                    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+                    return now.tv_sec != asked.tv_sec || now.tv_nsec != asked.tv_nsec;
+                });
+                writeOnAnswer.save(QUrl(uri).toLocalFile());
+            }
             QDBusMessage signal = QDBusMessage::createSignal(path, u"org.freedesktop.portal.Request"_s, u"Response"_s);
-            signal << uint(0) << QVariantMap{{u"uri"_s, uri}};
+            signal << response << QVariantMap{{u"uri"_s, uri}};
             m_bus.send(signal);
         });
         return QDBusObjectPath(path);
@@ -94,7 +109,38 @@ TEST(PortalScreenshot, ThePortalsFileComesBackAsItsPicture)
     EXPECT_EQ((*answer)->image, written);
     EXPECT_EQ(rig.standIn.seenOptions.value(u"interactive"_s), QVariant(false));
     EXPECT_EQ(rig.standIn.seenOptions.value(u"modal"_s), QVariant(false));
-    EXPECT_TRUE(QFile::exists(path)) << "the portal's file is left where it is";
+    EXPECT_TRUE(QFile::exists(path)) << "a file that was there before the request is left where it is";
+}
+
+// The copy the portal wrote for the request (KDE keeps each in ~/Pictures) is removed once read.
+TEST(PortalScreenshot, TheCopyThePortalWroteForTheRequestIsRemovedOnceRead)
+{
+    ScreenshotPortalRig rig;
+    ASSERT_TRUE(rig.start());
+    QTemporaryDir dir;
+    rig.standIn.writeOnAnswer = QImage(16, 8, QImage::Format_RGB32);
+    rig.standIn.writeOnAnswer.fill(QColor(40, 90, 200));
+    const QString path = dir.filePath(u"Screenshot_20270102_090000.png"_s);
+    rig.standIn.uri = QUrl::fromLocalFile(path).toString();
+
+    const auto answer = rig.take();
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_TRUE(answer->has_value()) << answer->error().detail.toStdString();
+    EXPECT_EQ((*answer)->image, rig.standIn.writeOnAnswer);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Asked without a dialog, a response 1 is the portal failing: the user cancelled nothing.
+TEST(PortalScreenshot, AResponseOneWithoutADialogIsAFailureNotACancel)
+{
+    ScreenshotPortalRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.standIn.response = 1;
+    const auto answer = rig.take();
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_FALSE(answer->has_value());
+    EXPECT_EQ(answer->error().kind, PortalScreenshotError::Kind::request);
+    EXPECT_EQ(answer->error().request.kind, PortalRequestError::Kind::failed);
 }
 
 // What the portal may name that is no picture to read: each refused, a pipe without blocking.

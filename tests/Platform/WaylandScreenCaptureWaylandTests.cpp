@@ -1,5 +1,6 @@
 #include "Platform/WaylandScreenCapture.h"
 
+#include "support/PatternWindow.h"
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
@@ -20,24 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Something to see on the first output: colours that change across the window and sharp edges.
-class WaylandPatternWindow final : public QRasterWindow {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(200, 30, 40));
-        gradient.setColorAt(1, QColor(20, 60, 220));
-        painter.fillRect(QRect(QPoint(0, 0), size()), gradient);
-        painter.setPen(Qt::white);
-        for (int x = 0; x < width(); x += 37)
-            painter.drawLine(x, 0, x, height());
-        painter.setFont(QFont(u"DejaVu Sans"_s, 40));
-        painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter, u"Dezavovuru 0123456789"_s);
-    }
-};
 
 // grim's picture of `output`, or of every output when empty, at `scale` where given; with its
 // alpha (grim blends an output's edge with nothing where it scales the output).
@@ -87,7 +70,7 @@ const DisplayInfo* waylandDisplayNamed(const ScreenTopology& topology, const QSt
 }
 
 struct WaylandCaptureRig {
-    WaylandPatternWindow window;
+    PatternWindow window{{.from = QColor(200, 30, 40), .to = QColor(20, 60, 220), .text = u"Dezavovuru 0123456789"_s}};
     QTemporaryDir folder;
 
     ::testing::AssertionResult start()

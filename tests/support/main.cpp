@@ -32,10 +32,11 @@ std::string makeScratchHome()
 // The Wayland desktop the test command started (its variables under DZ_WAYLAND_*), taken in
 // place of the X server and the test bus. Run by hand inside a desktop, the process keeps its own.
 // Without one it renders offscreen and the tests that need the desktop skip.
-bool enterWaylandSession()
+// The KDE desktop's variables are under DZ_KWIN_*.
+bool enterWaylandSession(const char* prefix)
 {
     for (const char* name : {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP"}) {
-        const std::string prefixed = std::string("DZ_WAYLAND_") + name;
+        const std::string prefixed = std::string(prefix) + name;
         if (const char* value = std::getenv(prefixed.c_str()); value && *value)
             setenv(name, value, 1);
     }
@@ -82,8 +83,9 @@ int main(int argc, char** argv)
     const char* slash = std::strrchr(argv[0], '/');
     const char* program = slash ? slash + 1 : argv[0];
     const bool x11 = std::strstr(program, "x11") != nullptr;
-    const bool wayland = std::strstr(program, "wayland") != nullptr;
-    const bool inWayland = wayland && enterWaylandSession();
+    const bool kwin = std::strstr(program, "_kwin") != nullptr;
+    const bool wayland = kwin || std::strstr(program, "wayland") != nullptr;
+    const bool inWayland = wayland && enterWaylandSession(kwin ? "DZ_KWIN_" : "DZ_WAYLAND_");
     setenv("QT_QPA_PLATFORM", x11 ? "xcb" : inWayland ? "wayland" : "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     // Listing tests must not need a display.

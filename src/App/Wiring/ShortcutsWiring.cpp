@@ -11,6 +11,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/KGlobalAccelHotKeyRegistrar.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/PortalHotKeyRegistrar.h"
@@ -39,6 +40,8 @@ KeyboardShortcutManager& keyboardShortcutManagerInstance()
         // A desktop that lists the program's shortcuts in its settings shows their names.
         if (auto* portal = dynamic_cast<PortalHotKeyRegistrar*>(registrar))
             portal->setDescriber(globalHotKeyDescription);
+        else if (auto* kde = dynamic_cast<KGlobalAccelHotKeyRegistrar*>(registrar))
+            kde->setDescriber(globalHotKeyDescription);
         ScreenRecordingManager& recorder = ScreenRecordingManager::shared();
         auto* made = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared(),
                                                  [&recorder] { return recorder.state() != RecordingState::idle; });

@@ -5,6 +5,7 @@
 #include "Platform/WindowList.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
+#include "support/PatternWindow.h"
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 #include "ViewModelFixture.h"
@@ -80,22 +81,6 @@ std::string describe(const CaptureResult& result)
 {
     return result.error() ? result.error()->description().toStdString() : std::string();
 }
-
-// Something to compare: colours that change across the window, sharp lines.
-class PatternWindow final : public QRasterWindow {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(30, 200, 60));
-        gradient.setColorAt(1, QColor(220, 40, 160));
-        painter.fillRect(QRect(QPoint(0, 0), size()), gradient);
-        painter.setPen(Qt::white);
-        for (int x = 0; x < width(); x += 29)
-            painter.drawLine(x, 0, x, height());
-    }
-};
 
 struct SwayWindow {
     uint32_t id = 0;
@@ -198,7 +183,7 @@ TEST(ScreenCaptureViewModelWayland, ActiveWindowIsTheFocusedWindowAndWindowsAreP
         SCOPED_TRACE(c.output);
         const QString output = QString::fromLatin1(c.output);
         const QString title = u"dz-active-window-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(output);
-        PatternWindow window;
+        PatternWindow window{{.from = QColor(30, 200, 60), .to = QColor(220, 40, 160), .lineStep = 29}};
         // New windows open on the focused output.
         WaylandOutputFocus focus(output);
         ASSERT_TRUE(focus.focused);

@@ -6,6 +6,7 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Platform/WaylandScreenCapture.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "support/PatternWindow.h"
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
@@ -26,22 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Fine detail on the scaled output: a gradient crossed by one-pixel lines.
-class InlineWaylandPatternWindow final : public QRasterWindow {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(230, 180, 20));
-        gradient.setColorAt(1, QColor(20, 120, 200));
-        painter.fillRect(QRect(QPoint(0, 0), size()), gradient);
-        painter.setPen(QPen(Qt::black, 0));
-        for (int x = 0; x < width(); x += 23)
-            painter.drawLine(x, 0, x + 40, height());
-    }
-};
 
 QString inlineWaylandSway(const QStringList& arguments)
 {
@@ -146,7 +131,7 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
     // Something to see on the second output.
     const WaylandOutputFocus focus(u"HEADLESS-2"_s);
     ASSERT_TRUE(focus.focused);
-    InlineWaylandPatternWindow pattern;
+    PatternWindow pattern{{.from = QColor(230, 180, 20), .to = QColor(20, 120, 200), .lineStep = 23, .lineSlant = 40, .line = Qt::black, .lineWidth = 0}};
     pattern.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pattern.screen() == second; }, 5000)) << "the pattern is not on HEADLESS-2";
@@ -220,10 +205,8 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
 
 // Sessions one after another through the program's own coordinator and its reused panels, driven
 // by the compositor's pointer: after each mouse-up the compositor shows the toolbar the panel
-// draws, and Escape to the focused window ends the session. Off until the panel's frames after
-// mouse-up reach the compositor every time: now and then the screen keeps the last frame of the
-// drag while the panel has drawn its toolbar.
-TEST(InlineWaylandSessions, DISABLED_AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
+// draws, and Escape to the focused window ends the session.
+TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
 {
     DZ_REQUIRE_WAYLAND();
     ASSERT_FALSE(qEnvironmentVariable("DZ_WL_POINTER").isEmpty()) << "the session has no virtual pointer";
@@ -243,7 +226,16 @@ TEST(InlineWaylandSessions, DISABLED_AfterEachMouseUpTheToolbarShowsAndEscapeEnd
 
     InlineAreaAnnotateCoordinator& coordinator = InlineAreaAnnotateCoordinator::shared();
     int answered = 0;
-    for (int round = 0; round < 3; ++round) {
+    // A round that fails leaves no session behind to answer into this frame later.
+    struct EndsSession {
+        InlineAreaAnnotateCoordinator& coordinator;
+        ~EndsSession()
+        {
+            if (const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession())
+                session->cancel();
+        }
+    } endsSession{coordinator};
+    for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         InlineAreaAnnotateRequest request;
         for (QScreen* screen : QGuiApplication::screens())
@@ -262,7 +254,7 @@ TEST(InlineWaylandSessions, DISABLED_AfterEachMouseUpTheToolbarShowsAndEscapeEnd
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
         ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
 
-        ASSERT_TRUE(inlineWaylandDrag(QPoint(200 + 10 * round, 150), QPoint(700, 450)));
+        ASSERT_TRUE(inlineWaylandDrag(QPoint(200 + 10 * round, 150 + 10 * round), QPoint(700 + 20 * round, 450)));
         const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
         ASSERT_TRUE(session);
         ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase() == InlineAreaAnnotatePhase::annotating; }, 5000))

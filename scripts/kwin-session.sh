@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# A headless KDE Plasma desktop for tests: KWin (virtual backend, one 1280x720 output, OpenGL on
+# Mesa's software renderer), a private D-Bus session bus, PipeWire, WirePlumber,
+# xdg-desktop-portal-kde and xdg-desktop-portal, all in one scratch folder and all stopped by pid.
+#
+# Usage (as scripts/wayland-session.sh):
+#   kwin-session.sh start            starts everything, prints "export NAME=value" lines
+#                                    (the last one is DZ_WL_DIR, the scratch folder)
+#   kwin-session.sh stop DIR         stops what `start` started in DIR and removes DIR
+#   kwin-session.sh run CMD [ARG..]  start, run CMD in that environment, stop; CMD's status
+#
+# Settings (environment): DZ_KWIN_SCALE the output's scale (default 1).
+#
+# KWin runs from a copy of its binary: the installed one carries a file capability
+# (cap_sys_resource) that a container cannot grant, and exec fails with "Operation not permitted".
+#
+# The KDE portal builds its dialogs (the screenshot's, the screen chooser) on Plasma's
+# org.kde.plasma.workspace.dialogs QML module, which comes only with plasma-workspace (some 450 MB)
+# and without which the portal crashes on its first screenshot. A small SystemDialog in the scratch
+# folder stands in for it: a window with the dialog's buttons, Return accepts, Escape cancels.
+#
+# Needs: kwin-wayland xdg-desktop-portal-kde qml-module-org-kde-kirigami2
+# qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-window2 pipewire
+# wireplumber xdg-desktop-portal dbus-daemon libglib2.0-bin.
+set -euo pipefail
+
+here_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SESSION_TAG=kwin-session
+SESSION_LOGS=/tmp/dz-kwin
+# shellcheck source=session-lib.sh
+source "$here_lib/session-lib.sh"
+
+# Plasma's system dialog, as far as the portal's dialogs use it.
+kw_dialog_module() {
+  local module="$DIR/qml/org/kde/plasma/workspace/dialogs"
+  mkdir -p "$module"
+  printf 'module org.kde.plasma.workspace.dialogs\nSystemDialog 1.0 SystemDialog.qml\n' >"$module/qmldir"
+  cat >"$module/SystemDialog.qml" <<'EOF'
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+Window {
+    id: root
+    property string iconName
+    property string subtitle
+    property bool acceptable: true
+    property alias standardButtons: box.standardButtons
+    property alias dialogButtonBox: box
+    property list<QtObject> actions
+    default property alias content: body.data
+    signal accept()
+    signal reject()
+    function present() { show(); requestActivate() }
+    width: 480
+    height: 360
+    Shortcut { sequence: "Escape"; onActivated: root.reject() }
+    Shortcut { sequences: ["Return", "Enter"]; enabled: root.acceptable; onActivated: root.accept() }
+    ColumnLayout {
+        anchors.fill: parent
+        Item { id: body; Layout.fillWidth: true; Layout.fillHeight: true }
+        QQC2.DialogButtonBox { id: box; Layout.fillWidth: true; onAccepted: root.accept(); onRejected: root.reject() }
+    }
+}
+EOF
+}
+
+kw_start() {
+  local t0
+  t0=$(session_now)
+  DIR=$(mktemp -d /tmp/dz-kwin.XXXXXX)
+  chmod 755 "$DIR"
+  : >"$DIR/pids"
+  trap 'session_stop "$DIR"' EXIT
+  mkdir -p "$DIR/rt" "$DIR/home/Pictures" "$DIR/home/.config"
+  chmod 700 "$DIR/rt"
+  export XDG_RUNTIME_DIR="$DIR/rt" HOME="$DIR/home" XDG_CONFIG_HOME="$DIR/home/.config"
+  export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+
+  # The session bus: no service folders, so nothing installed is activated on it. KWin's own
+  # services (its screenshots, global shortcuts, fake input) are on it.
+  cat >"$DIR/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$DIR</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+  <limit name="reply_timeout">300000</limit>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-address=3 3>"$DIR/bus.addr" \
+    >"$DIR/bus.log" 2>&1 </dev/null &
+  session_record $! dbus-daemon
+  session_wait 50 test -s "$DIR/bus.addr" || session_die "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$DIR/bus.addr")
+
+  # KWin, from a copy without the file capability.
+  local kwin
+  kwin=$(command -v kwin_wayland) || session_die "kwin_wayland is not installed (scripts/packages-test.txt has kwin-wayland)"
+  cp "$kwin" "$DIR/kwin_wayland"
+  local socket=wayland-kwin
+  QT_QPA_PLATFORM=offscreen "$DIR/kwin_wayland" --virtual --no-lockscreen --width 1280 --height 720 \
+    --scale "${DZ_KWIN_SCALE:-1}" --socket "$socket" >"$DIR/kwin.log" 2>&1 </dev/null &
+  session_record $! kwin_wayland
+  local kwin_pid=$!
+  session_wait 100 test -S "$DIR/rt/$socket" || session_die "kwin did not start (see $DIR/kwin.log)"
+  session_wait 100 session_has_name org.kde.KWin || session_die "kwin did not take its bus name (see $DIR/kwin.log)"
+  session_alive "$kwin_pid" || session_die "kwin exited (see $DIR/kwin.log)"
+  export WAYLAND_DISPLAY=$socket
+  local t_kwin
+  t_kwin=$(session_since "$t0")
+
+  pipewire >"$DIR/pipewire.log" 2>&1 </dev/null &
+  session_record $! pipewire
+  session_wait 50 test -S "$DIR/rt/pipewire-0" || session_die "pipewire did not start (see $DIR/pipewire.log)"
+  WIREPLUMBER_DEBUG=2 wireplumber >"$DIR/wireplumber.log" 2>&1 </dev/null &
+  session_record $! wireplumber
+  session_wait 50 bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' \
+    || session_die "wireplumber did not start (see $DIR/wireplumber.log)"
+
+  # The KDE portal backend, then the portal itself (which looks for its backends once).
+  kw_dialog_module
+  local kde=/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde
+  [ -x "$kde" ] || kde=$(compgen -G "/usr/lib/*/libexec/xdg-desktop-portal-kde" | head -n1) \
+    || session_die "xdg-desktop-portal-kde is not installed"
+  QT_QPA_PLATFORM=wayland QML2_IMPORT_PATH="$DIR/qml" "$kde" >"$DIR/portal-kde.log" 2>&1 </dev/null &
+  session_record $! xdg-desktop-portal-kde
+  session_wait 100 session_has_name org.freedesktop.impl.portal.desktop.kde \
+    || session_die "xdg-desktop-portal-kde did not start (see $DIR/portal-kde.log)"
+  /usr/libexec/xdg-desktop-portal >"$DIR/portal.log" 2>&1 </dev/null &
+  session_record $! xdg-desktop-portal
+  session_wait 100 session_has_name org.freedesktop.portal.Desktop \
+    || session_die "xdg-desktop-portal did not start (see $DIR/portal.log)"
+  trap - EXIT
+
+  cat >"$DIR/env" <<EOF
+export XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR
+export WAYLAND_DISPLAY=$WAYLAND_DISPLAY
+export DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
+export XDG_CURRENT_DESKTOP=KDE
+export XDG_SESSION_TYPE=wayland
+export HOME=$HOME
+export XDG_CONFIG_HOME=$XDG_CONFIG_HOME
+export DZ_WL_DIR=$DIR
+EOF
+  echo "kwin-session: ready in $(session_since "$t0") s (kwin with its output: $t_kwin s)" >&2
+}
+
+case "${1:-}" in
+  start)
+    kw_start
+    cat "$DIR/env"
+    ;;
+  stop)
+    [ -n "${2:-}" ] || session_die "usage: $0 stop DIR"
+    case "$2" in /tmp/dz-kwin.*) ;; *) session_die "not a session folder: $2" ;; esac
+    session_stop "$2"
+    ;;
+  run)
+    shift
+    [ $# -gt 0 ] || session_die "usage: $0 run CMD [ARG...]"
+    kw_start
+    trap 'session_stop "$DIR"' EXIT
+    status=0
+    "$@" || status=$?
+    exit "$status"
+    ;;
+  *)
+    session_die "usage: $0 start | stop DIR | run CMD [ARG...]"
+    ;;
+esac
