@@ -17,7 +17,8 @@
 # The KDE portal builds its dialogs (the screenshot's, the screen chooser) on Plasma's
 # org.kde.plasma.workspace.dialogs QML module, which comes only with plasma-workspace (some 450 MB)
 # and without which the portal crashes on its first screenshot. A small SystemDialog in the scratch
-# folder stands in for it: a window with the dialog's buttons, Return accepts, Escape cancels.
+# folder stands in for it: a window with the dialog's buttons, Return accepts, Escape cancels; the
+# screen chooser shares the first output (the first window where it lists only windows) by itself.
 #
 # Needs: kwin-wayland xdg-desktop-portal-kde qml-module-org-kde-kirigami2
 # qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-window2 pipewire
@@ -43,6 +44,7 @@ import QtQuick.Layouts 1.15
 Window {
     id: root
     property string iconName
+    property string mainText
     property string subtitle
     property bool acceptable: true
     property alias standardButtons: box.standardButtons
@@ -51,7 +53,29 @@ Window {
     default property alias content: body.data
     signal accept()
     signal reject()
-    function present() { show(); requestActivate() }
+    // The screen chooser (a dialog with outputsModel) shares the first output, else the first
+    // window, without being asked: nothing in the session could press its cards. The chooser's
+    // own entries (a new virtual output, the whole workspace) are passed over.
+    function present() {
+        show(); requestActivate()
+        if (root.outputsModel !== undefined)
+            Qt.callLater(root.chooseFirstSource)
+    }
+    function chooseFirstSource() {
+        const own = ["New Virtual Output", "Full Workspace"]
+        for (const model of [root.outputsModel, root.windowsModel]) {
+            for (let row = 0; model && row < model.rowCount(); ++row) {
+                const name = model.data(model.index(row, 0), Qt.DisplayRole)
+                console.log("screen chooser row", row, name)
+                if (model !== root.outputsModel || !own.includes(name)) {
+                    root.clearSelection()
+                    model.setData(model.index(row, 0), Qt.Checked, Qt.CheckStateRole)
+                    return root.accept()
+                }
+            }
+        }
+        root.reject()
+    }
     width: 480
     height: 360
     Shortcut { sequence: "Escape"; onActivated: root.reject() }
@@ -63,6 +87,14 @@ Window {
     }
 }
 EOF
+  # The screen chooser's previews: KDE's PipeWire item and task manager, stood in for by items
+  # that show nothing.
+  mkdir -p "$DIR/qml/org/kde/pipewire" "$DIR/qml/org/kde/taskmanager"
+  printf 'module org.kde.pipewire\nPipeWireSourceItem 0.1 PipeWireSourceItem.qml\n' >"$DIR/qml/org/kde/pipewire/qmldir"
+  printf 'import QtQuick 2.15\nItem { property int nodeId: 0 }\n' >"$DIR/qml/org/kde/pipewire/PipeWireSourceItem.qml"
+  printf 'module org.kde.taskmanager\nScreencastingRequest 0.1 ScreencastingRequest.qml\n' >"$DIR/qml/org/kde/taskmanager/qmldir"
+  printf 'import QtQuick 2.15\nQtObject { property string outputName; property string uuid; property int nodeId: 0 }\n' \
+    >"$DIR/qml/org/kde/taskmanager/ScreencastingRequest.qml"
 }
 
 kw_start() {
