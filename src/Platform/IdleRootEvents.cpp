@@ -29,7 +29,7 @@ public:
     explicit XcbIdleRootEvents(xcb_connection_t* connection)
         : m_connection(connection)
     {
-        s_live = true;
+        s_live = this;
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = X11::defaultScreenNumber(); i > 0 && it.rem > 1; --i)
             xcb_screen_next(&it);
@@ -51,11 +51,19 @@ public:
             if (X11::applicationConnection() == m_connection)
                 wake(XCB_WINDOW_NONE);
         }
-        s_live = false;
+        s_live = nullptr;
     }
 
     // One per process: a second would take the first one's reduced selection for Qt's.
-    static inline bool s_live = false;
+    static inline XcbIdleRootEvents* s_live = nullptr;
+
+    void beforeSelectionChange()
+    {
+        if (!m_idle)
+            return;
+        wake(XCB_WINDOW_NONE);
+        m_check.start();
+    }
 
     bool isIdle() const override { return m_idle; }
 
@@ -170,6 +178,12 @@ private:
 };
 
 } // namespace
+
+void IdleRootEvents::beforeSelectionChange()
+{
+    if (XcbIdleRootEvents::s_live)
+        XcbIdleRootEvents::s_live->beforeSelectionChange();
+}
 
 std::unique_ptr<IdleRootEvents> IdleRootEvents::makeForApplication()
 {

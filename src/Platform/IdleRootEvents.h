@@ -18,6 +18,12 @@ public:
     // Whether the root's property changes are left out now.
     virtual bool isIdle() const = 0;
 
+    // Before the application takes a selection (the clipboard): Qt's root selection comes back
+    // if it was left out. Qt asks the server for the time by a property change on the root when
+    // it has none, and would wait for that change's event for ever; the selection is left out
+    // again on the next turn of the event loop while no window is up. Nothing elsewhere.
+    static void beforeSelectionChange();
+
     // The one for the application's display: on xcb it starts idle once the event loop runs and
     // no window but the tray icon is up. Null elsewhere, and while another one lives.
     static std::unique_ptr<IdleRootEvents> makeForApplication();

@@ -1,5 +1,7 @@
 #include "Shared/Extensions/ClipboardChangeCount.h"
 
+#include "Platform/IdleRootEvents.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,6 +44,7 @@ bool ClipboardChangeCount::write(QMimeData* data)
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     auto& watch = ClipboardWatch::instance();
     QClipboard* clipboard = QGuiApplication::clipboard();
+    IdleRootEvents::beforeSelectionChange();
     watch.ownWrite = true;
     clipboard->setMimeData(data, QClipboard::Clipboard);
     watch.ownWrite = false;
