@@ -1,15 +1,17 @@
 // The recording bench's driver (bench/recording/recording-bench.sh): records the screen, or an
 // area of it, for a number of seconds through the process's recording engine as App wires it,
 // with the system's sound, optionally pausing once, and prints the engine's frame counters.
-//   dz_bench_recording --seconds N --fps F --output FILE [--rect X,Y,W,H] [--pause-at S --pause-for S]
-//                      [--quality high|medium|low]
+//   dz_bench_recording --seconds N --fps F --output FILE [--screen NAME] [--rect X,Y,W,H]
+//                      [--pause-at S --pause-for S] [--quality high|medium|low]
 // N counts recorded seconds (a pause is added on top); --pause-at is in recorded seconds too.
-// --rect is in screen pixels from the top left. The output's folder is the save folder, its base
+// --screen records that screen (Qt's name of it, e.g. the output's) in place of the primary one;
+// --rect is in that screen's pixels from its top left. The output's folder is the save folder, its base
 // name the file name, its suffix (mp4 or mov) the format; an existing file is never written over.
 // Every file of the program (settings, logs, metadata) goes into a scratch home, removed at the end.
 // Prints "key=value" lines; exits 0 once the file is saved, else 1 with the reason on stderr.
 #include "../BenchEventWait.h"
 #include "App/Wiring/ProcessWiring.h"
+#include "Services/Capture/DesktopPoints.h"
 #include "Platform/ProcessMemory.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -123,6 +125,7 @@ int main(int argc, char** argv)
     parser.addOptions({{u"seconds"_s, u"Recorded seconds, pauses left out."_s, u"N"_s},
                        {u"fps"_s, u"Frames per second."_s, u"F"_s, u"30"_s},
                        {u"output"_s, u"The movie file to write (.mp4 or .mov)."_s, u"FILE"_s},
+                       {u"screen"_s, u"The screen to record, by name (default: the primary one)."_s, u"NAME"_s},
                        {u"rect"_s, u"The area in screen pixels from the top left (default: the whole screen)."_s, u"X,Y,W,H"_s},
                        {u"pause-at"_s, u"Pause after this many recorded seconds."_s, u"S"_s},
                        {u"pause-for"_s, u"Stay paused this many seconds."_s, u"S"_s},
@@ -157,8 +160,23 @@ int main(int argc, char** argv)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         benchDriverFail(u"no screen"_s);
-    // The request's area is in points with the origin at the bottom left.
-    const QRectF screenPoints = screen->geometry();
+    if (parser.isSet(u"screen"_s)) {
+        const QString name = parser.value(u"screen"_s);
+        screen = nullptr;
+        QStringList names;
+        for (QScreen* each : QGuiApplication::screens()) {
+            names << each->name();
+            if (each->name() == name)
+                screen = each;
+        }
+        if (!screen)
+            benchDriverFail(u"no screen named "_s + name + u" (there are: "_s + names.join(u", "_s) + u")"_s);
+    }
+    // The request's area is in global points with the origin at the primary screen's bottom left.
+    const QRectF primary = DesktopPoints::primaryScreenGeometry();
+    const QRectF geometry = screen->geometry();
+    const QRectF screenPoints(DesktopPoints::bottomLeftFromQt(QPointF(geometry.x(), geometry.y() + geometry.height()), primary),
+                              geometry.size());
     QRectF area = screenPoints;
     if (parser.isSet(u"rect"_s)) {
         const QStringList parts = parser.value(u"rect"_s).split(u',');
@@ -169,7 +187,8 @@ int main(int argc, char** argv)
         if (!ok || v[2] < 2 || v[3] < 2)
             benchDriverFail(u"--rect needs X,Y,W,H in whole pixels, at least 2x2"_s);
         const double ratio = screen->devicePixelRatio();
-        area = QRectF(v[0] / ratio, screenPoints.height() - (v[1] + v[3]) / ratio, v[2] / ratio, v[3] / ratio);
+        area = QRectF(screenPoints.x() + v[0] / ratio, screenPoints.y() + screenPoints.height() - (v[1] + v[3]) / ratio,
+                      v[2] / ratio, v[3] / ratio);
     }
 
     ScreenRecordingManager& engine = ScreenRecordingManager::shared();

@@ -6,9 +6,18 @@
 # the private sound server's speaker.
 #   peer:   ffmpeg -f x11grab -framerate F -video_size WxH -i :D -c:v libx264 -preset veryfast
 #           -crf 23 -pix_fmt yuv420p, plus the speaker's monitor as AAC 128 kbit/s 48 kHz stereo
+#           (x264's own key-frame interval, 250, and no bit-rate cap)
+#   matched peer (row ffmpeg-matched): the same command encoding as our engine does at the
+#           quality: its rate factor and H.264 profile (high: 23, high; medium: 26, main; low: 29,
+#           baseline), a key frame every second (-g F; the minimum interval left at libavcodec's
+#           default, as the engine leaves it) and the peak bit rate held over a two-second buffer
+#           (-maxrate R -bufsize 2R, R = W x H x F x the quality's bits per pixel, 0.2 / 0.13 /
+#           0.08, clamped to 2.5-60 / 1.6-35 / 1-20 Mbit/s): what the plain peer saves by a long
+#           key-frame interval and no cap shows against it
 #   engine: dz_bench_recording (the engine as App wires it) at the given quality with system
 #           sound, each build folder of ENGINE_BUILDS in its turn
-# Each round records with ffmpeg, then each engine, S seconds each. Per recording: CPU seconds of
+# Each round records with ffmpeg, then the matched ffmpeg (unless --no-matched), then each engine,
+# S seconds each. Per recording: CPU seconds of
 # the recorder (user + system, start-up included, /usr/bin/time), peak RSS (MB), video frames in
 # the file, frames lost against S x fps, PTS gaps (frame intervals over 1.5 frame periods) and
 # the largest interval (ms), file size (MB), and SSIM against the source: SAMPLES decoded frames
@@ -26,11 +35,12 @@
 # Prints one table, a row per case and recorder, each cell min/median/max over the rounds.
 # Usage: bench/recording/quality-bench.sh [--engines "build/a build/b"] [--rounds N] [--seconds S]
 #          [--cases "1920x1080@30 1920x1080@60 3840x2160@30"] [--cpus 0,1] [--display 340]
-#          [--quality high|medium|low] [--samples 30] [--no-warm-up] [--no-build]
+#          [--quality high|medium|low] [--samples 30] [--no-matched] [--no-warm-up] [--no-build]
 # The same settings as environment variables: ENGINE_BUILDS (default build/release; the first
 # one's rig tool measures), ROUNDS (3), RECORD_SECONDS (10), CASES, CPUS (recorders pinned with
 # taskset; default unpinned; Xvfb and the rig stay outside), DISPLAY_NUMBER (340), QUALITY
-# (high), SSIM_SAMPLES (30), WARM_UP=0, BUILD=0 to use the programs as built, BUILD_JOBS (6).
+# (high), SSIM_SAMPLES (30), MATCHED=0 (no matched peer), WARM_UP=0, BUILD=0 to use the programs
+# as built, BUILD_JOBS (6).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -42,6 +52,7 @@ cpus=${CPUS:-}
 display=${DISPLAY_NUMBER:-340}
 quality=${QUALITY:-high}
 samples=${SSIM_SAMPLES:-30}
+matched=${MATCHED:-1}
 warm_up=${WARM_UP:-1}
 build=${BUILD:-1}
 build_jobs=${BUILD_JOBS:-6}
@@ -55,6 +66,7 @@ while [ $# -gt 0 ]; do
     --display) display=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
     --samples) samples=$2; shift 2 ;;
+    --no-matched) matched=0; shift ;;
     --no-warm-up) warm_up=0; shift ;;
     --no-build) build=0; shift ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
@@ -92,6 +104,14 @@ for i in "${!builds[@]}"; do
 done
 pin=()
 [ -n "$cpus" ] && pin=(taskset -c "$cpus")
+# The engine's H.264 encoding at the quality (src/Services/Recording/RecordingEncodingSettings.cpp):
+# rate factor, profile, bits per pixel and frame, the peak bit rate's range.
+case $quality in
+  high) engine_crf=23 engine_profile=high engine_bpp=0.2 engine_min_rate=2500000 engine_max_rate=60000000 ;;
+  medium) engine_crf=26 engine_profile=main engine_bpp=0.13 engine_min_rate=1600000 engine_max_rate=35000000 ;;
+  low) engine_crf=29 engine_profile=baseline engine_bpp=0.08 engine_min_rate=1000000 engine_max_rate=20000000 ;;
+  *) echo "--quality needs high, medium or low" >&2; exit 2 ;;
+esac
 
 scratch=$(mktemp -d)
 xvfb_pid= rig_pid= bus_pid=
@@ -183,13 +203,29 @@ for case_name in $cases; do
   [ -n "$PULSE_SERVER" ] || { cat "$scratch/rig.log" >&2; exit 1; }
   sleep 1
 
-  one_round() { # seconds: ffmpeg, then each engine
-    record_one "$case_name" ffmpeg "$size" "$fps" "$1" "${pin[@]}" ffmpeg -hide_banner -loglevel error -nostdin -y \
-      -thread_queue_size 1024 -f x11grab -framerate "$fps" -video_size "$size" -i ":$display" \
-      -thread_queue_size 1024 -f pulse -i speaker.monitor \
-      -c:v libx264 -preset veryfast -crf 23 -pix_fmt yuv420p \
-      -c:a aac -b:a 128k -ar 48000 -ac 2 -t "$1" -movflags +faststart "$scratch/recording.mp4"
+  # The engine's key-frame interval (a second of frames) and peak bit rate at this case.
+  w=${size%x*}; h=${size#*x}
+  engine_gop=$(awk -v f="$fps" 'BEGIN { g = int(f); if (g < f) ++g; if (g < 1) g = 1; print g }')
+  engine_rate=$(awk -v w="$w" -v h="$h" -v f="$fps" -v bpp="$engine_bpp" -v lo="$engine_min_rate" -v hi="$engine_max_rate" \
+    'BEGIN { b = w * h * f * bpp; if (!(b > lo)) b = lo; else if (b > hi) b = hi; printf "%.0f", int(b + 0.5) }')
+  ffmpeg_command() { # seconds, video encoder options…: the peer's command line into ffmpeg_args
+    local seconds=$1; shift
+    ffmpeg_args=(ffmpeg -hide_banner -loglevel error -nostdin -y
+      -thread_queue_size 1024 -f x11grab -framerate "$fps" -video_size "$size" -i ":$display"
+      -thread_queue_size 1024 -f pulse -i speaker.monitor
+      -c:v libx264 -preset veryfast "$@" -pix_fmt yuv420p
+      -c:a aac -b:a 128k -ar 48000 -ac 2 -t "$seconds" -movflags +faststart "$scratch/recording.mp4")
+  }
+  one_round() { # seconds: ffmpeg, the matched ffmpeg, then each engine
+    ffmpeg_command "$1" -crf 23
+    record_one "$case_name" ffmpeg "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
     sleep 1
+    if [ "$matched" = 1 ]; then
+      ffmpeg_command "$1" -crf "$engine_crf" -profile:v "$engine_profile" -g "$engine_gop" \
+        -maxrate "$engine_rate" -bufsize "$((2 * engine_rate))"
+      record_one "$case_name" ffmpeg-matched "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
+      sleep 1
+    fi
     local i label
     for i in "${!builds[@]}"; do
       b=${builds[$i]}
@@ -210,9 +246,16 @@ for case_name in $cases; do
   stop_display
 done
 
-echo "load (1 min) at start: $load; $rounds round(s) of $record_seconds s; engine quality $quality; SSIM of $samples frames a file; recorders pinned to: ${cpus:-none}"
+echo "load (1 min) at start: $load, at end: $(cut -d' ' -f1 /proc/loadavg); $rounds round(s) of $record_seconds s; engine quality $quality; SSIM of $samples frames a file; recorders pinned to: ${cpus:-none}"
+[ "$matched" = 1 ] && echo "ffmpeg-matched: -crf $engine_crf -profile:v $engine_profile, -g fps, -maxrate W x H x fps x $engine_bpp (clamped to $engine_min_rate-$engine_max_rate bit/s), -bufsize twice that"
 awk '
   function sortv(a, n,   i, j, t) { for (i = 2; i <= n; ++i) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; --j) a[j + 1] = a[j]; a[j + 1] = t } }
+  function median(k, c,   n, i, a) {
+    n = count[k]; for (i = 1; i <= n; ++i) a[i] = val[k, i, c] + 0
+    sortv(a, n)
+    return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  function ratio(k, o, c,   d) { d = median(o, c); return d > 0 ? sprintf("%.2f", median(k, c) / d) : "-" }
   function cell(k, c,   n, i, a, f) {
     n = count[k]; if (n == 0) return "-"
     for (i = 1; i <= n; ++i) a[i] = val[k, i, c] + 0
@@ -229,5 +272,16 @@ awk '
       k = order[i]; split(k, p, SUBSEP)
       printf "%-14s %-22s %2d %-17s %-14s %-14s %-11s %-11s %-17s %-14s %-20s %-8s\n", p[1], p[2], count[k], cell(k, 3), cell(k, 4), cell(k, 5),
         cell(k, 6), cell(k, 7), cell(k, 8), cell(k, 9), cell(k, 10), cell(k, 11)
+    }
+    # Each engine against each ffmpeg row of its case: the ratio of the medians.
+    printf "\n%-14s %-32s %8s %8s %8s %8s\n", "case", "engine / peer (medians)", "cpu_s", "rss_MB", "size_MB", "ssim"
+    for (i = 1; i <= keys; ++i) {
+      k = order[i]; split(k, p, SUBSEP)
+      if (p[2] ~ /^ffmpeg/) continue
+      for (j = 1; j <= keys; ++j) {
+        o = order[j]; split(o, q, SUBSEP)
+        if (q[1] != p[1] || q[2] !~ /^ffmpeg/) continue
+        printf "%-14s %-32s %8s %8s %8s %8s\n", p[1], p[2] " / " q[2], ratio(k, o, 3), ratio(k, o, 4), ratio(k, o, 9), ratio(k, o, 10)
+      }
     }
   }' "$results"
