@@ -124,6 +124,11 @@
         <translation>Widgets während der Aufnahme vorübergehend ausblenden</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>Zum Weglassen von Arbeitsflächensymbolen und -Widgets ist ein Compositing-Manager nötig; da keiner läuft, zeigen Aufnahmen die Arbeitsfläche, wie sie ist.</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>Auswahlbereich-Überlagerung anzeigen</translation>
@@ -884,6 +889,11 @@
         <translation>Das Bild konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>Das Bild konnte nicht auf den Datenträger geschrieben werden: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>Der ausgewählte Bereich liegt außerhalb des Bildschirms</translation>
@@ -930,6 +940,11 @@ Es wurde als temporäre Datei %@ behalten und in die Zwischenablage kopiert.</tr
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 Es wurde in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -124,6 +124,11 @@
         <translation>Ocultar temporalmente los widgets durante la captura</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>Para omitir los iconos y widgets del escritorio hace falta un gestor de composición; no hay ninguno en ejecución, así que las capturas muestran el escritorio tal como está.</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>Mostrar superposición del área de selección</translation>
@@ -884,6 +889,11 @@
         <translation>No se pudo escribir la imagen en el disco</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>No se pudo escribir la imagen en el disco: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>El área seleccionada está fuera de los límites de la pantalla</translation>
@@ -930,6 +940,11 @@ Se ha conservado como el archivo temporal %@ y se ha copiado al portapapeles.</t
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 Se ha copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -124,6 +124,11 @@
         <translation>Masquer temporairement les widgets pendant la capture</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>Pour exclure les icônes et widgets du bureau, il faut un gestionnaire de composition ; aucun n’est actif, les captures montrent donc le bureau tel quel.</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>Afficher la superposition de la zone de sélection</translation>
@@ -884,6 +889,11 @@
         <translation>Impossible d&apos;écrire l&apos;image sur le disque</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>Impossible d&apos;écrire l&apos;image sur le disque : %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>La zone sélectionnée est en dehors des limites de l&apos;écran</translation>
@@ -930,6 +940,11 @@ Elle a été conservée dans le fichier temporaire %@ et copiée dans le presse-
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 Elle a été copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -124,6 +124,11 @@
         <translation>キャプチャ中は一時的にウィジェットを隠します</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>デスクトップのアイコンとウィジェットを除外するにはコンポジットマネージャーが必要です。実行されていないため、キャプチャにはデスクトップがそのまま写ります。</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>選択範囲のオーバーレイを表示</translation>
@@ -884,6 +889,11 @@
         <translation>画像をディスクに書き込めませんでした</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>画像をディスクに書き込めませんでした: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>選択した範囲がディスプレイの境界外にあります</translation>
@@ -930,6 +940,11 @@
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 クリップボードにコピーされました。</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>フォルダに表示</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

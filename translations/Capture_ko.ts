@@ -124,6 +124,11 @@
         <translation>캡처하는 동안 위젯을 일시적으로 숨김</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>데스크톱 아이콘과 위젯을 제외하려면 컴포지팅 관리자가 필요합니다. 실행 중인 관리자가 없으므로 캡처에 데스크톱이 그대로 나타납니다.</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>선택 영역 오버레이 표시</translation>
@@ -884,6 +889,11 @@
         <translation>이미지를 디스크에 쓰지 못했습니다</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>이미지를 디스크에 쓰지 못했습니다: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>선택한 영역이 디스플레이 범위를 벗어났습니다</translation>
@@ -930,6 +940,11 @@
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 클립보드에 복사했습니다.</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>폴더에서 보기</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -124,6 +124,11 @@
         <translation>Временно скрывать виджеты во время съёмки</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>Чтобы не включать значки и виджеты рабочего стола, нужен композитный менеджер; он не запущен, поэтому снимки показывают рабочий стол как есть.</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>Затемнять вне выделения</translation>
@@ -884,6 +889,11 @@
         <translation>Не удалось записать изображение на диск</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>Не удалось записать изображение на диск: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>Выделенная область выходит за границы экрана</translation>
@@ -930,6 +940,11 @@
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 Снимок скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>Показать в папке</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -124,6 +124,11 @@
         <translation>Tạm ẩn tiện ích trong khi chụp</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>Để bỏ biểu tượng và tiện ích màn hình nền cần có trình quản lý tổng hợp (compositing manager); hiện không có trình nào chạy nên ảnh chụp hiển thị màn hình nền như hiện tại.</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>Hiện lớp phủ vùng chọn</translation>
@@ -884,6 +889,11 @@
         <translation>Không thể ghi ảnh vào đĩa</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>Không thể ghi ảnh vào đĩa: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>Vùng đã chọn nằm ngoài phạm vi màn hình</translation>
@@ -930,6 +940,11 @@
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 Ảnh đã được chép vào bảng nháp.</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>Hiện trong thư mục</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

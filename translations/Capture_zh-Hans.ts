@@ -124,6 +124,11 @@
         <translation>截图时暂时隐藏小部件</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>排除桌面图标和小组件需要合成管理器；当前没有运行，因此截图会按原样显示桌面。</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>显示选区遮罩</translation>
@@ -884,6 +889,11 @@
         <translation>无法将图像写入磁盘</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>无法将图像写入磁盘：%@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>所选区域超出显示器范围</translation>
@@ -930,6 +940,11 @@
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -124,6 +124,11 @@
         <translation>截圖時暫時隱藏小工具</translation>
     </message>
     <message>
+        <source>preferences-capture.hide-desktop-needs-compositor</source>
+        <comment>Capture settings: note under the desktop icon and widget switches while no compositing manager runs</comment>
+        <translation>排除桌面圖示和小工具需要合成管理器；目前沒有執行，因此擷取畫面會照原樣顯示桌面。</translation>
+    </message>
+    <message>
         <source>preferences-capture.show-selection-area-overlay-title</source>
         <comment>Capture settings: title of a setting row</comment>
         <translation>顯示選取範圍遮罩</translation>
@@ -884,6 +889,11 @@
         <translation>無法將影像寫入磁碟</translation>
     </message>
     <message>
+        <source>screen-capture.failed-to-write-image-to-disk-because</source>
+        <comment>Screenshot capture error: writing the image file fails; %@ is the file system&apos;s error description, such as that the disk is full</comment>
+        <translation>無法將影像寫入磁碟：%@</translation>
+    </message>
+    <message>
         <source>screen-capture.selection-outside-display-bounds</source>
         <comment>Screenshot capture error: the selection lies outside the display</comment>
         <translation>所選區域超出顯示器範圍</translation>
@@ -930,6 +940,11 @@
         <comment>A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed</comment>
         <translation>%@
 已複製到剪貼簿。</translation>
+    </message>
+    <message>
+        <source>screen-capture.unsaved-show-in-folder</source>
+        <comment>Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager</comment>
+        <translation>在檔案夾中顯示</translation>
     </message>
     <message>
         <source>screen-capture.could-not-create-directory</source>

@@ -130,6 +130,7 @@ ScreenCaptureViewModelDependencies AppEnvironment::sharedViewModelDependencies()
     ScreenCaptureViewModelDependencies d;
     d.captureManager = &ScreenCaptureManager::shared();
     wireUnsavedCaptures(ScreenCaptureManager::shared());
+    d.reportCaptureFailure = showCaptureFailure;
     d.postCaptureHandler = &PostCaptureActionHandler::shared();
     d.fileAccessManager = &SandboxFileAccessManager::shared();
     d.tempCaptureManager = &TempCaptureManager::shared();

@@ -7,9 +7,13 @@
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "support/CaptureManagerFixture.h"
+#include "support/FakeFileManager.h"
 #include "support/ShownToast.h"
 #include "support/FakeNotificationServer.h"
 #include "support/Session.h"
+#include "support/SyntheticTopologies.h"
+#include "support/XTestInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,10 +24,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -77,9 +86,10 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     blocker.close();
     const QString folder = dir.filePath(u"blocked/Shots"_s);
     const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
-    const auto messageFor = [](const QString& file) {
+    // `name` in the temporary captures folder, named whole.
+    const auto messageFor = [&](const QString& name) {
         return u"Failed to save screenshot: Could not create the save folder: Not a directory\nIt was kept as the temporary file "_s
-               + file + u" and copied to the clipboard."_s;
+               + QDir(tempFolder).filePath(name) + u" and copied to the clipboard."_s;
     };
     QStringList kept;
     // Saves a picture of `color` as `name` in the blocked folder and checks what became of it.
@@ -132,4 +142,111 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
         QFile::remove(path);
     bus.unregisterService(u"org.freedesktop.Notifications"_s);
     QDBusConnection::disconnectFromBus(u"unsaved-capture-notifications"_s);
+}
+
+// A screenshot that failed, as the view model App builds reports it: the toast gives the reason,
+// and while no window of ours is on screen the desktop is notified too.
+TEST(UnsavedCaptureWiring, AFailedCaptureIsShownWithItsReason)
+{
+    DZ_REQUIRE_X11();
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"failed-capture-notifications"_s);
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    FakeNotificationServer server;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s)) << "another notification server runs";
+    const QWidget* toast = AppToastManager::shared().panel();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget != toast)
+            widget->hide();
+    ASSERT_FALSE(isOwnWindowShown()) << shownWindows().toStdString();
+
+    const ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
+    ASSERT_TRUE(dependencies.reportCaptureFailure);
+    const CaptureError failure = CaptureError::captureFailed(u"The desktop portal gave no screenshot file."_s);
+    dependencies.reportCaptureFailure(failure);
+    EXPECT_EQ(shownToastMessage(), u"Capture failed: The desktop portal gave no screenshot file."_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.shown.isEmpty(); }, 10000)) << "no notification";
+    EXPECT_EQ(server.shown.front().body, failure.description());
+
+    bus.unregisterService(u"org.freedesktop.Notifications"_s);
+    QDBusConnection::disconnectFromBus(u"failed-capture-notifications"_s);
+}
+
+// A disk that fills up while a screenshot is written, through the capture engine and the wiring
+// App uses: the toast names the file system's reason and the kept file with its folder, stays up
+// until it is closed, and its Show in Folder button shows that file in the file manager.
+TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKeptFile)
+{
+    DZ_REQUIRE_X11();
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"unsaved-capture-file-manager"_s);
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    FakeFileManager files;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/FileManager1"_s, &files, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.FileManager1"_s)) << "another file manager runs";
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+
+    // Every write into the export folder finds the disk full; the temporary captures folder has room.
+    CaptureManagerFixture parts(SyntheticTopologies::single());
+    const QString full = parts.folder();
+    ScreenCaptureManager& manager = parts.make([&](ScreenCaptureManager::Options& o) {
+        o.imageWriteCheck = [full](const QString& path, qint64, qint64) { return path.startsWith(full + u'/') ? ENOSPC : 0; };
+    });
+    wireUnsavedCaptures(manager);
+    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+    auto* panel = static_cast<AppToastView*>(AppToastManager::shared().panel());
+    QStringList kept;
+    // Saves a picture as `name` into the full folder; the toast on screen then tells of it.
+    const auto saveOnFullDisk = [&](const QString& name) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(90, 30, 160));
+        std::optional<std::expected<QString, CaptureError>> result;
+        manager.saveImage(image, full, name, ImageFormat::png(), 1.0, true, CaptureContext{},
+                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        ASSERT_TRUE(*result) << result->error().description().toStdString();
+        kept << **result;
+        EXPECT_EQ(**result, QDir(tempFolder).filePath(name + u".png"_s));
+        EXPECT_EQ(shownToastMessage(),
+                  u"Failed to save screenshot: Failed to write the image to disk: No space left on device\nIt was kept as the temporary file "_s
+                      + **result + u" and copied to the clipboard."_s);
+        EXPECT_EQ(AppToastManager::shared().pendingDismissMilliseconds(), std::nullopt) << "it stays until closed";
+        panel = static_cast<AppToastView*>(AppToastManager::shared().panel());
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        // Where it stands once a move from an earlier toast is over.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry() == AppToastManager::shared().panelFrame(); }, 10000));
+        ASSERT_TRUE(panel->actionButton()->isVisible());
+        EXPECT_EQ(panel->actionButton()->text(), u"Show in Folder"_s);
+        ASSERT_TRUE(panel->closeButton()->isVisible());
+    };
+    const auto click = [&](const QWidget* control) {
+        input.move(control->mapToGlobal(control->rect().center()));
+        input.button(1, true);
+        input.button(1, false);
+    };
+
+    // A smaller toast on screen before: the new one takes its window over.
+    ASSERT_TRUE(AppToastManager::shared().show(u"Copied"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
+                                               AppToastVariant::compact, AppToastIconMode::symbol));
+    ASSERT_NO_FATAL_FAILURE(saveOnFullDisk(u"full-disk"_s));
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nothing half-written is left";
+    click(panel->actionButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !files.shownItems.isEmpty(); }, 10000)) << "the file manager was not asked";
+    ASSERT_EQ(files.shownItems.size(), 1);
+    EXPECT_EQ(files.shownItems.front(), QStringList{QString::fromUtf8(QUrl::fromLocalFile(kept.last()).toEncoded())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000)) << "the toast closes once its action ran";
+
+    ASSERT_NO_FATAL_FAILURE(saveOnFullDisk(u"full-disk-again"_s));
+    click(panel->closeButton());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000))
+        << "the close control closes it";
+    EXPECT_EQ(files.shownItems.size(), 1);
+
+    for (const QString& path : kept)
+        QFile::remove(path);
+    bus.unregisterService(u"org.freedesktop.FileManager1"_s);
+    QDBusConnection::disconnectFromBus(u"unsaved-capture-file-manager"_s);
 }

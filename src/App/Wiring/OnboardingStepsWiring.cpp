@@ -78,9 +78,7 @@ ShortcutsStepModel::Dependencies shortcuts()
         .keyCaps = [](GlobalShortcutKind kind) { return ShortcutsStepModel::keyCaps(KeyboardShortcutManager::shared(), kind); },
         // Reads only the desktop's settings: safe on the worker.
         .readSystemShortcuts = [&system] { return system.readSystemShortcuts(); },
-        .hasConflict = [&system](const std::optional<SystemShortcutSnapshot>& reading) {
-            return system.hasConflictingSystemShortcuts(reading);
-        },
+        .check = [&system](const std::optional<SystemShortcutSnapshot>& reading) { return system.checkSystemShortcuts(reading); },
         .openKeyboardSettings = [&system] { system.openSystemDadevovizaSettings(); },
     };
 }

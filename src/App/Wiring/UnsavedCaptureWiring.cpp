@@ -1,19 +1,23 @@
 #include "App/Wiring/UnsavedCaptureWiring.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Platform/FileManagerReveal.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Capture/UnsavedCaptureReporter.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Notifications/SystemNotificationService.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
 constexpr double kUnsavedCaptureToastSeconds = 6.0;
+constexpr double kCaptureFailureToastSeconds = 6.0;
 
 }  // namespace
 
@@ -38,9 +42,18 @@ void wireUnsavedCaptures(ScreenCaptureManager& manager)
 {
     auto reporter = std::make_shared<UnsavedCaptureReporter>(UnsavedCaptureReporter::Dependencies{
         .showErrorToast =
-            [](const QString& message) {
-                AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter,
-                                               kUnsavedCaptureToastSeconds, AppToastVariant::regular, AppToastIconMode::symbol);
+            [](const QString& message, const std::optional<QString>& keptAt) {
+                if (!keptAt) {
+                    AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter,
+                                                   kUnsavedCaptureToastSeconds, AppToastVariant::regular, AppToastIconMode::symbol);
+                    return;
+                }
+                // It names a file the user has to find: it stays until closed, and leads there.
+                AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter, std::nullopt,
+                                               AppToastVariant::regular, AppToastIconMode::symbol,
+                                               {.actionTitle = L10n::ScreenCapture::unsavedCaptureShowInFolder(),
+                                                .action = [path = *keptAt] { FileManagerReveal::shared().reveal(path); },
+                                                .closable = true});
             },
         .postNotification = [](const QString& title, const QString& body) { SystemNotificationService::shared().post(title, body); },
         .isOwnWindowVisible = isOwnWindowShown,
@@ -52,4 +65,15 @@ void wireUnsavedCaptures(ScreenCaptureManager& manager)
     });
     manager.setUnsavedCaptureHandling([] { return TempCaptureManager::shared().tempCaptureDirectory(); },
                                       [reporter](const UnsavedCapture& capture) { reporter->report(capture); });
+}
+
+void showCaptureFailure(const CaptureError& error)
+{
+    // Asked before the toast shows, which is a window of ours too.
+    const bool seen = isOwnWindowShown();
+    const QString text = error.description();
+    AppToastManager::shared().show(text, AppToastStyle::error, AppToastPosition::bottomCenter, kCaptureFailureToastSeconds,
+                                   AppToastVariant::regular, AppToastIconMode::symbol);
+    if (!seen)
+        SystemNotificationService::shared().post(QGuiApplication::applicationDisplayName(), text);
 }

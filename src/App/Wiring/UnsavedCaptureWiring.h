@@ -1,5 +1,6 @@
 #pragma once
 
+class CaptureError;
 class ScreenCaptureManager;
 
 // Gives `manager` what it does with a capture it could not save: the process's temporary captures
@@ -9,3 +10,7 @@ void wireUnsavedCaptures(ScreenCaptureManager& manager);
 
 // Whether a window of ours other than the toast and the tray icon is shown now.
 bool isOwnWindowShown();
+
+// Shows why a capture failed: the shared toast with the error's description, and a desktop
+// notification as well while no window of ours shows.
+void showCaptureFailure(const CaptureError& error);

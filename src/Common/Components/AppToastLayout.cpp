@@ -1,5 +1,6 @@
 #include "Common/Components/AppToastLayout.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <QTextOption>
@@ -72,21 +73,91 @@ QSizeF layoutToastText(QTextLayout& layout, qreal width)
     return {textWidth, height};
 }
 
+QFont toastActionFont(AppToastVariant variant)
+{
+    QFont font = toastTextFont(variant);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+qreal toastActionWidth(const QString& title, AppToastVariant variant)
+{
+    return std::ceil(QFontMetricsF(toastActionFont(variant)).horizontalAdvance(title)) + 2 * AppToastControlMetrics::actionPadding;
+}
+
+namespace {
+
+// Beside the text across the toast: the chrome, and the close control with its spacing.
+qreal besideText(const AppToastPresentation& presentation)
+{
+    const qreal close = presentation.closable ? AppToastControlMetrics::closeSide + AppToastControlMetrics::spacing : 0;
+    return toastMetrics(presentation.variant).chromeWidth() + close;
+}
+
+// Under the text: the button row with its spacing.
+qreal underText(const AppToastPresentation& presentation)
+{
+    return presentation.actionTitle.isEmpty() ? 0 : AppToastControlMetrics::spacing + AppToastControlMetrics::actionHeight;
+}
+
+}  // namespace
+
+AppToastParts toastParts(const AppToastPresentation& presentation, const QRectF& bounds)
+{
+    const AppToastMetrics& m = toastMetrics(presentation.variant);
+    const QRectF content = bounds.adjusted(m.horizontalPadding, m.verticalPadding, -m.horizontalPadding, -m.verticalPadding);
+    AppToastParts parts;
+    // The message's row: all of the content above the button row.
+    const QRectF row(content.left(), content.top(), content.width(), content.height() - underText(presentation));
+    const qreal side = m.iconBoxSide();
+    parts.icon = QRectF(row.left(), row.center().y() - side / 2, side, side);
+    const qreal textLeft = parts.icon.right() + m.contentSpacing;
+    qreal textRight = row.right();
+    if (presentation.closable) {
+        const qreal close = AppToastControlMetrics::closeSide;
+        parts.close = QRectF(row.right() - close, row.top(), close, close);
+        textRight = parts.close.left() - AppToastControlMetrics::spacing;
+    }
+    parts.text = QRectF(textLeft, row.top(), std::max(textRight - textLeft, qreal(0)), row.height());
+    if (!presentation.actionTitle.isEmpty()) {
+        const qreal width = std::min(toastActionWidth(presentation.actionTitle, presentation.variant), content.width());
+        parts.action = QRectF(content.right() - width, content.bottom() - AppToastControlMetrics::actionHeight, width,
+                              AppToastControlMetrics::actionHeight);
+    }
+    return parts;
+}
+
 QSizeF measuredToastSize(const QString& message, qreal maxWidth, AppToastVariant variant)
 {
-    const AppToastMetrics& m = toastMetrics(variant);
-    const qreal chrome = m.chromeWidth();
-    QTextLayout layout(toastDisplayText(message), toastTextFont(variant));
-    const QSizeF textSize = layoutToastText(layout, std::max(maxWidth - chrome, qreal(120)));
-    const qreal width = std::min(std::max(chrome + std::ceil(textSize.width() + 2), m.minWidth), maxWidth);
-    const qreal height = std::max(std::ceil(textSize.height()) + 2 * m.verticalPadding, m.minHeight);
+    return measuredToastSize(AppToastPresentation{message, AppToastStyle::info, variant, AppToastIconMode::symbol}, maxWidth);
+}
+
+QSizeF measuredToastSize(const AppToastPresentation& presentation, qreal maxWidth)
+{
+    const AppToastMetrics& m = toastMetrics(presentation.variant);
+    const qreal beside = besideText(presentation);
+    QTextLayout layout(toastDisplayText(presentation.message), toastTextFont(presentation.variant));
+    const QSizeF textSize = layoutToastText(layout, std::max(maxWidth - beside, qreal(120)));
+    qreal width = std::max(beside + std::ceil(textSize.width() + 2), m.minWidth);
+    if (!presentation.actionTitle.isEmpty())
+        width = std::max(width, 2 * m.horizontalPadding + toastActionWidth(presentation.actionTitle, presentation.variant));
+    width = std::min(width, maxWidth);
+    qreal textHeight = std::ceil(textSize.height());
+    if (presentation.closable)
+        textHeight = std::max(textHeight, AppToastControlMetrics::closeSide);
+    const qreal height = std::max(textHeight + underText(presentation) + 2 * m.verticalPadding, m.minHeight);
     return {width, height};
 }
 
 QRectF toastFrame(const QString& message, AppToastPosition position, AppToastVariant variant, const QRect& visibleFrame)
 {
+    return toastFrame(AppToastPresentation{message, AppToastStyle::info, variant, AppToastIconMode::symbol}, position, visibleFrame);
+}
+
+QRectF toastFrame(const AppToastPresentation& presentation, AppToastPosition position, const QRect& visibleFrame)
+{
     const QRectF v(visibleFrame);
-    const QSizeF size = measuredToastSize(message, std::min(v.width() - 32, qreal(560)), variant);
+    const QSizeF size = measuredToastSize(presentation, std::min(v.width() - 32, qreal(560)));
     const qreal x = v.center().x() - size.width() / 2;
     // Top-left coordinates: 36 points above the visible bottom edge, or below the top edge.
     const qreal y = position == AppToastPosition::bottomCenter ? v.bottom() - 36 - size.height() : v.top() + 36;

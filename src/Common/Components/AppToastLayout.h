@@ -2,7 +2,7 @@
 
 // Metrics, colours and measuring of the toast; shared by the manager and its views.
 
-#include "Common/Components/AppToastManager.h"
+#include "Common/Components/AppToastPresentation.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,10 +51,34 @@ QString toastDisplayText(const QString& message);
 // line from the top, with the font's leading. Answers the laid-out size (no line limit).
 QSizeF layoutToastText(QTextLayout& layout, qreal width);
 
-// The toast's size for a message: the wrapped text plus the chrome, at least the variant's
-// minimum, at most `maxWidth` wide; its height follows the whole text.
+// The controls of an interactive toast, in points: the close control's square in the top right
+// corner of the content, and the action button's row under the text, right-aligned.
+struct AppToastControlMetrics {
+    static constexpr qreal closeSide = 18;
+    static constexpr qreal actionHeight = 24;
+    static constexpr qreal actionPadding = 12;  // each side of the title
+    static constexpr qreal spacing = 8;         // text to close control, text to button row
+};
+// The action button's font and width for its title.
+QFont toastActionFont(AppToastVariant variant);
+qreal toastActionWidth(const QString& title, AppToastVariant variant);
+
+// Where the parts of a toast stand in its own rectangle `bounds`; a control it lacks has an empty
+// rectangle.
+struct AppToastParts {
+    QRectF icon;
+    QRectF text;
+    QRectF action;
+    QRectF close;
+};
+AppToastParts toastParts(const AppToastPresentation& presentation, const QRectF& bounds);
+
+// The toast's size for a message: the wrapped text plus the chrome (and the controls), at least the
+// variant's minimum, at most `maxWidth` wide; its height follows the whole text.
 QSizeF measuredToastSize(const QString& message, qreal maxWidth, AppToastVariant variant);
+QSizeF measuredToastSize(const AppToastPresentation& presentation, qreal maxWidth);
 
 // The toast's frame on a screen: centred horizontally in the visible frame, 36 points from its
 // bottom (bottomCenter) or top (topCenter) edge, at most min(visible width - 32, 560) wide.
 QRectF toastFrame(const QString& message, AppToastPosition position, AppToastVariant variant, const QRect& visibleFrame);
+QRectF toastFrame(const AppToastPresentation& presentation, AppToastPosition position, const QRect& visibleFrame);

@@ -6,6 +6,8 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/WindowOpacity.h"
 
+#include <QPushButton>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -63,22 +65,24 @@ std::optional<int> AppToastManager::pendingDismissMilliseconds() const
 }
 
 std::optional<AppToastHandle> AppToastManager::show(const QString& message, AppToastStyle style, AppToastPosition position,
-                                                    std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode)
+                                                    std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode,
+                                                    AppToastControls controls)
 {
     const QUuid id = QUuid::createUuid();
     const QString trimmed = message.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const std::optional<QRect> frame = frameForToast(trimmed, position, variant);
+    const AppToastPresentation presentation{trimmed, style, variant, iconMode, controls.actionTitle, controls.closable};
+    const std::optional<QRect> frame = frameForToast(presentation, position);
     if (!frame)
         return std::nullopt;
-    present(trimmed, style, position, duration, variant, iconMode, id, *frame);
+    present(presentation, position, duration, std::move(controls.action), id, *frame);
     return AppToastHandle{id};
 }
 
 void AppToastManager::update(const AppToastHandle& handle, const QString& message, AppToastStyle style,
                              std::optional<AppToastPosition> position, std::optional<double> duration,
-                             std::optional<AppToastVariant> variant, AppToastIconMode iconMode)
+                             std::optional<AppToastVariant> variant, AppToastIconMode iconMode, AppToastControls controls)
 {
     if (handle.id != m_activePresentationID)
         return;
@@ -87,10 +91,11 @@ void AppToastManager::update(const AppToastHandle& handle, const QString& messag
     const QString trimmed = message.trimmed();
     if (trimmed.isEmpty())
         return;
-    const std::optional<QRect> frame = frameForToast(trimmed, resolvedPosition, resolvedVariant);
+    const AppToastPresentation presentation{trimmed, style, resolvedVariant, iconMode, controls.actionTitle, controls.closable};
+    const std::optional<QRect> frame = frameForToast(presentation, resolvedPosition);
     if (!frame)
         return;
-    present(trimmed, style, resolvedPosition, duration, resolvedVariant, iconMode, handle.id, *frame);
+    present(presentation, resolvedPosition, duration, std::move(controls.action), handle.id, *frame);
 }
 
 void AppToastManager::dismiss(const AppToastHandle& handle)
@@ -101,16 +106,16 @@ void AppToastManager::dismiss(const AppToastHandle& handle)
     dismissIfNeeded(handle.id);
 }
 
-void AppToastManager::present(const QString& message, AppToastStyle style, AppToastPosition position, std::optional<double> duration,
-                              AppToastVariant variant, AppToastIconMode iconMode, const QUuid& presentationID, const QRect& frame)
+void AppToastManager::present(const AppToastPresentation& presentation, AppToastPosition position, std::optional<double> duration,
+                              std::function<void()> action, const QUuid& presentationID, const QRect& frame)
 {
     cancelDismiss();
     m_activePresentationID = presentationID;
     m_activePosition = position;
+    m_action = std::move(action);
     ++m_presentationSerial;
     m_frame = frame;
 
-    const AppToastPresentation presentation{message, style, variant, iconMode};
     AppToastViewModel& viewModel = resolveViewModel(presentation);
     const bool wasVisible = m_panel && m_panel->isVisible();
     // A fade-out still running belongs to an earlier presentation: it must not hide this one.
@@ -120,6 +125,8 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
     if (!m_panel) {
         m_panel = std::make_unique<AppToastView>(viewModel, m_environment.compositing && m_environment.compositing(),
                                                  m_timing.contentChange);
+        connect(m_panel->actionButton(), &QAbstractButton::clicked, this, &AppToastManager::runAction);
+        connect(m_panel->closeButton(), &QAbstractButton::clicked, this, [this] { dismiss(AppToastHandle{m_activePresentationID}); });
     }
     if (wasVisible) {
         if (m_move)
@@ -155,6 +162,15 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
             m_dismissTimer->start(static_cast<int>(std::lround(seconds * 1000)));
         }
     }
+}
+
+void AppToastManager::runAction()
+{
+    // Taken first: the action may show a toast of its own.
+    std::function<void()> action = std::exchange(m_action, {});
+    dismiss(AppToastHandle{m_activePresentationID});
+    if (action)
+        action();
 }
 
 AppToastViewModel& AppToastManager::resolveViewModel(const AppToastPresentation& presentation)
@@ -201,10 +217,10 @@ std::optional<ScreenGeometry> AppToastManager::targetScreen() const
     return screens[*index];
 }
 
-std::optional<QRect> AppToastManager::frameForToast(const QString& message, AppToastPosition position, AppToastVariant variant) const
+std::optional<QRect> AppToastManager::frameForToast(const AppToastPresentation& presentation, AppToastPosition position) const
 {
     const std::optional<ScreenGeometry> screen = targetScreen();
     if (!screen)
         return std::nullopt;
-    return placedFrame(toastFrame(message, position, variant, screen->visibleFrame));
+    return placedFrame(toastFrame(presentation, position, screen->visibleFrame));
 }

@@ -33,6 +33,14 @@ struct AppToastHandle {
     bool operator==(const AppToastHandle&) const = default;
 };
 
+// What a toast offers beside its message. A toast with a control takes clicks; one without lets
+// them through to the window below.
+struct AppToastControls {
+    QString actionTitle;           // the button's title; empty: no button
+    std::function<void()> action;  // runs on a click of the button, once the toast is closing
+    bool closable = false;         // a close control that dismisses the toast
+};
+
 // What the toast manager reads of the desktop; the shared manager reads the real one.
 struct AppToastEnvironment {
     std::function<QList<ScreenGeometry>()> screens;
@@ -48,9 +56,10 @@ struct AppToastTiming {
 };
 
 // One short, transient message at a time, in a small floating panel near the bottom (or top)
-// edge of the screen that holds the pointer, without taking focus or catching clicks. A newer
-// toast replaces the one on screen; a caller's handle updates or dismisses only its own toast
-// while it is still the one shown. GUI thread only.
+// edge of the screen that holds the pointer, without taking focus; it catches clicks only when it
+// has controls (an action button, a close control). A newer toast replaces the one on screen; a
+// caller's handle updates or dismisses only its own toast while it is still the one shown. GUI
+// thread only.
 class AppToastManager : public QObject {
     Q_OBJECT
 public:
@@ -65,13 +74,16 @@ public:
     // Shows `message` (trimmed of white space and line breaks) in place of any toast on screen.
     // With a duration (seconds, at least 0.8) it dismisses itself, without one it stays until
     // updated, dismissed or replaced. None when the message is blank or there is no screen.
+    // A toast with controls shows its whole message, however many lines it takes.
     std::optional<AppToastHandle> show(const QString& message, AppToastStyle style, AppToastPosition position,
-                                       std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode);
+                                       std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode,
+                                       AppToastControls controls = {});
     // Changes the handle's toast in place while it is the active one; the handle stays valid. A
     // missing position keeps the toast's position, a missing variant its variant, and without a
-    // duration it stays until dismissed or replaced.
+    // duration it stays until dismissed or replaced; the controls are the ones given now.
     void update(const AppToastHandle& handle, const QString& message, AppToastStyle style, std::optional<AppToastPosition> position,
-                std::optional<double> duration, std::optional<AppToastVariant> variant, AppToastIconMode iconMode);
+                std::optional<double> duration, std::optional<AppToastVariant> variant, AppToastIconMode iconMode,
+                AppToastControls controls = {});
     // Fades the handle's toast out while it is the active one; otherwise does nothing.
     void dismiss(const AppToastHandle& handle);
 
@@ -85,12 +97,14 @@ public:
     std::optional<int> pendingDismissMilliseconds() const;
 
 private:
-    void present(const QString& message, AppToastStyle style, AppToastPosition position, std::optional<double> duration,
-                 AppToastVariant variant, AppToastIconMode iconMode, const QUuid& presentationID, const QRect& frame);
+    void present(const AppToastPresentation& presentation, AppToastPosition position, std::optional<double> duration,
+                 std::function<void()> action, const QUuid& presentationID, const QRect& frame);
+    // The action button's click: the toast closes, then its action runs.
+    void runAction();
     void dismissIfNeeded(const QUuid& presentationID);
     void cancelDismiss();
     std::optional<ScreenGeometry> targetScreen() const;
-    std::optional<QRect> frameForToast(const QString& message, AppToastPosition position, AppToastVariant variant) const;
+    std::optional<QRect> frameForToast(const AppToastPresentation& presentation, AppToastPosition position) const;
     AppToastViewModel& resolveViewModel(const AppToastPresentation& presentation);
 
     Environment m_environment;
@@ -102,6 +116,7 @@ private:
     QUuid m_dismissTarget;
     QUuid m_activePresentationID;
     AppToastPosition m_activePosition = AppToastPosition::bottomCenter;
+    std::function<void()> m_action;  // of the active presentation
     // Counts presentations, so that a fade-out finishing late hides only its own one.
     quint64 m_presentationSerial = 0;
     QPointer<QVariantAnimation> m_fade;

@@ -11,5 +11,10 @@ struct AppToastPresentation {
     AppToastStyle style = AppToastStyle::info;
     AppToastVariant variant = AppToastVariant::regular;
     AppToastIconMode iconMode = AppToastIconMode::symbol;
+    QString actionTitle;    // the action button's title; empty: no button
+    bool closable = false;  // a close control in the top corner
     bool operator==(const AppToastPresentation&) const = default;
+
+    // A toast with a control takes clicks; one without lets them through.
+    bool isInteractive() const { return !actionTitle.isEmpty() || closable; }
 };

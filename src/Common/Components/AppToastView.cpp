@@ -4,11 +4,16 @@
 #include "Common/Components/AppToastLayout.h"
 #include "Common/Components/AppToastViewModel.h"
 #include "Shared/Extensions/WindowExtensions.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Styles/SymbolIcon.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
 #include <QTextLayout>
 #include <QVariantAnimation>
 
@@ -88,6 +93,8 @@ AppToastView::AppToastView(AppToastViewModel& viewModel, bool translucent, int c
     , m_previous(m_current)
     , m_currentIcon(new AppToastIconView(m_current, this))
     , m_leavingIcon(new AppToastIconView(m_current, this))
+    , m_actionButton(new QPushButton(this))
+    , m_closeButton(new QToolButton(this))
     , m_transitionAnimation(new QVariantAnimation(this))
     , m_appearAnimation(new QVariantAnimation(this))
 {
@@ -103,6 +110,18 @@ AppToastView::AppToastView(AppToastViewModel& viewModel, bool translucent, int c
     for (AppToastIconView* icon : {m_currentIcon, m_leavingIcon})
         icon->setGraphicsEffect(new ContentEffect(icon));
     m_leavingIcon->hide();
+    m_actionButton->setObjectName(u"AppToastAction"_s);
+    m_closeButton->setObjectName(u"AppToastClose"_s);
+    m_closeButton->setIcon(SymbolIcon::named(u"xmark"_s));
+    m_closeButton->setAutoRaise(true);
+    m_closeButton->setToolTip(L10n::Common::close());
+    m_closeButton->setAccessibleName(L10n::Common::close());
+    for (QAbstractButton* control : {static_cast<QAbstractButton*>(m_actionButton), static_cast<QAbstractButton*>(m_closeButton)}) {
+        control->setFocusPolicy(Qt::NoFocus);
+        control->setCursor(Qt::ArrowCursor);
+        control->setGraphicsEffect(new ContentEffect(control));
+        control->hide();
+    }
 
     m_transitionAnimation->setDuration(contentChangeMilliseconds);
     m_transitionAnimation->setStartValue(0.0);
@@ -126,6 +145,7 @@ AppToastView::AppToastView(AppToastViewModel& viewModel, bool translucent, int c
     });
 
     connect(&m_viewModel, &AppToastViewModel::presentationChanged, this, &AppToastView::setPresentation);
+    applyControls();
     updateShape();
     updateIconEffects();
 }
@@ -151,11 +171,42 @@ void AppToastView::setPresentation(const AppToastPresentation& presentation, boo
     m_currentIcon->show();
     m_currentIcon->raise();
     placeIcons();
+    applyControls();
     updateIconEffects();
     if (animated)
         m_transitionAnimation->start();
     updateShape();
     update();
+}
+
+void AppToastView::applyControls()
+{
+    m_actionButton->setText(m_current.actionTitle);
+    m_actionButton->setFont(toastActionFont(m_current.variant));
+    m_actionButton->setVisible(!m_current.actionTitle.isEmpty());
+    m_closeButton->setVisible(m_current.closable);
+    placeControls();
+
+    const bool interactive = m_current.isInteractive();
+    setAttribute(Qt::WA_TransparentForMouseEvents, !interactive);
+    // The window itself: without a control, clicks go through to the window below. Changed in
+    // place, as a change of the widget's flags would make the window anew.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowTransparentForInput, !interactive);
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle())
+        window->setFlag(Qt::WindowTransparentForInput, !interactive);
+}
+
+void AppToastView::placeControls()
+{
+    const AppToastParts parts = toastParts(m_current, QRectF(rect()));
+    const auto place = [](QWidget* control, const QRectF& box) {
+        if (!box.isEmpty())
+            control->setGeometry(box.toAlignedRect());
+    };
+    place(m_actionButton, parts.action);
+    place(m_closeButton, parts.close);
 }
 
 void AppToastView::finishTransition()
@@ -172,10 +223,7 @@ void AppToastView::updateShape()
 
 QRectF AppToastView::iconBox(const AppToastPresentation& presentation) const
 {
-    const AppToastMetrics& m = toastMetrics(presentation.variant);
-    const qreal side = m.iconBoxSide();
-    const QRectF content = QRectF(rect()).adjusted(m.horizontalPadding, m.verticalPadding, -m.horizontalPadding, -m.verticalPadding);
-    return {content.left(), content.center().y() - side / 2, side, side};
+    return toastParts(presentation, QRectF(rect())).icon;
 }
 
 void AppToastView::placeIcons()
@@ -205,13 +253,28 @@ void AppToastView::updateIconEffects()
     };
     apply(m_leavingIcon, m_appear * (1 - m_transition), iconChanges ? lerp(1, kIconOutScale, m_transition) : 1);
     apply(m_currentIcon, m_appear * m_transition, iconChanges ? lerp(kIconOutScale, 1, m_transition) : 1);
+    // The controls fade and grow with the content they belong to.
+    for (QWidget* control : {static_cast<QWidget*>(m_actionButton), static_cast<QWidget*>(m_closeButton)}) {
+        const QPointF origin = control->pos();
+        const QTransform transform = QTransform::fromTranslate(origin.x(), origin.y()) * appear * QTransform::fromTranslate(-origin.x(), -origin.y());
+        static_cast<ContentEffect*>(control->graphicsEffect())->set(m_appear * m_transition, transform);
+    }
 }
 
 void AppToastView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeIcons();
+    placeControls();
     updateIconEffects();
+    // Turning clicks on cuts the window's input region to its size of the moment (on X11): cut it
+    // again to the new size.
+    if (m_current.isInteractive()) {
+        if (QWindow* window = windowHandle()) {
+            window->setFlag(Qt::WindowTransparentForInput, true);
+            window->setFlag(Qt::WindowTransparentForInput, false);
+        }
+    }
 }
 
 void AppToastView::showEvent(QShowEvent* event)
@@ -262,15 +325,14 @@ void AppToastView::paintEvent(QPaintEvent*)
 void AppToastView::paintText(QPainter& painter, const AppToastPresentation& presentation) const
 {
     const AppToastMetrics& m = toastMetrics(presentation.variant);
-    const QRectF content = QRectF(rect()).adjusted(m.horizontalPadding, m.verticalPadding, -m.horizontalPadding, -m.verticalPadding);
-    const qreal iconRight = content.left() + m.iconBoxSide();
-    const QRectF area(iconRight + m.contentSpacing, content.top(), content.right() - iconRight - m.contentSpacing, content.height());
+    const QRectF area = toastParts(presentation, QRectF(rect())).text;
 
     const QFont font = toastTextFont(presentation.variant);
     const QString text = toastDisplayText(presentation.message);
     QTextLayout layout(text, font);
     layoutToastText(layout, area.width());
-    const int limit = m.lineLimit;
+    // A toast with controls stays to be read: all of its message shows.
+    const int limit = presentation.isInteractive() ? layout.lineCount() : m.lineLimit;
     const int shown = std::min(layout.lineCount(), limit);
     if (shown == 0)
         return;

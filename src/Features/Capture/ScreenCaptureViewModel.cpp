@@ -304,7 +304,12 @@ CaptureFlowDependencies ScreenCaptureViewModel::makeFlowDependencies()
     d.clock = m_dependencies.clock;
     d.snapshots = m_snapshots;
     d.setCapturing = [this](bool value) { setCapturing(value); };
-    d.publishResult = [this](CaptureResult result) { setLastCaptureResult(std::move(result)); };
+    d.publishResult = [this](CaptureResult result) {
+        if (const CaptureError* error = result.error(); error && error->kind() != CaptureError::Kind::cancelled
+                                                         && m_dependencies.reportCaptureFailure)
+            m_dependencies.reportCaptureFailure(*error);
+        setLastCaptureResult(std::move(result));
+    };
     d.setAreaSelectionActive = [this](bool value) { m_isAreaSelectionActive = value; };
     d.publishSessionID = [this](std::optional<QUuid> id) { m_activeAreaSelectionSessionID = id; };
     d.contextForPID = [this](std::optional<int32_t> pid, std::optional<QString> title) { return contextForPID(pid, std::move(title)); };

@@ -101,6 +101,9 @@ struct ScreenCaptureViewModelDependencies {
     std::function<void(const QString& filePath)> handleCapturedFile;
     // Plays the screenshot sound (when sounds are on); empty: the sound manager.
     std::function<void()> playCaptureSound;
+    // Shows the user why a screenshot (full screen, area, window) failed; the user's own cancel is
+    // not shown. Empty: nothing is shown.
+    std::function<void(const CaptureError& error)> reportCaptureFailure;
     // Posts a desktop notification and answers whether it was delivered; empty: the system
     // notification service.
     std::function<void(const QString& title, const QString& body, std::function<void(bool delivered)> done)> postNotification;

@@ -48,6 +48,61 @@ CaptureError saveFailed(QString reason)
     return CaptureError::saveFailed(std::move(reason));
 }
 
+CaptureError writeFailedBecause(const QString& reason)
+{
+    return saveFailed(reason.isEmpty() ? L10n::ScreenCapture::failedToWriteImageToDisk()
+                                       : L10n::ScreenCapture::failedToWriteImageToDiskBecause(reason));
+}
+
+// The bytes written into a save's hidden file, each write asked of the check first; remembers
+// the file system's reason when one fails.
+class PartFileWrites final : public QIODevice {
+public:
+    PartFileWrites(QFile& file, const ImageWriteCheck& check) : m_file(file), m_check(check)
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    // Empty while no write failed.
+    const QString& failure() const { return m_failure; }
+
+    bool seek(qint64 position) override { return QIODevice::seek(position) && m_file.seek(position); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_check) {
+            if (const int error = m_check(m_file.fileName(), m_file.pos(), size)) {
+                m_failure = systemErrorText(error);
+                setErrorString(m_failure);
+                return -1;
+            }
+        }
+        const qint64 written = m_file.write(data, size);
+        if (written < 0) {
+            m_failure = m_file.errorString();
+            setErrorString(m_failure);
+        }
+        return written;
+    }
+
+private:
+    QFile& m_file;
+    const ImageWriteCheck& m_check;
+    QString m_failure;
+};
+
+// Why writing to `device` failed, as its file system said; empty when it said nothing.
+QString writeFailureReason(const QIODevice& device)
+{
+    if (const auto* writes = dynamic_cast<const PartFileWrites*>(&device))
+        return writes->failure();
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+        return file->error() == QFileDevice::NoError ? QString() : file->errorString();
+    return {};
+}
+
 // The bytes of the image in the format, written to `file`.
 std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, ImageFormat format,
                                        const ImageWriterProperties& properties, DiagnosticLogger& logger, PngEncoder* png)
@@ -57,7 +112,7 @@ std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, Ima
         if (!data)
             return saveFailed(L10n::ScreenCapture::webpEncodingFailed());
         if (file.write(*data) != data->size())
-            return saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk());
+            return writeFailedBecause(writeFailureReason(file));
         return std::nullopt;
     }
 
@@ -68,7 +123,7 @@ std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, Ima
         if (!png)
             png = &oneShot.emplace(*QThreadPool::globalInstance());
         if (!png->encode(image, {.dotsPerMeter = dotsPerMeter}, file))
-            return saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk());
+            return writeFailedBecause(writeFailureReason(file));
         return std::nullopt;
     }
 
@@ -82,7 +137,7 @@ std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, Ima
     if (properties.jpegQuality)
         writer.setQuality(int(std::lround(std::clamp(*properties.jpegQuality, 0.0, 1.0) * 100.0)));
     if (!writer.write(tagged))
-        return saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk());
+        return writeFailedBecause(writeFailureReason(file));
     return std::nullopt;
 }
 
@@ -115,9 +170,9 @@ struct ImageSaver::Prepared {
 };
 
 ImageSaver::ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, DiagnosticLogger& logger, BaseNameResolver resolver,
-                       QObject* parent)
+                       ImageWriteCheck check, QObject* parent)
     : QObject(parent), m_publisher(publisher), m_clock(clock), m_logger(logger),
-      m_resolver(resolver ? std::move(resolver) : BaseNameResolver(&ImageSaver::defaultBaseName)),
+      m_resolver(resolver ? std::move(resolver) : BaseNameResolver(&ImageSaver::defaultBaseName)), m_check(std::move(check)),
       m_png(std::make_unique<PngEncoder>(*QThreadPool::globalInstance())), m_pool(std::make_unique<QThreadPool>())
 {
     m_pool->setObjectName(u"ImageSaver"_s);
@@ -200,7 +255,7 @@ bool ImageSaver::verifyFileWritten(const QString& filePath, int maxAttempts, int
 
 ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& directory, const QString& baseName,
                                           ImageFormat format, const ImageWriterProperties& properties,
-                                          DiagnosticLogger& logger, PngEncoder* png)
+                                          DiagnosticLogger& logger, PngEncoder* png, const ImageWriteCheck& check)
 {
     const QString target = QDir(directory).filePath(baseName);
     const QString folder = QFileInfo(target).absolutePath();
@@ -227,13 +282,21 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
         part.close();
         part.remove();
     };
-    if (const std::optional<CaptureError> error = encodeInto(part, image, format, properties, logger, png)) {
+    PartFileWrites writes(part, check);
+    if (const std::optional<CaptureError> error = encodeInto(writes, image, format, properties, logger, png)) {
         discardPart();
         return std::unexpected(*error);
     }
-    if (!part.flush() || ::fsync(part.handle()) != 0) {
+    // A full disk may show only now, when the buffered bytes reach the file system.
+    if (!part.flush()) {
+        const QString reason = part.errorString();
         discardPart();
-        return std::unexpected(saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk()));
+        return std::unexpected(writeFailedBecause(reason));
+    }
+    if (::fsync(part.handle()) != 0) {
+        const QString reason = systemErrorText(errno);
+        discardPart();
+        return std::unexpected(writeFailedBecause(reason));
     }
     part.close();
 
@@ -253,8 +316,9 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
             break;
     }
     if (written.isEmpty()) {
+        const QString reason = errno == EEXIST ? QString() : systemErrorText(errno);
         part.remove();
-        return std::unexpected(saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk()));
+        return std::unexpected(writeFailedBecause(reason));
     }
 
     if (!verifyFileWritten(written, kVerifyAttempts, kVerifyDelayMs))
@@ -299,7 +363,7 @@ void ImageSaver::saveImage(const QImage& image, const QString& directory, const 
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
     m_pool->start([this, image, directory, prepared, format, emitCompletion, completion = std::move(completion)]() mutable {
-        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get());
+        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get(), m_check);
         runOnGuiThread(
             [this, result = std::move(result), emitCompletion, completion = std::move(completion)] {
                 finish(result, emitCompletion);
@@ -316,7 +380,7 @@ ImageSaver::Result ImageSaver::saveImageNow(const QImage& image, const QString& 
                                             const CaptureContext& context)
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
-    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get());
+    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get(), m_check);
     finish(result, emitCompletion);
     return result;
 }

@@ -30,6 +30,11 @@ struct ImageWriterProperties {
     bool operator==(const ImageWriterProperties&) const = default;
 };
 
+// Asked before each write into an image file, with the file's path, offset and byte count: 0 lets
+// it through, an errno value fails it as the file system would (ENOSPC: the disk is full). Any
+// thread.
+using ImageWriteCheck = std::function<int(const QString& filePath, qint64 offset, qint64 bytes)>;
+
 // Encodes a capture as PNG, JPEG or WebP and writes it under a name that no other file holds.
 //
 // The file is written to a hidden temporary file in the target folder and then moved to the first
@@ -45,9 +50,10 @@ public:
     using BaseNameResolver =
         std::function<QString(const std::optional<QString>& customName, const QDateTime& date, const CaptureContext& context)>;
 
-    // `resolver` empty: defaultBaseName. Saves and failures are logged to `logger`.
+    // `resolver` empty: defaultBaseName. Saves and failures are logged to `logger`. `check`
+    // empty: every write goes through.
     explicit ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, DiagnosticLogger& logger,
-                        BaseNameResolver resolver = {}, QObject* parent = nullptr);
+                        BaseNameResolver resolver = {}, ImageWriteCheck check = {}, QObject* parent = nullptr);
     // Waits for the writes in flight; their completions are then dropped.
     ~ImageSaver() override;
 
@@ -86,10 +92,11 @@ public:
 
     // Folder creation, encoding, the move to the first free of "base.ext", "base_2.ext" … and the
     // verification (off the GUI thread). Encoder failures are logged to `logger`. PNG goes through
-    // `png` (none: an encoder for this call only).
+    // `png` (none: an encoder for this call only). A failed write's error names the file system's
+    // reason.
     static Result writeImage(const QImage& image, const QString& directory, const QString& baseName,
                              ImageFormat format, const ImageWriterProperties& properties, DiagnosticLogger& logger,
-                             PngEncoder* png = nullptr);
+                             PngEncoder* png = nullptr, const ImageWriteCheck& check = {});
 
 private:
     struct Prepared;
@@ -101,6 +108,7 @@ private:
     Clock& m_clock;
     DiagnosticLogger& m_logger;
     BaseNameResolver m_resolver;
+    ImageWriteCheck m_check;
     std::unique_ptr<PngEncoder> m_png;  // its buffers are kept while captures come
     std::unique_ptr<QThreadPool> m_pool;
 };

@@ -37,7 +37,8 @@ ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_options(std::move(options))
     , m_captureCompleted(std::make_unique<CaptureCompletionPublisher>())
-    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, m_logger, CaptureOutputNaming::imageBaseNameResolver(m_defaults)))
+    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, m_logger, CaptureOutputNaming::imageBaseNameResolver(m_defaults),
+                                           m_options.imageWriteCheck))
 {
     Q_ASSERT(m_options.defaults && m_options.logger);
     m_content = std::make_unique<ShareableContentCache>(ShareableContentCache::Dependencies{
@@ -602,10 +603,16 @@ void ScreenCaptureManager::captureAllDisplays(const CaptureRequest& request, std
                                         result.acquisitionMilliseconds = int(acquisitionMs);
                                         result.saveMilliseconds = int(saveMs);
                                         const bool selected = targetDisplayIDs.has_value();
-                                        m_logger.log(acquisitionMs <= 50 ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning,
-                                                     DiagnosticLogCategory::capture,
-                                                     selected ? u"Selected-display fullscreen capture completed"_s
-                                                              : u"Multi-display fullscreen capture completed"_s,
+                                        // Nothing saved: a failure, with the first display's reason.
+                                        const bool failed = result.savedURLs.isEmpty() && !result.failures.isEmpty();
+                                        const QString scope = selected ? u"Selected-display fullscreen capture"_s
+                                                                       : u"Multi-display fullscreen capture"_s;
+                                        const DiagnosticLogLevel level = failed                 ? DiagnosticLogLevel::error
+                                                                         : acquisitionMs <= 50 ? DiagnosticLogLevel::info
+                                                                                               : DiagnosticLogLevel::warning;
+                                        m_logger.log(level, DiagnosticLogCategory::capture,
+                                                     failed ? scope + u" failed: "_s + result.primaryCaptureResult().error()->description()
+                                                            : scope + u" completed"_s,
                                                      {{u"captureScope"_s, selected ? u"selected-displays"_s : u"all-displays"_s},
                                                       {u"displayCount"_s, displayCount},
                                                       {u"savedCount"_s, int(result.savedURLs.size())},

@@ -5,6 +5,7 @@
 #include "Services/Capture/CaptureRequest.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
+#include "Services/Capture/ImageSaver.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/InstallHealth.h"
@@ -86,6 +87,8 @@ struct ScreenCaptureManagerOptions {
     // Tells the user of a failed capture save (GUI thread): the error and where the picture was
     // kept, none when the second try failed too. Empty: the failure is only logged and returned.
     std::function<void(const UnsavedCapture&)> reportUnsavedCapture;
+    // Asked before each write into an image file (see ImageWriteCheck); empty: all go through.
+    ImageWriteCheck imageWriteCheck;
     // Grabs, at the start of a capture, the windows that must show in it (Quick Look windows);
     // answers their painter, or an empty one when none was grabbed. Empty: nothing is grabbed.
     std::function<ImmediateWindowPainter()> grabImmediateWindows;

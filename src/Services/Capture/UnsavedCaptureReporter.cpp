@@ -2,6 +2,7 @@
 
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void UnsavedCaptureReporter::report(const UnsavedCapture& capture) const
@@ -11,7 +12,7 @@ void UnsavedCaptureReporter::report(const UnsavedCapture& capture) const
     const bool copied = m_deps.copyImage && !capture.image.isNull() && m_deps.copyImage(capture.image);
     const QString text = message(capture, copied);
     if (m_deps.showErrorToast)
-        m_deps.showErrorToast(text);
+        m_deps.showErrorToast(text, capture.keptAt);
     if (!seen && m_deps.postNotification)
         m_deps.postNotification(L10n::ScreenCapture::unsavedCaptureTitle(), text);
 }
@@ -20,9 +21,9 @@ QString UnsavedCaptureReporter::message(const UnsavedCapture& capture, bool copi
 {
     const QString reason = capture.error.description();
     if (capture.keptAt) {
-        const QString name = QFileInfo(*capture.keptAt).fileName();
-        return copiedToClipboard ? L10n::ScreenCapture::unsavedCaptureKeptAndCopied(reason, name)
-                                 : L10n::ScreenCapture::unsavedCaptureKeptAsTemporaryFile(reason, name);
+        const QString path = QDir::toNativeSeparators(QFileInfo(*capture.keptAt).absoluteFilePath());
+        return copiedToClipboard ? L10n::ScreenCapture::unsavedCaptureKeptAndCopied(reason, path)
+                                 : L10n::ScreenCapture::unsavedCaptureKeptAsTemporaryFile(reason, path);
     }
     if (copiedToClipboard)
         return L10n::ScreenCapture::unsavedCaptureCopiedToClipboard(reason);

@@ -13,7 +13,8 @@
 class UnsavedCaptureReporter {
 public:
     struct Dependencies {
-        std::function<void(const QString& message)> showErrorToast;
+        // `keptAt`: the file the picture was kept in; none when no file could keep it.
+        std::function<void(const QString& message, const std::optional<QString>& keptAt)> showErrorToast;
         std::function<void(const QString& title, const QString& body)> postNotification;
         // Whether a window of ours (other than the toast) is shown now.
         std::function<bool()> isOwnWindowVisible;
@@ -25,7 +26,8 @@ public:
 
     void report(const UnsavedCapture& capture) const;
 
-    // The text of the toast and the notification: why the save failed and where the picture is.
+    // The text of the toast and the notification: why the save failed and where the picture is
+    // (the kept file's whole path, so that its folder is named too).
     static QString message(const UnsavedCapture& capture, bool copiedToClipboard);
 
 private:

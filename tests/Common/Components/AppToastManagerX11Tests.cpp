@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -42,6 +43,71 @@ TEST(AppToastManagerX11, ShowingAToastLeavesTheFocusWhereItWas)
     // Placed on the real screen's visible frame, 36 points above its bottom.
     const QRect v = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(manager.panel()->geometry().bottom() + 1, v.bottom() + 1 - 36);
+}
+
+namespace {
+
+// A window that counts the presses it gets.
+class PressCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+}  // namespace
+
+// A plain toast lets clicks through to the window below; one with controls takes them, and the
+// panel it leaves behind lets them through again.
+TEST(AppToastManagerX11, OnlyAToastWithControlsTakesClicks)
+{
+    DZ_REQUIRE_X11();
+    const QRect v = QGuiApplication::primaryScreen()->availableGeometry();
+    PressCounter below;
+    below.setGeometry(v.x(), v.bottom() - 300, v.width(), 300);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    AppToastManager manager({[] { return ScreenUtility::currentScreens(); }, [] { return QPoint(400, 400); }, [] { return false; }},
+                            AppToastTiming{.fade = 1, .move = 1, .contentChange = 1});
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    // Clicks the middle of the toast.
+    const auto clickToast = [&] {
+        QWidget* panel = manager.panel();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel));
+        input.move(panel->geometry().center());
+        input.button(1, true);
+        input.button(1, false);
+    };
+
+    ASSERT_TRUE(manager.show(u"Copied to clipboard"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
+                             AppToastVariant::regular, AppToastIconMode::symbol));
+    clickToast();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 10000)) << "a plain toast lets the click through";
+
+    int actions = 0;
+    // Larger than the plain toast it replaces on screen: its controls lie outside that one's frame.
+    const auto handle = manager.show(u"Failed to save screenshot: Failed to write the image to disk: No space left on device\n"
+                                     "It was kept as the temporary file /tmp/Captures/shot.png and copied to the clipboard."_s, AppToastStyle::error, AppToastPosition::bottomCenter, std::nullopt,
+                                     AppToastVariant::regular, AppToastIconMode::symbol,
+                                     {.actionTitle = u"Show in Folder"_s, .action = [&] { ++actions; }, .closable = true});
+    ASSERT_TRUE(handle);
+    auto* panel = manager.panel();
+    QWidget* close = panel->findChild<QWidget*>(u"AppToastClose"_s);
+    ASSERT_TRUE(close && close->isVisible());
+    input.move(close->mapToGlobal(close->rect().center()));
+    input.button(1, true);
+    input.button(1, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000)) << "the close control closes it";
+    EXPECT_EQ(below.presses, 1) << "the toast took the click";
+    EXPECT_EQ(actions, 0);
+
+    ASSERT_TRUE(manager.show(u"Copied to clipboard"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
+                             AppToastVariant::regular, AppToastIconMode::symbol));
+    EXPECT_FALSE(panel->findChild<QWidget*>(u"AppToastClose"_s)->isVisible());
+    clickToast();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return below.presses == 2; }, 10000)) << "clicks go through again";
 }
 
 TEST(ScreenUtilityX11, DisplayIDsAreTheOutputNames)

@@ -17,6 +17,7 @@
 
 #include <webp/decode.h>
 
+#include <cerrno>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -244,6 +245,21 @@ TEST_F(ImageSaverTest, FailuresAreSaveErrorsAndLeaveNoFiles)
     }
     EXPECT_EQ(spy.count(), 0);
     EXPECT_FALSE(log.lines().filter(u"Save failed: Failed to save screenshot: WebP encoding failed"_s).isEmpty());
+}
+
+// A disk that fills up part way through the file, in each format: the error gives the file
+// system's reason and the save leaves nothing behind.
+TEST_F(ImageSaverTest, AFullDiskFailureNamesTheFileSystemsReason)
+{
+    QSignalSpy spy(&publisher, &CaptureCompletionPublisher::captureCompleted);
+    ImageSaver full(publisher, clock, log, {}, [](const QString&, qint64 offset, qint64 bytes) { return offset + bytes > 100 ? ENOSPC : 0; });
+    for (const ImageFormat format : {ImageFormat::png(), ImageFormat::jpeg(0.9), ImageFormat::webp()}) {
+        const auto failed = full.saveImageNow(quadrants(640, 480), folder, u"shot"_s, format, {}, true, {});
+        ASSERT_FALSE(failed) << format.fileExtension().toString().toStdString();
+        EXPECT_EQ(failed.error().description(), u"Failed to save screenshot: Failed to write the image to disk: No space left on device"_s);
+        EXPECT_EQ(entries(folder), QStringList());
+    }
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST(ImageSaverStatic, DestinationProperties)

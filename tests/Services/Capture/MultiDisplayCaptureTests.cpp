@@ -113,12 +113,17 @@ TEST(MultiDisplayCapture, AFailedDisplayLeavesTheOthers)
     const MultiDisplayDadevovizaResult pair = captureAll(m, f.folder(), u"pair"_s, std::set<uint32_t>{displays[0].id, displays[1].id});
     EXPECT_EQ(names(pair.savedURLs), QStringList{u"pair.png"_s});
 
-    // Every display fails: no file, one failure each, the entry still written.
+    // Every display fails: no file, one failure each, and the entry says it failed and why.
     f.grabber->failingDisplays = {displays[0].id, displays[2].id, displays[1].id};
     const MultiDisplayDadevovizaResult none = captureAll(m, f.folder(), u"none"_s, std::nullopt);
     EXPECT_TRUE(none.savedURLs.isEmpty());
     EXPECT_EQ(none.failures.size(), 3);
-    EXPECT_EQ(completionsWith(f, u"savedCount=0"_s).size(), 1);
+    const QStringList failed = completionsWith(f, u"savedCount=0"_s);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.first().contains(u"Multi-display fullscreen capture failed: "_s + none.primaryCaptureResult().error()->description()))
+        << failed.first();
+    EXPECT_FALSE(failed.first().contains(u"completed"_s)) << failed.first();
+    EXPECT_TRUE(failed.first().contains(u"failureCount=3"_s)) << failed.first();
     EXPECT_FALSE(m.isCapturing());
 }
 

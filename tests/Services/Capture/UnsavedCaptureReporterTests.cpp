@@ -25,19 +25,24 @@ TEST(UnsavedCaptureReporter, ToastsAlwaysNotifiesWhenNothingOfOursShowsAndCopies
     };
     const Case cases[] = {
         {"kept, nothing of ours on screen", u"/tmp/Captures/shot.png"_s, false, true,
-         reason + u"\nIt was kept as the temporary file shot.png and copied to the clipboard."_s, true},
+         reason + u"\nIt was kept as the temporary file /tmp/Captures/shot.png and copied to the clipboard."_s, true},
         {"kept, a window of ours on screen, the clipboard refused", u"/tmp/Captures/shot.png"_s, true, false,
-         reason + u"\nIt was kept as the temporary file shot.png."_s, false},
+         reason + u"\nIt was kept as the temporary file /tmp/Captures/shot.png."_s, false},
         {"no file, on the clipboard", std::nullopt, false, true, reason + u"\nIt was copied to the clipboard."_s, true},
         {"no file, the clipboard refused", std::nullopt, true, false, reason, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList toasts;
+        QList<std::optional<QString>> toastFiles;
         QList<std::pair<QString, QString>> notifications;
         int copies = 0;
         const UnsavedCaptureReporter reporter({
-            .showErrorToast = [&](const QString& message) { toasts << message; },
+            .showErrorToast =
+                [&](const QString& message, const std::optional<QString>& keptAt) {
+                    toasts << message;
+                    toastFiles << keptAt;
+                },
             .postNotification = [&](const QString& title, const QString& body) { notifications.append({title, body}); },
             .isOwnWindowVisible = [&] { return c.ownWindowShown; },
             .copyImage =
@@ -51,6 +56,7 @@ TEST(UnsavedCaptureReporter, ToastsAlwaysNotifiesWhenNothingOfOursShowsAndCopies
         image.fill(Qt::red);
         reporter.report(UnsavedCapture{image, error, c.keptAt});
         EXPECT_EQ(toasts, QStringList{c.message});
+        EXPECT_EQ(toastFiles, QList<std::optional<QString>>{c.keptAt});
         EXPECT_EQ(copies, 1);
         if (c.notified) {
             ASSERT_EQ(notifications.size(), 1);

@@ -189,6 +189,12 @@ bool InlineAreaAnnotatePanel::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// Nothing of the panel shows its focus; QWidget's handlers would repaint the whole display each
+// time the focus moves between the panel and the canvas.
+void InlineAreaAnnotatePanel::focusInEvent(QFocusEvent*) {}
+
+void InlineAreaAnnotatePanel::focusOutEvent(QFocusEvent*) {}
+
 void InlineAreaAnnotatePanel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && m_session) {

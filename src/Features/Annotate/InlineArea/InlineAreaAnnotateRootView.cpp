@@ -406,15 +406,14 @@ void InlineAreaAnnotateRootView::updateControls(const std::optional<QRectF>& sel
     }
     if (!controls) {
         controls = new InlineAreaAnnotatingControls(*m_session, this);
-        controls->setGeometry(rect());
         m_controls = controls;
     }
     controls->update(*selection, m_display.localFrame.size(), m_display.controlInsets, moveGesture(*desktopRect));
     if (!controls->isVisible()) {
+        // The pointer chrome, empty while the controls show, stays where it is: raising a child
+        // repaints all it covers, here the whole panel.
         controls->show();
         m_overlay->raise();
-        if (m_pointerChrome)
-            m_pointerChrome->raise();
         m_cursorIndicator->raise();
     }
 }
@@ -427,12 +426,18 @@ InlineAreaAnnotatingControls* InlineAreaAnnotateRootView::annotatingControls() c
 void InlineAreaAnnotateRootView::updatePointerChrome(bool selecting)
 {
     if (!selecting) {
-        // The magnifier exists only while an area is picked.
-        delete m_pointerChrome.data();
+        // The magnifier shows only while an area is picked. Its view stays, empty (the session hides
+        // the chrome outside picking): a child over the whole panel going would repaint all of it.
+        m_pointerChromeInUse = false;
         return;
     }
-    if (m_pointerChrome || !m_session)
+    if (m_pointerChromeInUse || !m_session)
         return;
+    m_pointerChromeInUse = true;
+    if (auto* kept = static_cast<InlineAreaMagnifierHostView*>(m_pointerChrome.data())) {
+        m_session->registerMagnifierHostView(*kept, m_display);
+        return;
+    }
     auto* chrome = new InlineAreaMagnifierHostView(*m_session, m_display, this);
     chrome->stackUnder(m_cursorIndicator);
     chrome->show();
@@ -441,7 +446,7 @@ void InlineAreaAnnotateRootView::updatePointerChrome(bool selecting)
 
 InlineAreaMagnifierHostView* InlineAreaAnnotateRootView::pointerChrome() const
 {
-    return static_cast<InlineAreaMagnifierHostView*>(m_pointerChrome.data());
+    return m_pointerChromeInUse ? static_cast<InlineAreaMagnifierHostView*>(m_pointerChrome.data()) : nullptr;
 }
 
 void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)
@@ -459,9 +464,8 @@ void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)
 void InlineAreaAnnotateRootView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* layer : {m_controls.data(), m_pointerChrome.data()})
-        if (layer)
-            layer->setGeometry(rect());
+    if (m_pointerChrome)
+        m_pointerChrome->setGeometry(rect());
 }
 
 // --- Selection gesture and hover

@@ -206,5 +206,6 @@ private:
     QPointer<QWidget> m_controls;  // InlineAreaAnnotatingControls
     InlineAreaOverlayChrome* m_overlay = nullptr;
     QPointer<QWidget> m_pointerChrome;  // InlineAreaMagnifierHostView
+    bool m_pointerChromeInUse = false;  // while an area is picked
     InlineAreaCursorIndicator* m_cursorIndicator = nullptr;
 };

@@ -558,7 +558,6 @@ void InlineAreaAnnotatingControls::update(const QRectF& selectionInView, const Q
     m_containerSize = containerSize;
     m_insets = insets;
     m_hasGeometry = true;
-    setGeometry(QRect(QPoint(0, 0), containerSize.toSize()));
     if (m_deck)
         m_deck->setMoveGesture(std::move(moveGesture));
     relayout();
@@ -652,14 +651,11 @@ void InlineAreaAnnotatingControls::relayout()
     }
     m_layout = layout(input);
 
-    const QRect oldDeck = m_deck->geometry();
     m_deck->setTooltipEdge(m_layout.deckTooltipEdge);
     m_deck->setGeometry(centredOn(m_layout.placement.toolbarFrame, m_deck->size()));
     m_deck->setVisible(m_wantsVisible);
-    if (oldDeck != m_deck->geometry()) {
-        const QMargins shadow = deckShadowMargins();
-        update(QRegion(oldDeck.marginsAdded(shadow)) | QRegion(m_deck->geometry().marginsAdded(shadow)));
-    }
+    // The host covers only the deck's shadow, so showing or moving it repaints no more below it.
+    setGeometry(m_deck->geometry().marginsAdded(deckShadowMargins()));
 
     if (kind) {
         placeProperties(m_layout, *kind);

@@ -239,7 +239,7 @@ struct InlineAreaControlsLayout {
 // The annotating controls of one panel: the deck beside the selection and, while the state has a
 // properties kind, the properties bar next to the deck, caret on the tool it belongs to.
 //
-// The host is a widget over the whole panel that takes no pointer input and draws only the deck's
+// The host is a widget around the deck that takes no pointer input and draws only the deck's
 // shadow; the deck and the bar are separate child widgets of the same parent (the panel), placed
 // at absolute positions above the host, so presses outside them reach the views below.
 // setVisible() shows and hides them with the host, and deleting the host deletes them; like any

@@ -118,23 +118,23 @@ void ShortcutsStepModel::startCheck(Source source)
     connect(watcher, &QFutureWatcher<Reading>::finished, this, [this, watcher, source] {
         const Reading reading = watcher->result();
         watcher->deleteLater();
-        finishCheck(source, m_deps.hasConflict && m_deps.hasConflict(reading));
+        finishCheck(source, m_deps.check ? m_deps.check(reading) : SystemShortcutCheck::clear);
     });
     watcher->setFuture(QtConcurrent::run([read = m_deps.readSystemShortcuts]() -> Reading { return read ? read() : std::nullopt; }));
 }
 
-void ShortcutsStepModel::finishCheck(Source source, bool conflict)
+void ShortcutsStepModel::finishCheck(Source source, SystemShortcutCheck status)
 {
     m_checkRunning = false;
     if (source == Source::refresh) {
-        const bool changed = conflict != m_hasConflict;
-        m_hasConflict = conflict;
+        const bool changed = status != m_status;
+        m_status = status;
         m_isChecking = false;
         if (changed)
             emit conflictChanged(false);
         emit checkingChanged();
-    } else if (conflict != m_hasConflict) {
-        m_hasConflict = conflict;
+    } else if (status != m_status) {
+        m_status = status;
         emit conflictChanged(true);
     }
     if (std::exchange(m_refreshWaiting, false))
@@ -150,7 +150,7 @@ void ShortcutsStepModel::pressDecline()
 
 void ShortcutsStepModel::pressAccept()
 {
-    if (m_hasConflict) {
+    if (hasConflict()) {
         triggerConflictHint();
         return;
     }

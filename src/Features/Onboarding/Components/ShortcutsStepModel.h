@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingStepTexts.h"
 #include "Platform/SystemShortcutReader.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 
 #include <QList>
 #include <QObject>
@@ -31,8 +32,9 @@ public:
         std::function<QStringList(GlobalShortcutKind)> keyCaps;
         // The desktop's settings, read on a worker thread.
         std::function<std::optional<SystemShortcutSnapshot>()> readSystemShortcuts;
-        // Whether that reading clashes with our shortcuts; GUI thread.
-        std::function<bool(const std::optional<SystemShortcutSnapshot>&)> hasConflict;
+        // Whether that reading clashes with our shortcuts, or could not be compared with them for
+        // want of a reading; GUI thread.
+        std::function<SystemShortcutCheck(const std::optional<SystemShortcutSnapshot>&)> check;
         std::function<void()> openKeyboardSettings;
         std::function<void()> onDecline;
         std::function<void()> onAccept;
@@ -71,6 +73,9 @@ public:
     static inline const OnboardingStepText noConflict{
         QStringLiteral("onboarding.shortcuts.no-conflict"),
         QStringLiteral("No overlapping system screenshot shortcuts detected — ready to go!")};
+    // The same words as the Shortcuts settings pane's.
+    static inline const OnboardingStepText conflictsUnchecked{QStringLiteral("preferences-shortcuts.conflicts-unchecked"),
+                                                              QStringLiteral("Overlaps could not be checked on this desktop")};
     static inline const OnboardingStepText customizeHint{
         QStringLiteral("onboarding.shortcuts.customize-hint"),
         QStringLiteral("You can customize or turn off shortcuts anytime in Preferences → Shortcuts.")};
@@ -87,7 +92,9 @@ public:
     QList<Group> groups() const;
     const OnboardingStepTexts& texts() const { return m_deps.texts; }
 
-    bool hasConflict() const { return m_hasConflict; }
+    bool hasConflict() const { return m_status == SystemShortcutCheck::conflict; }
+    // No clash found because the desktop's settings could not be read.
+    bool isConflictUnchecked() const { return m_status == SystemShortcutCheck::unreadable; }
     bool isCheckingConflict() const { return m_isChecking; }
     bool isPolling() const { return bool(m_pollCall); }
     // A reading of the desktop's settings is under way on the worker.
@@ -106,7 +113,8 @@ public:
     void pressConflictCard();
 
 signals:
-    // `animated`: a poll's answer, to be shown with the swap animation.
+    // The answer changed (clash, none, not checked); `animated`: a poll's answer, to be shown
+    // with the swap animation.
     void conflictChanged(bool animated);
     void checkingChanged();
     void highlightChanged();
@@ -118,11 +126,11 @@ private:
     void stopPolling();
     void scheduleTick();
     void startCheck(Source source);
-    void finishCheck(Source source, bool conflict);
+    void finishCheck(Source source, SystemShortcutCheck status);
     void triggerConflictHint();
 
     Dependencies m_deps;
-    bool m_hasConflict = true;
+    SystemShortcutCheck m_status = SystemShortcutCheck::conflict;
     bool m_isChecking = false;
     bool m_highlighted = false;
     double m_shakeOffset = 0;

@@ -279,7 +279,8 @@ ShortcutsView::ShortcutsView(ShortcutsStepModel::Dependencies services, Onboardi
     auto* banner = new QHBoxLayout(m_banner);
     banner->setContentsMargins(14, 10, 14, 10);
     banner->setSpacing(10);
-    banner->addWidget(new OnboardingSymbol(u"checkmark.circle.fill"_s, 16, [](ColorScheme) { return systemGreen(); }, m_banner));
+    m_bannerSymbol = new OnboardingSymbol(u"checkmark.circle.fill"_s, 16, [](ColorScheme) { return systemGreen(); }, m_banner);
+    banner->addWidget(m_bannerSymbol);
     m_bannerText = new Label({}, systemFont(12, QFont::Medium), Colors::primary, m_banner);
     m_bannerText->setWordWrap(true);
     banner->addWidget(m_bannerText, 1);
@@ -344,6 +345,11 @@ QStringList ShortcutsView::overviewLines() const
     return lines;
 }
 
+QString ShortcutsView::allClearBannerText() const
+{
+    return m_bannerText->text();
+}
+
 double ShortcutsView::acceptButtonOffset() const
 {
     return m_accept->x() - 8;
@@ -383,7 +389,6 @@ void ShortcutsView::render()
     rebuildGroups();
     m_card->setTexts(t(ShortcutsStepModel::resolveOverlap), t(ShortcutsStepModel::openSettings),
                      {t(ShortcutsStepModel::guideStep1), t(ShortcutsStepModel::guideStep2), t(ShortcutsStepModel::guideStep3)});
-    m_bannerText->setText(t(ShortcutsStepModel::noConflict));
     m_hint->setText(t(ShortcutsStepModel::customizeHint));
     m_decline->setText(t(ShortcutsStepModel::noThanks));
     m_accept->setText(t(ShortcutsStepModel::enable));
@@ -396,6 +401,11 @@ void ShortcutsView::render()
 void ShortcutsView::renderConflict(bool animated)
 {
     const bool conflict = m_model->hasConflict();
+    // Without a clash: all clear, or the desktop's shortcuts could not be read to be sure.
+    const bool unchecked = m_model->isConflictUnchecked();
+    m_bannerSymbol->setSymbol(unchecked ? u"questionmark.circle"_s : u"checkmark.circle.fill"_s,
+                              [unchecked](ColorScheme) { return unchecked ? systemOrange() : systemGreen(); });
+    m_bannerText->setText(m_model->texts()(unchecked ? ShortcutsStepModel::conflictsUnchecked : ShortcutsStepModel::noConflict));
     m_card->setVisible(conflict);
     m_banner->setVisible(!conflict);
     m_accept->setDisabledLook(conflict);

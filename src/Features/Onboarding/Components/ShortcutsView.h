@@ -9,6 +9,7 @@
 #include <functional>
 
 class OnboardingLocalizationController;
+class OnboardingSymbol;
 class QLabel;
 class QVariantAnimation;
 class QVBoxLayout;
@@ -58,7 +59,9 @@ public:
 
     ShortcutsStepModel& model() { return *m_model; }
     ShortcutConflictCard* conflictCard() const { return m_card; }
+    // Shown without a clash; its text says whether the desktop's shortcuts could be checked.
     QWidget* allClearBanner() const { return m_banner; }
+    QString allClearBannerText() const;
     VSDesignSystem::Button* acceptButton() const { return m_accept; }
     VSDesignSystem::Button* declineButton() const { return m_decline; }
     // The key caps and actions shown, one "keys|action" line per shortcut, in order.
@@ -83,6 +86,7 @@ private:
     QVBoxLayout* m_groupsLayout;
     ShortcutConflictCard* m_card;
     QWidget* m_banner;
+    OnboardingSymbol* m_bannerSymbol;
     QLabel* m_bannerText;
     VSDesignSystem::Label* m_hint;
     VSDesignSystem::Button* m_decline;

@@ -99,6 +99,9 @@ constexpr Entry kPreferencesCapture[] = {
     {"hideDesktopWidgetsDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hide-desktop-widgets-description",
          "Capture settings: one-line description under the \"Hide desktop widgets\" setting"),
         u"Temporarily hide widgets during capture"},
+    {"hideDesktopNeedsCompositorNote", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hide-desktop-needs-compositor",
+         "Capture settings: note under the desktop icon and widget switches while no compositing manager runs"),
+        u"Leaving out desktop icons and widgets needs a compositing manager; none is running, so captures show the desktop as it is."},
     {"showSelectionAreaOverlayTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-selection-area-overlay-title",
          "Capture settings: title of a setting row"),
         u"Show selection area overlay"},
@@ -584,6 +587,9 @@ constexpr Entry kScreenCapture[] = {
     {"failedToWriteImageToDisk", QT_TRANSLATE_NOOP3("Capture", "screen-capture.failed-to-write-image-to-disk",
          "Screenshot capture error: writing the image file fails"),
         u"Failed to write the image to disk"},
+    {"failedToWriteImageToDiskBecause", QT_TRANSLATE_NOOP3("Capture", "screen-capture.failed-to-write-image-to-disk-because",
+         "Screenshot capture error: writing the image file fails; %@ is the file system's error description, such as that the disk is full"),
+        u"Failed to write the image to disk: %@", "@"},
     {"selectionOutsideDisplayBounds", QT_TRANSLATE_NOOP3("Capture", "screen-capture.selection-outside-display-bounds",
          "Screenshot capture error: the selection lies outside the display"),
         u"The selected area is outside the display bounds"},
@@ -611,6 +617,9 @@ constexpr Entry kScreenCapture[] = {
     {"unsavedCaptureCopiedToClipboard", QT_TRANSLATE_NOOP3("Capture", "screen-capture.unsaved-copied-to-clipboard",
          "A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed"),
         u"%@\nIt was copied to the clipboard.", "@"},
+    {"unsavedCaptureShowInFolder", QT_TRANSLATE_NOOP3("Capture", "screen-capture.unsaved-show-in-folder",
+         "Button of the message about a screenshot that could not be saved: shows the file it was kept in, in the file manager"),
+        u"Show in Folder"},
     {"couldNotCreateDirectory", QT_TRANSLATE_NOOP3("Capture", "screen-capture.could-not-create-directory",
          "Screenshot capture error: the save folder cannot be created; %@ is the file system's error description"),
         u"Could not create the save folder: %@", "@"},
@@ -1029,6 +1038,7 @@ DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopIconsTitle)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopIconsDescription)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopWidgetsTitle)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopWidgetsDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopNeedsCompositorNote)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showSelectionAreaOverlayTitle)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showSelectionAreaOverlayDescription)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoDetectWindowUnderCursorTitle)
@@ -1200,6 +1210,11 @@ DZ_L10N_TEXT(ScreenCapture, kScreenCapture, windowCaptureNotOffered)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, webpEncodingFailed)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, couldNotCreateImageDestination)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToWriteImageToDisk)
+QString ScreenCapture::failedToWriteImageToDiskBecause(const QString& reason)
+{
+    DZ_L10N_FORMAT(kScreenCapture, failedToWriteImageToDiskBecause, reason);
+}
+DZ_L10N_TEXT(ScreenCapture, kScreenCapture, unsavedCaptureShowInFolder)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, selectionOutsideDisplayBounds)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToCreateImageFromFrame)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, cancelled)

@@ -27,6 +27,7 @@ QString hideDesktopIconsTitle();
 QString hideDesktopIconsDescription();
 QString hideDesktopWidgetsTitle();
 QString hideDesktopWidgetsDescription();
+QString hideDesktopNeedsCompositorNote();
 QString showSelectionAreaOverlayTitle();
 QString showSelectionAreaOverlayDescription();
 QString autoDetectWindowUnderCursorTitle();

@@ -20,6 +20,8 @@ QString windowCaptureNotOffered();
 QString webpEncodingFailed();
 QString couldNotCreateImageDestination();
 QString failedToWriteImageToDisk();
+// The same with the file system's reason ("No space left on device").
+QString failedToWriteImageToDiskBecause(const QString& reason);
 QString selectionOutsideDisplayBounds();
 QString failedToCreateImageFromFrame();
 QString cancelled();
@@ -30,6 +32,8 @@ QString unsavedCaptureTitle();
 QString unsavedCaptureKeptAsTemporaryFile(const QString& reason, const QString& fileName);
 QString unsavedCaptureKeptAndCopied(const QString& reason, const QString& fileName);
 QString unsavedCaptureCopiedToClipboard(const QString& reason);
+// The message's button that shows the kept file in the file manager.
+QString unsavedCaptureShowInFolder();
 QString couldNotCreateDirectory(const QString& reason);
 QString fileWriteVerificationFailed(const QString& fileName);
 QString applicationModeHint(const QString& shortcut);

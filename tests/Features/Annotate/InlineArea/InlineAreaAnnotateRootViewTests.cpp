@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -235,6 +236,46 @@ TEST_F(InlineAreaAnnotateRootViewTest, WhileSelectingTheModeBarShowsOnTheDisplay
     const QSizeF bar = InlineAreaModeBar::size();
     ASSERT_GT(bar.width(), 200 - 32);
     EXPECT_EQ(right->overlayChrome().modeBar()->frame(), QRectF(16, 16, bar.width(), 40));
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, TheSelectionMadeRepaintsOnlyAroundTheAreaAndTheToolbar)
+{
+    left.reset();
+    right.reset();
+    s = session({{3, QRectF(0, 0, 800, 600)}});
+    InlineAreaAnnotateRootView root(*s, s->displays().front(), nullptr, &shortcuts);
+    root.setWindowFlag(Qt::FramelessWindowHint);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    // A drag across the area, its end still to come.
+    s->updatePointer(QPointF(100, 100));
+    s->beginSelection(QPointF(100, 100));
+    s->updateSelection(QPointF(300, 200));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    ASSERT_NE(root.pointerChrome(), nullptr);
+
+    struct PaintRecorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    root.installEventFilter(&recorder);
+    s->endSelection(QPointF(300, 200));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    root.removeEventFilter(&recorder);
+
+    ASSERT_TRUE(root.annotatingControls() && root.annotatingControls()->isVisible());
+    EXPECT_EQ(root.pointerChrome(), nullptr);
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    // Not the whole frozen screen again: the far corner stays as it was.
+    EXPECT_FALSE(recorder.painted.intersects(QRect(600, 450, 200, 150))) << recorder.painted.boundingRect().width() << "x"
+                                                                          << recorder.painted.boundingRect().height();
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, WhileAnnotatingHoverLeavesThePointerAlone)

@@ -9,8 +9,12 @@
 #include "Features/Onboarding/Components/ShortcutsView.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
+#include "support/FakeHotKeyRegistrar.h"
 #include "support/ManualDelayScheduler.h"
 #include "support/TestLanguages.h"
+#include "support/TestLogger.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -160,7 +164,9 @@ TEST(OnboardingStepViews, ShortcutsStepSwapsTheCardAndKeepsTheUserOnAClash)
             return kind == GlobalShortcutKind::area ? QStringList{u"Ctrl"_s, u"Shift"_s, u"A"_s} : QStringList();
         },
         .readSystemShortcuts = [] { return std::optional(SystemShortcutSnapshot{}); },
-        .hasConflict = [clash](const std::optional<SystemShortcutSnapshot>&) { return clash->load(); },
+        .check = [clash](const std::optional<SystemShortcutSnapshot>&) {
+            return clash->load() ? SystemShortcutCheck::conflict : SystemShortcutCheck::clear;
+        },
         .openKeyboardSettings = {},
         .onDecline = {},
         .onAccept = {},
@@ -198,4 +204,51 @@ TEST(OnboardingStepViews, ShortcutsStepSwapsTheCardAndKeepsTheUserOnAClash)
     EXPECT_EQ(declined, 1);
     view.hide();
     EXPECT_FALSE(view.model().isPolling());
+}
+
+// Without a reading of the desktop's shortcuts the banner does not claim an all-clear: it says
+// that overlaps could not be checked, in the onboarding's language, and the step lets the user on.
+TEST(OnboardingStepViews, ShortcutsStepSaysWhenTheDesktopsShortcutsCouldNotBeChecked)
+{
+    TestLanguages languages({{u"preferences-shortcuts.conflicts-unchecked"_s, u"Überschneidungen nicht geprüft"_s}});
+    ASSERT_TRUE(languages.error().isEmpty()) << languages.error().toStdString();
+    OnboardingLocalizationController localization(languages.manager());
+    ManualDelayScheduler scheduler;
+    UserDefaults defaults{QString()};
+    FakeHotKeyRegistrar registrar;
+    TestLogger logger;
+    KeyboardShortcutManager shortcuts{defaults, registrar, logger};
+    SystemDadevovizaShortcutManager system{{.defaults = defaults, .logger = logger, .shortcuts = shortcuts}};
+    auto readable = std::make_shared<std::atomic<bool>>(false);
+    ShortcutsStepModel::Dependencies services{
+        .scheduler = scheduler,
+        .keyCaps = [](GlobalShortcutKind) { return QStringList(); },
+        .readSystemShortcuts = [readable] {
+            return readable->load() ? std::optional(SystemShortcutSnapshot{{}, {u"gsettings"_s}}) : std::nullopt;
+        },
+        .check = [&system](const std::optional<SystemShortcutSnapshot>& reading) { return system.checkSystemShortcuts(reading); },
+        .openKeyboardSettings = {},
+        .onDecline = {},
+        .onAccept = {},
+        .texts = {},
+    };
+    int accepted = 0;
+    ShortcutsView view(services, localization, [] {}, [] {}, [&] { ++accepted; });
+    present(view);
+    scheduler.advance(300ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.model().isReadingSystemShortcuts(); }, 10000));
+    EXPECT_TRUE(view.allClearBanner()->isVisible());
+    EXPECT_FALSE(view.conflictCard()->isVisible());
+    EXPECT_EQ(view.allClearBannerText(), u"Overlaps could not be checked on this desktop"_s);
+    EXPECT_FALSE(view.acceptButton()->isDisabledLook());
+
+    localization.selectLanguage(u"de"_s);
+    EXPECT_EQ(view.allClearBannerText(), u"Überschneidungen nicht geprüft"_s);
+
+    readable->store(true);
+    scheduler.advance(2s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.model().isConflictUnchecked(); }, 10000));
+    EXPECT_EQ(view.allClearBannerText(), u"No overlapping system screenshot shortcuts detected — ready to go!"_s);
+    pressReturn(view);
+    EXPECT_EQ(accepted, 1);
 }

@@ -31,7 +31,7 @@ protected:
             .scheduler = scheduler,
             .keyCaps = [this](K kind) { return ShortcutsStepModel::keyCaps(shortcuts, kind); },
             .readSystemShortcuts = readSystem,
-            .hasConflict = [this](const std::optional<SystemShortcutSnapshot>& reading) { return check.hasConflictingSystemShortcuts(reading); },
+            .check = [this](const std::optional<SystemShortcutSnapshot>& reading) { return check.checkSystemShortcuts(reading); },
             .openKeyboardSettings = [this] { ++settingsOpened; },
             .onDecline = [this] { ++declined; },
             .onAccept = [this] { ++accepted; },
@@ -67,9 +67,13 @@ protected:
     std::shared_ptr<std::atomic<bool>> clashing = std::make_shared<std::atomic<bool>>(false);
     std::atomic<int> reads = 0;
     std::atomic<int> answered = 0;
+    // Whether the desktop's settings can be read at all.
+    std::shared_ptr<std::atomic<bool>> readable = std::make_shared<std::atomic<bool>>(true);
     std::function<std::optional<SystemShortcutSnapshot>()> readSystem = [this]() -> std::optional<SystemShortcutSnapshot> {
         ++reads;
-        auto reading = clashing->load() ? clash() : clear();
+        std::optional<SystemShortcutSnapshot> reading;
+        if (readable->load())
+            reading = clashing->load() ? clash() : clear();
         ++answered;
         return reading;
     };
@@ -154,6 +158,29 @@ TEST_F(ShortcutsStep, ThePollShowsOnlyChangesAnimatedAndStopsOffScreen)
     EXPECT_FALSE(model().isPolling());
     advanceAndSettle(10s);
     EXPECT_EQ(reads.load(), 4);
+}
+
+// A desktop whose settings cannot be read is no clash, but not an all-clear either: the step says
+// so, swaps like any other change of the answer, and lets the user go on.
+TEST_F(ShortcutsStep, UnreadableDesktopSettingsAreShownAsNotCheckedAndLetTheUserOn)
+{
+    readable->store(false);
+    model().appear();
+    advanceAndSettle(300ms);
+    EXPECT_FALSE(model().hasConflict());
+    EXPECT_TRUE(model().isConflictUnchecked());
+    EXPECT_EQ(swaps, std::vector<bool>{false});
+
+    readable->store(true);
+    advanceAndSettle(2s);
+    EXPECT_FALSE(model().isConflictUnchecked()) << "read now: all clear";
+    readable->store(false);
+    advanceAndSettle(2s);
+    EXPECT_TRUE(model().isConflictUnchecked());
+    EXPECT_EQ(swaps, (std::vector<bool>{false, true, true}));
+
+    model().pressAccept();
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(ShortcutsStep, AcceptWithAClashShakesAndHighlightsInsteadOfMovingOn)
