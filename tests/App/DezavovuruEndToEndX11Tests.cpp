@@ -1297,7 +1297,8 @@ TEST(DezavovuruEndToEnd, ACaptureTheSaveFolderCannotTakeIsKeptAndTheFailureShown
     EXPECT_EQ(QImage(kept).size(), QSize(1920, 1080));
     EXPECT_TRUE(log().contains(u"Save failed: Failed to save screenshot: Could not create the save folder: Not a directory"_s));
     const QString message = u"Failed to save screenshot: Could not create the save folder: Not a directory\nIt was kept as the"
-                            u" temporary file e2e-unsaved.png and copied to the clipboard."_s;
+                            u" temporary file "_s
+        + kept + u" and copied to the clipboard."_s;
     ASSERT_TRUE(waitFor([&] { return !notifications.shown.isEmpty(); }, 10000)) << log().toStdString();
     EXPECT_EQ(notifications.shown.front().summary, u"Screenshot Not Saved"_s);
     EXPECT_EQ(notifications.shown.front().body, message);
