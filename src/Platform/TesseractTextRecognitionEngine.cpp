@@ -873,10 +873,10 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         painter.drawImage(flat.rect(), source);
     }
     const QImage gray = grayscaleCopy(flat);
-    // The page read whole: `gray`, or its 2× copy for small text (see below).
-    QImage doubled;
+    // The page read whole: `gray`, or a copy `scale` times its size (see below).
+    QImage rescaled;
     const QImage* page = &gray;
-    int scale = 1;
+    double scale = 1;
 
     QStringList packs;
     for (const QString& identifier : settings.recognitionLanguages) {
@@ -907,8 +907,8 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     const RecognizerKey key {languages, settings.usesLanguageCorrection, settings.customWords};
     using Read = std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>;
     const auto failed = [] { return recognitionFailure(recognitionFailed, u"Text recognition failed on this image."_s); };
-    // An image on a recogniser in `mode`; `pixels` is 1 for the page's own size, 2 for a 2× copy.
-    const auto setImage = [&](tesseract::TessBaseAPI& api, const QImage& pixels, int pixelScale, tesseract::PageSegMode mode) {
+    // An image on a recogniser in `mode`; `pixelScale` is its size over the page's (1, 2 for a 2× copy).
+    const auto setImage = [&](tesseract::TessBaseAPI& api, const QImage& pixels, double pixelScale, tesseract::PageSegMode mode) {
         keepEachReadSerial();
         // Per-symbol alternatives, which only the accurate level's readings offer: their search
         // takes a good part of the line recogniser's time.
@@ -919,7 +919,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     };
     // The lines of the recogniser's last read of an image whose top-left pixel is `origin` on the
     // page (`gray`) and that is `readScale` times the page's size; boxes come normalised to the page.
-    const auto linesRead = [&](tesseract::TessBaseAPI& api, QPoint origin, int readScale) -> QList<TextRecognitionLine> {
+    const auto linesRead = [&](tesseract::TessBaseAPI& api, QPoint origin, double readScale) -> QList<TextRecognitionLine> {
         bool preservesSpaces = false;
         api.GetBoolVariable("preserve_interword_spaces", &preservesSpaces);
         const double width = double(gray.width()) * readScale, height = double(gray.height()) * readScale;
@@ -1027,10 +1027,10 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // interfaces at 1×) gains a lot from a smooth 2× copy, larger text does not and reads as it is.
     // Huge images stay as they are (time, memory).
     const qint64 pixels = qint64(image.width()) * image.height();
-    const auto readFromDoubled = [&] {
-        doubled = gray.scaled(gray.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        page = &doubled;
-        scale = 2;
+    const auto readFromScaled = [&](double factor) {
+        rescaled = gray.scaled(gray.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        page = &rescaled;
+        scale = factor;
     };
     const bool mayDouble = settings.accurate && pixels * 4 <= 3840LL * 2400;
     // The page read whole by one recogniser in `mode`.
@@ -1045,10 +1045,16 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     };
 
     // Page layout analysis splits a line of widely spaced glyphs into blocks of its own. A line
-    // has no layout to measure: a 1× one is small text.
+    // has no layout to measure, but its height gives its glyphs' size: a tall one (large glyphs,
+    // misread when doubled or read as they are) is read from a copy 48 px high, with glyphs of
+    // about 30 px; a lower 1× one is small text.
     if (settings.readsSingleLine) {
-        if (mayDouble && image.devicePixelRatio() <= 1.0)
-            readFromDoubled();
+        constexpr int tallestLine = 64;
+        constexpr int tallLineReadHeight = 48;
+        if (image.height() > tallestLine)
+            readFromScaled(double(tallLineReadHeight) / double(image.height()));
+        else if (mayDouble && image.devicePixelRatio() <= 1.0)
+            readFromScaled(2);
         return readWhole(tesseract::PSM_SINGLE_LINE);
     }
 
@@ -1077,7 +1083,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // there (a 1× capture).
     if (units.empty()) {
         if (mayDouble && isSmallText({}, image.devicePixelRatio()))
-            readFromDoubled();
+            readFromScaled(2);
         return readWhole(tesseract::PSM_AUTO);
     }
     const int readers = std::min({d->poolLimit(), mostReaders, int(units.size())});

@@ -666,25 +666,35 @@ TEST_F(TesseractEngineTest, AutomaticDetectionAddsTheDetectedScript)
 TEST_F(TesseractEngineTest, ASingleLineOfSpacedGlyphsIsReadAsOneLine)
 {
     // Glyphs pasted side by side with wide gaps, as a column rearranged into a row.
-    const QString text = u"日本語文字列"_s;
-    QImage image(10 + 38 * int(text.size()), 50, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0xf2, 0xf2, 0xf2));
-    QPainter painter(&image);
-    QFont font(u"Noto Sans CJK JP"_s);
-    font.setPixelSize(24);
-    painter.setFont(font);
-    painter.setPen(QColor(0x20, 0x20, 0x20));
-    for (qsizetype i = 0; i < text.size(); ++i)
-        painter.drawText(QRect(10 + 38 * int(i), 10, 28, 30), Qt::AlignCenter, text.at(i));
-    painter.end();
-    image.setDevicePixelRatio(1);
+    const struct {
+        QString text;
+        int pixelSize;
+    } cases[] = {
+        {u"日本語文字列"_s, 24},
+        {u"縦書きの日本語の文を正しく読む"_s, 46},   // a line taller than the recogniser reads best
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixelSize);
+        const int cell = c.pixelSize + 4;
+        QImage image(10 + (cell + 10) * int(c.text.size()), c.pixelSize + 26, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xf2, 0xf2, 0xf2));
+        QPainter painter(&image);
+        QFont font(u"Noto Sans CJK JP"_s);
+        font.setPixelSize(c.pixelSize);
+        painter.setFont(font);
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        for (qsizetype i = 0; i < c.text.size(); ++i)
+            painter.drawText(QRect(10 + (cell + 10) * int(i), 10, cell, c.pixelSize + 6), Qt::AlignCenter, c.text.at(i));
+        painter.end();
+        image.setDevicePixelRatio(1);
 
-    TextRecognitionSettings settings = languages({u"ja-JP"_s, u"en-US"_s});
-    settings.readsSingleLine = true;
-    const auto lines = engine().recognize(image, settings);
-    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
-    ASSERT_EQ(lines->size(), 1);
-    QString reading = lines->first().readings.first().string;
-    reading.removeIf([](QChar c) { return c.isSpace(); });
-    EXPECT_EQ(reading, text);
+        TextRecognitionSettings settings = languages({u"ja-JP"_s, u"en-US"_s});
+        settings.readsSingleLine = true;
+        const auto lines = engine().recognize(image, settings);
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        ASSERT_EQ(lines->size(), 1);
+        QString reading = lines->first().readings.first().string;
+        reading.removeIf([](QChar ch) { return ch.isSpace(); });
+        EXPECT_EQ(reading, c.text);
+    }
 }

@@ -4,11 +4,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-QList<VerticalCJKGlyphBand> VerticalCJKTextNormalizer::rowBands(const QList<VerticalCJKForegroundRow>& rows, int imageHeight)
+namespace {
+
+int columnWidth(const QList<VerticalCJKForegroundRow>& rows)
 {
-    const int maxGap = imageHeight < 240 ? 3 : imageHeight / 80;
-    const int minHeight = imageHeight < 576 ? 6 : imageHeight / 96;
+    int minX = std::numeric_limits<int>::max();
+    int maxX = std::numeric_limits<int>::min();
+    for (const VerticalCJKForegroundRow& row : rows) {
+        if (!row.hasInk)
+            continue;
+        minX = std::min(minX, row.minX);
+        maxX = std::max(maxX, row.maxX);
+    }
+    return maxX < minX ? 0 : maxX - minX + 1;
+}
+
+} // namespace
+
+QList<VerticalCJKGlyphBand> VerticalCJKTextNormalizer::rowBands(const QList<VerticalCJKForegroundRow>& rows)
+{
+    // The blank rows between two glyphs grow with the glyph, not with the number of glyphs.
+    const int glyphSize = columnWidth(rows);
+    const int maxGap = std::max(3, glyphSize / 12);
+    const int minHeight = std::max(6, glyphSize / 16);
     QList<VerticalCJKGlyphBand> bands;
     std::optional<VerticalCJKGlyphBand> open;
     int lastInkRow = 0;
@@ -114,7 +134,7 @@ std::optional<VerticalCJKTextNormalizer::NormalizedColumn> VerticalCJKTextNormal
 
     const VerticalCJKRGBColor background = bitmap->estimatedBackgroundColor();
     const QList<VerticalCJKGlyphBand> bands =
-        mergeDetachedGlyphStrokes(rowBands(bitmap->foregroundRows(background), height));
+        mergeDetachedGlyphStrokes(rowBands(bitmap->foregroundRows(background)));
     if (bands.size() < 2 || bands.size() > 32)
         return std::nullopt;
 
@@ -151,9 +171,11 @@ std::optional<VerticalCJKTextNormalizer::NormalizedColumn> VerticalCJKTextNormal
     int x = margin;
     int glyphCount = 0;
     for (const VerticalCJKGlyphBand& band : padded) {
-        const QImage glyph = image.copy(band.cropRect());
+        QImage glyph = image.copy(band.cropRect());
         if (glyph.isNull())
             continue;
+        // Pixel for pixel: a 2× capture's crop would otherwise be drawn at half its size.
+        glyph.setDevicePixelRatio(1);
         // Centred vertically; measured from the bottom edge, as the glyph's lower margin.
         const int bottom = (canvasHeight - band.height()) / 2;
         painter.drawImage(QPoint(x, canvasHeight - bottom - band.height()), glyph);

@@ -22,11 +22,11 @@ std::optional<NormalizedColumn> normalizedColumn(const QImage& image);
 
 // The steps, in the order they run.
 
-// Consecutive ink rows as bands; gaps of up to maxGap blank rows (3 below a height of 240, else
-// height / 80) are bridged, a band closed by a gap or by the image end gives up as many rows at its
-// end as blank rows followed its last ink row, and bands lower than 6 rows (height / 96 from a
-// height of 576) are dropped.
-QList<VerticalCJKGlyphBand> rowBands(const QList<VerticalCJKForegroundRow>& rows, int imageHeight);
+// Consecutive ink rows as bands; gaps of up to maxGap blank rows (max(3, column width / 12)) are
+// bridged, a band closed by a gap or by the image end gives up as many rows at its end as blank
+// rows followed its last ink row, and bands lower than max(6, column width / 16) rows are dropped.
+// The column width, from the leftmost to the rightmost ink of all rows, is the glyph size.
+QList<VerticalCJKGlyphBand> rowBands(const QList<VerticalCJKForegroundRow>& rows);
 // Thin bands of one glyph whose strokes are split by a horizontal gap, merged back.
 QList<VerticalCJKGlyphBand> mergeDetachedGlyphStrokes(const QList<VerticalCJKGlyphBand>& bands);
 // At least max(2, ceil(0.65 × count)) bands of 8 or more pixels each way with width / height in [0.35, 1.75].

@@ -158,6 +158,11 @@ TEST(OCRServiceTesseractTest, ReadsVerticalCJKColumnsThroughTheRecognitionEntry)
     } cases[] = {
         {"Japanese column, English interface", u"日本語文字列"_s, true, 24, 1, u"en"_s},
         {"Japanese column at 2x, Japanese interface", u"日本語文字列"_s, true, 48, 2, u"ja"_s},
+        {"three glyphs", u"日本語"_s, true, 24, 1, u"ja"_s},
+        {"seven glyphs at 48 px", u"日本語の縦書き"_s, true, 48, 1, u"ja"_s},
+        {"fifteen glyphs", u"縦書きの日本語の文を正しく読む"_s, true, 24, 1, u"ja"_s},
+        {"fifteen glyphs at 48 px", u"縦書きの日本語の文を正しく読む"_s, true, 48, 1, u"ja"_s},
+        {"fifteen glyphs at 2x", u"縦書きの日本語の文を正しく読む"_s, true, 48, 2, u"en"_s},
         {"Chinese column", u"简体中文文字"_s, true, 24, 1, u"zh-Hans"_s},
         {"Korean column", u"한국어문자열"_s, true, 24, 1, u"ko"_s},
         {"Japanese line", u"日本語文字列"_s, false, 24, 1, u"ja"_s},

@@ -21,15 +21,15 @@ void ink(QImage& image, QRect rect, QColor color = Qt::black)
     painter.fillRect(rect, color);
 }
 
-// Rows 0 to height − 1; the given inclusive ranges have ink from column 5 to 20.
-QList<VerticalCJKForegroundRow> rows(int height, std::initializer_list<std::pair<int, int>> inkRanges)
+// Rows 0 to height − 1; the given inclusive ranges have ink from column minX to maxX.
+QList<VerticalCJKForegroundRow> rows(int height, std::initializer_list<std::pair<int, int>> inkRanges, int minX = 5, int maxX = 20)
 {
     QList<VerticalCJKForegroundRow> out;
     for (int y = 0; y < height; ++y) {
         bool hasInk = false;
         for (const auto& [from, to] : inkRanges)
             hasInk |= y >= from && y <= to;
-        out.append(hasInk ? VerticalCJKForegroundRow{y, true, 5, 20} : VerticalCJKForegroundRow{y, false, 40, 0});
+        out.append(hasInk ? VerticalCJKForegroundRow{y, true, minX, maxX} : VerticalCJKForegroundRow{y, false, 200, 0});
     }
     return out;
 }
@@ -64,22 +64,26 @@ TEST(VerticalCJKTextNormalizer, PastesTheGlyphsLeftToRightOnTheBackground)
 {
     // Three glyphs with ink rows 10–43, 50–83 and 90–123, columns 15–44; bands 30 high and wide,
     // padded by 3 to 36 × 36.
+    // The pixels are the same for a 2× capture.
     const QColor paper(200, 220, 240);
     const QColor glyphColors[] = {Qt::black, Qt::red, Qt::blue};
-    QImage image = blank(60, 128, paper);
-    for (int i = 0; i < 3; ++i)
-        ink(image, QRect(15, 10 + 40 * i, 30, 34), glyphColors[i]);
+    for (const qreal scale : {1.0, 2.0}) {
+        QImage image = blank(60, 128, paper);
+        for (int i = 0; i < 3; ++i)
+            ink(image, QRect(15, 10 + 40 * i, 30, 34), glyphColors[i]);
+        image.setDevicePixelRatio(scale);
 
-    const std::optional<QImage> result = VerticalCJKTextNormalizer::normalizedImage(image);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->size(), QSize(144, 56));
-    EXPECT_EQ(result->pixelColor(0, 0), paper);
-    for (int i = 0; i < 3; ++i) {
-        const int x = 10 + 44 * i;   // glyph boxes at x = 10, 54, 98; y = 10
-        EXPECT_EQ(result->pixelColor(x, 10), paper) << i;            // the padding
-        EXPECT_EQ(result->pixelColor(x + 3, 13), glyphColors[i]) << i;
-        EXPECT_EQ(result->pixelColor(x + 32, 45), glyphColors[i]) << i;
-        EXPECT_EQ(result->pixelColor(x + 36, 20), paper) << i;       // the spacing
+        const std::optional<QImage> result = VerticalCJKTextNormalizer::normalizedImage(image);
+        ASSERT_TRUE(result) << scale;
+        EXPECT_EQ(result->size(), QSize(144, 56));
+        EXPECT_EQ(result->pixelColor(0, 0), paper);
+        for (int i = 0; i < 3; ++i) {
+            const int x = 10 + 44 * i;   // glyph boxes at x = 10, 54, 98; y = 10
+            EXPECT_EQ(result->pixelColor(x, 10), paper) << i << " " << scale;            // the padding
+            EXPECT_EQ(result->pixelColor(x + 3, 13), glyphColors[i]) << i << " " << scale;
+            EXPECT_EQ(result->pixelColor(x + 32, 45), glyphColors[i]) << i << " " << scale;
+            EXPECT_EQ(result->pixelColor(x + 36, 20), paper) << i << " " << scale;       // the spacing
+        }
     }
 }
 
@@ -130,21 +134,24 @@ TEST(VerticalCJKTextNormalizer, RowBands)
 {
     struct Case {
         const char* name;
-        int height;
         QList<VerticalCJKForegroundRow> rows;
         QList<Band> expected;
     };
     const Case cases[] = {
-        {"four blank rows close the band 4 rows above its last ink row", 120, rows(120, {{10, 29}}), {{10, 25, 5, 20}}},
-        {"three blank rows are bridged", 120, rows(120, {{10, 29}, {33, 52}}), {{10, 48, 5, 20}}},
-        {"a band lower than 6 rows is dropped", 120, rows(120, {{10, 18}, {40, 69}}), {{40, 65, 5, 20}}},
-        {"a band at the image end gives up its trailing blank rows", 120, rows(120, {{10, 117}}), {{10, 115, 5, 20}}},
-        {"a band reaching the last row keeps it", 120, rows(120, {{100, 119}}), {{100, 119, 5, 20}}},
-        {"tall images bridge height / 80 rows", 800, rows(800, {{10, 59}, {70, 119}}), {{10, 108, 5, 20}}},
-        {"no ink", 120, rows(120, {}), {}},
+        {"four blank rows close the band 4 rows above its last ink row", rows(120, {{10, 29}}), {{10, 25, 5, 20}}},
+        {"three blank rows are bridged", rows(120, {{10, 29}, {33, 52}}), {{10, 48, 5, 20}}},
+        {"a band lower than 6 rows is dropped", rows(120, {{10, 18}, {40, 69}}), {{40, 65, 5, 20}}},
+        {"a band at the image end gives up its trailing blank rows", rows(120, {{10, 117}}), {{10, 115, 5, 20}}},
+        {"a band reaching the last row keeps it", rows(120, {{100, 119}}), {{100, 119, 5, 20}}},
+        {"a long column of small glyphs keeps their 4-row gaps", rows(800, {{10, 59}, {64, 113}}),
+         {{10, 55, 5, 20}, {64, 109, 5, 20}}},
+        {"a column 96 wide bridges 8 rows", rows(200, {{10, 59}, {68, 117}}, 0, 95), {{10, 108, 0, 95}}},
+        {"a column 192 wide drops bands lower than 12 rows", rows(300, {{10, 37}, {100, 149}}, 0, 191),
+         {{100, 132, 0, 191}}},
+        {"no ink", rows(120, {}), {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VerticalCJKTextNormalizer::rowBands(c.rows, c.height), c.expected) << c.name;
+        EXPECT_EQ(VerticalCJKTextNormalizer::rowBands(c.rows), c.expected) << c.name;
 }
 
 TEST(VerticalCJKTextNormalizer, MergesDetachedStrokes)
