@@ -19,6 +19,8 @@ void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDic
     } else if (!setup.constantRateFactor && setup.averageBitrate > 0) {
         encoder.bit_rate = setup.averageBitrate;
     }
+    if (setup.threads > 0)
+        encoder.thread_count = setup.threads;
     encoder.color_primaries = AVCOL_PRI_BT709;
     encoder.color_trc = AVCOL_TRC_BT709;
     encoder.colorspace = AVCOL_SPC_BT709;
@@ -39,6 +41,13 @@ void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDic
     }
     if (setup.constantRateFactor)
         api.av_dict_set(&options, "crf", QByteArray::number(*setup.constantRateFactor).constData(), 0);
+}
+
+int movieRealTimeEncoderThreads(int width, int height, int framesPerSecond, int cores)
+{
+    const double pixelRate = double(std::max(width, 1)) * std::max(height, 1) * std::max(framesPerSecond, 1);
+    const int wanted = 2 * int(std::ceil(pixelRate / (1920.0 * 1080.0 * 30.0)));
+    return std::clamp(wanted, 1, std::max(cores, 1));
 }
 
 const char* movieMuxerName(MovieContainer container)

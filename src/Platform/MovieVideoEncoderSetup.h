@@ -23,11 +23,18 @@ struct MovieVideoEncoderSetup {
     std::optional<int> constantRateFactor;         // "crf" (0 … 51)
     std::optional<MovieH264Profile> h264Profile;   // H.264 only
     int64_t maximumBitrate = 0;                    // with a rate factor: the peak, over a two-second buffer
+    int threads = 0;                               // the encoder's threads; 0: its own choice (x264: 1.5 a core)
 };
 
+// The threads a real-time software encoder is given: two for each 1080p at 30 fps of pixel rate,
+// within 1 … `cores`. x264 at veryfast encodes that pixel rate in well under a core; its own 1.5
+// frame threads a core only add CPU time (about a quarter more at 1080p) and the memory of their
+// pictures.
+int movieRealTimeEncoderThreads(int width, int height, int framesPerSecond, int cores);
+
 // Fills the encoder's context for avcodec_open2: the even size, yuv420p, the 90 kHz time base,
-// the frame rate and the key-frame interval (one second of frames), the bit rate or the peak rate, BT.709 tags
-// (primaries, transfer, matrix; limited range) and a global header where `muxer` wants one; and
+// the frame rate and the key-frame interval (one second of frames), the bit rate or the peak rate, the threads,
+// BT.709 tags (primaries, transfer, matrix; limited range) and a global header where `muxer` wants one; and
 // its options: preset (veryfast for H.264, ultrafast for HEVC), profile, crf. `options` stays the
 // caller's to free.
 void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDictionary*& options, const AVOutputFormat& muxer,

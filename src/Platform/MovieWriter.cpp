@@ -217,7 +217,9 @@ public:
                                            .averageBitrate = settings.averageBitrate,
                                            .constantRateFactor = settings.constantRateFactor,
                                            .h264Profile = settings.h264Profile,
-                                           .maximumBitrate = settings.maximumBitrate};
+                                           .maximumBitrate = settings.maximumBitrate,
+                                           .threads = movieRealTimeEncoderThreads(settings.width, settings.height, settings.framesPerSecond,
+                                                                                  int(std::thread::hardware_concurrency()))};
         // The hardware encoder where one opens, else the software one.
         AVCodecContext* encoder = nullptr;
         QString hardwareRefusal;

@@ -30,6 +30,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <numbers>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -407,6 +408,39 @@ TEST_F(RecordingMovieFileTest, ConstantQualityUnderThePeakRateOnTheSoftwareEncod
             uncapped = size;
     }
     EXPECT_GT(uncapped, 1'000'000);  // the same noise without a peak
+}
+
+TEST_F(RecordingMovieFileTest, TheSoftwareEncoderRunsTwoThreadsForEach1080pAt30FpsOfPixelRate)
+{
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const struct {
+        int width, height, fps, threads;
+    } cases[] = {{320, 240, 30, 2}, {1920, 1080, 60, 4}};
+    for (const auto& c : cases) {
+        const QString file = path(u"threads-%1x%2.mp4"_s.arg(c.width).arg(c.height));
+        auto created = ffmpegMovieWriters({.h264Hardware = ""})->create(file, MovieContainer::mpeg4);
+        ASSERT_TRUE(created);
+        MovieWriter& writer = **created;
+        ASSERT_TRUE(writer.addVideoTrack({.width = c.width, .height = c.height, .framesPerSecond = c.fps, .constantRateFactor = 23,
+                                          .maximumBitrate = 24'883'200}));
+        writer.startWriting();
+        writer.startSession(0);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return writer.isReadyForVideo(); }));
+            ASSERT_TRUE(writer.appendVideo(movieFrameImage(QSize(c.width, c.height), i), int64_t(i) * kFileSecond / c.fps));
+        }
+        writer.finish();
+        ASSERT_EQ(writer.status(), MovieWriter::Status::completed);
+        // x264 writes its options into the stream.
+        QFile movie(file);
+        ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+        const QByteArray data = movie.readAll();
+        const qsizetype at = data.indexOf("x264 - core");
+        ASSERT_GE(at, 0);
+        const QByteArray options = data.mid(at, data.indexOf('\0', at) - at);
+        EXPECT_TRUE(options.contains(" threads=" + QByteArray::number(std::min(c.threads, cores)) + ' '))
+            << c.width << "x" << c.height << ": " << options.toStdString();
+    }
 }
 
 TEST_F(RecordingMovieFileTest, FramesKeepTheirOwnTimesAcrossFragmentsAndTheWriterKeepsNoImage)
