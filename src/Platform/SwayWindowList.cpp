@@ -82,9 +82,11 @@ SwayWindowList::SwayWindowList(QString socketPath, std::shared_ptr<ScreenTopolog
 {
 }
 
-std::optional<QJsonObject> SwayWindowList::tree()
+std::optional<QJsonObject> SwayWindowList::treeAt(const QString& socketPath)
 {
-    const std::optional<QByteArray> answer = SwayIpc::request(m_socketPath, SwayIpc::getTree);
+    if (socketPath.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> answer = SwayIpc::request(socketPath, SwayIpc::getTree);
     if (!answer)
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(*answer);
@@ -95,7 +97,7 @@ std::vector<WindowInfo> SwayWindowList::windows(const WindowListOptions& options
 {
     if (!m_topology)
         return {};
-    const std::optional<QJsonObject> root = tree();
+    const std::optional<QJsonObject> root = treeAt(m_socketPath);
     const auto topology = root ? m_topology->currentTopology() : std::expected<ScreenTopology, ScreenGrabError>{};
     if (!root || !topology)
         return {};
@@ -104,7 +106,7 @@ std::vector<WindowInfo> SwayWindowList::windows(const WindowListOptions& options
 
 std::optional<uint32_t> SwayWindowList::activeWindow()
 {
-    const std::optional<QJsonObject> root = tree();
+    const std::optional<QJsonObject> root = treeAt(m_socketPath);
     return root ? focusedWindowOfTree(*root) : std::nullopt;
 }
 
@@ -155,10 +157,16 @@ std::vector<WindowInfo> SwayWindowList::windowsOfTree(const QJsonObject& tree, c
     return list;
 }
 
-std::optional<uint32_t> SwayWindowList::focusedWindowOfTree(const QJsonObject& tree)
+std::vector<QJsonObject> SwayWindowList::clientsOfTree(const QJsonObject& node)
 {
     std::vector<QJsonObject> clients;
-    collectClients(tree, clients);
+    collectClients(node, clients);
+    return clients;
+}
+
+std::optional<uint32_t> SwayWindowList::focusedWindowOfTree(const QJsonObject& tree)
+{
+    const std::vector<QJsonObject> clients = clientsOfTree(tree);
     const auto focused = std::ranges::find_if(clients, [](const QJsonObject& n) { return n.value(u"focused"_s).toBool(); });
     if (focused == clients.end())
         return std::nullopt;

@@ -32,12 +32,15 @@ public:
                                                  const WindowListOptions& options);
     // The focused client window of `tree`.
     static std::optional<uint32_t> focusedWindowOfTree(const QJsonObject& tree);
+    // The nodes of the client windows under `node` (a get_tree answer or a part of it), in tree
+    // order.
+    static std::vector<QJsonObject> clientsOfTree(const QJsonObject& node);
+    // sway's tree from the IPC socket at `socketPath`; none without an answer. Any thread.
+    static std::optional<QJsonObject> treeAt(const QString& socketPath);
     // The name of the focused output of `outputs` (a get_outputs answer).
     static std::optional<QString> focusedOutputOf(const QJsonArray& outputs);
 
 private:
-    std::optional<QJsonObject> tree();
-
     QString m_socketPath;
     std::shared_ptr<ScreenTopologySource> m_topology;
 };

@@ -3,6 +3,7 @@
 #include "Platform/PortalRequest.h"
 #include "Platform/PortalScreenshot.h"
 #include "Platform/SwayIpc.h"
+#include "Platform/SwayWindowList.h"
 #include "Platform/WaylandOutputModes.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -28,7 +27,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
-#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -274,6 +272,15 @@ QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const st
     return any ? desktop : QImage();
 }
 
+std::vector<WaylandOutputPicture> waylandPortalOutputPictures(const std::vector<WaylandOutput>& outputs, const QImage& picture, double scale)
+{
+    const std::vector<MonitorGeometry> drawn = waylandMonitors(outputs, waylandUniformPixelSizes(outputs, scale));
+    std::vector<WaylandOutputPicture> pictures;
+    for (size_t i = 0; i < outputs.size() && i < drawn.size(); ++i)
+        pictures.push_back({outputs[i].name, outputs[i].logical.topLeft(), picture.copy(drawn[i].pixels)});
+    return pictures;
+}
+
 // The portal's thread: requests are made and answered there, and a grab waits for its answer.
 class WaylandPortalWorker final : public QObject {
 public:
@@ -343,25 +350,12 @@ void showOwnWindows(const std::vector<QPointer<QWindow>>& hidden)
 // How many top-level windows of this process sway's tree holds; none without an answer. Any thread.
 std::optional<int> swayWindowsOfOurs(const QString& socket)
 {
-    if (socket.isEmpty())
-        return std::nullopt;
-    const std::optional<QByteArray> answer = SwayIpc::request(socket, SwayIpc::getTree);
-    if (!answer)
-        return std::nullopt;
-    const QJsonDocument tree = QJsonDocument::fromJson(*answer);
-    if (!tree.isObject())
+    const std::optional<QJsonObject> tree = SwayWindowList::treeAt(socket);
+    if (!tree)
         return std::nullopt;
     const qint64 ours = QCoreApplication::applicationPid();
-    int count = 0;
-    std::function<void(const QJsonObject&)> visit = [&](const QJsonObject& node) {
-        if (node.value(u"pid"_s).toInteger() == ours)
-            ++count;
-        for (const char* key : {"nodes", "floating_nodes"})
-            for (const QJsonValue child : node.value(QLatin1StringView(key)).toArray())
-                visit(child.toObject());
-    };
-    visit(tree.object());
-    return count;
+    return int(std::ranges::count_if(SwayWindowList::clientsOfTree(*tree),
+                                     [ours](const QJsonObject& node) { return node.value(u"pid"_s).toInteger() == ours; }));
 }
 
 // Our windows unmapped around one grab, on the GUI thread whatever thread grabs: until the
@@ -604,15 +598,22 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
             return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal's thread did not answer"_s));
         if (!*portalPicture)
             return std::unexpected(portalPicture->error());
-        picture = std::move(**portalPicture);
-        // The portal draws every output at one scale.
-        const std::optional<double> scale = waylandPictureScale(picture.size(), logicalUnion(d->outputs).size());
+        const QImage& portal = **portalPicture;
+        // The portal draws every output at one scale; each output is brought to its own pixels.
+        const std::optional<double> scale = waylandPictureScale(portal.size(), logicalUnion(d->outputs).size());
         if (!scale)
             return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed,
                                                     u"the portal's %1x%2 picture does not have the desktop's shape"_s
-                                                        .arg(picture.width())
-                                                        .arg(picture.height())));
-        sizes = waylandUniformPixelSizes(d->outputs, *scale);
+                                                        .arg(portal.width())
+                                                        .arg(portal.height())));
+        const std::vector<QSize> drawn = waylandUniformPixelSizes(d->outputs, *scale);
+        sizes = d->pixelSizes.size() == d->outputs.size() ? d->pixelSizes : drawn;
+        if (sizes == drawn)
+            picture = std::move(**portalPicture);
+        else
+            picture = waylandDesktopPicture(d->outputs, waylandPortalOutputPictures(d->outputs, portal, *scale), sizes);
+        if (picture.isNull())
+            return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, u"the portal's picture holds no output"_s));
     }
     d->pixelSizes = sizes;
     return std::pair{std::move(picture), waylandTopology(d->outputs, sizes)};

@@ -54,6 +54,10 @@ std::vector<QSize> waylandPicturesSizes(const std::vector<WaylandOutput>& output
 QImage waylandDesktopPicture(const std::vector<WaylandOutput>& outputs, const std::vector<WaylandOutputPicture>& pictures,
                              const std::vector<QSize>& pixelSizes);
 
+// The portal's whole-desktop picture, every output drawn at one `scale`, cut into each output's
+// picture at that scale, in the outputs' order.
+std::vector<WaylandOutputPicture> waylandPortalOutputPictures(const std::vector<WaylandOutput>& outputs, const QImage& picture, double scale);
+
 // Screen capture on a Wayland desktop: the displays from Qt's screens, pixels straight from the
 // compositor where it offers wlr-screencopy, else from the desktop portal's screenshot
 // (org.freedesktop.portal.Screenshot, not interactive): one picture of the whole desktop, cut per

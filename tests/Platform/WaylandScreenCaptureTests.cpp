@@ -158,6 +158,38 @@ TEST(WaylandScreenCapture, TheOutputsPicturesAreComposedEachAtItsOwnPixels)
     EXPECT_EQ(one.pixel(100, 100), qRgb(0, 0, 0));
 }
 
+// The portal draws the whole desktop at its largest scale: each output is cut from it, and the
+// desktop made of those cuts has every output at its own pixels again.
+TEST(WaylandScreenCapture, ThePortalsPictureIsCutIntoEachOutputAtItsOwnPixels)
+{
+    const std::vector<WaylandOutput> outputs{{u"Virtual-0"_s, QRect(0, 0, 1280, 720), true},
+                                             {u"Virtual-1"_s, QRect(1280, 0, 853, 480), false}};
+    const QImage first = waylandCheckerPicture(QSize(1280, 720), qRgb(200, 0, 0), qRgb(0, 0, 200));
+    const QImage second = waylandCheckerPicture(QSize(1280, 720), qRgb(0, 180, 0), qRgb(250, 250, 250));
+    const std::vector<QSize> own{QSize(1280, 720), QSize(1280, 720)};
+    // As KDE's portal hands it over: 3200x1080, the first output drawn at 1.5.
+    const QImage portal =
+        waylandDesktopPicture(outputs, {{u"Virtual-0"_s, QPoint(0, 0), first}, {u"Virtual-1"_s, QPoint(1280, 0), second}},
+                              waylandUniformPixelSizes(outputs, 1.5));
+    ASSERT_EQ(portal.size(), QSize(3200, 1080));
+
+    const std::vector<WaylandOutputPicture> cut = waylandPortalOutputPictures(outputs, portal, 1.5);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].name, u"Virtual-0"_s);
+    EXPECT_EQ(cut[0].image.size(), QSize(1920, 1080));
+    EXPECT_EQ(cut[1].position, QPoint(1280, 0));
+    EXPECT_EQ(cut[1].image, second);
+
+    const QImage desktop = waylandDesktopPicture(outputs, cut, own);
+    ASSERT_EQ(desktop.size(), QSize(3200, 720));
+    EXPECT_EQ(desktop.copy(1920, 0, 1280, 720), second);
+    // The first output back at 1280x720: the middles of the checker's squares keep their colour.
+    EXPECT_EQ(desktop.pixel(2, 2), first.pixel(2, 2));
+    EXPECT_EQ(desktop.pixel(1277, 717), first.pixel(1277, 717));
+    EXPECT_EQ(desktop.pixel(6, 2), first.pixel(6, 2));
+    EXPECT_EQ(desktop.pixel(1600, 300), qRgb(0, 0, 0));
+}
+
 // A frame as the compositor hands it over, for every output transform (as grim turns them): the
 // buffer of a turned output is the picture turned counter-clockwise, of a flipped one mirrored
 // too, and a y-inverted frame is upside down.

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <future>
 
 using namespace Qt::StringLiterals;
@@ -192,9 +194,9 @@ TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutput
     EXPECT_FALSE(capture.canGrabWindowsAlone());
 }
 
-// Without wlr-screencopy the portal's whole-desktop picture is cut: grim's picture there, as the
-// wlroots portal makes it with grim.
-TEST(WaylandScreenCaptureDesktop, ThePortalsPictureIsCutWhereTheCompositorCopiesNothing)
+// Without wlr-screencopy the portal's whole-desktop picture is cut (grim's picture, as the wlroots
+// portal makes it with grim, every output drawn at 1.5), and each output comes back at its own pixels.
+TEST(WaylandScreenCaptureDesktop, ThePortalsPictureIsCutIntoEachOutputAtItsOwnScale)
 {
     DZ_REQUIRE_WAYLAND();
     WaylandCaptureRig rig;
@@ -203,13 +205,41 @@ TEST(WaylandScreenCaptureDesktop, ThePortalsPictureIsCutWhereTheCompositorCopies
     options.screencopy = false;
     WaylandScreenCapture capture(options);
     EXPECT_TRUE(capture.preflight());
-    const QRect area(1800, 600, 400, 300);
+    // On the output at the portal's scale an area is those pixels of the portal's picture.
+    const QRect area(2000, 100, 400, 300);
     const auto image = capture.grabArea(area, GrabOptions{});
     ASSERT_TRUE(image) << image.error().description().toStdString() << " " << image.error().detail.toStdString();
     const QImage all = waylandGrim(rig.folder.path());
     ASSERT_EQ(all.size(), QSize(3200, 1080));
     EXPECT_EQ(*image, all.copy(area).convertToFormat(QImage::Format_RGB32));
     EXPECT_DOUBLE_EQ(capture.rootScale(), 1.5);
+
+    // The output at 1 is its own 1280x720 again, brought down from the portal's 1920x1080: the
+    // pattern's colours, block by block (its sharp lines are softened), as grim -o takes that output.
+    const auto displays = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(displays) << displays.error().description().toStdString();
+    const auto first = std::ranges::find(*displays, u"HEADLESS-1"_s, [](const DisplayImage& d) { return d.display.name; });
+    ASSERT_NE(first, displays->end());
+    EXPECT_EQ(first->display.pixelGeometry, QRect(0, 0, 1280, 720));
+    ASSERT_EQ(first->image.size(), QSize(1280, 720));
+    const QImage own = waylandGrim(rig.folder.path(), u"HEADLESS-1"_s);
+    ASSERT_EQ(own.size(), QSize(1280, 720));
+    const auto mean = [](const QImage& image, const QRect& block) {
+        double sum[3] = {};
+        for (int y = block.top(); y <= block.bottom(); ++y)
+            for (int x = block.left(); x <= block.right(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c);
+            }
+        const double n = double(block.width()) * block.height();
+        return std::array<double, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
+    };
+    // Two periods of the pattern's lines across each block.
+    for (const QRect block : {QRect(20, 560, 74, 74), QRect(600, 600, 74, 74), QRect(1180, 620, 74, 74)}) {
+        const std::array<double, 3> ours = mean(first->image, block), theirs = mean(own, block);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(ours[c], theirs[c], 3.0) << block.x() << "," << block.y() << " channel " << c;
+    }
 }
 
 // Our own windows go for the grab, whichever thread asks, and come back.

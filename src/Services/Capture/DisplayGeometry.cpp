@@ -46,12 +46,14 @@ double imageScaleFactor(const QImage& image, const QRectF& screenFrame, double f
 
 QRectF pixelAlignedRect(const QRectF& rect, double s, const QRectF& bounds)
 {
+    // An edge a rounding error off a whole pixel (points computed from pixels) stays on it.
+    constexpr double snap = 1e-6;
     QRectF aligned = rect.normalized();
     if (s > 0) {
-        const double minX = std::floor(s * aligned.left()) / s;
-        const double minY = std::floor(s * aligned.top()) / s;
-        const double maxX = std::ceil(s * aligned.right()) / s;
-        const double maxY = std::ceil(s * aligned.bottom()) / s;
+        const double minX = std::floor(s * aligned.left() + snap) / s;
+        const double minY = std::floor(s * aligned.top() + snap) / s;
+        const double maxX = std::ceil(s * aligned.right() - snap) / s;
+        const double maxY = std::ceil(s * aligned.bottom() - snap) / s;
         aligned = QRectF(minX, minY, std::max(0.0, maxX - minX), std::max(0.0, maxY - minY));
     }
     return aligned.intersected(bounds.normalized());

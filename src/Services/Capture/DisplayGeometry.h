@@ -31,7 +31,7 @@ double imageScaleFactor(const QImage& image, const QRectF& screenFrame, double f
 
 // Grows `rect` outwards to whole pixels at `scaleFactor` (floor of the minimum edges, ceiling of
 // the maximum edges; unchanged when the scale is not above 0), then intersects it with `bounds`.
-// The result may be empty.
+// An edge within a millionth of a pixel of a whole one is taken as on it. The result may be empty.
 QRectF pixelAlignedRect(const QRectF& rect, double scaleFactor, const QRectF& bounds);
 
 // The displays whose frame overlaps `rect` (a shared edge alone is no overlap).

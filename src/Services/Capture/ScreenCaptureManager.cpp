@@ -726,7 +726,7 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
                       });
         };
-        auto areaFallback = [this, target, request, finish] { captureArea(target.frame, request, finish); };
+        auto areaFallback = [this, request, finish](const QRectF& frame) { captureArea(frame, request, finish); };
 
         using WindowImage = WindowImageCapture::WindowImage;
         windowQueries().resolveWindow(target.windowID, request.prefetchedContentTask, [=, this](std::optional<WindowInfo> window) {
@@ -740,7 +740,8 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
                                                   }
                                                   m_logger.logError(DiagnosticLogCategory::capture, image.error(),
                                                                     u"Exact window capture failed; falling back to rect capture"_s);
-                                                  areaFallback();
+                                                  // The window's own pixels, not its frame grown to whole points.
+                                                  areaFallback(currentScreens().bottomLeftFromRootPixels(QRectF(window->frame)));
                                               });
                 return;
             case WindowCaptureImagePath::retainedMenuBarPopover:
@@ -754,13 +755,13 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
                     }
                     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
                                  u"Menu bar popover Core Graphics capture failed; falling back to area capture"_s, windowContext);
-                    areaFallback();
+                    areaFallback(target.frame);
                 });
                 return;
             case WindowCaptureImagePath::areaFallback:
                 m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
                              u"Window missing from shareable content; falling back to area capture"_s, windowContext);
-                areaFallback();
+                areaFallback(target.frame);
                 return;
             }
         });

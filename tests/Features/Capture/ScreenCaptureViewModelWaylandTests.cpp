@@ -2,6 +2,7 @@
 
 #include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
+#include "Platform/WaylandScreencopy.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
@@ -160,8 +161,9 @@ TEST(ScreenCaptureViewModelWayland, FullScreenTakesTheFocusedOutput)
 }
 
 // On sway the focused window is captured: the window list has it at its output's pixels, the
-// picture is that rectangle of grim's picture of the output, and the candidates the overlay picks
-// from hold it where it is on screen.
+// picture is that rectangle of the output's own pixels (the compositor's frame, and grim's where
+// grim takes the output unscaled), and the candidates the overlay picks from hold it where it is
+// on screen.
 TEST(ScreenCaptureViewModelWayland, ActiveWindowIsTheFocusedWindowAndWindowsArePickable)
 {
     DZ_REQUIRE_WAYLAND();
@@ -171,18 +173,17 @@ TEST(ScreenCaptureViewModelWayland, ActiveWindowIsTheFocusedWindowAndWindowsAreP
     const struct {
         const char* output;
         QRect logical;  // where the window is floated
-        QRect pixels;   // the same in the output's own pixels
-        // Whether the saved picture is grim's to the pixel; on the output at 1.5 the area capture
-        // resamples its pixels for now (by a few levels).
-        bool exact;
+        QRect pixels;   // the same in the output's own pixels, each edge rounded
     } cases[] = {
-        {"HEADLESS-1", QRect(100, 40, 500, 400), QRect(100, 40, 500, 400), true},
-        {"HEADLESS-2", QRect(1300, 40, 500, 400), QRect(30, 60, 750, 600), false},
+        {"HEADLESS-1", QRect(100, 40, 500, 400), QRect(100, 40, 500, 400)},
+        {"HEADLESS-2", QRect(1300, 40, 500, 400), QRect(30, 60, 750, 600)},
+        // Edges at half pixels of the output: its points are no whole pixels.
+        {"HEADLESS-2", QRect(1301, 41, 501, 401), QRect(32, 62, 751, 601)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.output);
+        SCOPED_TRACE(c.output + std::string(" at ") + std::to_string(c.logical.x()));
         const QString output = QString::fromLatin1(c.output);
-        const QString title = u"dz-active-window-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(output);
+        const QString title = u"dz-active-window-%1-%2-%3"_s.arg(QCoreApplication::applicationPid()).arg(output).arg(c.logical.x());
         PatternWindow window{{.from = QColor(30, 200, 60), .to = QColor(220, 40, 160), .lineStep = 29}};
         // New windows open on the focused output.
         WaylandOutputFocus focus(output);
@@ -191,8 +192,7 @@ TEST(ScreenCaptureViewModelWayland, ActiveWindowIsTheFocusedWindowAndWindowsAreP
         window.resize(c.logical.size());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // Decorated by sway a moment after it maps; then floated undecorated at whole pixels of
-        // the output (a half pixel would be rounded by each program its own way).
+        // Decorated by sway a moment after it maps; then floated undecorated.
         std::optional<SwayWindow> sway;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (sway = swayWindow(title)) && sway->decorated; }, 10000));
         ASSERT_TRUE(swayCommand({u"[con_id=%1]"_s.arg(sway->id), u"floating enable, border none,"_s,
@@ -218,11 +218,20 @@ TEST(ScreenCaptureViewModelWayland, ActiveWindowIsTheFocusedWindowAndWindowsAreP
         const CaptureResult saved = live.run(&ScreenCaptureViewModel::captureActiveWindow);
         ASSERT_TRUE(saved.isSuccess()) << describe(saved);
         ASSERT_EQ(swayWindow(title)->rect, c.logical) << "the window moved meanwhile";
-        const QImage grim = grimOf(folder.path(), output).copy(c.pixels);
         const QImage ours = loaded(*saved.filePath());
-        ASSERT_EQ(ours.size(), grim.size());
-        if (c.exact)
+        const auto frames = copyWaylandOutputs(std::chrono::seconds(10));
+        ASSERT_TRUE(frames) << frames.error().detail.toStdString();
+        const auto compositors = std::ranges::find(*frames, output, &WaylandOutputPicture::name);
+        ASSERT_NE(compositors, frames->end());
+        const QImage own = compositors->image.copy(c.pixels);
+        ASSERT_EQ(ours.size(), own.size());
+        EXPECT_EQ(ours, own) << differences(ours, own);
+        // grim draws an output of a fractional scale from its rounded logical size (853 points for
+        // 1280 pixels at 1.5), a fraction of a pixel off its own pixels.
+        if (display->scaleFactor == 1.0) {
+            const QImage grim = grimOf(folder.path(), output).copy(c.pixels);
             EXPECT_EQ(ours, grim) << differences(ours, grim);
+        }
         EXPECT_TRUE(live.toasts.isEmpty());
 
         // The candidates of a window pick: this window, where it is (top-left points are the

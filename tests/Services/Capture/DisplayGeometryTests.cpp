@@ -69,6 +69,8 @@ TEST(DisplayGeometry, PixelAlignedRectGrowsOutwardsToWholePixelsThenClips)
         {{-10.3, -5.2, 5, 5}, 2, large, {-10.5, -5.5, 5.5, 5.5}},                // negative origins floor downwards
         {{90.2, 90.2, 20, 20}, 1, {0, 0, 100, 100}, {90, 90, 10, 10}},
         {{200, 200, 10, 10}, 2, {0, 0, 100, 100}, {}},                           // outside: empty
+        // Whole pixels at 1.5 taken to points through a global origin: a rounding error off them.
+        {{1280 + 32 / 1.5 - 1280, 1280 + 62 / 1.5 - 1280, 751 / 1.5, 601 / 1.5}, 1.5, large, {32 / 1.5, 62 / 1.5, 751 / 1.5, 601 / 1.5}},
     };
     for (const auto& c : cases) {
         const QRectF got = pixelAlignedRect(c.rect, c.scale, c.bounds);
