@@ -77,9 +77,9 @@ std::expected<QImage, PortalScreenshotError> PortalScreenshot::readImage(const Q
 
 namespace {
 
-// Removes the portal's file once read when it is a regular file made after `start` (the kernel's
-// coarse clock, which file times come from): the portal's copy for this request (KDE keeps each
-// in ~/Pictures), never a file that was there before.
+// Removes the portal's file once read when it is a regular file made after `start`: the portal's
+// copy for this request (KDE keeps each in ~/Pictures), never a file that was there before. `start`
+// is the fine clock: a file changed just before may carry a fine time past the coarse clock.
 void removePortalCopy(const QString& path, const timespec& start)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -98,7 +98,7 @@ void removePortalCopy(const QString& path, const timespec& start)
 void PortalScreenshot::take(QDBusConnection bus, QObject* context, Completion done, std::chrono::milliseconds timeout)
 {
     timespec start {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &start);
+    ::clock_gettime(CLOCK_REALTIME, &start);
     const QPointer<QObject> guard = context;
     const bool hasContext = context != nullptr;
     PortalRequest::call(

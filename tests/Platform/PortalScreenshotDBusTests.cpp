@@ -38,14 +38,14 @@ public slots:
         seenOptions = options;
         const QString path = PortalRequest::requestPath(message().service(), options.value(u"handle_token"_s).toString());
         timespec asked {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &asked);
+        ::clock_gettime(CLOCK_REALTIME, &asked);
         QTimer::singleShot(10, this, [this, path, asked] {
             if (!writeOnAnswer.isNull()) {
-                // The file's time is past the request's start: the coarse clock files take has moved on.
+                // The file's time is past the request's start: the coarse clock files take has passed it.
                 QTest::qWaitFor([&] {
                     timespec now {};
                     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-                    return now.tv_sec != asked.tv_sec || now.tv_nsec != asked.tv_nsec;
+                    return now.tv_sec > asked.tv_sec || (now.tv_sec == asked.tv_sec && now.tv_nsec > asked.tv_nsec);
                 });
                 writeOnAnswer.save(QUrl(uri).toLocalFile());
             }
