@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <condition_variable>
 #include <functional>
 #include <limits>
@@ -58,7 +59,7 @@ void releaseFreedHeapMemory()
 #endif
 }
 
-MappedPages mapPages(std::size_t bytes)
+MappedPages mapPages(std::size_t bytes, bool hugePages)
 {
     if (bytes == 0)
         return {};
@@ -66,8 +67,26 @@ MappedPages mapPages(std::size_t bytes)
     void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED)
         return {};
-    adviseHugePages(data, size);
+    if (hugePages)
+        adviseHugePages(data, size);
     return {data, size};
+}
+
+bool populatePages(const void* data, std::size_t bytes, PageUse use)
+{
+#if defined(MADV_POPULATE_READ) && defined(MADV_POPULATE_WRITE)
+    if (!data || bytes == 0)
+        return false;
+    static const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + bytes;
+    return ::madvise(reinterpret_cast<void*>(start), end - start, use == PageUse::reading ? MADV_POPULATE_READ : MADV_POPULATE_WRITE) == 0;
+#else
+    (void)data;
+    (void)bytes;
+    (void)use;
+    return false;
+#endif
 }
 
 bool growPages(MappedPages& pages, std::size_t bytes)
@@ -269,14 +288,18 @@ FramePagePool::~FramePagePool()
     clear();
 }
 
-QImage FramePagePool::image(QSize size, QImage::Format format)
+QImage FramePagePool::image(QSize size, QImage::Format format, Pages how)
 {
     const auto layout = frameLayout(size, format);
     if (!layout)
         return {};
+    // Kept pages are present already: the frame that had them wrote every row.
     MappedPages pages = d->take(layout->second);
-    if (!pages.data)
-        pages = mapPages(layout->second);
+    if (!pages.data) {
+        pages = mapPages(layout->second, how == Pages::atFirstTouch);
+        if (how == Pages::present)
+            populatePages(pages.data, pages.size, PageUse::writing);
+    }
     if (!pages.data)
         return {};
     return imageOnPages(size, format, layout->first, new PooledPages {pages, d});

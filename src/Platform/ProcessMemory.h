@@ -43,10 +43,20 @@ struct MappedPages {
     void* data = nullptr;
     std::size_t size = 0;
 };
-MappedPages mapPages(std::size_t bytes);
+// `hugePages` false: small pages only, for pages populated at once (populatePages), where a huge
+// page could wait for the kernel to compact memory first, tens of milliseconds on a busy machine.
+MappedPages mapPages(std::size_t bytes, bool hugePages = true);
 // The mapping grown to at least `bytes`, its content kept; `pages` unchanged on failure.
 bool growPages(MappedPages& pages, std::size_t bytes);
 void unmapPages(MappedPages& pages);
+
+// Makes every page of [data, data + bytes) present in this process's page tables in one call
+// (MADV_POPULATE_READ or _WRITE), instead of one fault per page at first use; what they hold is
+// unchanged. Pages of shared memory another process has written are mapped for `reading`; fresh
+// ones are allocated for `writing`. False where the kernel cannot (before Linux 5.14) or the range
+// is not mapped (a buffer that went meanwhile): the pages then come at first use, as before.
+enum class PageUse { reading, writing };
+bool populatePages(const void* data, std::size_t bytes, PageUse use);
 
 // A frame of `size` on pages of its own (see mapPages), unmapped when the last copy of the image
 // goes; its content is undefined. Null when the system has no memory for it.
@@ -65,8 +75,12 @@ public:
     FramePagePool(const FramePagePool&) = delete;
     FramePagePool& operator=(const FramePagePool&) = delete;
 
+    // How a frame gets its pages: at first touch (fresh ones huge where the kernel allows), or
+    // all present on return (fresh ones small and populated), so that whoever fills it next, while
+    // it waits for something else, takes no fault.
+    enum class Pages { atFirstTouch, present };
     // As mappedImage, on kept pages of this pool when it holds a fitting mapping.
-    QImage image(QSize size, QImage::Format format);
+    QImage image(QSize size, QImage::Format format, Pages pages = Pages::atFirstTouch);
     // Bytes of the mappings waiting for a frame.
     std::size_t heldBytes() const;
     // Unmaps every waiting mapping now.

@@ -1,9 +1,12 @@
 #include "Platform/XcbImageReading.h"
 
+#include "Platform/ProcessMemory.h"
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <sys/ipc.h>
@@ -58,6 +61,16 @@ void XcbSharedSegment::release(xcb_connection_t* c)
     m_segment = 0;
     m_address = nullptr;
     m_size = 0;
+    m_mappedBytes = 0;
+}
+
+void XcbSharedSegment::mapWrittenPages(size_t bytes)
+{
+    bytes = std::min(bytes, m_size);
+    if (!m_address || bytes <= m_mappedBytes)
+        return;
+    populatePages(m_address + m_mappedBytes, bytes - m_mappedBytes, PageUse::reading);
+    m_mappedBytes = bytes;
 }
 
 XcbSharedSegment::Result XcbSharedSegment::ensure(xcb_connection_t* c, size_t bytes)

@@ -64,11 +64,15 @@ public:
     uint32_t segment() const { return m_segment; }
     uint8_t* address() const { return m_address; }
     size_t size() const { return m_size; }
+    // Once the server has written the first `bytes` of the segment: maps those of them this process
+    // has not read before in one call, rather than a fault per page as they are read.
+    void mapWrittenPages(size_t bytes);
 
 private:
     uint32_t m_segment = 0;
     uint8_t* m_address = nullptr;
     size_t m_size = 0;
+    size_t m_mappedBytes = 0;
 };
 
 // The pointer as XFixes shows it now, with the serial of its image; none without one.

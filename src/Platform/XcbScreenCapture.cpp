@@ -258,12 +258,34 @@ struct XcbScreenCapture::State {
         const int stride = bytesPerLine(area.width(), layout);
         const size_t bytes = size_t(stride) * size_t(area.height());
         if (shm && ensureSegment(bytes)) {
-            auto cookie = xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
-                                            uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment.segment(), 0);
-            if (auto r = xcbReply<xcb_shm_get_image_reply_t>(c, cookie, xcb_shm_get_image_reply)) {
+            // In a few bands, all asked at once: each band is mapped and converted here while the
+            // server fills the next.
+            constexpr int kSharedBands = 4;
+            const int bandRows = std::max(1, (area.height() + kSharedBands - 1) / kSharedBands);
+            std::vector<xcb_shm_get_image_cookie_t> cookies;
+            for (int y = 0; y < area.height(); y += bandRows)
+                cookies.push_back(xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y() + y), uint16_t(area.width()),
+                                                    uint16_t(std::min(bandRows, area.height() - y)), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                    segment.segment(), uint32_t(size_t(y) * size_t(stride))));
+            xcb_flush(c);
+            // While the server fills the segment: the frame, its pages present (fresh ones after an
+            // idle while cost as much as the server's copy), so converting into it takes no fault.
+            QImage image = framePages ? framePages->image(area.size(), imageFormatFor(layout), FramePagePool::Pages::present)
+                                      : mappedImage(area.size(), imageFormatFor(layout));
+            bool read = true, converted = !image.isNull();
+            for (size_t i = 0; i < cookies.size(); ++i) {
+                auto r = xcbReply<xcb_shm_get_image_reply_t>(c, cookies[i], xcb_shm_get_image_reply);
+                read = read && r;
+                if (!read || !converted)
+                    continue; // the other replies are still taken
+                const int y = int(i) * bandRows, rows = std::min(bandRows, area.height() - y);
+                const size_t offset = size_t(y) * size_t(stride), length = size_t(rows) * size_t(stride);
+                segment.mapWrittenPages(offset + length);
+                converted = convertZPixmapRows(segment.address() + offset, length, rows, stride, layout, image, y);
+            }
+            if (read) {
                 scheduleSegmentRelease();
-                QImage image = imageFromZPixmap(segment.address(), bytes, area.size(), stride, layout, framePages.get());
-                if (!image.isNull())
+                if (converted)
                     return image;
                 return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"unsupported pixel format"_s});
             }

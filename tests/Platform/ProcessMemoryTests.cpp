@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -64,7 +65,43 @@ bool isMapped(const void* data, std::size_t bytes)
     return ::mincore(start, bytes, residency.data()) == 0;
 }
 
+// How many of the pages at `data` are in memory.
+std::size_t residentPages(const void* data, std::size_t bytes)
+{
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    auto* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(data) / page * page);
+    std::vector<unsigned char> residency((bytes + 2 * page - 1) / page);
+    if (::mincore(start, bytes, residency.data()) != 0)
+        return 0;
+    return std::size_t(std::count_if(residency.begin(), residency.end(), [](unsigned char r) { return r & 1; }));
+}
+
 } // namespace
+
+TEST(ProcessMemory, PopulatedPagesAreAllInMemoryBeforeTheirFirstUse)
+{
+    const std::size_t bytes = std::size_t(8) << 20, pages = bytes / std::size_t(::sysconf(_SC_PAGESIZE));
+    MappedPages fresh = mapPages(bytes, false);
+    ASSERT_NE(fresh.data, nullptr);
+    EXPECT_EQ(residentPages(fresh.data, bytes), 0u);
+    EXPECT_TRUE(populatePages(fresh.data, bytes, PageUse::writing));
+    EXPECT_EQ(residentPages(fresh.data, bytes), pages);
+    unmapPages(fresh);
+    EXPECT_FALSE(populatePages(fresh.data, bytes, PageUse::reading)) << "nothing mapped";
+
+    // A pool's frame asked with its pages present, fresh and kept.
+    FramePagePool pool;
+    const QSize size(1024, 2048);
+    QImage frame = pool.image(size, QImage::Format_RGB32, FramePagePool::Pages::present);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(residentPages(frame.constBits(), bytes), pages);
+    frame.fill(Qt::green);
+    const uchar* kept = frame.constBits();
+    frame = QImage();
+    frame = pool.image(size, QImage::Format_RGB32, FramePagePool::Pages::present);
+    EXPECT_EQ(frame.constBits(), kept);
+    EXPECT_EQ(residentPages(frame.constBits(), bytes), pages);
+}
 
 TEST(ProcessMemory, APoolKeepsTheFramesPagesForTheNextFrameOfAboutTheSameSize)
 {

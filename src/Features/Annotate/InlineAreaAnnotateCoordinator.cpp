@@ -95,6 +95,13 @@ void InlineAreaAnnotateCoordinator::recycle(InlineAreaAnnotatePanel* panel,
     }
 }
 
+void InlineAreaAnnotateCoordinator::restoreParkedDrawingMemory()
+{
+    for (const QPointer<InlineAreaAnnotatePanel>& idle : m_idlePanels)
+        if (idle)
+            idle->restoreDrawingMemory();
+}
+
 InlineAreaAnnotatePanel* InlineAreaAnnotateCoordinator::takeIdlePanel(const InlineAreaAnnotateDisplay& display)
 {
     const QRect geometry = InlineAreaAnnotatePanel::geometryFor(display);

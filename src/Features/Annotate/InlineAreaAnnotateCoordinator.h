@@ -56,6 +56,10 @@ public:
     static InlineAreaAnnotateCoordinator& shared();
     void setEnvironmentFactory(EnvironmentFactory makeEnvironment) { m_makeEnvironment = std::move(makeEnvironment); }
 
+    // While the next session's screens are grabbed: the parked panels' drawing memory back with
+    // its pages present (InlineAreaAnnotatePanel::restoreDrawingMemory), ahead of their first paint.
+    void restoreParkedDrawingMemory();
+
     bool isActive() const { return !m_activeWindows.isEmpty(); }
     QList<InlineAreaAnnotatePanel*> activeWindows() const;
     // The running session, if any.

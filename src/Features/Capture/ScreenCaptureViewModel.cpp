@@ -692,6 +692,9 @@ void ScreenCaptureViewModel::prepareInlineAreaAnnotate(const CaptureSwitches& sw
                                          {{u"result"_s, error->description()}});
             });
         });
+    // The grab runs on its own thread meanwhile.
+    if (m_inlineAnnotate)
+        m_inlineAnnotate->restoreParkedDrawingMemory();
 }
 
 void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)

@@ -3,6 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Platform/OverlayWindowState.h"
+#include "Platform/ProcessMemory.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -91,6 +92,20 @@ void InlineAreaAnnotatePanel::releaseDrawingMemory()
         return;
     if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
+}
+
+void InlineAreaAnnotatePanel::restoreDrawingMemory()
+{
+    QBackingStore* store = backingStore();
+    if (m_session || isVisible() || !store || !qFuzzyCompare(devicePixelRatio(), 1.0))
+        return;
+    if (store->size() != size())
+        store->resize(size());
+    if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+        const auto* image = static_cast<const QImage*>(device);
+        populatePages(image->constBits(), std::size_t(image->sizeInBytes()), PageUse::writing);
+    }
+    m_drawingMemoryRelease.start();
 }
 
 void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,

@@ -36,6 +36,11 @@ public:
     // size in the X server) goes once it has waited `keepDrawingMemory` unused.
     void releaseSession(std::chrono::milliseconds keepDrawingMemory = {});
     void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
+    // A parked panel's drawing memory back at the window's size with its pages present, so that
+    // its first paint takes no fault per page; given back again once it has waited its keep time
+    // unused. Nothing for a panel in a session, or under high-DPI scaling (where the paint device
+    // outside a paint is not the backing store's own image).
+    void restoreDrawingMemory();
     // Ends a panel's part in its session as closing it would (its close handling runs) but only
     // hides the window: Qt destroys the native window of a top-level widget whose window closes,
     // and the next session would have to make a new one.

@@ -6,8 +6,10 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "support/XTestInput.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -16,7 +18,12 @@
 #include <xcb/res.h>
 #include <xcb/xcb.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +130,48 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelLetsGoOfItsPixmapAndPaintsTheNextFr
         EXPECT_EQ(answers.size(), 3u);
     }
     xcb_disconnect(c);
+}
+
+// A parked panel that let go of its drawing memory gets it back, whole and in memory, when the
+// next session's grab begins; unused, it lets go of it again.
+TEST_F(InlineCoordinatorX11Test, AParkedPanelsDrawingMemoryComesBackInMemoryAheadOfItsNextPaint)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->devicePixelRatio(), 1.0);
+    const QRectF frame(QPointF(0, 0), screen->geometry().size());
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator([this] { return environment(); }, std::chrono::milliseconds(0));
+    InlineAreaAnnotateRequest request;
+    request.screens = {InlineAreaScreen {1, frame, frame, screen}};
+    request.primaryDisplayID = 1;
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(
+        FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame, .fill = Qt::red}})));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
+    ASSERT_EQ(coordinator.activeWindows().size(), 1);
+    QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    coordinator.activeSession()->cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel && panel->backingStore()->size() == QSize(1, 1); }, 3000)) << "released";
+
+    coordinator.restoreParkedDrawingMemory();
+    ASSERT_EQ(panel->backingStore()->size(), screen->geometry().size());
+    QPaintDevice* device = panel->backingStore()->paintDevice();
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const auto* image = static_cast<const QImage*>(device);
+    const std::uintptr_t page = ::sysconf(_SC_PAGESIZE);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(image->constBits()) / page * page;
+    const std::size_t bytes = reinterpret_cast<std::uintptr_t>(image->constBits()) + std::size_t(image->sizeInBytes()) - start;
+    std::vector<unsigned char> residency((bytes + page - 1) / page);
+    ASSERT_EQ(::mincore(reinterpret_cast<void*>(start), bytes, residency.data()), 0);
+    EXPECT_EQ(std::ranges::count_if(residency, [](unsigned char r) { return r & 1; }), std::ssize(residency))
+        << "every page in memory before the paint";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel && panel->backingStore()->size() == QSize(1, 1); }, 3000))
+        << "given back again, no session took it";
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 // After a drag selection made with the real pointer, resting it on a toolbar button over the
