@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -241,8 +242,15 @@ InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession
                                               this);
     m_moveHitArea = new InlineAreaMoveHitArea(this);
     m_frame = new InlineAreaSelectionFrame(this);
+    // The resize targets show and hide as one layer: a child's own show or hide under the pointer
+    // asks the X server where the pointer is, once per child.
+    m_resizeTargetLayer = new QWidget(this);
+    m_resizeTargetLayer->setAttribute(Qt::WA_NoSystemBackground);
+    m_resizeTargetLayer->setGeometry(rect());
+    m_resizeTargetLayer->hide();
     for (const InlineAreaResizeHandleInfo& row : kInlineAreaResizeHandles) {
-        auto* target = new InlineAreaResizeHandleHitTarget(row.handle, this);
+        auto* target = new InlineAreaResizeHandleHitTarget(row.handle, m_resizeTargetLayer);
+        target->show();
         const InlineAreaResizeHandle handle = row.handle;
         target->onChanged = [this, handle](QPointF translation, QPointF) { resizeChanged(handle, translation); };
         target->onEnded = [this, handle](QPointF translation, QPointF) { resizeEnded(handle, translation); };
@@ -367,13 +375,18 @@ void InlineAreaAnnotateRootView::refresh()
     else
         m_frame->setFrame(std::nullopt, false);
 
-    for (InlineAreaResizeHandleHitTarget* target : m_resizeTargets) {
-        if (editsSelection) {
+    if (editsSelection) {
+        // Pointer input outside the targets goes to the layers below.
+        QRegion targets;
+        for (InlineAreaResizeHandleHitTarget* target : m_resizeTargets) {
             target->place(*v);
-            target->show();
-        } else {
-            target->hide();
+            targets += target->geometry();
         }
+        if (m_resizeTargetLayer->mask() != targets)
+            m_resizeTargetLayer->setMask(targets);
+        m_resizeTargetLayer->show();
+    } else {
+        m_resizeTargetLayer->hide();
     }
 
     // The toolbar stays where it is while its own grip moves the area, so the drag is not cut off
@@ -464,6 +477,8 @@ void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)
 void InlineAreaAnnotateRootView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_resizeTargetLayer)
+        m_resizeTargetLayer->setGeometry(rect());
     if (m_pointerChrome)
         m_pointerChrome->setGeometry(rect());
 }

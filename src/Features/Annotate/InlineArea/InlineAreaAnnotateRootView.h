@@ -202,6 +202,7 @@ private:
     InlineAreaAnnotateSurface* m_surface = nullptr;
     InlineAreaMoveHitArea* m_moveHitArea = nullptr;
     InlineAreaSelectionFrame* m_frame = nullptr;
+    QWidget* m_resizeTargetLayer = nullptr;  // the resize targets' parent, over the whole view
     std::array<InlineAreaResizeHandleHitTarget*, kInlineAreaResizeHandles.size()> m_resizeTargets{};
     QPointer<QWidget> m_controls;  // InlineAreaAnnotatingControls
     InlineAreaOverlayChrome* m_overlay = nullptr;
