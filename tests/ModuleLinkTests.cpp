@@ -121,6 +121,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"spa/", u"dz_pipewire_headers"},
         {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"},
         {u"pixman.h", u"PkgConfig::PIXMAN"},
+        {u"private/qtx11extras_p.h", u"Qt6::GuiPrivate"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))

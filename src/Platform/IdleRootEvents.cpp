@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <private/qtx11extras_p.h>
 
 #include <xcb/xcb.h>
 
@@ -57,12 +58,16 @@ public:
     // One per process: a second would take the first one's reduced selection for Qt's.
     static inline XcbIdleRootEvents* s_live = nullptr;
 
+    // While idle no event has told Qt the server's time, so the time it would take the selection
+    // at is old, and the server ignores a take older than the current owner's: one round trip
+    // brings it up to date. Awake, Qt's time follows the events it sees.
     void beforeSelectionChange()
     {
         if (!m_idle)
             return;
         wake(XCB_WINDOW_NONE);
         m_check.start();
+        QX11Info::setAppTime(QX11Info::getTimestamp());
     }
 
     bool isIdle() const override { return m_idle; }

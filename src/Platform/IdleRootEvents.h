@@ -21,7 +21,9 @@ public:
     // Before the application takes a selection (the clipboard): Qt's root selection comes back
     // if it was left out. Qt asks the server for the time by a property change on the root when
     // it has none, and would wait for that change's event for ever; the selection is left out
-    // again on the next turn of the event loop while no window is up. Nothing elsewhere.
+    // again on the next turn of the event loop while no window is up. Qt's time, which no event
+    // has moved while idle, is then brought up to the server's by one round trip, so that the
+    // take is not refused as older than another client's. GUI thread; nothing elsewhere.
     static void beforeSelectionChange();
 
     // The one for the application's display: on xcb it starts idle once the event loop runs and

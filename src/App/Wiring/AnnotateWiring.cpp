@@ -67,11 +67,11 @@
 #include "Services/TextRecognition/OCRService.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -284,12 +284,7 @@ AnnotateState::Dependencies annotateStateDependencies(UserDefaults& defaults)
             },
         .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
         .copyText =
-            [](const QString& text) {
-                if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                    clipboard->clear();
-                    clipboard->setText(text);
-                }
-            },
+            [](const QString& text) { ClipboardChangeCount::writeText(text); },
         .reportOCROutcome = [](const OCRCaptureOutcome& outcome) { OCRResultNotifier::shared().report(outcome); },
         // Beside the annotation bounds as they are, in image points: the panel keeps itself on
         // the main screen.

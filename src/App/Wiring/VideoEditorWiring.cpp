@@ -9,6 +9,7 @@
 #include "Services/Cloud/CloudManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Styles/ThemeManager.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
@@ -28,9 +29,7 @@
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
-#include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
@@ -56,7 +55,7 @@ bool videoEditorUploadActionEnabled()
 
 void videoEditorCopyLinkText(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    ClipboardChangeCount::writeText(text);
 }
 
 void videoEditorPlaySound(QStringView name)

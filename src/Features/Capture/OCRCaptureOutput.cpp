@@ -7,12 +7,12 @@
 #include "Services/MediaAnalysis/OCRQRPayloadComposer.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
@@ -28,17 +28,11 @@ qsizetype graphemeCount(const QString& text)
     return count;
 }
 
-// Clears the clipboard, writes `text` as plain text and reads it back.
+// Writes `text` as plain text in place of everything on the clipboard and reads it back.
 bool writeClipboardText(const QString& text)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
-    clipboard->clear(QClipboard::Clipboard);
-    auto* data = new QMimeData;
-    data->setText(text);
-    clipboard->setMimeData(data, QClipboard::Clipboard);
-    return clipboard->text(QClipboard::Clipboard) == text;
+    ClipboardChangeCount::writeText(text);
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard) == text;
 }
 
 } // namespace

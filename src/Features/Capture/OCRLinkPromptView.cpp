@@ -2,6 +2,7 @@
 
 #include "Features/Capture/OCRLinkPromptManager.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/WindowExtensions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
@@ -9,13 +10,11 @@
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>
-#include <QClipboard>
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -198,11 +197,7 @@ public:
         m_copy->setToolTip(L10n::OCR::copyLink());
         m_copy->setAccessibleName(L10n::OCR::copyLink());
         connect(m_copy, &QAbstractButton::clicked, this, [this, copied = callbacks.copied] {
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            clipboard->clear(QClipboard::Clipboard);
-            auto* data = new QMimeData;
-            data->setText(m_link.toString());
-            clipboard->setMimeData(data, QClipboard::Clipboard);
+            ClipboardChangeCount::writeText(m_link.toString());
             m_copied = true;
             m_copy->update();
             if (copied)

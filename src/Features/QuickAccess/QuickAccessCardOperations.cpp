@@ -9,12 +9,11 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QTimer>
@@ -93,10 +92,8 @@ void QuickAccessCardOperations::deleteItem(const QUuid& id)
     if (m_deps.sessions.deleteSession)
         m_deps.sessions.deleteSession(path);
     // The user asked for the file to go: a clipboard entry of ours must not keep it on disk.
-    if (isTemp && ClipboardHelper::isReferencedByGeneralPasteboard(QUrl::fromLocalFile(path))) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            clipboard->clear(QClipboard::Clipboard);
-    }
+    if (isTemp && ClipboardHelper::isReferencedByGeneralPasteboard(QUrl::fromLocalFile(path)))
+        ClipboardChangeCount::write(nullptr);
     removeItem(id);
     if (!isTemp) {
         const bool isVideo = card->isVideo();
@@ -133,10 +130,7 @@ void QuickAccessCardOperations::copyToClipboard(const QUuid& id)
     }
     const DiagnosticContext context{{u"fileName"_s, fileName(card->url)}};
     if (card->cloudURL) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-            clipboard->clear(QClipboard::Clipboard);
-            clipboard->setText(card->cloudURL->toString(QUrl::FullyEncoded), QClipboard::Clipboard);
-        }
+        ClipboardChangeCount::writeText(card->cloudURL->toString(QUrl::FullyEncoded));
         m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard,
                           u"Quick access copied cloud link to clipboard"_s, context);
     } else if (card->isVideo()) {

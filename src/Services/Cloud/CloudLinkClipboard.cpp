@@ -1,5 +1,7 @@
 #include "Services/Cloud/CloudLinkClipboard.h"
 
+#include "Shared/Extensions/ClipboardChangeCount.h"
+
 #include <QClipboard>
 #include <QMimeData>
 #include <QObject>
@@ -31,10 +33,7 @@ CloudLinkClipboard::~CloudLinkClipboard()
 
 bool CloudLinkClipboard::write(const QList<QUrl>& links)
 {
-    auto* data = new QMimeData;
-    data->setText(linkText(links));
-    m_clipboard.setMimeData(data, QClipboard::Clipboard);
-    return m_clipboard.mimeData(QClipboard::Clipboard) == data;
+    return ClipboardChangeCount::writeText(linkText(links));
 }
 
 // Our own write may signal a change synchronously: the watch starts after it.
@@ -86,15 +85,15 @@ bool CloudLinkClipboard::settle(const QList<QUrl>& links)
         return write(links);
     }
     if (m_earlyLinks && m_replaced) {
-        m_clipboard.clear(QClipboard::Clipboard);
+        QMimeData* data = nullptr;
         if (!m_replaced->isEmpty()) {
-            auto* data = new QMimeData;
+            data = new QMimeData;
             for (const auto& [format, bytes] : m_replaced->formats)
                 data->setData(format, bytes);
             if (m_replaced->image.isValid())
                 data->setImageData(m_replaced->image);
-            m_clipboard.setMimeData(data, QClipboard::Clipboard);
         }
+        ClipboardChangeCount::write(data);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QThread>
 
 #include <atomic>
@@ -49,5 +50,12 @@ bool ClipboardChangeCount::write(QMimeData* data)
     clipboard->setMimeData(data, QClipboard::Clipboard);
     watch.ownWrite = false;
     ++g_changeCount;
-    return clipboard->mimeData(QClipboard::Clipboard) == data;
+    return !data || clipboard->mimeData(QClipboard::Clipboard) == data;
+}
+
+bool ClipboardChangeCount::writeText(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    return write(data);
 }

@@ -2,6 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Common.h"
 
@@ -30,8 +31,7 @@ bool copy(const QString& text, const Dependencies& dependencies)
     QClipboard* clipboard = dependencies.clipboard;
     bool copied = false;
     if (clipboard) {
-        clipboard->clear();
-        clipboard->setText(text);
+        ClipboardChangeCount::writeText(text);
         // Under X11 the clipboard is ours only once the server granted the selection.
         copied = clipboard->ownsClipboard() && clipboard->text() == text;
     }

@@ -18,6 +18,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
@@ -332,10 +333,7 @@ void AnnotateWindowController::setupOutputs()
     context.copyEditedCaptureIfEnabled = m_deps.copyEditedCaptureIfEnabled;
     context.beep = [] { QApplication::beep(); };
     context.copyImage = [](const QImage& image) { ClipboardHelper::shared().copyImage(image); };
-    context.copyText = [](const QString& text) {
-        QGuiApplication::clipboard()->clear();
-        QGuiApplication::clipboard()->setText(text);
-    };
+    context.copyText = [](const QString& text) { ClipboardChangeCount::writeText(text); };
     context.clipboardContents = []() -> const QMimeData* { return QGuiApplication::clipboard()->mimeData(); };
     context.setRestingLevel = [self](AnnotateWindowLevel level) {
         if (self && self->window())

@@ -6,17 +6,16 @@
 #include "Platform/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Localization/Texts/AfterCapture.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QPointer>
@@ -270,16 +269,16 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
 
     QList<AnnotateShareMenuEntry> entries;
     entries.append({u"copyImage"_s, L10n::AnnotateUI::copyToClipboard(), [image] {
-                        if (QClipboard* clipboard = QGuiApplication::clipboard())
-                            clipboard->setImage(image);
+                        auto* mime = new QMimeData;
+                        mime->setImageData(image);
+                        ClipboardChangeCount::write(mime);
                     }});
     entries.append({u"copyFile"_s, L10n::AfterCapture::copyFileAction(), [writeShared, path] {
-                        QClipboard* clipboard = QGuiApplication::clipboard();
-                        if (!clipboard || !writeShared())
+                        if (!writeShared())
                             return;
                         auto* mime = new QMimeData;
                         mime->setUrls({QUrl::fromLocalFile(path)});
-                        clipboard->setMimeData(mime);
+                        ClipboardChangeCount::write(mime);
                     }});
     if (reveal) {
         entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, path, reveal] {

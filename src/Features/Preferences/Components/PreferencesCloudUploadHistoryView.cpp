@@ -7,14 +7,13 @@
 #include "Platform/UrlOpener.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Shared/Components/TooltipView.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/ThemeManager.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,7 +212,7 @@ PreferencesCloudUploadHistoryView::PreferencesCloudUploadHistoryView(Dependencie
     if (!m_d.openLink)
         m_d.openLink = [](const QUrl& url) { UrlOpener::shared().open(url); };
     if (!m_d.copyText)
-        m_d.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+        m_d.copyText = [](const QString& text) { ClipboardChangeCount::writeText(text); };
 
     m_cardContext.previews = m_previews.get();
     m_cardContext.now = [clock = &m_d.model.clock] { return clock->now(); };

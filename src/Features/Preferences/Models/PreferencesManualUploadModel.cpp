@@ -5,6 +5,7 @@
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Cloud/ManualUploadImageInput.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -80,10 +81,7 @@ QString PreferencesManualUploadModel::linksText() const
 void PreferencesManualUploadModel::copyLinks()
 {
     const QString text = linksText();
-    m_d.clipboard.clear(QClipboard::Clipboard);
-    auto* data = new QMimeData;
-    data->setText(text);
-    m_d.clipboard.setMimeData(data, QClipboard::Clipboard);
+    ClipboardChangeCount::writeText(text);
     // X11 may refuse the selection; what the clipboard answers now tells.
     if (m_d.clipboard.text(QClipboard::Clipboard) != text)
         m_d.service.reportInputError(ManualUploadStrings::clipboardCopyFailed());

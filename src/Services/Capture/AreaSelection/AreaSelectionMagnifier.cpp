@@ -1,13 +1,12 @@
 #include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Localization/Texts/CaptureMagnifier.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
-#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -491,8 +490,7 @@ bool AreaSelectionMagnifier::copyColorToClipboard()
 {
     if (!m_showsColorPanel || m_zoom <= 1 || !m_visible || !m_lastSampledColor)
         return false;
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(m_lastSampledColor->clipboardText(m_colorFormat));
+    ClipboardChangeCount::writeText(m_lastSampledColor->clipboardText(m_colorFormat));
     // A second copy restarts the feedback's time.
     m_isShowingCopiedFeedback = true;
     m_copiedFeedbackTimer.start();
