@@ -224,6 +224,11 @@
         <translation>Ein anderes Programm belegt diese Kombination, daher erreicht sie Dezavovuru V nicht.</translation>
     </message>
     <message>
+        <source>shortcut-validation.bound-by-desktop-as</source>
+        <comment>Shortcut settings and onboarding: note when the desktop bound another key combination than the one set. %@ is the combination the desktop bound, such as Ctrl+Alt+F7.</comment>
+        <translation>Vom Desktop belegt als %@.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.action-required</source>
         <comment>Shortcuts settings pane: headers of the section about the system screenshot shortcuts</comment>
         <translation>Aktion erforderlich</translation>

@@ -224,6 +224,11 @@
         <translation>ほかのプログラムがこの組み合わせを使用しているため、Dezavovuru V に届きません。</translation>
     </message>
     <message>
+        <source>shortcut-validation.bound-by-desktop-as</source>
+        <comment>Shortcut settings and onboarding: note when the desktop bound another key combination than the one set. %@ is the combination the desktop bound, such as Ctrl+Alt+F7.</comment>
+        <translation>デスクトップにより %@ として割り当てられました。</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.action-required</source>
         <comment>Shortcuts settings pane: headers of the section about the system screenshot shortcuts</comment>
         <translation>対応が必要</translation>

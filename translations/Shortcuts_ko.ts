@@ -224,6 +224,11 @@
         <translation>다른 프로그램이 이 조합을 사용하고 있어 Dezavovuru V에 전달되지 않습니다.</translation>
     </message>
     <message>
+        <source>shortcut-validation.bound-by-desktop-as</source>
+        <comment>Shortcut settings and onboarding: note when the desktop bound another key combination than the one set. %@ is the combination the desktop bound, such as Ctrl+Alt+F7.</comment>
+        <translation>데스크톱이 %@(으)로 지정했습니다.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.action-required</source>
         <comment>Shortcuts settings pane: headers of the section about the system screenshot shortcuts</comment>
         <translation>조치 필요</translation>

@@ -224,6 +224,11 @@
         <translation>Một chương trình khác đang giữ tổ hợp phím này nên nó không đến được Dezavovuru V.</translation>
     </message>
     <message>
+        <source>shortcut-validation.bound-by-desktop-as</source>
+        <comment>Shortcut settings and onboarding: note when the desktop bound another key combination than the one set. %@ is the combination the desktop bound, such as Ctrl+Alt+F7.</comment>
+        <translation>Màn hình nền đã gán thành %@.</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.action-required</source>
         <comment>Shortcuts settings pane: headers of the section about the system screenshot shortcuts</comment>
         <translation>Cần thực hiện</translation>

@@ -224,6 +224,11 @@
         <translation>其他程式佔用了此組合鍵，因此它無法傳達到 Dezavovuru V。</translation>
     </message>
     <message>
+        <source>shortcut-validation.bound-by-desktop-as</source>
+        <comment>Shortcut settings and onboarding: note when the desktop bound another key combination than the one set. %@ is the combination the desktop bound, such as Ctrl+Alt+F7.</comment>
+        <translation>桌面已綁定為 %@。</translation>
+    </message>
+    <message>
         <source>preferences-shortcuts.action-required</source>
         <comment>Shortcuts settings pane: headers of the section about the system screenshot shortcuts</comment>
         <translation>需要處理</translation>

@@ -1,10 +1,12 @@
 #include "Platform/HotKeyRegistrar.h"
 
 #include "Platform/PlatformServices.h"
+#include "Platform/ShortcutConfig.h"
 #include "Platform/UnavailablePlatform.h"
 #include "Platform/XcbHotKeyRegistrar.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 
 using namespace Qt::StringLiterals;
 
@@ -38,4 +40,23 @@ std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::create()
 HotKeyRegistrar& HotKeyRegistrar::shared()
 {
     return *PlatformServices::shared().hotKeys;
+}
+
+QStringList HotKeyRegistrar::keyCaps(QKeyCombination key)
+{
+    if (key.key() == Qt::Key_unknown || key.key() == 0)
+        return {};
+    const Qt::KeyboardModifiers held = key.keyboardModifiers();
+    uint32_t mask = 0;
+    if (held & Qt::ControlModifier)
+        mask |= ShortcutConfig::commandMask;
+    if (held & Qt::ShiftModifier)
+        mask |= ShortcutConfig::shiftMask;
+    if (held & Qt::AltModifier)
+        mask |= ShortcutConfig::optionMask;
+    if (held & Qt::MetaModifier)
+        mask |= ShortcutConfig::controlMask;
+    QStringList caps = ShortcutConfig::modifierParts(mask);
+    caps << QKeySequence(key.key()).toString(QKeySequence::NativeText);
+    return caps;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <expected>
@@ -54,6 +56,18 @@ public:
         (void)id;
         return true;
     }
+    // The key caps ("Ctrl", "Alt", "F7") of the key the desktop bound for a bound id where it is
+    // another than the one asked for (the desktop chose it, or the user changed it in the desktop's
+    // settings); nothing where it bound the one asked for, did not say which, or bound none.
+    // bindingsChanged() follows a change.
+    virtual std::optional<QStringList> desktopChosenKey(uint32_t id) const
+    {
+        (void)id;
+        return std::nullopt;
+    }
+    // The key caps of a Qt key combination in the program's own order and names (Ctrl, Shift, Alt,
+    // Super, then the key as Qt prints it); empty for a combination without a key.
+    static QStringList keyCaps(QKeyCombination key);
 
     // The xcb backend's: X11 on $DISPLAY when the application runs on the xcb platform, else one
     // that refuses every registration with displayUnavailable. The program gets its registrars

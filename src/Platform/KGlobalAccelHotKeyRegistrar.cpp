@@ -1,5 +1,7 @@
 #include "Platform/KGlobalAccelHotKeyRegistrar.h"
 
+#include "Platform/KeyCodeMapping.h"
+#include "Platform/KeyboardLayout.h"
 #include "Platform/ShortcutConfig.h"
 
 #include <QDBusArgument>
@@ -45,6 +47,25 @@ QList<int> keysOf(const QVariant& value)
     return keys;
 }
 
+// a(ai), kglobalaccel's key sequences of up to four combinations: each sequence's first.
+QList<int> firstKeysOf(const QVariant& value)
+{
+    QList<int> keys;
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>())
+        return keys;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QList<int> sequence;
+        argument.beginStructure();
+        argument >> sequence;
+        argument.endStructure();
+        keys << sequence.value(0);
+    }
+    argument.endArray();
+    return keys;
+}
+
 KGlobalAccelHotKeyBinding bindingFor(int wanted, const QList<int>& assigned)
 {
     KGlobalAccelHotKeyBinding binding;
@@ -67,6 +88,8 @@ KGlobalAccelHotKeyRegistrar::KGlobalAccelHotKeyRegistrar(QDBusConnection bus, QS
     // signal names the component, which is checked.
     m_bus.connect(QString(service), QString(), kComponentInterface, u"globalShortcutPressed"_s, this, SLOT(onPressed(QDBusMessage)));
     m_bus.connect(QString(service), kAccelPath, kAccelInterface, u"yourShortcutGotChanged"_s, this, SLOT(onShortcutChanged(QDBusMessage)));
+    m_bus.connect(QString(service), kAccelPath, kAccelInterface, u"yourShortcutsChanged"_s, this,
+                  SLOT(onShortcutKeysChanged(QDBusMessage)));
 }
 
 KGlobalAccelHotKeyRegistrar::~KGlobalAccelHotKeyRegistrar()
@@ -74,6 +97,8 @@ KGlobalAccelHotKeyRegistrar::~KGlobalAccelHotKeyRegistrar()
     m_bus.disconnect(QString(service), QString(), kComponentInterface, u"globalShortcutPressed"_s, this, SLOT(onPressed(QDBusMessage)));
     m_bus.disconnect(QString(service), kAccelPath, kAccelInterface, u"yourShortcutGotChanged"_s, this,
                      SLOT(onShortcutChanged(QDBusMessage)));
+    m_bus.disconnect(QString(service), kAccelPath, kAccelInterface, u"yourShortcutsChanged"_s, this,
+                     SLOT(onShortcutKeysChanged(QDBusMessage)));
     for (const auto& [id, hotKey] : m_hotKeys)
         sendUnregister(id);
 }
@@ -88,12 +113,21 @@ QString KGlobalAccelHotKeyRegistrar::actionName(uint32_t id)
     return kActionPrefix + QString::number(id);
 }
 
-std::optional<int> KGlobalAccelHotKeyRegistrar::qtKey(uint32_t keyCode, uint32_t modifiers)
+std::optional<int> KGlobalAccelHotKeyRegistrar::qtKey(uint32_t keyCode, uint32_t modifiers, const KeyboardLayout* layout)
 {
     if ((modifiers & kModifierMask) == 0)
         return std::nullopt;
     const ShortcutConfig config{keyCode, modifiers & kModifierMask};
-    const auto key = config.menuKeyEquivalent();
+    if (!layout)
+        layout = KeyboardLayout::current();
+    // KWin takes Shift as consumed by a key it turns into another symbol, except for letters.
+    if (const auto xKey = KeyCodeMapping::xKeycode(keyCode); layout && xKey && (config.modifiers & ShortcutConfig::shiftMask)) {
+        const auto shifted = layout->shiftLevelCharacter(*xKey, true);
+        if (shifted && shifted != layout->shiftLevelCharacter(*xKey, false) && !shifted->at(0).isLetter())
+            return QKeyCombination(config.menuModifierFlags() & ~Qt::ShiftModifier, static_cast<Qt::Key>(shifted->toUcs4().value(0)))
+                .toCombined();
+    }
+    const auto key = config.menuKeyEquivalent(layout);
     if (!key)
         return std::nullopt;
     return QKeyCombination(config.menuModifierFlags(), static_cast<Qt::Key>(*key)).toCombined();
@@ -117,7 +151,7 @@ std::expected<void, HotKeyRegistrationError> KGlobalAccelHotKeyRegistrar::regist
         return std::unexpected(HotKeyRegistrationError{Kind::fnUnsupported, 0});
     if ((modifiers & kModifierMask) == 0)
         return std::unexpected(HotKeyRegistrationError{Kind::noModifiers, 0});
-    const auto key = qtKey(keyCode, modifiers);
+    const auto key = qtKey(keyCode, modifiers, m_layout.get());
     if (!key)
         return std::unexpected(HotKeyRegistrationError{Kind::noSuchKey, 0});
     for (const auto& [otherId, other] : m_hotKeys)
@@ -207,6 +241,17 @@ std::optional<bool> KGlobalAccelHotKeyRegistrar::isBound(uint32_t id) const
     return answer->state == KGlobalAccelHotKeyBinding::State::bound;
 }
 
+std::optional<QStringList> KGlobalAccelHotKeyRegistrar::desktopChosenKey(uint32_t id) const
+{
+    const auto it = m_hotKeys.find(id);
+    if (it == m_hotKeys.end())
+        return std::nullopt;
+    const KGlobalAccelHotKeyBinding& binding = it->second.binding;
+    if (binding.state != KGlobalAccelHotKeyBinding::State::bound || binding.key == it->second.key)
+        return std::nullopt;
+    return keyCaps(QKeyCombination::fromCombined(binding.key));
+}
+
 void KGlobalAccelHotKeyRegistrar::onPressed(const QDBusMessage& message)
 {
     const QVariantList arguments = message.arguments();
@@ -223,14 +268,28 @@ void KGlobalAccelHotKeyRegistrar::onPressed(const QDBusMessage& message)
 void KGlobalAccelHotKeyRegistrar::onShortcutChanged(const QDBusMessage& message)
 {
     const QVariantList arguments = message.arguments();
-    if (arguments.size() < 2)
-        return;
-    const QStringList action = arguments.at(0).toStringList();
+    if (arguments.size() >= 2)
+        follow(arguments.at(0).toStringList(), keysOf(arguments.at(1)));
+}
+
+void KGlobalAccelHotKeyRegistrar::onShortcutKeysChanged(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() >= 2)
+        follow(arguments.at(0).toStringList(), firstKeysOf(arguments.at(1)));
+}
+
+void KGlobalAccelHotKeyRegistrar::follow(const QStringList& action, const QList<int>& keys)
+{
     if (action.size() < 2 || action.at(0) != m_component)
         return;
     for (auto& [id, hotKey] : m_hotKeys)
         if (actionName(id) == action.at(1) && hotKey.binding.state != KGlobalAccelHotKeyBinding::State::waiting) {
-            hotKey.binding = bindingFor(hotKey.key, keysOf(arguments.at(1)));
+            const KGlobalAccelHotKeyBinding changed = bindingFor(hotKey.key, keys);
+            // kglobalaccel may announce one change by both signals.
+            if (changed.state == hotKey.binding.state && changed.key == hotKey.binding.key)
+                return;
+            hotKey.binding = changed;
             qCInfo(lcKGlobalAccelHotKeys).noquote() << "kglobalaccel changed" << action.at(1) << "to"
                                                     << (hotKey.binding.key ? keyText(hotKey.binding.key) : u"no key"_s);
             emit bindingsChanged();

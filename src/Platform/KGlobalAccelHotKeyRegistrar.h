@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
+class KeyboardLayout;
 class QDBusMessage;
 
 // What kglobalaccel made of one hot key a KGlobalAccelHotKeyRegistrar accepted.
@@ -36,8 +38,9 @@ struct KGlobalAccelHotKeyBinding {
 // registerHotKey answers at once with the same validation as the portal's registrar; the calls
 // go out asynchronously and their answer is reported through binding()/isBound() and
 // bindingsChanged(). The component's `globalShortcutPressed` for a bound id emits `pressed(id)`;
-// `yourShortcutGotChanged` (the user changed the key in the desktop's settings) updates the
-// binding.
+// `yourShortcutsChanged` (the user changed the key in the desktop's settings; each key sequence's
+// first combination counts) and the older `yourShortcutGotChanged` update the binding;
+// desktopChosenKey() then names the key kglobalaccel binds in place of the one asked for.
 //
 // GUI thread (the connection's thread). Signals run on it, never from inside a call.
 class KGlobalAccelHotKeyRegistrar final : public HotKeyRegistrar {
@@ -60,12 +63,17 @@ public:
     static bool isServed(const QDBusConnection& bus);
 
     void setDescriber(Describer describe) { m_describe = std::move(describe); }
+    // What the keys of the desktop's keyboard print, for the keys registered from now on; unset,
+    // the X display's layout where there is one.
+    void setKeyboardLayout(std::shared_ptr<const KeyboardLayout> layout) { m_layout = std::move(layout); }
 
     std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers) override;
     void unregisterHotKey(uint32_t id) override;
     void unregisterAll() override;
     // bound: true; notBound or failed: false; waiting: nothing.
     std::optional<bool> isBound(uint32_t id) const override;
+    // bound to another key than the one asked for: that key's caps.
+    std::optional<QStringList> desktopChosenKey(uint32_t id) const override;
 
     // kglobalaccel's answer for a registered id; nothing for an id not registered.
     std::optional<KGlobalAccelHotKeyBinding> binding(uint32_t id) const;
@@ -73,12 +81,16 @@ public:
     // The action's unique name of a registrar id: "hotkey-<id>" in decimal.
     static QString actionName(uint32_t id);
     // The Qt key combination of a key position (macOS virtual key code) and Carbon mask; nothing
-    // for a key without one and a mask without Command, Shift, Option or Control.
-    static std::optional<int> qtKey(uint32_t keyCode, uint32_t modifiers);
+    // for a key without one and a mask without Command, Shift, Option or Control. As KWin matches
+    // keys, a key that Shift turns into another symbol than a letter is that symbol with Shift
+    // left out (Ctrl+Shift+3 is Ctrl+# on a US layout). `layout` says what the keys print; null,
+    // the X display's layout, else the US names with Shift kept.
+    static std::optional<int> qtKey(uint32_t keyCode, uint32_t modifiers, const KeyboardLayout* layout = nullptr);
 
 private slots:
     void onPressed(const QDBusMessage& message);
     void onShortcutChanged(const QDBusMessage& message);
+    void onShortcutKeysChanged(const QDBusMessage& message);
 
 private:
     struct HotKey {
@@ -90,10 +102,13 @@ private:
     QStringList actionId(uint32_t id) const;
     void sendUnregister(uint32_t id);
     void answer(uint32_t id, uint64_t generation, const QDBusMessage& reply);
+    // The keys kglobalaccel now assigns to one of its actions.
+    void follow(const QStringList& action, const QList<int>& keys);
 
     QDBusConnection m_bus;
     QString m_component;
     Describer m_describe;
+    std::shared_ptr<const KeyboardLayout> m_layout;
     std::map<uint32_t, HotKey> m_hotKeys;
     uint64_t m_generation = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QSettings>
 #include <QWaitCondition>
 
 #include <thread>
@@ -108,6 +109,15 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::fromNames(const QString& layout,
         return nullptr;
     }
     return std::unique_ptr<KeyboardLayout>(new KeyboardLayout(context, keymap, 0, nullptr, -1));
+}
+
+std::unique_ptr<KeyboardLayout> KeyboardLayout::fromPlasmaSettings(const QString& configFolder)
+{
+    using namespace Qt::StringLiterals;
+    const QSettings settings(configFolder + u"/kxkbrc"_s, QSettings::IniFormat);
+    // A comma-separated list reads as a string list.
+    const auto names = [&](const QString& key) { return settings.value(key).toStringList().join(u','); };
+    return fromNames(names(u"Layout/LayoutList"_s), names(u"Layout/VariantList"_s));
 }
 
 const KeyboardLayout* KeyboardLayout::current()

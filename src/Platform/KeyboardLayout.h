@@ -24,6 +24,10 @@ public:
     // A keymap compiled from the XKB rules ("evdev", "pc105", layout "de", variant ""); nothing when
     // the names do not compile.
     static std::unique_ptr<KeyboardLayout> fromNames(const QString& layout, const QString& variant = {});
+    // The keymap KWin compiles at start: the layouts and variants of KDE's keyboard settings
+    // (kxkbrc in `configFolder`, [Layout] LayoutList and VariantList), the first one active; empty
+    // names take XKB's defaults (XKB_DEFAULT_LAYOUT, else "us"). Nothing when they do not compile.
+    static std::unique_ptr<KeyboardLayout> fromPlasmaSettings(const QString& configFolder);
 
     // The process's layout: the keyboard of the X display the program runs on, read once and
     // read again after invalidateCurrent(); the active group is asked at each lookup of a key

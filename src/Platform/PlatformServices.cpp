@@ -29,6 +29,7 @@
 #include "Platform/XcbAreaFrameStream.h"
 
 #include <QDBusConnection>
+#include <QStandardPaths>
 
 namespace {
 
@@ -89,10 +90,15 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.capture = ScreenCaptureServices::createWayland();
         // KDE's own shortcut service where it runs: the portal of Plasma 5.27 binds no key a
         // program asks for, and later ones hand the keys to the same service.
-        if (KGlobalAccelHotKeyRegistrar::isServed(QDBusConnection::sessionBus()))
-            services.hotKeys = std::make_shared<KGlobalAccelHotKeyRegistrar>(QDBusConnection::sessionBus());
-        else
+        if (KGlobalAccelHotKeyRegistrar::isServed(QDBusConnection::sessionBus())) {
+            auto registrar = std::make_shared<KGlobalAccelHotKeyRegistrar>(QDBusConnection::sessionBus());
+            // No X display to ask: the keys print what KWin's keymap, from KDE's settings, says.
+            registrar->setKeyboardLayout(
+                KeyboardLayout::fromPlasmaSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+            services.hotKeys = std::move(registrar);
+        } else {
             services.hotKeys = std::make_shared<PortalHotKeyRegistrar>(QDBusConnection::sessionBus());
+        }
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = std::make_shared<WaylandCompositorStatus>();
         // The quick-access hover keys come and go with a hover: on the portal each would be a new

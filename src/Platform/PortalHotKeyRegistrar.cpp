@@ -1,6 +1,7 @@
 #include "Platform/PortalHotKeyRegistrar.h"
 
 #include "Platform/PortalRequest.h"
+#include "Platform/ShortcutConfig.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -8,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QKeySequence>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -272,6 +274,27 @@ std::optional<bool> PortalHotKeyRegistrar::isBound(uint32_t id) const
     if (answer->state == PortalHotKeyBinding::State::waiting)
         return std::nullopt;
     return answer->state == PortalHotKeyBinding::State::bound;
+}
+
+std::optional<QStringList> PortalHotKeyRegistrar::desktopChosenKey(uint32_t id) const
+{
+    const auto answer = binding(id);
+    const auto it = m_hotKeys.find(id);
+    if (!answer || answer->state != PortalHotKeyBinding::State::bound || it == m_hotKeys.end())
+        return std::nullopt;
+    const QString trigger = answer->trigger.trimmed();
+    if (trigger.compare(it->second.trigger, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    // The desktop's own words: Qt's portable form ("Ctrl+Shift+A"), else its native one.
+    QKeySequence bound = QKeySequence::fromString(trigger, QKeySequence::PortableText);
+    if (bound.count() != 1 || bound[0].key() == Qt::Key_unknown)
+        bound = QKeySequence::fromString(trigger, QKeySequence::NativeText);
+    if (bound.count() != 1 || bound[0].key() == Qt::Key_unknown)
+        return std::nullopt;
+    const QKeySequence asked = ShortcutConfig{it->second.keyCode, it->second.modifiers}.menuKeySequence();
+    if (asked.count() == 1 && asked[0] == bound[0])
+        return std::nullopt;
+    return keyCaps(bound[0]);
 }
 
 QString PortalHotKeyRegistrar::shortcutId(uint32_t id)

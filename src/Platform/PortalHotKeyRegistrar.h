@@ -72,6 +72,9 @@ public:
     bool offersHotKeys() const override { return m_offer != Offer::notOffered; }
     // bound: true; notBound or failed: false; waiting: nothing while the portal may still bind it.
     std::optional<bool> isBound(uint32_t id) const override;
+    // bound to a trigger that reads as another key than the one asked for: that key's caps; a
+    // trigger description that reads as no key says nothing.
+    std::optional<QStringList> desktopChosenKey(uint32_t id) const override;
 
     // The desktop's answer for a registered id; nothing for an id not registered.
     std::optional<PortalHotKeyBinding> binding(uint32_t id) const;

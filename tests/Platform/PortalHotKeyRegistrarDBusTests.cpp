@@ -373,6 +373,32 @@ TEST(PortalHotKeyRegistrar, ReportsWhatTheDesktopBinds)
     }
 }
 
+// A trigger the desktop describes as another key than the one asked for names that key; the key
+// asked for, in the desktop's words or in the XDG form, and words that read as no key name none.
+TEST(PortalHotKeyRegistrar, NamesTheKeyTheDesktopChoseInPlaceOfTheOneAsked)
+{
+    GlobalShortcutsRig rig;
+    ASSERT_TRUE(rig.start());
+    const auto registrar = rig.registrar();
+    ASSERT_TRUE(registrar->registerHotKey(1, 0, 0x300));  // Ctrl+Shift+A
+    ASSERT_TRUE(waitForAnswer(*registrar, 1));
+    const struct {
+        QString description;
+        std::optional<QStringList> chosen;
+    } cases[] = {
+        {u"Ctrl+Alt+K"_s, QStringList{u"Ctrl"_s, u"Alt"_s, u"K"_s}},
+        {u"Ctrl+Shift+A"_s, std::nullopt},
+        {u"Meta+S"_s, QStringList{u"Super"_s, u"S"_s}},
+        {u"CTRL+SHIFT+a"_s, std::nullopt},
+        {u"Press a key"_s, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        rig.standIn.emitShortcutsChanged(rig.standIn.sessions.back(), {{u"hotkey-1"_s, {{u"trigger_description"_s, c.description}}}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return registrar->binding(1)->trigger == c.description; }, 10000)) << c.description;
+        EXPECT_EQ(registrar->desktopChosenKey(1), c.chosen) << c.description;
+    }
+}
+
 // Without the interface every registration is refused as notOffered: those made before the probe
 // answered are reported so through their binding, later ones at once; nothing is bound. A portal
 // that lists the interface but refuses every session (no backend for it) counts as without.

@@ -50,6 +50,22 @@ public:
         return it == m_answers.end() ? std::nullopt : std::optional(it->second);
     }
 
+    // The desktop binds another key than the one asked for (nothing: the one asked for);
+    // bindingsChanged() follows.
+    void setDesktopChosenKey(uint32_t id, std::optional<QStringList> caps)
+    {
+        if (caps)
+            m_chosen[id] = *caps;
+        else
+            m_chosen.erase(id);
+        emit bindingsChanged();
+    }
+    std::optional<QStringList> desktopChosenKey(uint32_t id) const override
+    {
+        const auto it = m_chosen.find(id);
+        return it == m_chosen.end() || !m_registered.contains(id) ? std::nullopt : std::optional(it->second);
+    }
+
     // Another program holds the combination from now on.
     void markTaken(Combination combination) { m_taken.insert(combination); }
     const std::map<uint32_t, Combination>& registered() const { return m_registered; }
@@ -63,4 +79,5 @@ private:
     bool m_offers = true;
     bool m_answersLater = false;
     std::map<uint32_t, bool> m_answers;
+    std::map<uint32_t, QStringList> m_chosen;
 };

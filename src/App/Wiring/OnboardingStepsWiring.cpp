@@ -76,6 +76,9 @@ ShortcutsStepModel::Dependencies shortcuts()
     return {
         .scheduler = DelayScheduler::system(),
         .keyCaps = [](GlobalShortcutKind kind) { return ShortcutsStepModel::keyCaps(KeyboardShortcutManager::shared(), kind); },
+        .desktopBoundKey = [](GlobalShortcutKind kind) {
+            return ShortcutsStepModel::desktopBoundKey(KeyboardShortcutManager::shared(), kind);
+        },
         // Reads only the desktop's settings: safe on the worker.
         .readSystemShortcuts = [&system] { return system.readSystemShortcuts(); },
         .check = [&system](const std::optional<SystemShortcutSnapshot>& reading) { return system.checkSystemShortcuts(reading); },
@@ -105,7 +108,9 @@ ConfigAccessView* makeConfigAccessView(OnboardingLocalizationController& localiz
 ShortcutsView* makeShortcutsView(OnboardingLocalizationController& localization, std::function<void()> onBack,
                                  std::function<void()> onDecline, std::function<void()> onAccept, QWidget* parent)
 {
-    return new ShortcutsView(shortcuts(), localization, std::move(onBack), std::move(onDecline), std::move(onAccept), parent);
+    auto* view = new ShortcutsView(shortcuts(), localization, std::move(onBack), std::move(onDecline), std::move(onAccept), parent);
+    QObject::connect(&KeyboardShortcutManager::shared(), &KeyboardShortcutManager::registrationChanged, view, &ShortcutsView::republish);
+    return view;
 }
 
 DiagnosticsOptInView* makeDiagnosticsOptInView(OnboardingLocalizationController& localization, std::function<void()> onBack,

@@ -37,6 +37,9 @@ std::optional<QStringList> VuroOnboardingModel::shortcutKeys(const KeyboardShort
     const std::optional<ShortcutConfig> shortcut = shortcuts.shortcut(*kind);
     if (!shortcut)
         return std::nullopt;
+    // The key the desktop bound, where it chose another.
+    if (auto chosen = shortcuts.desktopChosenKey(KeyboardShortcutManager::hotkeyID(*kind)))
+        return chosen;
     return shortcut->displayParts();
 }
 

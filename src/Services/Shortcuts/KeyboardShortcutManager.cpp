@@ -407,6 +407,8 @@ QString KeyboardShortcutManager::hotKeyState(uint32_t hotkeyID, const ShortcutCo
 {
     if (m_registered.contains(hotkeyID)) {
         const std::optional<bool> bound = m_registrar.isBound(hotkeyID);
+        if (const auto chosen = desktopChosenKey(hotkeyID))
+            return u"bound-as:"_s + chosen->join(u'+');
         return !bound ? u"pending"_s : *bound ? u"registered"_s : u"not-bound"_s;
     }
     if (m_refused.contains(hotkeyID))
@@ -420,6 +422,13 @@ bool KeyboardShortcutManager::isHotKeyBound(GlobalShortcutKind kind) const
 {
     const uint32_t id = hotkeyID(kind);
     return m_registered.contains(id) && m_registrar.isBound(id) == true;
+}
+
+std::optional<QStringList> KeyboardShortcutManager::desktopChosenKey(uint32_t hotkeyID) const
+{
+    if (!m_registered.contains(hotkeyID) || m_registrar.isBound(hotkeyID) != true)
+        return std::nullopt;
+    return m_registrar.desktopChosenKey(hotkeyID);
 }
 
 // --- Dispatch

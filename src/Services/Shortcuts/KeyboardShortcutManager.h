@@ -127,6 +127,9 @@ public:
     // The kind's own hot key is held and the desktop has bound it: pressing it runs the action.
     // False while the desktop has not answered; registrationChanged() follows its answer.
     bool isHotKeyBound(GlobalShortcutKind kind) const;
+    // The key caps of the key the desktop bound for a hot key of the last pass where it bound
+    // another than the one asked for; nothing otherwise. registrationChanged() follows a change.
+    std::optional<QStringList> desktopChosenKey(uint32_t hotkeyID) const;
     // The hot-key id of a kind's own shortcut.
     static uint32_t hotkeyID(GlobalShortcutKind kind);
 
@@ -228,7 +231,8 @@ private:
     std::optional<ShortcutConfig> overlayIndependentShortcut(SelectionMode mode) const;
     // `onlyWhenChanged`: nothing when the audit reads as the last one written.
     void logRegistrationAudit(bool onlyWhenChanged = false);
-    // What became of a hot key of the last pass: registered, pending, not-bound, refused, yielded, failed.
+    // What became of a hot key of the last pass: registered, bound-as:<the desktop's key>, pending,
+    // not-bound, refused, yielded, failed.
     QString hotKeyState(uint32_t hotkeyID, const ShortcutConfig& config) const;
 
     UserDefaults& m_defaults;

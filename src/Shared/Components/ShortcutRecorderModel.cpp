@@ -27,6 +27,14 @@ void ShortcutRecorderModel::setValidationIssue(std::optional<ShortcutValidationI
     emit changed();
 }
 
+void ShortcutRecorderModel::setBoundKeyCaps(std::optional<QStringList> caps)
+{
+    if (m_fields.boundKeyCaps == caps)
+        return;
+    m_fields.boundKeyCaps = std::move(caps);
+    emit changed();
+}
+
 void ShortcutRecorderModel::setEnabled(bool enabled)
 {
     if (!m_fields.isEnabled || *m_fields.isEnabled == enabled)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ public:
         QString description;
         std::optional<QString> footnote;
         std::optional<ShortcutConfig> shortcut;
+        // The key caps of the key the desktop really bound where it is another than `shortcut`;
+        // shown in its place.
+        std::optional<QStringList> boundKeyCaps;
         std::optional<ShortcutConfig> defaultShortcut;
         // Present only for a shortcut that can be switched off.
         std::optional<bool> isEnabled;
@@ -41,6 +45,7 @@ public:
     const std::optional<ShortcutConfig>& shortcut() const { return m_fields.shortcut; }
     void setShortcut(std::optional<ShortcutConfig> shortcut);
     void setValidationIssue(std::optional<ShortcutValidationIssue> issue);
+    void setBoundKeyCaps(std::optional<QStringList> caps);
     // The toggle; turning off ends a recording without a report.
     void setEnabled(bool enabled);
 

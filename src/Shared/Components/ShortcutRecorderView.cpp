@@ -57,6 +57,11 @@ ShortcutRecorderView::~ShortcutRecorderView()
     m_model->stopRecording();
 }
 
+QStringList ShortcutRecorderView::shownKeyCaps() const
+{
+    return m_keyCaps->parts();
+}
+
 void ShortcutRecorderView::hideEvent(QHideEvent*)
 {
     if (m_model)
@@ -70,7 +75,7 @@ void ShortcutRecorderView::refresh()
     const auto& fields = m_model->fields();
     m_highlight->setIssue(fields.validationIssue);
     if (fields.shortcut)
-        m_keyCaps->setParts(fields.shortcut->displayParts());
+        m_keyCaps->setParts(fields.boundKeyCaps ? *fields.boundKeyCaps : fields.shortcut->displayParts());
     m_controls.update(this, {.isRecording = m_model->isRecording(),
                              .hasKey = fields.shortcut.has_value(),
                              .isInteractionEnabled = m_model->isInteractionEnabled(),

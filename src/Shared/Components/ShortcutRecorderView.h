@@ -3,6 +3,7 @@
 #include "Shared/Components/RecorderRowParts.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class DelayScheduler;
@@ -26,6 +27,8 @@ public:
     ShortcutKeycapButton* recordButton() const { return m_controls.button; }
     ShortcutResetButton* resetButton() const { return m_controls.reset; }
     QCheckBox* toggle() const { return m_controls.toggle; }
+    // The key caps the row shows.
+    QStringList shownKeyCaps() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -211,7 +211,7 @@ TEST(VuroOnboardingModel, WithoutATrayOrHotKeysTheTourNamesCommands)
 }
 
 // A portal answers for its hot keys after the tour is up: no key is shown before it binds one,
-// and the tour hears of the answer.
+// and the tour hears of the answer, naming the key the desktop bound.
 TEST(VuroOnboardingModel, KeysShowOnceTheDesktopBindsThem)
 {
     using K = GlobalShortcutKind;
@@ -228,4 +228,8 @@ TEST(VuroOnboardingModel, KeysShowOnceTheDesktopBindsThem)
     EXPECT_GE(changed.size(), 1);
     EXPECT_EQ(model.shortcutKeys(K::area), ShortcutConfig::defaultArea.displayParts());
     EXPECT_EQ(model.startCommand(K::area), std::nullopt);
+
+    // A key the desktop bound in place of the one asked for is the one named.
+    rig.registrar.setDesktopChosenKey(KeyboardShortcutManager::hotkeyID(K::area), QStringList{u"Ctrl"_s, u"Alt"_s, u"F9"_s});
+    EXPECT_EQ(model.shortcutKeys(K::area), (QStringList{u"Ctrl"_s, u"Alt"_s, u"F9"_s}));
 }

@@ -52,13 +52,26 @@ QStringList ShortcutsStepModel::keyCaps(const KeyboardShortcutManager& shortcuts
     return shortcut ? shortcut->displayParts() : QStringList();
 }
 
+std::optional<QStringList> ShortcutsStepModel::desktopBoundKey(const KeyboardShortcutManager& shortcuts, GlobalShortcutKind kind)
+{
+    if (!shortcuts.isShortcutEnabled(kind) || !shortcuts.shortcut(kind))
+        return std::nullopt;
+    return shortcuts.desktopChosenKey(KeyboardShortcutManager::hotkeyID(kind));
+}
+
 QList<ShortcutsStepModel::Group> ShortcutsStepModel::groups() const
 {
     QList<Group> groups;
     for (const OverviewGroup& group : overview()) {
         Group shown{m_deps.texts(group.title), {}};
-        for (const OverviewEntry& entry : group.entries)
-            shown.items.append({entry.kind, m_deps.keyCaps ? m_deps.keyCaps(entry.kind) : QStringList(), m_deps.texts(entry.action)});
+        for (const OverviewEntry& entry : group.entries) {
+            Item item{entry.kind, m_deps.keyCaps ? m_deps.keyCaps(entry.kind) : QStringList(), m_deps.texts(entry.action), {}};
+            if (const auto bound = m_deps.desktopBoundKey ? m_deps.desktopBoundKey(entry.kind) : std::nullopt) {
+                item.keyCaps = *bound;
+                item.desktopNote = m_deps.texts.format(boundByDesktop, {bound->join(u'+')});
+            }
+            shown.items.append(std::move(item));
+        }
         groups.append(std::move(shown));
     }
     return groups;

@@ -30,6 +30,9 @@ public:
         DelayScheduler& scheduler;
         // The key caps of a kind's shortcut now; empty when it is switched off or cleared.
         std::function<QStringList(GlobalShortcutKind)> keyCaps;
+        // The key caps of the key the desktop bound for a kind where it is another than the
+        // kind's shortcut; nothing otherwise (also when unset).
+        std::function<std::optional<QStringList>(GlobalShortcutKind)> desktopBoundKey;
         // The desktop's settings, read on a worker thread.
         std::function<std::optional<SystemShortcutSnapshot>()> readSystemShortcuts;
         // Whether that reading clashes with our shortcuts, or could not be compared with them for
@@ -43,8 +46,9 @@ public:
 
     struct Item {
         GlobalShortcutKind kind;
-        QStringList keyCaps;  // empty: no shortcut
+        QStringList keyCaps;  // empty: no shortcut; the desktop's key where it bound another
         QString action;
+        QString desktopNote;  // that the desktop bound the key shown; empty where it bound the one asked for
     };
     struct Group {
         QString title;
@@ -79,6 +83,9 @@ public:
     static inline const OnboardingStepText customizeHint{
         QStringLiteral("onboarding.shortcuts.customize-hint"),
         QStringLiteral("You can customize or turn off shortcuts anytime in Preferences → Shortcuts.")};
+    // The same words as the Shortcuts settings pane's; %@ is the key the desktop bound.
+    static inline const OnboardingStepText boundByDesktop{QStringLiteral("shortcut-validation.bound-by-desktop-as"),
+                                                          QStringLiteral("Bound by the desktop as %@.")};
     static inline const OnboardingStepText noThanks{QStringLiteral("onboarding.shortcuts.no-thanks"), QStringLiteral("No, thanks")};
     static inline const OnboardingStepText enable{QStringLiteral("onboarding.shortcuts.enable"), QStringLiteral("Yes, enable shortcuts")};
 
@@ -87,8 +94,11 @@ public:
 
     // A kind's key caps ("Ctrl", "Shift", "A"); none when it is switched off or cleared.
     static QStringList keyCaps(const KeyboardShortcutManager& shortcuts, GlobalShortcutKind kind);
+    // The key caps of the key the desktop bound for a switched-on, set kind where it is another
+    // than the kind's shortcut.
+    static std::optional<QStringList> desktopBoundKey(const KeyboardShortcutManager& shortcuts, GlobalShortcutKind kind);
 
-    // The three groups, with each kind's keys as they are now.
+    // The three groups, with each kind's keys as they are now: the desktop's where it bound another.
     QList<Group> groups() const;
     const OnboardingStepTexts& texts() const { return m_deps.texts; }
 

@@ -73,6 +73,8 @@ public:
             line->addWidget(new KeyCap(item.keyCaps.join(u'+'), row));
             line->addWidget(new Label(item.action, systemFont(13), Colors::secondary, row));
             line->addStretch(1);
+            if (!item.desktopNote.isEmpty())
+                line->addWidget(new Label(item.desktopNote, systemFont(11), Colors::quaternary, row));
             rows->addWidget(row);
             if (i + 1 < group.items.size()) {
                 auto* divider = new QWidget(m_card);
@@ -341,7 +343,7 @@ QStringList ShortcutsView::overviewLines() const
     QStringList lines;
     for (const auto& group : m_model->groups())
         for (const auto& item : group.items)
-            lines << item.keyCaps.join(u'+') + u'|' + item.action;
+            lines << item.keyCaps.join(u'+') + u'|' + item.action + (item.desktopNote.isEmpty() ? QString() : u'|' + item.desktopNote);
     return lines;
 }
 
@@ -369,6 +371,11 @@ void ShortcutsView::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!event->spontaneous())
         m_model->disappear();
+}
+
+void ShortcutsView::republish()
+{
+    rebuildGroups();
 }
 
 void ShortcutsView::rebuildGroups()

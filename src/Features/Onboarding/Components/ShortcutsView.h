@@ -64,8 +64,11 @@ public:
     QString allClearBannerText() const;
     VSDesignSystem::Button* acceptButton() const { return m_accept; }
     VSDesignSystem::Button* declineButton() const { return m_decline; }
-    // The key caps and actions shown, one "keys|action" line per shortcut, in order.
+    // The key caps and actions shown, one "keys|action" line per shortcut, in order, with
+    // "|note" after it where the desktop bound another key.
     QStringList overviewLines() const;
+    // The shortcuts or the desktop's answers changed: the overview shows them anew.
+    void republish();
     // Where the accept button stands now, relative to its rest.
     double acceptButtonOffset() const;
 

@@ -322,6 +322,7 @@ public:
              .description = description,
              .footnote = std::move(footnote),
              .shortcut = m_model.globalShortcut(kind),
+             .boundKeyCaps = m_model.desktopBoundKey(kind),
              .defaultShortcut = PreferencesShortcutsSettingsModel::defaultShortcut(kind),
              .isEnabled = m_model.isGlobalEnabled(kind),
              .validationIssue = m_model.globalIssue(kind),
@@ -335,6 +336,7 @@ public:
         rows->addWidget(view);
         m_refreshers.push_back([row, model = &m_model, kind] {
             row->setShortcut(model->globalShortcut(kind));
+            row->setBoundKeyCaps(model->desktopBoundKey(kind));
             row->setValidationIssue(model->globalIssue(kind));
             row->setEnabled(model->isGlobalEnabled(kind));
         });

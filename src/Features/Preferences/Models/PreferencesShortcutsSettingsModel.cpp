@@ -149,7 +149,19 @@ bool PreferencesShortcutsSettingsModel::isGlobalEnabled(GlobalShortcutKind kind)
 
 std::optional<ShortcutValidationIssue> PreferencesShortcutsSettingsModel::globalIssue(GlobalShortcutKind kind) const
 {
-    return entry(m_globalIssues, static_cast<int>(kind));
+    auto issue = entry(m_globalIssues, static_cast<int>(kind));
+    if (issue && issue->severity == ShortcutValidationSeverity::error)
+        return issue;
+    if (const auto bound = desktopBoundKey(kind))
+        return ShortcutValidationIssue{ShortcutValidationSeverity::warning, L10n::ShortcutValidation::boundByDesktopAs(bound->join(u'+'))};
+    return issue;
+}
+
+std::optional<QStringList> PreferencesShortcutsSettingsModel::desktopBoundKey(GlobalShortcutKind kind) const
+{
+    if (!m_global[index(kind)] || !isGlobalEnabled(kind))
+        return std::nullopt;
+    return m_deps.manager.desktopChosenKey(KeyboardShortcutManager::hotkeyID(kind));
 }
 
 std::optional<ShortcutConfig> PreferencesShortcutsSettingsModel::defaultShortcut(GlobalShortcutKind kind)

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <chrono>
@@ -64,7 +65,12 @@ public:
     // --- Global shortcuts
     std::optional<ShortcutConfig> globalShortcut(GlobalShortcutKind kind) const { return m_global[index(kind)]; }
     bool isGlobalEnabled(GlobalShortcutKind kind) const;
+    // The verdict on the row's shortcut; without one that outweighs it, that the desktop bound
+    // another key (a warning naming that key).
     std::optional<ShortcutValidationIssue> globalIssue(GlobalShortcutKind kind) const;
+    // The key caps of the key the desktop bound for the kind where it is another than the row's
+    // shortcut; nothing otherwise. changed() follows the desktop's answers.
+    std::optional<QStringList> desktopBoundKey(GlobalShortcutKind kind) const;
     // The change callback of every global row: true when accepted (and stored and registered).
     bool handleGlobalShortcutChange(std::optional<ShortcutConfig> shortcut, GlobalShortcutKind kind);
     // The row's switch. Switching on validates the current shortcut first; refused, it stays off.

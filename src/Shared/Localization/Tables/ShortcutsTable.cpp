@@ -172,6 +172,10 @@ constexpr Entry kShortcutValidation[] = {
          "Shortcut settings validation: warning when another program already holds the key combination, so it "
          "does not reach this program"),
         u"Another program holds this combination, so it does not reach Dezavovuru V."},
+    {"boundByDesktopAs", QT_TRANSLATE_NOOP3("Shortcuts", "shortcut-validation.bound-by-desktop-as",
+         "Shortcut settings and onboarding: note when the desktop bound another key combination than the one set. "
+         "%@ is the combination the desktop bound, such as Ctrl+Alt+F7."),
+        u"Bound by the desktop as %@.", "@"},
 };
 
 constexpr Entry kPreferencesShortcuts[] = {
@@ -480,6 +484,11 @@ QString ShortcutValidation::alreadyUsedByInAnnotate(const QString& name)
 QString ShortcutValidation::matchesSystemConflict(const QString& name)
 {
     DZ_L10N_FORMAT(kShortcutValidation, matchesSystemConflict, name);
+}
+
+QString ShortcutValidation::boundByDesktopAs(const QString& key)
+{
+    DZ_L10N_FORMAT(kShortcutValidation, boundByDesktopAs, key);
 }
 
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, actionRequired)

@@ -12,4 +12,5 @@ QString quickAccessShadowsGlobal(const QString& name);
 QString alreadyUsedByInAnnotate(const QString& name);
 QString matchesSystemConflict(const QString& name);
 QString heldByAnotherProgram();
+QString boundByDesktopAs(const QString& key);
 } // namespace L10n::ShortcutValidation

@@ -163,6 +163,7 @@ TEST(OnboardingStepViews, ShortcutsStepSwapsTheCardAndKeepsTheUserOnAClash)
         .keyCaps = [](GlobalShortcutKind kind) {
             return kind == GlobalShortcutKind::area ? QStringList{u"Ctrl"_s, u"Shift"_s, u"A"_s} : QStringList();
         },
+        .desktopBoundKey = {},
         .readSystemShortcuts = [] { return std::optional(SystemShortcutSnapshot{}); },
         .check = [clash](const std::optional<SystemShortcutSnapshot>&) {
             return clash->load() ? SystemShortcutCheck::conflict : SystemShortcutCheck::clear;
@@ -223,6 +224,7 @@ TEST(OnboardingStepViews, ShortcutsStepSaysWhenTheDesktopsShortcutsCouldNotBeChe
     ShortcutsStepModel::Dependencies services{
         .scheduler = scheduler,
         .keyCaps = [](GlobalShortcutKind) { return QStringList(); },
+        .desktopBoundKey = {},
         .readSystemShortcuts = [readable] {
             return readable->load() ? std::optional(SystemShortcutSnapshot{{}, {u"gsettings"_s}}) : std::nullopt;
         },
@@ -251,4 +253,52 @@ TEST(OnboardingStepViews, ShortcutsStepSaysWhenTheDesktopsShortcutsCouldNotBeChe
     EXPECT_EQ(view.allClearBannerText(), u"No overlapping system screenshot shortcuts detected — ready to go!"_s);
     pressReturn(view);
     EXPECT_EQ(accepted, 1);
+}
+
+// A shortcut the desktop bound to another key shows that key in the overview and says that the
+// desktop chose it; one bound as asked shows its own key alone.
+TEST(OnboardingStepViews, ShortcutsStepShowsTheKeyTheDesktopBound)
+{
+    TestLanguages languages({});
+    OnboardingLocalizationController localization(languages.manager());
+    ManualDelayScheduler scheduler;
+    UserDefaults defaults{QString()};
+    FakeHotKeyRegistrar registrar;
+    TestLogger logger;
+    KeyboardShortcutManager shortcuts{defaults, registrar, logger};
+    ShortcutsStepModel::Dependencies services{
+        .scheduler = scheduler,
+        .keyCaps = [&shortcuts](GlobalShortcutKind kind) { return ShortcutsStepModel::keyCaps(shortcuts, kind); },
+        .desktopBoundKey = [&shortcuts](GlobalShortcutKind kind) { return ShortcutsStepModel::desktopBoundKey(shortcuts, kind); },
+        .readSystemShortcuts = [] { return std::optional(SystemShortcutSnapshot{}); },
+        .check = [](const std::optional<SystemShortcutSnapshot>&) { return SystemShortcutCheck::clear; },
+        .openKeyboardSettings = {},
+        .onDecline = {},
+        .onAccept = {},
+        .texts = {},
+    };
+    ShortcutsView view(services, localization, [] {}, [] {}, [] {});
+    present(view);
+    const auto areaLine = [&view] {
+        const QStringList lines = view.overviewLines();
+        return lines.value(1);
+    };
+    const auto noteShown = [&view](const QString& text) {
+        for (const QLabel* label : view.findChildren<QLabel*>())
+            if (label->text() == text)
+                return label->isVisible();
+        return false;
+    };
+    EXPECT_EQ(areaLine(), u"Ctrl+Shift+A|Capture Area"_s);
+
+    registrar.setDesktopChosenKey(KeyboardShortcutManager::areaHotkeyID, QStringList{u"Ctrl"_s, u"Alt"_s, u"F9"_s});
+    view.republish();
+    EXPECT_EQ(areaLine(), u"Ctrl+Alt+F9|Capture Area|Bound by the desktop as Ctrl+Alt+F9."_s);
+    // Rows made while the step is shown appear on the next turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noteShown(u"Bound by the desktop as Ctrl+Alt+F9."_s); }));
+
+    registrar.setDesktopChosenKey(KeyboardShortcutManager::areaHotkeyID, std::nullopt);
+    view.republish();
+    EXPECT_EQ(areaLine(), u"Ctrl+Shift+A|Capture Area"_s);
+    EXPECT_FALSE(noteShown(u"Bound by the desktop as Ctrl+Alt+F9."_s));
 }

@@ -30,6 +30,7 @@ protected:
         return {
             .scheduler = scheduler,
             .keyCaps = [this](K kind) { return ShortcutsStepModel::keyCaps(shortcuts, kind); },
+            .desktopBoundKey = {},
             .readSystemShortcuts = readSystem,
             .check = [this](const std::optional<SystemShortcutSnapshot>& reading) { return check.checkSystemShortcuts(reading); },
             .openKeyboardSettings = [this] { ++settingsOpened; },

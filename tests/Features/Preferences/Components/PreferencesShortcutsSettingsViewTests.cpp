@@ -5,8 +5,11 @@
 #include "Shared/Components/GlobalShortcutSuppression.h"
 #include "Shared/Components/KeyCapView.h"
 #include "Shared/Components/ShortcutRecorderModel.h"
+#include "Shared/Components/ShortcutRecorderView.h"
+#include "Shared/Components/ShortcutValidationHighlight.h"
 #include "Shared/Components/SingleKeyRecorderView.h"
 #include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 #include "support/FakeHotKeyRegistrar.h"
 
 #include "../Models/ShortcutsPaneParts.h"
@@ -285,4 +288,35 @@ TEST_F(ShortcutsPaneView, TheStatusSaysWhenTheDesktopsShortcutsCouldNotBeRead)
             EXPECT_EQ(shown(title), title == c.shownTitle) << title.toStdString();
         EXPECT_EQ(shown(PS::conflictsUncheckedDescription()), c.shownTitle == PS::conflictsUnchecked());
     }
+}
+
+// Where the desktop bound another key than the row's, the row shows the desktop's key and says
+// that the desktop chose it; bound as asked again, the row shows its own key and says nothing.
+TEST_F(ShortcutsPaneView, ARowShowsTheKeyTheDesktopBoundInPlaceOfItsOwn)
+{
+    auto view = makeView();
+    view->resize(700, 900);
+    view->show();
+    ShortcutRecorderView* area = nullptr;
+    for (auto* row : view->findChildren<ShortcutRecorderView*>())
+        for (const QLabel* label : row->findChildren<QLabel*>())
+            if (label->text() == displayName(GlobalShortcutKind::area))
+                area = row;
+    ASSERT_TRUE(area);
+    const auto* highlight = area->findChild<ShortcutValidationHighlight*>();
+    ASSERT_TRUE(highlight);
+    const QStringList own = ShortcutConfig::defaultArea.displayParts();
+    EXPECT_EQ(area->shownKeyCaps(), own);
+    EXPECT_FALSE(highlight->issue());
+
+    registrar.setDesktopChosenKey(KeyboardShortcutManager::areaHotkeyID, QStringList{u"Ctrl"_s, u"Alt"_s, u"F9"_s});
+    EXPECT_EQ(area->shownKeyCaps(), (QStringList{u"Ctrl"_s, u"Alt"_s, u"F9"_s}));
+    ASSERT_TRUE(highlight->issue());
+    EXPECT_EQ(highlight->issue()->message, L10n::ShortcutValidation::boundByDesktopAs(u"Ctrl+Alt+F9"_s));
+    EXPECT_EQ(highlight->issue()->severity, ShortcutValidationSeverity::warning);
+    EXPECT_EQ(parts.manager.shortcut(GlobalShortcutKind::area), ShortcutConfig::defaultArea) << "the user's setting stays";
+
+    registrar.setDesktopChosenKey(KeyboardShortcutManager::areaHotkeyID, std::nullopt);
+    EXPECT_EQ(area->shownKeyCaps(), own);
+    EXPECT_FALSE(highlight->issue());
 }
