@@ -20,7 +20,7 @@
 # folder stands in for it: a window with the dialog's buttons, Return accepts, Escape cancels; the
 # screen chooser shares the first output (the first window where it lists only windows) by itself.
 #
-# Needs: kwin-wayland xdg-desktop-portal-kde qml-module-org-kde-kirigami2
+# Needs: kwin-wayland gcc xdg-desktop-portal-kde qml-module-org-kde-kirigami2
 # qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-window2 pipewire
 # wireplumber xdg-desktop-portal dbus-daemon libglib2.0-bin.
 set -euo pipefail
@@ -97,6 +97,107 @@ EOF
     >"$DIR/qml/org/kde/taskmanager/ScreencastingRequest.qml"
 }
 
+# KWin 5.27 feeds a cast of an output on Output::outputChange, which only its DRM and nested
+# Wayland outputs emit, never the virtual ones; a cast of a virtual output then sends no frame.
+# Preloaded into KWin, this emits it for an output after each frame composited for it. Outputs are
+# paired with their render loop by construction order (Output's, then its RenderLoop's).
+kw_build_cast_shim() {
+  cat >"$DIR/kwin-cast.c" <<'EOF'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdint.h>
+#define DZ_REAL(var, type, name) \
+    static __typeof__(type) var; \
+    if (!var) var = (__typeof__(type))dlsym(RTLD_NEXT, name)
+#define DZ_OUTPUTS 16
+/* Each output, its render loop and the framebuffer its last frame was painted into. */
+static void *dzOutputs[DZ_OUTPUTS], *dzLoops[DZ_OUTPUTS], *dzTargets[DZ_OUTPUTS];
+static void *dzNewOutput, *dzSizedOutput;
+/* The framebuffer a frame is painted into: the first one pushed after the frame began. */
+static void *dzFrameLoop, *dzFrameTarget;
+void _ZN4KWin6OutputC2EP7QObject(void *self, void *parent) {
+    DZ_REAL(real, void (*)(void *, void *), "_ZN4KWin6OutputC2EP7QObject");
+    real(self, parent);
+    dzNewOutput = self;
+}
+void _ZN4KWin6OutputD2Ev(void *self) {
+    DZ_REAL(real, void (*)(void *), "_ZN4KWin6OutputD2Ev");
+    for (int i = 0; i < DZ_OUTPUTS; ++i)
+        if (dzOutputs[i] == self) dzOutputs[i] = dzLoops[i] = dzTargets[i] = 0;
+    if (dzNewOutput == self) dzNewOutput = 0;
+    if (dzSizedOutput == self) dzSizedOutput = 0;
+    real(self);
+}
+void _ZN4KWin10RenderLoopC1Ev(void *self) {
+    DZ_REAL(real, void (*)(void *), "_ZN4KWin10RenderLoopC1Ev");
+    real(self);
+    for (int i = 0; dzNewOutput && i < DZ_OUTPUTS; ++i)
+        if (!dzLoops[i]) { dzLoops[i] = self; dzOutputs[i] = dzNewOutput; dzTargets[i] = 0; break; }
+    dzNewOutput = 0;
+}
+void _ZN4KWin10RenderLoop10beginFrameEv(void *self) {
+    DZ_REAL(real, void (*)(void *), "_ZN4KWin10RenderLoop10beginFrameEv");
+    dzFrameLoop = self;
+    dzFrameTarget = 0;
+    real(self);
+}
+void _ZN4KWin13GLFramebuffer15pushFramebufferEPS0_(void *framebuffer) {
+    DZ_REAL(real, void (*)(void *), "_ZN4KWin13GLFramebuffer15pushFramebufferEPS0_");
+    if (dzFrameLoop && !dzFrameTarget) dzFrameTarget = framebuffer;
+    real(framebuffer);
+}
+void _ZN4KWin13GLFramebufferD2Ev(void *self) {
+    DZ_REAL(real, void (*)(void *), "_ZN4KWin13GLFramebufferD2Ev");
+    for (int i = 0; i < DZ_OUTPUTS; ++i)
+        if (dzTargets[i] == self) dzTargets[i] = 0;
+    if (dzFrameTarget == self) dzFrameTarget = 0;
+    real(self);
+}
+void _ZN4KWin13GLFramebufferD1Ev(void *self) { _ZN4KWin13GLFramebufferD2Ev(self); }
+/* The virtual backend's textureForOutput asks the output's size, then copies from the current
+   framebuffer: none when a cast records a frame it put off. Then the output's last one is used. */
+uint64_t _ZNK4KWin6Output9pixelSizeEv(void *self) {
+    DZ_REAL(real, uint64_t (*)(void *), "_ZNK4KWin6Output9pixelSizeEv");
+    dzSizedOutput = self;
+    return real(self);
+}
+void _ZN4KWin13GLFramebuffer19blitFromFramebufferERK5QRectS3_j(void *self, const void *source,
+                                                               const void *destination, unsigned filter) {
+    DZ_REAL(real, void (*)(void *, const void *, const void *, unsigned),
+            "_ZN4KWin13GLFramebuffer19blitFromFramebufferERK5QRectS3_j");
+    DZ_REAL(current, void *(*)(void), "_ZN4KWin13GLFramebuffer18currentFramebufferEv");
+    DZ_REAL(push, void (*)(void *), "_ZN4KWin13GLFramebuffer15pushFramebufferEPS0_");
+    DZ_REAL(pop, void *(*)(void), "_ZN4KWin13GLFramebuffer14popFramebufferEv");
+    void *target = 0;
+    for (int i = 0; !current() && dzSizedOutput && i < DZ_OUTPUTS; ++i)
+        if (dzOutputs[i] == dzSizedOutput) target = dzTargets[i];
+    if (target) push(target);
+    real(self, source, destination, filter);
+    if (target) pop();
+}
+void _ZN4KWin10RenderLoop8endFrameEv(void *self) {
+    DZ_REAL(real, void (*)(void *), "_ZN4KWin10RenderLoop8endFrameEv");
+    DZ_REAL(pixelSize, uint64_t (*)(void *), "_ZNK4KWin6Output9pixelSizeEv");
+    DZ_REAL(outputChange, void (*)(void *, const void *), "_ZN4KWin6Output12outputChangeERK7QRegion");
+    DZ_REAL(region, void (*)(void *, int, int, int, int, int), "_ZN7QRegionC1EiiiiNS_10RegionTypeE");
+    DZ_REAL(unregion, void (*)(void *), "_ZN7QRegionD1Ev");
+    real(self);
+    void *target = dzFrameLoop == self ? dzFrameTarget : 0;
+    dzFrameLoop = dzFrameTarget = 0;
+    for (int i = 0; target && i < DZ_OUTPUTS; ++i) {
+        if (dzLoops[i] != self) continue;
+        dzTargets[i] = target;
+        const uint64_t size = pixelSize(dzOutputs[i]); /* QSize: width, then height */
+        void *damage[1]; /* a QRegion is one pointer */
+        region(damage, 0, 0, (int)(uint32_t)size, (int)(uint32_t)(size >> 32), 0);
+        outputChange(dzOutputs[i], damage);
+        unregion(damage);
+    }
+}
+EOF
+  gcc -O2 -shared -fPIC -o "$DIR/kwin-cast.so" "$DIR/kwin-cast.c" -ldl
+}
+
 kw_start() {
   local t0
   t0=$(session_now)
@@ -139,8 +240,9 @@ EOF
   local kwin
   kwin=$(command -v kwin_wayland) || session_die "kwin_wayland is not installed (scripts/packages-test.txt has kwin-wayland)"
   cp "$kwin" "$DIR/kwin_wayland"
+  kw_build_cast_shim
   local socket=wayland-kwin
-  QT_QPA_PLATFORM=offscreen "$DIR/kwin_wayland" --virtual --no-lockscreen --width 1280 --height 720 \
+  LD_PRELOAD="$DIR/kwin-cast.so" QT_QPA_PLATFORM=offscreen "$DIR/kwin_wayland" --virtual --no-lockscreen --width 1280 --height 720 \
     --scale "${DZ_KWIN_SCALE:-1}" --socket "$socket" >"$DIR/kwin.log" 2>&1 </dev/null &
   session_record $! kwin_wayland
   local kwin_pid=$!

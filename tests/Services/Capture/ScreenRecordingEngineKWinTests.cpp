@@ -110,8 +110,8 @@ struct KWinEngine {
 
 // Five seconds of the whole output through KWin's ScreenCast, with the pointer: a movie of the
 // output's size at 30 frames a second.
-// Waits on a headless KWin that casts frames: 5.27 sends them on Output::outputChange, which only DRM and nested-Wayland outputs emit.
-TEST(ScreenRecordingEngineKWin, DISABLED_RecordsTheOutputThroughTheScreenCastPortal)
+// KWin's virtual output casts its frames through the session's preloaded shim (scripts/kwin-session.sh).
+TEST(ScreenRecordingEngineKWin, RecordsTheOutputThroughTheScreenCastPortal)
 {
     DZ_REQUIRE_WAYLAND();
     KWinBlinkingWindow window;
