@@ -28,6 +28,9 @@ public:
     void sync(const std::function<void()>& task);
     // Waits until every task queued so far has run; false when `timeout` passed first.
     bool drain(std::chrono::milliseconds timeout);
+    // Runs the tasks already queued and ends the thread; tasks queued later never run (sync must
+    // not be called then). Not from the queue itself.
+    void stop();
     bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
 
 private:

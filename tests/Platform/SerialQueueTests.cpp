@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+
+#include <unistd.h>
 
 TEST(SerialQueue, RunsTasksInOrderOneAtATime)
 {
@@ -53,6 +58,25 @@ TEST(SerialQueue, DestructionRunsWhatWasQueued)
         for (int i = 0; i < 50; ++i)
             queue.async([&] { count++; });
     }
+    EXPECT_EQ(count.load(), 50);
+}
+
+// Stopped, the queue has run what was queued and its thread is gone; what comes later is taken
+// and never run, and destruction after it is harmless.
+TEST(SerialQueue, StopRunsWhatWasQueuedAndEndsTheThread)
+{
+    std::atomic<int> count{0};
+    std::atomic<pid_t> worker{0};
+    SerialQueue queue(QStringLiteral("test.stop"));
+    queue.async([&] { worker = pid_t(::gettid()); });
+    for (int i = 0; i < 50; ++i)
+        queue.async([&] { count++; });
+    queue.stop();
+    EXPECT_EQ(count.load(), 50);
+    ASSERT_NE(worker.load(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(worker.load())));
+    queue.async([&] { count++; });
+    queue.stop();
     EXPECT_EQ(count.load(), 50);
 }
 

@@ -336,6 +336,8 @@ bool DiagnosticLogger::shutdown(std::chrono::milliseconds timeout)
 
 void DiagnosticLogger::closeForExit()
 {
-    waitForQueue(std::chrono::seconds(1), true);
+    const bool written = waitForQueue(std::chrono::seconds(1), true);
     m_closedForExit.store(true, std::memory_order_release);
+    if (written)
+        m_queue->stop();
 }

@@ -95,7 +95,8 @@ private:
     void post(std::function<void(Writer&)> task);
     bool waitForQueue(std::chrono::milliseconds timeout, bool close);
     // At process exit, before the static data the writer formats with is destroyed: writes what
-    // is queued and drops every later entry.
+    // is queued, drops every later entry and ends the queue's thread (left running only when the
+    // writing did not end in time).
     void closeForExit();
 
     QString m_directory;
