@@ -211,30 +211,8 @@ kw_start() {
   export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
   unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 
-  # The session bus: no service folders, so nothing installed is activated on it. KWin's own
-  # services (its screenshots, global shortcuts, fake input) are on it.
-  cat >"$DIR/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <keep_umask/>
-  <listen>unix:dir=$DIR</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-  <limit name="reply_timeout">300000</limit>
-</busconfig>
-EOF
-  dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-address=3 3>"$DIR/bus.addr" \
-    >"$DIR/bus.log" 2>&1 </dev/null &
-  session_record $! dbus-daemon
-  session_wait 50 test -s "$DIR/bus.addr" || session_die "dbus-daemon did not start"
-  export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$DIR/bus.addr")
+  # KWin's own services (its screenshots, global shortcuts, fake input) are on the session's bus.
+  session_start_bus
 
   # KWin, from a copy without the file capability.
   local kwin

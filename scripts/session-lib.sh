@@ -60,3 +60,30 @@ session_record() { echo "$1 $2" >>"$DIR/pids"; }
 
 session_now() { date +%s.%N; }
 session_since() { awk -v a="$1" -v b="$(session_now)" 'BEGIN { printf "%.2f", b - a }'; }
+
+# The session's private bus in $DIR, exported as DBUS_SESSION_BUS_ADDRESS: no service folders, so
+# nothing installed is activated on it.
+session_start_bus() {
+  cat >"$DIR/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$DIR</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+  <limit name="reply_timeout">300000</limit>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-address=3 3>"$DIR/bus.addr" \
+    >"$DIR/bus.log" 2>&1 </dev/null &
+  session_record $! dbus-daemon
+  session_wait 50 test -s "$DIR/bus.addr" || session_die "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$DIR/bus.addr")
+}

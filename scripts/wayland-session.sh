@@ -131,29 +131,7 @@ EOF
   export WAYLAND_DISPLAY=$socket SWAYSOCK=$ipc XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
   unset DISPLAY
 
-  # The session bus: no service folders, so nothing installed is activated on it.
-  cat >"$DIR/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <keep_umask/>
-  <listen>unix:dir=$DIR</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-  <limit name="reply_timeout">300000</limit>
-</busconfig>
-EOF
-  dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-address=3 3>"$DIR/bus.addr" \
-    >"$DIR/bus.log" 2>&1 </dev/null &
-  session_record $! dbus-daemon
-  session_wait 50 test -s "$DIR/bus.addr" || session_die "dbus-daemon did not start"
-  export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$DIR/bus.addr")
+  session_start_bus
 
   # PipeWire and its session manager.
   pipewire >"$DIR/pipewire.log" 2>&1 </dev/null &
