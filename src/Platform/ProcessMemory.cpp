@@ -1,6 +1,7 @@
 #include "Platform/ProcessMemory.h"
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -72,21 +74,112 @@ MappedPages mapPages(std::size_t bytes, bool hugePages)
     return {data, size};
 }
 
-bool populatePages(const void* data, std::size_t bytes, PageUse use)
+namespace {
+
+// The CPUs this process may run on.
+unsigned usableCpus()
 {
-#if defined(MADV_POPULATE_READ) && defined(MADV_POPULATE_WRITE)
-    if (!data || bytes == 0)
-        return false;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+namespace {
+
+// A part of a range to populate, whole pages.
+struct PageRange {
+    std::uintptr_t from = 0, to = 0;
+};
+
+// The parts of [data, data + bytes) that threads populate side by side: the kernel allocates a
+// page at a time, about a microsecond each, so a frame's worth (thousands of pages) is shared
+// among a few threads, each on its own part.
+std::vector<PageRange> populationParts(const void* data, std::size_t bytes)
+{
     static const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data) / page * page;
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + bytes;
-    return ::madvise(reinterpret_cast<void*>(start), end - start, use == PageUse::reading ? MADV_POPULATE_READ : MADV_POPULATE_WRITE) == 0;
+    constexpr std::uintptr_t kPartBytes = std::uintptr_t(8) << 20;
+    static const unsigned cpus = usableCpus();
+    const unsigned parts = std::max(1u, unsigned(std::min<std::uintptr_t>({4, cpus, (end - start) / kPartBytes})));
+    const std::uintptr_t partBytes = ((end - start) / parts + page - 1) / page * page;
+    std::vector<PageRange> ranges;
+    for (std::uintptr_t from = start; from < end; from += partBytes)
+        ranges.push_back({from, std::min(end, from + partBytes)});
+    return ranges;
+}
+
+// In steps of a few megabytes: the call holds the process's memory map for reading, and a thread
+// starting meanwhile (which maps its stack) waits for it, and every other fault after it.
+bool populateRange(PageRange range, PageUse use)
+{
+#if defined(MADV_POPULATE_READ) && defined(MADV_POPULATE_WRITE)
+    const int advice = use == PageUse::reading ? MADV_POPULATE_READ : MADV_POPULATE_WRITE;
+    constexpr std::uintptr_t kStep = std::uintptr_t(2) << 20;
+    for (std::uintptr_t from = range.from; from < range.to; from += kStep)
+        if (::madvise(reinterpret_cast<void*>(from), std::min(kStep, range.to - from), advice) != 0)
+            return false;
+    return true;
 #else
-    (void)data;
-    (void)bytes;
+    (void)range;
     (void)use;
     return false;
 #endif
+}
+
+} // namespace
+
+bool populatePages(const void* data, std::size_t bytes, PageUse use)
+{
+    if (!data || bytes == 0)
+        return false;
+    const std::vector<PageRange> parts = populationParts(data, bytes);
+    std::vector<std::thread> helpers;
+    std::vector<char> done(parts.size(), 0);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        try {
+            helpers.emplace_back([&done, &parts, i, use] { done[i] = populateRange(parts[i], use); });
+        } catch (const std::system_error&) {
+            done[i] = populateRange(parts[i], use);  // no thread to spare: this one does it
+        }
+    }
+    done[0] = populateRange(parts[0], use);
+    for (std::thread& helper : helpers)
+        helper.join();
+    return std::ranges::all_of(done, [](char d) { return d != 0; });
+}
+
+PagePopulation::PagePopulation(const void* data, std::size_t bytes, PageUse use)
+{
+    if (!data || bytes == 0)
+        return;
+    for (const PageRange part : populationParts(data, bytes)) {
+        try {
+            m_threads.emplace_back([part, use] { populateRange(part, use); });
+        } catch (const std::system_error&) {
+            populateRange(part, use);
+        }
+    }
+}
+
+PagePopulation& PagePopulation::operator=(PagePopulation&& other) noexcept
+{
+    if (this != &other) {
+        wait();
+        m_threads = std::move(other.m_threads);
+    }
+    return *this;
+}
+
+void PagePopulation::wait()
+{
+    for (std::thread& thread : m_threads)
+        thread.join();
+    m_threads.clear();
 }
 
 bool growPages(MappedPages& pages, std::size_t bytes)

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <thread>
+#include <vector>
 
 // Blocks at least this large (a frame, its filtered rows, an encoded file) get a mapping of
 // their own, which free() unmaps at once.
@@ -55,12 +57,38 @@ void unmapPages(MappedPages& pages);
 // unchanged. Pages of shared memory another process has written are mapped for `reading`; fresh
 // ones are allocated for `writing`. False where the kernel cannot (before Linux 5.14) or the range
 // is not mapped (a buffer that went meanwhile): the pages then come at first use, as before.
+// A range of many megabytes is shared among a few threads for the time of the call.
 enum class PageUse { reading, writing };
 bool populatePages(const void* data, std::size_t bytes, PageUse use);
+
+// populatePages on threads of its own, so the pages come while the caller goes on; whoever
+// touches a page meanwhile just takes it (or its fault) first. The range must stay mapped until
+// wait(), which the destructor calls.
+class PagePopulation {
+public:
+    PagePopulation() = default;
+    PagePopulation(const void* data, std::size_t bytes, PageUse use);
+    ~PagePopulation() { wait(); }
+    PagePopulation(PagePopulation&& other) noexcept = default;
+    PagePopulation& operator=(PagePopulation&& other) noexcept;
+    PagePopulation(const PagePopulation&) = delete;
+    PagePopulation& operator=(const PagePopulation&) = delete;
+
+    void wait();
+
+private:
+    std::vector<std::thread> m_threads;
+};
 
 // A frame of `size` on pages of its own (see mapPages), unmapped when the last copy of the image
 // goes; its content is undefined. Null when the system has no memory for it.
 QImage mappedImage(QSize size, QImage::Format format);
+
+// How long the memory of a capture session (its frame's pages, the shared memory the X server
+// wrote it into, the overlay's drawing memory) waits unused for the next session before it goes:
+// a capture within that of the last one takes pages already there, and an idle program is back
+// to its own size within 15 s of its last capture.
+inline constexpr std::chrono::milliseconds kCaptureMemoryKeep {14'000};
 
 // Frames on pages kept for the next frame: when the last copy of a frame it made goes, its pages
 // wait here (up to `maxBytes` in all) for a later frame of about the same size instead of going
@@ -70,7 +98,7 @@ QImage mappedImage(QSize size, QImage::Format format);
 // asks writes every row. Any thread; frames may outlive the pool (their pages are then unmapped when they go).
 class FramePagePool {
 public:
-    explicit FramePagePool(std::chrono::milliseconds keep = std::chrono::seconds(10), std::size_t maxBytes = std::size_t(256) << 20);
+    explicit FramePagePool(std::chrono::milliseconds keep = kCaptureMemoryKeep, std::size_t maxBytes = std::size_t(256) << 20);
     ~FramePagePool();
     FramePagePool(const FramePagePool&) = delete;
     FramePagePool& operator=(const FramePagePool&) = delete;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -73,32 +74,51 @@ void XcbSharedSegment::mapWrittenPages(size_t bytes)
     m_mappedBytes = bytes;
 }
 
-XcbSharedSegment::Result XcbSharedSegment::ensure(xcb_connection_t* c, size_t bytes)
+XcbSharedSegment::Result XcbSharedSegment::ensureEach(xcb_connection_t* c, std::span<XcbSharedSegment> segments, size_t bytes)
 {
-    if (m_segment && m_size >= bytes)
-        return Result::ready;
-    release(c);
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0)
-        return Result::failed;
-    void* address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1)) {
-        shmctl(id, IPC_RMID, nullptr);
-        return Result::failed;
+    struct Attaching {
+        XcbSharedSegment* segment;
+        int id;
+        void* address;
+        xcb_void_cookie_t cookie;
+    };
+    std::vector<Attaching> attaching;
+    Result result = Result::ready;
+    for (XcbSharedSegment& segment : segments) {
+        if (segment.m_segment && segment.m_size >= bytes)
+            continue;
+        segment.release(c);
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (id < 0) {
+            result = Result::failed;
+            break;
+        }
+        void* address = shmat(id, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(id, IPC_RMID, nullptr);
+            result = Result::failed;
+            break;
+        }
+        const xcb_shm_seg_t id32 = xcb_generate_id(c);
+        segment.m_segment = id32;
+        attaching.push_back({&segment, id, address, xcb_shm_attach_checked(c, id32, uint32_t(id), 0)});
     }
-    const xcb_shm_seg_t segment = xcb_generate_id(c);
-    xcb_generic_error_t* error = xcb_request_check(c, xcb_shm_attach_checked(c, segment, uint32_t(id), 0));
-    // Marked for removal now: the kernel frees it once the server and we have detached.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error) {
-        std::free(error);
-        shmdt(address);
-        return Result::refused;
+    for (const Attaching& a : attaching) {
+        xcb_generic_error_t* error = xcb_request_check(c, a.cookie);
+        // Marked for removal now: the kernel frees it once the server and we have detached.
+        shmctl(a.id, IPC_RMID, nullptr);
+        if (error) {
+            std::free(error);
+            shmdt(a.address);
+            a.segment->m_segment = 0;
+            result = Result::refused;
+            continue;
+        }
+        a.segment->m_address = static_cast<uint8_t*>(a.address);
+        a.segment->m_size = bytes;
+        a.segment->m_mappedBytes = 0;
     }
-    m_segment = segment;
-    m_address = static_cast<uint8_t*>(address);
-    m_size = bytes;
-    return Result::ready;
+    return result;
 }
 
 std::optional<XfixesCursor> readXfixesCursor(xcb_connection_t* c)

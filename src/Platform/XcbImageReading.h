@@ -13,6 +13,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 // Helpers of the xcb backends that read images; the xcb headers stay in their sources.
@@ -57,7 +58,10 @@ public:
     ~XcbSharedSegment();
 
     // A segment of at least `bytes` attached to the server of `c`.
-    Result ensure(xcb_connection_t* c, size_t bytes);
+    Result ensure(xcb_connection_t* c, size_t bytes) { return ensureEach(c, std::span(this, 1), bytes); }
+    // The same for each of `segments`, those made anew attached in one round trip; ready when
+    // every one is, else refused when the server refused one, else failed.
+    static Result ensureEach(xcb_connection_t* c, std::span<XcbSharedSegment> segments, size_t bytes);
     // Detaches the segment from the server and from this process.
     void release(xcb_connection_t* c);
 

@@ -126,9 +126,12 @@ struct XcbScreenCapture::State {
     uint8_t randrMinor = 0;
     bool randr = false, xfixes = false, composite = false, res = false;
 
-    // The shared-memory segment, kept while grabs come and grown when needed; released once no
-    // grab has used it for a while, so an idle program does not hold a frame's worth of memory.
-    XcbSharedSegment segment;
+    // Shared-memory segments the server fills in turn, a band of rows each, kept while grabs come
+    // and released once none has used them for a while. A band rather than a whole frame: after an
+    // idle while the server faults in only these pages, not a frame's worth, and little is held.
+    static constexpr size_t kSegmentCount = 3;
+    static constexpr size_t kBandBytes = size_t(1) << 20;
+    std::array<XcbSharedSegment, kSegmentCount> segments;
     std::unique_ptr<QTimer> idleRelease;
     // Pages of frames gone, for the next grab of the same size.
     std::unique_ptr<FramePagePool> framePages;
@@ -239,11 +242,16 @@ struct XcbScreenCapture::State {
             std::free(e);
     }
 
-    void releaseSegment() { segment.release(c); }
-
-    bool ensureSegment(size_t bytes)
+    void releaseSegment()
     {
-        const XcbSharedSegment::Result result = segment.ensure(c, bytes);
+        for (XcbSharedSegment& segment : segments)
+            segment.release(c);
+    }
+
+    // The first `count` segments, each of at least `bytes`.
+    bool ensureSegments(size_t count, size_t bytes)
+    {
+        const XcbSharedSegment::Result result = XcbSharedSegment::ensureEach(c, std::span(segments).first(count), bytes);
         if (result == XcbSharedSegment::Result::refused) {
             // A remote or sandboxed client: the server cannot see our memory.
             qCInfo(lcXcbCapture) << "MIT-SHM attach refused; grabbing with GetImage";
@@ -256,32 +264,43 @@ struct XcbScreenCapture::State {
     std::expected<QImage, ScreenGrabError> readPixels(xcb_drawable_t drawable, const QRect& area, const ZPixmapLayout& layout)
     {
         const int stride = bytesPerLine(area.width(), layout);
-        const size_t bytes = size_t(stride) * size_t(area.height());
-        if (shm && ensureSegment(bytes)) {
-            // In a few bands, all asked at once: each band is mapped and converted here while the
-            // server fills the next.
-            constexpr int kSharedBands = 4;
-            const int bandRows = std::max(1, (area.height() + kSharedBands - 1) / kSharedBands);
-            std::vector<xcb_shm_get_image_cookie_t> cookies;
-            for (int y = 0; y < area.height(); y += bandRows)
-                cookies.push_back(xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y() + y), uint16_t(area.width()),
-                                                    uint16_t(std::min(bandRows, area.height() - y)), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                                    segment.segment(), uint32_t(size_t(y) * size_t(stride))));
+        const int bandRows = std::clamp(int(kBandBytes / size_t(std::max(1, stride))), 1, std::max(1, area.height()));
+        const int bands = (area.height() + bandRows - 1) / bandRows;
+        const size_t inFlight = std::min(kSegmentCount, size_t(bands));
+        if (shm && ensureSegments(inFlight, size_t(bandRows) * size_t(stride))) {
+            // The bands asked a few ahead, into the segments in turn: the server fills the next
+            // while this one is converted, and a segment is asked again once it has been read.
+            std::vector<xcb_shm_get_image_cookie_t> cookies(static_cast<size_t>(bands));
+            size_t asked = 0;
+            auto ask = [&] {
+                const int y = int(asked) * bandRows;
+                cookies[asked] = xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y() + y), uint16_t(area.width()),
+                                                   uint16_t(std::min(bandRows, area.height() - y)), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                   segments[asked % kSegmentCount].segment(), 0);
+                ++asked;
+            };
+            while (asked < inFlight)
+                ask();
             xcb_flush(c);
-            // While the server fills the segment: the frame, its pages present (fresh ones after an
-            // idle while cost as much as the server's copy), so converting into it takes no fault.
+            // While the server fills the first bands: the frame, its pages present (fresh ones after
+            // an idle while cost as much as the server's copy), so converting into it takes no fault.
             QImage image = framePages ? framePages->image(area.size(), imageFormatFor(layout), FramePagePool::Pages::present)
                                       : mappedImage(area.size(), imageFormatFor(layout));
             bool read = true, converted = !image.isNull();
-            for (size_t i = 0; i < cookies.size(); ++i) {
+            for (size_t i = 0; i < asked; ++i) {
                 auto r = xcbReply<xcb_shm_get_image_reply_t>(c, cookies[i], xcb_shm_get_image_reply);
                 read = read && r;
                 if (!read || !converted)
-                    continue; // the other replies are still taken
+                    continue; // the replies already asked are still taken
                 const int y = int(i) * bandRows, rows = std::min(bandRows, area.height() - y);
-                const size_t offset = size_t(y) * size_t(stride), length = size_t(rows) * size_t(stride);
-                segment.mapWrittenPages(offset + length);
-                converted = convertZPixmapRows(segment.address() + offset, length, rows, stride, layout, image, y);
+                const size_t length = size_t(rows) * size_t(stride);
+                XcbSharedSegment& segment = segments[i % kSegmentCount];
+                segment.mapWrittenPages(length);
+                converted = convertZPixmapRows(segment.address(), length, rows, stride, layout, image, y);
+                if (converted && asked < size_t(bands)) {
+                    ask();
+                    xcb_flush(c);
+                }
             }
             if (read) {
                 scheduleSegmentRelease();

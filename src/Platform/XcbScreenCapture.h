@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/CursorImage.h"
+#include "Platform/ProcessMemory.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
 
@@ -26,10 +27,10 @@ public:
         bool useSharedMemory = true;
         // Pixels per point of every display; empty means x11ScaleFactor().
         std::optional<double> scaleFactor;
-        // The shared-memory segment is given back this long after the last grab that used it.
-        std::chrono::milliseconds sharedMemoryIdleRelease{3000};
+        // The shared-memory segments are given back this long after the last grab that used them.
+        std::chrono::milliseconds sharedMemoryIdleRelease{kCaptureMemoryKeep};
         // The pages of a grabbed frame wait this long after the frame went for the next grab.
-        std::chrono::milliseconds framePagesIdleRelease{10000};
+        std::chrono::milliseconds framePagesIdleRelease{kCaptureMemoryKeep};
     };
 
     XcbScreenCapture();

@@ -89,6 +89,29 @@ TEST(ProcessMemory, PopulatedPagesAreAllInMemoryBeforeTheirFirstUse)
     unmapPages(fresh);
     EXPECT_FALSE(populatePages(fresh.data, bytes, PageUse::reading)) << "nothing mapped";
 
+    // Large ranges are shared among threads, in the call or on threads of their own; either way
+    // every page comes and what some of them already held stays.
+    for (const bool async : {false, true})
+        for (const std::size_t size : {std::size_t(3) << 20, std::size_t(41) << 20}) {
+            SCOPED_TRACE(testing::Message() << (async ? "on threads of its own, " : "in the call, ") << (size >> 20) << " MiB");
+            const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE)), count = size / page;
+            MappedPages range = mapPages(size, false);
+            ASSERT_NE(range.data, nullptr);
+            auto* bytesAt = static_cast<unsigned char*>(range.data);
+            for (std::size_t i = 0; i < count; i += 97)
+                bytesAt[i * page + 5] = static_cast<unsigned char>(i);
+            if (async) {
+                PagePopulation population(range.data, size, PageUse::writing);
+                population.wait();
+            } else {
+                EXPECT_TRUE(populatePages(range.data, size, PageUse::writing));
+            }
+            EXPECT_EQ(residentPages(range.data, size), count);
+            for (std::size_t i = 0; i < count; i += 97)
+                ASSERT_EQ(bytesAt[i * page + 5], static_cast<unsigned char>(i)) << "page " << i;
+            unmapPages(range);
+        }
+
     // A pool's frame asked with its pages present, fresh and kept.
     FramePagePool pool;
     const QSize size(1024, 2048);

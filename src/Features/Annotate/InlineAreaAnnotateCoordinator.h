@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+#include "Platform/ProcessMemory.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
@@ -46,7 +47,7 @@ public:
 
     // A panel kept for the next session lets go of its drawing memory once it has waited that long
     // unused, as the captured frames' pages do.
-    static constexpr std::chrono::milliseconds keepParkedDrawingMemory {10'000};
+    static constexpr std::chrono::milliseconds keepParkedDrawingMemory = kCaptureMemoryKeep;
 
     explicit InlineAreaAnnotateCoordinator(
         EnvironmentFactory makeEnvironment, std::chrono::milliseconds keepDrawingMemory = keepParkedDrawingMemory);
@@ -56,8 +57,8 @@ public:
     static InlineAreaAnnotateCoordinator& shared();
     void setEnvironmentFactory(EnvironmentFactory makeEnvironment) { m_makeEnvironment = std::move(makeEnvironment); }
 
-    // While the next session's screens are grabbed: the parked panels' drawing memory back with
-    // its pages present (InlineAreaAnnotatePanel::restoreDrawingMemory), ahead of their first paint.
+    // As the next session starts: the parked panels' drawing memory back, its pages coming while
+    // the screens are grabbed (InlineAreaAnnotatePanel::restoreDrawingMemory), ahead of their first paint.
     void restoreParkedDrawingMemory();
 
     bool isActive() const { return !m_activeWindows.isEmpty(); }

@@ -585,6 +585,9 @@ void ScreenCaptureViewModel::startInlineAreaAnnotateCapture()
     m_isAreaSelectionActive = true;
     m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Inline area annotate flow started"_s,
                   {{u"format"_s, resolvedFormat().fileExtension()}});
+    // Its pages come on threads of their own while the screens are grabbed.
+    if (m_inlineAnnotate)
+        m_inlineAnnotate->restoreParkedDrawingMemory();
 
     const uint32_t activeDisplay = currentActiveDisplayID();
     CaptureSwitches switches;
@@ -692,9 +695,6 @@ void ScreenCaptureViewModel::prepareInlineAreaAnnotate(const CaptureSwitches& sw
                                          {{u"result"_s, error->description()}});
             });
         });
-    // The grab runs on its own thread meanwhile.
-    if (m_inlineAnnotate)
-        m_inlineAnnotate->restoreParkedDrawingMemory();
 }
 
 void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)

@@ -90,6 +90,7 @@ void InlineAreaAnnotatePanel::releaseDrawingMemory()
 {
     if (m_session || isVisible())
         return;
+    m_drawingPages.wait();
     if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
 }
@@ -99,11 +100,15 @@ void InlineAreaAnnotatePanel::restoreDrawingMemory()
     QBackingStore* store = backingStore();
     if (m_session || isVisible() || !store || !qFuzzyCompare(devicePixelRatio(), 1.0))
         return;
-    if (store->size() != size())
-        store->resize(size());
+    // At its size still, its pages are those the last session painted.
+    if (store->size() == size()) {
+        m_drawingMemoryRelease.start();
+        return;
+    }
+    store->resize(size());
     if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
         const auto* image = static_cast<const QImage*>(device);
-        populatePages(image->constBits(), std::size_t(image->sizeInBytes()), PageUse::writing);
+        m_drawingPages = PagePopulation(image->constBits(), std::size_t(image->sizeInBytes()), PageUse::writing);
     }
     m_drawingMemoryRelease.start();
 }
@@ -113,6 +118,7 @@ void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,
 {
     releaseSession();
     m_drawingMemoryRelease.stop();
+    m_drawingPages.wait();
     m_displayID = display.displayID;
     m_screen = display.qtScreen;
     m_session = std::move(session);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+#include "Platform/ProcessMemory.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -36,9 +37,9 @@ public:
     // size in the X server) goes once it has waited `keepDrawingMemory` unused.
     void releaseSession(std::chrono::milliseconds keepDrawingMemory = {});
     void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
-    // A parked panel's drawing memory back at the window's size with its pages present, so that
-    // its first paint takes no fault per page; given back again once it has waited its keep time
-    // unused. Nothing for a panel in a session, or under high-DPI scaling (where the paint device
+    // A parked panel's drawing memory back at the window's size, its pages coming on threads of
+    // their own meanwhile, so that its first paint takes no fault per page; given back again once
+    // it has waited its keep time unused. Nothing for a panel in a session, or under high-DPI scaling (where the paint device
     // outside a paint is not the backing store's own image).
     void restoreDrawingMemory();
     // Ends a panel's part in its session as closing it would (its close handling runs) but only
@@ -83,6 +84,9 @@ private:
     uint32_t m_displayID = 0;
     QPointer<QScreen> m_screen;  // the output it covers
     QTimer m_drawingMemoryRelease;
+    // The pages of the restored drawing memory on their way; waited for before the next session
+    // paints, or the memory goes.
+    PagePopulation m_drawingPages;
     std::shared_ptr<InlineAreaAnnotateSession> m_session;
     InlineAreaAnnotateRootView* m_rootView = nullptr;
     std::function<void()> m_onClose;

@@ -8,6 +8,7 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -22,7 +23,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include <cstdlib>
@@ -164,10 +167,18 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelsDrawingMemoryComesBackInMemoryAhea
     const std::uintptr_t page = ::sysconf(_SC_PAGESIZE);
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(image->constBits()) / page * page;
     const std::size_t bytes = reinterpret_cast<std::uintptr_t>(image->constBits()) + std::size_t(image->sizeInBytes()) - start;
+    // The pages come on threads of their own; no event is taken meanwhile, so the panel's keep
+    // time (none here) cannot end first.
     std::vector<unsigned char> residency((bytes + page - 1) / page);
-    ASSERT_EQ(::mincore(reinterpret_cast<void*>(start), bytes, residency.data()), 0);
-    EXPECT_EQ(std::ranges::count_if(residency, [](unsigned char r) { return r & 1; }), std::ssize(residency))
-        << "every page in memory before the paint";
+    const auto resident = [&] {
+        return ::mincore(reinterpret_cast<void*>(start), bytes, residency.data()) == 0
+               && std::ranges::count_if(residency, [](unsigned char r) { return r & 1; }) == std::ssize(residency);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!resident() && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(resident()) << "every page in memory before the paint";
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel && panel->backingStore()->size() == QSize(1, 1); }, 3000))
         << "given back again, no session took it";
