@@ -38,6 +38,27 @@ constexpr auto kGnomeCopiedFiles = "x-special/gnome-copied-files"_L1;
 constexpr auto kTiff = "image/tiff"_L1;
 constexpr auto kPng = "image/png"_L1;
 
+// A bitmap on the clipboard: its PNG, and its TIFF made when a reader asks for it.
+class BitmapMimeData final : public QMimeData {
+public:
+    explicit BitmapMimeData(ClipboardHelper::BitmapPayload payload) : m_payload(std::move(payload)) {}
+    QStringList formats() const override { return {QString(kPng), QString(kTiff)}; }
+    bool hasFormat(const QString& type) const override { return type == kPng || type == kTiff; }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override
+    {
+        if (type == kPng)
+            return m_payload.png;
+        if (type == kTiff)
+            return m_payload.tiff();
+        return {};
+    }
+
+private:
+    ClipboardHelper::BitmapPayload m_payload;
+};
+
 void log(DiagnosticLogger& logger, DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {})
 {
     logger.log(level, DiagnosticLogCategory::clipboard, message, context);
@@ -304,15 +325,15 @@ std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardP
     const int dpm = int(std::lround(dpi / 0.0254));
     tagged.setDotsPerMeterX(dpm);
     tagged.setDotsPerMeterY(dpm);
-    BitmapPayload payload;
     const auto png = ClipboardImageCodec::encodeTagged(tagged, u"png"_s, logger);
     if (!png)
         return std::nullopt;
-    payload.png = *png;
-    payload.tiff = TiffEncoder::encode(tagged, dpi);
-    if (payload.tiff.isEmpty())
-        return std::nullopt;
-    return payload;
+    return BitmapPayload{*png, dpi};
+}
+
+QByteArray ClipboardHelper::BitmapPayload::tiff() const
+{
+    return TiffEncoder::encode(QImage::fromData(png, "png"), dotsPerInch);
 }
 
 void ClipboardHelper::copyBitmap(const QImage& image, double scaleFactor, std::function<void(bool)> done)
@@ -328,12 +349,10 @@ void ClipboardHelper::copyBitmap(const QImage& image, double scaleFactor, std::f
             return;
         }
         runOnGuiThread([this, payload = std::move(*payload), done = std::move(done)] {
-            auto* data = new QMimeData;
-            data->setData(kPng, payload.png);
-            data->setData(kTiff, payload.tiff);
-            const bool written = writeToClipboard(data);
+            const qsizetype pngBytes = payload.png.size();
+            const bool written = writeToClipboard(new BitmapMimeData(std::move(payload)));
             log(m_logger, written ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning, u"Bitmap written to clipboard"_s,
-                {{u"written"_s, written}, {u"pngBytes"_s, payload.png.size()}});
+                {{u"written"_s, written}, {u"pngBytes"_s, pngBytes}});
             if (done)
                 done(written);
         });

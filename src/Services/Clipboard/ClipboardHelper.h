@@ -65,11 +65,15 @@ public:
     // file URL. Any thread.
     static bool isReferencedByGeneralPasteboard(const QUrl& fileUrl);
 
+    // A bitmap's PNG; its TIFF is made from that PNG when asked for, so what the clipboard holds
+    // is the compressed image alone and not an uncompressed copy few readers take.
     struct BitmapPayload {
         QByteArray png;
-        QByteArray tiff;
+        double dotsPerInch = 72;
+        // Empty when the PNG does not decode.
+        QByteArray tiff() const;
     };
-    // The PNG and TIFF of `image` at 72 × max(scale, 1) DPI, or none when either fails (encoder
+    // The PNG and TIFF of `image` at 72 × max(scale, 1) DPI, or none when the PNG fails (encoder
     // failures logged to `logger`).
     static std::optional<BitmapPayload> bitmapPasteboardPayload(const QImage& image, double scaleFactor,
                                                                 DiagnosticLogger& logger);

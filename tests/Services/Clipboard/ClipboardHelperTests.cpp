@@ -265,7 +265,7 @@ TEST(ClipboardBitmapPayload, ResolutionFollowsTheScaleFactor)
         EXPECT_EQ(png.size(), QSize(12, 7));
         EXPECT_EQ(png.dotsPerMeterX(), c.pixelsPerMetre);
         EXPECT_EQ(png.dotsPerMeterY(), c.pixelsPerMetre);
-        const auto tags = readTiffTags(payload->tiff);
+        const auto tags = readTiffTags(payload->tiff());
         ASSERT_TRUE(tags);
         EXPECT_EQ((*tags)[tiffXResolution], c.dpi);
         EXPECT_EQ((*tags)[tiffYResolution], c.dpi);
