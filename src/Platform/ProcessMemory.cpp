@@ -1,7 +1,8 @@
 #include "Platform/ProcessMemory.h"
 
+#include <QThread>
+
 #include <malloc.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -76,20 +77,6 @@ MappedPages mapPages(std::size_t bytes, bool hugePages)
 
 namespace {
 
-// The CPUs this process may run on.
-unsigned usableCpus()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0)
-        return unsigned(std::max(1, CPU_COUNT(&set)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-} // namespace
-
-namespace {
-
 // A part of a range to populate, whole pages.
 struct PageRange {
     std::uintptr_t from = 0, to = 0;
@@ -104,7 +91,7 @@ std::vector<PageRange> populationParts(const void* data, std::size_t bytes)
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data) / page * page;
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + bytes;
     constexpr std::uintptr_t kPartBytes = std::uintptr_t(8) << 20;
-    static const unsigned cpus = usableCpus();
+    static const std::uintptr_t cpus = std::uintptr_t(std::max(1, QThread::idealThreadCount()));
     const unsigned parts = std::max(1u, unsigned(std::min<std::uintptr_t>({4, cpus, (end - start) / kPartBytes})));
     const std::uintptr_t partBytes = ((end - start) / parts + page - 1) / page * page;
     std::vector<PageRange> ranges;

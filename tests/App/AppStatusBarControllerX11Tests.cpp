@@ -7,6 +7,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Localization/Texts/Menu.h"
+#include "support/LogFiles.h"
 #include "support/FakeHotKeyRegistrar.h"
 
 #include <QAction>
@@ -22,19 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int countInLog(const QString& message)
-{
-    DiagnosticLogger::shared().flush();
-    int count = 0;
-    const QDir logs(AppPaths::shared().logs());
-    for (const QString& name : logs.entryList({u"vuro_*.txt"_s}, QDir::Files)) {
-        QFile file(logs.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            count += QString::fromUtf8(file.readAll()).count(message);
-    }
-    return count;
-}
 
 QStringList actionNames(const QMenu* menu)
 {
@@ -58,11 +46,11 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     controller.setMenuBarIconVisible(false);
     UserDefaults::shared().remove(showIconKey);
 
-    const int warningsBefore = countInLog(u"Status bar menu requested before view model setup"_s);
+    const int warningsBefore = processLogCount(u"Status bar menu requested before view model setup"_s);
     controller.buildMenu();
     ASSERT_NE(controller.menu(), nullptr);
     EXPECT_TRUE(controller.menu()->actions().isEmpty());
-    EXPECT_EQ(countInLog(u"Status bar menu requested before view model setup"_s), warningsBefore + 1);
+    EXPECT_EQ(processLogCount(u"Status bar menu requested before view model setup"_s), warningsBefore + 1);
     EXPECT_FALSE(controller.isMenuBarIconVisible());
 
     ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
@@ -96,16 +84,16 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     QCoreApplication::processEvents();
     EXPECT_EQ(item->icon().cacheKey(), iconKey);
     UserDefaults::shared().remove(u"dadevoviza.fileNameTemplate"_s);
-    const int started = countInLog(u"Status bar processing indicator started"_s);
-    const int stopped = countInLog(u"Status bar processing indicator stopped"_s);
+    const int started = processLogCount(u"Status bar processing indicator started"_s);
+    const int stopped = processLogCount(u"Status bar processing indicator stopped"_s);
     controller.setProcessing(true);
     controller.setProcessing(true);
     EXPECT_TRUE(controller.isProcessing());
     EXPECT_NE(controller.currentStatusImage(), idle);
     controller.setProcessing(false);
     EXPECT_EQ(controller.currentStatusImage(), idle);
-    EXPECT_EQ(countInLog(u"Status bar processing indicator started"_s), started + 1);
-    EXPECT_EQ(countInLog(u"Status bar processing indicator stopped"_s), stopped + 1);
+    EXPECT_EQ(processLogCount(u"Status bar processing indicator started"_s), started + 1);
+    EXPECT_EQ(processLogCount(u"Status bar processing indicator stopped"_s), stopped + 1);
 
     // Switching the item off while busy drops the processing state; switching it on makes a new item.
     controller.setProcessing(true);
@@ -117,7 +105,7 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_TRUE(controller.isMenuBarIconVisible());
     // Without a tray the program says so once, however often the item comes back.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        EXPECT_EQ(countInLog(u"System tray unavailable"_s), 1);
+        EXPECT_EQ(processLogCount(u"System tray unavailable"_s), 1);
     }
 
     EXPECT_FALSE(controller.performMenuAction(u"scrollingCapture"_s));  // the catalogue name is not an action
@@ -126,9 +114,9 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     HistoryFloatingManager& history = HistoryFloatingManager::shared();
     history.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !history.isVisible(); }));
-    const int invoked = countInLog(u"Menu action invoked {action=openHistory}"_s);
+    const int invoked = processLogCount(u"Menu action invoked {action=openHistory}"_s);
     EXPECT_TRUE(controller.performMenuAction(u"openHistory"_s));
-    EXPECT_EQ(countInLog(u"Menu action invoked {action=openHistory}"_s), invoked + 1);
+    EXPECT_EQ(processLogCount(u"Menu action invoked {action=openHistory}"_s), invoked + 1);
     EXPECT_TRUE(history.isPresenting());
     history.hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !history.isVisible(); }));

@@ -7,6 +7,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
+#include "support/LogFiles.h"
 #include "support/PortalKeyboard.h"
 #include "support/Session.h"
 #include "support/TempHome.h"
@@ -96,16 +97,7 @@ struct KWinProgram {
         ASSERT_TRUE(app.waitForStarted());
     }
 
-    QString log() const
-    {
-        QString text;
-        for (const QFileInfo& file : QDir(home.paths().logs()).entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name)) {
-            QFile f(file.absoluteFilePath());
-            if (f.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(f.readAll());
-        }
-        return text;
-    }
+    QString log() const { return logFilesText(home.paths().logs()); }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Platform/ShortcutConfig.h"
 #include "support/ChildTestSession.h"
 #include "support/FakeNotificationServer.h"
+#include "support/LogFiles.h"
 #include "support/PrivateAccessibilityBus.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
@@ -437,13 +438,7 @@ struct ProgramSession {
     }
 
     // Every log file of the home, oldest day first.
-    QString log() const
-    {
-        QString text;
-        for (const QFileInfo& file : QDir(home.paths().logs()).entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name))
-            text += readAll(file.absoluteFilePath());
-        return text;
-    }
+    QString log() const { return logFilesText(home.paths().logs()); }
 
     // Ends the program with SIGTERM, the normal way out.
     static void terminate(QProcess& app)

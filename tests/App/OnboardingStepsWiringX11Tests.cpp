@@ -7,6 +7,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/DiagnosticsSettings.h"
 #include "Services/Localization/AppLanguageManager.h"
+#include "support/LogFiles.h"
 #include "support/Session.h"
 
 #include <QCheckBox>
@@ -26,14 +27,7 @@ namespace {
 // Whether a line holding `message` is in the process's log files.
 bool processLogHolds(const QString& message)
 {
-    DiagnosticLogger::shared().flush();
-    const QDir logs(AppPaths::shared().logs());
-    for (const QString& name : logs.entryList({u"vuro_*.txt"_s}, QDir::Files)) {
-        QFile file(logs.filePath(name));
-        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(message))
-            return true;
-    }
-    return false;
+    return processLogCount(message) > 0;
 }
 
 // The diagnostics switch's stored value as the test found it, put back when the test ends.

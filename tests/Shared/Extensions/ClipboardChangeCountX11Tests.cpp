@@ -1,6 +1,7 @@
 #include "Shared/Extensions/ClipboardChangeCount.h"
 
 #include "Platform/IdleRootEvents.h"
+#include "Platform/X11Connection.h"
 
 #include "support/Session.h"
 
@@ -11,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -39,9 +41,10 @@ public:
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           screen->root_visual, XCB_CW_EVENT_MASK, &mask);
-        m_clipboard = atom("CLIPBOARD");
-        m_utf8 = atom("UTF8_STRING");
-        m_property = atom("DZ_PASTED");
+        const auto interned = X11::atoms(m_c, std::array<const char*, 3>{"CLIPBOARD", "UTF8_STRING", "DZ_PASTED"});
+        m_clipboard = interned[0];
+        m_utf8 = interned[1];
+        m_property = interned[2];
     }
     ~OtherProgram() { xcb_disconnect(m_c); }
 
@@ -106,14 +109,6 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        auto* reply = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    }
-
     xcb_connection_t* m_c;
     xcb_window_t m_window = 0;
     xcb_atom_t m_clipboard = 0, m_utf8 = 0, m_property = 0;
