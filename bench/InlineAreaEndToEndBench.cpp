@@ -59,6 +59,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -424,19 +425,27 @@ void inPlaceCopySessions(benchmark::State& state)
 // Flameshot's session up to its copy key: `flameshot gui` (to its own resident instance), its
 // window up and painted, the same drag selection, then Ctrl+C.
 std::optional<SessionTimes> flameshotSession(User& user, const SessionPlaces& at, const QString& flameshot,
-    const QProcessEnvironment& env, const char*& failure, int keyDelayMs = slowKeyDelayMs)
+    const QProcessEnvironment& env, const char*& failure, int& lostRequests, int keyDelayMs = slowKeyDelayMs)
 {
     constexpr uint8_t control = 37, c = 54;
     user.move(at.rest);
     const QByteArray desktopStrip = user.pixels(at.modeBarStrip);
     const uint32_t desktopOutside = user.pixel(at.outside);
     user.forgetWindows();
-    QProcess gui;
-    gui.setProcessEnvironment(env);
-    gui.setStandardOutputFile(QProcess::nullDevice());
-    gui.setStandardErrorFile(QProcess::nullDevice());
-    gui.start(flameshot, {u"gui"_s});
-    if (!benchWaitFor([&] { return !user.mappedWindows().empty() && user.pixel(at.outside) != desktopOutside; }, 10000)) {
+    // Now and then Flameshot's daemon shows nothing for a `flameshot gui` request, its process
+    // still running; the request is made once more and counted. Only the copy key is timed.
+    std::vector<std::unique_ptr<QProcess>> requests;
+    bool shown = false;
+    for (int request = 0; request < 2 && !shown; ++request) {
+        lostRequests += request;
+        auto& gui = *requests.emplace_back(std::make_unique<QProcess>());
+        gui.setProcessEnvironment(env);
+        gui.setStandardOutputFile(QProcess::nullDevice());
+        gui.setStandardErrorFile(QProcess::nullDevice());
+        gui.start(flameshot, {u"gui"_s});
+        shown = benchWaitFor([&] { return !user.mappedWindows().empty() && user.pixel(at.outside) != desktopOutside; }, 5000);
+    }
+    if (!shown) {
         failure = "flameshot's window never showed";
         return std::nullopt;
     }
@@ -449,7 +458,9 @@ std::optional<SessionTimes> flameshotSession(User& user, const SessionPlaces& at
             user.keys({control, c});
         },
         failure);
-    gui.waitForFinished(5000);
+    for (const std::unique_ptr<QProcess>& gui : requests)
+        if (!gui->waitForFinished(5000))
+            gui->kill();
     return times;
 }
 
@@ -497,7 +508,7 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
     const uint8_t a = KeyCodeMapping::xKeycode(ShortcutConfig::defaultArea.keyCode).value_or(38);
     const SessionPlaces at(size);
     std::vector<double> ours, theirs, oursDesktop, theirsDesktop;
-    int round = 0;
+    int round = 0, lostRequests = 0;
     for (auto _ : state) {
         const char* failure = nullptr;
         std::optional<SessionTimes> our, their;
@@ -505,7 +516,7 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
             if ((side == 0) == (round % 2 == 0))
                 our = ourSession(user, at, a, failure, keyDelayMs);
             else
-                their = flameshotSession(user, at, flameshot, desk.environment(), failure, keyDelayMs);
+                their = flameshotSession(user, at, flameshot, desk.environment(), failure, lostRequests, keyDelayMs);
             QThread::msleep(300); // the copy and the sound behind it are done
         }
         if (failure || !our || !their) {
@@ -524,6 +535,7 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
         daemon.kill();
     statistics(state, "ours_gone", ours);
     statistics(state, "flameshot_gone", theirs);
+    state.counters["flameshot_requests_made_again"] = lostRequests;
     statistics(state, "ours_desktop", oursDesktop);
     statistics(state, "flameshot_desktop", theirsDesktop);
     if (!ours.empty() && !theirs.empty()) {

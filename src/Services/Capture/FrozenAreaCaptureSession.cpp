@@ -31,6 +31,28 @@ int roundedCoordinate(double value)
     return int(std::round(value));  // halves away from zero
 }
 
+// The rows of `pixels` (inside `frame`) read in place: the view holds a reference to the frame
+// and drops it when its last copy goes. Rows of 32-bit pixels start on a 4-byte boundary at any
+// column, as a QImage's rows must.
+QImage sharedCut(const QImage& frame, const QRect& pixels)
+{
+    if (frame.depth() != 32 || !frame.rect().contains(pixels))
+        return frame.copy(pixels);
+    const uchar* first = frame.constBits() + qsizetype(pixels.y()) * frame.bytesPerLine() + qsizetype(pixels.x()) * 4;
+    auto* held = new QImage(frame);
+    QImage view(first, pixels.width(), pixels.height(), frame.bytesPerLine(), frame.format(),
+                [](void* image) { delete static_cast<QImage*>(image); }, held);
+    if (view.isNull()) {
+        delete held;
+        return frame.copy(pixels);
+    }
+    view.setDevicePixelRatio(frame.devicePixelRatio());
+    view.setDotsPerMeterX(frame.dotsPerMeterX());
+    view.setDotsPerMeterY(frame.dotsPerMeterY());
+    view.setColorSpace(frame.colorSpace());
+    return view;
+}
+
 // The image pixels of a display-local, bottom-up rectangle at scale `s` on a display of height
 // `frameHeight`, clipped to the image.
 QRect pixelRectangle(const QRectF& local, double s, double frameHeight, const QSize& imageSize)
@@ -138,7 +160,7 @@ FrozenAreaCaptureSession::CropResult FrozenAreaCaptureSession::cropCompositeImag
 
 FrozenAreaCaptureSession::CropResult FrozenAreaCaptureSession::cropImage(const FrozenSnapshots& snapshots,
                                                                          const AreaCropSelection& selection,
-                                                                         double minimumOutputScaleFactor)
+                                                                         double minimumOutputScaleFactor, CropPixels cropPixels)
 {
     const auto it = snapshots.find(selection.displayID);
     if (it == snapshots.end())
@@ -158,7 +180,7 @@ FrozenAreaCaptureSession::CropResult FrozenAreaCaptureSession::cropImage(const F
     const QRect pixels = pixelRectangle(aligned, s, frame.height(), snapshot.image.size());
     if (pixels.isEmpty() || snapshot.image.isNull())
         return std::unexpected(cropFailed());
-    const QImage cut = snapshot.image.copy(pixels);
+    const QImage cut = cropPixels == CropPixels::sharedWithFrame ? sharedCut(snapshot.image, pixels) : snapshot.image.copy(pixels);
     if (cut.isNull())
         return std::unexpected(cropFailed());
 

@@ -83,10 +83,16 @@ public:
     CropResult cropImage(const AreaCropSelection& selection, double minimumOutputScaleFactor) const;
     CropResult cropCompositeImage(const AreaCropSelection& selection, double minimumOutputScaleFactor) const;
 
+    // How a single display's crop holds its pixels: a copy of its own, or a read-only view of the
+    // frozen image's rows that keeps the whole frozen image while it lives (writing to it copies
+    // it first). The view costs nothing at crop time; a frozen image of other than 32-bit pixels
+    // is copied either way.
+    enum class CropPixels { copied, sharedWithFrame };
+
     // The selection on its own display, aligned outwards to that snapshot's pixels, promoted to at
     // least the minimum output scale.
     static CropResult cropImage(const FrozenSnapshots& snapshots, const AreaCropSelection& selection,
-                                double minimumOutputScaleFactor);
+                                double minimumOutputScaleFactor, CropPixels pixels = CropPixels::copied);
     // The selection across the displays it names (its own display when it names none), drawn into
     // one image at the largest pixel scale among them, at least the minimum.
     static CropResult cropCompositeImage(const FrozenSnapshots& snapshots, const AreaCropSelection& selection,

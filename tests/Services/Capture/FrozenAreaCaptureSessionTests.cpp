@@ -145,6 +145,50 @@ TEST(FrozenAreaCaptureSession, SingleDisplayCropAlignsToThePixelGridAndFlipsRows
     }
 }
 
+// A crop that shares the frozen pixels has the copied crop's pixels and metadata, reads them in
+// place, keeps them after the frozen images are gone, and copies itself before a write.
+TEST(FrozenAreaCaptureSession, ASharedCropReadsTheFrozenRowsInPlaceAndHoldsThem)
+{
+    MixedScale m;
+    const AreaCropSelection selection{{10.2, 10.7, 100.3, 50.6}, m.panel.id, {}};
+    using Pixels = FrozenAreaCaptureSession::CropPixels;
+    auto copied = FrozenAreaCaptureSession::cropImage(m.snapshots, selection, 1);
+    ASSERT_TRUE(copied);
+    QImage kept;
+    {
+        auto shared = FrozenAreaCaptureSession::cropImage(m.snapshots, selection, 1, Pixels::sharedWithFrame);
+        ASSERT_TRUE(shared);
+        expectRect(shared->screenRect, copied->screenRect);
+        EXPECT_EQ(shared->scaleFactor, copied->scaleFactor);
+        EXPECT_EQ(shared->image.format(), copied->image.format());
+        EXPECT_EQ(shared->image.devicePixelRatio(), copied->image.devicePixelRatio());
+        EXPECT_EQ(shared->image.colorSpace(), copied->image.colorSpace());
+        EXPECT_EQ(shared->image, copied->image);
+        const QImage& frame = m.snapshots.at(m.panel.id).image;
+        EXPECT_EQ(shared->image.constBits(), frame.constBits() + 1841 * frame.bytesPerLine() + 20 * 4);
+
+        kept = shared->image;
+        m.snapshots.clear();
+    }
+    EXPECT_EQ(kept, copied->image);  // the frame lives on with its last crop
+
+    const uchar* before = kept.constBits();
+    kept.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_NE(kept.constBits(), before);
+    EXPECT_EQ(kept.pixelColor(1, 0), copied->image.pixelColor(1, 0));
+
+    // Pixels of another size than 32 bits are copied.
+    const ScreenTopology single = SyntheticTopologies::single({400, 300}, 1);
+    const DisplayInfo& d = single.displays()[0];
+    const FrozenSnapshots packed{{d.id, frozenSnapshotOf(d, coordinateImage({400, 300}).convertToFormat(QImage::Format_RGB888))}};
+    auto packedCrop = FrozenAreaCaptureSession::cropImage(packed, {{101, 50, 100, 50}, d.id, {}}, 1, Pixels::sharedWithFrame);
+    ASSERT_TRUE(packedCrop);
+    EXPECT_EQ(packedCrop->image.pixelColor(0, 0), coordinateColour(101, 200));
+    const QImage& packedFrame = packed.at(d.id).image;
+    EXPECT_FALSE(packedCrop->image.constBits() >= packedFrame.constBits()
+                 && packedCrop->image.constBits() < packedFrame.constBits() + packedFrame.sizeInBytes());
+}
+
 TEST(FrozenAreaCaptureSession, CropsOnDisplaysLeftOfAndAboveTheMainOne)
 {
     const ScreenTopology left = SyntheticTopologies::leftAndHigher();

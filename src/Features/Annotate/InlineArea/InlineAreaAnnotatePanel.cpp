@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 
 constexpr Qt::WindowFlags kPanelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -56,6 +58,15 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
 
     m_drawingMemoryRelease.setSingleShot(true);
     connect(&m_drawingMemoryRelease, &QTimer::timeout, this, &InlineAreaAnnotatePanel::releaseDrawingMemory);
+    m_firstAnnotatingPaint.setSingleShot(true);
+    m_firstAnnotatingPaint.setTimerType(Qt::PreciseTimer);
+    connect(&m_firstAnnotatingPaint, &QTimer::timeout, this, [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest)); });
+}
+
+std::chrono::milliseconds InlineAreaAnnotatePanel::frameInterval() const
+{
+    const double hertz = m_screen ? m_screen->refreshRate() : 0;
+    return std::chrono::milliseconds(hertz >= 20 && hertz <= 1000 ? int(std::ceil(1000 / hertz)) : 17);
 }
 
 // The display's frame in Qt's top-left coordinates: its screen's geometry, else the frame flipped
@@ -83,6 +94,7 @@ void InlineAreaAnnotatePanel::releaseSession(std::chrono::milliseconds keepDrawi
     m_rootView = nullptr;
     m_onClose = nullptr;
     m_session.reset();
+    m_firstAnnotatingPaint.stop();
     m_drawingMemoryRelease.start(keepDrawingMemory);
 }
 
@@ -178,14 +190,15 @@ bool InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Type type)
 bool InlineAreaAnnotatePanel::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // The first paint after a selection is made (the dim and the toolbar, long at 4K) goes once
-    // more round the event loop, so a key already queued behind the release (a quick Return)
-    // is handled first and the panel hides without that paint.
+    // The first paint after an area is made (its handles and the toolbar, a few milliseconds at
+    // 4K, most of it the X server's copy) comes with the display's next frame. The area itself is
+    // on screen from the drag's last paint; a key in the meantime (a quick Return) is handled at
+    // once, and the panel hides without that paint.
     if (type == QEvent::UpdateRequest && m_session) {
         const InlineAreaAnnotatePhase phase = m_session->phase();
         if (phase == InlineAreaAnnotatePhase::annotating && m_paintedPhase == InlineAreaAnnotatePhase::selecting) {
             m_paintedPhase = phase;
-            QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+            m_firstAnnotatingPaint.start(frameInterval());
             return true;
         }
         m_paintedPhase = phase;

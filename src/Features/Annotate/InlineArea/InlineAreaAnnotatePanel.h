@@ -93,4 +93,8 @@ private:
     bool m_didNotifyClose = false;
     // The session's phase at the last paint request.
     std::optional<InlineAreaAnnotatePhase> m_paintedPhase;
+    // Posts the first paint of the annotating phase, a frame after it was asked for.
+    QTimer m_firstAnnotatingPaint;
+    // One frame of the panel's display (17 ms when it reports no rate).
+    std::chrono::milliseconds frameInterval() const;
 };

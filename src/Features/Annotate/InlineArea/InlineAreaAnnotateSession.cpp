@@ -391,7 +391,8 @@ std::optional<InlineAreaAnnotateSession::InlineAreaCrop> InlineAreaAnnotateSessi
     static const FrozenSnapshots noSnapshots;
     const FrozenSnapshots& snapshots = m_frozenSession ? m_frozenSession->allSnapshots() : noSnapshots;
     const FrozenAreaCaptureSession::CropResult result =
-        ids.size() < 2 ? FrozenAreaCaptureSession::cropImage(snapshots, selection, 1.0)
+        ids.size() < 2 ? FrozenAreaCaptureSession::cropImage(snapshots, selection, 1.0,
+                                                             FrozenAreaCaptureSession::CropPixels::sharedWithFrame)
                        : FrozenAreaCaptureSession::cropCompositeImage(snapshots, selection, 1.0);
     if (!result) {
         m_env.logger.logError(DiagnosticLogCategory::capture, result.error(), u"Inline area annotate crop failed"_s);

@@ -71,7 +71,8 @@ public:
     using Completion = std::function<void(CaptureResult)>;
 
     // The cropped frozen pixels under a rectangle and the rectangle actually cropped (desktop space,
-    // on the source pixel grid).
+    // on the source pixel grid). On one display the image reads the frozen image in place and holds
+    // it while it lives.
     struct InlineAreaCrop {
         QImage image;  // device pixel ratio = pixels per point
         QRectF localRect;

@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -65,7 +67,47 @@ QColor rootPixel(xcb_connection_t* c, QPoint at)
     return QColor::fromRgb(value & 0xffffff);
 }
 
-struct InlineCoordinatorX11Test : ::testing::Test, InlineSessionFixture { };
+struct InlineCoordinatorX11Test : ::testing::Test, InlineSessionFixture {
+    // Starts a session of `coordinator` over the primary screen, its answer into `results`, and
+    // drags out an area with the real pointer; the session's one panel, null when it did not show.
+    InlineAreaAnnotatePanel* startAndDrag(InlineAreaAnnotateCoordinator& coordinator, XTestInput& input)
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || !input.isConnected())
+            return nullptr;
+        coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { results.push_back(std::move(r)); });
+        const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+        if (panels.size() != 1 || !QTest::qWaitForWindowExposed(panels.front()))
+            return nullptr;
+        const QRect geometry = screen->geometry();
+        onShown(*panels.front());
+        input.drag(QPoint(geometry.width() / 4, geometry.height() / 4), QPoint(geometry.width() * 3 / 4, geometry.height() / 2));
+        return panels.front();
+    }
+    // Runs after the panel shows, before the drag.
+    std::function<void(InlineAreaAnnotatePanel&)> onShown = [](InlineAreaAnnotatePanel&) {};
+};
+
+// Calls `seen` for each event of one type that reaches `watched`.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 } // namespace
 
@@ -77,7 +119,6 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelLetsGoOfItsPixmapAndPaintsTheNextFr
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const QRect geometry = screen->geometry();
-    const QRectF frame(QPointF(0, 0), geometry.size());
     const double screenBytes = double(geometry.width()) * geometry.height() * 4;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));
@@ -96,13 +137,7 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelLetsGoOfItsPixmapAndPaintsTheNextFr
         WId nativeWindow = 0;
         for (const Round& round : rounds) {
             SCOPED_TRACE(round.fill.name().toStdString());
-            InlineAreaAnnotateRequest request;
-            request.screens = {InlineAreaScreen {1, frame, frame, screen}};
-            request.primaryDisplayID = 1;
-            auto frozen = std::make_shared<FrozenAreaCaptureSession>(
-                FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame, .fill = round.fill}})));
-            request.backdrops = frozen->backdrops();
-            request.frozenSession = frozen;
+            const InlineAreaAnnotateRequest request = wholeScreenRequest(screen, round.fill);
             coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
             const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
             ASSERT_EQ(panels.size(), 1);
@@ -142,16 +177,9 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelsDrawingMemoryComesBackInMemoryAhea
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->devicePixelRatio(), 1.0);
-    const QRectF frame(QPointF(0, 0), screen->geometry().size());
     std::vector<CaptureResult> answers;
     InlineAreaAnnotateCoordinator coordinator([this] { return environment(); }, std::chrono::milliseconds(0));
-    InlineAreaAnnotateRequest request;
-    request.screens = {InlineAreaScreen {1, frame, frame, screen}};
-    request.primaryDisplayID = 1;
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(
-        FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame, .fill = Qt::red}})));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
+    const InlineAreaAnnotateRequest request = wholeScreenRequest(screen, Qt::red);
     coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
     ASSERT_EQ(coordinator.activeWindows().size(), 1);
     QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
@@ -189,31 +217,14 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelsDrawingMemoryComesBackInMemoryAhea
 // frozen panel highlights the button and opens its tooltip.
 TEST_F(InlineCoordinatorX11Test, AToolbarButtonUnderThePointerAfterADragIsHoveredAndShowsItsTooltip)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const QRect geometry = screen->geometry();
-    const QRectF frame(QPointF(0, 0), geometry.size());
     XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
-    ASSERT_TRUE(input.isConnected());
-
-    std::vector<CaptureResult> answers;
     InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
-    InlineAreaAnnotateRequest request;
-    request.screens = {InlineAreaScreen {1, frame, frame, screen}};
-    request.primaryDisplayID = 1;
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame}})));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
-    coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
-    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
-    ASSERT_EQ(panels.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
-
-    input.drag(QPoint(geometry.width() / 4, geometry.height() / 4), QPoint(geometry.width() * 3 / 4, geometry.height() / 2));
+    InlineAreaAnnotatePanel* panel = startAndDrag(coordinator, input);
+    ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator.activeSession()->phase() == InlineAreaAnnotatePhase::annotating; }, 3000));
     InlineAreaToolbarButton* rectangle = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        const auto* deck = panels.front()->findChild<InlineAreaControlDeck*>();
+        const auto* deck = panel->findChild<InlineAreaControlDeck*>();
         rectangle = deck ? deck->toolButton(AnnotationToolType::rectangle) : nullptr;
         return rectangle && rectangle->isVisible();
     }, 3000));
@@ -226,5 +237,39 @@ TEST_F(InlineCoordinatorX11Test, AToolbarButtonUnderThePointerAfterADragIsHovere
         << "no tooltip over the button";
 
     coordinator.activeSession()->cancel();
-    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+// The panel's first paint once an area is made waits a frame of its display, so a key in that
+// frame (a quick Return) is handled with nothing to paint; then the handles and toolbar come.
+TEST_F(InlineCoordinatorX11Test, TheFirstPaintOfAMadeAreaComesAFrameLater)
+{
+    XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
+    // Paints of the root view after the phase change, in milliseconds from it.
+    QElapsedTimer sinceAnnotating;
+    std::vector<qint64> paints;
+    std::unique_ptr<EventWatch> paintWatch;
+    onShown = [&](InlineAreaAnnotatePanel& panel) {
+        auto* rootView = panel.findChild<InlineAreaAnnotateRootView*>();
+        ASSERT_NE(rootView, nullptr);
+        paintWatch = std::make_unique<EventWatch>(rootView, QEvent::Paint, [&] {
+            if (sinceAnnotating.isValid())
+                paints.push_back(sinceAnnotating.elapsed());
+        });
+        QObject::connect(coordinator.activeSession().get(), &InlineAreaAnnotateSession::phaseChanged, rootView, [&] {
+            if (coordinator.activeSession()->phase() == InlineAreaAnnotatePhase::annotating)
+                sinceAnnotating.start();
+        });
+    };
+    InlineAreaAnnotatePanel* panel = startAndDrag(coordinator, input);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.empty(); }, 3000)) << "the made area is never painted";
+    const double hertz = panel->screen()->refreshRate() > 0 ? panel->screen()->refreshRate() : 60;
+    EXPECT_GE(paints.front(), qint64(1000 / hertz) - 1);
+    const auto* deck = panel->findChild<InlineAreaControlDeck*>();
+    EXPECT_TRUE(deck && deck->isVisible());
+
+    coordinator.activeSession()->cancel();
+    EXPECT_EQ(results.size(), 1u);
 }

@@ -26,7 +26,6 @@ TEST_F(InlineRootViewX11Test, ADragFromAHandleResizesTheAreaAndOneInsideItDraws)
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const QRect geometry = screen->geometry();
-    const QRectF frame(QPointF(0, 0), geometry.size());
     XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
     ASSERT_TRUE(input.isConnected());
     const QRect area(QPoint(geometry.width() / 4, geometry.height() / 4), QPoint(geometry.width() / 2, geometry.height() / 2));
@@ -46,13 +45,7 @@ TEST_F(InlineRootViewX11Test, ADragFromAHandleResizesTheAreaAndOneInsideItDraws)
         SCOPED_TRACE(c.name);
         std::vector<CaptureResult> answers;
         InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
-        InlineAreaAnnotateRequest request;
-        request.screens = {InlineAreaScreen {1, frame, frame, screen}};
-        request.primaryDisplayID = 1;
-        auto frozen = std::make_shared<FrozenAreaCaptureSession>(
-            FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame}})));
-        request.backdrops = frozen->backdrops();
-        request.frozenSession = frozen;
+        const InlineAreaAnnotateRequest request = wholeScreenRequest(screen);
         coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
         const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
         ASSERT_EQ(panels.size(), 1);

@@ -66,14 +66,7 @@ TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const QRectF frame(QPointF(0, 0), screen->geometry().size());
-    const InlineTestDisplay display{.id = 1, .frame = frame};
-    InlineAreaAnnotateRequest request;
-    request.screens = {InlineAreaScreen{1, frame, frame, screen}};
-    request.primaryDisplayID = 1;
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots({display})));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
+    const InlineAreaAnnotateRequest request = wholeScreenRequest(screen);
     coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
     const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
     ASSERT_EQ(panels.size(), 1);

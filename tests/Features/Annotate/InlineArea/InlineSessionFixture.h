@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Platform/InlineSessionPlatform.h"
 
@@ -76,6 +77,20 @@ struct InlineSessionFixture : AnnotateStateFixture {
         for (const InlineTestDisplay& d : displays)
             all[d.id] = FrozenDisplaySnapshot{d.id, d.frame, d.density, std::nullopt, displayImage(d)};
         return all;
+    }
+
+    // A coordinator's request over the whole of `screen` as display 1, frozen as `fill`.
+    static InlineAreaAnnotateRequest wholeScreenRequest(QScreen* screen, QColor fill = Qt::white)
+    {
+        const QRectF frame(QPointF(0, 0), screen->geometry().size());
+        InlineAreaAnnotateRequest request;
+        request.screens = {InlineAreaScreen{1, frame, frame, screen}};
+        request.primaryDisplayID = 1;
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(
+            FrozenAreaCaptureSession::fromSnapshots(snapshots({{.id = 1, .frame = frame, .fill = fill}})));
+        request.backdrops = frozen->backdrops();
+        request.frozenSession = frozen;
+        return request;
     }
 
     InlineAreaSessionEnvironment environment()
