@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include <map>
 #include <memory>
