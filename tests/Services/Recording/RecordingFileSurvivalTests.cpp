@@ -42,17 +42,22 @@ constexpr double kFullVolumeLoss = kSurvivalLoss + 0.25 + 1.0;
 constexpr const char* kSurvivalChildVariable = "DZ_RECORDING_KILL_CHILD_FILE";
 
 // ffprobe's length of the file in seconds, and the video frames it decodes; none when it cannot
-// read the file.
+// read the file, with what it said then in `said`.
 struct SurvivalProbe {
     double seconds = 0;
     int decodedFrames = 0;
 };
-std::optional<SurvivalProbe> survivalProbed(const QString& path)
+std::optional<SurvivalProbe> survivalProbed(const QString& path, QString* said = nullptr)
 {
     QProcess process;
     process.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-count_frames"_s, u"-select_streams"_s, u"v:0"_s, u"-show_entries"_s,
                                  u"format=duration:stream=nb_read_frames"_s, u"-of"_s, u"json"_s, path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    const bool finished = process.waitForFinished(60000);
+    if (said)
+        *said = u"exit %1, %2 bytes: "_s.arg(finished ? QString::number(process.exitCode()) : u"none (timed out)"_s)
+                    .arg(QFileInfo(path).size())
+              + QString::fromLocal8Bit(process.readAllStandardError()).left(2000);
+    if (!finished || process.exitCode() != 0)
         return std::nullopt;
     const QJsonObject probe = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     const QString duration = probe.value(u"format"_s).toObject().value(u"duration"_s).toString();
@@ -171,8 +176,10 @@ TEST_F(RecordingFileSurvivalTest, AFullOrNearlyFullVolumeLeavesAFileThatPlays)
         }
         EXPECT_EQ(QDir(volume.path({})).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp4"_s});
 
-        const auto probed = survivalProbed(file);
-        ASSERT_TRUE(probed) << "the file does not play";
+        QString said;
+        const auto probed = survivalProbed(file, &said);
+        ASSERT_TRUE(probed) << "the file does not play: ffprobe " << said.toStdString() << "; boxes "
+                            << movieTopLevelBoxes(file).join(u',').toStdString();
         // A full disk loses the fragment it could not write and what the encoder still held.
         EXPECT_NEAR(probed->seconds, recorded, c.stopAfterBytes ? 1.5 / kSurvivalFps : kFullVolumeLoss) << "recorded " << recorded;
         // The fragment the disk cut short may list frames it could not hold.
