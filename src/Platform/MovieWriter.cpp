@@ -645,6 +645,9 @@ private:
         }
         if (cancelled || failure)
             closeFile();  // as it is: no index
+        // A write that failed part way may have cut a fragment's header short.
+        if (failure)
+            trimMovieToWholeFragments(m_path);
         std::lock_guard lock(m_mutex);
         m_queue.clear();
         m_queuedVideo = 0;

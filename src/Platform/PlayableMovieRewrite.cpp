@@ -141,6 +141,46 @@ bool setMovieVideoTrackDisplaySize(const QString& path, QSize size)
     return false;
 }
 
+bool trimMovieToWholeFragments(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return false;
+    const int64_t length = file.size();
+    // Where the file may end: after a whole box outside a fragment, or after a fragment's "mdat".
+    int64_t keep = 0;
+    bool inFragment = false;
+    int64_t at = 0;
+    while (at + 8 <= length) {
+        if (!file.seek(at))
+            return false;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            return false;
+        uint64_t size = movieBigEndian(header.constData(), 4);
+        if (size == 1) {
+            if (header.size() < 16)
+                break;
+            size = movieBigEndian(header.constData() + 8, 8);
+        } else if (size == 0) {
+            size = uint64_t(length - at);
+        }
+        if (size < 8 || size > uint64_t(length - at))
+            break;
+        const QByteArray type = header.mid(4, 4);
+        at += int64_t(size);
+        if (type == "moof") {
+            inFragment = true;
+        } else if (type == "mdat" || !inFragment) {
+            inFragment = false;
+            keep = at;
+        }
+    }
+    if (keep == 0 || keep == length)
+        return true;
+    return file.resize(keep);
+}
+
 std::expected<void, MediaDeviceError> rewriteMovieAsPlain(const FFmpegApi& api, const QString& path, MovieContainer container,
                                                           QSize displaySize, const std::function<bool(int64_t bytes)>& hasRoom)
 {

@@ -17,6 +17,12 @@ struct FFmpegApi;
 // such header or cannot be written.
 bool setMovieVideoTrackDisplaySize(const QString& path, QSize size);
 
+// Cuts a fragmented movie whose writing stopped part way (a full disk, a failed write) back to the
+// end of its last whole fragment ("moof" and its "mdat"): players refuse a file whose last box
+// is cut short inside a fragment's header. A file that ends on a whole box is left as it is, and
+// so is one that is not a movie. False when the file cannot be read or cut. Blocks on the file.
+bool trimMovieToWholeFragments(const QString& path);
+
 // Rewrites a fragmented movie as a plain one of the container (MPEG-4 with its index first), the
 // packets copied, not encoded again: a temporary file beside it, synced, then renamed over it. The
 // video track header is given `displaySize` when set. On any failure the temporary file is

@@ -3,6 +3,7 @@
 // delivers. Written through the writer setup, the session writer and the real FFmpeg writer; read
 // back with ffprobe and the program's own probe.
 
+#include "Platform/PlayableMovieRewrite.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingSession.h"
 
@@ -186,6 +187,52 @@ TEST_F(RecordingFileSurvivalTest, AFullOrNearlyFullVolumeLeavesAFileThatPlays)
         EXPECT_GE(probed->decodedFrames, int((probed->seconds - 0.6) * kSurvivalFps));
         EXPECT_TRUE(ffmpegMovieFileProbe().decodesVideoFrame(file));
     }
+}
+
+// A fragmented recording cut inside a fragment's header, as a disk that fills up part way through
+// a write leaves it, plays up to the fragment before once trimmed.
+TEST_F(RecordingFileSurvivalTest, ARecordingCutInAFragmentsHeaderPlaysOnceTrimmed)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"take.mp4"_s);
+    const auto writer = begin({.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::medium,
+                               .fps = kSurvivalFps, .width = 320, .height = 240});
+    ASSERT_TRUE(writer);
+    for (int i = 0; i < 3 * kSurvivalFps; ++i)
+        ASSERT_TRUE(appendFrame(*writer, survivalNoise(QSize(320, 240)), i));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movieTopLevelBoxes(file).count(u"moof"_s) >= 4; }, 60000));
+
+    // The file as it lies on the disk while the recording goes on.
+    QFile recorded(file);
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    const QByteArray bytes = recorded.readAll();
+    recorded.close();
+    finish();
+    // The start of the last fragment's header, then 30 bytes into it.
+    qsizetype at = 0, lastFragment = -1;
+    while (at + 8 <= bytes.size()) {
+        const auto byte = [&](qsizetype i) { return quint32(uchar(bytes[at + i])); };
+        const quint32 size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (bytes.mid(at + 4, 4) == "moof")
+            lastFragment = at;
+        if (size < 8)
+            break;
+        at += size;
+    }
+    ASSERT_GT(lastFragment, 0);
+    const QString cut = dir.filePath(u"cut.mp4"_s);
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes.left(lastFragment + 30));
+    out.close();
+
+    EXPECT_TRUE(trimMovieToWholeFragments(cut));
+    EXPECT_EQ(QFileInfo(cut).size(), lastFragment);
+    QString said;
+    const auto probed = survivalProbed(cut, &said);
+    ASSERT_TRUE(probed) << "the trimmed file does not play: ffprobe " << said.toStdString();
+    EXPECT_GT(probed->seconds, 0.5);
+    EXPECT_TRUE(ffmpegMovieFileProbe().decodesVideoFrame(cut));
 }
 
 // The child: records into the file it was given and stays until it is killed.
