@@ -94,7 +94,6 @@ void InlineAreaAnnotatePanel::releaseSession(std::chrono::milliseconds keepDrawi
     m_rootView = nullptr;
     m_onClose = nullptr;
     m_session.reset();
-    m_firstAnnotatingPaint.stop();
     m_drawingMemoryRelease.start(keepDrawingMemory);
 }
 
@@ -198,6 +197,8 @@ bool InlineAreaAnnotatePanel::event(QEvent* event)
         const InlineAreaAnnotatePhase phase = m_session->phase();
         if (phase == InlineAreaAnnotatePhase::annotating && m_paintedPhase == InlineAreaAnnotatePhase::selecting) {
             m_paintedPhase = phase;
+            // Posted whatever comes meanwhile: the repaint manager asks for no other paint until
+            // it has had one.
             m_firstAnnotatingPaint.start(frameInterval());
             return true;
         }
