@@ -65,32 +65,48 @@ const MovieBox* movieFind(const std::vector<MovieBox>& boxes, const char* type)
     return nullptr;
 }
 
+// The header of the top-level box at `at` of a file of `length` bytes: its type and whole size,
+// with the header's bytes read (up to 16); none when the box is cut short or cannot be read.
+struct MovieFileBox {
+    QByteArray type;
+    int64_t size = 0;
+    QByteArray header;
+};
+
+std::optional<MovieFileBox> movieReadBoxHeader(QFile& file, int64_t at, int64_t length)
+{
+    if (at + 8 > length || !file.seek(at))
+        return std::nullopt;
+    const QByteArray header = file.read(16);
+    if (header.size() < 8)
+        return std::nullopt;
+    uint64_t size = movieBigEndian(header.constData(), 4);
+    if (size == 1) {
+        if (header.size() < 16)
+            return std::nullopt;
+        size = movieBigEndian(header.constData() + 8, 8);
+    } else if (size == 0) {
+        size = uint64_t(length - at);
+    }
+    if (size < 8 || size > uint64_t(length - at))
+        return std::nullopt;
+    return MovieFileBox{header.mid(4, 4), int64_t(size), header};
+}
+
 // The top-level "moov" of the file: its offset and its bytes.
 std::optional<std::pair<int64_t, QByteArray>> movieReadMovieBox(QFile& file)
 {
     const int64_t length = file.size();
-    int64_t at = 0;
-    while (at + 8 <= length) {
-        if (!file.seek(at))
-            return std::nullopt;
-        const QByteArray header = file.read(16);
-        if (header.size() < 8)
-            return std::nullopt;
-        uint64_t size = movieBigEndian(header.constData(), 4);
-        if (size == 1 && header.size() == 16)
-            size = movieBigEndian(header.constData() + 8, 8);
-        else if (size == 0)
-            size = uint64_t(length - at);
-        if (size < 8 || at + int64_t(size) > length)
-            return std::nullopt;
-        if (header.mid(4, 4) == "moov") {
-            QByteArray box = file.read(int64_t(size) - header.size());
-            box.prepend(header);
-            if (box.size() != int64_t(size))
-                return std::nullopt;
-            return std::pair{at, box};
+    for (int64_t at = 0; const std::optional<MovieFileBox> box = movieReadBoxHeader(file, at, length);) {
+        if (box->type != "moov") {
+            at += box->size;
+            continue;
         }
-        at += int64_t(size);
+        QByteArray bytes = file.read(box->size - box->header.size());
+        bytes.prepend(box->header);
+        if (bytes.size() != box->size)
+            return std::nullopt;
+        return std::pair{at, bytes};
     }
     return std::nullopt;
 }
@@ -150,32 +166,18 @@ bool trimMovieToWholeFragments(const QString& path)
     // Where the file may end: after a whole box outside a fragment, or after a fragment's "mdat".
     int64_t keep = 0;
     bool inFragment = false;
-    int64_t at = 0;
-    while (at + 8 <= length) {
-        if (!file.seek(at))
-            return false;
-        const QByteArray header = file.read(16);
-        if (header.size() < 8)
-            return false;
-        uint64_t size = movieBigEndian(header.constData(), 4);
-        if (size == 1) {
-            if (header.size() < 16)
-                break;
-            size = movieBigEndian(header.constData() + 8, 8);
-        } else if (size == 0) {
-            size = uint64_t(length - at);
-        }
-        if (size < 8 || size > uint64_t(length - at))
-            break;
-        const QByteArray type = header.mid(4, 4);
-        at += int64_t(size);
-        if (type == "moof") {
+    for (int64_t at = 0; const std::optional<MovieFileBox> box = movieReadBoxHeader(file, at, length);) {
+        at += box->size;
+        if (box->type == "moof") {
             inFragment = true;
-        } else if (type == "mdat" || !inFragment) {
+        } else if (box->type == "mdat" || !inFragment) {
             inFragment = false;
             keep = at;
         }
     }
+    // A box that could not be read is no cut: the file stays.
+    if (file.error() != QFileDevice::NoError)
+        return false;
     if (keep == 0 || keep == length)
         return true;
     return file.resize(keep);

@@ -2,22 +2,25 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// The top-level box types of an MP4 or MOV file, in order.
-inline QStringList movieTopLevelBoxes(const QString& path)
+// A top-level box of an MP4 or MOV file: its type and where it starts.
+struct MovieTopLevelBox {
+    QString type;
+    qsizetype offset = 0;
+};
+
+// The top-level boxes of an MP4 or MOV file's bytes, in order.
+inline QList<MovieTopLevelBox> movieTopLevelBoxList(const QByteArray& data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    QStringList boxes;
+    QList<MovieTopLevelBox> boxes;
     qsizetype at = 0;
     while (at + 8 <= data.size()) {
         const auto byte = [&](qsizetype i) { return quint64(uchar(data[at + i])); };
         quint64 size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        boxes.append(QString::fromLatin1(data.mid(at + 4, 4)));
+        boxes.append({QString::fromLatin1(data.mid(at + 4, 4)), at});
         if (size == 1 && at + 16 <= data.size()) {
             size = 0;
             for (int i = 8; i < 16; ++i)
@@ -28,4 +31,16 @@ inline QStringList movieTopLevelBoxes(const QString& path)
         at += qsizetype(size);
     }
     return boxes;
+}
+
+// The top-level box types of an MP4 or MOV file, in order.
+inline QStringList movieTopLevelBoxes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList types;
+    for (const MovieTopLevelBox& box : movieTopLevelBoxList(file.readAll()))
+        types.append(box.type);
+    return types;
 }

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ constexpr auto kGnomeCopiedFiles = "x-special/gnome-copied-files"_L1;
 constexpr auto kTiff = "image/tiff"_L1;
 constexpr auto kPng = "image/png"_L1;
 
-// A bitmap on the clipboard: its PNG, and its TIFF made when a reader asks for it.
+// A bitmap on the clipboard: its PNG, and its TIFF made when a reader first asks for it.
 class BitmapMimeData final : public QMimeData {
 public:
     explicit BitmapMimeData(ClipboardHelper::BitmapPayload payload) : m_payload(std::move(payload)) {}
@@ -50,13 +51,17 @@ protected:
     {
         if (type == kPng)
             return m_payload.png;
-        if (type == kTiff)
-            return m_payload.tiff();
+        if (type == kTiff) {
+            if (!m_tiff)
+                m_tiff = m_payload.tiff();
+            return *m_tiff;
+        }
         return {};
     }
 
 private:
     ClipboardHelper::BitmapPayload m_payload;
+    mutable std::optional<QByteArray> m_tiff;
 };
 
 void log(DiagnosticLogger& logger, DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {})

@@ -209,16 +209,10 @@ TEST_F(RecordingFileSurvivalTest, ARecordingCutInAFragmentsHeaderPlaysOnceTrimme
     recorded.close();
     finish();
     // The start of the last fragment's header, then 30 bytes into it.
-    qsizetype at = 0, lastFragment = -1;
-    while (at + 8 <= bytes.size()) {
-        const auto byte = [&](qsizetype i) { return quint32(uchar(bytes[at + i])); };
-        const quint32 size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        if (bytes.mid(at + 4, 4) == "moof")
-            lastFragment = at;
-        if (size < 8)
-            break;
-        at += size;
-    }
+    qsizetype lastFragment = -1;
+    for (const MovieTopLevelBox& box : movieTopLevelBoxList(bytes))
+        if (box.type == u"moof"_s)
+            lastFragment = box.offset;
     ASSERT_GT(lastFragment, 0);
     const QString cut = dir.filePath(u"cut.mp4"_s);
     QFile out(cut);

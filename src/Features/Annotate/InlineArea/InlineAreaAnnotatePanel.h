@@ -39,8 +39,8 @@ public:
     void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     // A parked panel's drawing memory back at the window's size, its pages coming on threads of
     // their own meanwhile, so that its first paint takes no fault per page; given back again once
-    // it has waited its keep time unused. Nothing for a panel in a session, or under high-DPI scaling (where the paint device
-    // outside a paint is not the backing store's own image).
+    // it has waited its keep time unused. Nothing for a panel in a session, or under high-DPI
+    // scaling (where the paint device outside a paint is not the backing store's own image).
     void restoreDrawingMemory();
     // Ends a panel's part in its session as closing it would (its close handling runs) but only
     // hides the window: Qt destroys the native window of a top-level widget whose window closes,
