@@ -86,7 +86,7 @@
     <message>
         <source>annotate.cloud-not-configured-message</source>
         <comment>Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up</comment>
-        <translation>アップロードする前に、設定 -&gt; クラウド でクラウドの認証情報を設定してください。</translation>
+        <translation>アップロードする前に、設定 → クラウド でクラウドの認証情報を設定してください。</translation>
     </message>
     <message>
         <source>annotate.overwrite-cloud-file-title</source>

@@ -86,7 +86,7 @@
     <message>
         <source>annotate.cloud-not-configured-message</source>
         <comment>Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up</comment>
-        <translation>업로드하기 전에 설정 -&gt; 클라우드에서 클라우드 자격 증명을 설정하십시오.</translation>
+        <translation>업로드하기 전에 설정 → 클라우드에서 클라우드 자격 증명을 설정하십시오.</translation>
     </message>
     <message>
         <source>annotate.overwrite-cloud-file-title</source>

@@ -86,7 +86,7 @@
     <message>
         <source>annotate.cloud-not-configured-message</source>
         <comment>Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up</comment>
-        <translation>Перед загрузкой настройте учётные данные облака в разделе «Настройки -&gt; Облако».</translation>
+        <translation>Перед загрузкой настройте учётные данные облака в разделе «Настройки → Облако».</translation>
     </message>
     <message>
         <source>annotate.overwrite-cloud-file-title</source>

@@ -86,7 +86,7 @@
     <message>
         <source>annotate.cloud-not-configured-message</source>
         <comment>Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up</comment>
-        <translation>Vui lòng thiết lập thông tin xác thực đám mây trong Cài đặt -&gt; Đám mây trước khi tải lên.</translation>
+        <translation>Vui lòng thiết lập thông tin xác thực đám mây trong Cài đặt → Đám mây trước khi tải lên.</translation>
     </message>
     <message>
         <source>annotate.overwrite-cloud-file-title</source>

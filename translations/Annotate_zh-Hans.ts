@@ -86,7 +86,7 @@
     <message>
         <source>annotate.cloud-not-configured-message</source>
         <comment>Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up</comment>
-        <translation>上传前，请在 设置 -&gt; 云端 中设置您的云端凭据。</translation>
+        <translation>上传前，请在 设置 → 云端 中设置您的云端凭据。</translation>
     </message>
     <message>
         <source>annotate.overwrite-cloud-file-title</source>

@@ -86,7 +86,7 @@
     <message>
         <source>annotate.cloud-not-configured-message</source>
         <comment>Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up</comment>
-        <translation>上傳前，請在 設定 -&gt; 雲端 中設定您的雲端憑證。</translation>
+        <translation>上傳前，請在 設定 → 雲端 中設定您的雲端憑證。</translation>
     </message>
     <message>
         <source>annotate.overwrite-cloud-file-title</source>

@@ -332,7 +332,7 @@
     <message>
         <source>cloud-operation.not-configured</source>
         <comment>Error shown when a cloud operation is attempted without cloud configuration</comment>
-        <translation>クラウドストレージが設定されていません。設定 -&gt; クラウド で認証情報を設定してください。</translation>
+        <translation>クラウドストレージが設定されていません。設定 → クラウド で認証情報を設定してください。</translation>
     </message>
     <message>
         <source>cloud-operation.invalid-credentials</source>

@@ -332,7 +332,7 @@
     <message>
         <source>cloud-operation.not-configured</source>
         <comment>Error shown when a cloud operation is attempted without cloud configuration</comment>
-        <translation>클라우드 저장소가 구성되지 않았습니다. 설정 -&gt; 클라우드에서 자격 증명을 설정하십시오.</translation>
+        <translation>클라우드 저장소가 구성되지 않았습니다. 설정 → 클라우드에서 자격 증명을 설정하십시오.</translation>
     </message>
     <message>
         <source>cloud-operation.invalid-credentials</source>

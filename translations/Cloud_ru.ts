@@ -332,7 +332,7 @@
     <message>
         <source>cloud-operation.not-configured</source>
         <comment>Error shown when a cloud operation is attempted without cloud configuration</comment>
-        <translation>Облачное хранилище не настроено. Настройте учётные данные в разделе «Настройки -&gt; Облако».</translation>
+        <translation>Облачное хранилище не настроено. Настройте учётные данные в разделе «Настройки → Облако».</translation>
     </message>
     <message>
         <source>cloud-operation.invalid-credentials</source>

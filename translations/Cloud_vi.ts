@@ -332,7 +332,7 @@
     <message>
         <source>cloud-operation.not-configured</source>
         <comment>Error shown when a cloud operation is attempted without cloud configuration</comment>
-        <translation>Chưa cấu hình kho lưu trữ đám mây. Vui lòng thiết lập thông tin xác thực trong Cài đặt -&gt; Đám mây.</translation>
+        <translation>Chưa cấu hình kho lưu trữ đám mây. Vui lòng thiết lập thông tin xác thực trong Cài đặt → Đám mây.</translation>
     </message>
     <message>
         <source>cloud-operation.invalid-credentials</source>

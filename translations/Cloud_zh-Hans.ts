@@ -332,7 +332,7 @@
     <message>
         <source>cloud-operation.not-configured</source>
         <comment>Error shown when a cloud operation is attempted without cloud configuration</comment>
-        <translation>未配置云存储。请在 设置 -&gt; 云端 中设置您的凭据。</translation>
+        <translation>未配置云存储。请在 设置 → 云端 中设置您的凭据。</translation>
     </message>
     <message>
         <source>cloud-operation.invalid-credentials</source>

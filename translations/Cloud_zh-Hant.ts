@@ -332,7 +332,7 @@
     <message>
         <source>cloud-operation.not-configured</source>
         <comment>Error shown when a cloud operation is attempted without cloud configuration</comment>
-        <translation>未設定雲端儲存空間。請在 設定 -&gt; 雲端 中設定您的憑證。</translation>
+        <translation>未設定雲端儲存空間。請在 設定 → 雲端 中設定您的憑證。</translation>
     </message>
     <message>
         <source>cloud-operation.invalid-credentials</source>

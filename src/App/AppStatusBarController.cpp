@@ -339,6 +339,7 @@ void AppStatusBarController::buildMenu()
     if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
         state.pendingCampaignTitle = campaign->menuTitle.value_or(QString());
     state.visibleItems = [&store](MenuBarItemGroup group) { return store.orderedVisibleItems(group); };
+    state.showsCheckForUpdates = !store.isHidden(MenuBarItemKind::checkForUpdates);
     state.globalKeyEquivalent = configuredKeyEquivalent;
     state.overlayShortcut = storedOverlayShortcut;
     state.overlayKeySequence = [](const AreaSelectionOverlayShortcut& shortcut) {

@@ -119,6 +119,8 @@ QList<StatusMenuEntry> buildStatusMenuEntries(const StatusMenuState& state)
         const QString title = state.pendingCampaignTitle->isEmpty() ? u"What's New"_s : *state.pendingCampaignTitle;
         entries.append(fixedEntry(Action::showPendingFeatureIntro, title));
     }
+    if (state.showsCheckForUpdates)
+        entries.append(makeEntry(MenuBarItemKind::checkForUpdates, state));
     entries.append(fixedEntry(Action::openPreferences, L10n::Menu::preferences(), QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     entries.append(StatusMenuEntry::separator());
     entries.append(fixedEntry(Action::quit, L10n::Menu::quitDidoRazozavoru(), QKeySequence(Qt::CTRL | Qt::Key_Q)));

@@ -37,6 +37,8 @@ struct StatusMenuState {
     // Set: a feature introduction is pending, with its menu title (may be empty).
     std::optional<QString> pendingCampaignTitle;
     std::function<std::vector<MenuBarItemKind>(MenuBarItemGroup)> visibleItems;
+    // The update check's entry, which belongs to no group: shown unless the user hid it.
+    bool showsCheckForUpdates = false;
     // The key equivalent of a kind's global shortcut (empty when disabled, cleared or keyless).
     std::function<QKeySequence(MenuBarItemKind)> globalKeyEquivalent;
     // Overlay shortcuts of captureApplication and recordApplication, with the display text of a key:

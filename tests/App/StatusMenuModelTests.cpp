@@ -116,6 +116,13 @@ TEST(StatusMenuModel, StateChangesTheEntries)
          // The area shortcut leads Application Capture; the recording shortcut is unset here.
          {u"Application Capture A [Ctrl+Shift+A]"_s, u"-"_s, u"Application Recording"_s, u"-"_s, u"Cloud Uploads (off)"_s, u"-"_s,
           u"Settings"_s, u"-"_s, u"Quit Dezavovuru V"_s}},
+        {"update check shown, with a pending campaign",
+         [](MenuFixture& f) {
+             f.state.showsCheckForUpdates = true;
+             f.state.pendingCampaignTitle = u"New"_s;
+         },
+         {u"Dezavovuru [Ctrl+Shift+A]"_s, u"Scrollshot"_s, u"Image to Text"_s, u"-"_s, u"Record Screen"_s, u"-"_s, u"Open History"_s,
+          u"-"_s, u"New"_s, u"Check for Updates..."_s, u"Settings"_s, u"-"_s, u"Quit Dezavovuru V"_s}},
         {"before setup",
          [](MenuFixture& f) { f.state.hasViewModel = false; },
          {}},

@@ -3,11 +3,15 @@
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/ScreenGrabber.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Extensions/ProcessWiring.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -16,7 +20,17 @@ FeatureIntroManager& featureIntroManagerInstance()
     static FeatureIntroManager instance(FeatureIntroManager::Dependencies{
         .readCampaignFile = &FeatureIntroManager::readBundledCampaignFile,
         .tracker = FeatureIntroTracker::shared(),
-        .startSmartCapture = [] { SmartElementCaptureController::shared().startCapture(); },
+        .startSmartCapture =
+            [] {
+                if (CompositorStatus::shared().isCompositing()) {
+                    SmartElementCaptureController::shared().startCapture();
+                    return;
+                }
+                // Without a compositor the overlay paints a picture of the screen taken as it appears:
+                // the introduction card, closed right after this, must be off the screen and what it
+                // covered repainted first, as a still grab waits.
+                QTimer::singleShot(GrabOptions{}.repaintWait, qApp, [] { SmartElementCaptureController::shared().startCapture(); });
+            },
         .writeOutputLine = &FeatureIntroManager::writeToStandardOutput,
         .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
         .smartCaptureAccess =

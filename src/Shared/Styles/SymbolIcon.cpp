@@ -432,6 +432,12 @@ QString oneColourFile(const QString& iconName)
     for (const QString& theme : {QIcon::themeName(), QIcon::fallbackThemeName()}) {
         for (const QString& root : QIcon::themeSearchPaths()) {
             const QDir dir(root + u'/' + theme);
+            // A status icon is in full colour at every size: its symbolic drawing is the one-colour one.
+            for (const QString& context : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString file = dir.filePath(context + u"/symbolic/"_s + iconName + u"-symbolic.svg"_s);
+                if (QFileInfo::exists(file))
+                    return file;
+            }
             for (const QString& context : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 const QString file = dir.filePath(context + u"/22/"_s + iconName + u".svg"_s);
                 if (QFileInfo::exists(file))

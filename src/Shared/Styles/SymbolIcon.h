@@ -13,7 +13,8 @@ class SymbolIcon {
 public:
     static QIcon named(const QString& symbol);
     // The same symbol's one-colour drawing at any size, for tinting: Breeze draws the sizes above
-    // 22 points in full colour, so its 22 point file is drawn scaled; the themed icon otherwise.
+    // 22 points (and its status icons at every size) in full colour, so its symbolic file, else its
+    // 22 point file, is drawn scaled; the themed icon otherwise.
     static QIcon oneColour(const QString& symbol);
     // The theme icon name of a symbol, when the table has one.
     static std::optional<QString> themeName(const QString& symbol);

@@ -150,7 +150,7 @@ TEST_F(HistoryCloudUpload, SoundsOffAndUnconfigured)
     const CaptureHistoryRecord other = parts.screenshot(u"Other.png"_s);
     parts.manager.uploadToCloud(other);
     EXPECT_EQ(parts.manager.cloudUploadState(other), std::nullopt);
-    EXPECT_EQ(toasts.shownMessage(), u"Cloud storage is not configured. Please set up your credentials in Preferences -> Cloud."_s);
+    EXPECT_EQ(toasts.shownMessage(), u"Cloud storage is not configured. Please set up your credentials in Settings → Cloud."_s);
     EXPECT_EQ(parts.log.lines().filter(u"History cloud upload skipped; cloud not configured"_s).size(), 1);
     QTest::qWait(50);
     EXPECT_EQ(cloud.uploads.size(), 1);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSet>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -148,6 +150,30 @@ TEST(PreferencesWindowController, EveryTabChangeGoesThroughTheHistoryAndRebuilds
             expected << title(tab);
     }
     EXPECT_EQ(order, expected);
+}
+
+// Breeze draws its larger icon sizes in full colour: the sidebar's icons are one colour at every
+// scale, so a scale-2 screen does not mix the two looks.
+TEST(PreferencesWindowController, SidebarIconsAreOneColourAtEveryScale)
+{
+    WindowFixture f;
+    f.controller->show(PreferencesTab::general);
+    QListWidget* sidebar = f.view()->sidebarList();
+    for (const qreal scale : {1.0, 2.0}) {
+        for (int row = 0; row < sidebar->count(); ++row) {
+            const QListWidgetItem* item = sidebar->item(row);
+            if (!(item->flags() & Qt::ItemIsSelectable))
+                continue;
+            const QImage image = item->icon().pixmap(sidebar->iconSize(), scale).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(image.isNull()) << item->text().toStdString();
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (const QRgb pixel = image.pixel(x, y); qAlpha(pixel) == 255)
+                        colours.insert(pixel);
+            EXPECT_LE(colours.size(), 2) << item->text().toStdString() << " at scale " << scale;
+        }
+    }
 }
 
 TEST(PreferencesWindowController, ClosingGivesTheTaskBarEntryBackOnlyWhenNoOtherWindowIsLeft)

@@ -397,7 +397,7 @@ TEST(QuickAccessCloudUpload, UnconfiguredStorageReportsNotConfigured)
     EXPECT_EQ(f.host.calls, (QStringList{u"pause"_s, u"resume"_s}));
     EXPECT_EQ(clipboardText(), u"before the upload"_s);
     EXPECT_EQ(f.toast(), nullptr);
-    EXPECT_EQ(f.lines(u"Quick access cloud upload failed: Cloud storage is not configured. Please set up your credentials in Preferences -> Cloud."_s)
+    EXPECT_EQ(f.lines(u"Quick access cloud upload failed: Cloud storage is not configured. Please set up your credentials in Settings → Cloud."_s)
                   .size(),
               1);
 }

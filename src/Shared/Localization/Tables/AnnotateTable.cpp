@@ -65,7 +65,7 @@ constexpr Entry kAnnotateUI[] = {
         u"Cloud Not Configured"},
     {"cloudNotConfiguredMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.cloud-not-configured-message",
          "Annotation editor, message: the alert shown when an upload is asked for while no cloud storage is set up"),
-        u"Please set up your cloud credentials in Preferences -> Cloud before uploading."},
+        u"Please set up your cloud credentials in Settings → Cloud before uploading."},
     {"overwriteCloudFileTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.overwrite-cloud-file-title",
          "Annotation editor, title: the confirmation before a change replaces the cloud file of an image that was uploaded "
          "earlier"),

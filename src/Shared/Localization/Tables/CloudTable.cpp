@@ -232,7 +232,7 @@ constexpr Entry kCloudExpire[] = {
 constexpr Entry kCloudOperation[] = {
     {"notConfigured", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.not-configured",
          "Error shown when a cloud operation is attempted without cloud configuration"),
-        u"Cloud storage is not configured. Please set up your credentials in Preferences -> Cloud."},
+        u"Cloud storage is not configured. Please set up your credentials in Settings → Cloud."},
     {"invalidCredentials", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.invalid-credentials",
          "Cloud storage error: the access key or secret key is rejected"),
         u"Invalid cloud credentials. Please verify your Access Key and Secret Key."},

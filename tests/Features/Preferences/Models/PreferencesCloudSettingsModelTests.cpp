@@ -372,7 +372,7 @@ TEST(CloudSettingsPaneExport, APayloadFailureShowsTheTransferAlertAndNoSheet)
     ASSERT_TRUE(rig.waitFor([&] { return rig.dialogs.alerts.size() == 1 && !rig.pane->transferAlertMessage(); }));
     EXPECT_EQ(rig.dialogs.alerts[0].message, u"Cloud Transfer"_s);
     EXPECT_EQ(rig.dialogs.alerts[0].informativeText,
-              u"Cloud storage is not configured. Please set up your credentials in Preferences -> Cloud."_s);
+              u"Cloud storage is not configured. Please set up your credentials in Settings → Cloud."_s);
     EXPECT_EQ(rig.dialogs.alerts[0].buttons, QStringList {u"OK"_s});
     EXPECT_TRUE(rig.sheets.exports.empty());
 }
