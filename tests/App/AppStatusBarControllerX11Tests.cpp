@@ -63,7 +63,7 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_EQ(controller.currentToolTip(), u"Dezavovuru V"_s);
     EXPECT_EQ(actionNames(controller.menu()),
               (QStringList{u"captureArea"_s, u"captureScrolling"_s, u"captureOCR"_s, u"-"_s, u"recordScreen"_s, u"-"_s,
-                           u"openHistory"_s, u"-"_s, u"showPendingFeatureIntro"_s, u"openPreferences"_s, u"-"_s,
+                           u"openHistory"_s, u"-"_s, u"showPendingFeatureIntro"_s, u"checkForUpdates"_s, u"openPreferences"_s, u"-"_s,
                            u"quit"_s}));
 
     // Opening the menu rebuilds it from the current state.

@@ -425,7 +425,8 @@ void useBreezeAsFallback()
     });
 }
 
-// The 22 point file of a theme icon in the desktop's theme or Breeze ("<theme>/<context>/22/"),
+// The one-colour file of a theme icon in the desktop's theme or Breeze: its symbolic drawing
+// ("<theme>/<context>/symbolic/<name>-symbolic"), else its 22 point one ("<theme>/<context>/22/"),
 // empty when neither has one.
 QString oneColourFile(const QString& iconName)
 {
@@ -447,6 +448,53 @@ QString oneColourFile(const QString& iconName)
     }
     return {};
 }
+
+// A theme icon drawn from its one-colour file in the icon theme in force when it is drawn, so a
+// change between the light and the dark theme shows at the next paint; the themed icon where the
+// theme has no such file.
+class OneColourIconEngine final : public QIconEngine {
+public:
+    explicit OneColourIconEngine(QString name) : m_name(std::move(name)) {}
+
+    QIconEngine* clone() const override { return new OneColourIconEngine(m_name); }
+    QString key() const override { return u"OneColourIconEngine"_s; }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return current().isNull(); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return current().availableSizes(mode, state); }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return current().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return current().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        current().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    QIcon current() const
+    {
+        static std::mutex mutex;
+        static QHash<QString, QIcon> icons;  // by theme and icon name
+        const QString key = QIcon::themeName() + u'/' + m_name;
+        std::lock_guard lock(mutex);
+        auto found = icons.constFind(key);
+        if (found == icons.cend()) {
+            const QString file = oneColourFile(m_name);
+            found = icons.insert(key, file.isEmpty() ? QIcon::fromTheme(m_name) : QIcon(file));
+        }
+        return *found;
+    }
+
+    QString m_name;
+};
 
 }  // namespace
 
@@ -474,11 +522,7 @@ QIcon SymbolIcon::named(const QString& symbol)
 QIcon SymbolIcon::oneColour(const QString& symbol)
 {
     const QIcon themed = named(symbol);
-    static std::mutex mutex;
-    static QHash<QString, QString> files;
-    std::lock_guard lock(mutex);
-    auto file = files.constFind(themed.name());
-    if (file == files.cend())
-        file = files.insert(themed.name(), oneColourFile(themed.name()));
-    return file->isEmpty() ? themed : turnedAsListed(QIcon(*file), symbol);
+    if (themed.name().isEmpty())
+        return themed;
+    return turnedAsListed(QIcon(new OneColourIconEngine(themed.name())), symbol);
 }
