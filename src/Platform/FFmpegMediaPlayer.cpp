@@ -120,6 +120,8 @@ public:
         m_api.av_dict_free(&options);
         if (opened < 0)
             return std::unexpected(u"The video file could not be opened (%1)."_s.arg(FFmpegLibrary::errorText(m_api, opened)));
+        if (!gif && movieHeaderLacksTimescale(m_fd))
+            m_format->duration = AV_NOPTS_VALUE;  // the tracks' lengths stand instead
         m_api.avformat_find_stream_info(m_format, nullptr);
         m_origin = m_format->start_time != AV_NOPTS_VALUE ? double(m_format->start_time) / AV_TIME_BASE : 0.0;
 

@@ -1,6 +1,7 @@
 #include "Platform/MovieWriter.h"
 
 #include "Platform/FFmpegApi.h"
+#include "Platform/FFmpegMovieInput.h"
 #include "Platform/MovieHardwareFrames.h"
 #include "Platform/MovieVideoEncoderSetup.h"
 #include "Platform/PlayableMovieRewrite.h"
@@ -1104,6 +1105,8 @@ public:
                 video = stream;
         }
         facts.audioTrackCount = audio;
+        if (QFile header(path); header.open(QIODevice::ReadOnly) && movieHeaderLacksTimescale(header.handle()))
+            format->duration = AV_NOPTS_VALUE;  // the video track's length stands instead
         if (format->duration > 0)
             facts.durationSeconds = double(format->duration) / AV_TIME_BASE;
         else if (video && video->duration > 0 && video->time_base.den > 0)

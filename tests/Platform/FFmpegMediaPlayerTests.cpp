@@ -6,6 +6,7 @@
 #include "Platform/PlatformServices.h"
 #include "Platform/PulseAudioCaptureStream.h"
 
+#include "support/MovieBoxes.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/PulseAudioTones.h"
 #include "support/TestVideos.h"
@@ -239,6 +240,16 @@ TEST_F(FFmpegMediaPlayerTest, TheLoadersPlayerOpensAClipPausedOnItsFirstFrame)
     EXPECT_EQ(player->currentFrame().size(), QSize(64, 48));
     EXPECT_EQ(player->currentFrame().format(), QImage::Format_RGB32);
     EXPECT_EQ(shownFrame(*player), 0);
+}
+
+// FFmpeg reads the length of a movie header without time scale as seconds; the tracks' stands.
+TEST_F(FFmpegMediaPlayerTest, AMovieHeaderWithoutTimeScaleTakesTheTracksLength)
+{
+    const QString file = path(u"unscaled.mp4"_s);
+    ASSERT_TRUE(QFile::copy(clip(false), file));
+    ASSERT_TRUE(zeroMovieHeaderTimescale(file));
+    const std::unique_ptr<FFmpegMediaPlayer> player = readyPlayer(file);
+    EXPECT_NEAR(player->duration(), kClipSeconds, 1e-3);
 }
 
 TEST_F(FFmpegMediaPlayerTest, FilesThatCannotBePlayedFailWithADescription)

@@ -1,5 +1,7 @@
 #include "Platform/VideoFrameReader.h"
 
+#include "Platform/MovieWriter.h"
+#include "support/MovieBoxes.h"
 #include "support/TestVideos.h"
 
 #include <QFile>
@@ -339,6 +341,30 @@ TEST_F(VideoFrameReaderTest, FactsOfAFile)
     const double fileRate = QFileInfo(path(u"numbered.mp4"_s)).size() * 8 / 10.0;
     EXPECT_LE(*numbered->videoBitRate, fileRate);
     EXPECT_GE(*numbered->videoBitRate, fileRate * 0.5);
+}
+
+// A movie header whose time scale is 0 gives no length (FFmpeg would read its 10,000 units as
+// seconds): the tracks' length stands, with the index before the media data and after it.
+TEST_F(VideoFrameReaderTest, AMovieHeaderWithoutTimeScaleTakesTheTracksLength)
+{
+    const struct {
+        QString file;
+        QStringList extra;
+    } cases[] = {{u"index-last.mp4"_s, {}}, {u"index-first.mp4"_s, {u"-movflags"_s, u"+faststart"_s}}};
+    for (const auto& c : cases) {
+        const QString file = path(c.file);
+        ASSERT_TRUE(writeNumberedVideo(file, c.extra));
+        ASSERT_TRUE(zeroMovieHeaderTimescale(file)) << c.file.toStdString();
+        const auto facts = reader.readFacts(file);
+        ASSERT_TRUE(facts.has_value()) << c.file.toStdString() << ": " << facts.error().description().toStdString();
+        EXPECT_NEAR(facts->durationSeconds, 10.0, 0.05) << c.file.toStdString();
+        const VideoFrameRead first = reader.readFirstFrame(file, QSize(160, 32));
+        ASSERT_TRUE(first.durationSeconds.has_value()) << c.file.toStdString();
+        EXPECT_NEAR(*first.durationSeconds, 10.0, 0.05) << c.file.toStdString();
+        const auto probed = ffmpegMovieFileProbe().probe(file);
+        ASSERT_TRUE(probed && probed->durationSeconds) << c.file.toStdString();
+        EXPECT_NEAR(*probed->durationSeconds, 10.0, 0.05) << c.file.toStdString();
+    }
 }
 
 // Exact frames, from one open: every frame asked for in the middle of its span (shuffled, so

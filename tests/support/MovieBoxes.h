@@ -44,3 +44,25 @@ inline QStringList movieTopLevelBoxes(const QString& path)
         types.append(box.type);
     return types;
 }
+
+// Sets the time scale of the movie header ("mvhd", the first box in "moov") of an MP4 or MOV file
+// to 0, as some writers leave it; false when the file has no such header.
+inline bool zeroMovieHeaderTimescale(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    for (const MovieTopLevelBox& box : movieTopLevelBoxList(data)) {
+        if (box.type != u"moov")
+            continue;
+        const qsizetype mvhd = box.offset + 8;
+        if (data.mid(mvhd + 4, 4) != "mvhd")
+            return false;
+        // Size and type, version and flags, two times of 4 bytes (8 in version 1), the time scale.
+        const qsizetype timescale = mvhd + 12 + (data[mvhd + 8] == 1 ? 16 : 8);
+        data.replace(timescale, 4, QByteArray(4, '\0'));
+        return file.seek(0) && file.write(data) == data.size();
+    }
+    return false;
+}
