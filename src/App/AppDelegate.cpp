@@ -12,6 +12,8 @@
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
+#include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
+#include "Features/VideoEditor/VideoEditorWorkingFolder.h"
 #include "Platform/AppPaths.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
@@ -91,6 +93,16 @@ AppDelegateHooks AppDelegateHooks::live()
             temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
+        // What video edits of a run that was killed left: hidden partial exports beside the
+        // user's files and the working copies of dropped files.
+        const int partialExports = VideoEditorExportJournal::shared().sweep();
+        const VideoEditorWorkingFolderSweep workingFolders = sweepVideoEditorWorkingFolders(AppPaths::shared().temporary());
+        if (partialExports > 0 || workingFolders.removed > 0 || workingFolders.kept > 0)
+            DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor,
+                                           u"Removed what interrupted video edits left"_s,
+                                           {{u"partialExports"_s, qint64(partialExports)},
+                                            {u"workingFolders"_s, qint64(workingFolders.removed)},
+                                            {u"workingFoldersKept"_s, qint64(workingFolders.kept)}});
     };
     hooks.abortInterruptedUploads = [] {
         // The storage's keys are read from the keyring only when there is something to abort.

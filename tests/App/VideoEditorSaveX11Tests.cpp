@@ -2,6 +2,7 @@
 
 #include "App/Wiring/VideoEditorWiring.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/PlatformServices.h"
@@ -182,6 +183,7 @@ public:
     SaveSwitchablePipeline pipeline;
     RecordingMetadataStore metadataStore {{.applicationSupport = dir.filePath(u"support"_s), .searchRoots = {}}};
     SaveDenyingFileSystem denyingFileSystem;
+    VideoEditorExportJournal journal {dir.filePath(u"journal"_s)};
     bool denyReplacement = false;
     bool uploadActionEnabled = true;
     std::optional<QUuid> cardID;
@@ -209,7 +211,8 @@ public:
             .cloud = cloud,
             .exporter = {pipeline, fileAccess, logger, ffmpegMovieFileProbe(), metadataStore,
                          denyReplacement ? static_cast<ReplacementFileSystem&>(denyingFileSystem)
-                                         : PosixReplacementFileSystem::shared()},
+                                         : PosixReplacementFileSystem::shared(),
+                         journal},
             .ensureExportDirectory = [this](const QString&) { return std::optional<QString>(exportFolder); },
             .isTempFile = [this](const QString& path) { return path.startsWith(captures + u'/'); },
             .updateHistoryFilePath = updateHistory ? updateHistory

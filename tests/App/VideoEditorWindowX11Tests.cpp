@@ -5,6 +5,7 @@
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Features/VideoEditor/VideoEditorState.h"
+#include "Features/VideoEditor/VideoEditorWorkingFolder.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/NotificationCenter.h"
@@ -247,6 +248,50 @@ TEST(VideoEditorWindowX11, ADropReplacesTheEmptyEditorAndItsWorkingCopyGoesWithI
     QTest::qWait(50);
     EXPECT_FALSE(rig.manager->hasOpenWindows());
     EXPECT_EQ(rig.activation.policy(), ActivationPolicy::regular);
+}
+
+// "Save as Copy" of a dropped file starts in the dragged file's folder; a copy the user saves into
+// the working folder all the same outlives the editor and the next start's sweep, while the
+// working copy goes with the editor.
+TEST(VideoEditorWindowX11, ACopySavedIntoADroppedFilesWorkingFolderOutlivesTheEditor)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString movies = dir.filePath(u"Movies"_s);
+    const QString temporary = dir.filePath(u"tmp"_s);
+    ASSERT_TRUE(QDir().mkpath(movies) && QDir().mkpath(temporary));
+    const QString dragged = windowRigClip(dir, u"Movies/dropped.mp4"_s);
+    const auto dropped = makeVideoEditorWorkingCopy(dragged, temporary);
+    ASSERT_TRUE(dropped.has_value()) << dropped.error().description().toStdString();
+
+    VideoEditorWindowRig rig;
+    rig.manager->openEmptyEditor();
+    ASSERT_TRUE(rig.manager->emptyWindowController());
+    rig.manager->emptyWindowController()->onVideoLoaded(*dropped);
+    VideoEditorWindowController* opened = rig.manager->windowController(dropped->url);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened->state()->duration().seconds() > 1; }, 20000));
+    opened->state()->setTrimEnd(editorSeconds(1.0), true);
+
+    const QString saved = QDir(*dropped->workingFolder).filePath(u"dropped_trimmed.mp4"_s);
+    rig.dialogs.alertAnswers = {1};
+    rig.dialogs.savePanelAnswers = {saved};
+    opened->showSaveConfirmation();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->saveFlow()->isBusy(); }, 120000));
+    const auto panel = std::find_if(rig.dialogs.shown.begin(), rig.dialogs.shown.end(),
+                                    [](const ScriptedWindowDialogs::Shown& s) { return s.savePanel.has_value(); });
+    ASSERT_NE(panel, rig.dialogs.shown.end());
+    EXPECT_EQ(panel->savePanel->directory, movies);
+    ASSERT_TRUE(QFileInfo(saved).isFile()) << rig.dialogs.alertMessages().join(u", "_s).toStdString();
+
+    opened->window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(dropped->url); }, 5000));
+    EXPECT_TRUE(QFileInfo(saved).isFile());
+    sweepVideoEditorWorkingFolders(temporary);
+    EXPECT_TRUE(QFileInfo(saved).isFile());
+    EXPECT_TRUE(QFileInfo(dragged).isFile());
 }
 
 // Closing: a clean editor closes at once; an edited one asks, and Cancel keeps it, Save runs the

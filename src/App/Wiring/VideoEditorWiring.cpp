@@ -13,6 +13,7 @@
 #include "Shared/Styles/ThemeManager.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MediaPlayer.h"
@@ -136,6 +137,7 @@ VideoEditorExporter::Dependencies videoEditorExporterDependencies()
         .probe = ffmpegMovieFileProbe(),
         .metadataStore = RecordingMetadataStore::shared(),
         .fileSystem = PosixReplacementFileSystem::shared(),
+        .journal = VideoEditorExportJournal::shared(),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "Features/VideoEditor/VideoEditorDroppedFile.h"
 
 #include "Features/VideoEditor/VideoEditorFileType.h"
+#include "Features/VideoEditor/VideoEditorWorkingFolder.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QDir>
@@ -171,6 +172,10 @@ std::expected<VideoEditorDroppedFile, VideoEditorDropError> makeVideoEditorWorki
     if (auto copied = droppedCopyBytes(file.fd, destination, maxBytes); !copied) {
         QDir(folder).removeRecursively();
         return std::unexpected(copied.error());
+    }
+    if (const int error = writeVideoEditorWorkingCopyMarker(destination)) {
+        QDir(folder).removeRecursively();
+        return std::unexpected(VideoEditorDropError{.kind = Kind::cannotWrite, .detail = droppedFileSystemReason(error)});
     }
     return VideoEditorDroppedFile{.url = destination, .originalURL = source, .workingFolder = folder};
 }

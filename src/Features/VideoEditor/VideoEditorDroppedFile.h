@@ -68,7 +68,7 @@ std::expected<QString, VideoEditorDropError> droppedRegularFile(const QUrl& url)
 std::optional<QString> videoEditorDropType(const QString& path);
 
 // Copies `source` to `<temporaryFolder>/VideoEditor_<UUID>/<file name>`, UUID fresh and upper
-// case. The source is opened read-only and non-blocking and must be a regular file of at most
+// case, beside the folder's marker naming the copy (VideoEditorWorkingFolder). The source is opened read-only and non-blocking and must be a regular file of at most
 // `maxBytes` bytes, also while it is read; the copy is written atomically. On failure the working
 // folder, when it was made, is removed again. Blocks on the disk: call it on a worker thread.
 std::expected<VideoEditorDroppedFile, VideoEditorDropError> makeVideoEditorWorkingCopy(

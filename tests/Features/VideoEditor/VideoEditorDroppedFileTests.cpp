@@ -1,5 +1,7 @@
 #include "Features/VideoEditor/VideoEditorDroppedFile.h"
 
+#include "Features/VideoEditor/VideoEditorWorkingFolder.h"
+
 #include "support/TestVideos.h"
 
 #include <QDir>
@@ -150,8 +152,9 @@ TEST(VideoEditorDroppedFile, WorkingCopyLandsInAFolderOfItsOwn)
         EXPECT_EQ(copy.url, QDir(*copy.workingFolder).filePath(u"Clip 1.mov"_s));
         EXPECT_EQ(copy.originalURL, source);
         EXPECT_EQ(droppedReadFile(copy.url), bytes);
-        // Nothing but the copy: the atomic writer's temporary file is gone.
-        EXPECT_EQ(QDir(*copy.workingFolder).entryList(QDir::Files | QDir::Hidden), QStringList{u"Clip 1.mov"_s});
+        // Nothing but the copy and its marker: the atomic writer's temporary file is gone.
+        EXPECT_EQ(QDir(*copy.workingFolder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{kVideoEditorWorkingCopyMarker, u"Clip 1.mov"_s}));
         EXPECT_EQ(droppedReadFile(source), bytes) << "the source is left as it was";
     }
     EXPECT_NE(a->workingFolder, b->workingFolder);

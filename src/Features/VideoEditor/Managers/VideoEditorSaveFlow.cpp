@@ -390,8 +390,9 @@ void VideoEditorSaveFlow::performSaveAsCopy()
         return;
     AnnotateSavePanelRequest request;
     request.title = L10n::VideoEditor::saveVideoCopyTitle();
-    // The dialog's own start is the process's working folder; the source's folder is nearer.
-    request.directory = QFileInfo(m_state.sourceURL()).absolutePath();
+    // The dialog's own start is the process's working folder; the original's folder is nearer
+    // (the source of a dropped file is its working copy, in a folder the editor removes).
+    request.directory = QFileInfo(m_state.originalURL()).absolutePath();
     request.proposedName = videoEditorTrimmedCopyName(m_state.sourceURL());
     request.fileExtensions = videoEditorVideoSaveExtensions(m_state.file().fileExtension());
     const QPointer self(this);
@@ -513,7 +514,7 @@ void VideoEditorSaveFlow::performGIFSaveAsCopy()
         return;
     AnnotateSavePanelRequest request;
     request.title = L10n::VideoEditor::saveResizedGIFTitle();
-    request.directory = QFileInfo(m_state.sourceURL()).absolutePath();
+    request.directory = QFileInfo(m_state.originalURL()).absolutePath();
     request.proposedName = videoEditorGIFCopyName(m_state.sourceURL(), u"_resized");
     request.fileExtensions = {u"gif"_s};
     const QPointer self(this);

@@ -4,6 +4,7 @@
 #include "Features/VideoEditor/Components/VideoEditorEmptyStateView.h"
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorState.h"
+#include "Features/VideoEditor/VideoEditorWorkingFolder.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
@@ -60,6 +61,7 @@ VideoEditorWindowController::~VideoEditorWindowController()
         m_window->onCloseRequest = {};
         disconnect(m_window.get(), nullptr, this, nullptr);
     }
+    const QString source = m_state ? m_state->sourceURL() : QString();
     // The views go before the state they show.
     m_window.reset();
     m_saveFlow.reset();
@@ -68,9 +70,15 @@ VideoEditorWindowController::~VideoEditorWindowController()
         m_sourceFileAccess->stop();
     if (m_originalFileAccess)
         m_originalFileAccess->stop();
-    if (m_workingFolder && !m_workingFolder->isEmpty() && !QDir(*m_workingFolder).removeRecursively())
-        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::editor, u"Video editor working copy not removed"_s,
-                          {{u"folder"_s, QFileInfo(*m_workingFolder).fileName()}});
+    if (m_workingFolder && !m_workingFolder->removeOwnFiles(source))
+        m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor, u"Video editor working folder kept"_s,
+                          {{u"folder"_s, QFileInfo(m_workingFolder->folder()).fileName()}});
+}
+
+void VideoEditorWindowController::setWorkingFolder(const QString& folder)
+{
+    if (!folder.isEmpty())
+        m_workingFolder = std::make_unique<VideoEditorWorkingFolder>(folder);
 }
 
 void VideoEditorWindowController::createWindow()

@@ -21,6 +21,7 @@ class DiagnosticLogger;
 class SandboxFileAccessing;
 class VideoEditorState;
 class VideoEditorWindow;
+class VideoEditorWorkingFolder;
 struct QuickAccessItem;
 
 // Owns one video editor window: opens the file (keeping access to it and to its original), makes
@@ -70,9 +71,10 @@ public:
     // The empty editor's hand-off of a dropped or chosen file; set by the manager.
     std::function<void(const VideoEditorDroppedFile& file)> onVideoLoaded;
 
-    // The working copy's folder of a dropped file this editor opened: removed when it is released.
-    void setWorkingFolder(const QString& folder) { m_workingFolder = folder; }
-    const std::optional<QString>& workingFolder() const { return m_workingFolder; }
+    // The working copy's folder of a dropped file this editor opened (the state's source is the
+    // copy): held while the editor lives; when it is released the copy goes, and the folder too
+    // unless the user saved files into it.
+    void setWorkingFolder(const QString& folder);
 
     // Shows, raises and activates the window.
     void showWindow();
@@ -113,6 +115,6 @@ private:
     std::unique_ptr<VideoEditorState> m_state;
     std::unique_ptr<VideoEditorWindow> m_window;
     std::unique_ptr<VideoEditorSaveFlow> m_saveFlow;
-    std::optional<QString> m_workingFolder;
+    std::unique_ptr<VideoEditorWorkingFolder> m_workingFolder;
     bool m_releasing = false;
 };

@@ -1,5 +1,7 @@
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
 
+#include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
+
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/MovieWriter.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -380,6 +382,17 @@ private:
     std::optional<ZoomCompositorError> m_stageError;
 };
 
+// The run's entry in the journal of partial exports; none (logged) when it could not be written.
+std::shared_ptr<VideoEditorExportJournal::Entry> journalPartialFiles(const VideoEditorExporter::Dependencies& dependencies,
+                                                                     const QStringList& partialFiles)
+{
+    std::shared_ptr<VideoEditorExportJournal::Entry> entry = dependencies.journal.begin(partialFiles);
+    if (!entry)
+        dependencies.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::export_,
+                                u"Partial export not listed for clean-up after a crash"_s);
+    return entry;
+}
+
 } // namespace
 
 QString VideoEditorExportFailure::description() const
@@ -512,13 +525,14 @@ QFuture<Outcome> exportSnapshotTo(const Dependencies& dependencies, VideoEditorE
     auto access = std::make_shared<ScopedAccess>(dependencies.fileAccess.beginAccessingURL(target.absolutePath()));
     const QString finalPath = QDir(access->url()).filePath(target.fileName());
     const QString temporary = exportTemporaryPath(finalPath);
+    std::shared_ptr<VideoEditorExportJournal::Entry> listed = journalPartialFiles(dependencies, {temporary});
 
     return QtConcurrent::run(&exporterPool(),
                              [dependencies, snapshot = std::move(snapshot), temporary, finalPath,
                               progress = std::move(progress)]() -> Outcome {
                                  return ExportRun(dependencies, snapshot, temporary, finalPath, progress).run();
                              })
-        .then(QCoreApplication::instance(), [access](Outcome outcome) {
+        .then(QCoreApplication::instance(), [access, listed](Outcome outcome) {
             access->stop();
             return outcome;
         });
@@ -534,8 +548,10 @@ QFuture<Outcome> replaceOriginal(const Dependencies& dependencies, VideoEditorSt
     printExporterLine(u"📹 [ReplaceOriginal] Source URL: "_s + state.sourceURL());
     printExporterLine(u"📹 [ReplaceOriginal] Original URL (target): "_s + state.originalURL());
 
+    std::shared_ptr<VideoEditorExportJournal::Entry> listed = journalPartialFiles(dependencies, {replacement->temporaryPath()});
+
     return exportTrimmed(dependencies, state, replacement->temporaryPath(), std::move(progress))
-        .then(QCoreApplication::instance(), [replacement, original = state.originalURL()](Outcome outcome) -> Outcome {
+        .then(QCoreApplication::instance(), [replacement, listed, original = state.originalURL()](Outcome outcome) -> Outcome {
             if (!outcome) {
                 // The file the user knows is the original, not its hidden stand-in.
                 if (outcome.error().destination())

@@ -21,6 +21,7 @@ class DiagnosticLogger;
 class MovieFileProbe;
 class RecordingMetadataStore;
 class SandboxFileAccessing;
+class VideoEditorExportJournal;
 class VideoEditorState;
 
 // Why an export did not give its file: the error of the step that failed, unchanged.
@@ -71,6 +72,8 @@ struct Dependencies {
     // replaceOriginal: the recording metadata forgotten after a swap, and its file operations.
     RecordingMetadataStore& metadataStore;
     ReplacementFileSystem& fileSystem;
+    // Lists each run's hidden partial files while it runs.
+    const VideoEditorExportJournal& journal;
 };
 
 using Outcome = std::expected<void, VideoEditorExportFailure>;

@@ -1,5 +1,7 @@
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
 
+#include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
+
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MovieWriter.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -36,6 +39,8 @@ struct ExporterFakePipeline final : TranscodePipeline {
     QString copyFrom;
     std::optional<TranscodeError> error;
     std::optional<QImage> stageInput;
+    // Runs on the worker before the output is written.
+    std::function<void(const TranscodeRequest&)> during;
 
     mutable std::mutex mutex;
     mutable std::vector<TranscodeRequest> requests;
@@ -49,6 +54,8 @@ struct ExporterFakePipeline final : TranscodePipeline {
         }
         if (request.progress)
             request.progress(0.5f);
+        if (during)
+            during(request);
         if (stageInput && request.videoStage) {
             auto frame = request.videoStage(*stageInput, 1.0);
             const std::lock_guard lock(mutex);
@@ -139,7 +146,18 @@ protected:
         return QDir(m_dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
-    VideoEditorExporter::Dependencies dependencies() { return {pipeline, access, log, probe, store, files}; }
+    VideoEditorExporter::Dependencies dependencies() { return {pipeline, access, log, probe, store, files, journal}; }
+    // The journal's entries, as text.
+    QStringList journalEntries() const
+    {
+        QStringList texts;
+        const QDir folder(m_dir.filePath(u"journal"_s));
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(folder.filePath(name));
+            texts << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        }
+        return texts;
+    }
 
     VideoEditorExportSnapshot snapshot() const
     {
@@ -175,6 +193,7 @@ protected:
     ExporterFakePipeline pipeline;
     RecordingMetadataStore store {{.applicationSupport = m_dir.filePath(u"support"_s), .searchRoots = {}}};
     PosixReplacementFileSystem files;
+    VideoEditorExportJournal journal {m_dir.filePath(u"journal"_s)};
     std::vector<float> progress;
     bool progressOnGuiThread = true;
 };
@@ -220,6 +239,30 @@ struct ExporterStateRig {
 };
 
 } // namespace
+
+// While a run writes its hidden partial file the journal lists it, so a start after a kill can
+// remove it; the entry goes with the run, whether it succeeded or failed.
+TEST_F(VideoEditorExporterTest, TheJournalListsThePartialFileWhileTheRunLasts)
+{
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    pipeline.copyFrom = exporterClip(1);
+    ASSERT_FALSE(pipeline.copyFrom.isEmpty());
+    for (const bool fails : {false, true}) {
+        pipeline.error = fails ? std::optional(TranscodeError {TranscodeError::Kind::encodeFailed, u"stopped"_s, 0}) : std::nullopt;
+        QStringList listed;
+        QString partial;
+        pipeline.during = [&](const TranscodeRequest& request) {
+            listed = journalEntries();
+            partial = request.outputPath;
+        };
+        EXPECT_EQ(bool(exportNow(snapshot())), !fails);
+        ASSERT_EQ(listed.size(), 1) << fails;
+        EXPECT_TRUE(listed[0].contains(partial)) << listed[0].toStdString();
+        EXPECT_TRUE(isVideoEditorPartialExportName(QFileInfo(partial).fileName())) << partial.toStdString();
+        EXPECT_EQ(journalEntries(), QStringList()) << fails;
+    }
+}
 
 TEST_F(VideoEditorExporterTest, SuccessReplacesTheDestinationWithOneSoundTrack)
 {
@@ -414,7 +457,7 @@ protected:
 
     VideoEditorExporter::Outcome exportForReal(const VideoEditorExportSnapshot& s)
     {
-        const VideoEditorExporter::Dependencies real {TranscodePipeline::ffmpeg(), access, log, ffmpegMovieFileProbe(), store, files};
+        const VideoEditorExporter::Dependencies real {TranscodePipeline::ffmpeg(), access, log, ffmpegMovieFileProbe(), store, files, journal};
         return wait(VideoEditorExporter::exportSnapshotTo(real, s, destination()));
     }
     int audioStreams() const
