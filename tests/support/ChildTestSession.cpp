@@ -14,9 +14,14 @@
 using namespace Qt::StringLiterals;
 
 ChildTestSession::ChildTestSession(const PrivateXServer& server, const Options& options)
+    : ChildTestSession(server.displayName(), options)
+{
+}
+
+ChildTestSession::ChildTestSession(const QString& displayName, const Options& options)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"DISPLAY"_s, server.displayName());
+    env.insert(u"DISPLAY"_s, displayName);
     env.insert(QString::fromLatin1(options.variable), options.entries.join(u','));
     for (const auto& [name, value] : options.environment)
         env.insert(name, value);

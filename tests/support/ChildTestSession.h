@@ -10,9 +10,9 @@
 class PrivateXServer;
 
 // A child copy of this test program on a private X server (Qt connects to one display per
-// process). The child runs one test, reads its list of entries from an environment variable and
-// answers on its standard output with lines "<word> <index> <text>"; the parent drives the server
-// meanwhile and reads the answers.
+// process), or on the parent's own server when the two must meet there. The child runs one test,
+// reads its list of entries from an environment variable and answers on its standard output with
+// lines "<word> <index> <text>"; the parent drives the server meanwhile and reads the answers.
 class ChildTestSession {
 public:
     struct Options {
@@ -29,6 +29,8 @@ public:
     };
 
     ChildTestSession(const PrivateXServer& server, const Options& options);
+    // A child on the X server `displayName`, such as the parent's own ($DISPLAY).
+    ChildTestSession(const QString& displayName, const Options& options);
     ~ChildTestSession();
     ChildTestSession(const ChildTestSession&) = delete;
     ChildTestSession& operator=(const ChildTestSession&) = delete;

@@ -159,6 +159,9 @@ AnnotateDragHandleView::AnnotateDragHandleView(AnnotateState& state, const Annot
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(0);
     connect(&m_refreshTimer, &QTimer::timeout, this, &AnnotateDragHandleView::updateState);
+    m_receiverGrace.setSingleShot(true);
+    m_receiverGrace.setInterval(receiverGracePeriod);
+    connect(&m_receiverGrace, &QTimer::timeout, this, &AnnotateDragHandleView::receiverFinished);
     for (StateSignal signal : kRenderSignals)
         connect(&m_state, signal, &m_refreshTimer, qOverload<>(&QTimer::start));
     updateState();
@@ -355,12 +358,42 @@ bool AnnotateDragHandleView::beginDrag(QPoint position)
     print(u"[AnnotateDrag] Session started (promise + file-url fallback)"_s);
 
     QPointer<AnnotateDragHandleView> self(this);
+    const QPointer<QDrag> handedOver(drag);
     const Qt::DropAction action = m_deps.execDrag ? m_deps.execDrag(*drag) : drag->exec(Qt::CopyAction);
     if (!self)
         return true;
-    drag->deleteLater();
-    dragEnded(action);
+    if (action == Qt::IgnoreAction || !handedOver) {
+        dragEnded(action);
+        return true;
+    }
+    awaitReceiver(*handedOver, action);
     return true;
+}
+
+// The receiver reads the data after exec returns (on X11 exec returns once the drop is sent), and
+// the platform keeps the drag until the receiver has finished, then deletes it. Until then the
+// drag belongs to the application, so that neither this view nor its window takes the data with
+// it, and the file stays; the end is reported once the drag is gone, or after a grace period for
+// a receiver that never says it has finished.
+void AnnotateDragHandleView::awaitReceiver(QDrag& drag, Qt::DropAction action)
+{
+    if (m_activeDragFallbackFile)
+        m_shouldRetainGeneratedFallbackFile = true;
+    drag.setParent(QCoreApplication::instance());
+    m_handedOverAction = action;
+    m_receiverFinished = connect(&drag, &QObject::destroyed, this, &AnnotateDragHandleView::receiverFinished);
+    m_receiverGrace.start();
+}
+
+void AnnotateDragHandleView::receiverFinished()
+{
+    if (!m_handedOverAction)
+        return;
+    const Qt::DropAction action = *m_handedOverAction;
+    m_handedOverAction.reset();
+    m_receiverGrace.stop();
+    disconnect(m_receiverFinished);
+    dragEnded(action);
 }
 
 void AnnotateDragHandleView::dragEnded(Qt::DropAction action)

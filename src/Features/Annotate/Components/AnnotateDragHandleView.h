@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,7 +58,8 @@ private:
 // to date: whenever what the image looks like changes (its DragFallbackSignature), it renders a
 // copy into a new UUID folder under the fallback root on a later turn of the event loop, so that a
 // drag normally starts with the file written. A press starts the drag at once and posts
-// "annotateDragStarted" and, after it, "annotateDragEnded" ("success") through the window's router.
+// "annotateDragStarted" and, after it, "annotateDragEnded" ("success") through the window's router:
+// for an accepted drop only once the receiver has finished reading the data.
 // GUI thread only.
 class AnnotateDragHandleView : public QWidget {
     Q_OBJECT
@@ -67,7 +69,8 @@ public:
         DiagnosticLogger& logger;
         QString fallbackRootDirectory;
         // Runs the drag; the accepted action, Qt::IgnoreAction when refused or cancelled.
-        // QDrag::exec(Qt::CopyAction) when empty.
+        // QDrag::exec(Qt::CopyAction) when empty. A drag still there after an accepted drop is
+        // the platform's until the receiver has its data: the platform deletes it then.
         std::function<Qt::DropAction(QDrag&)> execDrag = {};
         // Writes one "[AnnotateDrag]" debugging line; the standard output when empty.
         std::function<void(const QString& line)> printLine = {};
@@ -76,6 +79,8 @@ public:
     static Dependencies defaultDependencies();
 
     static constexpr QSize dragImageSize{120, 80};
+    // How long after an accepted drop the end waits for a receiver that never says it has finished.
+    static constexpr std::chrono::milliseconds receiverGracePeriod{3000};
 
     AnnotateDragHandleView(AnnotateState& state, const AnnotateWindowEventRouter& router, Dependencies dependencies,
                            QWidget* parent = nullptr);
@@ -107,6 +112,8 @@ private:
     void scheduleFallbackPreparationIfNeeded();
     std::optional<QString> prepareConcreteFallbackFile(const DragFallbackSignature& signature);
     void cleanupGeneratedFallbackFileIfNeeded();
+    void awaitReceiver(QDrag& drag, Qt::DropAction action);
+    void receiverFinished();
     void dragEnded(Qt::DropAction action);
     bool sourceFileServes() const;
     QString fallbackFileName() const;
@@ -127,4 +134,7 @@ private:
     bool m_shouldRetainGeneratedFallbackFile = false;
     QTimer m_preparationTimer;  // the deferred preparation: one turn later
     QTimer m_refreshTimer;      // coalesces the state's change signals into one updateState()
+    std::optional<Qt::DropAction> m_handedOverAction;  // an accepted drop whose receiver may still read
+    QMetaObject::Connection m_receiverFinished;
+    QTimer m_receiverGrace;
 };

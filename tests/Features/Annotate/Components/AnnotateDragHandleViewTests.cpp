@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -27,6 +28,10 @@ struct DragFixture : AnnotateStateFixture {
     QList<std::pair<QString, QVariantMap>> posted;
     // What the fake drag answers, and the data it was handed.
     Qt::DropAction dropAction = Qt::IgnoreAction;
+    // Whether the fake platform keeps an accepted drag for a receiver still reading (X11 does,
+    // until the receiver says it has finished) rather than being done with it as exec returns.
+    bool receiverStillReading = false;
+    QPointer<QDrag> heldDrag;
     QStringList droppedUrls;
     QByteArray droppedImageBytes;
 
@@ -51,6 +56,10 @@ struct DragFixture : AnnotateStateFixture {
                         droppedUrls << url.toLocalFile();
                     if (mime)
                         droppedImageBytes = drag.mimeData()->data(mime->imageMimeType());
+                    if (dropAction != Qt::IgnoreAction && receiverStillReading)
+                        heldDrag = &drag;
+                    else
+                        delete &drag;
                     return dropAction;
                 },
             .printLine = [this](const QString& line) { printed << line; },
@@ -224,6 +233,54 @@ TEST(AnnotateDragHandleView, AnAcceptedDragKeepsItsFileAfterTheEditorCloses)
     const QString otherFile = otherView->generatedFallbackFile().value();
     otherView.reset();
     EXPECT_FALSE(QFile::exists(otherFile));
+}
+
+// The drop is not over when exec returns: the window closes on the end, so the end waits until
+// the platform lets the drag go.
+TEST(AnnotateDragHandleView, AnAcceptedDropEndsOnlyOnceTheReceiverHasFinished)
+{
+    DragFixture f;
+    auto state = f.pasted();
+    auto view = f.view(*state);
+    QCoreApplication::processEvents();
+    f.dropAction = Qt::CopyAction;
+    f.receiverStillReading = true;
+    ASSERT_TRUE(view->beginDrag({1, 1}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->isDragging());
+    ASSERT_EQ(f.posted.size(), 1);
+    EXPECT_EQ(f.posted[0].first, AnnotateNotification::dragStarted);
+    ASSERT_TRUE(f.heldDrag);
+
+    delete f.heldDrag.data();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->isDragging());
+    ASSERT_EQ(f.posted.size(), 2);
+    EXPECT_EQ(f.posted[1].first, AnnotateNotification::dragEnded);
+    EXPECT_EQ(f.posted[1].second.value(u"success"_s), QVariant(true));
+    EXPECT_EQ(f.printed.last(), u"[AnnotateDrag] Drag ended — success=true, op=1"_s);
+}
+
+// A receiver may still read when the editor goes away some other way: the drag and its file stay.
+TEST(AnnotateDragHandleView, AReceiverStillReadingGetsTheImageAfterTheEditorHasGone)
+{
+    DragFixture f;
+    auto state = f.pasted();
+    auto view = f.view(*state);
+    QCoreApplication::processEvents();
+    f.dropAction = Qt::CopyAction;
+    f.receiverStillReading = true;
+    ASSERT_TRUE(view->beginDrag({1, 1}));
+    const QImage expected = AnnotateExporter::renderFinalImage(*state, f.logger).value().convertToFormat(QImage::Format_ARGB32);
+    view.reset();
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(f.heldDrag);
+    const auto* mime = qobject_cast<const AnnotateDragMimeData*>(f.heldDrag->mimeData());
+    ASSERT_TRUE(mime);
+    EXPECT_EQ(decoded(f.heldDrag->mimeData()->data(mime->imageMimeType())), expected);
+    EXPECT_EQ(f.heldDrag->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(f.droppedUrls.value(0))});
+    delete f.heldDrag.data();
 }
 
 TEST(AnnotateDragHandleView, AFolderThatCannotBeWrittenLeavesTheDragUnavailableAndIsLogged)
