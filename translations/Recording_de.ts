@@ -294,6 +294,11 @@
         <translation>Die Aufzeichnung kann nicht abgespielt werden. Ihre Datei wurde in %@ behalten</translation>
     </message>
     <message>
+        <source>recording.interrupted-recording-saved</source>
+        <comment>Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was killed or crashed) has been finished and saved. %@ is the saved file&apos;s path (several are separated by commas).</comment>
+        <translation>Eine abgebrochene Aufnahme wurde gespeichert: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>Der freigegebene Bildschirm (%1$@) enthält den aufzunehmenden Bereich nicht: Wählen Sie %2$@, wenn Sie gefragt werden.</translation>

@@ -294,6 +294,11 @@
         <translation>No se puede reproducir la grabación. Su archivo se ha conservado en %@</translation>
     </message>
     <message>
+        <source>recording.interrupted-recording-saved</source>
+        <comment>Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was killed or crashed) has been finished and saved. %@ is the saved file&apos;s path (several are separated by commas).</comment>
+        <translation>Se ha guardado una grabación que se interrumpió: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>La pantalla compartida (%1$@) no contiene el área que se va a grabar: elige %2$@ cuando se te pregunte.</translation>

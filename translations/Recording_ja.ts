@@ -294,6 +294,11 @@
         <translation>録画を再生できません。ファイルは %@ に保持されています</translation>
     </message>
     <message>
+        <source>recording.interrupted-recording-saved</source>
+        <comment>Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was killed or crashed) has been finished and saved. %@ is the saved file&apos;s path (several are separated by commas).</comment>
+        <translation>中断された録画を保存しました: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>共有された画面（%1$@）には録画する範囲が含まれていません。確認されたら %2$@ を選んでください。</translation>

@@ -294,6 +294,11 @@
         <translation>녹화를 재생할 수 없습니다. 파일은 %@에 보관되었습니다</translation>
     </message>
     <message>
+        <source>recording.interrupted-recording-saved</source>
+        <comment>Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was killed or crashed) has been finished and saved. %@ is the saved file&apos;s path (several are separated by commas).</comment>
+        <translation>중단된 녹화를 저장했습니다: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>공유된 화면(%1$@)에 녹화할 영역이 없습니다. 선택하라는 메시지가 나오면 %2$@을(를) 선택하세요.</translation>

@@ -294,6 +294,11 @@
         <translation>Không thể phát bản ghi. Tập tin của nó được giữ trong %@</translation>
     </message>
     <message>
+        <source>recording.interrupted-recording-saved</source>
+        <comment>Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was killed or crashed) has been finished and saved. %@ is the saved file&apos;s path (several are separated by commas).</comment>
+        <translation>Đã lưu bản ghi bị gián đoạn: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>Màn hình được chia sẻ (%1$@) không chứa vùng cần quay: hãy chọn %2$@ khi được hỏi.</translation>

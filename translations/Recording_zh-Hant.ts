@@ -294,6 +294,11 @@
         <translation>無法播放該錄製內容。其檔案已保留在 %@ 中</translation>
     </message>
     <message>
+        <source>recording.interrupted-recording-saved</source>
+        <comment>Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was killed or crashed) has been finished and saved. %@ is the saved file&apos;s path (several are separated by commas).</comment>
+        <translation>已儲存被中斷的錄製內容：%@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>共享的螢幕（%1$@）不包含要錄製的區域：詢問時請選擇 %2$@。</translation>

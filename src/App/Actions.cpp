@@ -1,5 +1,6 @@
 #include "App/Actions.h"
 
+#include "App/Wiring/RecordingWiring.h"
 #include "Features/Annotate/CombineImagesCoordinator.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
@@ -185,7 +186,10 @@ constexpr std::array kActions{
                u"openSettings", {u"settings", u"preferences", u"settings/", u"preferences/"}, ActionLinkPayload::preferencesTab},
     ActionInfo{Action::quit, u"quit", &L10n::Menu::quitDidoRazozavoru, u"power",
                {}, {}, {}, {}, true, false,
-               +[](C) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }},
+               +[](C) {
+                   // A recording that runs is stopped and saved first.
+                   endAfterRecordingStops([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+               }},
 
     // Hot keys that behave otherwise than the menu entry of the same name.
     ActionInfo{Action::captureRepeatArea, u"captureRepeatArea", &L10n::Actions::captureRepeatArea, u"",

@@ -6,6 +6,7 @@
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
 #include "App/TemporaryCaptureUsers.h"
+#include "App/Wiring/RecordingWiring.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
@@ -88,9 +89,12 @@ AppDelegateHooks AppDelegateHooks::live()
         CaptureHistoryStore::shared();
     };
     hooks.cleanupOrphanedTemporaryCaptures = [] {
-        // Walks off the GUI thread; the files still in use are asked for on it.
-        TempCaptureManager::shared().cleanupOrphanedFiles(
-            temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
+        // Recordings an earlier run did not get to stop go to the save folder first; then the
+        // sweep walks off the GUI thread, the files still in use asked for on it.
+        recoverInterruptedRecordings([] {
+            TempCaptureManager::shared().cleanupOrphanedFiles(
+                temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
+        });
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
         // What video edits of a run that was killed left: hidden partial exports beside the

@@ -8,6 +8,7 @@
 #include "App/TerminationSignalWatcher.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
 #include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/RecordingWiring.h"
 #include "App/Wiring/SplashWindowWiring.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
@@ -35,6 +36,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdlib>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -76,10 +78,13 @@ void installInterfaceLanguage()
 // session): the shutdown sequence runs at once, then every event loop ends, the nested one of an
 // open question among them. No window is asked to close first: an editor's unsaved-changes
 // question would keep the process alive; the shutdown keeps those edits as sessions instead.
+// A recording that runs is stopped and saved first.
 void endOnRequest(AppDelegate& delegate)
 {
-    delegate.applicationWillTerminate();
-    QCoreApplication::exit(0);
+    endAfterRecordingStops([&delegate] {
+        delegate.applicationWillTerminate();
+        QCoreApplication::exit(0);
+    });
 }
 
 // A new instance replaces this one once this one has ended; its start waits for this process's
@@ -192,6 +197,12 @@ int main(int argc, char** argv)
     });
     const int status = QCoreApplication::exec();
     bus.release();
+    // A recording's writer still finishing its file would hold up the end; the next start
+    // finishes the file instead.
+    if (recordingStopOutlivedItsCap()) {
+        DiagnosticLogger::shared().flush();
+        std::_Exit(status);
+    }
     // The windows of owners that outlive the application object (process singletons, objects
     // parented to it) go now, while it still exists, with what their deletion posted.
     ApplicationEnd::finish();

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -277,4 +278,46 @@ std::expected<void, MediaDeviceError> rewriteMovieAsPlain(const FFmpegApi& api, 
     if (std::rename(target.constData(), source.constData()) != 0)
         return fail(AVERROR(errno), u"Cannot replace the movie"_s);
     return {};
+}
+
+bool movieFileHasIndex(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const int64_t length = file.size();
+    for (int64_t at = 0; const std::optional<MovieFileBox> box = movieReadBoxHeader(file, at, length);) {
+        if (box->type == "moov")
+            return true;
+        at += box->size;
+    }
+    return false;
+}
+
+std::expected<void, MediaDeviceError> finishInterruptedMovie(const QString& path, MovieContainer container)
+{
+    if (!trimMovieToWholeFragments(path))
+        return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::posix, EIO, u"Cannot read the movie"_s});
+    bool fragmented = false;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::posix, EIO, u"Cannot read the movie"_s});
+        const int64_t length = file.size();
+        for (int64_t at = 0; const std::optional<MovieFileBox> box = movieReadBoxHeader(file, at, length);) {
+            if ((fragmented = box->type == "moof"))
+                break;
+            at += box->size;
+        }
+    }
+    if (!fragmented)
+        return {};
+    const auto& api = FFmpegLibrary::process();
+    if (!api)
+        return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::other, 0, api.error()});
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return rewriteMovieAsPlain(*api, path, container, QSize(), [&folder](int64_t bytes) {
+        struct statvfs volume {};
+        return ::statvfs(folder.constData(), &volume) == 0 && int64_t(volume.f_bavail) * int64_t(volume.f_frsize) >= bytes;
+    });
 }

@@ -30,3 +30,14 @@ bool trimMovieToWholeFragments(const QString& path);
 // needs; false refuses the rewrite. Blocks on the files.
 std::expected<void, MediaDeviceError> rewriteMovieAsPlain(const FFmpegApi& api, const QString& path, MovieContainer container,
                                                           QSize displaySize, const std::function<bool(int64_t bytes)>& hasRoom);
+
+// Whether the file begins with whole boxes that include the movie's index (a top-level "moov"): a
+// fragmented writer that ends before its first fragment leaves a file without one, which holds
+// nothing. Blocks on the file.
+bool movieFileHasIndex(const QString& path);
+
+// Finishes the file a writer that never got to its stop left (a kill, a crash, a power cut): cut
+// back to its last whole fragment, then, when it still is fragmented, rewritten as a plain file of
+// `container` where its volume has room for the copy. A failed rewrite leaves the trimmed,
+// fragmented file, which plays as it is. Blocks on the files.
+std::expected<void, MediaDeviceError> finishInterruptedMovie(const QString& path, MovieContainer container);

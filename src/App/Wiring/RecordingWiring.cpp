@@ -21,6 +21,7 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/DesktopIconManager.h"
+#include "Services/Capture/InterruptedRecordingRecovery.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScreenRecordingParts.h"
@@ -28,18 +29,24 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/PostCapture/VideoFileMetadata.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Recording/RecordingMouseTracker.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Localization/Texts/Recording.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,6 +72,9 @@ RecordingMetadataCleanupScheduler& recordingMetadataCleanupSchedulerInstance()
     static auto* instance = new RecordingMetadataCleanupScheduler(RecordingMetadataStore::shared(), Clock::system(), qApp);
     return *instance;
 }
+
+// The process's engine once something asked for it.
+ScreenRecordingManager* g_engine = nullptr;
 
 ScreenRecordingManager& screenRecordingManagerInstance()
 {
@@ -94,6 +104,7 @@ ScreenRecordingManager& screenRecordingManagerInstance()
         SoundManager::shared().setQuietWhile([made] {
             return isPauseResumeEligible(made->state()) && made->capturesSystemAudio();
         });
+        g_engine = made;
         return made;
     }();
     return *manager;
@@ -149,6 +160,20 @@ CaptureContext recordingCaptureContext(const std::optional<WindowCaptureTarget>&
         return target ? CaptureContext{std::nullopt, target->title} : CaptureContext{};
     return target ? captureContextFromPID(*windows, target->ownerPID, target->title) : captureContextFromFrontmostApp(*windows);
 }
+
+// The history row of a recording that was finished without its result card.
+void addFinishedRecordingToHistory(const QString& path)
+{
+    const VideoFileMetadata metadata = VideoFileMetadata::read(path);
+    CaptureHistoryStore::shared().addCapture(path, CaptureHistoryType::video, metadata.duration, metadata.width, metadata.height);
+}
+
+// The stop endAfterRecordingStops waits for.
+struct StopBeforeEnd {
+    bool waiting = false;
+    bool outlivedCap = false;
+};
+StopBeforeEnd g_stopBeforeEnd;
 
 }  // namespace
 
@@ -234,4 +259,81 @@ void installRecordingWiring()
     ProcessWiring<&RecordingCoordinator::shared>::install(&recordingCoordinatorInstance);
     ProcessWiring<&ScreenRecordingManager::shared>::install(&screenRecordingManagerInstance);
     ProcessWiring<&RecordingMetadataCleanupScheduler::shared>::install(&recordingMetadataCleanupSchedulerInstance);
+}
+
+void recoverInterruptedRecordings(std::function<void()> then)
+{
+    auto recovery = std::make_shared<InterruptedRecordingRecovery>(TempCaptureManager::shared(), DiagnosticLogger::shared(),
+                                                                   ffmpegMovieFileProbe());
+    if (!recovery->hasInterruptedRecordings()) {
+        if (then)
+            then();
+        return;
+    }
+    SandboxFileAccessManager& files = SandboxFileAccessManager::shared();
+    files.ensureExportLocationInitialized();
+    const QString saveFolder = files.resolvedExportDirectoryURL();
+    auto access = std::make_shared<ScopedAccess>(files.beginAccessingURL(saveFolder));
+    QtConcurrent::run([recovery, saveFolder] { return recovery->recover(saveFolder); }).then(qApp, [access, then = std::move(then)](const QStringList& finished) {
+        access->stop();
+        if (!finished.isEmpty()) {
+            QStringList shown;
+            for (const QString& file : finished) {
+                addFinishedRecordingToHistory(file);
+                shown << QDir::toNativeSeparators(file);
+            }
+            showRecordingToast(L10n::Recording::interruptedRecordingSaved(shown.join(u", "_s)), AppToastStyle::warning, 8);
+        }
+        if (then)
+            then();
+    });
+}
+
+void endAfterRecordingStops(std::function<void()> end, std::chrono::milliseconds cap)
+{
+    if (g_stopBeforeEnd.waiting)
+        return;
+    const RecordingState state = g_engine ? g_engine->state() : RecordingState::idle;
+    if (!isPauseResumeEligible(state) && state != RecordingState::stopping) {
+        end();
+        return;
+    }
+    g_stopBeforeEnd.waiting = true;
+    DiagnosticLogger& logger = DiagnosticLogger::shared();
+    logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording stopped before the program ends"_s,
+               {{u"state"_s, toRaw(state).toString()}});
+    auto pending = std::make_shared<std::function<void()>>(std::move(end));
+    const auto endOnce = [pending] {
+        if (*pending)
+            std::exchange(*pending, nullptr)();
+    };
+    QTimer::singleShot(cap, qApp, [pending, endOnce, &logger] {
+        if (!*pending)
+            return;
+        g_stopBeforeEnd.outlivedCap = true;
+        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                   u"Recording stop took too long; the program ends without it"_s);
+        endOnce();
+    });
+    if (state == RecordingState::stopping) {
+        // A stop of its own is under way: the end waits until it is done.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(g_engine, &ScreenRecordingManager::stateChanged, qApp, [connection, endOnce](RecordingState now) {
+            if (now != RecordingState::idle)
+                return;
+            QObject::disconnect(*connection);
+            endOnce();
+        });
+        return;
+    }
+    g_engine->stopRecording([endOnce](std::optional<QString> file) {
+        if (file)
+            addFinishedRecordingToHistory(*file);
+        endOnce();
+    });
+}
+
+bool recordingStopOutlivedItsCap()
+{
+    return g_stopBeforeEnd.outlivedCap;
 }

@@ -2,6 +2,9 @@
 
 #include "Features/Recording/RecordingCoordinator.h"
 
+#include <chrono>
+#include <functional>
+
 // The process's recording: its coordinator, the engine and the cleanup of recording metadata.
 void installRecordingWiring();
 
@@ -12,3 +15,17 @@ RecordingSessionUI::Factories recordingSessionWindows();
 // The coordinator's dependencies over the process's engine, settings, sounds, selection overlay,
 // save folder, key monitors, alerts and toasts, with `windows` as its windows.
 RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSessionUI::Factories windows);
+
+// Start-up: the recordings an earlier run did not get to stop are finished into the save folder
+// off the GUI thread, each gets its history row, and a toast names them; then `then` runs (GUI
+// thread), also when there was none.
+void recoverInterruptedRecordings(std::function<void()> then);
+
+// The program is asked to end (a termination signal, Quit, the end of the session): a recording
+// that runs or is paused is stopped first, as its stop button stops it, and its file gets its
+// history row; then `end` runs. At once when no recording runs, and `cap` after the request at
+// the latest, however far the stop got. A request while one waits is ignored. GUI thread.
+void endAfterRecordingStops(std::function<void()> end, std::chrono::milliseconds cap = std::chrono::seconds(10));
+// The stop endAfterRecordingStops waited for still ran when its cap ran out: the process must
+// end without waiting for it (its writer thread still works on the file).
+bool recordingStopOutlivedItsCap();

@@ -292,6 +292,8 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
     const QString saveFolder = m_exportDirectoryAccess->url();
     const QString writerFolder = request.processingDirectory.value_or(saveFolder);
     m_recordingProcessingDirectory = request.processingDirectory;
+    if (m_recordingProcessingDirectory)
+        m_processingLock = RecordingProcessingLock::take(*m_recordingProcessingDirectory, RecordingProcessingLock::Mode::shared);
 
     for (const QString& folder : {saveFolder, writerFolder}) {
         if (auto made = makeFolder(folder); !made) {
@@ -870,6 +872,7 @@ void ScreenRecordingManager::cleanupRecordingProcessingDirectoryIfNeeded()
     if (m_recordingProcessingDirectory)
         m_parts->cleanupProcessingDirectory(*m_recordingProcessingDirectory, m_shouldPreserveProcessingOutputOnCleanup, m_outputURL);
     m_recordingProcessingDirectory.reset();
+    m_processingLock.reset();
     m_shouldPreserveProcessingOutputOnCleanup = false;
 }
 

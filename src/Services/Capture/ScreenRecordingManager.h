@@ -2,6 +2,7 @@
 
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/RecordingEngineParts.h"
+#include "Services/Capture/RecordingProcessingLock.h"
 #include "Services/Capture/RecordingState.h"
 #include "Services/Capture/WindowCaptureTarget.h"
 #include "Services/FileAccess/ScopedAccess.h"
@@ -186,6 +187,9 @@ private:
     std::optional<QString> m_outputURL;
     std::optional<QString> m_finalOutputURL;
     std::optional<QString> m_recordingProcessingDirectory;
+    // Held from the preparation to the folder's clean-up: the start-up recovery of another copy
+    // leaves the folder alone meanwhile.
+    std::optional<RecordingProcessingLock> m_processingLock;
     bool m_shouldPreserveProcessingOutputOnCleanup = false;
     std::optional<ScopedAccess> m_exportDirectoryAccess;
     // Bumped by every cleanup: continuations of an earlier attempt see it moved on and stop.

@@ -433,8 +433,10 @@ SweepPlan planSweep(const QString& folder, const TempCaptureSweepSources& source
         std::error_code statError;
         const fs::file_status status = entry.symlink_status(statError);
         const bool isFolder = !statError && fs::is_directory(status);
-        // Hidden items and the recording metadata store are never visited.
-        if (name.starts_with('.') || (isFolder && it.depth() == 0 && name == "RecordingMetadata")) {
+        // Hidden items, the recording metadata store and the recordings' processing folders
+        // (a recording there was cut short; the start-up recovery finishes it) are never visited.
+        if (name.starts_with('.')
+            || (isFolder && it.depth() == 0 && (name == "RecordingMetadata" || name == "RecordingProcessing"))) {
             if (isFolder)
                 it.disable_recursion_pending();
             continue;

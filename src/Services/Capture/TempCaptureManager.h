@@ -96,7 +96,8 @@ public:
     // The launch-time sweep: removes the temporary captures of earlier runs that no history
     // record references and the history retention window (HistorySettingKeys::retentionDays, 0: no
     // limit) no longer covers, then the folders this leaves empty; hidden items, the recording
-    // metadata store and files changed since the sweep began are left alone. Call on the GUI
+    // metadata store, the recordings' processing folders and files changed since the sweep began
+    // are left alone. Call on the GUI
     // thread: the folder is walked on the thread pool, and the removals happen back on the GUI
     // thread, each after asking `sources.isInUse`. The manager must outlive the returned future.
     QFuture<TempCaptureSweepResult> cleanupOrphanedFiles(TempCaptureSweepSources sources) const;

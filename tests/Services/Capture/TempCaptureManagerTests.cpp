@@ -422,7 +422,7 @@ TEST(TempCaptureManagerSweep, HistoryAndRetentionDecideWhatIsAnOrphan)
     }
 }
 
-TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreAndFilesInUseStay)
+TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreRecordingsCutShortAndFilesInUseStay)
 {
     TempFixture f;
     f.defaults.set(u"history.enabled"_s, false);
@@ -444,17 +444,18 @@ TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreAndFilesInUseStay)
                                                         return path == root + u"/on-a-card.png"_s;
                                                     }});
 
-    EXPECT_EQ(result.removed, 2);
+    EXPECT_EQ(result.removed, 1);
     EXPECT_EQ(result.keptInUse, 1);
     EXPECT_TRUE(QFileInfo::exists(root + u"/.hidden.png"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/.cache/inside.png"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/only-hidden/.keep"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/RecordingMetadata/index.json"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/on-a-card.png"_s));
-    EXPECT_FALSE(QFileInfo::exists(root + u"/RecordingProcessing/0A1B"_s));
+    // A recording cut short is the start-up recovery's, with history off too.
+    EXPECT_TRUE(QFileInfo::exists(root + u"/RecordingProcessing/0A1B/left.mov"_s));
     EXPECT_FALSE(QFileInfo::exists(root + u"/DidoRazozavoru_clipboard_1.png"_s));
     asked.sort();
-    EXPECT_EQ(asked, (QStringList{u"DidoRazozavoru_clipboard_1.png"_s, u"left.mov"_s, u"on-a-card.png"_s}));
+    EXPECT_EQ(asked, (QStringList{u"DidoRazozavoru_clipboard_1.png"_s, u"on-a-card.png"_s}));
     EXPECT_EQ(f.logCount(u"Temp capture startup cleanup preserved files in use {fileCount=1}"_s), 1);
 }
 

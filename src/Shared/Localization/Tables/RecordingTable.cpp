@@ -201,6 +201,10 @@ constexpr Entry kRecording[] = {
          "Recording: error toast when the finished recording cannot be played; the file is kept. %@ is the folder that "
          "holds it."),
         u"The recording can't be played. Its file was kept in %@", "@"},
+    {"interruptedRecordingSaved", QT_TRANSLATE_NOOP3("Recording", "recording.interrupted-recording-saved",
+         "Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was "
+         "killed or crashed) has been finished and saved. %@ is the saved file's path (several are separated by commas)."),
+        u"A recording that was cut short has been saved: %@", "@"},
     {"sharedScreenLacksArea", QT_TRANSLATE_NOOP3("Recording", "recording.error.shared-screen-lacks-area",
          "Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded "
          "area; %1$@ is the shared screen's name, %2$@ the name of the screen that holds the area"),
@@ -536,6 +540,11 @@ QString Recording::shareableContentLoadFailed(const QString& message)
 QString Recording::unplayableRecordingKept(const QString& folder)
 {
     DZ_L10N_FORMAT(kRecording, unplayableRecordingKept, folder);
+}
+
+QString Recording::interruptedRecordingSaved(const QString& files)
+{
+    DZ_L10N_FORMAT(kRecording, interruptedRecordingSaved, files);
 }
 
 QString Recording::sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen)

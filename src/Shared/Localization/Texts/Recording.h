@@ -39,6 +39,8 @@ QString microphoneWithoutSoundServer();
 QString soundWithoutSoundServer();
 // The finished recording does not play; `folder` holds the file that was kept.
 QString unplayableRecordingKept(const QString& folder);
+// A recording the last run did not get to stop was finished and saved as `files`.
+QString interruptedRecordingSaved(const QString& files);
 // The screen the desktop shares for a recording does not hold its area, which `areaScreen` holds.
 QString sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen);
 } // namespace L10n::Recording

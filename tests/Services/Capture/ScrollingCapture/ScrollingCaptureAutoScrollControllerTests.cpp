@@ -9,7 +9,7 @@ namespace {
 
 using Controller = ScrollingCaptureAutoScrollController;
 using Action = ScrollingCaptureAutoScrollStitchAction;
-using Phase = ScrollingCaptureAutoScrollPhase;
+using AutoScrollPhase = ScrollingCaptureAutoScrollPhase;
 using StopReason = ScrollingCaptureAutoScrollStopReason;
 using Outcome = ScrollingCaptureStitchOutcome;
 using Update = std::optional<ScrollingCaptureStitchUpdate>;
@@ -35,7 +35,7 @@ protected:
     // active step again after a re-commit. Returns the step's id.
     QUuid commit()
     {
-        if (controller.phase() != Phase::waitingForSettle) {
+        if (controller.phase() != AutoScrollPhase::waitingForSettle) {
             const auto step = controller.beginStep(kGeneration, 500, false);
             EXPECT_TRUE(step);
             if (!step)
@@ -56,15 +56,15 @@ protected:
 TEST(ScrollingCaptureAutoScrollPhase, DiagnosticNames)
 {
     const struct {
-        Phase phase;
+        AutoScrollPhase phase;
         QStringView raw;
     } cases[] = {
-        {Phase::idle, u"idle"},
-        {Phase::emittingBoundedStep, u"emitting-bounded-step"},
-        {Phase::waitingForSettle, u"waiting-for-settle"},
-        {Phase::requestingCommit, u"requesting-commit"},
-        {Phase::waitingForCommitResult, u"waiting-for-commit-result"},
-        {Phase::decidingNextAction, u"deciding-next-action"},
+        {AutoScrollPhase::idle, u"idle"},
+        {AutoScrollPhase::emittingBoundedStep, u"emitting-bounded-step"},
+        {AutoScrollPhase::waitingForSettle, u"waiting-for-settle"},
+        {AutoScrollPhase::requestingCommit, u"requesting-commit"},
+        {AutoScrollPhase::waitingForCommitResult, u"waiting-for-commit-result"},
+        {AutoScrollPhase::decidingNextAction, u"deciding-next-action"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(toRaw(c.phase), c.raw);
@@ -78,7 +78,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, FreshControllerOnlyBeginsSteps)
     EXPECT_FALSE(fresh.finishEmitting(0));
     EXPECT_FALSE(fresh.markReadyToCommit(0));
     EXPECT_FALSE(fresh.handleCommitResult(0, QUuid::createUuid(), stitched(Outcome::appended(40))));
-    EXPECT_EQ(fresh.phase(), Phase::idle);
+    EXPECT_EQ(fresh.phase(), AutoScrollPhase::idle);
 }
 
 TEST_F(ScrollingCaptureAutoScrollControllerTest, OneStepFromTicksToVerdict)
@@ -86,7 +86,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, OneStepFromTicksToVerdict)
     const auto step = controller.beginStep(kGeneration, 500, true);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->plan, ScrollingCaptureAutoScrollPolicy::stepPlan(500, true));
-    EXPECT_EQ(controller.phase(), Phase::emittingBoundedStep);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::emittingBoundedStep);
     EXPECT_TRUE(controller.suppressesManualCommitLoop());
     EXPECT_FALSE(controller.canBeginStep());
     EXPECT_FALSE(controller.markReadyToCommit(kGeneration)); // still emitting
@@ -94,7 +94,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, OneStepFromTicksToVerdict)
     controller.noteSyntheticEvent(9.9, kGeneration);
     controller.noteSyntheticEvent(10.0, kGeneration);
     EXPECT_TRUE(controller.finishEmitting(kGeneration));
-    EXPECT_EQ(controller.phase(), Phase::waitingForSettle);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::waitingForSettle);
     controller.noteSyntheticEvent(10.5, kGeneration); // after the burst: not a tick of the step
     EXPECT_EQ(controller.activeStep()->postedTickCount, 2);
     EXPECT_EQ(controller.activeStep()->lastSyntheticEventAt, 10.0);
@@ -118,7 +118,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, OneStepFromTicksToVerdict)
     EXPECT_TRUE(controller.isWaitingForCommitResult());
 
     EXPECT_EQ(controller.handleCommitResult(kGeneration, step->id, stitched(Outcome::appended(30))), Action::advance);
-    EXPECT_EQ(controller.phase(), Phase::decidingNextAction);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::decidingNextAction);
     EXPECT_FALSE(controller.activeStep());
     EXPECT_FALSE(controller.expectedSignedDeltaPixels(0, 2));
     EXPECT_TRUE(controller.canBeginStep());
@@ -130,14 +130,14 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, BurstWithoutTicksDropsTheStep)
 {
     ASSERT_TRUE(controller.beginStep(kGeneration, 500, false));
     EXPECT_FALSE(controller.finishEmitting(kGeneration));
-    EXPECT_EQ(controller.phase(), Phase::idle);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::idle);
     EXPECT_FALSE(controller.activeStep());
     EXPECT_TRUE(controller.canBeginStep());
 
     ASSERT_TRUE(controller.beginStep(kGeneration, 500, false));
     controller.noteSyntheticEvent(1, kGeneration);
     EXPECT_TRUE(controller.abortActiveStepWithoutCommit(kGeneration));
-    EXPECT_EQ(controller.phase(), Phase::idle);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::idle);
     EXPECT_FALSE(controller.activeStep());
     EXPECT_FALSE(controller.abortActiveStepWithoutCommit(kGeneration));
 }
@@ -181,12 +181,12 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, VerdictsForRunsOfResults)
             ASSERT_EQ(action, c.actions[i]) << i;
             if (action == Action::retryCommit) {
                 ++recommits;
-                EXPECT_EQ(controller.phase(), Phase::waitingForSettle);
+                EXPECT_EQ(controller.phase(), AutoScrollPhase::waitingForSettle);
                 ASSERT_TRUE(controller.activeStep());
                 EXPECT_EQ(controller.activeStep()->id, id);
                 EXPECT_FALSE(controller.activeStep()->commitRequested);
             } else {
-                EXPECT_EQ(controller.phase(), Phase::decidingNextAction);
+                EXPECT_EQ(controller.phase(), AutoScrollPhase::decidingNextAction);
                 EXPECT_FALSE(controller.activeStep());
             }
         }
@@ -211,7 +211,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, StaleCallsChangeNothing)
     ASSERT_TRUE(controller.finishEmitting(kGeneration));
     const QUuid current = controller.activeStep()->id;
     EXPECT_FALSE(controller.handleCommitResult(kGeneration, current, stitched(Outcome::appended(40))));
-    EXPECT_EQ(controller.phase(), Phase::waitingForSettle);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::waitingForSettle);
     ASSERT_TRUE(controller.markReadyToCommit(kGeneration));
     EXPECT_FALSE(controller.noteCommitRequested(kGeneration, older));
     ASSERT_TRUE(controller.noteCommitRequested(kGeneration, current));
@@ -222,7 +222,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, StaleCallsChangeNothing)
         EXPECT_FALSE(controller.handleCommitResult(generation, id, stitched(Outcome::ignoredNoMovement(), true)));
         EXPECT_FALSE(controller.handleCommitResult(generation, id, missing));
     }
-    EXPECT_EQ(controller.phase(), Phase::waitingForCommitResult);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::waitingForCommitResult);
     EXPECT_EQ(controller.activeStep(), before);
     EXPECT_EQ(controller.consecutiveNoMovementCount(), 1);
     EXPECT_EQ(controller.consecutiveFailureCount(), 0);
@@ -246,9 +246,9 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, StopWhileACommitIsInFlight)
         controller.start(kGeneration);
         const QUuid id = commit();
         controller.requestStop(StopReason::userToggle);
-        EXPECT_EQ(controller.phase(), Phase::waitingForCommitResult);
+        EXPECT_EQ(controller.phase(), AutoScrollPhase::waitingForCommitResult);
         EXPECT_EQ(controller.handleCommitResult(kGeneration, id, c.result), c.action);
-        EXPECT_EQ(controller.phase(), Phase::idle);
+        EXPECT_EQ(controller.phase(), AutoScrollPhase::idle);
         EXPECT_FALSE(controller.activeStep());
         EXPECT_FALSE(controller.canBeginStep());
         EXPECT_EQ(controller.retryCount(), 0);
@@ -258,7 +258,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, StopWhileACommitIsInFlight)
     controller.start(kGeneration);
     ASSERT_EQ(controller.handleCommitResult(kGeneration, commit(), stitched(Outcome::appended(50))), Action::advance);
     controller.requestStop(StopReason::finishRequested);
-    EXPECT_EQ(controller.phase(), Phase::idle);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::idle);
     EXPECT_EQ(controller.stopReason(), StopReason::finishRequested);
 }
 
@@ -267,7 +267,7 @@ TEST_F(ScrollingCaptureAutoScrollControllerTest, CancelRefusesEveryStageUntilSta
     const QUuid id = commit();
     controller.noteRejectedStaleFrame();
     controller.requestStop(StopReason::cancelRequested);
-    EXPECT_EQ(controller.phase(), Phase::idle);
+    EXPECT_EQ(controller.phase(), AutoScrollPhase::idle);
     EXPECT_FALSE(controller.activeStep());
     EXPECT_EQ(controller.stepCount(), 1); // counters are kept for the session summary
 
