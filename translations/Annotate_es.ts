@@ -788,6 +788,35 @@
         <comment>Toast shown after automatic sensitive-data redaction completes. %d is the number of blur annotations added.</comment>
         <translation>Ocultaciones añadidas: %d</translation>
     </message>
+    <message numerus="yes">
+        <source>annotate.files-not-opened</source>
+        <comment>Warning after files were to be opened in the editor (opened from outside, combined, or named in a link): %n is the number of files that could not be opened; the first names follow</comment>
+        <translation>
+            <numerusform>No se pudo abrir %n archivo.</numerusform>
+            <numerusform>No se pudieron abrir %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>annotate.more-files-not-opened</source>
+        <comment>Last line of the list of files that could not be opened, below the first names: %n is the number of files not named</comment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>annotate.files-left-out</source>
+        <comment>Warning after more files were to be opened in the editor at once than it opens: %n is the number of files that were not opened</comment>
+        <translation>
+            <numerusform>Se omitió %n archivo.</numerusform>
+            <numerusform>Se omitieron %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>annotate.files-at-once-limit</source>
+        <comment>Follows the number of files left out: %d is the most files the editor opens at once (always more than one)</comment>
+        <translation>El editor abre como máximo %d archivos a la vez.</translation>
+    </message>
     <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>

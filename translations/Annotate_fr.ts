@@ -788,6 +788,35 @@
         <comment>Toast shown after automatic sensitive-data redaction completes. %d is the number of blur annotations added.</comment>
         <translation>Masquages ajoutés&#xa0;: %d</translation>
     </message>
+    <message numerus="yes">
+        <source>annotate.files-not-opened</source>
+        <comment>Warning after files were to be opened in the editor (opened from outside, combined, or named in a link): %n is the number of files that could not be opened; the first names follow</comment>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être ouvert.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être ouverts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>annotate.more-files-not-opened</source>
+        <comment>Last line of the list of files that could not be opened, below the first names: %n is the number of files not named</comment>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>annotate.files-left-out</source>
+        <comment>Warning after more files were to be opened in the editor at once than it opens: %n is the number of files that were not opened</comment>
+        <translation>
+            <numerusform>%n fichier a été laissé de côté.</numerusform>
+            <numerusform>%n fichiers ont été laissés de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>annotate.files-at-once-limit</source>
+        <comment>Follows the number of files left out: %d is the most files the editor opens at once (always more than one)</comment>
+        <translation>L&apos;éditeur ouvre au plus %d fichiers à la fois.</translation>
+    </message>
     <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>

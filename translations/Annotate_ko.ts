@@ -788,6 +788,32 @@
         <comment>Toast shown after automatic sensitive-data redaction completes. %d is the number of blur annotations added.</comment>
         <translation>가리기 %d개를 추가했습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>annotate.files-not-opened</source>
+        <comment>Warning after files were to be opened in the editor (opened from outside, combined, or named in a link): %n is the number of files that could not be opened; the first names follow</comment>
+        <translation>
+            <numerusform>파일 %n개를 열 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>annotate.more-files-not-opened</source>
+        <comment>Last line of the list of files that could not be opened, below the first names: %n is the number of files not named</comment>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>annotate.files-left-out</source>
+        <comment>Warning after more files were to be opened in the editor at once than it opens: %n is the number of files that were not opened</comment>
+        <translation>
+            <numerusform>파일 %n개를 제외했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>annotate.files-at-once-limit</source>
+        <comment>Follows the number of files left out: %d is the most files the editor opens at once (always more than one)</comment>
+        <translation>편집기는 한 번에 최대 %d개의 파일을 엽니다.</translation>
+    </message>
     <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>

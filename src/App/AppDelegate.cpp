@@ -119,7 +119,12 @@ AppDelegateHooks AppDelegateHooks::live()
         if (!(stored.metaType().id() == QMetaType::Bool && !stored.toBool()))
             ApplicationActivation::shared().setPolicy(ActivationPolicy::regular);
     };
-    hooks.openImage = [](const QUrl& file) { AnnotateManager::shared().openAnnotation(file.toLocalFile()); };
+    hooks.openImages = [](const QList<QUrl>& files) {
+        QStringList paths;
+        for (const QUrl& file : files)
+            paths << file.toLocalFile();
+        AnnotateManager::shared().openAnnotations(paths);
+    };
     hooks.viewModel = [] { return AppStatusBarController::shared().screenCaptureViewModel(); };
     hooks.openPreferences = [](std::optional<PreferencesTab> tab) { AppStatusBarController::shared().openPreferencesWindow(tab); };
     return hooks;
@@ -221,8 +226,7 @@ void AppDelegate::flushPendingOpenFileURLs()
 
 void AppDelegate::openImageURLs(const QList<QUrl>& urls)
 {
-    for (const QUrl& url : urls)
-        m_hooks.openImage(url);
+    m_hooks.openImages(urls);
 }
 
 bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)

@@ -52,7 +52,8 @@ struct AppDelegateHooks {
     std::function<void()> applyAppearance;
     std::function<std::unique_ptr<AppCoordinator>()> makeCoordinator;
     std::function<void()> applyActivationPolicy;
-    std::function<void(const QUrl& file)> openImage;
+    // One request of image files to open in the editor.
+    std::function<void(const QList<QUrl>& files)> openImages;
     // The capture view model the status item holds (null before the launch sequence ran).
     std::function<ScreenCaptureViewModel*()> viewModel;
     std::function<void(std::optional<PreferencesTab>)> openPreferences;
@@ -77,7 +78,8 @@ public:
     // A link handed over as text (a launch argument or a forwarded launch). One of the program's
     // scheme that does not parse is handled too, and refused there as unsupported.
     void handleGetURLEvent(const QString& text);
-    // Files opened with the program; URLs that are not files are dropped.
+    // Files opened with the program, one request; URLs that are not files are dropped. Files that
+    // arrive before launching has finished are opened as one request then.
     void openURLs(const QList<QUrl>& urls);
     // The launcher was activated again. Always true.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);

@@ -93,3 +93,16 @@ std::expected<QByteArray, RegularFileReadError> readRegularFile(const QString& p
     }
     return bytes;
 }
+
+std::expected<void, RegularFileReadError> checkRegularFile(const QString& path, qint64 maxBytes)
+{
+    using Kind = RegularFileReadError::Kind;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::unexpected(regularFileSystemError(errno));
+    if (!S_ISREG(status.st_mode))
+        return std::unexpected(RegularFileReadError{.kind = Kind::notRegularFile});
+    if (status.st_size > maxBytes)
+        return std::unexpected(RegularFileReadError{.kind = Kind::tooLarge, .size = status.st_size, .maxBytes = maxBytes});
+    return {};
+}

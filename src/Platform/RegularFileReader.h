@@ -29,3 +29,8 @@ struct RegularFileReadError {
 // before a byte is read, and a file that grows past the cap while it is read is refused too.
 // Blocks on the disk while it reads: call it off the GUI thread for files of any size. Any thread.
 std::expected<QByteArray, RegularFileReadError> readRegularFile(const QString& path, qint64 maxBytes);
+
+// The checks of readRegularFile that the file's status answers, without opening it: a regular
+// file (symbolic links followed) of at most `maxBytes` bytes. Whether it can be read shows only
+// when it is read. One stat: any thread.
+std::expected<void, RegularFileReadError> checkRegularFile(const QString& path, qint64 maxBytes);

@@ -339,7 +339,12 @@ struct DelegateFixture {
         h.abortInterruptedUploads = [this] { calls << u"interruptedUploads"_s; };
         h.makeCoordinator = [this] { calls << u"coordinator"_s; return makeCoordinator(services); };
         h.applyActivationPolicy = [this] { calls << u"activationPolicy"_s; };
-        h.openImage = [this](const QUrl& url) { services.steps << u"open "_s + url.fileName(); };
+        h.openImages = [this](const QList<QUrl>& urls) {
+            QStringList names;
+            for (const QUrl& url : urls)
+                names << url.fileName();
+            services.steps << u"open "_s + names.join(u' ');
+        };
         h.viewModel = [] { return nullptr; };
         h.openPreferences = [this](std::optional<PreferencesTab> tab) { calls << (tab ? u"preferences general"_s : u"preferences"_s); };
         return h;
@@ -376,8 +381,7 @@ TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
                                     u"diagnosticSession"_s, u"tempSweep"_s, u"interruptedUploads"_s, u"coordinator"_s,
                                     u"activationPolicy"_s}));
     EXPECT_EQ(deliveries(f.services.steps), (QStringList{u"deepLink didorazozavoru://capture/area"_s,
-                                                         u"deepLink didorazozavoru://history"_s, u"open one.png"_s,
-                                                         u"open two.png"_s}));
+                                                         u"deepLink didorazozavoru://history"_s, u"open one.png two.png"_s}));
     // The replay follows the launch sequence and comes before its deferred presentation.
     EXPECT_LT(f.services.steps.indexOf(u"log App notifications observed observerCount=1"_s),
               f.services.steps.indexOf(u"deepLink didorazozavoru://capture/area"_s));

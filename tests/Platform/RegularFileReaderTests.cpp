@@ -11,7 +11,8 @@
 using namespace Qt::StringLiterals;
 
 // Only regular files within the cap are read; a pipe without a writer and a device are refused
-// before a byte is read (this test would hang or run out of memory otherwise).
+// before a byte is read (this test would hang or run out of memory otherwise). The status check
+// answers the same without opening anything.
 TEST(RegularFileReader, ReadsOnlyRegularFilesWithinTheCap)
 {
     using Kind = RegularFileReadError::Kind;
@@ -61,6 +62,11 @@ TEST(RegularFileReader, ReadsOnlyRegularFilesWithinTheCap)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The status check alone refuses the same files for the same reasons.
+        const auto checked = checkRegularFile(c.path, c.cap);
+        EXPECT_EQ(checked.has_value(), c.bytes.has_value());
+        if (!checked)
+            EXPECT_EQ(checked.error().kind, c.kind);
         const auto read = readRegularFile(c.path, c.cap);
         ASSERT_EQ(read.has_value(), c.bytes.has_value());
         if (read) {

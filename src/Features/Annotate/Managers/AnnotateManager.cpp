@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 #include <QtConcurrent>
@@ -28,11 +29,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A warning that stays until dismissed and leaves the rest of the program running.
-void showAnnotateOpenFailureBox(const AnnotateImageOpenError& error)
+void showAnnotateOpenFailuresBox(const AnnotateOpenFailures& failures)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(), error.message(), QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), failures.message(), QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(error.reason());
+    box->setInformativeText(failures.details());
     // QMessageBox guesses the informative text's format; it may carry a system error's text.
     if (auto* informative = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
         informative->setTextFormat(Qt::PlainText);
@@ -43,13 +44,47 @@ void showAnnotateOpenFailureBox(const AnnotateImageOpenError& error)
     box->activateWindow();
 }
 
+// The files of one request, checked in order by their status alone (none is opened): the first
+// `limit` that pass with their places in the request, those that fail with theirs, and how many
+// that pass come after the limit. A file whose normalized path is in `unchecked` passes as it is.
+struct RequestedImageFiles {
+    QList<std::pair<qsizetype, QString>> accepted;
+    QList<std::pair<qsizetype, AnnotateImageOpenError>> failures;
+    int leftOut = 0;
+};
+
+RequestedImageFiles screenRequestedImageFiles(const QStringList& paths, int limit, const QSet<QString>& unchecked)
+{
+    RequestedImageFiles files;
+    for (qsizetype place = 0; place < paths.size(); ++place) {
+        const QString& path = paths[place];
+        if (unchecked.isEmpty() || !unchecked.contains(AnnotationSessionStore::normalizedPath(path))) {
+            if (std::optional<AnnotateImageOpenError> error = AnnotateImageLoading::checkImageFileStatus(path)) {
+                files.failures.append({place, *std::move(error)});
+                continue;
+            }
+        }
+        if (files.accepted.size() < limit)
+            files.accepted.append({place, path});
+        else
+            ++files.leftOut;
+    }
+    return files;
+}
+
 }  // namespace
+
+struct AnnotateManager::OpenRequest {
+    QList<std::pair<qsizetype, AnnotateImageOpenError>> failures;  // with the file's place in the request
+    int leftOut = 0;
+    int unfinished = 1;  // files being opened, and the handing out of them
+};
 
 AnnotateManager::AnnotateManager(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
-    if (!m_deps.showOpenFailure)
-        m_deps.showOpenFailure = showAnnotateOpenFailureBox;
+    if (!m_deps.showOpenFailures)
+        m_deps.showOpenFailures = showAnnotateOpenFailuresBox;
 }
 
 AnnotateManager::~AnnotateManager()
@@ -142,8 +177,46 @@ void AnnotateManager::openAnnotation(const QuickAccessItem& item)
 
 void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
 {
+    openFileInRequest(path, 0, std::move(sessionData), newRequest());
+}
+
+void AnnotateManager::openAnnotations(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
     if (!hasScreens()) {
         logNoScreens();
+        return;
+    }
+    // A file a card holds opens the card's window, even when the file itself is gone.
+    QSet<QString> cardFiles;
+    if (m_deps.quickAccess.items)
+        for (const QuickAccessItem& item : m_deps.quickAccess.items())
+            cardFiles.insert(AnnotationSessionStore::normalizedPath(item.url));
+    QtConcurrent::run([paths, cardFiles] { return screenRequestedImageFiles(paths, maxFilesPerRequest, cardFiles); })
+        .then(this, [this](RequestedImageFiles files) {
+            const Request request = newRequest(files.leftOut);
+            for (auto& [place, error] : files.failures)
+                addFailure(request, place, std::move(error));
+            request->unfinished += int(files.accepted.size());
+            for (const auto& [place, path] : files.accepted)
+                openFileInRequest(path, place, nullptr, request);
+            finishPart(request);
+        });
+}
+
+AnnotateManager::Request AnnotateManager::newRequest(int leftOut)
+{
+    auto request = std::make_shared<OpenRequest>();
+    request->leftOut = leftOut;
+    return request;
+}
+
+void AnnotateManager::openFileInRequest(const QString& path, qsizetype place, Session sessionData, const Request& request)
+{
+    if (!hasScreens()) {
+        logNoScreens();
+        finishPart(request);
         return;
     }
     if (m_deps.quickAccess.items) {
@@ -151,6 +224,7 @@ void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
         for (const QuickAccessItem& item : m_deps.quickAccess.items()) {
             if (AnnotationSessionStore::normalizedPath(item.url) == normalized) {
                 openAnnotation(item);
+                finishPart(request);
                 return;
             }
         }
@@ -161,7 +235,7 @@ void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
             session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
     }
     if (!session) {
-        openImageFileOffMain(path);
+        openImageFileOffMain(path, place, request);
         return;
     }
     becomeRegularApp();
@@ -170,43 +244,61 @@ void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                       u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
     controller->showWindow();
+    finishPart(request);
 }
 
-void AnnotateManager::openImageFileOffMain(const QString& path)
+void AnnotateManager::openImageFileOffMain(const QString& path, qsizetype place, const Request& request)
 {
     const AnnotateWindowController::Dependencies deps = controllerDependencies();
     const std::optional<double> scale = deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
     auto access = std::make_shared<ScopedAccess>(m_deps.fileAccess.beginAccessingURL(path));
     QtConcurrent::run([path, scale] { return AnnotateImageLoading::openImageFile(path, scale); })
-        .then(this, [this, path, access](std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened) {
+        .then(this, [this, path, place, access, request](std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened) {
             access->stop();
-            openEditorOnFile(path, std::move(opened));
+            if (opened)
+                openEditorOnFile(path, *std::move(opened));
+            else
+                addFailure(request, place, opened.error());
+            finishPart(request);
         });
 }
 
-void AnnotateManager::openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened)
+void AnnotateManager::openEditorOnFile(const QString& path, AnnotateOpenedImageFile opened)
 {
-    if (!opened) {
-        reportOpenFailure(opened.error());
-        return;
-    }
     if (!hasScreens()) {
         logNoScreens();
         return;
     }
     becomeRegularApp();
-    auto* controller = new AnnotateWindowController(controllerDependencies(), path, *std::move(opened));
+    auto* controller = new AnnotateWindowController(controllerDependencies(), path, std::move(opened));
     track(m_windowControllers, QUuid::createUuid(), controller);
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                       u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
     controller->showWindow();
 }
 
-void AnnotateManager::reportOpenFailure(const AnnotateImageOpenError& error)
+void AnnotateManager::addFailure(const Request& request, qsizetype place, AnnotateImageOpenError error)
 {
-    m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open failed"_s,
-                      {{u"fileName"_s, error.fileName}, {u"reason"_s, error.reason()}});
-    m_deps.showOpenFailure(error);
+    request->failures.append({place, std::move(error)});
+}
+
+void AnnotateManager::finishPart(const Request& request)
+{
+    if (--request->unfinished > 0)
+        return;
+    std::ranges::stable_sort(request->failures, {}, [](const auto& failure) { return failure.first; });
+    AnnotateOpenFailures failures{.errors = {}, .leftOut = request->leftOut, .limit = maxFilesPerRequest};
+    failures.errors.reserve(request->failures.size());
+    for (const auto& [place, error] : std::as_const(request->failures)) {
+        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open failed"_s,
+                          {{u"fileName"_s, error.fileName}, {u"reason"_s, error.reason()}});
+        failures.errors.append(error);
+    }
+    if (failures.leftOut > 0)
+        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open request over the file limit"_s,
+                          {{u"leftOut"_s, qint64(failures.leftOut)}, {u"limit"_s, qint64(maxFilesPerRequest)}});
+    if (!failures.isEmpty())
+        m_deps.showOpenFailures(failures);
 }
 
 void AnnotateManager::openEmptyAnnotation()
@@ -227,38 +319,47 @@ void AnnotateManager::openCombineImages(const QStringList& paths)
 {
     if (paths.size() < 2 || !hasScreens())
         return;
-    const AnnotateWindowController::Dependencies deps = controllerDependencies();
-    const std::optional<double> scale = deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
-    auto accesses = std::make_shared<QList<ScopedAccess>>();
-    for (const QString& path : paths)
-        accesses->append(m_deps.fileAccess.beginAccessingURL(path));
-    using Opened = std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError>;
-    QtConcurrent::run([paths, scale] {
-        std::vector<Opened> results;
-        for (const QString& path : paths)
-            results.push_back(AnnotateImageLoading::openImageFile(path, scale));
-        return results;
-    }).then(this, [this, paths, accesses](std::vector<Opened> results) {
-        for (ScopedAccess& access : *accesses)
-            access.stop();
-        std::vector<AnnotateWindowController::CombineImage> images;
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            if (results[i])
-                images.emplace_back(paths[qsizetype(i)], *std::move(results[i]));
-            else
-                reportOpenFailure(results[i].error());
-        }
-        if (images.empty())
-            return;
-        if (!hasScreens()) {
-            logNoScreens();
-            return;
-        }
-        becomeRegularApp();
-        auto* controller = new AnnotateWindowController(controllerDependencies(), std::move(images));
-        track(m_manualWindowControllers, QUuid::createUuid(), controller);
-        controller->showWindow();
-    });
+    QtConcurrent::run([paths] { return screenRequestedImageFiles(paths, maxFilesPerRequest, {}); })
+        .then(this, [this](RequestedImageFiles files) {
+            const Request request = newRequest(files.leftOut);
+            for (auto& [place, error] : files.failures)
+                addFailure(request, place, std::move(error));
+            const AnnotateWindowController::Dependencies deps = controllerDependencies();
+            const std::optional<double> scale =
+                deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
+            auto accesses = std::make_shared<QList<ScopedAccess>>();
+            for (const auto& [place, path] : files.accepted)
+                accesses->append(m_deps.fileAccess.beginAccessingURL(path));
+            using Opened = std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError>;
+            const auto accepted = files.accepted;
+            QtConcurrent::run([accepted, scale] {
+                std::vector<Opened> results;
+                for (const auto& [place, path] : accepted)
+                    results.push_back(AnnotateImageLoading::openImageFile(path, scale));
+                return results;
+            }).then(this, [this, accepted, accesses, request](std::vector<Opened> results) {
+                for (ScopedAccess& access : *accesses)
+                    access.stop();
+                std::vector<AnnotateWindowController::CombineImage> images;
+                for (std::size_t i = 0; i < results.size(); ++i) {
+                    const auto& [place, path] = accepted[qsizetype(i)];
+                    if (results[i])
+                        images.emplace_back(path, *std::move(results[i]));
+                    else
+                        addFailure(request, place, results[i].error());
+                }
+                // The editor first, so that the summary stands in front of it.
+                if (!images.empty() && !hasScreens()) {
+                    logNoScreens();
+                } else if (!images.empty()) {
+                    becomeRegularApp();
+                    auto* controller = new AnnotateWindowController(controllerDependencies(), std::move(images));
+                    track(m_manualWindowControllers, QUuid::createUuid(), controller);
+                    controller->showWindow();
+                }
+                finishPart(request);
+            });
+        });
 }
 
 void AnnotateManager::saveSessionData(Session sessionData, const QUuid& itemID)

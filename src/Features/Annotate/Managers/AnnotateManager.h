@@ -3,6 +3,7 @@
 #include "Features/Annotate/Managers/AnnotateQuickAccessLink.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
 #include "Features/Annotate/Models/AnnotationSessionData.h"
+#include "Features/Annotate/State/AnnotateImageLoading.h"
 
 #include <QHash>
 #include <QList>
@@ -50,15 +51,19 @@ public:
         // The dependencies of each new window's controller; empty:
         // AnnotateWindowController::defaultDependencies(manager).
         std::function<AnnotateWindowController::Dependencies(AnnotateManager&)> controllerDependencies = {};
-        // Tells the user that a file could not be opened; empty: a warning message box that does
+        // Tells the user what one request could not open; empty: a warning message box that does
         // not block.
-        std::function<void(const AnnotateImageOpenError&)> showOpenFailure = {};
+        std::function<void(const AnnotateOpenFailures&)> showOpenFailures = {};
     };
 
     explicit AnnotateManager(Dependencies dependencies, QObject* parent = nullptr);
     ~AnnotateManager() override;
 
     static AnnotateManager& shared();
+
+    // The most files one request opens: the editors of a request of files, the images of one
+    // combined editor. Files past it are left out, and their count is shown.
+    static constexpr int maxFilesPerRequest = 24;
 
     bool hasOpenWindows() const { return !m_windowControllers.isEmpty() || !m_manualWindowControllers.isEmpty(); }
 
@@ -69,9 +74,16 @@ public:
     // thread and the window opens once it is; a file that cannot be opened (no regular file, over
     // the caps, no image) opens no window, is logged and shown, and is left as it is.
     void openAnnotation(const QString& path, Session sessionData = nullptr);
+    // An editor on each file, as openAnnotation(path) opens one, for the first maxFilesPerRequest
+    // files that are regular files within the byte cap or that a card holds. The files' status is
+    // checked off the GUI thread; what could not be opened, and how many files were left out, are
+    // logged and shown in one summary once every file has been tried.
+    void openAnnotations(const QStringList& paths);
     void openEmptyAnnotation();
-    // One editor combining the images in order; nothing for fewer than two. The files are read
-    // and decoded off the GUI thread; one that cannot be opened is logged, shown and left out.
+    // One editor combining the images in order, at most maxFilesPerRequest of them; nothing for
+    // fewer than two paths. The files' status is checked, then they are read and decoded, off the
+    // GUI thread; those that cannot be opened are left out and, with how many files the limit left
+    // out, logged and shown in one summary.
     void openCombineImages(const QStringList& paths);
 
     // The cards' cached sessions; replacing, never merging.
@@ -104,9 +116,20 @@ private:
     void track(QHash<QUuid, AnnotateWindowController*>& map, const QUuid& key, AnnotateWindowController* controller,
                std::function<void()> closed = {});
     std::optional<QByteArray> readFileData(const QString& path) const;
-    void openImageFileOffMain(const QString& path);
-    void openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened);
-    void reportOpenFailure(const AnnotateImageOpenError& error);
+
+    // The files of one request that were not opened, shown together once its last file was tried.
+    struct OpenRequest;
+    using Request = std::shared_ptr<OpenRequest>;
+    static Request newRequest(int leftOut = 0);
+    // The file at `place` of the request: its card's window, its session's, or, read off the GUI
+    // thread, an editor on it.
+    void openFileInRequest(const QString& path, qsizetype place, Session sessionData, const Request& request);
+    void openImageFileOffMain(const QString& path, qsizetype place, const Request& request);
+    void openEditorOnFile(const QString& path, AnnotateOpenedImageFile opened);
+    static void addFailure(const Request& request, qsizetype place, AnnotateImageOpenError error);
+    // One part of the request is done (a file, or handing the files out); after the last one,
+    // its failures are logged in the request's order and shown.
+    void finishPart(const Request& request);
 
     Dependencies m_deps;
     QHash<QUuid, AnnotateWindowController*> m_windowControllers;

@@ -5,6 +5,7 @@
 #include "Platform/RegularFileReader.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Shared/Images/HeifImageDecoding.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -122,6 +123,34 @@ QString AnnotateImageOpenError::reason() const
     return {};
 }
 
+QString AnnotateOpenFailures::message() const
+{
+    if (isSingleFailure())
+        return errors.first().message();
+    if (!errors.isEmpty())
+        return L10n::AnnotateUI::filesNotOpened(int(errors.size()));
+    return leftOut > 0 ? L10n::AnnotateUI::filesLeftOut(leftOut) : QString();
+}
+
+QString AnnotateOpenFailures::details() const
+{
+    if (isSingleFailure())
+        return errors.first().reason();
+    QStringList lines;
+    for (qsizetype index = 0; index < errors.size() && index < namesShown; ++index)
+        lines << errors[index].fileName;
+    if (errors.size() > namesShown)
+        lines << L10n::AnnotateUI::moreFilesNotOpened(int(errors.size() - namesShown));
+    if (leftOut > 0) {
+        const QString limitText = L10n::AnnotateUI::filesAtOnceLimit(limit);
+        if (!lines.isEmpty())
+            lines << QString() << L10n::AnnotateUI::filesLeftOut(leftOut) + u' ' + limitText;
+        else
+            lines << limitText;
+    }
+    return lines.join(u'\n');
+}
+
 std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError>
 AnnotateImageLoading::openImageFile(const QString& path, std::optional<double> mainScreenScale)
 {
@@ -139,6 +168,15 @@ AnnotateImageLoading::openImageFile(const QString& path, std::optional<double> m
     if (exceedsOpenedPixels(image.size()))
         return std::unexpected(AnnotateImageOpenError{.kind = Kind::tooManyPixels, .fileName = fileName, .pixelSize = image.size()});
     return AnnotateOpenedImageFile{.image = std::move(image), .bytes = *std::move(bytes)};
+}
+
+std::optional<AnnotateImageOpenError> AnnotateImageLoading::checkImageFileStatus(const QString& path)
+{
+    const auto checked = checkRegularFile(path, maxOpenedFileBytes);
+    if (checked)
+        return std::nullopt;
+    return AnnotateImageOpenError{.kind = AnnotateImageOpenError::Kind::fileNotRead, .fileName = QFileInfo(path).fileName(),
+                                  .fileReason = checked.error().description()};
 }
 
 QImage AnnotateImageLoading::loadImageWithCorrectScale(const QString& path, SandboxFileAccessing& fileAccess,

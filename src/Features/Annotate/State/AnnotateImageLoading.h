@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -28,6 +29,26 @@ struct AnnotateImageOpenError {
     QString message() const;
     // The reason in a sentence or two.
     QString reason() const;
+};
+
+// What one request to open image files in the editor did not open: the files that could not be
+// opened, in the order the request named them, and how many openable files the limit on one
+// request left out. The user is shown it once, when every file of the request has been tried.
+struct AnnotateOpenFailures {
+    // Names the summary lists before "and N more".
+    static constexpr int namesShown = 5;
+
+    QList<AnnotateImageOpenError> errors;
+    int leftOut = 0;
+    int limit = 0;  // the most files one request opens, for leftOut
+
+    bool isEmpty() const { return errors.isEmpty() && leftOut == 0; }
+    bool isSingleFailure() const { return errors.size() == 1 && leftOut == 0; }
+    // One file and nothing left out: that file's message and reason. Otherwise the count that
+    // could not be opened (else the count left out) as the message, and as the details the first
+    // names one a line, "and N more", and the count left out with the limit.
+    QString message() const;
+    QString details() const;
 };
 
 // An image file read whole and decoded: the picture at its density and the file's bytes.
@@ -62,6 +83,10 @@ public:
     // the decoder: off the GUI thread.
     static std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> openImageFile(const QString& path,
                                                                                        std::optional<double> mainScreenScale);
+
+    // The checks of openImageFile that the file's status answers (a regular file within the byte
+    // cap), without opening it: the error openImageFile would give for such a file. Any thread.
+    static std::optional<AnnotateImageOpenError> checkImageFileStatus(const QString& path);
 
     // The picture in the file at `path` with its density set; null for an unreadable file or one
     // that is no image. `mainScreenScale` is the main screen's backing scale, none without one.

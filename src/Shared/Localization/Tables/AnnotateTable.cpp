@@ -509,6 +509,20 @@ constexpr Entry kAnnotateUI[] = {
     {"autoRedactionComplete", QT_TRANSLATE_NOOP3("Annotate", "annotate.auto-redaction-complete",
          "Toast shown after automatic sensitive-data redaction completes. %d is the number of blur annotations added."),
         u"Added %d redactions.", "d"},
+    {"filesNotOpened", QT_TRANSLATE_N_NOOP3("Annotate", "annotate.files-not-opened",
+         "Warning after files were to be opened in the editor (opened from outside, combined, or named in a link): %n is the "
+         "number of files that could not be opened; the first names follow"),
+        u"%n file could not be opened.", {}, u"%n files could not be opened."},
+    {"moreFilesNotOpened", QT_TRANSLATE_N_NOOP3("Annotate", "annotate.more-files-not-opened",
+         "Last line of the list of files that could not be opened, below the first names: %n is the number of files not named"),
+        u"and %n more", {}, u"and %n more"},
+    {"filesLeftOut", QT_TRANSLATE_N_NOOP3("Annotate", "annotate.files-left-out",
+         "Warning after more files were to be opened in the editor at once than it opens: %n is the number of files that "
+         "were not opened"),
+        u"%n file was left out.", {}, u"%n files were left out."},
+    {"filesAtOnceLimit", QT_TRANSLATE_NOOP3("Annotate", "annotate.files-at-once-limit",
+         "Follows the number of files left out: %d is the most files the editor opens at once (always more than one)"),
+        u"The editor opens at most %d files at once.", "d"},
 };
 
 constexpr Entry kAnnotateContext[] = {
@@ -833,6 +847,10 @@ QString AnnotateUI::unableToAddWallpaperMessage(const QString& fileName)
     DZ_L10N_FORMAT(kAnnotateUI, unableToAddWallpaperMessage, fileName);
 }
 QString AnnotateUI::autoRedactionComplete(qint64 count) { DZ_L10N_FORMAT(kAnnotateUI, autoRedactionComplete, count); }
+DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, filesNotOpened)
+DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, moreFilesNotOpened)
+DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, filesLeftOut)
+QString AnnotateUI::filesAtOnceLimit(qint64 limit) { DZ_L10N_FORMAT(kAnnotateUI, filesAtOnceLimit, limit); }
 
 QString AnnotateContext::selected(const QString& selection) { DZ_L10N_FORMAT(kAnnotateContext, selected, selection); }
 QString AnnotateContext::defaults(const QString& toolName) { DZ_L10N_FORMAT(kAnnotateContext, defaults, toolName); }

@@ -147,4 +147,10 @@ QString deletePresetMessage(const QString& presetName);
 QString updatePresetMessage(const QString& presetName);
 QString unableToAddWallpaperMessage(const QString& fileName);
 QString autoRedactionComplete(qint64 count);
+// The summary of the files one request could not open: the count, the line under the first names,
+// the count the limit left out and the limit.
+QString filesNotOpened(int count);
+QString moreFilesNotOpened(int count);
+QString filesLeftOut(int count);
+QString filesAtOnceLimit(qint64 limit);
 } // namespace L10n::AnnotateUI

@@ -1,6 +1,7 @@
 // Editor windows shown on the X server: the manager's one window per card, files opened on their
 // image, cached sessions restored, keys routed to the window they were typed in, and closing
 // with unsaved changes asking first.
+#include "App/DeepLink/DidoRazozavoruDeepLinkAction.h"
 #include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
@@ -71,6 +72,26 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+QList<QMessageBox*> visibleMessageBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+// Waits for the summary of a request: the one message box, which comes after every file was tried.
+QMessageBox* waitForOneMessageBox()
+{
+    if (!QTest::qWaitFor([] { return !visibleMessageBoxes().isEmpty(); }, 30000))
+        return nullptr;
+    settle();
+    const QList<QMessageBox*> boxes = visibleMessageBoxes();
+    EXPECT_EQ(boxes.size(), 1);
+    return boxes.value(0);
 }
 
 }  // namespace
@@ -346,14 +367,80 @@ TEST_F(AnnotateEditorWindows, CombiningLeavesOutAndShowsFilesThatCannotBeOpened)
     ASSERT_EQ(failures.size(), 2) << failures.join(u'\n').toStdString();
     EXPECT_TRUE(failures[0].contains(u"fileName=hello.png"_s));
     EXPECT_TRUE(failures[1].contains(u"fileName=pipe.png"_s));
-    int boxes = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-            ++boxes;
-            box->close();
-        }
-    EXPECT_EQ(boxes, 2);
+    QMessageBox* box = waitForOneMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u"2 files could not be opened."_s);
+    EXPECT_EQ(box->informativeText(), u"hello.png\npipe.png"_s);
+    box->close();
     EXPECT_EQ(fileAccess.stopped + 1, fileAccess.begun) << "only the window's own access stays";
+}
+
+// A combine link naming 3,000 files, nearly all missing, opens one editor on the first images
+// that open, up to the limit of one request, and one summary of the rest; only the combined
+// files are opened at all.
+TEST_F(AnnotateEditorWindows, ACombineLinkFloodingFilesGivesOneEditorAndOneSummary)
+{
+    ASSERT_EQ(AnnotateManager::maxFilesPerRequest, 24);
+    QStringList items;
+    QStringList images;
+    for (int i = 0; i < 3000; ++i) {
+        // 30 real images: the first two, and the last 28.
+        const bool real = i < 2 || i >= 2972;
+        const QString name = (real ? u"image-%1.png"_s : u"missing-%1.png"_s).arg(i);
+        if (real)
+            images << imageFile(name, 8, 6);
+        items << u"file="_s + QString::fromLatin1(QUrl::toPercentEncoding(dir.filePath(name)));
+    }
+    const auto action = DidoRazozavoruDeepLinkAction::fromUrl(QUrl(u"didorazozavoru://combine?"_s + items.join(u'&')));
+    ASSERT_TRUE(action.has_value());
+    EXPECT_EQ(action->logName(), u"openCombine(3000)"_s);
+    QStringList paths;
+    for (const QUrl& url : action->combineFiles)
+        paths << url.toLocalFile();
+    manager.openCombineImages(paths);
+
+    QMessageBox* box = waitForOneMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u"2970 files could not be opened."_s);
+    EXPECT_EQ(box->informativeText(), u"missing-2.png\nmissing-3.png\nmissing-4.png\nmissing-5.png\nmissing-6.png\n"
+                                      u"and 2965 more\n\n6 files were left out. The editor opens at most 24 files at once."_s);
+    ASSERT_EQ(manager.windowControllers().size(), 1);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    EXPECT_EQ(controller->state().combineImageCount(), 24);
+    EXPECT_EQ(controller->state().sourceURL(), QUrl::fromLocalFile(images[0]));
+    EXPECT_EQ(fileAccess.begun, 24 + 1) << "the 24 combined files, then the window's own access";
+    EXPECT_EQ(logger.lines().filter(u"Annotate open failed"_s).size(), 2970);
+    EXPECT_TRUE(logged(u"Annotate open request over the file limit {leftOut=6, limit=24}"_s));
+    box->close();
+}
+
+// 500 files opened with the program at once: the first of them that exist open, up to the limit
+// of one request, and one summary names those that could not be opened and counts those left out.
+TEST_F(AnnotateEditorWindows, FiveHundredFilesOpenedAtOnceGiveOneSummary)
+{
+    QStringList paths;
+    for (int i = 0; i < 500; ++i)
+        paths << (i % 19 == 0 ? imageFile(u"image-%1.png"_s.arg(i), 8, 6) : dir.filePath(u"missing-%1.png"_s.arg(i)));
+    ASSERT_EQ(paths.filter(u"image-"_s).size(), 27);
+    manager.openAnnotations(paths);
+
+    QMessageBox* box = waitForOneMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(manager.windowControllers().size(), 24);
+    EXPECT_EQ(box->text(), u"473 files could not be opened."_s);
+    EXPECT_EQ(box->informativeText(), u"missing-1.png\nmissing-2.png\nmissing-3.png\nmissing-4.png\nmissing-5.png\n"
+                                      u"and 468 more\n\n3 files were left out. The editor opens at most 24 files at once."_s);
+    EXPECT_FALSE(box->isModal());
+    EXPECT_FALSE(logged(u"image-456.png"_s)) << "a file left out is not opened";
+    box->close();
+
+    // Only files left out: the count is the message.
+    manager.openAnnotations(QStringList{imageFile(u"one.png"_s, 8, 6)} + paths.filter(u"image-"_s));
+    box = waitForOneMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u"4 files were left out."_s);
+    EXPECT_EQ(box->informativeText(), u"The editor opens at most 24 files at once."_s);
+    box->close();
 }
 
 TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
