@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/PostAfterRepaints.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <cerrno>
@@ -220,9 +220,8 @@ std::optional<UserDefaultsWriteFailure> UserDefaults::firstWriteFailure() const
 std::expected<void, QString> UserDefaults::writeAtomically(const QString& path, const QByteArray& contents)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit())
-        return std::unexpected(out.errorString());
+    if (auto written = writeFileAtomically(path, contents); !written)
+        return std::unexpected(written.error().description());
     return {};
 }
 

@@ -126,7 +126,7 @@ public:
     // The first change of this run that could not be written, if any.
     std::optional<UserDefaultsWriteFailure> firstWriteFailure() const;
 
-    // The real writer: QSaveFile (temporary file, fsync, rename).
+    // The real writer: writeFileAtomically() (temporary file, checked writes, fsync, rename).
     static std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& contents);
 
 protected:

@@ -7,6 +7,7 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 
+#include "support/FullVolume.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -121,10 +122,15 @@ TEST_F(SettingsStoreReporterTest, AnIntactFileIsNotMentioned)
     EXPECT_TRUE(errorLines().isEmpty());
 }
 
+// The settings folder on a full volume: every failed write is logged with the system's reason and
+// the user is told once.
 TEST_F(SettingsStoreReporterTest, LogsEveryFailedWriteAndTellsTheUserOnce)
 {
-    auto defaults = store(file());
-    *writeFailure = u"No space left on device"_s;
+    FullVolume volume;
+    const QString file = volume.path(u"defaults.json"_s);
+    auto defaults = std::make_unique<UserDefaults>(file);
+    defaults->set(u"exportLocation"_s, u"/home/someone/Pictures"_s);
+    DZ_REQUIRE_FULL_VOLUME(volume);
     // A failure before the reporter started is reported when it starts.
     defaults->set(u"diagnostics.sessionActive"_s, true);
     SettingsStoreReporter reporter(*defaults, logger, toast());
@@ -135,15 +141,16 @@ TEST_F(SettingsStoreReporterTest, LogsEveryFailedWriteAndTellsTheUserOnce)
     std::thread([&] { defaults->set(u"exportLocation"_s, u"/home/someone/Private"_s); }).join();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(toasts, QStringList{L10n::SettingsStore::notSaved(u"No space left on device"_s)});
+    EXPECT_EQ(toasts, QStringList{L10n::SettingsStore::notSaved(u"no space left on the device"_s)});
+    EXPECT_EQ(toasts.value(0), u"Your settings could not be saved: no space left on the device"_s);
     const QStringList errors = errorLines();
     ASSERT_EQ(errors.size(), 4) << errors.join(u'\n').toStdString();
     const QStringList keys{u"diagnostics.sessionActive"_s, u"cloud.bucket"_s, u"diagnostics.sessionActive"_s, u"exportLocation"_s};
     for (qsizetype i = 0; i < errors.size(); ++i) {
         SCOPED_TRACE(errors[i].toStdString());
         EXPECT_TRUE(errors[i].contains(keys[i]));
-        EXPECT_TRUE(errors[i].contains(u"No space left on device"_s));
-        EXPECT_TRUE(errors[i].contains(file()));
+        EXPECT_TRUE(errors[i].contains(u"no space left on the device"_s));
+        EXPECT_TRUE(errors[i].contains(file));
         // Key names only, never the values.
         EXPECT_FALSE(errors[i].contains(u"secret-bucket-name"_s));
         EXPECT_FALSE(errors[i].contains(u"Private"_s));

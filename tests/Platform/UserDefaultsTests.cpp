@@ -1,5 +1,6 @@
 #include "Platform/UserDefaults.h"
 
+#include "support/FullVolume.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -297,44 +298,60 @@ TEST_F(UserDefaultsTest, WithoutAReadableCopyTheSettingsAreReportedLost)
     }
 }
 
+// On a full volume, with a file under and over the 16 KiB a buffered file device holds back: a
+// failed write is reported with its reason and leaves both files as they were, so the next start
+// reads the settings written last; once there is room the next save carries everything.
 TEST_F(UserDefaultsTest, AFailedWriteIsReportedAndKeepsBothFiles)
 {
-    SwitchableWriter writer;
-    UserDefaults d(file(), writer.writer());
-    d.set(u"a"_s, 1);
-    d.set(u"b"_s, 2);
-    const QByteArray current = contentsOf(file()), kept = contentsOf(d.keptCopyFile());
-    ASSERT_FALSE(kept.isEmpty());
-    QSignalSpy failures(&d, &UserDefaults::writeFailed);
-    QSignalSpy changes(&d, &UserDefaults::changed);
+    for (const qsizetype extra : {qsizetype(0), qsizetype(20000)}) {
+        SCOPED_TRACE(extra);
+        FullVolume volume;
+        const QString path = volume.path(u"didorazozavoru/defaults.json"_s);
+        UserDefaults d(path);
+        if (extra > 0)
+            d.set(u"blob"_s, QByteArray(extra, 'x'));
+        d.set(u"a"_s, 1);
+        d.set(u"b"_s, 2);
+        const QByteArray current = contentsOf(path), kept = contentsOf(d.keptCopyFile());
+        ASSERT_FALSE(kept.isEmpty());
+        ASSERT_GT(current.size(), extra);
+        DZ_REQUIRE_FULL_VOLUME(volume);
+        QSignalSpy failures(&d, &UserDefaults::writeFailed);
+        QSignalSpy changes(&d, &UserDefaults::changed);
 
-    *writer.failure = u"No space left on device"_s;
-    EXPECT_FALSE(d.set(u"a"_s, 10));
-    EXPECT_FALSE(d.remove(u"b"_s));
-    // Asked again for the value it already holds, the store tries to save it again.
-    EXPECT_FALSE(d.set(u"a"_s, 10));
-    ASSERT_EQ(failures.count(), 3);
-    EXPECT_EQ(failures.at(0).at(0).toString(), u"a"_s);
-    EXPECT_EQ(failures.at(0).at(1).toString(), u"No space left on device"_s);
-    EXPECT_EQ(failures.at(1).at(0).toString(), u"b"_s);
-    EXPECT_EQ(changes.count(), 2);
-    ASSERT_TRUE(d.firstWriteFailure().has_value());
-    EXPECT_EQ(d.firstWriteFailure()->key, u"a"_s);
-    // The values hold for this run; neither file on disk changed.
-    EXPECT_EQ(d.integer(u"a"_s), 10);
-    EXPECT_FALSE(d.hasStoredValue(u"b"_s));
-    EXPECT_EQ(contentsOf(file()), current);
-    EXPECT_EQ(contentsOf(d.keptCopyFile()), kept);
-    EXPECT_FALSE(QFile::exists(d.keptCopyFile() + u".new"_s));
+        EXPECT_FALSE(d.set(u"a"_s, 10));
+        EXPECT_FALSE(d.remove(u"b"_s));
+        // Asked again for the value it already holds, the store tries to save it again.
+        EXPECT_FALSE(d.set(u"a"_s, 10));
+        ASSERT_EQ(failures.count(), 3);
+        EXPECT_EQ(failures.at(0).at(0).toString(), u"a"_s);
+        EXPECT_EQ(failures.at(0).at(1).toString(), u"no space left on the device"_s);
+        EXPECT_EQ(failures.at(1).at(0).toString(), u"b"_s);
+        EXPECT_EQ(changes.count(), 2);
+        ASSERT_TRUE(d.firstWriteFailure().has_value());
+        EXPECT_EQ(d.firstWriteFailure()->key, u"a"_s);
+        // The values hold for this run; neither file on disk changed and nothing else is left.
+        EXPECT_EQ(d.integer(u"a"_s), 10);
+        EXPECT_FALSE(d.hasStoredValue(u"b"_s));
+        EXPECT_EQ(contentsOf(path), current);
+        EXPECT_EQ(contentsOf(d.keptCopyFile()), kept);
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{u"defaults.json"_s, u"defaults.json.last-good"_s}));
+        {
+            UserDefaults nextStart(path);
+            EXPECT_EQ(nextStart.loadReport().outcome, UserDefaultsLoadOutcome::intact);
+            EXPECT_EQ(nextStart.integer(u"a"_s), 1);
+            EXPECT_EQ(nextStart.integer(u"b"_s), 2);
+        }
 
-    // Once writing works again the next save carries everything held in memory.
-    writer.failure->clear();
-    EXPECT_TRUE(d.set(u"a"_s, 10));
-    EXPECT_EQ(contentsOf(d.keptCopyFile()), current);
-    UserDefaults reloaded(file());
-    EXPECT_EQ(reloaded.integer(u"a"_s), 10);
-    EXPECT_FALSE(reloaded.hasStoredValue(u"b"_s));
-    EXPECT_EQ(failures.count(), 3);
+        volume.makeRoom();
+        EXPECT_TRUE(d.set(u"a"_s, 10));
+        EXPECT_EQ(contentsOf(d.keptCopyFile()), current);
+        UserDefaults reloaded(path);
+        EXPECT_EQ(reloaded.integer(u"a"_s), 10);
+        EXPECT_FALSE(reloaded.hasStoredValue(u"b"_s));
+        EXPECT_EQ(failures.count(), 3);
+    }
 }
 
 TEST_F(UserDefaultsTest, AFileThatCannotBeWrittenFailsTheRealWriter)

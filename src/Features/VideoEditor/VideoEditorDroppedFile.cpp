@@ -2,6 +2,7 @@
 
 #include "Features/VideoEditor/VideoEditorFileType.h"
 #include "Features/VideoEditor/VideoEditorWorkingFolder.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QMimeType>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <cerrno>
@@ -49,7 +49,7 @@ VideoEditorDropError droppedFileOpenError(int error)
 std::expected<void, VideoEditorDropError> droppedCopyBytes(int source, const QString& destination, qint64 maxBytes)
 {
     using Kind = VideoEditorDropError::Kind;
-    QSaveFile out(destination);
+    AtomicFileWriter out(destination);
     if (!out.open(QIODevice::WriteOnly))
         return std::unexpected(VideoEditorDropError{.kind = Kind::cannotWrite, .detail = out.errorString()});
     qint64 total = 0;

@@ -1,5 +1,6 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -35,9 +35,8 @@ std::expected<QString, QString> ClipboardTempFiles::write(const QByteArray& byte
         return std::unexpected(u"The folder \u201c%1\u201d could not be created."_s.arg(m_folder));
     const QString path = QDir(m_folder).filePath(namePrefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
                                                  + u'.' + extension);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return std::unexpected(file.errorString());
+    if (auto written = writeFileAtomically(path, bytes); !written)
+        return std::unexpected(written.error().description());
     return path;
 }
 

@@ -1,5 +1,6 @@
 #include "Services/Cloud/CloudCredentialArchive.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/RegularFileReader.h"
 #include "Platform/Crypto.h"
 #include "Services/Cloud/CloudJson.h"
@@ -13,7 +14,6 @@
 #include <QMetaObject>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -285,9 +285,8 @@ std::expected<void, Error> CloudCredentialArchive::writeFile(
         const std::expected<QByteArray, Error> archive = seal(payload, passphrase, log);
         if (!archive)
             return std::unexpected(archive.error());
-        QSaveFile file(destinationPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*archive) != archive->size() || !file.commit())
-            return std::unexpected(Error::fileError(file.errorString()));
+        if (auto saved = writeFileAtomically(destinationPath, *archive); !saved)
+            return std::unexpected(Error::fileError(saved.error().description()));
         return archive->size();
     };
     const std::expected<qsizetype, Error> written = write();

@@ -5,6 +5,7 @@
 #include "Shared/Images/HeifImageDecoding.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/VideoFrameReader.h"
 
@@ -16,7 +17,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QtConcurrentRun>
 
 #include <filesystem>
@@ -79,18 +79,20 @@ enum class JpegWrite { written, openFailed, encodeFailed, commitFailed };
 // Writes `image` as a JPEG at `path` atomically: the old file stays until the new one is complete.
 JpegWrite writeJpeg(const QImage& image, const QString& path, DiagnosticErrorInfo* failure = nullptr)
 {
-    QSaveFile file(path);
+    AtomicFileWriter file(path);
     const auto failed = [&](JpegWrite result) {
-        if (failure)
-            *failure = {u"QFileDevice"_s, qint64(file.error()), file.errorString(), {}};
+        if (failure) {
+            const FileWriteError error = file.error().value_or(FileWriteError{EIO, path});
+            *failure = {error.domain(), qint64(error.code), error.description(), {}};
+        }
         return result;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open())
         return failed(JpegWrite::openFailed);
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(CloudUploadThumbnails::kJPEGQuality);
     const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
-    if (!writer.write(opaque))
+    if (!writer.write(opaque) && !file.error())
         return failed(JpegWrite::encodeFailed);
     if (!file.commit())
         return failed(JpegWrite::commitFailed);

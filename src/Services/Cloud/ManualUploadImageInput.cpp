@@ -1,12 +1,12 @@
 #include "Services/Cloud/ManualUploadImageInput.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Services/Cloud/CloudError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <array>
@@ -170,12 +170,13 @@ std::expected<QString, QString> writeTemporaryImage(const QByteArray& data, cons
         return std::unexpected(CloudError::unsupportedFileType().description());
     const QString name = u"Upload-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' + preferredExtension(*type);
     const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::unexpected(file.errorString());
+    AtomicFileWriter file(path);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(data) != data.size() || !file.commit())
+    if (!file.open())
         return std::unexpected(file.errorString());
+    file.write(data);
+    if (auto written = file.commit(); !written)
+        return std::unexpected(written.error().description());
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "Services/Cloud/S3InterruptedUploads.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -64,9 +64,9 @@ void S3InterruptedUploads::write(const QList<Entry>& entries) const
         array.append(QJsonObject {{u"endpoint"_s, entry.endpoint}, {u"bucket"_s, entry.bucket}, {u"key"_s, entry.key},
                                   {u"uploadId"_s, entry.uploadId}, {u"startedAt"_s, entry.startedAt.toString(Qt::ISODateWithMs)}});
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
-        qCWarning(lcInterruptedUploads, "The list of interrupted uploads could not be written: %s", qUtf8Printable(file.errorString()));
+    if (auto written = writeFileAtomically(m_filePath, QJsonDocument(array).toJson(QJsonDocument::Compact)); !written)
+        qCWarning(lcInterruptedUploads, "The list of interrupted uploads could not be written: %s",
+                  qUtf8Printable(written.error().description()));
 }
 
 QString S3InterruptedUploads::inFlightKey(const QString& endpoint, const QString& bucket, const QString& uploadId)

@@ -1,5 +1,6 @@
 #include "Services/Configuration/VuroConfigurationService.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/RegularFileReader.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
@@ -210,9 +211,9 @@ VuroConfigurationService::Result<void> VuroConfigurationService::writeText(const
     // A pipe, a device or a folder in the file's place (a link followed) is never replaced.
     if (const QFileInfo existing(file); existing.exists() && !existing.isFile())
         return std::unexpected(error(Code::fileUnwritable, u"it is not a regular file."_s));
-    // QSaveFile replaces a link's target and keeps the link.
-    if (auto written = UserDefaults::writeAtomically(file, text.toUtf8()); !written)
-        return std::unexpected(error(Code::fileUnwritable, written.error()));
+    // The writer replaces a link's target and keeps the link.
+    if (auto written = writeFileAtomically(file, text.toUtf8()); !written)
+        return std::unexpected(error(Code::fileUnwritable, written.error().description() + u'.'));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "Services/Migration/SandboxOffDataMigrationService.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/Extensions/PermissionError.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
-#include <QSaveFile>
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcSandboxOffMigration, "dezavovuru.SandboxOffMigration")
@@ -239,9 +239,8 @@ void SandboxOffDataMigrationService::markCompleted(const Configuration& c) const
     if (!QDir().mkpath(c.applicationSupportDirectory)) {
         failure = u"Cannot create the folder "_s + c.applicationSupportDirectory;
     } else {
-        QSaveFile marker(c.applicationSupportDirectory + u'/' + markerFileName);
-        if (!marker.open(QIODevice::WriteOnly) || marker.write(text.toUtf8()) < 0 || !marker.commit())
-            failure = marker.errorString();
+        if (auto written = writeFileAtomically(c.applicationSupportDirectory + u'/' + markerFileName, text.toUtf8()); !written)
+            failure = written.error().description();
     }
     if (!failure.isEmpty())
         log(QtCriticalMsg, u"Sandbox migration marker write failed: "_s + failure);

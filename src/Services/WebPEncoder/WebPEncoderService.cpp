@@ -1,9 +1,9 @@
 #include "Services/WebPEncoder/WebPEncoderService.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QImage>
-#include <QSaveFile>
 
 #include <webp/encode.h>
 
@@ -41,12 +41,6 @@ struct WebPEncoderError {
             return u"encoding error %1"_s.arg(int(code));
         }
     }
-};
-
-struct FileWriteError {
-    QString message;
-    QString domain() const { return u"file"_s; }
-    QString description() const { return message; }
 };
 
 void logEncodingFailure(DiagnosticLogger& logger, WebPEncoderError error)
@@ -127,12 +121,8 @@ bool WebPEncoderService::write(const QImage& image, const QString& filePath, dou
                    u"WebP: failed to encode data"_s);
         return false;
     }
-    QSaveFile file(filePath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit()) {
-        const FileWriteError error{file.errorString()};
-        file.cancelWriting();
-        logger.logError(DiagnosticLogCategory::export_, error, u"WebP file write failed"_s);
+    if (auto written = writeFileAtomically(filePath, *data); !written) {
+        logger.logError(DiagnosticLogCategory::export_, written.error(), u"WebP file write failed"_s);
         return false;
     }
     return true;

@@ -9,6 +9,8 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
+#include "Shared/Settings/GeneralSettings.h"
+#include "support/FullVolume.h"
 #include "support/TestLogger.h"
 
 #include <QCoreApplication>
@@ -398,4 +400,52 @@ TEST(VuroConfigurationSyncCoordinator, ReasonsKeepTheirRawTexts)
     };
     for (const auto& [reason, raw] : reasons)
         EXPECT_EQ(VuroConfigurationSyncCoordinator::toRaw(reason), raw);
+}
+
+// The real service writing config.toml in a folder on a full volume, the export under and over the
+// 16 KiB a buffered file device holds back: the background sync a settings change starts fails,
+// is logged and shown with the reason, never as synced, and the file keeps what it held.
+TEST(VuroConfigurationSyncCoordinator, AFullConfigFolderFailsTheSyncAndKeepsTheFile)
+{
+    for (const qsizetype padding : {qsizetype(0), qsizetype(20000)}) {
+        SCOPED_TRACE(padding);
+        ConfigurationServiceFixture service;
+        FullVolume volume;
+        const QString folder = QFileInfo(service.configFile()).path();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+        ASSERT_TRUE(QFile::link(volume.path(), folder));
+        ASSERT_EQ(service->syncManagedConfigIfSafe()->status, SyncStatus::synced);
+        const QByteArray before = service.read(service.configFile());
+        ASSERT_FALSE(before.isEmpty());
+
+        TestLogger logger;
+        ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30), QTimeZone::utc())};
+        auto timer = std::make_shared<FakeTimer::State>();
+        QObject context;
+        Coordinator coordinator(Coordinator::Dependencies{
+            .defaults = service.defaults,
+            .operations = Coordinator::operations(*service, &context),
+            .isAreaSelectionPresenting = [] { return false; },
+            .logger = logger,
+            .clock = clock,
+            .debounceInterval = std::chrono::milliseconds(1200),
+            .timer = std::make_unique<FakeTimer>(timer),
+        });
+        coordinator.start();
+        service.defaults.set(GeneralSettingKeys::exportLocation, u"/home/u/Shots"_s + QString(padding, u'p'));
+        ASSERT_EQ(service.exported().toUtf8().size() > 16 * 1024, padding > 0);
+        DZ_REQUIRE_FULL_VOLUME(volume);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(timer->fire);
+        std::exchange(timer->fire, {})();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator.status().kind != StatusKind::syncing; }, 20000));
+
+        const QString reason = u"config.toml could not be written: no space left on the device."_s;
+        EXPECT_EQ(coordinator.status(), (Coordinator::Status{StatusKind::failed, {}, {}, reason}));
+        const QStringList lines = logger.lines();
+        EXPECT_EQ(lines.filter(u"TOML configuration background sync failed"_s).filter(reason).size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines.filter(u"status=synced"_s).isEmpty());
+        EXPECT_EQ(service.read(service.configFile()), before);
+        EXPECT_EQ(volume.entries(), QStringList{u"config.toml"_s});
+    }
 }

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -19,7 +20,6 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -105,12 +105,8 @@ std::expected<QByteArray, AnnotateExportError> AnnotateExporter::imageData(const
 
 std::expected<void, AnnotateExportError> AnnotateExporter::writeFile(const QByteArray& data, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, reason});
-    }
+    if (auto written = writeFileAtomically(path, data); !written)
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, written.error().description()});
     return {};
 }
 

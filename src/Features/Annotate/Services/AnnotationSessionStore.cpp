@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Services/AnnotationSessionManifest.h"
 #include "Platform/AppPaths.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Clock.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -34,13 +34,12 @@ QString joined(const QString& folder, const QString& name)
     return folder + u'/' + name;
 }
 
-std::expected<void, Error> writeFileAtomically(const QString& path, const QByteArray& bytes)
+std::expected<void, Error> writeStoreFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (auto written = writeFileAtomically(path, bytes); !written)
         return std::unexpected(storeError(Error::Code::writeFailed,
                                           u"The file \u201c%1\u201d could not be written."_s.arg(QFileInfo(path).fileName()),
-                                          file.errorString()));
+                                          written.error().description()));
     return {};
 }
 
@@ -192,7 +191,7 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writeMa
     if (!bytes)
         return std::unexpected(storeError(Error::Code::encodeFailed, u"The session manifest could not be encoded."_s,
                                           bytes.error().description()));
-    return writeFileAtomically(path, *bytes);
+    return writeStoreFile(path, *bytes);
 }
 
 PersistedAnnotationSession AnnotationSessionStore::stampedManifest(PersistedAnnotationSession manifest, const QString& imagePath,
@@ -232,12 +231,12 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePa
     const auto written = [&]() -> std::expected<void, Error> {
         if (!isAllowedFileName(FileRole::original, manifest.originalFileName))
             return unsafeName(manifest.originalFileName);
-        if (auto result = writeFileAtomically(joined(staging, manifest.originalFileName), content.originalImageData); !result)
+        if (auto result = writeStoreFile(joined(staging, manifest.originalFileName), content.originalImageData); !result)
             return result;
         if (manifest.cutoutFileName && content.cutoutImageData) {
             if (!isAllowedFileName(FileRole::cutout, *manifest.cutoutFileName))
                 return unsafeName(*manifest.cutoutFileName);
-            if (auto result = writeFileAtomically(joined(staging, *manifest.cutoutFileName), *content.cutoutImageData); !result)
+            if (auto result = writeStoreFile(joined(staging, *manifest.cutoutFileName), *content.cutoutImageData); !result)
                 return result;
         }
         for (const auto& [key, name] : manifest.embeddedAssetFileNames) {
@@ -249,7 +248,7 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePa
                 continue;
             if (!isAllowedFileName(FileRole::asset, name))
                 return unsafeName(name);
-            if (auto result = writeFileAtomically(joined(joined(staging, assetsFolderName), name), bytes->second); !result)
+            if (auto result = writeStoreFile(joined(joined(staging, assetsFolderName), name), bytes->second); !result)
                 return result;
         }
         if (auto result = writeManifest(manifest, joined(staging, manifestFileName)); !result)

@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessDrag.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/ImageSaver.h"
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -56,11 +56,12 @@ ImageWriterProperties propertiesFor(const QString& ext, const QImage& image)
     return properties;
 }
 
-void logPreparationFailure(DiagnosticLogger& logger, const QString& pinnedFile, const QString& description, int code)
+void logPreparationFailure(DiagnosticLogger& logger, const QString& pinnedFile, const QString& description, int code,
+                           const QString& domain = u"QFileDevice"_s)
 {
     logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::fileAccess,
                u"Pinned screenshot drag file preparation failed: "_s + description,
-               {{u"fileName"_s, QuickAccessLog::fileName(pinnedFile)}, {u"domain"_s, u"QFileDevice"_s}, {u"code"_s, code}});
+               {{u"fileName"_s, QuickAccessLog::fileName(pinnedFile)}, {u"domain"_s, domain}, {u"code"_s, code}});
 }
 
 }  // namespace
@@ -90,12 +91,8 @@ std::optional<QString> PinDragFile::makeCurrentImageDragFile(const QString& temp
     buffer.open(QIODevice::WriteOnly);
     if (ImageSaver::encode(image, formatFor(ext), propertiesFor(ext, image), buffer, logger) || data.isEmpty())
         return std::nullopt;
-    QSaveFile file(candidate);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        const int code = file.error();
-        file.cancelWriting();
-        logPreparationFailure(logger, pinnedFile, reason, code);
+    if (auto written = writeFileAtomically(candidate, data); !written) {
+        logPreparationFailure(logger, pinnedFile, written.error().description(), written.error().code, written.error().domain());
         return std::nullopt;
     }
     return candidate;

@@ -19,7 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
+#include "Platform/AtomicFileWriter.h"
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -52,7 +52,7 @@ std::expected<void, GIFResizeError> saveFlowCopyFile(const QString& source, cons
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return std::unexpected(GIFResizeError {GIFResizeError::Code::cannotReadSource, in.errorString()});
-    QSaveFile out(output);
+    AtomicFileWriter out(output);
     if (!out.open(QIODevice::WriteOnly))
         return std::unexpected(GIFResizeError {GIFResizeError::Code::fileFailed, out.errorString()});
     QByteArray chunk;

@@ -186,13 +186,14 @@ struct AnnotateEditorOutputsTest : testing::Test {
         std::optional<QUrl> cloudURL = std::nullopt;
         std::optional<QString> cloudKey = std::nullopt;
         bool edited = true;  // one rectangle added, unsaved
+        std::optional<QImage> image = std::nullopt;
     };
-    // The editor of an 80 × 60 white image.
+    // The editor of the image given, else of an 80 × 60 white one.
     void open(const Opening& opening)
     {
         state = std::make_unique<AnnotateState>(
             stateFixture.dependencies(),
-            AnnotateState::OpeningImage{.image = AnnotateStateFixture::image(80, 60),
+            AnnotateState::OpeningImage{.image = opening.image.value_or(AnnotateStateFixture::image(80, 60)),
                                         .url = opening.sourcePath ? QUrl::fromLocalFile(*opening.sourcePath) : QUrl(),
                                         .quickAccessItemId = opening.card, .cloudURL = opening.cloudURL,
                                         .cloudKey = opening.cloudKey},

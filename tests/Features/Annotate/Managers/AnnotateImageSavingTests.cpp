@@ -2,9 +2,11 @@
 
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
+#include "support/FullVolume.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +73,43 @@ TEST_F(AnnotateImageSavingTest, FailedWriteInPlaceKeepsTheWindowAndShowsTheError
     EXPECT_TRUE(persistedOffMain.isEmpty());
     EXPECT_TRUE(copiedEdited.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// On a full volume, with a picture under and over the 16 KiB a buffered file device holds back,
+// Save keeps the file it would write over, the window and its edits, and says so.
+TEST_F(AnnotateImageSavingTest, SaveOnAFullVolumeKeepsThePictureAndShowsSaveFailed)
+{
+    QImage noise(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "over 16 KiB" : "under 16 KiB");
+        FullVolume volume;
+        const QString file = volume.path(u"shot.png"_s);
+        const QByteArray before = encoded(noise.copy(0, 0, 50, 50), "png");
+        QFile source(file);
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+        ASSERT_EQ(source.write(before), before.size());
+        source.close();
+        dialogs.errors.clear();
+        open({.sourcePath = file, .card = cardId, .image = large ? std::optional<QImage>(noise) : std::nullopt});
+        const auto payload = AnnotateExporter::imageData(*AnnotateExporter::renderFinalImage(*state, stateFixture.logger), u"png",
+                                                         stateFixture.logger);
+        ASSERT_TRUE(payload.has_value());
+        EXPECT_EQ(payload->size() > 16 * 1024, large);
+        DZ_REQUIRE_FULL_VOLUME(volume);
+
+        outputs->saving().performSave();
+
+        EXPECT_EQ(bytes(file), before);
+        EXPECT_EQ(volume.entries(), QStringList{u"shot.png"_s});
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_EQ(dialogs.errors[0], std::make_pair(L10n::AnnotateUI::saveFailedTitle(), L10n::AnnotateUI::sourceWriteFailedMessage()));
+        EXPECT_EQ(closes, 0);
+        EXPECT_TRUE(state->hasUnsavedChanges());
+        EXPECT_EQ(cacheSaves, 0);
+        EXPECT_TRUE(persistedOffMain.isEmpty());
+    }
 }
 
 TEST_F(AnnotateImageSavingTest, ProposedFileNames)
