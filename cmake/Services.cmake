@@ -129,7 +129,7 @@ target_link_libraries(dz_services_update
 dz_add_module(dz_services_webpencoder src/Services/WebPEncoder)
 target_link_libraries(dz_services_webpencoder
   PUBLIC Qt6::Core
-  PRIVATE PkgConfig::WEBP Qt6::Gui dz_services_diagnostics)
+  PRIVATE PkgConfig::WEBP Qt6::Gui dz_platform dz_services_diagnostics)
 
 dz_add_module(dz_services_wallpaper src/Services/Wallpaper)
 target_link_libraries(dz_services_wallpaper
