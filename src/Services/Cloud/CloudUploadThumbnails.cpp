@@ -92,6 +92,7 @@ JpegWrite writeJpeg(const QImage& image, const QString& path, DiagnosticErrorInf
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(CloudUploadThumbnails::kJPEGQuality);
     const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+    // A write the file refused is the commit's failure, not the encoder's.
     if (!writer.write(opaque) && !file.error())
         return failed(JpegWrite::encodeFailed);
     if (!file.commit())
