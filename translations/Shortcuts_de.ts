@@ -189,6 +189,16 @@
         <translation>Verwendet von %@</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>Fügen Sie Ctrl, Shift, Alt oder Super hinzu.</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>Diese Taste wird in Tastenkürzeln nicht unterstützt.</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>Fügen Sie Ctrl, Alt oder Super hinzu. Kartenkürzel fangen die Taste ab, während der Zeiger über der Karte ist.</translation>

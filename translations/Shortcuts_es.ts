@@ -189,6 +189,16 @@
         <translation>Usado por %@</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>Añada Ctrl, Shift, Alt o Super.</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>Esta tecla no es compatible con los atajos.</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>Añada Ctrl, Alt o Super. Los atajos de tarjeta capturan la tecla mientras pasa el ratón por encima.</translation>

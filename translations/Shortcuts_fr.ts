@@ -189,6 +189,16 @@
         <translation>Utilisé par %@</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>Ajoutez Ctrl, Shift, Alt ou Super.</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>Cette touche n&apos;est pas prise en charge dans les raccourcis.</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>Ajoutez Ctrl, Alt ou Super. Les raccourcis de carte interceptent la touche pendant le survol.</translation>

@@ -189,6 +189,16 @@
         <translation>%@ で使用中</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>Ctrl、Shift、Alt、Super のいずれかを追加してください。</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>このキーはショートカットではサポートされていません。</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>Ctrl、Alt、Super のいずれかを追加してください。カードのショートカットは、ポインターを合わせている間キーを占有します。</translation>

@@ -189,6 +189,16 @@
         <translation>%@에서 사용 중</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>Ctrl, Shift, Alt 또는 Super를 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>이 키는 바로 가기 키에 사용할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>Ctrl, Alt 또는 Super를 추가하십시오. 카드 바로 가기 키는 마우스를 올려 놓은 동안 키를 가로챕니다.</translation>

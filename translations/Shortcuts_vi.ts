@@ -189,6 +189,16 @@
         <translation>Đang dùng bởi %@</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>Thêm Ctrl, Shift, Alt hoặc Super.</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>Phím này không được hỗ trợ trong phím tắt.</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>Thêm Ctrl, Alt hoặc Super. Phím tắt thẻ chiếm phím khi bạn di chuột qua thẻ.</translation>

@@ -189,6 +189,16 @@
         <translation>已被 %@ 使用</translation>
     </message>
     <message>
+        <source>shortcut-recorder.modifier-required</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed without a modifier key</comment>
+        <translation>请添加 Ctrl、Shift、Alt 或 Super。</translation>
+    </message>
+    <message>
+        <source>shortcut-recorder.key-not-supported</source>
+        <comment>Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that cannot be part of a shortcut</comment>
+        <translation>快捷键不支持此按键。</translation>
+    </message>
+    <message>
         <source>shortcut-validation.quick-access-modifier-required</source>
         <comment>Shortcut settings validation: error when a quick-access card shortcut has none of the command, option and control modifiers</comment>
         <translation>请添加 Ctrl、Alt 或 Super。卡片快捷键会在鼠标悬停时占用按键。</translation>

@@ -9,7 +9,8 @@
 namespace KeyCodeMapping {
 namespace {
 
-// macOS virtual key code → evdev code of the key in the same place on a US-ANSI keyboard.
+// macOS virtual key code → evdev code of the key in the same place on a US-ANSI keyboard. A PC
+// keyboard's Print key (SysRq) takes F13's code, as it does on macOS; an F13 key has no place.
 constexpr std::pair<uint32_t, uint32_t> kPositions[] = {
     {0, KEY_A}, {1, KEY_S}, {2, KEY_D}, {3, KEY_F}, {4, KEY_H}, {5, KEY_G}, {6, KEY_Z}, {7, KEY_X},
     {8, KEY_C}, {9, KEY_V}, {10, KEY_102ND}, {11, KEY_B}, {12, KEY_Q}, {13, KEY_W}, {14, KEY_E},
@@ -27,7 +28,7 @@ constexpr std::pair<uint32_t, uint32_t> kPositions[] = {
     {84, KEY_KP2}, {85, KEY_KP3}, {86, KEY_KP4}, {87, KEY_KP5}, {88, KEY_KP6}, {89, KEY_KP7},
     {90, KEY_F20}, {91, KEY_KP8}, {92, KEY_KP9}, {93, KEY_YEN}, {94, KEY_RO}, {95, KEY_KPJPCOMMA},
     {96, KEY_F5}, {97, KEY_F6}, {98, KEY_F7}, {99, KEY_F3}, {100, KEY_F8}, {101, KEY_F9},
-    {102, KEY_MUHENKAN}, {103, KEY_F11}, {104, KEY_HENKAN}, {105, KEY_F13}, {106, KEY_F16},
+    {102, KEY_MUHENKAN}, {103, KEY_F11}, {104, KEY_HENKAN}, {105, KEY_SYSRQ}, {106, KEY_F16},
     {107, KEY_F14}, {109, KEY_F10}, {110, KEY_COMPOSE}, {111, KEY_F12}, {113, KEY_F15},
     {114, KEY_INSERT}, {115, KEY_HOME}, {116, KEY_PAGEUP}, {117, KEY_DELETE}, {118, KEY_F4},
     {119, KEY_END}, {120, KEY_F2}, {121, KEY_PAGEDOWN}, {122, KEY_F1}, {123, KEY_LEFT}, {124, KEY_RIGHT},

@@ -69,7 +69,7 @@ constexpr std::pair<uint32_t, QStringView> kPortalKeysymNames[] = {
     {81, u"KP_Equal"}, {82, u"KP_0"}, {83, u"KP_1"}, {84, u"KP_2"}, {85, u"KP_3"}, {86, u"KP_4"},
     {87, u"KP_5"}, {88, u"KP_6"}, {89, u"KP_7"}, {90, u"F20"}, {91, u"KP_8"}, {92, u"KP_9"},
     {93, u"yen"}, {96, u"F5"}, {97, u"F6"}, {98, u"F7"}, {99, u"F3"}, {100, u"F8"}, {101, u"F9"},
-    {102, u"Muhenkan"}, {103, u"F11"}, {104, u"Henkan"}, {105, u"F13"}, {106, u"F16"}, {107, u"F14"},
+    {102, u"Muhenkan"}, {103, u"F11"}, {104, u"Henkan"}, {105, u"Print"}, {106, u"F16"}, {107, u"F14"},
     {109, u"F10"}, {110, u"Menu"}, {111, u"F12"}, {113, u"F15"}, {114, u"Insert"}, {115, u"Home"},
     {116, u"Page_Up"}, {117, u"Delete"}, {118, u"F4"}, {119, u"End"}, {120, u"F2"}, {121, u"Page_Down"},
     {122, u"F1"}, {123, u"Left"}, {124, u"Right"}, {125, u"Down"}, {126, u"Up"},

@@ -26,7 +26,7 @@ constexpr std::pair<uint32_t, QStringView> kKeyNames[] = {
     {69, u"+"}, {75, u"/"}, {76, u"Enter"}, {78, u"-"}, {79, u"F18"}, {80, u"F19"}, {81, u"="},
     {82, u"0"}, {83, u"1"}, {84, u"2"}, {85, u"3"}, {86, u"4"}, {87, u"5"}, {88, u"6"}, {89, u"7"},
     {90, u"F20"}, {91, u"8"}, {92, u"9"}, {96, u"F5"}, {97, u"F6"}, {98, u"F7"}, {99, u"F3"},
-    {100, u"F8"}, {101, u"F9"}, {103, u"F11"}, {105, u"F13"}, {106, u"F16"}, {107, u"F14"},
+    {100, u"F8"}, {101, u"F9"}, {103, u"F11"}, {105, u"Print"}, {106, u"F16"}, {107, u"F14"},
     {109, u"F10"}, {111, u"F12"}, {113, u"F15"}, {115, u"Home"}, {116, u"PgUp"}, {117, u"Del"},
     {118, u"F4"}, {119, u"End"}, {120, u"F2"}, {121, u"PgDown"}, {122, u"F1"}, {123, u"Left"},
     {124, u"Right"}, {125, u"Down"}, {126, u"Up"},
@@ -38,7 +38,7 @@ constexpr std::pair<uint32_t, int> kNamedMenuKeys[] = {
     {51, Qt::Key_Backspace}, {53, Qt::Key_Escape}, {122, Qt::Key_F1}, {120, Qt::Key_F2},
     {99, Qt::Key_F3}, {118, Qt::Key_F4}, {96, Qt::Key_F5}, {97, Qt::Key_F6}, {98, Qt::Key_F7},
     {100, Qt::Key_F8}, {101, Qt::Key_F9}, {109, Qt::Key_F10}, {103, Qt::Key_F11}, {111, Qt::Key_F12},
-    {105, Qt::Key_F13}, {107, Qt::Key_F14}, {113, Qt::Key_F15}, {106, Qt::Key_F16}, {64, Qt::Key_F17},
+    {105, Qt::Key_Print}, {107, Qt::Key_F14}, {113, Qt::Key_F15}, {106, Qt::Key_F16}, {64, Qt::Key_F17},
     {79, Qt::Key_F18}, {80, Qt::Key_F19}, {90, Qt::Key_F20}, {115, Qt::Key_Home}, {116, Qt::Key_PageUp},
     {117, Qt::Key_Delete}, {119, Qt::Key_End}, {121, Qt::Key_PageDown}, {123, Qt::Key_Left},
     {124, Qt::Key_Right}, {125, Qt::Key_Down}, {126, Qt::Key_Up},
@@ -78,17 +78,25 @@ std::optional<uint32_t> unsignedMember(const QJsonObject& object, QLatin1StringV
 
 }  // namespace
 
-std::optional<ShortcutConfig> ShortcutConfig::fromKeyEvent(const QKeyEvent& event)
+std::expected<ShortcutConfig, ShortcutConfig::KeyEventRefusal> ShortcutConfig::readKeyEvent(const QKeyEvent& event)
 {
     if (event.type() != QEvent::KeyPress)
-        return std::nullopt;
+        return std::unexpected(KeyEventRefusal::notAKeyPress);
+    const auto keyCode = KeyCodeMapping::macKeyCodeFromXKeycode(event.nativeScanCode());
+    if (!keyCode)
+        return std::unexpected(KeyEventRefusal::keyWithoutPosition);
+    if (isModifierKey(*keyCode))
+        return std::unexpected(KeyEventRefusal::modifierKey);
     const uint32_t mask = KeyCodeMapping::carbonMask(event.modifiers());
     if (mask == 0)
-        return std::nullopt;
-    const auto keyCode = KeyCodeMapping::macKeyCodeFromXKeycode(event.nativeScanCode());
-    if (!keyCode || isModifierKey(*keyCode))
-        return std::nullopt;
+        return std::unexpected(KeyEventRefusal::noModifier);
     return ShortcutConfig{*keyCode, mask};
+}
+
+std::optional<ShortcutConfig> ShortcutConfig::fromKeyEvent(const QKeyEvent& event)
+{
+    const auto read = readKeyEvent(event);
+    return read ? std::optional(*read) : std::nullopt;
 }
 
 QByteArray ShortcutConfig::toJson() const

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 
 class KeyboardLayout;
@@ -55,6 +56,10 @@ struct ShortcutConfig {
     // a key without modifiers, and for a key that has no position in the numbering. Caps Lock, Num
     // Lock and the keypad flag are ignored.
     static std::optional<ShortcutConfig> fromKeyEvent(const QKeyEvent& event);
+    // Why fromKeyEvent() gives nothing. A key without a position is named before a missing
+    // modifier, as no modifier makes it a shortcut.
+    enum class KeyEventRefusal { notAKeyPress, keyWithoutPosition, modifierKey, noModifier };
+    static std::expected<ShortcutConfig, KeyEventRefusal> readKeyEvent(const QKeyEvent& event);
 
     // The stored form, {"keyCode":0,"modifiers":768}.
     QByteArray toJson() const;

@@ -14,7 +14,7 @@ TEST(KeyCodeMapping, KeyPositionsToXKeycodes)
     } cases[] = {
         {0, KEY_A + 8}, {1, KEY_S + 8}, {6, KEY_Z + 8}, {16, KEY_Y + 8}, {20, KEY_3 + 8}, {23, KEY_5 + 8},
         {36, KEY_ENTER + 8}, {49, KEY_SPACE + 8}, {50, KEY_GRAVE + 8}, {10, KEY_102ND + 8}, {76, KEY_KPENTER + 8},
-        {83, KEY_KP1 + 8}, {122, KEY_F1 + 8}, {105, KEY_F13 + 8}, {117, KEY_DELETE + 8}, {126, KEY_UP + 8},
+        {83, KEY_KP1 + 8}, {122, KEY_F1 + 8}, {105, KEY_SYSRQ + 8}, {117, KEY_DELETE + 8}, {126, KEY_UP + 8},
         {63, std::nullopt}, {52, std::nullopt}, {127, std::nullopt}, {5000, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -29,6 +29,15 @@ TEST(KeyCodeMapping, KeyPositionsToXKeycodes)
             EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(*x), mac);
         }
     }
+    // And every X keycode with a position is that position's one keycode: F13's place is Print's
+    // (SysRq, 107), so the F13 key itself (191) has none.
+    for (uint32_t x = 0; x < 256; ++x) {
+        if (const auto mac = KeyCodeMapping::macKeyCodeFromXKeycode(x)) {
+            EXPECT_EQ(KeyCodeMapping::xKeycode(*mac), x);
+        }
+    }
+    EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(107), 105u);
+    EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(KEY_F13 + 8), std::nullopt);
     EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(0), std::nullopt);
     EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(255), std::nullopt);
 }

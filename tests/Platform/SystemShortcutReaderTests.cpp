@@ -58,8 +58,9 @@ TEST(SystemShortcutReader, GtkAccelerators)
         {u"<Shift>space"_s, ShortcutConfig{49, kShift}},
         {u"<Primary>minus"_s, ShortcutConfig{27, kCmd}},
         {u"<Primary>1"_s, ShortcutConfig{18, kCmd}},  // the main row, not the keypad
-        {u"Print"_s, std::nullopt},                   // no place in the stored form
-        {u"<Shift>Print"_s, std::nullopt},
+        {u"Print"_s, ShortcutConfig{105, 0}},         // in F13's place
+        {u"<Shift>Print"_s, ShortcutConfig{105, kShift}},
+        {u"<Primary>F13"_s, std::nullopt},            // no place in the stored form
         {u"<Hyper>a"_s, std::nullopt},
         {u"<Meta>a"_s, std::nullopt},
         {u"<Primary"_s, std::nullopt},
@@ -103,8 +104,9 @@ TEST(SystemShortcutReader, KdeShortcutTexts)
         {u"Ctrl+$"_s, ShortcutConfig{21, kCmd | kShift}},
         {u"Meta+PgUp"_s, ShortcutConfig{116, kCtl}},
         {u"Alt+F12"_s, ShortcutConfig{111, kOpt}},
-        {u"Meta+Shift+Print"_s, std::nullopt},
-        {u"Print"_s, std::nullopt},
+        {u"Meta+Shift+Print"_s, ShortcutConfig{105, kCtl | kShift}},
+        {u"Print"_s, ShortcutConfig{105, 0}},
+        {u"Ctrl+F13"_s, std::nullopt},
         {u"none"_s, std::nullopt},
         {u"Ctrl+A, Ctrl+B"_s, std::nullopt},  // a sequence of two presses is never a hot key
         {u""_s, std::nullopt},
@@ -128,7 +130,7 @@ garbage
     const auto entries = SystemShortcutReader::gnomeEntries(listing);
     // Window shots and volume keys have no counterpart among the screenshot shortcuts.
     EXPECT_EQ(entries.size(), 6u);
-    EXPECT_EQ(keysOf(entries, A::screenToFile), (std::vector<ShortcutConfig>{{20, kCmd | kShift}}));
+    EXPECT_EQ(keysOf(entries, A::screenToFile), (std::vector<ShortcutConfig>{{20, kCmd | kShift}, {105, kShift}}));
     EXPECT_EQ(keysOf(entries, A::areaToFile), (std::vector<ShortcutConfig>{{21, kCmd | kShift}}));
     EXPECT_EQ(keysOf(entries, A::areaToClipboard), (std::vector<ShortcutConfig>{{21, kCmd | kShift | kCtl}}));
     EXPECT_EQ(keysOf(entries, A::screenshotOptions), (std::vector<ShortcutConfig>{{15, kCmd | kShift | kOpt}}));
@@ -154,7 +156,7 @@ RectangularRegionScreenShot=Ctrl+Shift+4
 RecordRegion[$i]=Meta+Shift+R
 )";
     const auto entries = SystemShortcutReader::kdeEntries(contents);
-    EXPECT_EQ(keysOf(entries, A::screenToFile), (std::vector<ShortcutConfig>{{20, kCmd | kShift}}));
+    EXPECT_EQ(keysOf(entries, A::screenToFile), (std::vector<ShortcutConfig>{{105, kShift}, {20, kCmd | kShift}}));
     EXPECT_EQ(keysOf(entries, A::areaToFile), (std::vector<ShortcutConfig>{{21, kCmd | kShift}}));
     EXPECT_EQ(keysOf(entries, A::screenshotOptions), (std::vector<ShortcutConfig>{{15, kCtl | kShift}}));
     EXPECT_TRUE(keysOf(entries, A::areaToClipboard).empty());
@@ -220,7 +222,7 @@ TEST(SystemShortcutReader, GnomeKeysAreReadThroughGsettings)
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(snapshot->sources, QStringList{u"gsettings"_s});
     EXPECT_EQ(snapshot->entries.size(), 3u);  // the media-keys schema is not installed: skipped
-    EXPECT_EQ(keysOf(snapshot->entries, A::screenToFile), (std::vector<ShortcutConfig>{{20, kCmd | kShift}}));
+    EXPECT_EQ(keysOf(snapshot->entries, A::screenToFile), (std::vector<ShortcutConfig>{{20, kCmd | kShift}, {105, kShift}}));
     EXPECT_EQ(keysOf(snapshot->entries, A::screenshotOptions), (std::vector<ShortcutConfig>{{23, kCmd | kShift}}));
 }
 

@@ -176,6 +176,47 @@ TEST_F(HotKeyX11Test, FiresWhateverTheLocksUntilUnregistered)
     EXPECT_EQ(firedUntil(99), std::vector<uint32_t>{99});
 }
 
+TEST_F(HotKeyX11Test, PrintFiresWithEachModifierForm)
+{
+    // Print/SysRq of an evdev keyboard; with Alt held it types Sys_Req, the same key.
+    constexpr uint8_t kPrint = 107, kSuper = 133;
+    constexpr uint32_t kPrintPosition = 105;
+    ASSERT_EQ(key(kPrintPosition), kPrint);
+    const struct {
+        uint32_t id;
+        uint32_t modifiers;
+        std::vector<uint8_t> held;
+    } cases[] = {
+        {1, 0x100, {kControl}},
+        {2, 0x800, {kAlt}},
+        {3, 0x300, {kControl, kShift}},
+        {4, 0x1000, {kSuper}},
+        {5, 0x1B00, {kControl, kShift, kAlt, kSuper}},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(registrar->registerHotKey(c.id, kPrintPosition, c.modifiers)) << c.id;
+    const auto typeWith = [&](const std::vector<uint8_t>& held) {
+        for (const uint8_t m : held)
+            other->press(m);
+        other->type({kPrint});
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            other->release(*it);
+    };
+    for (const bool numLock : {false, true}) {
+        if (numLock)
+            other->type({kNumLock});
+        for (const auto& c : cases) {
+            spy->clear();
+            typeWith(c.held);
+            EXPECT_EQ(firedUntil(c.id), std::vector<uint32_t>{c.id}) << c.id << (numLock ? " with num lock" : "");
+        }
+        if (numLock)
+            other->type({kNumLock});
+    }
+    // Held by this program, the combination is refused to others.
+    EXPECT_FALSE(other->grab(kPrint, XCB_MOD_MASK_CONTROL));
+}
+
 TEST_F(HotKeyX11Test, AGrabAnotherClientHoldsFailsCleanly)
 {
     using Kind = HotKeyRegistrationError::Kind;

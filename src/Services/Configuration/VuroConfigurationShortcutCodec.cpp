@@ -10,11 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The named keys, whose display names the file writes as symbols.
+// The named keys, whose display names the file writes as symbols; Print, shown by its Linux name,
+// is written by the name of its position, F13.
 constexpr std::pair<QStringView, QStringView> kSymbolNames[] = {
     {u"Return", u"↩"}, {u"Enter", u"↩"}, {u"Tab", u"⇥"},    {u"Backspace", u"⌫"}, {u"Esc", u"⎋"},
     {u"Fn", u"fn"},    {u"Home", u"↖"},  {u"PgUp", u"⇞"},   {u"Del", u"⌦"},       {u"End", u"↘"},
     {u"PgDown", u"⇟"}, {u"Left", u"←"},  {u"Right", u"→"},  {u"Down", u"↓"},      {u"Up", u"↑"},
+    {u"Print", u"F13"},
 };
 
 // Names read besides the written ones (upper case).

@@ -94,27 +94,36 @@ void KeyRecording::stop()
     releaseListener();
     if (std::exchange(m_didSuspendGlobalShortcuts, false))
         m_suppression.endTemporaryShortcutSuppression();
+    m_refusal.clear();
     if (wasRecording)
         emit recordingChanged(false);
 }
 
 void KeyRecording::handleKey(const QKeyEvent& event, const std::function<void()>& reportCleared,
-                             const std::function<bool(const QKeyEvent&)>& offer)
+                             const std::function<Verdict(const QKeyEvent&)>& offer)
 {
     if (isEscape(event)) {
         stop();
         return;
     }
     QPointer<KeyRecording> self{this};
-    bool ends = true;
+    Verdict verdict{.taken = true};
     if (isClearShortcutEvent(event)) {
         if (reportCleared)
             reportCleared();
+    } else if (offer) {
+        verdict = offer(event);
     } else {
-        ends = offer && offer(event);
+        verdict = {};
     }
-    if (self && ends)
+    if (!self)
+        return;
+    if (verdict.taken) {
         stop();
+    } else if (!verdict.refusal.isEmpty() && verdict.refusal != m_refusal) {
+        m_refusal = std::move(verdict.refusal);
+        emit refusalChanged();
+    }
 }
 
 bool KeyRecording::isEscape(const QKeyEvent& event)

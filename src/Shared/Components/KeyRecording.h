@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -44,11 +45,19 @@ public:
     void start(RecorderKeyListener::Handler handler);
     // Safe at any time.
     void stop();
+    // What a recorder made of a key: `taken` ends the recording. A key not taken keeps it going;
+    // `refusal`, when not empty, says why and stays shown in place of the prompt until the
+    // recording ends or another key is refused with a reason.
+    struct Verdict {
+        bool taken = false;
+        QString refusal;
+    };
     // One key while recording, as every recorder treats it: Escape stops; a clear key reports the
-    // removal and stops; any other key goes to `offer`, which answers whether the recording ends
-    // (false: not a key this recorder takes, or refused). A report may destroy the recorder.
+    // removal and stops; any other key goes to `offer`. A report may destroy the recorder.
     void handleKey(const QKeyEvent& event, const std::function<void()>& reportCleared,
-                   const std::function<bool(const QKeyEvent&)>& offer);
+                   const std::function<Verdict(const QKeyEvent&)>& offer);
+    // Why the last key of this recording was refused; empty when none was, or when not recording.
+    const QString& refusal() const { return m_refusal; }
 
     // Escape (stored key code 53), whatever modifiers are held.
     static bool isEscape(const QKeyEvent& event);
@@ -57,6 +66,7 @@ public:
 
 signals:
     void recordingChanged(bool isRecording);
+    void refusalChanged();
 
 private:
     void releaseListener();
@@ -66,4 +76,5 @@ private:
     std::unique_ptr<QObject> m_listener;
     bool m_isRecording = false;
     bool m_didSuspendGlobalShortcuts = false;
+    QString m_refusal;
 };

@@ -116,6 +116,8 @@ RecorderControls RecorderControls::add(QHBoxLayout* row, QWidget* owner, Shortcu
 void RecorderControls::update(QWidget* row, const State& state) const
 {
     button->setRecording(state.isRecording);
+    if (!state.recordingText.isEmpty())
+        recordingFace->setText(state.recordingText);
     button->setContent(state.isRecording ? recordingFace : state.hasKey ? keyFace : static_cast<QWidget*>(emptyFace));
     button->setEnabled(state.isInteractionEnabled);
     button->setToolTip(state.toolTip);

@@ -25,6 +25,8 @@ struct RecorderControls {
     };
     struct State {
         bool isRecording = false;
+        // The recording face's text; empty keeps the one it was built with.
+        QString recordingText;
         bool hasKey = false;
         bool isInteractionEnabled = true;
         QString toolTip;

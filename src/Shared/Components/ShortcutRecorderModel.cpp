@@ -9,6 +9,7 @@ ShortcutRecorderModel::ShortcutRecorderModel(Fields fields, GlobalShortcutSuppre
     : QObject(parent), m_fields(std::move(fields)), m_recording(suppression, std::move(listen))
 {
     connect(&m_recording, &KeyRecording::recordingChanged, this, &ShortcutRecorderModel::changed);
+    connect(&m_recording, &KeyRecording::refusalChanged, this, &ShortcutRecorderModel::changed);
 }
 
 void ShortcutRecorderModel::setShortcut(std::optional<ShortcutConfig> shortcut)
@@ -55,6 +56,11 @@ QString ShortcutRecorderModel::buttonToolTip() const
     return isInteractionEnabled() ? L10n::ShortcutRecorder::clickToRecord() : L10n::ShortcutRecorder::turnOnToEdit();
 }
 
+QString ShortcutRecorderModel::recordingText() const
+{
+    return m_recording.refusal().isEmpty() ? L10n::ShortcutRecorder::pressKeys() : m_recording.refusal();
+}
+
 void ShortcutRecorderModel::startRecording()
 {
     if (isRecording() || !isInteractionEnabled())
@@ -84,10 +90,22 @@ void ShortcutRecorderModel::handleKey(const QKeyEvent& event)
             if (report)
                 report(std::nullopt);
         },
-        [report](const QKeyEvent& key) {
-            const auto shortcut = ShortcutConfig::fromKeyEvent(key);
-            if (shortcut && report)
-                report(shortcut);
-            return shortcut.has_value();
+        [report](const QKeyEvent& key) -> KeyRecording::Verdict {
+            const auto shortcut = ShortcutConfig::readKeyEvent(key);
+            if (shortcut) {
+                if (report)
+                    report(*shortcut);
+                return {.taken = true};
+            }
+            switch (shortcut.error()) {
+            case ShortcutConfig::KeyEventRefusal::keyWithoutPosition:
+                return {.refusal = L10n::ShortcutRecorder::keyNotSupported()};
+            case ShortcutConfig::KeyEventRefusal::noModifier:
+                return {.refusal = L10n::ShortcutRecorder::modifierRequired()};
+            case ShortcutConfig::KeyEventRefusal::notAKeyPress:
+            case ShortcutConfig::KeyEventRefusal::modifierKey:
+                break;
+            }
+            return {};
         });
 }

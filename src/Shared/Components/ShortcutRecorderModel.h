@@ -55,6 +55,8 @@ public:
     double rowOpacity() const { return isInteractionEnabled() ? 1.0 : 0.62; }
     bool isResetDisabled() const;
     QString buttonToolTip() const;
+    // The record button's text while recording: the prompt, or why the last key was refused.
+    QString recordingText() const;
 
     void startRecording();
     // Safe at any time (the row turned off, hidden or destroyed).

@@ -77,6 +77,7 @@ void ShortcutRecorderView::refresh()
     if (fields.shortcut)
         m_keyCaps->setParts(fields.boundKeyCaps ? *fields.boundKeyCaps : fields.shortcut->displayParts());
     m_controls.update(this, {.isRecording = m_model->isRecording(),
+                             .recordingText = m_model->recordingText(),
                              .hasKey = fields.shortcut.has_value(),
                              .isInteractionEnabled = m_model->isInteractionEnabled(),
                              .toolTip = m_model->buttonToolTip(),

@@ -136,10 +136,10 @@ void SingleKeyRecorderModel::handleKey(const QKeyEvent& event)
             if (report)
                 report(std::nullopt);
         },
-        [report, layout](const QKeyEvent& key) {
+        [report, layout](const QKeyEvent& key) -> KeyRecording::Verdict {
             const auto character = recordableCharacter(key, layout ? layout() : nullptr);
             if (character && report)
                 report(character);
-            return character.has_value();
+            return {.taken = character.has_value()};
         });
 }

@@ -70,7 +70,7 @@ TEST(VuroConfigurationShortcutCodec, KeyNamesAcceptedOnImport)
         {u"Escape"_s, 53},   {u"tab"_s, 48},      {u"left"_s, 123},   {u"Right"_s, 124},  {u"up"_s, 126},
         {u"DOWN"_s, 125},    {u"f13"_s, 105},     {u"FN"_s, 63},      {u"fn"_s, 63},      {u"7"_s, 26},
         {u"?"_s, std::nullopt}, {u""_s, std::nullopt}, {u"AB"_s, std::nullopt}, {u"F21"_s, std::nullopt},
-        {u"PgUp"_s, std::nullopt}, {u"Home"_s, std::nullopt},
+        {u"PgUp"_s, std::nullopt}, {u"Home"_s, std::nullopt}, {u"Print"_s, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Codec::keyCode(c.name), c.code) << c.name;

@@ -379,6 +379,44 @@ TEST(VuroConfigurationShortcutsSection, OddStoredShortcutsSurviveExportAndImport
     EXPECT_EQ(rig.exportTOML(), withClearedKindsSwitchedOff(QString(first).replace(cleared, edited)));
 }
 
+// Print sits in F13's place: the file names it "F13" with each modifier form, and another
+// installation reads the file back to the same stored shortcuts.
+TEST(VuroConfigurationShortcutsSection, PrintShortcutsTravelAsF13InEveryModifierForm)
+{
+    constexpr uint32_t print = 105;
+    const struct {
+        Kind kind;
+        uint32_t modifiers;
+        const char16_t* table;
+    } cases[] = {
+        {Kind::area, cmd, u"[shortcuts.global.area]\nenabled = true\nkey = \"F13\"\nmodifiers = [\"command\"]\n"},
+        {Kind::ocr, shift | option, u"[shortcuts.global.ocr]\nenabled = true\nkey = \"F13\"\nmodifiers = [\"shift\", \"option\"]\n"},
+        {Kind::history, control, u"[shortcuts.global.history]\nenabled = true\nkey = \"F13\"\nmodifiers = [\"control\"]\n"},
+        {Kind::videoEditor, cmd | shift | option | control,
+         u"[shortcuts.global.video_editor]\nenabled = true\nkey = \"F13\"\nmodifiers = [\"command\", \"shift\", \"option\", \"control\"]\n"},
+    };
+    VuroConfigurationTableRig from;
+    for (const auto& c : cases)
+        from.keyboard->setShortcut(c.kind, ShortcutConfig{print, c.modifiers});
+    from.cardStore->setShortcut(ShortcutConfig{print, cmd}, QuickAccessActionKind::copy);
+    AreaSelectionOverlayShortcut::store(SelectionMode::dadevoviza, AreaSelectionOverlayShortcut{print, option}, *from.defaults);
+    from.restart();
+    const QString text = from.exportTOML();
+    for (const auto& c : cases)
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.table))) << QString::fromUtf16(c.table).toStdString();
+
+    VuroConfigurationTableRig to;
+    const VuroConfigurationImportResult result = to.importTOML(text);
+    EXPECT_EQ(errorsOf(result), QStringList());
+    EXPECT_EQ(warningsOf(result), QStringList());
+    to.restart();
+    for (const auto& c : cases)
+        EXPECT_EQ(to.keyboard->shortcut(c.kind), (ShortcutConfig{print, c.modifiers}));
+    EXPECT_EQ(to.cardStore->shortcut(QuickAccessActionKind::copy), (ShortcutConfig{print, cmd}));
+    EXPECT_EQ(overlay(to, SelectionMode::dadevoviza), (AreaSelectionOverlayShortcut{print, option}));
+    EXPECT_EQ(to.exportTOML(), withClearedKindsSwitchedOff(text));
+}
+
 TEST(VuroConfigurationShortcutsSection, GlobalTables)
 {
     const auto area = [](VuroConfigurationTableRig& rig) { return rig.keyboard->shortcut(Kind::area); };

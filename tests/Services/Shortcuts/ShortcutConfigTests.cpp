@@ -61,6 +61,10 @@ TEST(ShortcutConfig, FromKeyPress)
         {QEvent::KeyPress, 21, Qt::MetaModifier | Qt::ControlModifier | Qt::ShiftModifier, ShortcutConfig{21, cmd | shift | ctrl}},
         // The keypad flag and the lock keys are not modifiers of a shortcut.
         {QEvent::KeyPress, 83, Qt::ControlModifier | Qt::KeypadModifier, ShortcutConfig{83, cmd}},
+        // Print (SysRq) sits in F13's place.
+        {QEvent::KeyPress, 105, Qt::ControlModifier, ShortcutConfig{105, cmd}},
+        {QEvent::KeyPress, 105, Qt::AltModifier | Qt::ShiftModifier, ShortcutConfig{105, opt | shift}},
+        {QEvent::KeyPress, 105, Qt::NoModifier, std::nullopt},
         {QEvent::KeyPress, 0, Qt::NoModifier, std::nullopt},
         {QEvent::KeyPress, 0, Qt::KeypadModifier, std::nullopt},
         {QEvent::KeyRelease, 0, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
@@ -75,6 +79,32 @@ TEST(ShortcutConfig, FromKeyPress)
     // A key with no place in the numbering.
     const QKeyEvent unknown(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier, 0, 0, 0);
     EXPECT_EQ(ShortcutConfig::fromKeyEvent(unknown), std::nullopt);
+}
+
+TEST(ShortcutConfig, AKeyPressThatMakesNoShortcutSaysWhy)
+{
+    using Refusal = ShortcutConfig::KeyEventRefusal;
+    constexpr quint32 xPrint = 107, xF13 = 191, xLeftControl = 37, xA = 38;
+    const struct {
+        QEvent::Type type;
+        quint32 xKeycode;
+        Qt::KeyboardModifiers modifiers;
+        std::expected<ShortcutConfig, Refusal> read;
+    } cases[] = {
+        {QEvent::KeyPress, xPrint, Qt::ControlModifier, ShortcutConfig{105, cmd}},
+        {QEvent::KeyPress, xPrint, Qt::NoModifier, std::unexpected(Refusal::noModifier)},
+        {QEvent::KeyPress, xA, Qt::KeypadModifier, std::unexpected(Refusal::noModifier)},
+        {QEvent::KeyPress, xLeftControl, Qt::ControlModifier, std::unexpected(Refusal::modifierKey)},
+        // An F13 key has no position, whatever is held with it.
+        {QEvent::KeyPress, xF13, Qt::ControlModifier, std::unexpected(Refusal::keyWithoutPosition)},
+        {QEvent::KeyPress, xF13, Qt::NoModifier, std::unexpected(Refusal::keyWithoutPosition)},
+        {QEvent::KeyPress, 0, Qt::ControlModifier, std::unexpected(Refusal::keyWithoutPosition)},
+        {QEvent::KeyRelease, xPrint, Qt::ControlModifier, std::unexpected(Refusal::notAKeyPress)},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(c.type, Qt::Key_unknown, c.modifiers, c.xKeycode, 0, 0);
+        EXPECT_EQ(ShortcutConfig::readKeyEvent(event), c.read) << c.xKeycode << " " << c.modifiers.toInt();
+    }
 }
 
 TEST(ShortcutConfig, MatchesExactModifiersOnly)
@@ -110,6 +140,8 @@ TEST(ShortcutConfig, DisplayWithoutLayoutUsesLinuxNames)
         {{0, 0}, {u"A"_s}},
         {{36, cmd | opt | ctrl | shift | fn}, {u"Ctrl"_s, u"Shift"_s, u"Alt"_s, u"Super"_s, u"Fn"_s, u"Return"_s}},
         {{130, cmd}, {u"Ctrl"_s, u"?"_s}},
+        {{105, cmd}, {u"Ctrl"_s, u"Print"_s}},
+        {{105, shift | opt | ctrl}, {u"Shift"_s, u"Alt"_s, u"Super"_s, u"Print"_s}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.config.displayParts(nullptr), c.parts) << c.config.keyCode;
@@ -125,7 +157,7 @@ TEST(ShortcutConfig, KeyNameTable)
     } cases[] = {
         {0, u"A"}, {6, u"Z"}, {16, u"Y"}, {22, u"6"}, {23, u"5"}, {42, u"\\"}, {50, u"`"}, {36, u"Return"},
         {76, u"Enter"}, {48, u"Tab"}, {51, u"Backspace"}, {53, u"Esc"}, {63, u"Fn"}, {64, u"F17"}, {122, u"F1"},
-        {111, u"F12"}, {117, u"Del"}, {126, u"Up"}, {67, u"*"}, {82, u"0"},
+        {111, u"F12"}, {117, u"Del"}, {126, u"Up"}, {67, u"*"}, {82, u"0"}, {105, u"Print"},
         // No name: the ISO section key, the modifiers, volume, JIS keys, help, beyond the table.
         {10, u"?"}, {52, u"?"}, {54, u"?"}, {62, u"?"}, {72, u"?"}, {93, u"?"}, {114, u"?"}, {127, u"?"}, {130, u"?"},
     };
@@ -167,7 +199,7 @@ TEST(ShortcutConfig, MenuKeyEquivalents)
     } cases[] = {
         {us.get(), 0, Qt::Key_A}, {de.get(), 16, Qt::Key_Z}, {nullptr, 16, Qt::Key_Y}, {us.get(), 53, Qt::Key_Escape},
         {us.get(), 122, Qt::Key_F1}, {us.get(), 90, Qt::Key_F20}, {us.get(), 36, Qt::Key_Return}, {us.get(), 126, Qt::Key_Up},
-        {us.get(), 24, Qt::Key_Equal}, {us.get(), 130, std::nullopt}, {nullptr, 10, std::nullopt},
+        {us.get(), 24, Qt::Key_Equal}, {us.get(), 105, Qt::Key_Print}, {us.get(), 130, std::nullopt}, {nullptr, 10, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ((ShortcutConfig{c.code, cmd}).menuKeyEquivalent(c.layout), c.key) << c.code;
@@ -176,6 +208,7 @@ TEST(ShortcutConfig, MenuKeyEquivalents)
     // Offscreen there is no layout: the table's names.
     EXPECT_EQ((ShortcutConfig{0, cmd | shift}).menuKeySequence(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     EXPECT_EQ((ShortcutConfig{15, opt | ctrl | fn}).menuKeySequence(), QKeySequence(Qt::ALT | Qt::META | Qt::Key_R));
+    EXPECT_EQ((ShortcutConfig{105, cmd}).menuKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_Print));
     EXPECT_TRUE((ShortcutConfig{130, cmd}).menuKeySequence().isEmpty());
 }
 

@@ -44,8 +44,8 @@ inline void pressKey(QWidget& target, uint32_t storedKeyCode, Qt::KeyboardModifi
 
 namespace StoredKey {
 inline constexpr uint32_t a = 0, y = 16, one = 18, five = 23, equal = 24, q = 12, comma = 43, slash = 44, grave = 50;
-inline constexpr uint32_t returnKey = 36, tab = 48, space = 49, backspace = 51, escape = 53, f5 = 96, forwardDelete = 117,
-                          left = 123;
+inline constexpr uint32_t returnKey = 36, tab = 48, space = 49, backspace = 51, escape = 53, f5 = 96, print = 105,
+                          forwardDelete = 117, left = 123;
 }  // namespace StoredKey
 
 // What a key press while recording does, as the owner and the hot keys see it.

@@ -74,6 +74,11 @@ TEST(ShortcutRecorderView, TheButtonFaceFollowsTheStateAndHidingTheRowStopsIt)
     EXPECT_TRUE(model.isRecording());
     EXPECT_TRUE(view.recordButton()->isRecording());
     EXPECT_TRUE(labelTexts(view).contains("Press keys..."));
+    KeyTarget target;
+    pressKey(target, StoredKey::a);
+    EXPECT_TRUE(view.recordButton()->isRecording());
+    EXPECT_TRUE(labelTexts(view).contains("Add Ctrl, Shift, Alt, or Super.")) << labelTexts(view).join(u'|').toStdString();
+    EXPECT_FALSE(labelTexts(view).contains("Press keys..."));
     EXPECT_FALSE(view.resetButton()->isEnabled());
     view.hide();
     EXPECT_FALSE(model.isRecording());

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Reports = std::vector<std::optional<ShortcutConfig>>;
@@ -75,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"F5Alone", StoredKey::f5, {}, O::keepsRecording},
                     KeyCase{"CtrlF5", StoredKey::f5, ctrl, O::records, {96, 0x100}},
                     KeyCase{"CtrlQ", StoredKey::q, ctrl, O::records, {12, 0x100}},
+                    KeyCase{"PrintAlone", StoredKey::print, {}, O::keepsRecording},
+                    KeyCase{"CtrlPrint", StoredKey::print, ctrl, O::records, {105, 0x100}},
+                    KeyCase{"AltPrint", StoredKey::print, alt, O::records, {105, 0x800}},
+                    KeyCase{"CtrlShiftSuperPrint", StoredKey::print, ctrl | shift | super, O::records, {105, 0x1300}},
                     KeyCase{"CtrlShiftAltSuper5", StoredKey::five, ctrl | shift | alt | super, O::records, {23, 0x1B00}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -86,6 +92,50 @@ TEST(ShortcutRecorder, ModifierCapsFollowTheFixedOrderNotThePressOrder)
     ASSERT_EQ(f.reports.size(), 1u);
     ASSERT_TRUE(f.reports[0]);
     EXPECT_EQ(f.reports[0]->displayParts().mid(0, 2), (QStringList{"Ctrl", "Shift"}));
+}
+
+TEST(ShortcutRecorder, ARefusedKeySaysWhyWhileRecordingGoesOn)
+{
+    RecorderFixture f;
+    int changes = 0;
+    QObject::connect(f.model.get(), &ShortcutRecorderModel::changed, [&] { ++changes; });
+    const auto pressNative = [&](quint32 xKeycode, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, modifiers, xKeycode, 0, 0);
+        QCoreApplication::sendEvent(&f.target, &event);
+    };
+    constexpr quint32 xLeftControl = 37, xF13 = 191;
+    const QString prompt = u"Press keys..."_s, addModifier = u"Add Ctrl, Shift, Alt, or Super."_s,
+                  notSupported = u"This key is not supported in shortcuts."_s;
+    f.model->startRecording();
+    EXPECT_EQ(f.model->recordingText(), prompt);
+
+    const struct {
+        const char* name;
+        quint32 xKeycode;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+    } steps[] = {
+        {"a letter alone", KeyCodeMapping::xKeycode(StoredKey::a).value(), {}, addModifier},
+        {"Print alone", KeyCodeMapping::xKeycode(StoredKey::print).value(), {}, addModifier},
+        // Pressing a modifier starts a combination: the reason stays as it was.
+        {"Ctrl pressed", xLeftControl, ctrl, addModifier},
+        {"a key without a position", xF13, ctrl, notSupported},
+    };
+    for (const auto& step : steps) {
+        const int before = changes;
+        const QString was = f.model->recordingText();
+        pressNative(step.xKeycode, step.modifiers);
+        EXPECT_EQ(f.model->recordingText(), step.shown) << step.name;
+        EXPECT_EQ(changes - before, was == step.shown ? 0 : 1) << step.name;
+        EXPECT_TRUE(f.model->isRecording()) << step.name;
+    }
+    EXPECT_TRUE(f.reports.empty());
+
+    pressKey(f.target, StoredKey::print, ctrl);
+    EXPECT_EQ(f.reports, (Reports{ShortcutConfig{105, 0x100}}));
+    EXPECT_FALSE(f.model->isRecording());
+    f.model->startRecording();
+    EXPECT_EQ(f.model->recordingText(), prompt) << "a new recording starts with the prompt";
 }
 
 TEST(ShortcutRecorder, ShortcutOverrideIsAcceptedOnlyWhileRecording)

@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // X keycodes of the server's evdev keyboard.
-constexpr uint8_t kEscape = 9, kControl = 37, kShift = 50, kAlt = 64, kA = 38, kB = 56, kQ = 24;
+constexpr uint8_t kEscape = 9, kControl = 37, kShift = 50, kAlt = 64, kA = 38, kB = 56, kQ = 24, kPrint = 107;
 
 class RecordingDelegate final : public KeyboardShortcutDelegate {
 public:
@@ -200,20 +200,34 @@ TEST_F(ShortcutRecorderX11, ARecordedShortcutTheOwnerStoresFiresAsTheNewHotKey)
         manager.setShortcut(GlobalShortcutKind::area, value);
         return true;
     };
-    auto* row = addRow();
-    click(views[0]->recordButton());
-    typeWith({kControl, kAlt}, kB);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 5000));
-    const ShortcutConfig recorded{11, ShortcutConfig::commandMask | ShortcutConfig::optionMask};
-    EXPECT_EQ(reports.front(), recorded);
-    row->setShortcut(manager.shortcut(GlobalShortcutKind::area));
-    EXPECT_EQ(row->shortcut(), recorded);
-    EXPECT_TRUE(delegate.actions.empty());
+    const struct {
+        std::initializer_list<uint8_t> modifiers;
+        uint8_t key;
+        ShortcutConfig recorded;
+        const char16_t* caps;
+    } cases[] = {
+        {{kControl, kAlt}, kB, {11, ShortcutConfig::commandMask | ShortcutConfig::optionMask}, u"Ctrl+Alt+B"},
+        {{kControl}, kPrint, {105, ShortcutConfig::commandMask}, u"Ctrl+Print"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.caps).toStdString());
+        reports.clear();
+        delegate.actions.clear();
+        auto* row = addRow();
+        click(views.back()->recordButton());
+        typeWith(c.modifiers, c.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 5000));
+        EXPECT_EQ(reports.front(), c.recorded);
+        row->setShortcut(manager.shortcut(GlobalShortcutKind::area));
+        EXPECT_EQ(row->shortcut(), c.recorded);
+        EXPECT_EQ(views.back()->shownKeyCaps().join(u'+'), QString::fromUtf16(c.caps));
+        EXPECT_TRUE(delegate.actions.empty());
 
-    typeWith({kControl, kAlt}, kB);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.actions.empty(); }, 5000));
-    EXPECT_EQ(delegate.actions.front(), ShortcutAction::area);
-    EXPECT_FALSE(row->isRecording());
+        typeWith(c.modifiers, c.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.actions.empty(); }, 5000));
+        EXPECT_EQ(delegate.actions.front(), ShortcutAction::area);
+        EXPECT_FALSE(row->isRecording());
+    }
 }
 
 } // namespace

@@ -83,12 +83,12 @@ void CaptureOverlayShortcutRecorderModel::handleKey(const QKeyEvent& event)
             if (report)
                 report(std::nullopt);
         },
-        [report, self](const QKeyEvent& key) {
+        [report, self](const QKeyEvent& key) -> KeyRecording::Verdict {
             // Refused: keep listening, so the user can try another key while the issue shows.
             const auto shortcut = AreaSelectionOverlayShortcut::fromKeyEvent(key);
             if (!shortcut || !report || !report(shortcut) || !self)
-                return false;
+                return {};
             self->setShortcut(shortcut);
-            return true;
+            return {.taken = true};
         });
 }

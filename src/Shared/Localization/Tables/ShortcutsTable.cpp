@@ -142,6 +142,14 @@ constexpr Entry kShortcutRecorder[] = {
          "Shortcut recorder control: conflict label of the single-key recorder. %@ is the display name of the tool that"
          " already uses the key."),
         u"Used by %@", "@"},
+    {"modifierRequired", QT_TRANSLATE_NOOP3("Shortcuts", "shortcut-recorder.modifier-required",
+         "Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key pressed "
+         "without a modifier key"),
+        u"Add Ctrl, Shift, Alt, or Super."},
+    {"keyNotSupported", QT_TRANSLATE_NOOP3("Shortcuts", "shortcut-recorder.key-not-supported",
+         "Shortcut recorder control: shown in place of the placeholder while recording goes on, after a key that "
+         "cannot be part of a shortcut"),
+        u"This key is not supported in shortcuts."},
 };
 
 constexpr Entry kShortcutValidation[] = {
@@ -459,6 +467,9 @@ QString ShortcutRecorder::usedBy(const QString& name)
 {
     DZ_L10N_FORMAT(kShortcutRecorder, usedBy, name);
 }
+
+DZ_L10N_TEXT(ShortcutRecorder, kShortcutRecorder, modifierRequired)
+DZ_L10N_TEXT(ShortcutRecorder, kShortcutRecorder, keyNotSupported)
 
 DZ_L10N_TEXT(ShortcutValidation, kShortcutValidation, quickAccessModifierRequired)
 DZ_L10N_TEXT(ShortcutValidation, kShortcutValidation, quickAccessFnUnsupported)

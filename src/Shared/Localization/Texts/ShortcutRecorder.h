@@ -9,4 +9,6 @@ QString pressKeys();
 QString clickToRecord();
 QString turnOnToEdit();
 QString usedBy(const QString& name);
+QString modifierRequired();
+QString keyNotSupported();
 } // namespace L10n::ShortcutRecorder
