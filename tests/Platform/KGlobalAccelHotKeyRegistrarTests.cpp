@@ -40,6 +40,8 @@ TEST(KGlobalAccelHotKeyRegistrar, ShiftedSymbolsAreTheSymbolsTheLayoutPrints)
         {us.get(), 49, kCommand | kShift, u"Ctrl+Shift+Space"_s},
         {us.get(), 96, kCommand | kShift, u"Ctrl+Shift+F5"_s},
         {us.get(), 20, kCommand, u"Ctrl+3"_s},
+        {us.get(), 105, kCommand, u"Ctrl+Print"_s},              // F13's place
+        {us.get(), 105, kCommand | kShift, u"Ctrl+Shift+Print"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyText(KGlobalAccelHotKeyRegistrar::qtKey(c.keyCode, c.modifiers, c.layout)), c.key) << c.keyCode << " " << c.modifiers;

@@ -31,6 +31,7 @@ TEST(PortalHotKeyRegistrar, TriggerKeysAreKeysymNames)
     EXPECT_EQ(PortalHotKeyRegistrar::xdgTrigger(0, 0), std::nullopt);
     EXPECT_EQ(PortalHotKeyRegistrar::xdgTrigger(0, 0x2000), std::nullopt);
     EXPECT_EQ(PortalHotKeyRegistrar::xdgTrigger(0, 0x2100), u"CTRL+a"_s);
+    EXPECT_EQ(PortalHotKeyRegistrar::xdgTrigger(105, 0x100), u"CTRL+Print"_s);  // F13's place
 }
 
 TEST(PortalHotKeyRegistrar, KeyboardSettingsCommands)
