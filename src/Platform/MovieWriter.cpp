@@ -466,6 +466,12 @@ public:
         return true;
     }
 
+    void setOnFailure(std::function<void()> failed) override
+    {
+        std::lock_guard lock(m_failureHookMutex);
+        m_onFailure = std::move(failed);
+    }
+
     void markInputsFinished() override
     {
         std::lock_guard lock(m_mutex);
@@ -649,18 +655,26 @@ private:
         // A write that failed part way may have cut a fragment's header short.
         if (failure)
             trimMovieToWholeFragments(m_path);
-        std::lock_guard lock(m_mutex);
-        m_queue.clear();
-        m_queuedVideo = 0;
-        std::fill(m_queuedAudio.begin(), m_queuedAudio.end(), 0);
-        if (failure)
-            failLocked(*failure);
-        else if (cancelled)
-            m_status = m_status == Status::writing ? Status::cancelled : m_status;
-        else
-            m_status = Status::completed;
-        m_workerDone = true;
-        m_stopped.notify_all();
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.clear();
+            m_queuedVideo = 0;
+            std::fill(m_queuedAudio.begin(), m_queuedAudio.end(), 0);
+            if (failure)
+                failLocked(*failure);
+            else if (cancelled)
+                m_status = m_status == Status::writing ? Status::cancelled : m_status;
+            else
+                m_status = Status::completed;
+            m_workerDone = true;
+            m_stopped.notify_all();
+        }
+        // After the status is failed: whoever is told reads it and the error.
+        if (failure) {
+            std::lock_guard lock(m_failureHookMutex);
+            if (m_onFailure)
+                m_onFailure();
+        }
     }
 
     std::expected<void, MediaDeviceError> encodeVideo(AVFrame& frame, int64_t relativeNs)
@@ -1049,6 +1063,9 @@ private:
     bool m_finishRequested = false;
     bool m_abort = false;
     bool m_workerDone = false;
+    // Held while the failure hook runs, so that removing it waits for a call under way.
+    std::mutex m_failureHookMutex;
+    std::function<void()> m_onFailure;
     std::thread m_worker;
 };
 

@@ -105,6 +105,12 @@ public:
     // The block's own stamp is ignored: `presentationNs` is the time of its first sample.
     virtual bool appendAudio(int track, AudioBlock&& block, int64_t presentationNs) = 0;
 
+    // Called once, on the writer's own thread, when encoding or writing fails after writing
+    // started (the status is failed by then); not for a failure of startWriting() itself. An
+    // empty hook removes it; setting it waits for a call under way to return. The hook must not
+    // set it again.
+    virtual void setOnFailure(std::function<void()> failed) { (void)failed; }
+
     // No sample is taken any more; what is queued is still written.
     virtual void markInputsFinished() = 0;
     // Writes what is queued, flushes the encoders, writes the last fragment and rewrites the file

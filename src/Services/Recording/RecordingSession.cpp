@@ -40,6 +40,8 @@ RecordingSession::~RecordingSession()
 {
     if (m_finisher.joinable())
         m_finisher.join();
+    if (const std::shared_ptr<MovieWriter> writer = assetWriter())
+        writer->setOnFailure({});
 }
 
 RecordingSystemError RecordingSession::systemError(const MediaDeviceError& error)
@@ -86,8 +88,20 @@ std::shared_ptr<MovieWriter> RecordingSession::assetWriter() const
 
 void RecordingSession::setAssetWriter(std::shared_ptr<MovieWriter> writer)
 {
-    std::lock_guard lock(m_lock);
-    m_writer = std::move(writer);
+    // A failure on the writer's own thread is told at once, not only when the next sample meets
+    // the failed writer: a still screen may send none for a while.
+    if (writer)
+        writer->setOnFailure([this, failed = std::weak_ptr<MovieWriter>(writer)] {
+            if (const std::shared_ptr<MovieWriter> current = failed.lock())
+                reportWriterFailureIfNeeded(*current);
+        });
+    std::shared_ptr<MovieWriter> previous;
+    {
+        std::lock_guard lock(m_lock);
+        previous = std::exchange(m_writer, std::move(writer));
+    }
+    if (previous)
+        previous->setOnFailure({});
 }
 
 void RecordingSession::setVideoInput(bool added)
@@ -521,6 +535,9 @@ void RecordingSession::reset()
         released = std::move(m_writer);  // destroyed after unlocking: a writer's end may wait for its thread
         resetLocked();
     }
+    // Waits for a failure report under way, which takes the lock.
+    if (released)
+        released->setOnFailure({});
     // A finished file only has its encoders left to free, which takes the encoder's threads tens
     // of milliseconds: not on the caller's thread, the GUI's at the end of a stop.
     if (released && released.use_count() == 1 && released->status() == MovieWriter::Status::completed)

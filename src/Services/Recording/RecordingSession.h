@@ -23,8 +23,8 @@ class QObject;
 // It starts the movie's timeline at the first screen frame taken while capturing, moves every
 // later sample back by the time spent paused, keeps sound from starting before the picture, drops
 // what the writer cannot take, counts what happened, logs each kind of trouble once a recording
-// and tells the engine once when the writer has failed: at the append that fails, or at the first
-// sample that meets a writer which failed on its own thread since.
+// and tells the engine once when the writer has failed: at the append that fails, or as soon as the
+// writer fails on its own thread (from that thread), or at the first sample that meets it failed.
 //
 // Threads: the append calls come from the capture threads (screen, system audio, microphone, at
 // the same time); everything else from the GUI thread. One lock guards every field and is held
