@@ -304,6 +304,12 @@
         <translation>Der freigegebene Bildschirm (%1$@) enthält den aufzunehmenden Bereich nicht: Wählen Sie %2$@, wenn Sie gefragt werden.</translation>
     </message>
     <message>
+        <source>recording.kept-outside-save-folder</source>
+        <comment>Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the second the path of the file that keeps the recording</comment>
+        <translation>%@
+Die Aufzeichnung wurde als %@ behalten.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Ungültige oder leere Videodatei</translation>
@@ -552,6 +558,11 @@
         <source>recording.ovet.record-screen</source>
         <comment>Simplified recording panel: accessibility title of the panel</comment>
         <translation>Bildschirm aufzeichnen</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download-failed</source>
+        <comment>Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, %2$@ the system&apos;s reason</comment>
+        <translation>Die Kopie %1$@ konnte nicht gespeichert werden: %2$@</translation>
     </message>
     <message>
         <source>recording.ovet.recording-kept-in</source>

@@ -304,6 +304,12 @@
         <translation>La pantalla compartida (%1$@) no contiene el área que se va a grabar: elige %2$@ cuando se te pregunte.</translation>
     </message>
     <message>
+        <source>recording.kept-outside-save-folder</source>
+        <comment>Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the second the path of the file that keeps the recording</comment>
+        <translation>%@
+La grabación se conservó como %@.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Archivo de vídeo no válido o vacío</translation>
@@ -552,6 +558,11 @@
         <source>recording.ovet.record-screen</source>
         <comment>Simplified recording panel: accessibility title of the panel</comment>
         <translation>Grabar pantalla</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download-failed</source>
+        <comment>Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, %2$@ the system&apos;s reason</comment>
+        <translation>No se pudo guardar la copia %1$@: %2$@</translation>
     </message>
     <message>
         <source>recording.ovet.recording-kept-in</source>

@@ -304,6 +304,12 @@
         <translation>L’écran partagé (%1$@) ne contient pas la zone à enregistrer : choisissez %2$@ lorsque cela vous est demandé.</translation>
     </message>
     <message>
+        <source>recording.kept-outside-save-folder</source>
+        <comment>Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the second the path of the file that keeps the recording</comment>
+        <translation>%@
+L’enregistrement a été conservé sous %@.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Fichier vidéo non valide ou vide</translation>
@@ -552,6 +558,11 @@
         <source>recording.ovet.record-screen</source>
         <comment>Simplified recording panel: accessibility title of the panel</comment>
         <translation>Enregistrer l&apos;écran</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download-failed</source>
+        <comment>Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, %2$@ the system&apos;s reason</comment>
+        <translation>Impossible d’enregistrer la copie %1$@ : %2$@</translation>
     </message>
     <message>
         <source>recording.ovet.recording-kept-in</source>

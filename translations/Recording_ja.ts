@@ -304,6 +304,12 @@
         <translation>共有された画面（%1$@）には録画する範囲が含まれていません。確認されたら %2$@ を選んでください。</translation>
     </message>
     <message>
+        <source>recording.kept-outside-save-folder</source>
+        <comment>Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the second the path of the file that keeps the recording</comment>
+        <translation>%@
+録画は %@ として保持されています。</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>ビデオファイルが無効または空です</translation>
@@ -552,6 +558,11 @@
         <source>recording.ovet.record-screen</source>
         <comment>Simplified recording panel: accessibility title of the panel</comment>
         <translation>画面を録画</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download-failed</source>
+        <comment>Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, %2$@ the system&apos;s reason</comment>
+        <translation>コピー %1$@ を保存できませんでした: %2$@</translation>
     </message>
     <message>
         <source>recording.ovet.recording-kept-in</source>

@@ -304,6 +304,12 @@
         <translation>공유된 화면(%1$@)에 녹화할 영역이 없습니다. 선택하라는 메시지가 나오면 %2$@을(를) 선택하세요.</translation>
     </message>
     <message>
+        <source>recording.kept-outside-save-folder</source>
+        <comment>Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the second the path of the file that keeps the recording</comment>
+        <translation>%@
+녹화는 %@(으)로 보관되었습니다.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>잘못되었거나 비어 있는 동영상 파일</translation>
@@ -552,6 +558,11 @@
         <source>recording.ovet.record-screen</source>
         <comment>Simplified recording panel: accessibility title of the panel</comment>
         <translation>화면 녹화</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download-failed</source>
+        <comment>Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, %2$@ the system&apos;s reason</comment>
+        <translation>사본 %1$@을(를) 저장할 수 없습니다: %2$@</translation>
     </message>
     <message>
         <source>recording.ovet.recording-kept-in</source>

@@ -304,6 +304,12 @@
         <translation>Màn hình được chia sẻ (%1$@) không chứa vùng cần quay: hãy chọn %2$@ khi được hỏi.</translation>
     </message>
     <message>
+        <source>recording.kept-outside-save-folder</source>
+        <comment>Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the second the path of the file that keeps the recording</comment>
+        <translation>%@
+Bản ghi đã được giữ lại tại %@.</translation>
+    </message>
+    <message>
         <source>gif.invalid-video</source>
         <comment>GIF conversion error: the video to convert is invalid or empty</comment>
         <translation>Tập tin video không hợp lệ hoặc trống</translation>
@@ -552,6 +558,11 @@
         <source>recording.ovet.record-screen</source>
         <comment>Simplified recording panel: accessibility title of the panel</comment>
         <translation>Ghi màn hình</translation>
+    </message>
+    <message>
+        <source>recording.ovet.download-failed</source>
+        <comment>Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, %2$@ the system&apos;s reason</comment>
+        <translation>Không thể lưu bản sao %1$@: %2$@</translation>
     </message>
     <message>
         <source>recording.ovet.recording-kept-in</source>

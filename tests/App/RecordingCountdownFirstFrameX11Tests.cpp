@@ -46,6 +46,10 @@ public:
     }
     ~QuickCountdown() override { delete m_window.data(); }
     void run(int from, std::function<void(bool)> done) override { m_window->run(from, std::move(done)); }
+    void setOnNumberShown(std::function<void(int)> shown) override
+    {
+        QObject::connect(&m_window->model(), &CountdownModel::valueChanged, m_window.data(), std::move(shown));
+    }
     void cancel() override { m_window->cancel(); }
     void close() override
     {

@@ -92,16 +92,24 @@ public:
     ~Countdown() override;
 
     void run(int from, std::function<void(bool)> done) override;
+    void setOnNumberShown(std::function<void(int)> handler) override { shown = std::move(handler); }
     void cancel() override;
     void close() override { closed = true; }
     uint32_t windowNumber() const override { return 0; }
     void finish();
+    // The countdown shows `number`, as the window's own count does each second.
+    void show(int number)
+    {
+        if (shown)
+            shown(number);
+    }
 
     Windows& windows;
     QRectF centeredIn;
     int from = 0;
     bool cancelled = false, closed = false;
     std::function<void(bool)> done;
+    std::function<void(int)> shown;
 };
 
 // A window that only shows and closes, with the window number the engine excepts.

@@ -40,6 +40,8 @@ public:
     // The writer's file: a copy of this one, or none at all when `writesFile` is false.
     QString movieSource;
     bool writesFile = true;
+    // Why the save folder does not take the finished file; none: it does.
+    std::optional<RecordingSystemError> saveFolderRefuses;
 
     // What the engine asked for.
     RecordingCaptureSettings settings;
@@ -200,6 +202,9 @@ public:
     {
         if (!writerURL || !QFile::exists(*writerURL))
             return done({});
+        // The save folder refuses the file: it stays where the writer wrote it.
+        if (saveFolderRefuses)
+            return done({writerURL, false, true, saveFolderRefuses});
         if (*writerURL != *finalURL && !QFile::rename(*writerURL, *finalURL))
             return done({writerURL, false, true});
         done({finalURL, false, false});

@@ -8,6 +8,7 @@
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/MediaPlayer.h"
 #include "Platform/Clock.h"
+#include "Platform/FileManagerReveal.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/InputFocusHandOff.h"
 #include "Platform/MovieWriter.h"
@@ -42,6 +43,7 @@
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Recording.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,6 +116,21 @@ void showRecordingToast(const QString& message, AppToastStyle style, double seco
 {
     AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, seconds, AppToastVariant::regular,
                                    AppToastIconMode::symbol);
+}
+
+std::function<void()> showStayingRecordingToast(const QString& message, AppToastStyle style, const std::optional<QString>& revealedFile)
+{
+    AppToastControls controls;
+    if (revealedFile)
+        controls = {.actionTitle = L10n::ScreenCapture::unsavedCaptureShowInFolder(),
+                    .action = [path = *revealedFile] { FileManagerReveal::shared().reveal(path); },
+                    .closable = true};
+    const std::optional<AppToastHandle> handle =
+        AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, std::nullopt, AppToastVariant::regular,
+                                       AppToastIconMode::symbol, std::move(controls));
+    if (!handle)
+        return {};
+    return [handle = *handle] { AppToastManager::shared().dismiss(handle); };
 }
 
 // A modal warning with the buttons in order, the first the default; the index of the one chosen.
@@ -244,6 +261,7 @@ RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSes
         .runModalAlert = &runRecordingAlert,
         .openPrivacySettings = &openPrivacySettings,
         .showToast = &showRecordingToast,
+        .showStayingToast = &showStayingRecordingToast,
         .soundServerRunning =
             [] {
                 // The monitor answers at once once it has connected; before that, a short look.

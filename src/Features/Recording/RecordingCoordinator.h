@@ -34,6 +34,7 @@ class DiagnosticLogger;
 class FeatureAvailability;
 class MovieFileProbe;
 class ScreenRecordingManager;
+struct RecordingStopResult;
 class SoundManager;
 class UserDefaults;
 
@@ -93,6 +94,11 @@ public:
         std::function<void(RecordingPrivacyPane)> openPrivacySettings = {};
         // A toast at the bottom of the screen under the pointer for `seconds`.
         std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast = {};
+        // A toast that stays until dismissed, closed or replaced; the answer dismisses it while
+        // it is still the one shown. With `revealedFile` it has a close control and a button that
+        // shows that file in the file manager.
+        std::function<std::function<void()>(const QString& message, AppToastStyle style, const std::optional<QString>& revealedFile)>
+            showStayingToast = {};
         // Whether a sound server runs (asked at the record press, may block briefly); none: it does.
         std::function<bool()> soundServerRunning = {};
     };
@@ -229,9 +235,13 @@ private:
 
     // Stop
     void stopRecording();
-    void finishStop(std::optional<QString> url, RecordingOutputMode mode, QRectF anchor, std::optional<RecordingInterruption> interruption);
+    void finishStop(RecordingStopResult stopped, RecordingOutputMode mode, QRectF anchor, std::optional<RecordingInterruption> interruption);
+    // Closes the notice of sound left out, if it is still up.
+    void dismissSoundNotice();
     void showResult(const QString& url, RecordingOutputMode mode, const QRectF& anchor);
     void toast(const QString& message, AppToastStyle style, double seconds);
+    // An error toast naming `file`, which stays and shows the file in the file manager.
+    void keptFileToast(const QString& message, const QString& file);
 
     // Runs `step` on a later turn of the event loop, not once the coordinator is gone.
     void later(std::function<void()> step);
@@ -267,6 +277,8 @@ private:
     RecordingOutputMode m_recordingOutputMode = RecordingOutputMode::video;
     QMetaObject::Connection m_limitConnection;
     std::optional<RecordingInterruption> m_pendingInterruption;
+    // Dismisses the notice of sound left out; set while it may be on the screen.
+    std::function<void()> m_dismissSoundNotice;
     std::shared_ptr<void> m_localEscapeMonitor;
     std::shared_ptr<void> m_globalEscapeMonitor;
     // Bumped whenever the key monitors change: a key the global monitor queued for a monitor

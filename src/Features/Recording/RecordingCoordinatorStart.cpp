@@ -35,7 +35,7 @@ struct RecordingCoordinator::StartAttempt {
 
 namespace {
 
-// Long enough to read before the countdown has run.
+// Without a toast that can be dismissed: long enough to read.
 constexpr double kSoundNoticeSeconds = 5;
 
 RecordingError asRecordingError(const RecordingFailure& failure)
@@ -148,7 +148,19 @@ void RecordingCoordinator::leaveOutSoundWithoutServer(RecordingStartOptions& opt
                  {{u"systemAudio"_s, options.captureSystemAudio}, {u"microphone"_s, options.captureMicrophone}});
     options.captureSystemAudio = false;
     options.captureMicrophone = false;
-    toast(notice, AppToastStyle::warning, kSoundNoticeSeconds);
+    // Up until the countdown's last number: gone before the recording starts, never in the
+    // video nor over the recording bar.
+    dismissSoundNotice();
+    if (d.showStayingToast)
+        m_dismissSoundNotice = d.showStayingToast(notice, AppToastStyle::warning, std::nullopt);
+    else
+        toast(notice, AppToastStyle::warning, kSoundNoticeSeconds);
+}
+
+void RecordingCoordinator::dismissSoundNotice()
+{
+    if (auto dismiss = std::exchange(m_dismissSoundNotice, nullptr))
+        dismiss();
 }
 
 void RecordingCoordinator::prepareRecorder(const std::shared_ptr<StartAttempt>& attempt)
@@ -200,9 +212,14 @@ void RecordingCoordinator::runCountdown(const std::shared_ptr<StartAttempt>& att
     RecordingSessionUI::CountdownWindow* countdown = m_countdownWindow.get();
     attempt->countdownWindowNumber = countdown->windowNumber();
     QPointer<RecordingCoordinator> self(this);
+    countdown->setOnNumberShown([self](int number) {
+        if (self && number <= 1)
+            self->dismissSoundNotice();
+    });
     countdown->run(3, [self, attempt, countdown](bool finished) {
         if (!self)
             return;
+        self->dismissSoundNotice();
         self->later([self, attempt, countdown, finished] {
             attempt->countdownDone = true;
             attempt->countdownFinished = finished;

@@ -57,15 +57,16 @@ void RecordingCoordinator::stopRecording()
     const QRectF anchor = m_selectedRect.value_or(QRectF());
     const std::optional<RecordingInterruption> interruption = std::exchange(m_pendingInterruption, std::nullopt);
     QPointer<RecordingCoordinator> self(this);
-    d.recorder.stopRecording([self, mode, anchor, interruption](std::optional<QString> url) {
+    d.recorder.stopRecording([self, mode, anchor, interruption](RecordingStopResult stopped) {
         if (self)
-            self->later([self, url, mode, anchor, interruption] { self->finishStop(url, mode, anchor, interruption); });
+            self->later([self, stopped, mode, anchor, interruption] { self->finishStop(stopped, mode, anchor, interruption); });
     });
 }
 
-void RecordingCoordinator::finishStop(std::optional<QString> url, RecordingOutputMode mode, QRectF anchor,
+void RecordingCoordinator::finishStop(RecordingStopResult stopped, RecordingOutputMode mode, QRectF anchor,
                                       std::optional<RecordingInterruption> interruption)
 {
+    const std::optional<QString>& url = stopped.file;
     d.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording stopped"_s,
                  {{u"hasOutput"_s, url ? u"true"_s : u"false"_s},
                   {u"outputMode"_s, toRaw(mode).toString()},
@@ -85,11 +86,19 @@ void RecordingCoordinator::finishStop(std::optional<QString> url, RecordingOutpu
     QPointer<RecordingCoordinator> self(this);
     const MovieFileProbe* probe = &d.movieProbe;
     const QString path = *url;
-    QThreadPool::globalInstance()->start([self, probe, path, mode, anchor, interruptionText] {
+    // The save folder did not take the file: the user learns why and where it is instead.
+    std::optional<QString> notSaved;
+    if (stopped.notSavedError) {
+        const QString reason = RecordingError::writeFailed(RecordingError::Subject::disk, *stopped.notSavedError).description();
+        notSaved = L10n::Recording::recordingKeptOutsideSaveFolder(reason, QDir::toNativeSeparators(path));
+        d.logger.logError(DiagnosticLogCategory::recording, *stopped.notSavedError, u"Recording kept outside its save folder"_s,
+                          {{u"file"_s, QFileInfo(path).fileName()}});
+    }
+    QThreadPool::globalInstance()->start([self, probe, path, mode, anchor, interruptionText, notSaved] {
         const bool playable = isPlayableRecording(*probe, path);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, path, playable, mode, anchor, interruptionText] {
+            [self, path, playable, mode, anchor, interruptionText, notSaved] {
                 if (!self)
                     return;
                 if (!playable) {
@@ -101,7 +110,9 @@ void RecordingCoordinator::finishStop(std::optional<QString> url, RecordingOutpu
                     self->toast(interruptionText ? *interruptionText + u' ' + kept : kept, AppToastStyle::error, 4);
                     return;
                 }
-                if (interruptionText)
+                if (notSaved)
+                    self->keptFileToast(interruptionText ? *interruptionText + u'\n' + *notSaved : *notSaved, path);
+                else if (interruptionText)
                     self->toast(*interruptionText, AppToastStyle::warning, 4);
                 self->d.sounds.playSystemSound(u"Glass");
                 self->showResult(path, mode, anchor);
@@ -126,6 +137,15 @@ void RecordingCoordinator::showResult(const QString& url, RecordingOutputMode mo
         });
     });
     m_resultController->show();
+}
+
+void RecordingCoordinator::keptFileToast(const QString& message, const QString& file)
+{
+    // It names a file the user has to find: it stays until closed, and leads there.
+    if (d.showStayingToast)
+        d.showStayingToast(message, AppToastStyle::error, file);
+    else
+        toast(message, AppToastStyle::error, 4);
 }
 
 void RecordingCoordinator::toast(const QString& message, AppToastStyle style, double seconds)

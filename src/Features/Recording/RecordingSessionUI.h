@@ -92,6 +92,8 @@ public:
     // Shows `from`, …, 1 for a second each; `done(true)` when the count ran out, `done(false)`
     // within 100 ms of cancel().
     virtual void run(int from, std::function<void(bool finished)> done) = 0;
+    // Called with each number as it appears (`from` first, within run()); set before run().
+    virtual void setOnNumberShown(std::function<void(int number)> shown) = 0;
     virtual void cancel() = 0;
     virtual void close() = 0;
     // 0 when it has no window of its own on the screen.

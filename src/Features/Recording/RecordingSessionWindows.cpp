@@ -202,6 +202,11 @@ class CountdownAdapter final : public CountdownWindow, Owned<RecordingCountdownW
 public:
     using Owned::Owned;
     void run(int from, std::function<void(bool)> done) override { window().run(from, std::move(done)); }
+    void setOnNumberShown(std::function<void(int)> shown) override
+    {
+        QObject::disconnect(m_shown);
+        m_shown = QObject::connect(&window().model(), &CountdownModel::valueChanged, &window(), std::move(shown));
+    }
     void cancel() override { window().cancel(); }
     void close() override
     {
@@ -209,6 +214,9 @@ public:
             window().close();
     }
     uint32_t windowNumber() const override { return alive() ? window().windowNumber() : 0; }
+
+private:
+    QMetaObject::Connection m_shown;
 };
 
 class CameraAdapter final : public CameraOverlayWindow, Owned<RecordingCameraOverlayWindow> {

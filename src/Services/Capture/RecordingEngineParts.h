@@ -191,6 +191,8 @@ public:
         bool processingDirectoryHandled = false;
         // The file could go nowhere else: the processing folder must survive the clean-up.
         bool preserveProcessingOutput = false;
+        // The file is not in its save folder but where `url` says: why the folder did not take it.
+        std::optional<RecordingSystemError> notSavedError;
     };
     // The file moved into its save folder, or where the fallback left it; none without a file.
     // `done` runs on the GUI thread; the move itself may copy across volumes off it.

@@ -1,5 +1,6 @@
 #include "Services/Capture/RecordingOutputFinalizer.h"
 
+#include "Platform/FileCopy.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
@@ -53,6 +54,32 @@ std::error_code renameNoReplace(const QString& from, const QString& to)
         return lastErrno();
     ::unlink(source.constData());
     return {};
+}
+
+// Copies the open file `source` to the first free name for `to`, through a hidden file beside it
+// renamed into place: nothing is replaced and no partial file is left under the name.
+std::expected<QString, std::error_code> copyIntoPlace(int source, const QString& to)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString destination = RecordingOutputFinalizer::uniqueDestinationURL(to);
+        const QString partial = QFileInfo(destination).dir().filePath(
+            u"."_s + QFileInfo(destination).fileName() + u"-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        std::error_code ec = FileCopy::copyContents(source, partial);
+        if (!ec)
+            ec = renameNoReplace(partial, destination);
+        if (!ec)
+            return destination;
+        ::unlink(QFile::encodeName(partial).constData());
+        if (ec != std::errc::file_exists)
+            return std::unexpected(ec);
+    }
+    return std::unexpected(std::make_error_code(std::errc::file_exists));
+}
+
+bool isOpenRegularFile(int descriptor)
+{
+    struct stat info{};
+    return descriptor >= 0 && ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 QString fileNameOf(const QString& path)
@@ -110,23 +137,26 @@ std::expected<QString, std::error_code> RecordingOutputFinalizer::moveRecordingO
             continue;
         if (ec != std::errc::cross_device_link)
             return std::unexpected(ec);
-        // Another volume: a copy under a hidden name, renamed into place, then the source removed.
-        const QString partial = QFileInfo(destination).dir().filePath(
-            u"."_s + QFileInfo(destination).fileName() + u"-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
-        fs::copy_file(finalizerPath(from), finalizerPath(partial), ec);
-        if (!ec)
-            ec = renameNoReplace(partial, destination);
-        if (ec) {
-            std::error_code ignored;
-            fs::remove(finalizerPath(partial), ignored);
-            if (ec == std::errc::file_exists)
-                continue;
-            return std::unexpected(ec);
-        }
-        fs::remove(finalizerPath(from), ec);
-        return destination;
+        // Another volume: a copy, then the source removed.
+        const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+        if (source < 0)
+            return std::unexpected(lastErrno());
+        auto copied = copyIntoPlace(source, destination);
+        ::close(source);
+        if (copied)
+            fs::remove(finalizerPath(from), ec);
+        return copied;
     }
     return std::unexpected(std::make_error_code(std::errc::file_exists));
+}
+
+std::expected<QString, std::error_code> RecordingOutputFinalizer::copyOpenRecordingOutput(int source, const QString& to)
+{
+    std::error_code ec;
+    fs::create_directories(finalizerPath(QFileInfo(to).absolutePath()), ec);
+    if (ec)
+        return std::unexpected(ec);
+    return copyIntoPlace(source, to);
 }
 
 void RecordingOutputFinalizer::cleanupRecordingProcessingDirectoryIfNeeded(
@@ -148,17 +178,36 @@ RecordingOutputFinalizer::Outcome RecordingOutputFinalizer::finalizeRecordingOut
     if (!request.writerURL)
         return {};
     const QString writer = *request.writerURL;
-    const auto cleanedUp = [&](std::optional<QString> url) {
+    const auto cleanedUp = [&](std::optional<QString> url, std::optional<std::error_code> notSaved = std::nullopt) {
         cleanupRecordingProcessingDirectoryIfNeeded(request.processingDirectory, false, writer);
-        return Outcome{std::move(url), true, false};
+        return Outcome{std::move(url), true, false, notSaved};
     };
-    if (!QFileInfo::exists(writer)) {
+    // The writer's file was removed from its folder while it was written: the descriptor held
+    // open on it still reads it whole.
+    const bool fromOpenFile = !QFileInfo::exists(writer) && isOpenRegularFile(request.writerFileDescriptor);
+    if (!QFileInfo::exists(writer) && !fromOpenFile) {
         m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::recording,
                      u"Recording writer output missing before final move"_s, {{u"file"_s, fileNameOf(writer)}});
         return cleanedUp(std::nullopt);
     }
-    if (!request.finalOutputURL || sameFilePath(writer, *request.finalOutputURL))
-        return cleanedUp(writer);
+    if (fromOpenFile)
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                     u"Recording writer output removed before final move; restoring it from the open file"_s,
+                     {{u"file"_s, fileNameOf(writer)}});
+    const auto place = [&](const QString& to) {
+        return fromOpenFile ? copyOpenRecordingOutput(request.writerFileDescriptor, to) : moveRecordingOutput(writer, to);
+    };
+    if (!request.finalOutputURL || sameFilePath(writer, *request.finalOutputURL)) {
+        if (!fromOpenFile)
+            return cleanedUp(writer);
+        // Written straight into the save folder: it goes back to its own name.
+        auto restored = place(writer);
+        if (restored)
+            return cleanedUp(*restored);
+        m_logger.logError(DiagnosticLogCategory::recording, restored.error(),
+                          u"Recording final move failed; attempting temp recovery"_s, {{u"file"_s, fileNameOf(writer)}});
+        return recover(request, restored.error(), place);
+    }
 
     QString destination = *request.finalOutputURL;
     if (request.saveDirectory && !isURL(destination, *request.saveDirectory)) {
@@ -168,7 +217,7 @@ RecordingOutputFinalizer::Outcome RecordingOutputFinalizer::finalizeRecordingOut
                      u"Recording destination outside the save folder; kept inside"_s,
                      {{u"file"_s, fileNameOf(destination)}});
     }
-    auto moved = moveRecordingOutput(writer, destination);
+    auto moved = place(destination);
     if (moved) {
         auto outcome = cleanedUp(*moved);
         m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording,
@@ -180,14 +229,29 @@ RecordingOutputFinalizer::Outcome RecordingOutputFinalizer::finalizeRecordingOut
     }
     m_logger.logError(DiagnosticLogCategory::recording, moved.error(),
                       u"Recording final move failed; attempting temp recovery"_s, {{u"file"_s, fileNameOf(writer)}});
-    auto recovered = moveRecordingOutput(writer, m_tempCaptures.makeRecoveredRecordingURL(writer));
+    return recover(request, moved.error(), place);
+}
+
+RecordingOutputFinalizer::Outcome RecordingOutputFinalizer::recover(
+    const Request& request, std::error_code notSaved,
+    const std::function<std::expected<QString, std::error_code>(const QString&)>& place) const
+{
+    const QString writer = *request.writerURL;
+    auto recovered = place(m_tempCaptures.makeRecoveredRecordingURL(writer));
     if (recovered) {
-        auto outcome = cleanedUp(*recovered);
+        cleanupRecordingProcessingDirectoryIfNeeded(request.processingDirectory, false, writer);
         m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording,
                      u"Recording output recovered to temp captures"_s, {{u"file"_s, fileNameOf(*recovered)}});
-        return outcome;
+        return Outcome{*recovered, true, false, notSaved};
+    }
+    // A file that lives only behind the descriptor cannot be kept once it is closed.
+    if (!QFileInfo::exists(writer)) {
+        m_logger.logError(DiagnosticLogCategory::recording, recovered.error(),
+                          u"Recording temp recovery failed; the removed writer output is lost"_s, {{u"file"_s, fileNameOf(writer)}});
+        cleanupRecordingProcessingDirectoryIfNeeded(request.processingDirectory, false, writer);
+        return Outcome{std::nullopt, true, false, std::nullopt};
     }
     m_logger.logError(DiagnosticLogCategory::recording, recovered.error(),
                       u"Recording temp recovery failed; preserving writer output"_s, {{u"file"_s, fileNameOf(writer)}});
-    return Outcome{writer, false, true};
+    return Outcome{writer, false, true, notSaved};
 }

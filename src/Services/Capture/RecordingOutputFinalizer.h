@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -28,6 +29,10 @@ public:
         std::optional<QString> finalOutputURL;        // the destination chosen at preparation
         std::optional<QString> saveDirectory;         // the destination never leaves this folder
         std::optional<QString> processingDirectory;   // the recording's processing folder, if any
+        // A read-only descriptor held open on the writer's file since it was created, or -1.
+        // When the file is gone from its path (its folder was removed while it was written),
+        // its contents are copied from here instead. The finalizer neither closes nor moves it.
+        int writerFileDescriptor = -1;
     };
     struct Outcome {
         std::optional<QString> finalURL;  // none: the writer left no file
@@ -35,6 +40,9 @@ public:
         bool processingDirectoryHandled = false;
         // Both moves failed: the only copy lives in the processing folder, which clean-up keeps.
         bool shouldPreserveProcessingOutputOnCleanup = false;
+        // The file is not in its save folder (finalURL is where it was kept): why it could not go
+        // there, as the file system said (ENOSPC for a full disk, EROFS for a read-only one).
+        std::optional<std::error_code> notSavedError;
 
         bool operator==(const Outcome&) const = default;
     };
@@ -44,6 +52,10 @@ public:
     // Moves `from` to the first free name for `to`, creating its folder first; never replaces
     // a file. The path used, or the file system's error with `from` left in place.
     std::expected<QString, std::error_code> moveRecordingOutput(const QString& from, const QString& to) const;
+
+    // Copies the open file `source` to the first free name for `to`, creating its folder first;
+    // never replaces a file. The path used, or the file system's error.
+    static std::expected<QString, std::error_code> copyOpenRecordingOutput(int source, const QString& to);
 
     // `url` when nothing is at its path, else base_2.ext, base_3.ext … in its folder.
     static QString uniqueDestinationURL(const QString& url);
@@ -60,6 +72,11 @@ public:
                                                      const std::optional<QString>& outputURL) const;
 
 private:
+    // The move into the save folder failed with `notSaved`: the file goes to the temporary
+    // captures folder, or stays in the processing folder.
+    Outcome recover(const Request& request, std::error_code notSaved,
+                    const std::function<std::expected<QString, std::error_code>(const QString&)>& place) const;
+
     const TempCaptureManager& m_tempCaptures;
     DiagnosticLogger& m_logger;
 };

@@ -63,7 +63,9 @@ std::expected<void, RecordingSystemError> makeFolder(const QString& path)
 
 // A stop in progress: the values each step hands to the next.
 struct ScreenRecordingManager::StopRun {
-    std::function<void(std::optional<QString>)> done;
+    std::function<void(RecordingStopResult)> done;
+    // The file's save folder did not take it: why.
+    std::optional<RecordingSystemError> notSaved;
     uint64_t generation = 0;
     std::vector<RecordedMouseSample> samples;
     std::optional<QString> writerURL;
@@ -614,10 +616,15 @@ RecordingCaptureSettings ScreenRecordingManager::captureSettings() const
 
 void ScreenRecordingManager::stopRecording(std::function<void(std::optional<QString>)> done)
 {
+    stopRecording([done = std::move(done)](RecordingStopResult result) { done(std::move(result.file)); });
+}
+
+void ScreenRecordingManager::stopRecording(std::function<void(RecordingStopResult)> done)
+{
     if (!m_parts || !isPauseResumeEligible(m_state)) {
         if (m_parts)
             m_parts->logger().log(DiagnosticLogLevel::debug, kRecordingLog, u"stopRecording ignored"_s, {{u"state"_s, toRaw(m_state)}});
-        done(std::nullopt);
+        done(RecordingStopResult{});
         return;
     }
     DiagnosticLogger& log = m_parts->logger();
@@ -637,7 +644,7 @@ void ScreenRecordingManager::stopRecording(std::function<void(std::optional<QStr
     auto current = [self, run] { return self && self->m_generation == run->generation && self->m_state == RecordingState::stopping; };
     auto abandon = [run] {
         if (run->done)
-            std::exchange(run->done, nullptr)(std::nullopt);
+            std::exchange(run->done, nullptr)(RecordingStopResult{});
     };
 
     m_parts->teardownStream([self, run, current, abandon] {
@@ -678,7 +685,7 @@ void ScreenRecordingManager::finishStop(std::shared_ptr<StopRun> run)
         if (!current()) {
             if (self)
                 self->m_parts->deleteStoredAudioSource(run->storedAudioSource);
-            std::exchange(run->done, nullptr)(std::nullopt);
+            std::exchange(run->done, nullptr)(RecordingStopResult{});
             return;
         }
         ScreenRecordingManager& engine = *self;
@@ -687,11 +694,12 @@ void ScreenRecordingManager::finishStop(std::shared_ptr<StopRun> run)
             run->normalized.outputURL, engine.m_finalOutputURL, saveFolder, engine.m_recordingProcessingDirectory,
             [self, run, current](RecordingEngineParts::FinalizedOutput finalized) {
                 if (!current()) {
-                    std::exchange(run->done, nullptr)(finalized.url);
+                    std::exchange(run->done, nullptr)(RecordingStopResult{finalized.url, finalized.notSavedError});
                     return;
                 }
                 ScreenRecordingManager& engine = *self;
                 run->finalURL = finalized.url;
+                run->notSaved = finalized.notSavedError;
                 engine.m_outputURL = run->finalURL;
                 if (finalized.processingDirectoryHandled) {
                     engine.m_recordingProcessingDirectory.reset();
@@ -711,7 +719,7 @@ void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
         m_parts->deleteStoredAudioSource(run->storedAudioSource);
         log.log(DiagnosticLogLevel::error, kRecordingLog, u"Recording stopped without output URL"_s);
         cleanup();
-        std::exchange(run->done, nullptr)(std::nullopt);
+        std::exchange(run->done, nullptr)(RecordingStopResult{});
         return;
     }
     const std::vector<RecordingAudioSourceTrackRole> roles =
@@ -720,7 +728,7 @@ void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
     QPointer<ScreenRecordingManager> self(this);
     m_parts->audioSourceTracks(run->storedAudioSource, roles, [self, run, roles](std::vector<RecordingAudioSourceTrack> tracks) {
         if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
-            std::exchange(run->done, nullptr)(run->finalURL);
+            std::exchange(run->done, nullptr)(RecordingStopResult{run->finalURL, run->notSaved});
             return;
         }
         ScreenRecordingManager& engine = *self;
@@ -734,7 +742,7 @@ void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
         // A record is kept only for a file that plays.
         engine.m_parts->checkPlayable(*run->finalURL, [self, run, tracks, roles](bool playable) {
             if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
-                std::exchange(run->done, nullptr)(run->finalURL);
+                std::exchange(run->done, nullptr)(RecordingStopResult{run->finalURL, run->notSaved});
                 return;
             }
             ScreenRecordingManager& engine = *self;
@@ -768,7 +776,7 @@ void ScreenRecordingManager::saveCheckedStopMetadata(std::shared_ptr<StopRun> ru
     m_parts->saveMetadata(metadata, *run->finalURL,
                           [self, run, roles, tracks, sampleCount](std::expected<void, RecordingMetadataStoreError> saved) {
         if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
-            std::exchange(run->done, nullptr)(run->finalURL);
+            std::exchange(run->done, nullptr)(RecordingStopResult{run->finalURL, run->notSaved});
             return;
         }
         ScreenRecordingManager& engine = *self;
@@ -809,7 +817,7 @@ void ScreenRecordingManager::completeStop(std::shared_ptr<StopRun> run)
     log.log(DiagnosticLogLevel::info, kRecordingLog,
             u"Recording stopped: %1 (%2s)"_s.arg(lastComponent(run->finalURL)).arg(m_elapsedSeconds));
     cleanup();
-    std::exchange(run->done, nullptr)(run->finalURL);
+    std::exchange(run->done, nullptr)(RecordingStopResult{run->finalURL, run->notSaved});
 }
 
 void ScreenRecordingManager::cancelRecording(std::function<void()> done)

@@ -46,6 +46,14 @@ struct RecordingRequest {
     CaptureContext context;
 };
 
+// What a stop kept.
+struct RecordingStopResult {
+    std::optional<QString> file;  // none: the stop was ignored or no file came out
+    // The save folder did not take the file, which is kept where `file` says: why, in the file
+    // system's words (a full disk, a read-only folder).
+    std::optional<RecordingSystemError> notSavedError;
+};
+
 // The recording engine: records a display area or a window into a movie file with system audio
 // and the microphone, pauses without gaps and saves the file by the naming template.
 //
@@ -88,6 +96,8 @@ public:
     void togglePause();
     // Keeps the recording: the final file, or none when the call was ignored or no file came out.
     void stopRecording(std::function<void(std::optional<QString> finalFile)> done);
+    // The same, with where the file went when its save folder could not take it.
+    void stopRecording(std::function<void(RecordingStopResult result)> done);
     // Throws the recording away; from any state but idle back to idle.
     void cancelRecording(std::function<void()> done = {});
 

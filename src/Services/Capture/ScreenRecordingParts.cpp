@@ -12,8 +12,12 @@
 #include "Services/Recording/RecordingFrameDiagnostics.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 
+#include <QFile>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +78,19 @@ ScreenRecordingParts::~ScreenRecordingParts()
     m_microphone.reset();
     m_stream.teardownStream();
     m_session.cancelWriting();
+    releaseWriterFile();
+}
+
+void ScreenRecordingParts::releaseWriterFile()
+{
+    if (m_writerFile >= 0)
+        ::close(std::exchange(m_writerFile, -1));
+}
+
+void ScreenRecordingParts::resetWriter()
+{
+    m_session.reset();
+    releaseWriterFile();
 }
 
 void ScreenRecordingParts::attach(const ScreenRecordingManager& engine)
@@ -240,6 +257,11 @@ RecordingEngineParts::WriterStart ScreenRecordingParts::startWriting()
     const MovieWriter::Status status = writer->status();
     WriterStart start;
     start.writing = status == MovieWriter::Status::writing;
+    // Held until the file is in its place: a processing folder removed while recording takes
+    // only the file's name, and the finalizer reads the recording back through this.
+    releaseWriterFile();
+    if (start.writing && m_outputPath)
+        m_writerFile = ::open(QFile::encodeName(*m_outputPath).constData(), O_RDONLY | O_CLOEXEC);
     start.status = int(status);
     if (!start.writing)
         if (const auto error = writer->error())
@@ -327,11 +349,23 @@ void ScreenRecordingParts::finalizeOutput(const std::optional<QString>& writerUR
 {
     RecordingOutputFinalizer::Request request{writerURL, finalOutputURL,
                                               saveDirectory.isEmpty() ? std::nullopt : std::optional(saveDirectory),
-                                              processingDirectory};
-    // A move to another volume copies the whole file: off the GUI thread.
-    QtConcurrent::run([finalizer = &m_finalizer, request] { return finalizer->finalizeRecordingOutput(request); })
-        .then(&m_context, [done = std::move(done)](RecordingOutputFinalizer::Outcome outcome) {
-            done(FinalizedOutput{outcome.finalURL, outcome.processingDirectoryHandled, outcome.shouldPreserveProcessingOutputOnCleanup});
+                                              processingDirectory,
+                                              m_writerFile >= 0 ? ::fcntl(m_writerFile, F_DUPFD_CLOEXEC, 0) : -1};
+    // A move to another volume copies the whole file: off the GUI thread. The worker has a
+    // descriptor of its own, so a clean-up meanwhile cannot close it under the copy.
+    QtConcurrent::run([finalizer = &m_finalizer, request] {
+        auto outcome = finalizer->finalizeRecordingOutput(request);
+        if (request.writerFileDescriptor >= 0)
+            ::close(request.writerFileDescriptor);
+        return outcome;
+    })
+        .then(&m_context, [this, done = std::move(done)](RecordingOutputFinalizer::Outcome outcome) {
+            releaseWriterFile();
+            std::optional<RecordingSystemError> notSaved;
+            if (outcome.notSavedError)
+                notSaved = RecordingSystemError::fromErrno(outcome.notSavedError->value());
+            done(FinalizedOutput{outcome.finalURL, outcome.processingDirectoryHandled, outcome.shouldPreserveProcessingOutputOnCleanup,
+                                 std::move(notSaved)});
         });
 }
 

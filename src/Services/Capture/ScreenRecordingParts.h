@@ -94,7 +94,7 @@ public:
     void setAccumulatedPauseOffset(int64_t nanoseconds) override { m_session.setAccumulatedPauseOffset(nanoseconds); }
     void finishWriting(std::function<void()> done) override;
     void cancelWriting() override { m_session.cancelWriting(); }
-    void resetWriter() override { m_session.reset(); }
+    void resetWriter() override;
     void logFrameDiagnostics(const std::optional<QString>& outputURL, std::function<void()> done) override;
 
     bool hasStream() override { return m_stream.hasStream(); }
@@ -164,4 +164,8 @@ private:
     VideoFormat m_format = VideoFormat::mp4;
     int m_fps = 30;
     std::optional<QString> m_outputPath;
+    // A read-only descriptor of the writer's file from the start of writing to its final move.
+    int m_writerFile = -1;
+
+    void releaseWriterFile();
 };

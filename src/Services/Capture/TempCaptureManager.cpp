@@ -191,9 +191,16 @@ QString TempCaptureManager::resolveSaveDirectory(CaptureType type, const QString
     return m_tempCaptureDirectory;
 }
 
+QString TempCaptureManager::recoveredRecordingsDirectory() const
+{
+    return m_tempCaptureDirectory + u'/' + QLatin1StringView(kRecoveredRecordingsFolder);
+}
+
 bool TempCaptureManager::isTempFile(const QString& path) const
 {
     const QString target = standardized(path);
+    if (target == recoveredRecordingsDirectory() || liesInside(target, recoveredRecordingsDirectory()))
+        return false;
     return target == m_tempCaptureDirectory || liesInside(target, m_tempCaptureDirectory);
 }
 
@@ -334,9 +341,10 @@ QString TempCaptureManager::makeRecoveredRecordingURL(const QString& recording) 
     const QFileInfo info(recording);
     const QString extension = info.suffix().isEmpty() ? u"mov"_s : info.suffix();
     const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
-    QString candidate = m_tempCaptureDirectory + u'/' + base + u'.' + extension;
+    const QString folder = recoveredRecordingsDirectory();
+    QString candidate = folder + u'/' + base + u'.' + extension;
     for (qint64 n = 2; itemExists(candidate); ++n)
-        candidate = m_tempCaptureDirectory + u'/' + base + u'_' + QString::number(n) + u'.' + extension;
+        candidate = folder + u'/' + base + u'_' + QString::number(n) + u'.' + extension;
     return candidate;
 }
 
@@ -433,10 +441,13 @@ SweepPlan planSweep(const QString& folder, const TempCaptureSweepSources& source
         std::error_code statError;
         const fs::file_status status = entry.symlink_status(statError);
         const bool isFolder = !statError && fs::is_directory(status);
-        // Hidden items, the recording metadata store and the recordings' processing folders
-        // (a recording there was cut short; the start-up recovery finishes it) are never visited.
+        // Hidden items, the recording metadata store, the recordings' processing folders (a
+        // recording there was cut short; the start-up recovery finishes it) and the recordings kept
+        // there in place of their save folder are never visited.
         if (name.starts_with('.')
-            || (isFolder && it.depth() == 0 && (name == "RecordingMetadata" || name == "RecordingProcessing"))) {
+            || (isFolder && it.depth() == 0
+                && (name == "RecordingMetadata" || name == "RecordingProcessing"
+                    || name == TempCaptureManager::kRecoveredRecordingsFolder))) {
             if (isFolder)
                 it.disable_recursion_pending();
             continue;

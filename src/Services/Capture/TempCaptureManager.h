@@ -89,7 +89,13 @@ public:
     std::optional<QString> saveToExportLocation(const QString& tempPath) const;
     // Creates the recording's processing folder; its error when that fails.
     std::expected<RecordingSavePlan, std::error_code> makeRecordingSavePlan(const QString& exportDirectory) const;
-    // A free name in the temporary captures folder for a recording that could not reach its folder.
+    // The folder in the temporary captures folder that keeps the recordings their save folder
+    // could not take. They are the user's files, not temporary ones: isTempFile() answers no for
+    // them and the launch sweep leaves them alone.
+    static constexpr const char* kRecoveredRecordingsFolder = "Recovered Recordings";
+    QString recoveredRecordingsDirectory() const;
+    // A free name in the recovered recordings folder (created by nobody) for a recording that
+    // could not reach its folder.
     QString makeRecoveredRecordingURL(const QString& recording) const;
     // Removes a recording's processing folder; refuses anything outside the processing root.
     void deleteRecordingProcessingDirectory(const QString& directory) const;

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 using namespace Qt::StringLiterals;
@@ -80,8 +81,10 @@ struct Rig {
     struct Toast {
         QString message;
         AppToastStyle style;
-        double seconds;
+        double seconds;  // 0: it stays until dismissed or closed
         int countdownsBefore = 0;  // countdowns made when it was shown
+        std::optional<QString> revealedFile;
+        std::shared_ptr<bool> dismissed = std::make_shared<bool>(false);
     };
     QList<Toast> toasts;
     bool soundServer = true;
@@ -147,6 +150,10 @@ struct Rig {
         d.openPrivacySettings = [this](RecordingPrivacyPane pane) { openedPanes << pane; };
         d.showToast = [this](const QString& message, AppToastStyle style, double seconds) {
             toasts << Toast{message, style, seconds, windows.countdownsMade};
+        };
+        d.showStayingToast = [this](const QString& message, AppToastStyle style, const std::optional<QString>& file) {
+            toasts << Toast{message, style, 0, windows.countdownsMade, file};
+            return [dismissed = toasts.back().dismissed] { *dismissed = true; };
         };
         d.soundServerRunning = [this] { return soundServer; };
         coordinator = std::make_unique<RecordingCoordinator>(std::move(d));
@@ -741,6 +748,66 @@ TEST(RecordingCoordinator, WithoutASoundServerTheSoundIsLeftOutAndSaidBeforeTheC
         EXPECT_EQ(r.toasts[0].style, AppToastStyle::warning);
         EXPECT_EQ(r.toasts[0].countdownsBefore, 0);
         EXPECT_EQ(r.windows.countdownsMade, 1);
+    }
+}
+
+// The notice stays through the countdown's first numbers and goes when the last one shows: it is
+// never in the recording nor over the recording bar. A countdown cancelled early takes it too.
+TEST(RecordingCoordinator, TheNoticeOfSoundLeftOutGoesBeforeTheCountdownEnds)
+{
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "counted down");
+        Rig r;
+        r.soundServer = false;
+        r.windows.countdownRunsOut = false;
+        r.defaults.set(u"recording.captureAudio"_s, true);
+        r.show();
+        r.toolbar().pressRecord();
+        r.settle();
+        ASSERT_EQ(r.toasts.size(), 1);
+        EXPECT_EQ(r.toasts[0].seconds, 0);
+        SessionFakes::Countdown* countdown = r.windows.countdown();
+        ASSERT_TRUE(countdown);
+        countdown->show(3);
+        countdown->show(2);
+        EXPECT_FALSE(*r.toasts[0].dismissed);
+        if (cancelled) {
+            EXPECT_EQ(r.press(escapeKey), true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return *r.toasts[0].dismissed; }));
+            EXPECT_NE(r.engine->state(), RecordingState::recording);
+            continue;
+        }
+        countdown->show(1);
+        EXPECT_TRUE(*r.toasts[0].dismissed);
+        EXPECT_EQ(r.engine->state(), RecordingState::preparing) << "gone while the countdown still runs";
+        countdown->finish();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.recording(); }));
+        EXPECT_EQ(r.toasts.size(), 1);
+    }
+}
+
+// A finished recording its save folder did not take says why and where it is, in a toast that
+// stays and leads to the file; the result opens as usual.
+TEST(RecordingCoordinator, ARecordingTheSaveFolderRefusedSaysWhereItWent)
+{
+    for (const int error : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(error);
+        Rig r;
+        r.parts->saveFolderRefuses = RecordingSystemError::fromErrno(error);
+        ASSERT_TRUE(r.showAndRecord());
+        r.toolbar().pressStop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.windows.resultsMade == 1; }));
+        const QString kept = r.windows.results.front()->path;
+        EXPECT_TRUE(QFileInfo::exists(kept));
+        EXPECT_TRUE(r.exported().isEmpty());
+        ASSERT_EQ(r.toasts.size(), 1);
+        const QString reason =
+            RecordingError::writeFailed(RecordingError::Subject::disk, RecordingSystemError::fromErrno(error)).description();
+        EXPECT_EQ(r.toasts[0].message, L10n::Recording::recordingKeptOutsideSaveFolder(reason, QDir::toNativeSeparators(kept)));
+        EXPECT_TRUE(r.toasts[0].message.contains(QString::fromLocal8Bit(std::strerror(error))));
+        EXPECT_EQ(r.toasts[0].style, AppToastStyle::error);
+        EXPECT_EQ(r.toasts[0].seconds, 0);
+        EXPECT_EQ(r.toasts[0].revealedFile, kept);
     }
 }
 

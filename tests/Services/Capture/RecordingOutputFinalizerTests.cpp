@@ -5,6 +5,7 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "support/CountingFileAccess.h"
+#include "support/MountedFolders.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
@@ -14,6 +15,11 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +53,9 @@ struct FinalizerRig {
 
     FinalizerRig() { writeFinalizerFile(writer, "recorded"); }
 
-    RecordingOutputFinalizer::Outcome finalize(const QString& destination)
+    RecordingOutputFinalizer::Outcome finalize(const QString& destination, int writerFile = -1)
     {
-        return finalizer.finalizeRecordingOutput({writer, destination, saveFolder, processing});
+        return finalizer.finalizeRecordingOutput({writer, destination, saveFolder, processing, writerFile});
     }
     QStringList linesWith(const QString& text) { return log.lines().filter(text); }
 };
@@ -153,18 +159,92 @@ TEST(RecordingOutputFinalizer, AWriterFileThatIsTheDestinationOrMissingIsNotMove
     }
 }
 
-TEST(RecordingOutputFinalizer, AnUnusableSaveFolderRecoversIntoTempCaptures)
+// A save folder that cannot take the file: the recording is kept in the recovered recordings
+// folder, and the outcome says why it is not where it should be, in the file system's words.
+TEST(RecordingOutputFinalizer, AnUnusableSaveFolderKeepsTheRecordingAndSaysWhy)
 {
-    {
+    enum class Folder { blocked, full, readOnly };
+    const struct {
+        const char* name;
+        Folder folder;
+        std::optional<int> error;  // none: any
+    } cases[] = {
+        {"a file where the folder should be", Folder::blocked, std::nullopt},
+        {"a full disk", Folder::full, ENOSPC},
+        {"a read-only folder", Folder::readOnly, EROFS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         FinalizerRig rig;
-        writeFinalizerFile(rig.saveFolder + u"/blocked"_s);  // a file where the folder should be
-        const auto outcome = rig.finalize(rig.saveFolder + u"/blocked/clip.mov"_s);
-        const QString recovered = rig.temp.tempCaptureDirectory() + u"/clip.mov"_s;
-        EXPECT_EQ(outcome, (RecordingOutputFinalizer::Outcome{recovered, true, false}));
-        EXPECT_TRUE(QFileInfo::exists(recovered));
+        const QByteArray recorded(256 * 1024, 'r');  // more than the full volume holds
+        QFile::remove(rig.writer);
+        writeFinalizerFile(rig.writer, recorded);
+        std::optional<MountedFolder> mounted;
+        QString destination = rig.saveFolder + u"/blocked/clip.mov"_s;
+        if (c.folder == Folder::blocked) {
+            writeFinalizerFile(rig.saveFolder + u"/blocked"_s);
+        } else {
+            c.folder == Folder::full ? mounted.emplace(u"64k"_s) : mounted.emplace();
+            if (c.folder == Folder::readOnly)
+                mounted->makeReadOnly();
+            ASSERT_TRUE(mounted->isReady()) << mounted->error().toStdString();
+            rig.saveFolder = mounted->path();
+            destination = mounted->path(u"clip.mov"_s);
+        }
+
+        const auto outcome = rig.finalize(destination);
+
+        const QString recovered = rig.temp.tempCaptureDirectory() + u"/Recovered Recordings/clip.mov"_s;
+        EXPECT_EQ(outcome.finalURL, recovered);
+        ASSERT_TRUE(outcome.notSavedError.has_value());
+        if (c.error)
+            EXPECT_EQ(outcome.notSavedError->value(), *c.error) << outcome.notSavedError->message();
+        EXPECT_TRUE(outcome.processingDirectoryHandled);
+        EXPECT_FALSE(outcome.shouldPreserveProcessingOutputOnCleanup);
+        QFile kept(recovered);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), recorded);
         EXPECT_FALSE(QFileInfo::exists(rig.processing));
+        if (mounted)  // no partial copy left behind
+            EXPECT_EQ(QDir(mounted->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_FALSE(rig.temp.isTempFile(recovered));
         EXPECT_EQ(rig.linesWith(u"Recording final move failed; attempting temp recovery"_s).size(), 1);
         EXPECT_EQ(rig.linesWith(u"Recording output recovered to temp captures"_s).size(), 1);
+    }
+}
+
+// The processing folder removed while the writer still had its file open: the descriptor held on
+// the file brings the whole recording to its save folder, or where the recovery keeps it.
+TEST(RecordingOutputFinalizer, AWriterFileRemovedWithItsFolderIsRestoredFromTheOpenFile)
+{
+    for (const bool fullSaveFolder : {false, true}) {
+        SCOPED_TRACE(fullSaveFolder ? "full save folder" : "save folder");
+        FinalizerRig rig;
+        const QByteArray recorded(256 * 1024, 'r');
+        QFile::remove(rig.writer);
+        writeFinalizerFile(rig.writer, recorded);
+        std::optional<MountedFolder> full;
+        if (fullSaveFolder) {
+            full.emplace(u"64k"_s);
+            ASSERT_TRUE(full->isReady()) << full->error().toStdString();
+            rig.saveFolder = full->path();
+        }
+        const int held = ::open(QFile::encodeName(rig.writer).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_TRUE(QDir(rig.processing).removeRecursively());
+
+        const auto outcome = rig.finalize(rig.saveFolder + u"/clip.mov"_s, held);
+        ::close(held);
+
+        const QString expected = fullSaveFolder ? rig.temp.tempCaptureDirectory() + u"/Recovered Recordings/clip.mov"_s
+                                                : rig.saveFolder + u"/clip.mov"_s;
+        EXPECT_EQ(outcome.finalURL, expected);
+        EXPECT_EQ(outcome.notSavedError.has_value(), fullSaveFolder);
+        QFile restored(expected);
+        ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+        EXPECT_EQ(restored.readAll(), recorded);
+        EXPECT_FALSE(QFileInfo::exists(rig.processing));
+        EXPECT_EQ(rig.linesWith(u"Recording writer output missing before final move"_s).size(), 0);
     }
 }
 

@@ -168,6 +168,9 @@ TEST(TempCaptureManager, TemporaryMeansTheFolderOrBelowIt)
         {root + u"/2026/01/a.png"_s, true, u"2026/01/a.png"_s},
         {root + u"/x/../a.png"_s, true, u"a.png"_s},
         {root + u"2/a.png"_s, false, std::nullopt},
+        // A recording its save folder could not take is the user's file.
+        {root + u"/Recovered Recordings/take.mp4"_s, false, u"Recovered Recordings/take.mp4"_s},
+        {root + u"/Recovered Recordings"_s, false, u"Recovered Recordings"_s},
         {root + u"/../a.png"_s, false, std::nullopt},
         {QFileInfo(root).absolutePath(), false, std::nullopt},
         {f.access.exportFolder + u"/a.png"_s, false, std::nullopt},
@@ -280,7 +283,8 @@ TEST(TempCaptureManager, RecoveredRecordingsTakeTheFirstFreeName)
 {
     TempFixture f;
     const TempCaptureManager m = f.make();
-    const QString root = m.tempCaptureDirectory();
+    const QString root = m.tempCaptureDirectory() + u"/Recovered Recordings"_s;
+    EXPECT_EQ(m.recoveredRecordingsDirectory(), root);
     EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/rec.mp4"_s), root + u"/rec.mp4"_s);
     write(root + u"/rec.mp4"_s);
     EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/rec.mp4"_s), root + u"/rec_2.mp4"_s);
@@ -422,7 +426,7 @@ TEST(TempCaptureManagerSweep, HistoryAndRetentionDecideWhatIsAnOrphan)
     }
 }
 
-TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreRecordingsCutShortAndFilesInUseStay)
+TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreRecordingsCutShortOrKeptAndFilesInUseStay)
 {
     TempFixture f;
     f.defaults.set(u"history.enabled"_s, false);
@@ -432,6 +436,7 @@ TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreRecordingsCutShortAndFi
     writeAged(root + u"/.cache/inside.png"_s, 100);
     writeAged(root + u"/only-hidden/.keep"_s, 100);
     writeAged(root + u"/RecordingMetadata/index.json"_s, 100);
+    writeAged(root + u"/Recovered Recordings/take.mp4"_s, 100);
     writeAged(root + u"/RecordingProcessing/0A1B/left.mov"_s, 100);
     writeAged(root + u"/DidoRazozavoru_clipboard_1.png"_s, 100);
     writeAged(root + u"/on-a-card.png"_s, 100);
@@ -450,6 +455,7 @@ TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreRecordingsCutShortAndFi
     EXPECT_TRUE(QFileInfo::exists(root + u"/.cache/inside.png"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/only-hidden/.keep"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/RecordingMetadata/index.json"_s));
+    EXPECT_TRUE(QFileInfo::exists(root + u"/Recovered Recordings/take.mp4"_s));
     EXPECT_TRUE(QFileInfo::exists(root + u"/on-a-card.png"_s));
     // A recording cut short is the start-up recovery's, with history off too.
     EXPECT_TRUE(QFileInfo::exists(root + u"/RecordingProcessing/0A1B/left.mov"_s));

@@ -2,6 +2,7 @@
 
 #include "Features/Recording/Managers/RecordingResultModel.h"
 #include "Features/Recording/Managers/RecordingResultWindow.h"
+#include "Platform/FileCopy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/Recording/RecordingMetadataStore.h"
@@ -30,11 +31,11 @@ std::filesystem::path nativePath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-std::error_code copyWithFilesystem(const QString& source, const QString& target)
+// Into the reserved temporary name, with the file system's own error (a full disk is ENOSPC).
+std::error_code copyKeepingTheError(const QString& source, const QString& target)
 {
-    std::error_code error;
-    std::filesystem::copy_file(nativePath(source), nativePath(target), std::filesystem::copy_options::overwrite_existing, error);
-    return error;
+    QFile::remove(target);
+    return FileCopy::copyFile(source, target);
 }
 
 }  // namespace
@@ -196,8 +197,11 @@ void RecordingResultController::downloadCopied(const QString& destination, std::
     m_isDownloading = false;
     m_model->setIsBusy(false);
     if (error) {
-        d.logger.logError(kCategory, error, u"Recording download failed"_s);
-        showError(QString::fromStdString(error.message()));
+        d.logger.logError(kCategory, error, u"Recording download failed"_s, {{u"file"_s, QFileInfo(destination).fileName()}});
+        // Long enough to read a path.
+        if (d.showToast)
+            d.showToast(L10n::OvetRecord::downloadFailed(QDir::toNativeSeparators(destination), QString::fromStdString(error.message())),
+                        AppToastStyle::error, downloadedToastSeconds);
         if (m_window)
             m_window->takeFocusBack();
         return;
@@ -274,7 +278,7 @@ std::error_code RecordingResultController::copyFile(const QString& source, const
     if (!temporary.open())
         return {errno ? errno : EIO, std::generic_category()};
     temporary.close();
-    if (const std::error_code error = (copyBytes ? copyBytes : copyWithFilesystem)(source, temporary.fileName()))
+    if (const std::error_code error = (copyBytes ? copyBytes : copyKeepingTheError)(source, temporary.fileName()))
         return error;
     std::error_code error;
     std::filesystem::rename(nativePath(temporary.fileName()), nativePath(destination), error);

@@ -64,7 +64,7 @@ public:
         MediaPlayerFactory& players;
         // Empty: the real window with its default dependencies.
         WindowFactory makeWindow = {};
-        // Empty: std::filesystem's copy.
+        // Empty: a plain copy that keeps the file system's error.
         CopyBytes copyBytes = {};
     };
 

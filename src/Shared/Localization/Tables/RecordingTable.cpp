@@ -209,6 +209,10 @@ constexpr Entry kRecording[] = {
          "Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded "
          "area; %1$@ is the shared screen's name, %2$@ the name of the screen that holds the area"),
         u"The shared screen (%1$@) does not hold the recorded area: choose %2$@ when asked.", "@@"},
+    {"recordingKeptOutsideSaveFolder", QT_TRANSLATE_NOOP3("Recording", "recording.kept-outside-save-folder",
+         "Recording: error toast when the save folder could not take the finished recording; the first %@ is why, the "
+         "second the path of the file that keeps the recording"),
+        u"%@\nThe recording was kept as %@.", "@@"},
 };
 
 constexpr Entry kGIF[] = {
@@ -387,6 +391,10 @@ constexpr Entry kOvetRecord[] = {
     {"recordScreen", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.record-screen",
          "Simplified recording panel: accessibility title of the panel"),
         u"Record Screen"},
+    {"downloadFailed", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.download-failed",
+         "Recording result window: error toast when the downloaded copy cannot be written; %1$@ is the path of the copy, "
+         "%2$@ the system's reason"),
+        u"The copy %1$@ could not be saved: %2$@", "@@"},
     {"recordingKeptIn", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.recording-kept-in",
          "Recording result window: toast after the GIF conversion failed; the first %@ is why, the second the folder that keeps the recorded video"),
         u"%@\nThe recording was kept in %@.", "@@"},
@@ -552,6 +560,11 @@ QString Recording::sharedScreenLacksArea(const QString& sharedScreen, const QStr
     DZ_L10N_FORMAT(kRecording, sharedScreenLacksArea, sharedScreen, areaScreen);
 }
 
+QString Recording::recordingKeptOutsideSaveFolder(const QString& reason, const QString& file)
+{
+    DZ_L10N_FORMAT(kRecording, recordingKeptOutsideSaveFolder, reason, file);
+}
+
 QString RecordingAnnotation::autoClear(const QString& toolName)
 {
     DZ_L10N_FORMAT(kRecordingAnnotation, autoClear, toolName);
@@ -598,6 +611,11 @@ DZ_L10N_TEXT(OvetRecord, kOvetRecord, pause)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, play)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, recordScreen)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, savingRecording)
+
+QString OvetRecord::downloadFailed(const QString& copy, const QString& reason)
+{
+    DZ_L10N_FORMAT(kOvetRecord, downloadFailed, copy, reason);
+}
 
 QString OvetRecord::recordingKeptIn(const QString& reason, const QString& folder)
 {

@@ -22,6 +22,8 @@ QString notRecordedInGIF();
 QString pause();
 QString play();
 QString recordScreen();
+// The copy a download writes to `copy` failed for `reason`.
+QString downloadFailed(const QString& copy, const QString& reason);
 // A GIF conversion failed: why, then the folder that keeps the recorded video.
 QString recordingKeptIn(const QString& reason, const QString& folder);
 QString savingRecording();

@@ -43,4 +43,6 @@ QString unplayableRecordingKept(const QString& folder);
 QString interruptedRecordingSaved(const QString& files);
 // The screen the desktop shares for a recording does not hold its area, which `areaScreen` holds.
 QString sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen);
+// The save folder did not take the finished recording for `reason`; `file` is where it was kept.
+QString recordingKeptOutsideSaveFolder(const QString& reason, const QString& file);
 } // namespace L10n::Recording

@@ -4,6 +4,7 @@
 #include "Shared/Localization/Texts/OvetRecord.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 #include "support/TestCaptureWriter.h"
+#include "support/MountedFolders.h"
 #include "support/TestToasts.h"
 
 #include <QClipboard>
@@ -234,6 +235,42 @@ TEST(RecordingResultController, DownloadReplacesAnOldFileOnlyWhenTheCopyIsComple
     EXPECT_EQ(leftovers(folder), QStringList());
     EXPECT_EQ(r.log.lines().filter(u"Recording result: downloaded"_s).size(), 1);
     EXPECT_TRUE(QFileInfo::exists(video));
+}
+
+// A download into a folder that cannot take the copy names the copy and the file system's reason,
+// and leaves nothing behind.
+TEST(RecordingResultController, AFailedDownloadNamesTheCopyAndWhy)
+{
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        RecordingResultRig r;
+        const QString video = r.video(u"clip.mp4"_s);
+        ASSERT_FALSE(video.isEmpty());
+        std::optional<MountedFolder> folder;
+        full ? folder.emplace(u"16k"_s) : folder.emplace();
+        if (!full)
+            folder->makeReadOnly();
+        ASSERT_TRUE(folder->isReady()) << folder->error().toStdString();
+        if (full) {  // not a byte left
+            QFile filler(folder->path(u"filler"_s));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write("f", 1) == 1) {
+            }
+        }
+        auto result = r.make(video, RecordingOutputMode::video);
+        result->show();
+        RecordingResultRig::press(*result, &RecordingResultView::downloadButton);
+        ASSERT_EQ(r.choices.size(), 1u);
+        const QString copy = folder->path(u"clip.mp4"_s);
+        r.choices[0].done(copy);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !result->isDownloading(); }, 10000));
+        const std::error_code error(full ? ENOSPC : EROFS, std::generic_category());
+        EXPECT_EQ(r.toasts, QStringList{L10n::OvetRecord::downloadFailed(QDir::toNativeSeparators(copy),
+                                                                           QString::fromStdString(error.message()))});
+        EXPECT_EQ(leftovers(folder->path()), QStringList());
+        EXPECT_FALSE(result->isClosed());
+        result->close();
+    }
 }
 
 // Through the download service's own destination choice, for a recording saved in the export
