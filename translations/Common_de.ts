@@ -568,6 +568,11 @@
         <comment>Toast, once per run, when a changed setting could not be written to disk; %@ is the system&apos;s reason (for example: No space left on device)</comment>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden: %@</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded</source>
+        <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
+        <translation>Der Aufnahmeverlauf wird nicht aufgezeichnet: %@. Neue Aufnahmen werden aufbewahrt und hinzugefügt, sobald die Datenbank wieder beschrieben werden kann.</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

@@ -568,6 +568,11 @@
         <comment>Toast, once per run, when a changed setting could not be written to disk; %@ is the system&apos;s reason (for example: No space left on device)</comment>
         <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: %@</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded</source>
+        <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
+        <translation>L&apos;historique des captures n&apos;est pas enregistré&#xa0;: %@. Les nouvelles captures sont conservées et seront ajoutées dès que la base de données pourra de nouveau être écrite.</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

@@ -568,6 +568,11 @@
         <comment>Toast, once per run, when a changed setting could not be written to disk; %@ is the system&apos;s reason (for example: No space left on device)</comment>
         <translation>無法儲存設定：%@</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded</source>
+        <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
+        <translation>擷取歷史記錄未在記錄：%@。新的擷取會被保留，待資料庫可以再次寫入後加入。</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

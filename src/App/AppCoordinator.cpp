@@ -26,7 +26,9 @@
 #include "Services/Diagnostics/DiagnosticsSettings.h"
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
@@ -286,6 +288,7 @@ void AppCoordinator::applicationWillTerminate()
     m_terminated = true;
     m_services.keepUnsavedEditingSessions();
     flushConfigurationSyncBeforeTermination();
+    m_services.closeApplicationDatabase();
     log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle, u"App terminated normally"_s);
     m_services.lowerCrashSentinel();
     m_services.stopLogCleanup();
@@ -481,6 +484,14 @@ LiveAppCoordinatorServices::flushConfigurationSync(Reason reason)
 void LiveAppCoordinatorServices::lowerCrashSentinel()
 {
     CrashSentinel::shared().markTerminated();
+}
+
+void LiveAppCoordinatorServices::closeApplicationDatabase()
+{
+    CaptureHistoryStore::shared().finishQueuedWrites(true);
+    if (const auto folded = DatabaseRegistry::shared().checkpointOpenDatabase(); !folded)
+        DiagnosticLogger::shared().logError(DiagnosticLogCategory::lifecycle, folded.error(),
+                                            u"Application database checkpoint at exit failed"_s);
 }
 
 void LiveAppCoordinatorServices::stopLogCleanup()

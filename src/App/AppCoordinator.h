@@ -70,6 +70,9 @@ public:
 
     // The open editors' unsaved edits become restorable sessions of their files.
     virtual void keepUnsavedEditingSessions() = 0;
+    // The history rows still queued get a last try, then the database's write-ahead log is
+    // folded into its file.
+    virtual void closeApplicationDatabase() = 0;
     virtual std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) = 0;
     virtual void lowerCrashSentinel() = 0;
@@ -111,6 +114,7 @@ public:
     void showFeatureCampaign(const FeatureIntroCampaign& campaign) override;
     void handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url) override;
     void keepUnsavedEditingSessions() override;
+    void closeApplicationDatabase() override;
     std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) override;
     void lowerCrashSentinel() override;

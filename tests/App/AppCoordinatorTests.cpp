@@ -94,6 +94,7 @@ public:
     void stopLogCleanup() override { steps << u"stopLogCleanup"_s; }
     void stopRecordingMetadataCleanup() override { steps << u"stopRecordingMetadataCleanup"_s; }
     void stopConfigurationSync() override { steps << u"stopConfigurationSync"_s; }
+    void closeApplicationDatabase() override { steps << u"closeApplicationDatabase"_s; }
     void flushLog() override { steps << u"flushLog"_s; }
 };
 
@@ -150,7 +151,7 @@ TEST(AppCoordinator, LaunchAndShutdownRunTheirStepsInOrder)
     coordinator->applicationWillTerminate();
     coordinator->applicationWillTerminate();
     EXPECT_EQ(services.steps, (QStringList{u"keepUnsavedEditingSessions"_s, u"flushConfigurationSync"_s,
-                                           u"log App terminated normally"_s, u"lowerCrashSentinel"_s,
+                                           u"closeApplicationDatabase"_s, u"log App terminated normally"_s, u"lowerCrashSentinel"_s,
                                            u"stopLogCleanup"_s, u"stopRecordingMetadataCleanup"_s, u"stopConfigurationSync"_s,
                                            u"flushLog"_s}));
     EXPECT_EQ(coordinator->observerCount(), 0);

@@ -43,7 +43,12 @@ CaptureHistoryStore& captureHistoryStore()
         CaptureHistoryStore::FileChanges{
             .notifications = &NotificationCenter::shared(),
             .deleteThumbnail = [](const QUuid& id) { HistoryThumbnailGenerator::shared().deleteThumbnail(id); },
-            .fileAccess = &SandboxFileAccessManager::shared()});
+            .fileAccess = &SandboxFileAccessManager::shared(),
+            .showWarning = [](const QString& message) {
+                if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+                    AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 6.0,
+                                                   AppToastVariant::regular, AppToastIconMode::symbol);
+            }});
     return *store;
 }
 

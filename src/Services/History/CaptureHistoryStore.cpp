@@ -8,6 +8,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Localization/Texts/CaptureHistory.h"
 
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
@@ -16,16 +17,19 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <system_error>
@@ -39,6 +43,35 @@ namespace {
 constexpr DiagnosticLogCategory kStoreLogCategory = DiagnosticLogCategory::history;
 
 using ObservedRecords = std::expected<QList<CaptureHistoryRecord>, DatabaseError>;
+
+// The pause before the first retry of rows the database could not take, doubled after each
+// failed retry up to the last.
+constexpr int kFirstRetryDelayMs = 1000;
+constexpr int kLastRetryDelayMs = 60'000;
+
+// A failure that passes without anything wrong with the row: a lock held elsewhere, a file or
+// folder that cannot be written now, a full or failing disk.
+bool isPassingWriteFailure(const DatabaseError& error)
+{
+    if (error.kind != DatabaseError::Kind::sqlite)
+        return false;
+    switch (error.code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DiagnosticContext recordContext(const CaptureHistoryRecord& record)
+{
+    return {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}};
+}
 
 QString lastPathComponent(const QString& path)
 {
@@ -72,8 +105,16 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     , m_delivery(delivery)
     , m_fileChanges(std::move(fileChanges))
     , m_fetchQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.fetch"_s))
+    , m_writeQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.write"_s))
+    , m_retryTimer(new QTimer(this))
 {
-    // Observed lists are delivered to this object's thread, which must be the GUI thread.
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, [this] {
+        if (auto pool = requireDatabase(u"add capture history record"))
+            scheduleWrite(pool);
+    });
+    // Observed lists and write failures are delivered to this object's thread, which must be the
+    // GUI thread.
     if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 
@@ -84,8 +125,9 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
 
 CaptureHistoryStore::~CaptureHistoryStore()
 {
-    // No commit schedules a read once the observation is gone; the reads queued still run.
+    // No commit schedules a read once the observation is gone; the writes and reads queued still run.
     m_db.reset();
+    m_writeQueue.reset();
     m_fetchQueue.reset();
 }
 
@@ -216,6 +258,9 @@ bool CaptureHistoryStore::hasRecord(const QString& filePath)
     auto pool = requireDatabase(u"check capture history record existence");
     if (!pool)
         return false;
+    waitForWriter();
+    if (changeQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == filePath; }, [](CaptureHistoryRecord&) {}) > 0)
+        return true;
     auto count = pool->read([&](SQLite::Database& db) {
         SQLite::Statement q(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
         DatabaseValue::bind(q, 1, filePath);
@@ -262,19 +307,200 @@ void CaptureHistoryStore::add(const CaptureHistoryRecord& record)
     if (!didorazozavoruHistoryEnabled(m_userDefaults)) {
         qCDebug(lcCaptureHistoryStore, "History disabled, skipping record for %s", qUtf8Printable(record.fileName));
         m_logger.log(DiagnosticLogLevel::debug, kStoreLogCategory, u"Capture history add skipped; history disabled"_s,
-            {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
+            recordContext(record));
         return;
     }
-    auto inserted = pool->write([&](SQLite::Database& db) { record.insert(db); });
-    if (!inserted) {
-        qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s", qUtf8Printable(inserted.error().description()));
-        m_logger.logError(kStoreLogCategory, inserted.error(), u"Capture history record add failed"_s,
-            {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
+    {
+        std::lock_guard lock(m_queuedMutex);
+        if (m_queuedRows.size() < kMaxQueuedRows)
+            m_queuedRows.append(record);
+        else
+            pool.reset();
+    }
+    if (!pool) {
+        qCCritical(lcCaptureHistoryStore, "Dropped capture history record %s; %d rows wait for the database",
+            qUtf8Printable(record.fileName), kMaxQueuedRows);
+        DiagnosticContext context = recordContext(record);
+        context.insert(u"queuedCount"_s, QString::number(kMaxQueuedRows));
+        m_logger.log(DiagnosticLogLevel::error, kStoreLogCategory, u"Capture history record dropped; too many rows wait for the database"_s,
+            context);
         return;
     }
-    qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(record.fileName));
-    m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record added"_s,
-        {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}, {u"fileSize"_s, record.fileSize}});
+    scheduleWrite(pool);
+}
+
+// Any thread.
+void CaptureHistoryStore::scheduleWrite(const std::shared_ptr<DatabasePool>& pool)
+{
+    {
+        std::lock_guard lock(m_queuedMutex);
+        if (m_writeScheduled || m_queuedRows.isEmpty())
+            return;
+        m_writeScheduled = true;
+    }
+    m_writeQueue->async([this, weak = std::weak_ptr<DatabasePool>(pool)] { writeQueuedRows(weak); });
+}
+
+// The write queue's thread. Lands the rows queued so far in one transaction, without waiting for a
+// lock; when the table refuses that, each row alone, so that a refused row does not hold the
+// others back.
+void CaptureHistoryStore::writeQueuedRows(const std::weak_ptr<DatabasePool>& weakPool)
+{
+    RecordList rows;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        m_writeScheduled = false;
+        rows = m_queuedRows;
+    }
+    const auto pool = weakPool.lock();
+    if (!pool || rows.isEmpty())
+        return;
+
+    RecordList landed;
+    QList<QUuid> refused;
+    std::optional<DatabaseError> failure;
+    auto all = pool->tryWrite([&](SQLite::Database& db) {
+        for (const CaptureHistoryRecord& row : rows)
+            row.insert(db);
+    });
+    const auto refuse = [&](const CaptureHistoryRecord& row, const DatabaseError& error) {
+        refused.append(row.id);
+        qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s", qUtf8Printable(error.description()));
+        m_logger.logError(kStoreLogCategory, error, u"Capture history record add failed"_s, recordContext(row));
+    };
+    if (all) {
+        landed = rows;
+    } else if (isPassingWriteFailure(all.error())) {
+        failure = all.error();
+    } else if (rows.size() == 1) {
+        refuse(rows.first(), all.error());
+    } else {
+        for (const CaptureHistoryRecord& row : rows) {
+            auto one = pool->tryWrite([&](SQLite::Database& db) { row.insert(db); });
+            if (one) {
+                landed.append(row);
+                continue;
+            }
+            if (isPassingWriteFailure(one.error())) {
+                failure = one.error();
+                break;
+            }
+            refuse(row, one.error());
+        }
+    }
+
+    {
+        std::lock_guard lock(m_queuedMutex);
+        m_queuedRows.removeIf([&](const CaptureHistoryRecord& r) {
+            return refused.contains(r.id) || std::ranges::any_of(landed, [&](const CaptureHistoryRecord& l) { return l.id == r.id; });
+        });
+        if (failure)
+            m_writeFailing = true;
+        else if (!landed.isEmpty())
+            m_writeFailing = false;
+    }
+    for (const CaptureHistoryRecord& row : std::as_const(landed)) {
+        qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(row.fileName));
+        DiagnosticContext context = recordContext(row);
+        context.insert(u"fileSize"_s, QString::number(row.fileSize));
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record added"_s, context);
+    }
+    if (failure)
+        runOnGuiThread([this, error = *failure] { writeFailed(error); }, this);
+    else if (!landed.isEmpty())
+        runOnGuiThread([this, count = landed.size()] { writeRecovered(count); }, this);
+}
+
+// GUI thread. The user hears of it once until rows land again; the rows wait for the next retry.
+void CaptureHistoryStore::writeFailed(const DatabaseError& error)
+{
+    // A failed add leaves a planned retry where it is; a failed retry plans the next, later one.
+    if (!m_retryTimer->isActive()) {
+        m_retryDelayMs = m_retryDelayMs == 0 ? kFirstRetryDelayMs : std::min(m_retryDelayMs * 2, kLastRetryDelayMs);
+        m_retryTimer->start(m_retryDelayMs);
+    }
+    if (m_toldNotRecorded)
+        return;
+    m_toldNotRecorded = true;
+    qsizetype queued = 0;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        queued = m_queuedRows.size();
+    }
+    qCCritical(lcCaptureHistoryStore, "Capture history not being recorded: %s", qUtf8Printable(error.description()));
+    m_logger.logError(kStoreLogCategory, error, u"Capture history not being recorded; added rows are kept for a retry"_s,
+        {{u"queuedCount"_s, QString::number(queued)}});
+    if (m_fileChanges.showWarning)
+        m_fileChanges.showWarning(L10n::CaptureHistory::notRecorded(error.message.isEmpty() ? error.description() : error.message));
+}
+
+// GUI thread, after a write landed rows.
+void CaptureHistoryStore::writeRecovered(qsizetype landed)
+{
+    bool failing = false;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        failing = m_writeFailing;
+    }
+    if (failing)
+        return;
+    m_retryTimer->stop();
+    m_retryDelayMs = 0;
+    if (!m_toldNotRecorded)
+        return;
+    m_toldNotRecorded = false;
+    qCInfo(lcCaptureHistoryStore, "Capture history recording resumed");
+    m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history recording resumed"_s,
+        {{u"recordCount"_s, QString::number(landed)}});
+}
+
+void CaptureHistoryStore::waitForWriter()
+{
+    if (m_writeQueue && !m_writeQueue->isCurrent())
+        m_writeQueue->sync([] {});
+}
+
+int CaptureHistoryStore::finishQueuedWrites(bool finalAttempt)
+{
+    bool queued = false;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        queued = !m_queuedRows.isEmpty();
+    }
+    if (queued)
+        if (auto pool = requireDatabase(u"add capture history record"))
+            scheduleWrite(pool);
+    waitForWriter();
+    RecordList left;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        left = m_queuedRows;
+    }
+    if (finalAttempt)
+        for (const CaptureHistoryRecord& row : std::as_const(left))
+            m_logger.log(DiagnosticLogLevel::error, kStoreLogCategory, u"Capture history record not recorded; the database could not be written"_s,
+                recordContext(row));
+    return int(left.size());
+}
+
+int CaptureHistoryStore::changeQueuedRows(
+    const std::function<bool(const CaptureHistoryRecord&)>& matches, const std::function<void(CaptureHistoryRecord&)>& change)
+{
+    std::lock_guard lock(m_queuedMutex);
+    int changed = 0;
+    for (CaptureHistoryRecord& row : m_queuedRows) {
+        if (!matches(row))
+            continue;
+        change(row);
+        ++changed;
+    }
+    return changed;
+}
+
+int CaptureHistoryStore::removeQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches)
+{
+    std::lock_guard lock(m_queuedMutex);
+    return int(m_queuedRows.removeIf(matches));
 }
 
 void CaptureHistoryStore::refreshRecords()
@@ -282,6 +508,7 @@ void CaptureHistoryStore::refreshRecords()
     auto pool = requireDatabase(u"refresh capture history records");
     if (!pool)
         return;
+    waitForWriter();
     auto list = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
     if (!list) {
         qCCritical(lcCaptureHistoryStore, "Failed to refresh capture history records: %s", qUtf8Printable(list.error().description()));
@@ -296,6 +523,8 @@ void CaptureHistoryStore::removeByFilePath(const QString& filePath)
     auto pool = requireDatabase(u"remove capture history record by file path");
     if (!pool)
         return;
+    waitForWriter();
+    const int queued = removeQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == filePath; });
 
     auto thumbnails = pool->read([&](SQLite::Database& db) {
         SQLite::Statement q(
@@ -326,10 +555,10 @@ void CaptureHistoryStore::removeByFilePath(const QString& filePath)
             m_logger.logError(kStoreLogCategory, std::error_code(errno, std::generic_category()),
                 u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
     }
-    if (*removed > 0) {
+    if (*removed + queued > 0) {
         qCInfo(lcCaptureHistoryStore, "Removed history record for file: %s", qUtf8Printable(filePath));
         m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record removed by file path"_s,
-            {{u"fileName"_s, lastPathComponent(filePath)}, {u"recordCount"_s, *removed}});
+            {{u"fileName"_s, lastPathComponent(filePath)}, {u"recordCount"_s, *removed + queued}});
     }
 }
 
@@ -345,6 +574,7 @@ void CaptureHistoryStore::updateThumbnailPaths(const QList<ThumbnailPath>& paths
     auto pool = requireDatabase(u"update capture history thumbnail path");
     if (!pool)
         return;
+    waitForWriter();
     auto updated = pool->write([&](SQLite::Database& db) {
         SQLite::Statement q(db, R"(UPDATE "captureHistoryRecord" SET "thumbnailPath" = ? WHERE "id" = ?)");
         for (const ThumbnailPath& p : paths) {
@@ -367,6 +597,7 @@ std::optional<QList<CaptureHistoryRecord>> CaptureHistoryStore::readRecords()
     auto pool = requireDatabase(u"read capture history records");
     if (!pool)
         return std::nullopt;
+    waitForWriter();
     auto list = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
     if (!list) {
         qCCritical(lcCaptureHistoryStore, "Failed to read capture history records: %s", qUtf8Printable(list.error().description()));
@@ -396,6 +627,8 @@ void CaptureHistoryStore::remove(const QList<QUuid>& ids)
     auto pool = requireDatabase(u"remove capture history records");
     if (!pool)
         return;
+    waitForWriter();
+    const int queued = removeQueuedRows([&](const CaptureHistoryRecord& r) { return distinct.contains(r.id); });
 
     struct Removal {
         QStringList thumbnails;
@@ -423,11 +656,12 @@ void CaptureHistoryStore::remove(const QList<QUuid>& ids)
         return;
     }
     deleteThumbnailFiles(removed->thumbnails);
-    if (removed->count > 0) {
+    if (removed->count > 0)
         refreshRecords();
-        qCInfo(lcCaptureHistoryStore, "Capture history records removed: %d", removed->count);
-        m_logger.log(
-            DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records removed"_s, {{u"recordCount"_s, removed->count}});
+    if (removed->count + queued > 0) {
+        qCInfo(lcCaptureHistoryStore, "Capture history records removed: %d", removed->count + queued);
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records removed"_s,
+            {{u"recordCount"_s, removed->count + queued}});
     }
 }
 
@@ -436,6 +670,12 @@ int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
     auto pool = requireDatabase(u"update capture history file paths");
     if (!pool)
         return 0;
+    waitForWriter();
+    const int queued = changeQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == from; },
+        [&](CaptureHistoryRecord& r) {
+            r.filePath = to;
+            r.fileName = lastPathComponent(to);
+        });
     auto updated = pool->write([&](SQLite::Database& db) {
         SQLite::Statement q(db, R"(UPDATE "captureHistoryRecord" SET "filePath" = ?, "fileName" = ? WHERE "filePath" = ?)");
         DatabaseValue::bind(q, 1, to);
@@ -447,8 +687,9 @@ int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
     if (!updated) {
         qCCritical(lcCaptureHistoryStore, "Failed to update file path by old path: %s", qUtf8Printable(updated.error().description()));
         m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history file path update after move failed"_s, names);
-        return 0;
+        return queued;
     }
+    *updated += queued;
     if (*updated > 0) {
         qCInfo(
             lcCaptureHistoryStore, "Updated %d history record path(s) from %s to %s", *updated, qUtf8Printable(from), qUtf8Printable(to));
@@ -464,7 +705,16 @@ int CaptureHistoryStore::updateSavedFile(const QString& from, const QString& to,
     auto pool = requireDatabase(u"update capture history saved file");
     if (!pool)
         return 0;
+    waitForWriter();
     const qint64 size = currentFileSize(to);
+    const int queued = changeQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == from; },
+        [&](CaptureHistoryRecord& r) {
+            r.filePath = to;
+            r.fileName = lastPathComponent(to);
+            r.fileSize = size;
+            if (duration && std::isfinite(*duration) && *duration >= 0)
+                r.duration = duration;
+        });
     auto updated = pool->write([&](SQLite::Database& db) {
         SQLite::Statement q(db,
             R"(UPDATE "captureHistoryRecord" SET "filePath" = ?, "fileName" = ?, "fileSize" = ?, )"
@@ -480,8 +730,9 @@ int CaptureHistoryStore::updateSavedFile(const QString& from, const QString& to,
     if (!updated) {
         qCCritical(lcCaptureHistoryStore, "Failed to update saved file: %s", qUtf8Printable(updated.error().description()));
         m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history saved file update failed"_s, names);
-        return 0;
+        return queued;
     }
+    *updated += queued;
     if (*updated > 0) {
         DiagnosticContext context = names;
         context.insert(u"recordCount"_s, QString::number(*updated));
@@ -520,8 +771,15 @@ QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
     auto pool = requireDatabase(u"mark capture history file changed");
     if (!pool)
         return {};
+    waitForWriter();
     const QString name = lastPathComponent(filePath);
     const qint64 size = currentFileSize(filePath);
+    // A queued row has no thumbnail yet; it only takes the new size.
+    changeQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == filePath; },
+        [&](CaptureHistoryRecord& r) {
+            r.fileName = name;
+            r.fileSize = size;
+        });
     auto changed = pool->write([&](SQLite::Database& db) {
         QList<QUuid> ids;
         SQLite::Statement select(db, R"(SELECT "id" FROM "captureHistoryRecord" WHERE "filePath" = ?)");
@@ -567,6 +825,7 @@ void CaptureHistoryStore::removeOlderThan(int days)
     auto pool = requireDatabase(u"remove old capture history records");
     if (!pool)
         return;
+    waitForWriter();
     const QDateTime cutoff = m_clock.now().addSecs(-qint64(days) * 86'400);
     // Stored dates are four-digit years; nothing is older than a cut-off before year 1.
     if (!cutoff.isValid() || cutoff.toUTC().date().year() < 1)
@@ -595,6 +854,7 @@ void CaptureHistoryStore::trimToMaxCount(int maxCount)
     auto pool = requireDatabase(u"trim capture history records");
     if (!pool)
         return;
+    waitForWriter();
     const auto failed = [&](const DatabaseError& error) {
         qCCritical(lcCaptureHistoryStore, "Failed to trim records: %s", qUtf8Printable(error.description()));
         m_logger.logError(kStoreLogCategory, error, u"Capture history count retention failed"_s, {{u"maxCount"_s, maxCount}});

@@ -13,7 +13,9 @@
 #include <optional>
 
 class Clock;
+struct DatabaseError;
 class DatabasePool;
+class QTimer;
 class SerialQueue;
 class ObservedDatabase;
 struct DatabaseInitializationError;
@@ -32,6 +34,12 @@ class Database;
 //
 // Operations run synchronously on the caller's thread, catch and log every failure and answer
 // a default; none throws. While the database is unavailable each operation asks for it again.
+// The exception is add(): it queues the row for the store's writer thread and returns. A row the
+// database cannot take now (locked by another process, read-only, an I/O error) stays queued
+// and is tried again with a growing pause, and on every add, until it lands; the queued rows land
+// in the order they were added. Every other operation first waits for the writer's current
+// attempt (never for a lock) and counts the queued rows as rows of the table where it matches
+// rows by id or path.
 // A reset of the database files makes the store let go of the database; its next operation
 // takes the fresh one. Paths compare as exact strings.
 class CaptureHistoryStore : public QObject {
@@ -43,7 +51,7 @@ public:
     // to the GUI thread as usual.
     enum class Delivery { mainQueue, immediate };
 
-    // What markFileChanged reaches besides the table; empty members do nothing.
+    // What markFileChanged and add reach besides the table; empty members do nothing.
     struct FileChanges {
         // Where "captureHistoryFileDidChange" is posted.
         NotificationCenter* notifications = nullptr;
@@ -51,7 +59,14 @@ public:
         std::function<void(const QUuid& recordId)> deleteThumbnail = {};
         // Scoped access for the second reading of a rewritten file's size.
         SandboxFileAccessing* fileAccess = nullptr;
+        // Shows a warning to the user (a toast) on the GUI thread: once when added rows cannot be
+        // written, again only after they could be written in between.
+        std::function<void(const QString& message)> showWarning = {};
     };
+
+    // At most this many added rows wait for the database; a row added beyond them is dropped
+    // (and logged).
+    static constexpr int kMaxQueuedRows = 1000;
 
     // Posted by markFileChanged on its caller's thread, the store as sender, with "filePath"
     // (QString) and "recordIDs" (QList<QUuid>).
@@ -73,8 +88,13 @@ public:
     bool isDatabaseAvailable();
     // Whether at least one row has exactly this filePath.
     bool hasRecord(const QString& filePath);
-    // Inserts the record when the history switch is on; a taken id fails (and is logged).
+    // Queues the record for insertion when the history switch is on; a taken id fails (and is
+    // logged). Returns before the row is written; `records` has it once it landed.
     void add(const CaptureHistoryRecord& record);
+    // Tries the queued rows once now and waits for that attempt (never for a lock); at a clean exit
+    // and where a caller needs the table itself to hold what was added. The number of rows still
+    // queued, each logged as not recorded when `finalAttempt`.
+    int finishQueuedWrites(bool finalAttempt = false);
     // Records the capture file at `filePath`: a new id, its size (0 when unreadable), now.
     void addCapture(const QString& filePath, CaptureHistoryType captureType, std::optional<double> duration = {},
         std::optional<int> width = {}, std::optional<int> height = {});
@@ -124,6 +144,15 @@ private:
     void scheduleFetch();
     void setRecords(RecordList records);
     static RecordList fetchRecords(SQLite::Database& db);
+    void scheduleWrite(const std::shared_ptr<DatabasePool>& pool);
+    void writeQueuedRows(const std::weak_ptr<DatabasePool>& pool);
+    void writeFailed(const DatabaseError& error);
+    void writeRecovered(qsizetype landed);
+    void waitForWriter();
+    // Applies `change` to the queued rows that `matches`, under the queue's lock; how many matched.
+    int changeQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches,
+        const std::function<void(CaptureHistoryRecord&)>& change);
+    int removeQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches);
     void deleteThumbnailFiles(const QStringList& paths);
     std::optional<qint64> fileSizeFromAttributes(const QString& path, bool logsFailure);
     qint64 currentFileSize(const QString& path);
@@ -144,6 +173,17 @@ private:
     std::mutex m_fetchMutex; // guards the two below
     std::weak_ptr<DatabasePool> m_observedPool;
     bool m_fetchQueued = false;
+
+    // Inserts the added rows, oldest first; a write there never waits for a lock.
+    std::unique_ptr<SerialQueue> m_writeQueue;
+    std::mutex m_queuedMutex; // guards the three below
+    RecordList m_queuedRows;  // added, not in the table yet, oldest first
+    bool m_writeScheduled = false;
+    bool m_writeFailing = false; // the last attempt could not write; cleared when one lands
+    // GUI thread: whether the user was told of the failing writes since the last that landed.
+    bool m_toldNotRecorded = false;
+    QTimer* m_retryTimer = nullptr;
+    int m_retryDelayMs = 0;
 
     std::unique_ptr<ObservedDatabase> m_db; // last: its observation goes first
 };

@@ -13,6 +13,8 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 
+#include "Shared/Localization/Texts/CaptureHistory.h"
+
 #include "support/CountingFileAccess.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"
@@ -21,13 +23,19 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/mount.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <atomic>
 #include <thread>
 
@@ -99,6 +107,32 @@ struct CaptureHistoryStoreTest : testing::Test {
                 .deleteThumbnail = [this](const QUuid& id) { thumbnails.deleteThumbnail(id); },
                 .fileAccess = &fileAccess},
             delivery);
+    }
+    // A store whose warnings for the user are collected in `warnings`.
+    QStringList warnings;
+    std::unique_ptr<CaptureHistoryStore> storeWithWarnings()
+    {
+        return std::make_unique<CaptureHistoryStore>(registry, defaults, clock, logger,
+            CaptureHistoryStore::FileChanges {.showWarning = [this](const QString& message) { warnings.append(message); }},
+            CaptureHistoryStore::Delivery::immediate);
+    }
+    // The file names of the table's rows in the order they were inserted.
+    QStringList insertedNames()
+    {
+        return pool()
+            ->read([](SQLite::Database& db) {
+                QStringList out;
+                SQLite::Statement q(db, "SELECT fileName FROM captureHistoryRecord ORDER BY rowid");
+                while (q.executeStep())
+                    out.append(QString::fromStdString(q.getColumn(0).getString()));
+                return out;
+            })
+            .value_or(QStringList {u"(unreadable)"_s});
+    }
+    qsizetype logCount(const QString& prefix)
+    {
+        const QStringList log = logEntries();
+        return std::ranges::count_if(log, [&](const QString& l) { return l.startsWith(prefix); });
     }
     // A thumbnail file of the record, named as the cache names it.
     QString thumbnailFile(const QUuid& id, const QString& suffix)
@@ -206,6 +240,7 @@ TEST_F(CaptureHistoryStoreTest, HasRecordComparesExactPaths)
     const QString file = home.writeFile(u"Shot.png"_s, "png");
     store.addCapture(file, CaptureHistoryType::dadevoviza);
     store.addCapture(file, CaptureHistoryType::dadevoviza);
+    store.finishQueuedWrites();
     EXPECT_EQ(rowCount(), 2); // the same file twice: two rows
     EXPECT_TRUE(store.hasRecord(file));
     EXPECT_FALSE(store.hasRecord(file.toLower()));
@@ -225,6 +260,7 @@ TEST_F(CaptureHistoryStoreTest, TheHistorySwitchDecidesWhetherARowIsWritten)
     defaults.set(u"history.enabled"_s, false);
     store.add(record(u"off.png"_s, clock.now()));
     store.addCapture(home.writeFile(u"off2.png"_s, "x"), CaptureHistoryType::dadevoviza);
+    EXPECT_EQ(store.finishQueuedWrites(), 0);
     EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(
         logEntries().contains(u"[DBG][HISTORY] Capture history add skipped; history disabled {fileName=off.png, type=dadevoviza}"_s));
@@ -232,6 +268,7 @@ TEST_F(CaptureHistoryStoreTest, TheHistorySwitchDecidesWhetherARowIsWritten)
     defaults.remove(u"history.enabled"_s);
     defaults.set(u"history.enabled"_s, u"false"_s); // not a Boolean: on
     store.add(record(u"on.png"_s, clock.now()));
+    store.finishQueuedWrites();
     EXPECT_EQ(rowCount(), 1);
 }
 
@@ -405,6 +442,7 @@ TEST_F(CaptureHistoryStoreTest, DatabaseFailuresLogSQLiteResultCodes)
     const CaptureHistoryRecord r = record(u"twice.png"_s, clock.now());
     store.add(r);
     store.add(r);
+    EXPECT_EQ(store.finishQueuedWrites(), 0); // the refused row is not kept for a retry
 
     const QStringList log = logEntries();
     const struct {
@@ -436,6 +474,7 @@ TEST_F(CaptureHistoryStoreTest, RemoveByFilePathDeletesExactlyThatFilesRowsAndTh
     kept.thumbnailPath = home.writeFile(u"thumb-2.jpg"_s, "jpg");
     for (const CaptureHistoryRecord& r : {first, second, kept})
         store.add(r);
+    store.finishQueuedWrites();
     ASSERT_EQ(rowCount(), 3);
 
     store.removeByFilePath(file);
@@ -592,6 +631,7 @@ TEST_F(CaptureHistoryStoreTest, RetentionRemovesRowsPastTheLimits)
         for (const auto& [name, at] : {std::pair {u"new"_s, now}, {u"day"_s, now.addDays(-1)}, {u"older"_s, now.addDays(-1).addMSecs(-1)},
                  {u"oldest"_s, now.addDays(-40)}})
             store.add(record(name, at));
+        store.finishQueuedWrites();
         const qsizetype before = logEntries().size();
         c.run(store);
         auto left = store.readRecords();
@@ -613,6 +653,7 @@ TEST_F(CaptureHistoryStoreTest, ThumbnailPathsAreWrittenInBatches)
         added.append(record(u"shot-%1.png"_s.arg(i), clock.now().addSecs(-i)));
         store.add(added.back());
     }
+    store.finishQueuedWrites();
     std::atomic<int> commits = 0;
     const auto observation
         = pool()->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, [&](SQLite::Database&) { ++commits; });
@@ -656,4 +697,158 @@ TEST_F(CaptureHistoryStoreTest, ThumbnailPathsAreWrittenAfterTheirWait)
         const QList<CaptureHistoryRecord> listed = store.records();
         return !listed.isEmpty() && listed.first().thumbnailPath == u"/thumbs/a.jpg"_s;
     }));
+}
+
+// Another program holding the database locked: adds return at once, the rows wait in order, the
+// user is told once; when the lock goes the retry lands them without another add.
+TEST_F(CaptureHistoryStoreTest, RowsAddedWhileAnotherConnectionHoldsTheLockLandInOrderOnceItGoes)
+{
+    auto store = storeWithWarnings();
+    const QString notRecorded = u"[ERR][HISTORY] Capture history not being recorded; added rows are kept for a retry: "_s;
+    const QDateTime t = clock.now();
+    const QList<CaptureHistoryRecord> rows {
+        record(u"first.png"_s, t.addSecs(-3)), record(u"second.png"_s, t.addSecs(-2)), record(u"third.png"_s, t.addSecs(-1))};
+
+    SQLite::Database other(DatabaseManager::defaultDatabaseURL(registry).toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (const CaptureHistoryRecord& r : rows)
+        store->add(r);
+    // Every attempt so far has ended, with the lock still held.
+    EXPECT_EQ(store->finishQueuedWrites(), 3);
+    // Waiting for the lock would have taken the 5 s busy timeout for one attempt alone.
+    EXPECT_LT(elapsed.elapsed(), 5000);
+    EXPECT_TRUE(store->hasRecord(rows[1].filePath)); // a temporary file it names is kept
+    ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
+    EXPECT_EQ(warnings, QStringList {L10n::CaptureHistory::notRecorded(u"database is locked"_s)});
+
+    // Another failing add is not told again.
+    store->add(record(u"fourth.png"_s, t));
+    EXPECT_EQ(store->finishQueuedWrites(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(logCount(notRecorded), 1);
+    EXPECT_TRUE(store->records().isEmpty());
+
+    other.exec("COMMIT");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->records().size() == 4; }, 120'000));
+    EXPECT_EQ(insertedNames(), (QStringList {u"first.png"_s, u"second.png"_s, u"third.png"_s, u"fourth.png"_s}));
+    EXPECT_EQ(store->finishQueuedWrites(), 0);
+    ASSERT_TRUE(waitFor([&] { return logCount(u"[INF][HISTORY] Capture history recording resumed"_s) == 1; }));
+
+    // A later outage is told again.
+    other.exec("BEGIN EXCLUSIVE");
+    store->add(record(u"fifth.png"_s, t.addSecs(1)));
+    ASSERT_TRUE(waitFor([&] { return warnings.size() == 2; }));
+    EXPECT_EQ(logCount(notRecorded), 2);
+    other.exec("COMMIT");
+    EXPECT_EQ(store->finishQueuedWrites(), 0);
+    EXPECT_EQ(rowCount(), 5);
+}
+
+// What happens to a queued row happens to the row it becomes: a moved file, a deleted capture.
+TEST_F(CaptureHistoryStoreTest, QueuedRowsFollowMovesAndRemovals)
+{
+    auto store = storeWithWarnings();
+    const QString moved = home.writeFile(u"moved.png"_s, "png");
+    const QString renamed = home.path() + u"/renamed.png"_s;
+    CaptureHistoryRecord kept = record(u"moved.png"_s, clock.now());
+    const CaptureHistoryRecord gone = record(u"gone.png"_s, clock.now());
+    const CaptureHistoryRecord deleted = record(u"deleted.png"_s, clock.now());
+
+    SQLite::Database other(DatabaseManager::defaultDatabaseURL(registry).toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    for (const CaptureHistoryRecord& r : {kept, gone, deleted})
+        store->add(r);
+    ASSERT_EQ(store->finishQueuedWrites(), 3);
+    other.exec("COMMIT");
+    // The table's own rows are none of these; only the queued ones change.
+    EXPECT_EQ(store->updateFilePath(moved, renamed), 1);
+    store->removeByFilePath(gone.filePath);
+    store->remove({deleted.id});
+    EXPECT_FALSE(store->hasRecord(moved));
+    EXPECT_TRUE(store->hasRecord(renamed));
+    EXPECT_FALSE(store->hasRecord(gone.filePath));
+
+    EXPECT_EQ(store->finishQueuedWrites(), 0);
+    EXPECT_EQ(insertedNames(), QStringList {u"renamed.png"_s});
+    EXPECT_EQ(row(kept.id)->filePath, renamed);
+}
+
+namespace {
+
+// `folder` bound onto itself and made read-only until the end; needs root (the test command runs
+// as root).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : m_path(QFile::encodeName(folder))
+    {
+        if (::mount(m_path.constData(), m_path.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            m_error = std::strerror(errno);
+            return;
+        }
+        m_bound = true;
+        if (::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            m_error = std::strerror(errno);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_bound)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    std::string error() const { return m_error; }
+
+private:
+    QByteArray m_path;
+    bool m_bound = false;
+    std::string m_error;
+};
+
+} // namespace
+
+// A data folder that cannot be written (as after a clean exit left the database's log beside it and
+// the folder became read-only): SQLite opens the database read-only, the rows wait and the user is
+// told once.
+TEST_F(CaptureHistoryStoreTest, RowsAddedWhileTheDataFolderIsReadOnlyWaitAndAreToldOnce)
+{
+    const QString folder = registry.databaseDirectory();
+    const QString file = DatabaseManager::defaultDatabaseURL(registry);
+    {
+        DatabaseRegistry making(folder, clock);
+        ASSERT_TRUE(making.prepare());
+    }
+    {
+        // Leaves the log and its index beside the file when it closes.
+        SQLite::Database keeper(file.toStdString(), SQLite::OPEN_READWRITE);
+        int persist = 1;
+        ASSERT_EQ(sqlite3_file_control(keeper.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist), SQLITE_OK);
+        keeper.exec("PRAGMA user_version = 0");
+    }
+    ASSERT_TRUE(QFile::exists(file + u"-wal"_s) && QFile::exists(file + u"-shm"_s));
+    ReadOnlyFolder readOnly(folder);
+    ASSERT_EQ(readOnly.error(), "");
+
+    auto store = storeWithWarnings();
+    ASSERT_TRUE(store->isDatabaseAvailable());
+    store->add(record(u"first.png"_s, clock.now()));
+    store->add(record(u"second.png"_s, clock.now()));
+    EXPECT_EQ(store->finishQueuedWrites(), 2);
+    ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warnings, QStringList {L10n::CaptureHistory::notRecorded(u"attempt to write a readonly database"_s)});
+    EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history not being recorded; added rows are kept for a retry: SQLite error 8: "_s), 1);
+
+    EXPECT_TRUE(store->hasRecord(home.path() + u"/second.png"_s));
+
+    // Another add is not told again; a last attempt at the exit names every row it leaves out.
+    store->add(record(u"third.png"_s, clock.now()));
+    EXPECT_EQ(store->finishQueuedWrites(true), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history record not recorded; the database could not be written"_s), 3);
+    EXPECT_EQ(rowCount(), 0);
 }

@@ -47,6 +47,27 @@ void inTransaction(SQLite::Database& db, const char* begin, const DatabasePool::
     }
 }
 
+// While it lives, a lock held by another connection fails the connection's statements at once
+// instead of after the busy timeout; the usual wait is back afterwards.
+class NoLockWait {
+public:
+    NoLockWait(SQLite::Database& db, bool active) : m_handle(active ? db.getHandle() : nullptr)
+    {
+        if (m_handle)
+            sqlite3_busy_timeout(m_handle, 0);
+    }
+    ~NoLockWait()
+    {
+        if (m_handle)
+            sqlite3_busy_timeout(m_handle, kBusyTimeoutMs);
+    }
+    NoLockWait(const NoLockWait&) = delete;
+    NoLockWait& operator=(const NoLockWait&) = delete;
+
+private:
+    sqlite3* m_handle;
+};
+
 } // namespace
 
 struct DatabasePool::Impl {
@@ -188,20 +209,21 @@ QString DatabasePool::path() const
     return d->path;
 }
 
-void DatabasePool::run(const Work& work, bool writing)
+void DatabasePool::run(const Work& work, bool writing, bool waitsForLock)
 {
     if (writing)
-        runWrite(work);
+        runWrite(work, waitsForLock);
     else
         runRead(work);
 }
 
-void DatabasePool::runWrite(const Work& work)
+void DatabasePool::runWrite(const Work& work, bool waitsForLock)
 {
     std::lock_guard lock(d->writerMutex);
     SQLite::Database& db = *d->writer;
     d->changedTables.clear();
     d->committedTables.clear();
+    const NoLockWait noWait(db, !waitsForLock);
     try {
         inTransaction(db, "BEGIN IMMEDIATE", work, [] {});
     } catch (...) {
@@ -210,6 +232,22 @@ void DatabasePool::runWrite(const Work& work)
         throw;
     }
     d->notifyObservers();
+}
+
+std::expected<void, DatabaseError> DatabasePool::checkpoint()
+{
+    std::lock_guard lock(d->writerMutex);
+    const NoLockWait noWait(*d->writer, true);
+    try {
+        SQLite::Statement q(*d->writer, "PRAGMA wal_checkpoint(TRUNCATE)");
+        // One row: whether the checkpoint was kept from finishing, the log's pages, the pages copied.
+        if (q.executeStep() && q.getColumn(0).getInt() != 0)
+            return std::unexpected(DatabaseError{DatabaseError::Kind::sqlite, SQLITE_BUSY, SQLITE_BUSY,
+                                                 u"the write-ahead log is in use by another connection"_s});
+    } catch (...) {
+        return std::unexpected(DatabaseError::fromCurrentException());
+    }
+    return {};
 }
 
 void DatabasePool::runRead(const Work& work)

@@ -51,6 +51,19 @@ public:
         return perform(work, true);
     }
 
+    // The same, except that it does not wait while another connection holds the write lock: it
+    // fails at once with SQLITE_BUSY. For a caller that keeps its work and tries again later.
+    template <class F>
+    auto tryWrite(F&& work) -> std::expected<std::invoke_result_t<F&, SQLite::Database&>, DatabaseError>
+    {
+        return perform(work, true, false);
+    }
+
+    // Copies every committed change of the write-ahead log into the database file and empties
+    // the log; fails at once, without waiting, while another connection holds the write lock or
+    // reads from the log.
+    std::expected<void, DatabaseError> checkpoint();
+
     // Calls `didCommit` after every committed transaction that inserted, updated or deleted rows
     // of one of `tables` (names compare case-insensitively). It runs on the writing thread with
     // the writer connection still held, so calls come in commit order and each sees exactly the
@@ -65,16 +78,17 @@ private:
     explicit DatabasePool(std::unique_ptr<Impl> impl);
 
     template <class F>
-    auto perform(F& work, bool writing) -> std::expected<std::invoke_result_t<F&, SQLite::Database&>, DatabaseError>
+    auto perform(F& work, bool writing, bool waitsForLock = true)
+        -> std::expected<std::invoke_result_t<F&, SQLite::Database&>, DatabaseError>
     {
         using T = std::invoke_result_t<F&, SQLite::Database&>;
         try {
             if constexpr (std::is_void_v<T>) {
-                run(work, writing);
+                run(work, writing, waitsForLock);
                 return {};
             } else {
                 std::optional<T> out;
-                run([&](SQLite::Database& db) { out.emplace(work(db)); }, writing);
+                run([&](SQLite::Database& db) { out.emplace(work(db)); }, writing, waitsForLock);
                 return std::move(*out);
             }
         } catch (...) {
@@ -82,9 +96,9 @@ private:
         }
     }
     // Throws what the work or SQLite throws.
-    void run(const Work& work, bool writing);
+    void run(const Work& work, bool writing, bool waitsForLock);
     void runRead(const Work& work);
-    void runWrite(const Work& work);
+    void runWrite(const Work& work, bool waitsForLock);
 
     friend class DatabaseObservation;
     void removeObserver(quint64 id);

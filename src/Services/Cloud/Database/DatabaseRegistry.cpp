@@ -45,6 +45,18 @@ QString DatabaseRegistry::defaultDatabaseURL() const
     return QDir(m_directory).filePath(DatabaseManager::databaseFileNames().first());
 }
 
+std::expected<void, DatabaseError> DatabaseRegistry::checkpointOpenDatabase()
+{
+    std::shared_ptr<DatabaseManager> open;
+    {
+        std::lock_guard lock(m_stateLock);
+        open = m_sharedInstance;
+    }
+    if (!open)
+        return {};
+    return open->dbPool()->checkpoint();
+}
+
 DatabaseManager::Result DatabaseRegistry::prepare()
 {
     std::lock_guard lock(m_stateLock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Cloud/Database/DatabaseError.h"
 #include "Services/Cloud/Database/DatabaseManager.h"
 
 #include <functional>
@@ -43,6 +44,9 @@ public:
     // Asks every registered holder to release the database first (see registerHolder()); still
     // refused while anyone else keeps the open instance or its pool.
     std::expected<DatabaseRecoveryArchive, DatabaseResetError> resetDatabaseFiles();
+    // At a clean exit: moves the write-ahead log of the open database into its file and empties
+    // the log (DatabasePool::checkpoint()). Opens nothing; nothing to do while none is open.
+    std::expected<void, DatabaseError> checkpointOpenDatabase();
 
     // A long-lived holder of the open database (a history store) gives it up on a reset:
     // `release` runs at the start of every resetDatabaseFiles(), on the resetting thread, before

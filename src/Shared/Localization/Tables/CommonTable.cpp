@@ -4,6 +4,7 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/RelativeTime.h"
 #include "Shared/Localization/Texts/SettingsStore.h"
+#include "Shared/Localization/Texts/CaptureHistory.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"
@@ -372,6 +373,13 @@ constexpr Entry kSettingsStore[] = {
         u"Your settings could not be saved: %@", "@"},
 };
 
+constexpr Entry kCaptureHistory[] = {
+    {"notRecorded", QT_TRANSLATE_NOOP3("Common", "common.capture-history.not-recorded",
+         "Toast when new captures cannot be written to the history database (another program holds it locked, "
+         "or its folder is read-only); %@ is the database's reason (for example: database is locked)"),
+        u"The capture history is not being recorded: %@. New captures are kept and added once the database can be written again.", "@"},
+};
+
 constexpr Entry kRelativeTime[] = {
     {"yearsAgo", QT_TRANSLATE_N_NOOP3("Common", "common.relative-time.years-ago",
          "How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment"),
@@ -466,6 +474,7 @@ constexpr Area kCommonAreas[] = {
     {"AppIdentity", "app-identity.", "Common", kAppIdentity},
     {"SettingsStore", "common.settings-store.", "Common", kSettingsStore},
     {"RelativeTime", "common.relative-time.", "Common", kRelativeTime},
+    {"CaptureHistory", "common.capture-history.", "Common", kCaptureHistory},
 };
 
 } // namespace
@@ -612,6 +621,11 @@ DZ_L10N_TEXT(SettingsStore, kSettingsStore, lost)
 QString SettingsStore::notSaved(const QString& reason)
 {
     DZ_L10N_FORMAT(kSettingsStore, notSaved, reason);
+}
+
+QString CaptureHistory::notRecorded(const QString& reason)
+{
+    DZ_L10N_FORMAT(kCaptureHistory, notRecorded, reason);
 }
 
 

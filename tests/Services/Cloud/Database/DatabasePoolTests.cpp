@@ -7,8 +7,10 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include <ctime>
@@ -88,6 +90,41 @@ TEST_F(DatabasePoolTest, ObserversHearEveryCommitThatChangedTheirTables)
     // Turning off the one-step emptying leaves DROP TABLE working.
     EXPECT_TRUE(exec("DROP TABLE other"));
     EXPECT_EQ(pool->read([](SQLite::Database& db) { return db.tableExists("other"); }), false);
+}
+
+TEST_F(DatabasePoolTest, ATryFailsAtOnceUnderAnotherConnectionsLockAndACheckpointEmptiesTheLog)
+{
+    const auto insert = [](SQLite::Database& db) { db.exec("INSERT INTO watched (v) VALUES ('a')"); };
+    const auto count = [&] {
+        return pool->read([](SQLite::Database& db) { return db.execAndGet("SELECT COUNT(*) FROM watched").getInt64(); }).value_or(-1);
+    };
+    ASSERT_TRUE(pool->write(insert));
+    const QString log = file + u"-wal"_s;
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    {
+        SQLite::Database other(file.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        const auto tried = pool->tryWrite(insert);
+        ASSERT_FALSE(tried);
+        EXPECT_EQ(tried.error().code, SQLITE_BUSY);
+        EXPECT_FALSE(pool->checkpoint());
+        other.exec("COMMIT");
+    }
+    EXPECT_TRUE(pool->tryWrite(insert));
+    {
+        // A reader in the middle of a transaction still needs the log.
+        SQLite::Database reader(file.toStdString(), SQLite::OPEN_READONLY);
+        reader.exec("BEGIN");
+        EXPECT_EQ(reader.execAndGet("SELECT COUNT(*) FROM watched").getInt64(), 2);
+        EXPECT_FALSE(pool->checkpoint());
+    }
+    const auto folded = pool->checkpoint();
+    ASSERT_TRUE(folded) << folded.error().description().toStdString();
+    EXPECT_EQ(QFileInfo(log).size(), 0);
+    EXPECT_EQ(count(), 2);
+    pool.reset();
+    SQLite::Database reopened(file.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(reopened.execAndGet("SELECT COUNT(*) FROM watched").getInt64(), 2);
 }
 
 TEST_F(DatabasePoolTest, AFileThatIsNotADatabaseDoesNotOpen)
