@@ -34,14 +34,15 @@ class Database;
 //
 // Operations run synchronously on the caller's thread, catch and log every failure and answer
 // a default; none throws. While the database is unavailable each operation asks for it again.
-// The exception is add(): it queues the row for the store's writer thread and returns. A row the
-// database cannot take now (locked by another process, read-only, an I/O error) stays queued
-// and is tried again with a growing pause, and on every add, until it lands; the queued rows land
-// in the order they were added. Every other operation first waits for the writer's current
-// attempt (never for a lock) and counts the queued rows as rows of the table where it matches
-// rows by id or path.
 // A reset of the database files makes the store let go of the database; its next operation
 // takes the fresh one. Paths compare as exact strings.
+//
+// The exception is add(): it queues the row for the store's writer thread and returns. A row the
+// database cannot take now (locked by another process, read-only, an I/O error) stays queued and
+// is tried again after a growing pause, and on every add, until it lands; queued rows land in the
+// order they were added. Every other operation first waits for the writer's current attempt
+// (which never waits for a lock), and those that match rows by path or id apply to the queued
+// rows too.
 class CaptureHistoryStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<CaptureHistoryRecord> records READ records NOTIFY recordsChanged)

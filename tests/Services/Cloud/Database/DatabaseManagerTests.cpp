@@ -340,3 +340,23 @@ TEST_F(DatabaseManagerTest, RegisteredHoldersReleaseTheDatabaseBeforeAReset)
     EXPECT_TRUE(registry.resetDatabaseFiles());
     EXPECT_EQ(releases, 2);
 }
+
+// What a clean exit does: the open database's log goes into its file; nothing is opened for it.
+TEST_F(DatabaseManagerTest, AnExitCheckpointEmptiesTheLogOfTheOpenDatabaseOnly)
+{
+    DatabaseRegistry registry(folder, clock);
+    EXPECT_TRUE(registry.checkpointOpenDatabase());
+    EXPECT_FALSE(QFile::exists(file));
+
+    auto pool = poolOf(registry.prepare());
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(pool->write([](SQLite::Database& db) {
+        db.exec("INSERT INTO cloudUploadRecord (id, fileName, publicURL, key, fileSize, uploadedAt, providerType, expireTime) "
+                "VALUES (x'00', 'a.png', 'https://example.invalid/a.png', 'a', 1, '2025-03-07 14:30:05.000', 's3', 'never')");
+    }));
+    EXPECT_GT(QFileInfo(file + u"-wal"_s).size(), 0);
+    const auto folded = registry.checkpointOpenDatabase();
+    ASSERT_TRUE(folded) << folded.error().description().toStdString();
+    EXPECT_EQ(QFileInfo(file + u"-wal"_s).size(), 0);
+    EXPECT_EQ(count(*pool, "SELECT COUNT(*) FROM cloudUploadRecord"), 1);
+}
