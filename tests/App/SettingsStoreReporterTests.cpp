@@ -7,7 +7,7 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 
-#include "support/FullVolume.h"
+#include "support/MountedFolder.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ TEST_F(SettingsStoreReporterTest, AnIntactFileIsNotMentioned)
 // the user is told once.
 TEST_F(SettingsStoreReporterTest, LogsEveryFailedWriteAndTellsTheUserOnce)
 {
-    FullVolume volume;
+    MountedFolder volume(u"512k"_s);
     const QString file = volume.path(u"defaults.json"_s);
     auto defaults = std::make_unique<UserDefaults>(file);
     defaults->set(u"exportLocation"_s, u"/home/someone/Pictures"_s);

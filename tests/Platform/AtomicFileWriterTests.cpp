@@ -1,6 +1,6 @@
 #include "Platform/AtomicFileWriter.h"
 
-#include "support/FullVolume.h"
+#include "support/MountedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ TEST(AtomicFileWriter, AFullVolumeKeepsTheOldFileAndSaysWhy)
     for (const qsizetype size : {qsizetype(9807), qsizetype(40000)}) {
         for (const auto& writer : writers) {
             SCOPED_TRACE(std::string(writer.name) + " " + std::to_string(size));
-            FullVolume volume;
+            MountedFolder volume(u"512k"_s);
             const QString file = volume.path(u"picture.png"_s);
             const QByteArray old = noise(9748);
             put(file, old);

@@ -1,6 +1,6 @@
 #include "Platform/UserDefaults.h"
 
-#include "support/FullVolume.h"
+#include "support/MountedFolder.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -305,7 +305,7 @@ TEST_F(UserDefaultsTest, AFailedWriteIsReportedAndKeepsBothFiles)
 {
     for (const qsizetype extra : {qsizetype(0), qsizetype(20000)}) {
         SCOPED_TRACE(extra);
-        FullVolume volume;
+        MountedFolder volume(u"512k"_s);
         const QString path = volume.path(u"didorazozavoru/defaults.json"_s);
         UserDefaults d(path);
         if (extra > 0)

@@ -5,7 +5,7 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "support/CountingFileAccess.h"
-#include "support/MountedFolders.h"
+#include "support/MountedFolder.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
@@ -187,7 +187,7 @@ TEST(RecordingOutputFinalizer, AnUnusableSaveFolderKeepsTheRecordingAndSaysWhy)
             c.folder == Folder::full ? mounted.emplace(u"64k"_s) : mounted.emplace();
             if (c.folder == Folder::readOnly)
                 mounted->makeReadOnly();
-            ASSERT_TRUE(mounted->isReady()) << mounted->error().toStdString();
+            DZ_REQUIRE_MOUNTED(*mounted);
             rig.saveFolder = mounted->path();
             destination = mounted->path(u"clip.mov"_s);
         }
@@ -226,7 +226,7 @@ TEST(RecordingOutputFinalizer, AWriterFileRemovedWithItsFolderIsRestoredFromTheO
         std::optional<MountedFolder> full;
         if (fullSaveFolder) {
             full.emplace(u"64k"_s);
-            ASSERT_TRUE(full->isReady()) << full->error().toStdString();
+            DZ_REQUIRE_MOUNTED(*full);
             rig.saveFolder = full->path();
         }
         const int held = ::open(QFile::encodeName(rig.writer).constData(), O_RDONLY | O_CLOEXEC);

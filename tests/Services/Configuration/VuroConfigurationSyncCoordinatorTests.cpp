@@ -10,7 +10,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Shared/Settings/GeneralSettings.h"
-#include "support/FullVolume.h"
+#include "support/MountedFolder.h"
 #include "support/TestLogger.h"
 
 #include <QCoreApplication>
@@ -410,7 +410,7 @@ TEST(VuroConfigurationSyncCoordinator, AFullConfigFolderFailsTheSyncAndKeepsTheF
     for (const qsizetype padding : {qsizetype(0), qsizetype(20000)}) {
         SCOPED_TRACE(padding);
         ConfigurationServiceFixture service;
-        FullVolume volume;
+        MountedFolder volume(u"512k"_s);
         const QString folder = QFileInfo(service.configFile()).path();
         ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
         ASSERT_TRUE(QFile::link(volume.path(), folder));

@@ -16,6 +16,7 @@
 #include "Shared/Localization/Texts/CaptureHistory.h"
 
 #include "support/CountingFileAccess.h"
+#include "support/MountedFolder.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"
 
@@ -31,11 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <sys/mount.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <atomic>
 #include <thread>
 
@@ -776,40 +773,6 @@ TEST_F(CaptureHistoryStoreTest, QueuedRowsFollowMovesAndRemovals)
     EXPECT_EQ(row(kept.id)->filePath, renamed);
 }
 
-namespace {
-
-// `folder` bound onto itself and made read-only until the end; needs root (the test command runs
-// as root).
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& folder) : m_path(QFile::encodeName(folder))
-    {
-        if (::mount(m_path.constData(), m_path.constData(), nullptr, MS_BIND, nullptr) != 0) {
-            m_error = std::strerror(errno);
-            return;
-        }
-        m_bound = true;
-        if (::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            m_error = std::strerror(errno);
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_bound)
-            ::umount2(m_path.constData(), MNT_DETACH);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    std::string error() const { return m_error; }
-
-private:
-    QByteArray m_path;
-    bool m_bound = false;
-    std::string m_error;
-};
-
-} // namespace
-
 // A data folder that cannot be written (as after a clean exit left the database's log beside it and
 // the folder became read-only): SQLite opens the database read-only, the rows wait and the user is
 // told once.
@@ -829,8 +792,9 @@ TEST_F(CaptureHistoryStoreTest, RowsAddedWhileTheDataFolderIsReadOnlyWaitAndAreT
         keeper.exec("PRAGMA user_version = 0");
     }
     ASSERT_TRUE(QFile::exists(file + u"-wal"_s) && QFile::exists(file + u"-shm"_s));
-    ReadOnlyFolder readOnly(folder);
-    ASSERT_EQ(readOnly.error(), "");
+    MountedFolder readOnly;
+    readOnly.makeReadOnly(folder);
+    DZ_REQUIRE_MOUNTED(readOnly);
 
     auto store = storeWithWarnings();
     ASSERT_TRUE(store->isDatabaseAvailable());

@@ -8,6 +8,7 @@
 #include "Services/Recording/RecordingSession.h"
 
 #include "support/FinishRecordingSession.h"
+#include "support/MountedFolder.h"
 #include "support/MovieBoxes.h"
 #include "support/TestLogger.h"
 
@@ -77,32 +78,6 @@ QImage survivalNoise(QSize size)
     return noise;
 }
 
-// A tmpfs of `size` mounted on a folder of its own, unmounted at the end; needs root (the test
-// command runs as root).
-class SmallVolume {
-public:
-    explicit SmallVolume(const QString& size)
-    {
-        QProcess mount;
-        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"tmpfs"_s, m_dir.path()});
-        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
-        m_error = QString::fromLocal8Bit(mount.readAllStandardError());
-    }
-    ~SmallVolume()
-    {
-        if (m_mounted)
-            QProcess::execute(u"umount"_s, {u"-l"_s, m_dir.path()});
-    }
-    bool isMounted() const { return m_mounted; }
-    QString error() const { return m_error; }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_error;
-};
-
 class RecordingFileSurvivalTest : public ::testing::Test {
 protected:
     // Sets the writer up for `request` and starts it.
@@ -152,8 +127,8 @@ TEST_F(RecordingFileSurvivalTest, AFullOrNearlyFullVolumeLeavesAFileThatPlays)
     for (const Case& c : {Case{"1 MiB, filled up", u"1m"_s, 0}, Case{"4 MiB, filled up", u"4m"_s, 0},
                           Case{"4 MiB, stopped nearly full", u"4m"_s, 2'400'000}}) {
         SCOPED_TRACE(c.name);
-        const SmallVolume volume(c.volume);
-        ASSERT_TRUE(volume.isMounted()) << volume.error().toStdString();
+        const MountedFolder volume(c.volume);
+        DZ_REQUIRE_MOUNTED(volume);
         const QString file = volume.path(u"take.mp4"_s);
         session.reset();
         const auto writer = begin({.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::medium,
@@ -175,7 +150,7 @@ TEST_F(RecordingFileSurvivalTest, AFullOrNearlyFullVolumeLeavesAFileThatPlays)
         } else {
             EXPECT_EQ(writer->status(), MovieWriter::Status::failed);
         }
-        EXPECT_EQ(QDir(volume.path({})).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp4"_s});
+        EXPECT_EQ(QDir(volume.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp4"_s});
 
         QString said;
         const auto probed = survivalProbed(file, &said);

@@ -4,10 +4,9 @@
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingInterruption.h"
 #include "Services/Recording/RecordingSession.h"
-#include "support/MountedFolders.h"
+#include "support/MountedFolder.h"
 #include "support/TestLogger.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -31,24 +30,12 @@ QImage failureNoise(QSize size)
     return noise;
 }
 
-// Fills the volume that holds `path` up to its last byte.
-void fillVolume(const QString& path)
-{
-    QFile filler(path);
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(64 * 1024, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    for (qint64 wrote = 1; wrote > 0;)
-        wrote = filler.write(block.constData(), 1);
-}
-
 }  // namespace
 
 TEST(RecordingWriterFailure, AFailureOnTheWritersThreadIsToldWithoutAnotherSample)
 {
     MountedFolder volume(u"2m"_s);
-    ASSERT_TRUE(volume.isReady()) << volume.error().toStdString();
+    DZ_REQUIRE_MOUNTED(volume);
     TestLogger log;
     RecordingSession session{log};
     const std::unique_ptr<MovieWriterFactory> writers = ffmpegMovieWriters();
@@ -70,7 +57,7 @@ TEST(RecordingWriterFailure, AFailureOnTheWritersThreadIsToldWithoutAnotherSampl
 
     // The disk fills up behind the writer's back. Frames go on only while the writer takes them:
     // none meets the writer once it has failed, so only the writer's own thread can tell.
-    ASSERT_NO_FATAL_FAILURE(fillVolume(volume.path(u"filler"_s)));
+    ASSERT_TRUE(volume.fill());
     const QImage noise = failureNoise(QSize(320, 240));
     for (int i = 0; i < 4 * kFailureFps; ++i) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForVideo() || writer->status() != MovieWriter::Status::writing; }));

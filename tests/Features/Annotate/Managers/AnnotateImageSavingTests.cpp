@@ -2,7 +2,7 @@
 
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
-#include "support/FullVolume.h"
+#include "support/MountedFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +84,7 @@ TEST_F(AnnotateImageSavingTest, SaveOnAFullVolumeKeepsThePictureAndShowsSaveFail
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
     for (const bool large : {false, true}) {
         SCOPED_TRACE(large ? "over 16 KiB" : "under 16 KiB");
-        FullVolume volume;
+        MountedFolder volume(u"512k"_s);
         const QString file = volume.path(u"shot.png"_s);
         const QByteArray before = encoded(noise.copy(0, 0, 50, 50), "png");
         QFile source(file);

@@ -3,8 +3,8 @@
 #include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Shared/Localization/Texts/OvetRecord.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
+#include "support/MountedFolder.h"
 #include "support/TestCaptureWriter.h"
-#include "support/MountedFolders.h"
 #include "support/TestToasts.h"
 
 #include <QClipboard>
@@ -250,13 +250,9 @@ TEST(RecordingResultController, AFailedDownloadNamesTheCopyAndWhy)
         full ? folder.emplace(u"16k"_s) : folder.emplace();
         if (!full)
             folder->makeReadOnly();
-        ASSERT_TRUE(folder->isReady()) << folder->error().toStdString();
-        if (full) {  // not a byte left
-            QFile filler(folder->path(u"filler"_s));
-            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write("f", 1) == 1) {
-            }
-        }
+        DZ_REQUIRE_MOUNTED(*folder);
+        if (full)  // not a byte left
+            ASSERT_TRUE(folder->fill());
         auto result = r.make(video, RecordingOutputMode::video);
         result->show();
         RecordingResultRig::press(*result, &RecordingResultView::downloadButton);
