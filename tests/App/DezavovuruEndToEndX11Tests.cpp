@@ -1188,7 +1188,7 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
     ASSERT_TRUE(next.waitForStarted());
     ASSERT_TRUE(waitFor([&] { return log().count(u"Annotate window opened for URL unsaved.png"_s) == 2; }, 60000))
         << log().toStdString();
-    EXPECT_TRUE(editorShows(fill, 2000)) << "the edit is restored";
+    EXPECT_TRUE(editorShows(fill, 2000)) << "the edit is restored: " << log().toStdString();
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(next));
 }
 

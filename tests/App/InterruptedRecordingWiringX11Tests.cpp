@@ -52,6 +52,9 @@ public:
         for (auto it = environment.begin(); it != environment.end(); ++it)
             env.insert(it.key(), it.value());
         env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        // The child runs its one test whichever shard of this program the parent is.
+        env.remove(u"GTEST_TOTAL_SHARDS"_s);
+        env.remove(u"GTEST_SHARD_INDEX"_s);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=RecordingChild.Records"_s});

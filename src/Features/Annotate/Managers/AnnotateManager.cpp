@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -193,14 +194,20 @@ void AnnotateManager::openAnnotations(const QStringList& paths)
     if (m_deps.quickAccess.items)
         for (const QuickAccessItem& item : m_deps.quickAccess.items())
             cardFiles.insert(AnnotationSessionStore::normalizedPath(item.url));
+    // The edits kept for these files are read now: what the start runs next (the history
+    // retention sweep drops the sessions of files it does not keep) must not come first.
+    QHash<QString, Session> sessions;
+    for (const QString& path : paths.first(std::min(paths.size(), qsizetype(maxFilesPerRequest))))
+        if (auto stored = m_deps.sessionStore.load(path))
+            sessions.insert(path, std::make_shared<const AnnotationSessionData>(std::move(*stored)));
     QtConcurrent::run([paths, cardFiles] { return screenRequestedImageFiles(paths, maxFilesPerRequest, cardFiles); })
-        .then(this, [this](RequestedImageFiles files) {
+        .then(this, [this, sessions](RequestedImageFiles files) {
             const Request request = newRequest(files.leftOut);
             for (auto& [place, error] : files.failures)
                 addFailure(request, place, std::move(error));
             request->unfinished += int(files.accepted.size());
             for (const auto& [place, path] : files.accepted)
-                openFileInRequest(path, place, nullptr, request);
+                openFileInRequest(path, place, sessions.value(path), request);
             finishPart(request);
         });
 }
