@@ -116,8 +116,11 @@ RecorderControls RecorderControls::add(QHBoxLayout* row, QWidget* owner, Shortcu
 void RecorderControls::update(QWidget* row, const State& state) const
 {
     button->setRecording(state.isRecording);
-    if (!state.recordingText.isEmpty())
+    if (!state.recordingText.isEmpty() && recordingFace->text() != state.recordingText) {
         recordingFace->setText(state.recordingText);
+        // A refusal's reason is longer than "Press keys...": the button grows to show it whole.
+        button->updateGeometry();
+    }
     button->setContent(state.isRecording ? recordingFace : state.hasKey ? keyFace : static_cast<QWidget*>(emptyFace));
     button->setEnabled(state.isInteractionEnabled);
     button->setToolTip(state.toolTip);

@@ -11,6 +11,7 @@
 #include "support/ManualDelayScheduler.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -74,11 +75,15 @@ TEST(ShortcutRecorderView, TheButtonFaceFollowsTheStateAndHidingTheRowStopsIt)
     EXPECT_TRUE(model.isRecording());
     EXPECT_TRUE(view.recordButton()->isRecording());
     EXPECT_TRUE(labelTexts(view).contains("Press keys..."));
+    QCoreApplication::processEvents();
     KeyTarget target;
     pressKey(target, StoredKey::a);
     EXPECT_TRUE(view.recordButton()->isRecording());
     EXPECT_TRUE(labelTexts(view).contains("Add Ctrl, Shift, Alt, or Super.")) << labelTexts(view).join(u'|').toStdString();
     EXPECT_FALSE(labelTexts(view).contains("Press keys..."));
+    // The reason shows whole: the button grows to the face's text.
+    QCoreApplication::processEvents();
+    EXPECT_GE(view.recordButton()->width(), view.recordButton()->sizeHint().width());
     EXPECT_FALSE(view.resetButton()->isEnabled());
     view.hide();
     EXPECT_FALSE(model.isRecording());
