@@ -357,43 +357,51 @@ void CaptureHistoryStore::writeQueuedRows(const std::weak_ptr<DatabasePool>& wea
         return;
 
     RecordList landed;
-    QList<QUuid> refused;
+    // Which of `rows` are done with (landed or refused), by place: a row added twice has one id.
+    QList<bool> done(rows.size(), false);
     std::optional<DatabaseError> failure;
     auto all = pool->tryWrite([&](SQLite::Database& db) {
         for (const CaptureHistoryRecord& row : rows)
             row.insert(db);
     });
-    const auto refuse = [&](const CaptureHistoryRecord& row, const DatabaseError& error) {
-        refused.append(row.id);
+    const auto refuse = [&](qsizetype place, const CaptureHistoryRecord& row, const DatabaseError& error) {
+        done[place] = true;
         qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s", qUtf8Printable(error.description()));
         m_logger.logError(kStoreLogCategory, error, u"Capture history record add failed"_s, recordContext(row));
     };
     if (all) {
         landed = rows;
+        done.fill(true);
     } else if (isPassingWriteFailure(all.error())) {
         failure = all.error();
     } else if (rows.size() == 1) {
-        refuse(rows.first(), all.error());
+        refuse(0, rows.first(), all.error());
     } else {
-        for (const CaptureHistoryRecord& row : rows) {
+        for (qsizetype place = 0; place < rows.size(); ++place) {
+            const CaptureHistoryRecord& row = rows[place];
             auto one = pool->tryWrite([&](SQLite::Database& db) { row.insert(db); });
             if (one) {
                 landed.append(row);
+                done[place] = true;
                 continue;
             }
             if (isPassingWriteFailure(one.error())) {
                 failure = one.error();
                 break;
             }
-            refuse(row, one.error());
+            refuse(place, row, one.error());
         }
     }
 
     {
+        // `rows` are still the queue's first rows: meanwhile the GUI thread only appends (every other
+        // change to the queue first waits for this writer).
         std::lock_guard lock(m_queuedMutex);
-        m_queuedRows.removeIf([&](const CaptureHistoryRecord& r) {
-            return refused.contains(r.id) || std::ranges::any_of(landed, [&](const CaptureHistoryRecord& l) { return l.id == r.id; });
-        });
+        RecordList left;
+        for (qsizetype place = 0; place < m_queuedRows.size(); ++place)
+            if (place >= done.size() || !done[place])
+                left.append(m_queuedRows[place]);
+        m_queuedRows = std::move(left);
         if (failure)
             m_writeFailing = true;
         else if (!landed.isEmpty())

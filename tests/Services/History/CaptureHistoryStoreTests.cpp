@@ -579,6 +579,7 @@ TEST_F(CaptureHistoryStoreTest, RemoveDeletesTheRowsAndTheirThumbnailsOrNothing)
                 "BEGIN SELECT RAISE(ABORT, 'kept by the test'); END");
     }));
     ASSERT_TRUE(waitFor([&] { return store.records().size() == 3; }));
+    store.finishQueuedWrites(); // the writer logs each added row after the rows are in the table
 
     const qsizetype quiet = logEntries().size();
     store.remove({});

@@ -609,6 +609,9 @@ TEST_F(RecordingMovieFileTest, DiskFillingUpFailsTheWriterAsOutOfSpaceAndKeepsWh
         session.appendVideoSample(ScreenFrame{noise.copy(), 100 * kFileSecond + i * kFileSecond / 30});
     }
     ASSERT_TRUE(wasReported());
+    // The writer's thread may tell of the failure before a frame meets it: the next frame is
+    // refused, and the refusal is logged once however the failure was first seen.
+    session.appendVideoSample(ScreenFrame{noise.copy(), 121 * kFileSecond});
     ASSERT_TRUE(reported->has_value());
     EXPECT_TRUE(RecordingInterruption::isOutOfSpace(**reported)) << (*reported)->description().toStdString();
     EXPECT_EQ(RecordingInterruption::forWriterError(*reported).kind(), RecordingInterruption::Kind::insufficientStorage);
