@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -98,15 +99,18 @@ AppDelegateHooks AppDelegateHooks::live()
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
         // What video edits of a run that was killed left: hidden partial exports beside the
-        // user's files and the working copies of dropped files.
-        const int partialExports = VideoEditorExportJournal::shared().sweep();
-        const VideoEditorWorkingFolderSweep workingFolders = sweepVideoEditorWorkingFolders(AppPaths::shared().temporary());
-        if (partialExports > 0 || workingFolders.removed > 0 || workingFolders.kept > 0)
-            DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor,
-                                           u"Removed what interrupted video edits left"_s,
-                                           {{u"partialExports"_s, qint64(partialExports)},
-                                            {u"workingFolders"_s, qint64(workingFolders.removed)},
-                                            {u"workingFoldersKept"_s, qint64(workingFolders.kept)}});
+        // user's files and the working copies of dropped files; off the GUI thread, as it walks
+        // the temporary folder.
+        (void)QtConcurrent::run([journal = &VideoEditorExportJournal::shared(), temporary = AppPaths::shared().temporary()] {
+            const int partialExports = journal->sweep();
+            const VideoEditorWorkingFolderSweep workingFolders = sweepVideoEditorWorkingFolders(temporary);
+            if (partialExports > 0 || workingFolders.removed > 0 || workingFolders.kept > 0)
+                DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor,
+                                               u"Removed what interrupted video edits left"_s,
+                                               {{u"partialExports"_s, qint64(partialExports)},
+                                                {u"workingFolders"_s, qint64(workingFolders.removed)},
+                                                {u"workingFoldersKept"_s, qint64(workingFolders.kept)}});
+        });
     };
     hooks.abortInterruptedUploads = [] {
         // The storage's keys are read from the keyring only when there is something to abort.
