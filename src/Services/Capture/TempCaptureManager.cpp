@@ -1,6 +1,7 @@
 #include "Services/Capture/TempCaptureManager.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/FileCopy.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
@@ -61,58 +62,6 @@ std::error_code lastError()
     return std::error_code(errno, std::generic_category());
 }
 
-// Copies a regular file to `to`, which must not exist yet; the copy is synced before it counts.
-std::expected<void, std::error_code> copyExclusively(const QByteArray& from, const QByteArray& to)
-{
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return std::unexpected(lastError());
-    struct stat info {};
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const std::error_code error = S_ISREG(info.st_mode) ? lastError() : std::make_error_code(std::errc::not_supported);
-        ::close(in);
-        return std::unexpected(error);
-    }
-    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
-    if (out < 0) {
-        const std::error_code error = lastError();
-        ::close(in);
-        return std::unexpected(error);
-    }
-    char buffer[1 << 16];
-    std::error_code error;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = lastError();
-            break;
-        }
-        for (ssize_t done = 0; done < n && !error;) {
-            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
-            if (w < 0 && errno != EINTR)
-                error = lastError();
-            else if (w > 0)
-                done += w;
-        }
-        if (error)
-            break;
-    }
-    if (!error && ::fsync(out) != 0)
-        error = lastError();
-    ::close(in);
-    if (::close(out) != 0 && !error)
-        error = lastError();
-    if (error) {
-        ::unlink(to.constData());
-        return std::unexpected(error);
-    }
-    return {};
-}
-
 // Moves `from` to `to` unless something exists at `to`; across file systems by an exclusive copy.
 std::expected<void, std::error_code> moveWithoutReplacing(const QString& fromPath, const QString& toPath)
 {
@@ -131,8 +80,8 @@ std::expected<void, std::error_code> moveWithoutReplacing(const QString& fromPat
     }
     if (error != EXDEV && error != EPERM)
         return std::unexpected(std::error_code(error, std::generic_category()));
-    if (auto copied = copyExclusively(from, to); !copied)
-        return copied;
+    if (const std::error_code copied = FileCopy::copyFile(fromPath, toPath))
+        return std::unexpected(copied);
     if (::unlink(from.constData()) != 0) {
         const std::error_code unlinkError = lastError();
         ::unlink(to.constData());
