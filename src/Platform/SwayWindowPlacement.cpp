@@ -19,6 +19,30 @@ constexpr quint32 kRunCommand = SwayIpc::runCommand;
 constexpr quint32 kGetTree = SwayIpc::getTree;
 // Turns of 15 ms a window is looked for before it is left where sway put it.
 constexpr int kTries = 40;
+// The title a window that takes no focus carries while it is looked for begins so; sway keeps the
+// focus where it is when such a window maps.
+constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
+
+bool takesNoFocus(const QWidget& w)
+{
+    return w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+// The focused node of sway's tree, when it is a window.
+std::optional<qint64> focusedWindow(const QJsonObject& node)
+{
+    if (node.value(u"focused"_s).toBool()) {
+        const QString type = node.value(u"type"_s).toString();
+        if (type == u"con"_s || type == u"floating_con"_s)
+            return node.value(u"id"_s).toInteger();
+        return std::nullopt;
+    }
+    for (const char* key : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+            if (const std::optional<qint64> found = focusedWindow(child.toObject()))
+                return found;
+    return std::nullopt;
+}
 
 bool isPlaced(const QWidget& w)
 {
@@ -55,6 +79,43 @@ void SwayWindowPlacement::follow()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
+    // Qt::WindowDoesNotAcceptFocus does not reach a Wayland compositor: sway is told by title.
+    request(kRunCommand, u"no_focus [title=\"^%1\"]"_s.arg(kUnfocusedPrefix).toUtf8());
+    // Where sway still gives such a window the focus (a click on it, the pointer entering it when
+    // focus follows the mouse, the only window of a workspace), it goes back to the window that had it.
+    if (const std::optional<QByteArray> answer = request(kGetTree, {}))
+        m_lastFocus = focusedWindow(QJsonDocument::fromJson(*answer).object());
+    m_events = SwayIpc::EventStream::open(m_socketPath, R"(["window"])", [this](quint32 type, const QByteArray& payload) {
+        if (type == SwayIpc::windowEvent)
+            windowEvent(QJsonDocument::fromJson(payload).object());
+    });
+}
+
+bool SwayWindowPlacement::isUnfocusedContainer(const QJsonObject& container) const
+{
+    if (container.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
+        return false;
+    if (container.value(u"name"_s).toString().startsWith(kUnfocusedPrefix))
+        return true;
+    const qint64 id = container.value(u"id"_s).toInteger();
+    for (auto it = m_containers.cbegin(); it != m_containers.cend(); ++it)
+        if (it.value() == id)
+            return takesNoFocus(*it.key());
+    return false;
+}
+
+void SwayWindowPlacement::windowEvent(const QJsonObject& event)
+{
+    if (event.value(u"change"_s).toString() != u"focus"_s)
+        return;
+    const QJsonObject container = event.value(u"container"_s).toObject();
+    const qint64 id = container.value(u"id"_s).toInteger();
+    if (!isUnfocusedContainer(container)) {
+        m_lastFocus = id;
+        return;
+    }
+    if (m_lastFocus && *m_lastFocus != id)
+        request(kRunCommand, u"[con_id=%1] focus"_s.arg(*m_lastFocus).toUtf8());
 }
 
 bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
@@ -80,6 +141,14 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
         m_requested.insert(widget, static_cast<QMoveEvent*>(event)->pos());
     } else if (type == QEvent::Show) {
         m_requested.insert(widget, widget->pos());
+        // Sent before the window maps: a window that takes no focus carries its title for sway
+        // from its first frame, when sway decides whether to focus it.
+        if (takesNoFocus(*widget) && widget->windowHandle() && !m_containers.contains(widget)) {
+            schedule(widget);
+            Pending& pending = m_pending[widget];
+            if (pending.token.isEmpty())
+                lendTitle(pending, *widget->windowHandle(), true);
+        }
         // Shown before it maps: a window of one fixed size floats from the start, at its own
         // size, where a tiling layout would first size it. Its own limits come back once placed.
         if (widget->minimumSize() != widget->maximumSize() && !m_limits.contains(widget)) {
@@ -128,6 +197,15 @@ void SwayWindowPlacement::finish(const Pending& pending)
     restoreLimits(*window);
 }
 
+void SwayWindowPlacement::lendTitle(Pending& pending, QWindow& window, bool unfocused)
+{
+    pending.title = window.title();
+    pending.token = u"%1%2-%3."_s.arg(unfocused ? QString(kUnfocusedPrefix) : u"dz-place-"_s)
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(++m_tokens);
+    window.setTitle(pending.token);
+}
+
 void SwayWindowPlacement::step()
 {
     std::optional<QJsonObject> tree;
@@ -139,9 +217,7 @@ void SwayWindowPlacement::step()
             if (const auto known = m_containers.constFind(window); known != m_containers.cend()) {
                 container = *known;
             } else if (p.token.isEmpty()) {
-                p.title = window->windowHandle()->title();
-                p.token = u"dz-place-%1-%2."_s.arg(QCoreApplication::applicationPid()).arg(++m_tokens);
-                window->windowHandle()->setTitle(p.token);
+                lendTitle(p, *window->windowHandle(), takesNoFocus(*window));
                 ++it;
                 continue;
             } else {

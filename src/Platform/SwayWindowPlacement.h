@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SwayIpc.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -15,6 +17,7 @@
 #include <utility>
 
 class QWidget;
+class QWindow;
 
 // A Wayland client cannot place its windows. Under sway, its IPC socket can: the program's
 // frameless windows (panels, cards, bars; not full-screen ones) are made floating and moved to
@@ -26,6 +29,12 @@ class QWidget;
 // waiting: each step is a short IPC request (the socket answers at once) and the title comes
 // into the tree within a few turns of the event loop. A window sway does not show in time is
 // left where sway put it.
+//
+// A window that takes no focus (Qt::WindowDoesNotAcceptFocus: cards, toasts, bars) leaves sway's
+// focus where it was: its title for the search is given before it maps and matches a no_focus
+// rule the placement gives sway; where sway focuses it all the same (a click, the pointer, the
+// only window of a workspace), the focus goes back to the window that had it, from sway's window
+// events.
 class SwayWindowPlacement final : public QObject {
 public:
     // The placement for this session: under sway ($SWAYSOCK) with Qt on Wayland; else null.
@@ -53,6 +62,11 @@ private:
     };
 
     void schedule(QWidget* window);
+    void lendTitle(Pending& pending, QWindow& window, bool unfocused);
+    // One of sway's window events.
+    void windowEvent(const QJsonObject& event);
+    // Whether a container of sway's (an event's) is a window of ours that takes no focus.
+    bool isUnfocusedContainer(const QJsonObject& container) const;
     void step();
     void place(QWidget& window, qint64 container);
     void restoreLimits(QWidget& window);
@@ -68,4 +82,6 @@ private:
     QHash<QWidget*, std::pair<QSize, QSize>> m_limits;  // its own size limits while it is fixed
     QTimer m_timer;
     quint64 m_tokens = 0;
+    std::optional<qint64> m_lastFocus;  // the last window sway focused that is not such a window of ours
+    std::unique_ptr<SwayIpc::EventStream> m_events;
 };

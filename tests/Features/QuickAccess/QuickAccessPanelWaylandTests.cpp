@@ -1,0 +1,200 @@
+// The card panel and the program's toasts under sway, placed as the program places its windows:
+// they leave the keyboard focus with the window the user works in.
+
+#include "Common/Components/AppToastManager.h"
+#include "Features/QuickAccess/QuickAccessPanelController.h"
+#include "Platform/SwayWindowPlacement.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ScreenUtility.h"
+#include "support/Session.h"
+#include "support/TestLogger.h"
+#include "support/WaylandDesktop.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonDocument swayAnswer(const QString& type)
+{
+    QProcess sway;
+    sway.start(u"swaymsg"_s, {u"-r"_s, u"-t"_s, type});
+    sway.waitForFinished(10000);
+    return QJsonDocument::fromJson(sway.readAllStandardOutput());
+}
+
+// The node sway's seat has focused: a window's container, or a workspace.
+qint64 swayFocus()
+{
+    return swayAnswer(u"get_seats"_s).array().first().toObject().value(u"focus"_s).toInteger();
+}
+
+QString focusedOutput()
+{
+    for (const QJsonValue output : swayAnswer(u"get_outputs"_s).array())
+        if (output.toObject().value(u"focused"_s).toBool())
+            return output.toObject().value(u"name"_s).toString();
+    return {};
+}
+
+// The containers of this process's windows, any title.
+QList<QJsonObject> ownContainers()
+{
+    QList<QJsonObject> found;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+            found << node;
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject());
+    };
+    walk(swayAnswer(u"get_tree"_s).object());
+    return found;
+}
+
+std::optional<qint64> containerTitled(const QString& title)
+{
+    for (const QJsonObject& node : ownContainers())
+        if (node.value(u"name"_s).toString().startsWith(title))
+            return node.value(u"id"_s).toInteger();
+    return std::nullopt;
+}
+
+// Whether sway shows a floating window of ours at `frame` (placed where the program put it).
+bool floatsAt(const QRect& frame)
+{
+    for (const QJsonObject& node : ownContainers()) {
+        const QJsonObject r = node.value(u"rect"_s).toObject();
+        if (node.value(u"type"_s).toString() == u"floating_con"_s
+            && QRect(r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()) == frame)
+            return true;
+    }
+    return false;
+}
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// A text view the user works in, focused on the first output, with sway's placement of the
+// program's windows following this process's windows.
+struct SwayFocusTest : ::testing::Test {
+    WaylandOutputFocus output{u"HEADLESS-1"_s};
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    QPlainTextEdit view;
+    qint64 viewContainer = 0;
+    QPoint onSecondOutput;
+
+    void SetUp() override
+    {
+        DZ_REQUIRE_WAYLAND();
+        ASSERT_NE(placement, nullptr) << "no sway socket";
+        ASSERT_TRUE(output.focused);
+        placement->follow();
+        QScreen* second = screenNamed(u"HEADLESS-2"_s);
+        ASSERT_NE(second, nullptr);
+        // The pointer's output is where cards and toasts show.
+        onSecondOutput = second->geometry().center();
+        view.setWindowTitle(u"text view in use"_s);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return containerTitled(u"text view in use"_s).has_value(); }, 5000));
+        viewContainer = *containerTitled(u"text view in use"_s);
+        ASSERT_EQ(swayFocus(), viewContainer);
+        ASSERT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+    }
+};
+
+} // namespace
+
+// Ten cards and ten toasts (half of them with a close control) shown and closed on the other output while the user types in a text
+// view: sway's keyboard focus never leaves the view, not for a moment, and the focused output
+// stays the view's; after each toast and card closes, the view still has the focus.
+TEST_F(SwayFocusTest, CardsAndToastsLeaveTheFocusWithTheViewInUse)
+{
+    TestLogger log;
+    QuickAccessPanelEnvironment panelEnvironment = QuickAccessPanelEnvironment::defaultEnvironment();
+    panelEnvironment.pointer = [&] { return onSecondOutput; };
+    panelEnvironment.reduceMotion = [] { return true; };
+    QuickAccessPanelController cards({.logger = log.logger(), .environment = panelEnvironment, .makeContent = {}});
+    AppToastManager toasts(AppToastEnvironment{&ScreenUtility::currentScreens, [&] { return onSecondOutput; }, [] { return true; }},
+                           AppToastTiming{.fade = 1, .move = 1, .contentChange = 1});
+
+    QSignalSpy focusMoves(qGuiApp, &QGuiApplication::focusWindowChanged);
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        cards.show(QSizeF(220, 160), 1, 1.0);
+        ASSERT_NE(cards.panel(), nullptr);
+        // Every other toast has a control, and so takes clicks.
+        const std::optional<AppToastHandle> toast = toasts.show(u"Copied"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
+                                                                AppToastVariant::regular, AppToastIconMode::symbol,
+                                                                AppToastControls{.closable = round % 2 == 1});
+        ASSERT_TRUE(toast.has_value());
+        // Both placed on the second output: sway has mapped, floated and moved them.
+        const QRect card = *cards.restingFrame();
+        ASSERT_TRUE(screenNamed(u"HEADLESS-2"_s)->geometry().contains(card));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(card) && floatsAt(toasts.panelFrame()); }, 5000));
+        EXPECT_EQ(swayFocus(), viewContainer);
+        EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+
+        toasts.dismiss(*toast);
+        cards.hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ownContainers().size() == 1; }, 5000)) << "the card and the toast close";
+        EXPECT_EQ(swayFocus(), viewContainer);
+        EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+    }
+    EXPECT_EQ(focusMoves.count(), 0) << "the view lost the keyboard for a moment";
+    EXPECT_EQ(QGuiApplication::focusWindow(), view.windowHandle());
+}
+
+// Where sway focuses a card all the same (a click on it; the pointer entering it, as focus follows
+// the mouse), the focus goes back to the view.
+TEST_F(SwayFocusTest, AClickOnACardGivesTheFocusBackToTheView)
+{
+    const QString pointer = qEnvironmentVariable("DZ_WL_POINTER");
+    ASSERT_FALSE(pointer.isEmpty()) << "the session has no virtual pointer";
+    TestLogger log;
+    QuickAccessPanelEnvironment panelEnvironment = QuickAccessPanelEnvironment::defaultEnvironment();
+    panelEnvironment.pointer = [&] { return onSecondOutput; };
+    panelEnvironment.reduceMotion = [] { return true; };
+    QuickAccessPanelController cards({.logger = log.logger(), .environment = panelEnvironment, .makeContent = {}});
+    cards.show(QSizeF(220, 160), 1, 1.0);
+    const QRect card = *cards.restingFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(card); }, 5000));
+    QWindow* cardWindow = cards.panel()->windowHandle();
+
+    bool cardFocused = false;
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, cards.panel(), [&](QWindow* w) { cardFocused |= w == cardWindow; });
+    QRect layout;
+    for (QScreen* screen : QGuiApplication::screens())
+        layout |= screen->geometry();
+    // On the card's strip of cards, at its bottom.
+    const QPoint at(card.center().x(), card.bottom() - 20);
+    QProcess click;
+    click.start(pointer, {u"%1x%2"_s.arg(layout.right() + 1).arg(layout.bottom() + 1), u"move"_s, QString::number(at.x()),
+                          QString::number(at.y()), u"click"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return click.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(click.exitCode(), 0);
+    // sway gave the card the keyboard, and it went back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cardFocused; }, 5000)) << "sway no longer focuses a clicked window: nothing to give back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
+    EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+    cards.deleteWindows();
+}
