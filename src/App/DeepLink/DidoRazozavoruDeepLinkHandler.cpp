@@ -41,7 +41,7 @@ void activateOpenedWindow(const QList<QPointer<QWidget>>& before)
             target = widget;
     if (!target)
         target = QApplication::activeWindow();
-    if (!target || !target->isVisible())
+    if (!target || !target->isVisible() || target->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         return;
     target->raise();
     target->activateWindow();

@@ -71,10 +71,12 @@ OwnWindowOperations OwnWindowOperations::qt()
     o.makeKeyAndOrderFront = [](QWidget* w) {
         w->show();
         w->raise();
-        w->activateWindow();
+        if (!w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            w->activateWindow();
     };
     o.activateApplication = [] {
-        if (QWidget* w = QApplication::activeWindow())
+        // A card or toast the desktop focused all the same is not asked to take the focus.
+        if (QWidget* w = QApplication::activeWindow(); w && !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
             w->activateWindow();
     };
     o.postMouseMoved = [] {

@@ -1,7 +1,9 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
+#include "support/QtMessageCapture.h"
 #include "support/TestLogger.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
@@ -155,4 +157,22 @@ TEST(HiddenWindowSession, NothingToHide)
         EXPECT_TRUE(session->didRestore());
         EXPECT_TRUE(windows.calls.isEmpty());
     }
+}
+
+// A window that takes no focus (a card, a toast) which the desktop made the active window all the
+// same is not asked to take the focus again when the windows come back: Qt refuses and warns.
+TEST(HiddenWindowSession, AWindowThatTakesNoFocusIsNotActivated)
+{
+    QWidget card(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    card.resize(120, 80);
+    card.show();
+    QApplication::setActiveWindow(&card);
+    ASSERT_EQ(QApplication::activeWindow(), &card);
+
+    QtMessageCapture warnings(u"default"_s);
+    const OwnWindowOperations qt = OwnWindowOperations::qt();
+    qt.activateApplication();
+    qt.makeKeyAndOrderFront(&card);
+    EXPECT_EQ(warnings.messages().filter(u"requestActivate"_s), QStringList());
+    EXPECT_TRUE(card.isVisible());
 }
