@@ -30,6 +30,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -282,7 +283,10 @@ void AppStatusBarController::observeRecordingState()
     if (m_observing)
         return;
     m_observing = true;
-    connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, this, [this] { renderStatusItem(); });
+    connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, this, [this] {
+        renderStatusItem();
+        syncTrackedPreferencesWindowExclusion();
+    });
     connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::elapsedSecondsChanged, this, [this] {
         renderStatusItem();
         refreshOpenMenuDuration();
@@ -462,5 +466,64 @@ void AppStatusBarController::stopRecording()
 
 void AppStatusBarController::openPreferencesWindow(std::optional<PreferencesTab> tab)
 {
-    PreferencesWindowController::shared().show(tab);
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::preferences, u"Preferences window requested"_s,
+                                   {{u"tab"_s, tab ? toRaw(*tab).toString() : u"current"_s}});
+    PreferencesWindowController& preferences = PreferencesWindowController::shared();
+    preferences.show(tab);
+    QWidget* window = preferences.window();
+    if (!window)
+        return;
+    if (window != m_trackedPreferencesWindow) {
+        if (m_trackedPreferencesWindow)
+            m_trackedPreferencesWindow->removeEventFilter(this);
+        m_trackedPreferencesWindow = window;
+        window->installEventFilter(this);
+    }
+    syncTrackedPreferencesWindowExclusion();
+}
+
+bool AppStatusBarController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the preferences window only hides it.
+    if (watched == m_trackedPreferencesWindow && event->type() == QEvent::Hide) {
+        m_trackedPreferencesWindow->removeEventFilter(this);
+        m_trackedPreferencesWindow = nullptr;
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::preferences, u"Tracked preferences window closed"_s);
+        removeTrackedPreferencesWindowExclusion();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The preferences window stays out of a running recording while it is visible.
+void AppStatusBarController::syncTrackedPreferencesWindowExclusion()
+{
+    if (!m_trackedPreferencesWindow || !m_trackedPreferencesWindow->isVisible()
+        || ScreenRecordingManager::shared().state() == RecordingState::idle) {
+        removeTrackedPreferencesWindowExclusion();
+        return;
+    }
+    const auto windowID = static_cast<uint32_t>(m_trackedPreferencesWindow->winId());
+    if (m_trackedPreferencesExcludedWindowID == windowID)
+        return;
+    const std::optional<uint32_t> previous = m_trackedPreferencesExcludedWindowID;
+    m_trackedPreferencesExcludedWindowID = windowID;
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
+                                   u"Preferences window added to runtime recording exclusion"_s,
+                                   {{u"windowID"_s, QString::number(windowID)}});
+    QTimer::singleShot(0, this, [previous, windowID] {
+        if (previous)
+            ScreenRecordingManager::shared().removeRuntimeExcludedWindow(*previous);
+        ScreenRecordingManager::shared().addRuntimeExcludedWindow(windowID);
+    });
+}
+
+void AppStatusBarController::removeTrackedPreferencesWindowExclusion()
+{
+    if (!m_trackedPreferencesExcludedWindowID)
+        return;
+    const uint32_t windowID = *std::exchange(m_trackedPreferencesExcludedWindowID, std::nullopt);
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
+                                   u"Preferences window removed from runtime recording exclusion"_s,
+                                   {{u"windowID"_s, QString::number(windowID)}});
+    QTimer::singleShot(0, this, [windowID] { ScreenRecordingManager::shared().removeRuntimeExcludedWindow(windowID); });
 }

@@ -8,6 +8,8 @@
 #include <QLatin1StringView>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -79,6 +81,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AppStatusBarController();
@@ -96,6 +99,8 @@ private:
     ActionContext actionContext();
     void logMenuAction(const QString& action, const QMap<QString, QString>& context = {});
     void advanceSpinner();
+    void syncTrackedPreferencesWindowExclusion();
+    void removeTrackedPreferencesWindowExclusion();
 
     QSystemTrayIcon* m_statusItem = nullptr;
     std::unique_ptr<QMenu> m_menu;
@@ -112,4 +117,7 @@ private:
     bool m_toldNoTray = false;
     QTimer* m_spinnerTimer = nullptr;
     int m_spinnerPhase = 0;
+    QPointer<QWidget> m_trackedPreferencesWindow;
+    // The preferences window's number while it is kept out of the running recording.
+    std::optional<uint32_t> m_trackedPreferencesExcludedWindowID;
 };

@@ -2,12 +2,16 @@
 #include "App/AppStatusBarController.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Features/Preferences/PreferencesWindowController.h"
+#include "Services/Capture/ScreenRecordingManager.h"
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Localization/Texts/Menu.h"
 #include "support/LogFiles.h"
+#include "support/QuietRecordingSettings.h"
 #include "support/FakeHotKeyRegistrar.h"
 
 #include <QAction>
@@ -16,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -155,4 +160,63 @@ TEST(AppStatusBarController, TheNoTrayNoticeNamesOnlyWhatWorks)
         const KeyboardShortcutManager shortcuts(defaults, registrar, DiagnosticLogger::shared());
         EXPECT_EQ(AppStatusBarController::noTrayNotice(shortcuts), c.notice);
     }
+}
+
+// Opening the preferences window is logged with its tab, and while a recording runs the visible
+// window is kept out of the video; the exclusion goes with the recording or with the window.
+TEST(AppStatusBarController, ThePreferencesWindowIsLoggedAndKeptOutOfARecording)
+{
+    auto& controller = AppStatusBarController::shared();
+    controller.setup(nullptr, nullptr);  // watching the recorder
+    PreferencesWindowController& preferences = PreferencesWindowController::shared();
+    const QString historyRequested = u"Preferences window requested {tab=history}"_s;
+    const QString currentRequested = u"Preferences window requested {tab=current}"_s;
+    const int history = processLogCount(historyRequested), current = processLogCount(currentRequested);
+    const int added = processLogCount(u"Preferences window added to runtime recording exclusion"_s);
+    controller.openPreferencesWindow(PreferencesTab::history);
+    controller.openPreferencesWindow();
+    EXPECT_EQ(processLogCount(historyRequested), history + 1);
+    EXPECT_EQ(processLogCount(currentRequested), current + 1);
+    EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added);  // no recording
+
+    QWidget* window = preferences.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto windowID = static_cast<uint32_t>(window->winId());
+    const QuietRecordingSettings quiet(UserDefaults::shared());
+    QTemporaryDir save;
+    ScreenRecordingManager& engine = ScreenRecordingManager::shared();
+    RecordingRequest request;
+    request.rect = QRectF(40, 40, 320, 240);
+    request.saveDirectory = save.path();
+    request.fileName = u"take"_s;
+    std::optional<std::expected<void, RecordingFailure>> prepared;
+    engine.prepareRecording(request, [&](auto result) { prepared = std::move(result); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.has_value(); }, 10000));
+    ASSERT_TRUE(*prepared) << prepared->error().description().toStdString();
+    std::optional<std::expected<void, RecordingFailure>> started;
+    engine.startRecording([&](auto result) { started = std::move(result); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.has_value(); }, 10000));
+    ASSERT_TRUE(*started) << started->error().description().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.excludedWindowIDs().contains(windowID); }, 5000));
+    EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion {windowID="_s + QString::number(windowID)),
+              1 + processLogCount(u"Preferences window removed from runtime recording exclusion {windowID="_s + QString::number(windowID)));
+    controller.openPreferencesWindow();  // the same window: no second exclusion
+    EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added + 1);
+
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.excludedWindowIDs().contains(windowID); }, 5000));
+    EXPECT_GE(processLogCount(u"Tracked preferences window closed"_s), 1);
+
+    controller.openPreferencesWindow();  // shown again during the recording: excluded again, by its new number
+    const auto reopenedID = static_cast<uint32_t>(window->winId());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.excludedWindowIDs().contains(reopenedID); }, 5000));
+    std::optional<std::optional<QString>> stopped;
+    engine.stopRecording([&](std::optional<QString> file) { stopped = std::move(file); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.has_value(); }, 30000));
+    EXPECT_EQ(engine.state(), RecordingState::idle);
+    const int removedAll = processLogCount(u"Preferences window removed from runtime recording exclusion"_s);
+    EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added + 2);
+    EXPECT_EQ(removedAll, processLogCount(u"Preferences window added to runtime recording exclusion"_s));
+    window->close();
 }

@@ -9,6 +9,7 @@
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Platform/UserDefaults.h"
@@ -34,25 +35,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The start-up tool: the last used one while AnnotateSettingKeys::rememberLastTool is on, else
-// defaultTool, else the selection tool.
-AnnotationToolType initialTool(const UserDefaults& defaults)
-{
-    const auto tool = [](const std::optional<QString>& raw) -> std::optional<AnnotationToolType> {
-        return raw ? annotationToolTypeFromRaw(*raw) : std::nullopt;
-    };
-    if (defaults.get(AnnotateSettingKeys::rememberLastTool))
-        if (const auto last = tool(defaults.stored(AnnotateSettingKeys::lastUsedTool)))
-            return *last;
-    return tool(defaults.get(AnnotateSettingKeys::defaultTool)).value_or(AnnotationToolType::selection);
-}
-
-void rememberTool(AnnotationToolType tool, UserDefaults& defaults)
-{
-    if (defaults.get(AnnotateSettingKeys::rememberLastTool))
-        defaults.set(AnnotateSettingKeys::lastUsedTool, toRaw(tool));
-}
 
 QImage blankImage()
 {
@@ -256,9 +238,9 @@ void AnnotateWindowController::createWindow()
 
 void AnnotateWindowController::applyStartupToolPreference()
 {
-    m_state->setSelectedTool(initialTool(m_deps.defaults));
+    m_state->setSelectedTool(AnnotateToolPreference::initialTool(m_deps.defaults));
     UserDefaults& defaults = m_deps.defaults;
-    m_state->setOnToolActivated([&defaults](AnnotationToolType tool) { rememberTool(tool, defaults); });
+    m_state->setOnToolActivated([&defaults](AnnotationToolType tool) { AnnotateToolPreference::remember(tool, defaults); });
 }
 
 void AnnotateWindowController::setupContent()

@@ -1535,10 +1535,20 @@ void AreaSelectionController::areaSelectionWindowManualSelectionEndedAt(AreaSele
     endManualSelection(screenPoint);
 }
 
+// An overlay event while another program is in front recovers the session, at most every 0.5 s.
 void AreaSelectionController::areaSelectionWindowDidRequestDisplayActivation(AreaSelectionPooledWindow& window)
 {
-    if (m_isPresenting)
-        requestDisplayActivationIfNeeded(window);
+    if (!m_isPresenting)
+        return;
+    if (d.isApplicationActive && !d.isApplicationActive()) {
+        const double now = uptimeSeconds();
+        if (now - m_lastEventDrivenSessionRecoveryTime >= 0.5) {
+            m_lastEventDrivenSessionRecoveryTime = now;
+            handleSessionSpaceOrActivationChange();
+            recaptureBackdropsForLuma(RecaptureReason::activationChange);
+        }
+    }
+    requestDisplayActivationIfNeeded(window);
 }
 
 void AreaSelectionController::areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionPooledWindow& window)

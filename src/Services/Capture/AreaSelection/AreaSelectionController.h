@@ -389,6 +389,7 @@ private:
     std::optional<QPointF> m_lastProcessedLivePassthroughHoverPoint;
     // Steady-clock seconds of the last processed hover; 0 before the first.
     double m_lastLivePassthroughHoverProcessTime = 0;
+    double m_lastEventDrivenSessionRecoveryTime = 0;
     std::optional<uint32_t> m_lastProcessedLivePassthroughDisplayID;
     // Bottom-left global points.
     std::optional<QPointF> m_lastLivePassthroughPointerLocation;

@@ -16,6 +16,7 @@
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Platform/ApplicationActivation.h"
@@ -27,6 +28,7 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "Shared/Settings/AnnotateSettings.h"
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
 #include "support/PrivateXServer.h"
@@ -628,6 +630,30 @@ TEST_F(AnnotateEditorWindows, ToolbarDrawingUndoCropAndDoneSaveTheRenderedResult
         edgeFound = edgeFound || isRed(written.pixelColor(x, 110 - (80 - 20)));
     EXPECT_TRUE(edgeFound);
     EXPECT_EQ(written.pixelColor(80, 110 - 60), QColor(Qt::blue));  // inside the unfilled rectangle
+}
+
+// With the last tool remembered, an editor keeps only tools the in-place annotation also has: the
+// next editor, and the in-place annotation, start with the last of those.
+TEST_F(AnnotateEditorWindows, TheRememberedToolIsTheLastOneBothEditorsHave)
+{
+    defaults.set(AnnotateSettingKeys::rememberLastTool, true);
+    defaults.set(AnnotateSettingKeys::defaultTool, u"rectangle"_s);
+    openFile(imageFile(u"tools.png"_s, 40, 30));
+    AnnotateWindowController* first = manager.windowControllers().value(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->state().selectedTool(), AnnotationToolType::rectangle);
+    for (const AnnotationToolType tool : {AnnotationToolType::arrow, AnnotationToolType::counter,
+                                          AnnotationToolType::filledRectangle, AnnotationToolType::spotlight})
+        first->state().activateTool(tool);
+    EXPECT_EQ(defaults.stored(AnnotateSettingKeys::lastUsedTool), u"arrow"_s);
+    first->window()->close();
+    settle();
+
+    openFile(imageFile(u"next.png"_s, 40, 30));
+    AnnotateWindowController* next = manager.windowControllers().value(0);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->state().selectedTool(), AnnotationToolType::arrow);
+    EXPECT_EQ(AnnotateToolPreference::initialTool(defaults), AnnotationToolType::arrow);
 }
 
 TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)

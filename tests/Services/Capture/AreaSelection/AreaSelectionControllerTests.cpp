@@ -1402,6 +1402,26 @@ TEST_F(LumaRecaptureTest, LiveSessionTakesNewHiddenBackdropsOfEveryDisplayAfterA
     controller->cancelSelection();
 }
 
+// Pointer events reaching an overlay while another program is in front recover the session and
+// take fresh backdrops, once per half second however many events arrive.
+TEST_F(LumaRecaptureTest, OverlayEventsWhileInactiveRecoverTheSessionAtMostTwiceASecond)
+{
+    start();
+    takeRequests();
+    const auto recoveries = [&] { return log.lines().filter(u"Area selection session handling space or activation change"_s).size(); };
+    const qsizetype before = recoveries();
+    for (int i = 0; i < 5; ++i)
+        controller->areaSelectionWindowDidRequestDisplayActivation(window(kLeft));
+    EXPECT_EQ(recoveries(), before + 1);
+    ASSERT_TRUE(waitForRequests(2));
+    auto requests = takeRequests();
+    EXPECT_EQ(requests.size(), 2u);
+    for (auto& [id, done] : requests)
+        done(hiddenBackdrop(id));
+    EXPECT_TRUE(window(kLeft).shownBackdrop.has_value());
+    controller->cancelSelection();
+}
+
 TEST_F(LumaRecaptureTest, OverlayLeavesTheScreenWhileItsDisplayIsTaken)
 {
     start();
