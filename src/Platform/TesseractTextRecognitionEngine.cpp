@@ -282,6 +282,140 @@ int borderGray(const QImage& gray, const QRect& rect)
     return int(std::ranges::max_element(counts) - counts.begin());
 }
 
+// How far a grey must be from a line's background to be ink.
+constexpr int kInkContrast = 64;
+
+// The widest run of background between two glyphs of one line of text, in line heights: a few
+// spaces of fixed-width type; the gutters between columns and windows are wider.
+constexpr double kMostGlyphGap = 1.5;
+
+// `line` widened, left and right, over the glyphs of its row: the page layout splits text whose
+// words stand in columns (a terminal's, a table's) into a block per column, and leaves some of
+// them out. Ink in the middle half of the line's height counts as glyphs while no gap wider than
+// kMostGlyphGap line heights comes between and they reach beyond a glyph's fringe; a rule (ink from half a line above the line to half a
+// line below it, such as a window's border) ends the row.
+QRect rowOfLine(const QImage& gray, const QRect& line)
+{
+    const int height = line.height();
+    const int background = borderGray(gray, line);
+    const int coreTop = line.top() + height / 4, coreBottom = line.bottom() - height / 4;
+    const int ruleTop = std::max(0, line.top() - height / 2), ruleBottom = std::min(gray.height() - 1, line.bottom() + height / 2);
+    const auto isInk = [&](int x, int y) { return std::abs(gray.constScanLine(y)[x] - background) >= kInkContrast; };
+    // 0: background, 1: glyphs, 2: a rule.
+    const auto column = [&](int x) {
+        bool rule = true;
+        for (int y = ruleTop; y <= ruleBottom && rule; ++y)
+            rule = isInk(x, y);
+        if (rule)
+            return 2;
+        for (int y = coreTop; y <= coreBottom; ++y)
+            if (isInk(x, y))
+                return 1;
+        return 0;
+    };
+    const int mostGap = std::max(2, int(kMostGlyphGap * height));
+    const auto reach = [&](int from, int step) {
+        int last = from;
+        for (int x = from + step, gap = 0; x >= 0 && x < gray.width() && gap <= mostGap; x += step) {
+            const int kind = column(x);
+            if (kind == 2)
+                break;
+            if (kind == 1) {
+                last = x;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        // A column or two of a glyph's fringe, which the layout trims, is not a glyph of its own.
+        return std::abs(last - from) <= std::max(2, height / 8) ? from : last;
+    };
+    return QRect(QPoint(reach(line.left(), -1), line.top()), QPoint(reach(line.right(), 1), line.bottom()));
+}
+
+// Whether two lines of text sit on one row of the page: alike in height, mostly level with each
+// other, and at most a glyph gap apart.
+bool onOneRow(const QRect& a, const QRect& b)
+{
+    const int lower = std::min(a.height(), b.height()), higher = std::max(a.height(), b.height());
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    const int gap = std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
+    return 2 * higher <= 3 * lower && 5 * overlap >= 3 * lower && gap <= std::max(2, int(kMostGlyphGap * lower));
+}
+
+// Whether most of the ink of `rect` lies in `rows`, lines of text lower than it.
+bool inkMostlyInRows(const QImage& gray, const QRect& rect, const std::vector<QRect>& rows)
+{
+    std::vector<QRect> inside;
+    for (const QRect& row : rows)
+        if (row.intersects(rect) && 5 * row.height() < 4 * rect.height())
+            inside.push_back(row);
+    if (inside.empty())
+        return false;
+    const int background = borderGray(gray, rect);
+    qint64 ink = 0, covered = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (std::abs(gray.constScanLine(y)[x] - background) >= kInkContrast) {
+                ++ink;
+                covered += std::ranges::any_of(inside, [&](const QRect& row) { return row.contains(x, y); });
+            }
+    return ink > 0 && 5 * covered >= 4 * ink;
+}
+
+// The units as whole rows of text (see rowOfLine): the lines of one row join into one unit, in
+// the place of the first of them. A unit whose ink the rows already read (two rows the layout ran
+// together, a column of the rows' numbers taken for vertical text) is left out.
+std::vector<ReadingUnit> wholeRows(const QImage& gray, std::vector<ReadingUnit> units)
+{
+    const QRect page(QPoint(), gray.size());
+    std::vector<QRect> rows(units.size());
+    for (size_t i = 0; i < units.size(); ++i)
+        if (!units[i].vertical)
+            rows[i] = rowOfLine(gray, units[i].lines.front()).intersected(page);
+    // Each row's first unit (a union-find over the units on one row).
+    std::vector<size_t> first(units.size());
+    std::iota(first.begin(), first.end(), size_t(0));
+    const auto root = [&](size_t i) {
+        while (first[i] != i)
+            i = first[i] = first[first[i]];
+        return i;
+    };
+    for (size_t i = 0; i < units.size(); ++i)
+        for (size_t j = i + 1; j < units.size(); ++j)
+            if (!units[i].vertical && !units[j].vertical && onOneRow(rows[i], rows[j])) {
+                const size_t a = root(i), b = root(j);
+                first[std::max(a, b)] = std::min(a, b);
+            }
+    for (size_t i = 0; i < units.size(); ++i) {
+        const size_t r = root(i);
+        if (r != i) {
+            rows[r] = rows[r].united(rows[i]);
+            units[r].small = units[r].small || units[i].small;
+        }
+    }
+    std::vector<QRect> joined;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (!units[i].vertical && root(i) == i)
+            joined.push_back(rows[i]);
+    std::vector<ReadingUnit> whole;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (!units[i].vertical && root(i) != i)
+            continue;
+        const QRect own = units[i].vertical ? units[i].rect : rows[i];
+        if (inkMostlyInRows(gray, own, joined))
+            continue;
+        ReadingUnit unit = std::move(units[i]);
+        if (!unit.vertical) {
+            unit.rect = rows[i].adjusted(-kLineRoom, -kLineRoom, kLineRoom, kLineRoom);
+            unit.cost = qint64(rows[i].width()) * 64 / std::max(1, rows[i].height());
+            unit.lines = {rows[i]};
+        }
+        whole.push_back(std::move(unit));
+    }
+    return whole;
+}
+
 // The pixels of a unit as an image of their own, `scale` times the page's size. A line keeps only
 // its own box and gets clear room of its background around it: the ascenders and descenders of
 // the lines above and below, and whatever lies beside it, are not read with it.
@@ -1077,7 +1211,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         setImage(*leased->api, gray, 1, tesseract::PSM_AUTO);
         const std::unique_ptr<tesseract::PageIterator> layout(leased->api->AnalyseLayout());
         if (layout)
-            units = readingUnits(*layout, gray.size(), image.devicePixelRatio());
+            units = wholeRows(gray, readingUnits(*layout, gray.size(), image.devicePixelRatio()));
     }
     // No text in the layout: the whole page, once more, from a 2× copy where small text may be
     // there (a 1× capture).

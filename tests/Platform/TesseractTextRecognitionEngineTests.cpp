@@ -698,3 +698,71 @@ TEST_F(TesseractEngineTest, ASingleLineOfSpacedGlyphsIsReadAsOneLine)
         EXPECT_EQ(reading, c.text);
     }
 }
+
+// A terminal of small fixed-width type, light on dark as terminals draw it: its words stand in
+// columns from line to line, which the page layout takes for columns of a table and reads in
+// pieces, some of them not at all. Every line comes whole, once, in order, with its box around
+// all of its text in the image given. Below 12 px the line recogniser does not tell this font's
+// dotted zero from an 8: there the leading numbers are left unchecked.
+TEST_F(TesseractEngineTest, SmallFixedWidthTerminalLinesReadWhole)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily(u"DejaVu Sans Mono"_s)) << "fonts-dejavu-core is needed";
+    const struct {
+        const char* name;
+        int pixelSize;
+        qreal devicePixelRatio;
+        bool numbersChecked;
+    } cases[] = {
+        {"8 px", 8, 1, false},
+        {"a default terminal's 8 pt at 96 dpi", 11, 1, false},
+        {"12 px", 12, 1, true},
+        {"2x", 24, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font(u"DejaVu Sans Mono"_s);
+        font.setPixelSize(c.pixelSize);
+        const QFontMetrics metrics(font);
+        QStringList texts;
+        for (int i = 1; i <= 10; ++i)
+            texts << u"%1 The quick brown fox jumps over the lazy dog %2"_s.arg(i, 4, 10, QChar(u'0')).arg(i);
+        const int margin = c.pixelSize;
+        QImage image(metrics.horizontalAdvance(texts.last()) + 2 * margin + 40, int(texts.size()) * metrics.height() + 2 * margin,
+            QImage::Format_RGB32);
+        image.fill(QColor(0x11, 0x11, 0x11));
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor(0xdc, 0xdc, 0xcc));
+        QList<QRectF> drawn;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QPoint at(margin, margin + metrics.ascent() + int(i) * metrics.height());
+            painter.drawText(at, texts[i]);
+            drawn.append(metrics.tightBoundingRect(texts[i]).translated(at));
+        }
+        painter.end();
+        image.setDevicePixelRatio(c.devicePixelRatio);
+
+        const auto lines = engine().recognize(image, languages({u"en-US"_s}));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        QStringList read;
+        for (const TextRecognitionLine& line : *lines)
+            read.append(folded(line.readings.first().string));
+        ASSERT_EQ(read.size(), texts.size()) << read.join(u'\n').toStdString();
+        const double characterWidth = double(metrics.horizontalAdvance(u'0')) / image.width();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (c.numbersChecked) {
+                EXPECT_EQ(read[i], folded(texts[i]));
+            } else {
+                EXPECT_EQ(read[i].section(u' ', 1), folded(texts[i]).section(u' ', 1));
+            }
+            const QRectF expected = normalizedRect(drawn[i], image);
+            const QRectF box = lines->at(i).boundingBox;
+            EXPECT_TRUE(box.contains(expected.center()));
+            EXPECT_NEAR(box.left(), expected.left(), characterWidth);
+            EXPECT_NEAR(box.right(), expected.right(), characterWidth);
+            for (const QRectF& character : lines->at(i).characterBoxes)
+                EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(character));
+        }
+    }
+}
