@@ -117,6 +117,40 @@ TEST(OCRServiceTesseractTest, ReadsDrawnScreenshotsWithTheLanguagesProfile)
     }
 }
 
+// A default terminal's small fixed-width type, light on dark, words standing in columns from line
+// to line: every line comes whole, in order (the font's dotted zeros of the leading numbers
+// aside, which the recogniser reads as other digits at this size).
+TEST(OCRServiceTesseractTest, ReadsEveryWordOfASmallTerminal)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily(u"DejaVu Sans Mono"_s)) << "fonts-dejavu-core is needed";
+    QFont font(u"DejaVu Sans Mono"_s);
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    QStringList texts;
+    for (int i = 1; i <= 10; ++i)
+        texts << u"%1 The quick brown fox jumps over the lazy dog %2"_s.arg(i, 4, 10, QChar(u'0')).arg(i);
+    QImage image(metrics.horizontalAdvance(texts.last()) + 60, int(texts.size()) * metrics.height() + 20, QImage::Format_RGB32);
+    image.fill(QColor(0x11, 0x11, 0x11));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(0xdc, 0xdc, 0xcc));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        painter.drawText(10, 10 + metrics.ascent() + int(i) * metrics.height(), texts[i]);
+    painter.end();
+
+    UserDefaults defaults{QString()};
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
+    TestLogger log;
+    const OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
+    const OCRService::Outcome outcome =
+        service.recognizeWithVisionBlocking(OCRRequest{image, u"en"_s, OCRContentType::interfaceText});
+    ASSERT_TRUE(outcome.has_value()) << outcome.error().description().toStdString();
+    ASSERT_EQ(outcome->lines.size(), texts.size()) << outcome->text.toStdString();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(outcome->lines[i].text.toCaseFolded().simplified().section(u' ', 1), texts[i].toCaseFolded().section(u' ', 1)) << i;
+}
+
 TEST(OCRServiceTesseractTest, BlankImageFailsWithNoTextAfterEverySeries)
 {
     QImage blank(400, 120, QImage::Format_RGB32);
