@@ -18,7 +18,9 @@
 # org.kde.plasma.workspace.dialogs QML module, which comes only with plasma-workspace (some 450 MB)
 # and without which the portal crashes on its first screenshot. A small SystemDialog in the scratch
 # folder stands in for it: a window with the dialog's buttons, Return accepts, Escape cancels; the
-# screen chooser shares the first output (the first window where it lists only windows) by itself.
+# screen chooser shares the first output (the first window where it lists only windows) by itself,
+# or cancels as a user would while the file screen-chooser-answer in the session's XDG_RUNTIME_DIR
+# says "cancel".
 #
 # Needs: kwin-wayland gcc xdg-desktop-portal-kde qml-module-org-kde-kirigami2
 # qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-window2 pipewire
@@ -55,11 +57,22 @@ Window {
     signal reject()
     // The screen chooser (a dialog with outputsModel) shares the first output, else the first
     // window, without being asked: nothing in the session could press its cards. The chooser's
-    // own entries (a new virtual output, the whole workspace) are passed over.
+    // own entries (a new virtual output, the whole workspace) are passed over. A test that
+    // wants the user's refusal writes "cancel" to the answer file.
     function present() {
         show(); requestActivate()
         if (root.outputsModel !== undefined)
-            Qt.callLater(root.chooseFirstSource)
+            Qt.callLater(root.answerChooser)
+    }
+    function answerChooser() {
+        const answer = new XMLHttpRequest()
+        answer.open("GET", "file://@ANSWER_FILE@", false)
+        try { answer.send() } catch (e) {}
+        if (answer.responseText.trim() === "cancel") {
+            console.log("screen chooser cancelled")
+            return root.reject()
+        }
+        root.chooseFirstSource()
     }
     function chooseFirstSource() {
         const own = ["New Virtual Output", "Full Workspace"]
@@ -87,6 +100,7 @@ Window {
     }
 }
 EOF
+  sed -i "s|@ANSWER_FILE@|$DIR/rt/screen-chooser-answer|" "$module/SystemDialog.qml"
   # The screen chooser's previews: KDE's PipeWire item and task manager, stood in for by items
   # that show nothing.
   mkdir -p "$DIR/qml/org/kde/pipewire" "$DIR/qml/org/kde/taskmanager"
@@ -244,7 +258,7 @@ kw_start() {
   local kde=/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde
   [ -x "$kde" ] || kde=$(compgen -G "/usr/lib/*/libexec/xdg-desktop-portal-kde" | head -n1) \
     || session_die "xdg-desktop-portal-kde is not installed"
-  QT_QPA_PLATFORM=wayland QML2_IMPORT_PATH="$DIR/qml" "$kde" >"$DIR/portal-kde.log" 2>&1 </dev/null &
+  QT_QPA_PLATFORM=wayland QML2_IMPORT_PATH="$DIR/qml" QML_XHR_ALLOW_FILE_READ=1 "$kde" >"$DIR/portal-kde.log" 2>&1 </dev/null &
   session_record $! xdg-desktop-portal-kde
   session_wait 100 session_has_name org.freedesktop.impl.portal.desktop.kde \
     || session_die "xdg-desktop-portal-kde did not start (see $DIR/portal-kde.log)"

@@ -169,6 +169,11 @@
         <translation>Der Bildschirm konnte nicht aufgenommen werden: Die Verbindung zur Anzeige ist fehlgeschlagen. Prüfen Sie, ob Sie in einer grafischen Sitzung angemeldet sind, und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>Der Bildschirm konnte nicht aufgenommen werden: Der Dialog des Desktops zur Bildschirmfreigabe wurde nicht beantwortet. Starten Sie die Aufnahme erneut und wählen Sie im Dialog einen Bildschirm.</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>Der Bildschirm konnte nicht aufgenommen werden. Prüfen Sie, ob Sie in einer grafischen Sitzung angemeldet sind, und versuchen Sie es erneut.</translation>

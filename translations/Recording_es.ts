@@ -169,6 +169,11 @@
         <translation>No se pudo capturar la pantalla: falló la conexión con la pantalla. Comprueba que estás en una sesión gráfica e inténtalo de nuevo.</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>No se pudo capturar la pantalla: el diálogo del escritorio para compartir la pantalla no recibió respuesta. Vuelve a grabar y elige una pantalla en el diálogo.</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>No se pudo capturar la pantalla. Comprueba que estás en una sesión gráfica e inténtalo de nuevo.</translation>

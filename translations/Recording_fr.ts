@@ -169,6 +169,11 @@
         <translation>Impossible de capturer l’écran : la connexion à l’affichage a échoué. Vérifiez que vous êtes dans une session graphique, puis réessayez.</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>Impossible de capturer l’écran : la boîte de dialogue de partage d’écran du bureau n’a reçu aucune réponse. Relancez l’enregistrement et choisissez un écran dans la boîte de dialogue.</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>Impossible de capturer l’écran. Vérifiez que vous êtes dans une session graphique, puis réessayez.</translation>

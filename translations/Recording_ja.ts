@@ -169,6 +169,11 @@
         <translation>画面をキャプチャできませんでした：ディスプレイへの接続に失敗しました。グラフィカルセッションで実行しているか確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>画面をキャプチャできませんでした：デスクトップの画面共有ダイアログに応答がありませんでした。もう一度録画して、ダイアログで画面を選んでください。</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>画面をキャプチャできませんでした。グラフィカルセッションで実行しているか確認して、もう一度お試しください。</translation>

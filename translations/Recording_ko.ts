@@ -169,6 +169,11 @@
         <translation>화면을 캡처할 수 없습니다: 디스플레이 연결에 실패했습니다. 그래픽 세션에서 실행 중인지 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>화면을 캡처할 수 없습니다: 데스크톱의 화면 공유 대화 상자에 응답이 없었습니다. 다시 녹화하고 대화 상자에서 화면을 선택하세요.</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>화면을 캡처할 수 없습니다. 그래픽 세션에서 실행 중인지 확인한 후 다시 시도하세요.</translation>

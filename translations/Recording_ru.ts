@@ -169,6 +169,11 @@
         <translation>Не удалось захватить экран: не удалось подключиться к дисплею. Убедитесь, что вы работаете в графическом сеансе, и повторите попытку.</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>Не удалось захватить экран: на диалог демонстрации экрана рабочего стола не был дан ответ. Начните запись снова и выберите экран в диалоге.</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>Не удалось захватить экран. Убедитесь, что вы работаете в графическом сеансе, и повторите попытку.</translation>

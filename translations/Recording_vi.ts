@@ -169,6 +169,11 @@
         <translation>Không thể quay màn hình: kết nối tới màn hình bị lỗi. Hãy kiểm tra rằng bạn đang ở trong phiên đồ họa rồi thử lại.</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>Không thể quay màn hình: hộp thoại chia sẻ màn hình của màn hình nền không nhận được phản hồi. Hãy quay lại và chọn một màn hình trong hộp thoại.</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>Không thể quay màn hình. Hãy kiểm tra rằng bạn đang ở trong phiên đồ họa rồi thử lại.</translation>

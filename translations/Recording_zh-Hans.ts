@@ -169,6 +169,11 @@
         <translation>无法捕获屏幕：连接显示器失败。请确认你处于图形会话中，然后重试。</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>无法捕获屏幕：桌面的屏幕共享对话框未得到回应。请重新录制，并在对话框中选择一个屏幕。</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>无法捕获屏幕。请确认你处于图形会话中，然后重试。</translation>

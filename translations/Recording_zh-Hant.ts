@@ -169,6 +169,11 @@
         <translation>無法擷取螢幕：連線顯示器失敗。請確認你處於圖形工作階段中，然後再試一次。</translation>
     </message>
     <message>
+        <source>recording.error.sharing-dialog-unanswered</source>
+        <comment>Recording errors: alert detail when the desktop&apos;s screen sharing dialog got no answer in time, with what the user can do</comment>
+        <translation>無法擷取螢幕：桌面的螢幕分享對話框未得到回應。請重新錄製，並在對話框中選擇一個螢幕。</translation>
+    </message>
+    <message>
         <source>recording.error.display-failed</source>
         <comment>Recording errors: alert detail when the screen could not be captured, with what the user can do</comment>
         <translation>無法擷取螢幕。請確認你處於圖形工作階段中，然後再試一次。</translation>

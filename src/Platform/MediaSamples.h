@@ -37,10 +37,17 @@ struct ScreenCastUnsharedArea {
     bool operator==(const ScreenCastUnsharedArea&) const = default;
 };
 
+// Codes of the screenCast domain: how the desktop's screen sharing refused or ended.
+enum class ScreenCastEnd : int {
+    cancelled = 1,   // the user dismissed the desktop's sharing dialog
+    unanswered = 2,  // the desktop's sharing dialog got no answer in time
+    stopped = 3,     // the desktop ended a started sharing (its "stop sharing") or took its stream away
+};
+
 struct MediaDeviceError {
-    enum class Domain { posix, x11, pulseAudio, ffmpeg, other };
+    enum class Domain { posix, x11, pulseAudio, ffmpeg, screenCast, other };
     Domain domain = Domain::other;
-    int code = 0;         // errno, X error, PA_ERR_*, AVERROR
+    int code = 0;         // errno, X error, PA_ERR_*, AVERROR, ScreenCastEnd
     QString description;  // the library's own words
     // Set when the stream ends because the cast's display does not hold the recorded area.
     std::optional<ScreenCastUnsharedArea> unsharedArea = std::nullopt;

@@ -316,7 +316,8 @@ void PipeWireFrameStream::Private::stateChanged(pw_stream_state old, pw_stream_s
     if (state == PW_STREAM_STATE_ERROR)
         end(castStreamError(u"The screen sharing stream failed (%1)"_s.arg(QString::fromUtf8(error ? error : "no reason given"))));
     else if (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED)
-        end(castStreamError(u"The screen sharing stream ended"_s));
+        // The desktop took its node away: it ended the sharing.
+        end({MediaDeviceError::Domain::screenCast, int(ScreenCastEnd::stopped), u"The screen sharing stream ended"_s});
 }
 
 void PipeWireFrameStream::Private::paramChanged(uint32_t id, const spa_pod* param)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -22,6 +23,23 @@ namespace {
 MediaDeviceError portalStreamError(QString description)
 {
     return {MediaDeviceError::Domain::other, 0, std::move(description)};
+}
+
+// The user's refusal, a dialog left unanswered and the desktop ending the sharing are told by
+// their code; the other failures by their text.
+MediaDeviceError portalStreamError(const ScreenCastError& error)
+{
+    const auto end = [&]() -> std::optional<ScreenCastEnd> {
+        switch (error.kind) {
+        case ScreenCastError::Kind::cancelled: return ScreenCastEnd::cancelled;
+        case ScreenCastError::Kind::unanswered: return ScreenCastEnd::unanswered;
+        case ScreenCastError::Kind::closed: return ScreenCastEnd::stopped;
+        default: return std::nullopt;
+        }
+    }();
+    if (!end)
+        return portalStreamError(error.description());
+    return {MediaDeviceError::Domain::screenCast, int(*end), error.description()};
 }
 
 // What the stream and the negotiation share; the negotiation's completions hold it, so they may
@@ -43,6 +61,8 @@ struct PortalStreamShared {
     AreaFrameStream::FrameHandler onFrame;
     AreaFrameStream::EndHandler onEnd;
     AreaFrameStream::NoticeHandler onNotice;
+    // Drops the portal's kept grant; any thread.
+    std::function<void()> forgetGrant;
     // Held while an end is reported, so stop() returns only once a report under way is done.
     std::mutex reportMutex;
     // The thread that tells the shared display apart by its picture, joined by stop(). Its own
@@ -146,8 +166,11 @@ void identifySharedDisplay(const std::weak_ptr<PortalStreamShared>& weak, const 
     if (!chosen)
         return fail(chosen.error());
     const DisplayInfo& display = (*pictures)[*chosen].display;
-    if (!display.pixelGeometry.contains(configuration.sourcePixels))
+    if (!display.pixelGeometry.contains(configuration.sourcePixels)) {
+        if (const auto shared = weak.lock())
+            shared->forgetGrant();
         return failWith(holdsNotError(display, areaDisplay));
+    }
     const auto shared = weak.lock();
     if (!shared)
         return;
@@ -202,9 +225,18 @@ std::expected<void, MediaDeviceError> PortalAreaFrameStream::start(FrameHandler 
     auto* session = new PortalScreenCastSession(m_shared->bus, *m_shared->keychain);
     m_session = session;
     const std::weak_ptr<PortalStreamShared> weak = m_shared;
+    // A grant that restores an output which does not hold the area would keep the user from choosing another.
+    // The session is deleted only after stop() has joined the thread that may call this.
+    m_shared->forgetGrant = [session = QPointer<PortalScreenCastSession>(session)] {
+        if (PortalScreenCastSession* owner = session.data())
+            QMetaObject::invokeMethod(owner, [session] {
+                if (session)
+                    session->forgetGrant();
+            });
+    };
     session->setClosedHandler([weak] {
         if (const auto shared = weak.lock())
-            shared->endOnce(portalStreamError(ScreenCastError{ScreenCastError::Kind::closed, {}, {}}.description()));
+            shared->endOnce(portalStreamError(ScreenCastError{ScreenCastError::Kind::closed, {}, {}}));
     });
     PortalScreenCastSession::Options options;
     options.showCursor = m_shared->configuration.showCursor;
@@ -219,7 +251,7 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
                                            std::expected<PortalScreenCastSession::Started, ScreenCastError> started)
 {
     if (!started)
-        return shared->endOnce(portalStreamError(started.error().description()));
+        return shared->endOnce(portalStreamError(started.error()));
     const std::expected<ScreenTopology, ScreenGrabError> topology = shared->topology->currentTopology();
     if (!topology)
         return shared->endOnce(portalStreamError(topology.error().description()));
@@ -229,9 +261,11 @@ void PortalAreaFrameStream::sessionStarted(const std::shared_ptr<PortalStreamSha
         return shared->endOnce(portalStreamError(candidates.error()));
     const QRect area = shared->configuration.sourcePixels;
     const QString areaDisplay = areaDisplayName(*topology, area);
-    if (std::ranges::none_of(*candidates, [&](const DisplayInfo& d) { return d.pixelGeometry.contains(area); }))
+    if (std::ranges::none_of(*candidates, [&](const DisplayInfo& d) { return d.pixelGeometry.contains(area); })) {
+        shared->forgetGrant();
         return shared->endOnce(candidates->size() == 1 ? holdsNotError(candidates->front(), areaDisplay)
                                                        : portalStreamError(u"The shared screen does not hold the recorded area."_s));
+    }
 
     std::expected<void, MediaDeviceError> running;
     {

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,12 +47,31 @@ ScreenCastError screenCastRequestError(const PortalRequestError& request)
     return error;
 }
 
+// For SelectSources and Start, which may wait on the user: no answer in time is the dialog's.
+ScreenCastError screenCastDialogError(const PortalRequestError& request)
+{
+    ScreenCastError error = screenCastRequestError(request);
+    if (request.kind == PortalRequestError::Kind::timedOut)
+        error.kind = ScreenCastError::Kind::unanswered;
+    return error;
+}
+
 ScreenCastError screenCastError(ScreenCastError::Kind kind, QString detail)
 {
     ScreenCastError error;
     error.kind = kind;
     error.detail = std::move(detail);
     return error;
+}
+
+void removeGrant(Keychain& keychain)
+{
+    keychain.remove(QString(PortalScreenCastSession::keychainService), QString(PortalScreenCastSession::keychainAccount),
+                    [](Keychain::VoidResult removed) {
+                        if (!removed && removed.error().code != KeychainErrorCode::itemNotFound)
+                            qCWarning(lcScreenCast).noquote()
+                                << "The refused screen sharing grant cannot be removed:" << removed.error().description();
+                    });
 }
 
 // The streams of Start's results: a(ua{sv}).
@@ -96,6 +116,7 @@ QString ScreenCastError::description() const
     switch (kind) {
     case Kind::noPortal: return u"The desktop offers no screen sharing portal."_s;
     case Kind::cancelled: return u"Screen sharing was cancelled in the desktop's dialog."_s;
+    case Kind::unanswered: return u"The desktop's screen sharing dialog got no answer."_s;
     case Kind::noStream: return u"The desktop's screen sharing portal shared no screen."_s;
     case Kind::noRemote: return u"The desktop's screen sharing portal gave no PipeWire connection."_s;
     case Kind::closed: return u"The desktop ended the screen sharing."_s;
@@ -247,7 +268,7 @@ void PortalScreenCastSession::selectSources()
                             if (m_closed)
                                 return;
                             if (!answer)
-                                return fail(screenCastRequestError(answer.error()));
+                                return fail(screenCastDialogError(answer.error()));
                             startCast();
                         });
 }
@@ -260,17 +281,23 @@ void PortalScreenCastSession::startCast()
                                 return;
                             if (!answer) {
                                 if (!m_restoreToken.isEmpty())
-                                    forgetToken();
-                                return fail(screenCastRequestError(answer.error()));
+                                    forgetGrant();
+                                return fail(screenCastDialogError(answer.error()));
                             }
                             // A grant is kept only where one was asked for.
                             const QString token = m_version >= 4 ? answer->value(u"restore_token"_s).toString() : QString();
                             if (!token.isEmpty() && token != m_restoreToken) {
+                                m_grantWrite->pending = true;
+                                m_grantWrite->forget = false;
+                                Keychain* keychain = &m_keychain;
                                 m_keychain.write(QString(keychainService), QString(keychainAccount), token.toUtf8(),
-                                                 [](Keychain::VoidResult written) {
+                                                 [keychain, write = m_grantWrite](Keychain::VoidResult written) {
+                                                     write->pending = false;
                                                      if (!written)
                                                          qCWarning(lcScreenCast).noquote()
                                                              << "The screen sharing grant cannot be kept:" << written.error().description();
+                                                     if (std::exchange(write->forget, false))
+                                                         removeGrant(*keychain);
                                                  });
                             }
                             m_restoreToken = token;
@@ -301,13 +328,14 @@ void PortalScreenCastSession::openRemote(std::vector<ScreenCastStream> streams)
     });
 }
 
-void PortalScreenCastSession::forgetToken()
+void PortalScreenCastSession::forgetGrant()
 {
     m_restoreToken.clear();
-    m_keychain.remove(QString(keychainService), QString(keychainAccount), [](Keychain::VoidResult removed) {
-        if (!removed && removed.error().code != KeychainErrorCode::itemNotFound)
-            qCWarning(lcScreenCast).noquote() << "The refused screen sharing grant cannot be removed:" << removed.error().description();
-    });
+    // Removed once stored: a removal sent now could reach the keyring before the write.
+    if (m_grantWrite->pending)
+        m_grantWrite->forget = true;
+    else
+        removeGrant(m_keychain);
 }
 
 void PortalScreenCastSession::onSessionClosed(const QVariantMap&)

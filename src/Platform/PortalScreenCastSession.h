@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ScreenCastError {
     enum class Kind {
         noPortal,   // the desktop has no org.freedesktop.portal.ScreenCast
         cancelled,  // the user dismissed the portal's dialog
+        unanswered, // the portal's dialog got no answer before the wait ran out
         request,    // a portal request failed otherwise (see `request`)
         noStream,   // Start answered without a stream
         noRemote,   // OpenPipeWireRemote gave no connection
@@ -55,8 +57,8 @@ struct ScreenCastStream {
 // OpenPipeWireRemote, each request through PortalRequest. From portal version 4 on, the grant is
 // kept (persist_mode 2): the restore token Start answers is stored in the keychain (service
 // `keychainService`, account `keychainAccount`) and sent with the next SelectSources, so the
-// portal need not ask again; a Start that fails after a restore removes the stored token, so the
-// next start asks afresh. Tokens never reach a log.
+// portal need not ask again; a Start that fails after a restore, and forgetGrant(), remove the
+// stored token, so the next start asks afresh. Tokens never reach a log.
 //
 // GUI thread (the bus connection's thread). The session is closed (org.freedesktop.portal.Session
 // Close) by close() and by the destructor.
@@ -94,6 +96,9 @@ public:
     void setClosedHandler(ClosedHandler handler) { m_onClosed = std::move(handler); }
     // Closes the portal's session, if one was made; no completion or closed handler runs after.
     void close();
+    // Removes the kept grant, the one this session was started with or got (once it is stored, if
+    // that is still under way), so that the next session asks the user again. Also after close().
+    void forgetGrant();
 
 private slots:
     void onSessionClosed(const QVariantMap& details);
@@ -106,7 +111,6 @@ private:
     void openRemote(std::vector<ScreenCastStream> streams);
     void fail(ScreenCastError error);
     void finish(std::expected<Started, ScreenCastError> result);
-    void forgetToken();
 
     QDBusConnection m_bus;
     Keychain& m_keychain;
@@ -118,6 +122,13 @@ private:
     uint32_t m_cursorModes = 0;
     ScreenCastCursorMode m_cursorMode = ScreenCastCursorMode::hidden;
     QString m_restoreToken;
+    // Whether a token is being stored, and whether it is to be removed once it is; shared with
+    // the keychain's completion, which may come after the session is gone.
+    struct GrantWrite {
+        bool pending = false;
+        bool forget = false;
+    };
+    std::shared_ptr<GrantWrite> m_grantWrite = std::make_shared<GrantWrite>();
     QString m_sessionPath;
     bool m_started = false;
     bool m_closed = false;

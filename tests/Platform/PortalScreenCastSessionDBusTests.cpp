@@ -100,6 +100,8 @@ public:
     std::optional<uint> startCodeAfterRestore;
     QString nextRestoreToken = u"grant-1"_s;
     bool shareNothing = false;
+    // Start's dialog left open: no response ever comes.
+    bool startUnanswered = false;
 
     QVariantMap selectOptions;
     ScreenCastSessionStandIn session;
@@ -127,6 +129,8 @@ public slots:
     {
         Q_UNUSED(session);
         Q_UNUSED(parentWindow);
+        if (startUnanswered)
+            return QDBusObjectPath(PortalRequest::requestPath(message().service(), options.value(u"handle_token"_s).toString()));
         const uint code = selectOptions.contains(u"restore_token"_s) && startCodeAfterRestore ? *startCodeAfterRestore : startCode;
         QVariantMap results;
         if (code == 0) {
@@ -383,14 +387,16 @@ TEST(PortalScreenCastSession, FailuresAreErrorsWithTheirTexts)
         bool offerPortal;
         uint startCode;
         bool shareNothing;
+        bool unanswered;
         Kind kind;
         QString description;
         int closeCalls;
     } cases[] = {
-        {"no portal", false, 0, false, Kind::noPortal, u"The desktop offers no screen sharing portal."_s, 0},
-        {"cancelled", true, 1, false, Kind::cancelled, u"Screen sharing was cancelled in the desktop's dialog."_s, 1},
-        {"failed", true, 2, false, Kind::request, u"The desktop's screen sharing portal could not share the screen."_s, 1},
-        {"no stream", true, 0, true, Kind::noStream, u"The desktop's screen sharing portal shared no screen."_s, 1},
+        {"no portal", false, 0, false, false, Kind::noPortal, u"The desktop offers no screen sharing portal."_s, 0},
+        {"cancelled", true, 1, false, false, Kind::cancelled, u"Screen sharing was cancelled in the desktop's dialog."_s, 1},
+        {"failed", true, 2, false, false, Kind::request, u"The desktop's screen sharing portal could not share the screen."_s, 1},
+        {"no stream", true, 0, true, false, Kind::noStream, u"The desktop's screen sharing portal shared no screen."_s, 1},
+        {"dialog unanswered", true, 0, false, true, Kind::unanswered, u"The desktop's screen sharing dialog got no answer."_s, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,8 +404,11 @@ TEST(PortalScreenCastSession, FailuresAreErrorsWithTheirTexts)
         ASSERT_TRUE(rig.start(c.offerPortal));
         rig.portal.startCode = c.startCode;
         rig.portal.shareNothing = c.shareNothing;
+        rig.portal.startUnanswered = c.unanswered;
         PortalScreenCastSession session(rig.client, rig.keychain);
-        const auto started = rig.cast(session);
+        PortalScreenCastSession::Options options;
+        options.dialogTimeout = std::chrono::milliseconds(300);
+        const auto started = rig.cast(session, options);
         ASSERT_FALSE(started.has_value());
         EXPECT_EQ(started.error().kind, c.kind) << started.error().detail.toStdString();
         EXPECT_EQ(started.error().description(), c.description);
@@ -409,27 +418,38 @@ TEST(PortalScreenCastSession, FailuresAreErrorsWithTheirTexts)
 }
 
 // The factory's streams open at once and report a failed negotiation through the end handler,
-// with the text the user reads.
+// with the text the user reads and, where the user refused, the code that says so. A grant that
+// shares an output which does not hold the area is not kept, whether new or restored.
 TEST(PortalAreaFrameStreamFactory, ReportsAFailedNegotiationThroughTheEndHandler)
 {
+    using D = MediaDeviceError::Domain;
     const struct {
         const char* name;
         bool offerPortal;
         uint startCode;
         QRect area;
         QString description;
+        D domain;
+        int code;
+        std::optional<QByteArray> keptBefore;
     } cases[] = {
-        {"no portal", false, 0, {0, 0, 640, 360}, u"The desktop offers no screen sharing portal."_s},
-        {"cancelled", true, 1, {0, 0, 640, 360}, u"Screen sharing was cancelled in the desktop's dialog."_s},
+        {"no portal", false, 0, {0, 0, 640, 360}, u"The desktop offers no screen sharing portal."_s, D::other, 0, std::nullopt},
+        {"cancelled", true, 1, {0, 0, 640, 360}, u"Screen sharing was cancelled in the desktop's dialog."_s, D::screenCast,
+         int(ScreenCastEnd::cancelled), std::nullopt},
         // The cast is DP-1 (logical 0,0 1280x720 at scale 1.5, the only display of that size);
         // the area lies on HDMI-1.
-        {"area elsewhere", true, 0, {2000, 100, 640, 360}, u"The shared screen (DP-1) does not hold the recorded area."_s},
+        {"area elsewhere", true, 0, {2000, 100, 640, 360}, u"The shared screen (DP-1) does not hold the recorded area."_s,
+         D::other, 0, std::nullopt},
+        {"area elsewhere, grant restored", true, 0, {2000, 100, 640, 360},
+         u"The shared screen (DP-1) does not hold the recorded area."_s, D::other, 0, QByteArray("grant-1")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenCastRig rig;
         ASSERT_TRUE(rig.start(c.offerPortal));
         rig.portal.startCode = c.startCode;
+        if (c.keptBefore)
+            rig.keychain.items.insert({kCastGrantService, kCastGrantAccount}, *c.keptBefore);
         auto topology = std::make_shared<FakeScreenGrabber>(ScreenTopology::fromMonitors(
             {{u"DP-1"_s, QRect(0, 0, 1920, 1080), {}, true}, {u"HDMI-1"_s, QRect(1920, 0, 2560, 1440), {}, false}}, 1.5));
         PortalAreaFrameStreamFactory factory(rig.client, topology, topology, rig.keychain);
@@ -444,8 +464,12 @@ TEST(PortalAreaFrameStreamFactory, ReportsAFailedNegotiationThroughTheEndHandler
         EXPECT_FALSE(ended.has_value()) << "ended from inside start()";
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 10000));
         EXPECT_EQ(ended->description, c.description);
+        EXPECT_EQ(ended->domain, c.domain);
+        EXPECT_EQ(ended->code, c.code);
         EXPECT_EQ(frames, 0);
         (*stream)->stop();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rig.storedGrant().has_value()) << "a grant is kept: " << rig.storedGrant()->toStdString();
     }
 }
 

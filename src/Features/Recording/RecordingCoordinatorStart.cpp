@@ -329,6 +329,13 @@ void RecordingCoordinator::abandonStartAttempt(const std::shared_ptr<StartAttemp
 void RecordingCoordinator::failStartAttempt(const std::shared_ptr<StartAttempt>& attempt, const RecordingFailure& failure)
 {
     const RecordingError error = asRecordingError(failure);
+    // The user refused to share the screen in the desktop's dialog: the session ends as on Escape.
+    if (error.kind() == RecordingError::Kind::cancelled) {
+        d.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording start cancelled"_s,
+                     {{u"source"_s, attempt->source}});
+        cancelStartAttempt(attempt);
+        return;
+    }
     d.logger.logError(DiagnosticLogCategory::recording, failure, u"Recording setup failed"_s);
     finishRecordingStartAttempt();
     // The engine is busy with another recording: it is left alone.

@@ -23,6 +23,9 @@ RecordingSystemError recordingSystemError(const MediaDeviceError& error)
     case MediaDeviceError::Domain::ffmpeg:
         domain = RecordingSystemError::Domain::ffmpeg;
         break;
+    case MediaDeviceError::Domain::screenCast:
+        domain = RecordingSystemError::Domain::screenCast;
+        break;
     case MediaDeviceError::Domain::other:
         break;
     }

@@ -24,6 +24,8 @@ RecordingSystemError microphoneSystemError(const MediaDeviceError& error)
             return RecordingSystemError::Domain::pulseAudio;
         case MediaDeviceError::Domain::ffmpeg:
             return RecordingSystemError::Domain::ffmpeg;
+        case MediaDeviceError::Domain::screenCast:
+            return RecordingSystemError::Domain::screenCast;
         case MediaDeviceError::Domain::other:
             break;
         }

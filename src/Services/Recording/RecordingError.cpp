@@ -33,6 +33,10 @@ RecordingError RecordingError::writeFailed(Subject subject, QString detail)
 
 RecordingError RecordingError::setupFailed(Subject subject, const RecordingSystemError& error)
 {
+    // The user chose not to share the screen: nothing failed.
+    if (subject == Subject::display && error.domainKind() == RecordingSystemError::Domain::screenCast
+        && error.code() == int(ScreenCastEnd::cancelled))
+        return cancelled();
     RecordingError failure{Kind::setupFailed, subject, reasonOf(subject, error), error.description()};
     if (error.unsharedArea() && subject == Subject::display) {
         failure.m_reason = Reason::unsharedArea;
@@ -54,6 +58,10 @@ RecordingError::Reason RecordingError::reasonOf(Subject subject, const Recording
         switch (e->domainKind()) {
         case Domain::posix: errnoValue = e->code(); break;
         case Domain::ffmpeg: errnoValue = -e->code(); break;
+        case Domain::screenCast:
+            if (e->code() == int(ScreenCastEnd::unanswered) && subject == Subject::display)
+                return Reason::unanswered;
+            break;
         case Domain::pulseAudio:
             if (isSoundServerUnreachable(e->code()))
                 return Reason::connectionFailed;
@@ -104,9 +112,11 @@ QString RecordingError::description() const
         if (m_reason == Reason::none)
             return m_kind == Kind::setupFailed ? L10n::Recording::setupFailed(m_message)
                                                : L10n::Recording::writeFailed(m_message);
-        // Says all there is: the technical words would only repeat it.
+        // Say all there is: the technical words would only repeat them.
         if (m_reason == Reason::unsharedArea && m_unsharedArea && !m_unsharedArea->areaDisplay.isEmpty())
             return L10n::Recording::sharedScreenLacksArea(m_unsharedArea->sharedDisplay, m_unsharedArea->areaDisplay);
+        if (m_reason == Reason::unanswered)
+            return L10n::Recording::sharingDialogUnanswered();
         return m_message.isEmpty() ? subjectText() : L10n::Recording::withDetail(subjectText(), m_message);
     case Kind::permissionDenied:
         return L10n::Recording::screenPermissionDenied();

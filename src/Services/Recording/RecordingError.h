@@ -32,6 +32,7 @@ public:
     static RecordingError setupFailed(Subject subject, QString detail);
     static RecordingError writeFailed(Subject subject, QString detail);
     // The text is chosen from the subject and the error's domain and code (or those of an error it wraps).
+    // A display error that says the user dismissed the desktop's sharing dialog gives cancelled.
     static RecordingError setupFailed(Subject subject, const RecordingSystemError& error);
     static RecordingError writeFailed(Subject subject, const RecordingSystemError& error);
     static RecordingError permissionDenied() { return {Kind::permissionDenied, {}}; }
@@ -50,7 +51,7 @@ public:
     bool operator==(const RecordingError&) const = default;
 
 private:
-    enum class Reason { none, general, connectionFailed, diskFull, noPermission, unsharedArea };
+    enum class Reason { none, general, connectionFailed, diskFull, noPermission, unsharedArea, unanswered };
 
     RecordingError(Kind kind, QString message) : m_kind(kind), m_message(std::move(message)) {}
     RecordingError(Kind kind, Subject subject, Reason reason, QString message)

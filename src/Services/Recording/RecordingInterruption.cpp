@@ -20,6 +20,7 @@ bool isOutOfSpaceItself(const RecordingSystemError& error)
         return error.code() < 0 && isNoSpaceErrno(-error.code());
     case RecordingSystemError::Domain::x11:
     case RecordingSystemError::Domain::pulseAudio:
+    case RecordingSystemError::Domain::screenCast:
     case RecordingSystemError::Domain::other:
         return false;
     }
@@ -44,10 +45,11 @@ bool RecordingInterruption::isOutOfSpace(const RecordingSystemError& error)
 
 RecordingInterruption RecordingInterruption::forStreamError(const RecordingSystemError& error)
 {
-    // X11 has no system control that ends a capture on the user's request, so no stream error of
-    // ours gives stoppedBySystem.
     if (isOutOfSpace(error))
         return Kind::insufficientStorage;
+    // The desktop's own "stop sharing" (X11 has no such control).
+    if (error.domainKind() == RecordingSystemError::Domain::screenCast && error.code() == int(ScreenCastEnd::stopped))
+        return Kind::stoppedBySystem;
     return Kind::deviceFailure;
 }
 

@@ -54,6 +54,7 @@ RecordingSystemError RecordingSession::systemError(const MediaDeviceError& error
     case From::x11: domain = To::x11; break;
     case From::pulseAudio: domain = To::pulseAudio; break;
     case From::ffmpeg: domain = To::ffmpeg; break;
+    case From::screenCast: domain = To::screenCast; break;
     case From::other: domain = To::other; break;
     }
     return {domain, error.code, error.description};

@@ -18,6 +18,8 @@ QString RecordingSystemError::domain() const
         return QStringLiteral("pulseAudio");
     case Domain::ffmpeg:
         return QStringLiteral("ffmpeg");
+    case Domain::screenCast:
+        return QStringLiteral("screenCast");
     case Domain::other:
         return QStringLiteral("other");
     }

@@ -16,6 +16,7 @@ public:
         x11,         // code: an X error code or an xcb connection error
         pulseAudio,  // code: a PA_ERR_* value
         ffmpeg,      // code: an AVERROR value (a negated errno where FFmpeg passes one on)
+        screenCast,  // code: a ScreenCastEnd value, how the desktop's screen sharing refused or ended
         other,
     };
 

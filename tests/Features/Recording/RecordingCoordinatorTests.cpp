@@ -893,6 +893,37 @@ TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
     }
 }
 
+// The desktop's screen sharing dialog: dismissed by the user, the session ends as on Escape with
+// nothing said; left without an answer, the alert says so, not that the screen failed.
+TEST(RecordingCoordinator, TheDesktopsSharingDialogDismissedOrUnanswered)
+{
+    for (const ScreenCastEnd end : {ScreenCastEnd::cancelled, ScreenCastEnd::unanswered}) {
+        const bool dismissed = end == ScreenCastEnd::cancelled;
+        SCOPED_TRACE(dismissed ? "dismissed" : "unanswered");
+        Rig r;
+        r.parts->captureError = RecordingSystemError(RecordingSystemError::Domain::screenCast, int(end), u"the portal's words"_s);
+        r.show();
+        r.toolbar().pressRecord();
+        if (dismissed) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !r.coordinator->isActive(); }));
+            r.expectSessionGone();
+            EXPECT_TRUE(r.alerts.isEmpty());
+            EXPECT_TRUE(r.toasts.isEmpty());
+            EXPECT_TRUE(r.exported().isEmpty()) << "no file is left";
+            EXPECT_EQ(r.logged(u"Recording setup failed"_s), 0);
+            EXPECT_EQ(r.logged(u"Recording start cancelled"_s), 1);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !r.alerts.isEmpty(); }));
+        r.settle();
+        EXPECT_EQ(r.alerts[0].title, L10n::OvetRecord::unableToRecord());
+        EXPECT_EQ(r.alerts[0].text, L10n::Recording::sharingDialogUnanswered());
+        EXPECT_TRUE(r.coordinator->isActive());
+        EXPECT_EQ(r.toolbar().mode, Toolbar::Mode::panel);
+        EXPECT_EQ(r.engine->state(), RecordingState::idle);
+    }
+}
+
 TEST(RecordingCoordinator, TheAreaFollowsTheOverlaysAndIsRememberedWhenAGestureEnds)
 {
     Rig r;

@@ -4,6 +4,7 @@
 #include "Services/Recording/RecordingError.h"
 #include "Services/Recording/RecordingSystemError.h"
 #include "Services/Recording/VideoQuality.h"
+#include "Shared/Localization/Texts/Recording.h"
 
 #include "Shared/Localization/L10nCore.h"
 
@@ -132,6 +133,44 @@ TEST(RecordingErrorTextsSubject, NamesWhatFailedAndWhatToDo)
     }
     EXPECT_EQ(RecordingError::writeFailed(S::camera, QString()).description(),
               u"The camera could not be started. Check that it is connected and not used by another program."_s);
+}
+
+// The desktop's screen sharing dialog: dismissed, the start is cancelled (nothing to tell);
+// unanswered, the text says so and not that the screen failed; the desktop ending the sharing
+// before it began, and the same codes for other subjects, are what they were.
+TEST(RecordingErrorTextsSubject, TheDesktopsSharingDialog)
+{
+    using D = RecordingSystemError::Domain;
+    using S = RecordingError::Subject;
+    using K = RecordingError::Kind;
+    const QString portal = u"the portal's words"_s;
+    const QString display = u"The screen could not be captured. Check that you are in a graphical session and try again."_s;
+    const QString unanswered = u"The screen could not be captured: the desktop's screen sharing dialog got no answer. Record "
+                               u"again and choose a screen in the dialog."_s;
+    const struct {
+        const char* what;
+        S subject;
+        RecordingSystemError error;
+        K kind;
+        QString english;
+    } cases[] = {
+        {"dismissed", S::display, RecordingSystemError(D::screenCast, int(ScreenCastEnd::cancelled), portal), K::cancelled,
+         u"Recording cancelled"_s},
+        {"unanswered", S::display, RecordingSystemError(D::screenCast, int(ScreenCastEnd::unanswered), portal), K::setupFailed,
+         unanswered},
+        {"ended by the desktop", S::display, RecordingSystemError(D::screenCast, int(ScreenCastEnd::stopped), portal),
+         K::setupFailed, display + u" ("_s + portal + u")"_s},
+        {"the same code elsewhere", S::display, RecordingSystemError(D::other, int(ScreenCastEnd::cancelled), portal),
+         K::setupFailed, display + u" ("_s + portal + u")"_s},
+        {"dismissed, for the disk", S::disk, RecordingSystemError(D::screenCast, int(ScreenCastEnd::cancelled), portal),
+         K::setupFailed, u"The recording could not be written. Check the save folder in Settings and try again. ("_s + portal + u")"_s},
+    };
+    for (const auto& c : cases) {
+        const RecordingError error = RecordingError::setupFailed(c.subject, c.error);
+        EXPECT_EQ(error.kind(), c.kind) << c.what;
+        EXPECT_EQ(error.description(), c.english) << c.what;
+    }
+    EXPECT_EQ(L10n::Recording::sharingDialogUnanswered(), unanswered);
 }
 
 TEST(RecordingErrorTextsQuality, NamesEachQualityForThePickers)

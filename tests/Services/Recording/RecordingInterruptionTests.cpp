@@ -53,6 +53,17 @@ const ClassificationCase kCases[] = {
     {"pulseAudioNoEntity", err(Domain::pulseAudio, 5), false, Kind::deviceFailure, Kind::captureFailed},
     {"ffmpegInvalidData", err(Domain::ffmpeg, -1094995529), false, Kind::deviceFailure, Kind::captureFailed},
     {"wrappedOtherErrno", wrapped(err(Domain::posix, EIO), 3), false, Kind::deviceFailure, Kind::captureFailed},
+    {"desktopStoppedSharing", err(Domain::screenCast, int(ScreenCastEnd::stopped)), false, Kind::stoppedBySystem,
+     Kind::captureFailed},
+    {"desktopStoppedSharingOverFullDisk",
+     RecordingSystemError(Domain::screenCast, int(ScreenCastEnd::stopped), u"stopped"_s, err(Domain::posix, ENOSPC)), true,
+     Kind::insufficientStorage, Kind::insufficientStorage},
+    {"sharingDialogCancelled", err(Domain::screenCast, int(ScreenCastEnd::cancelled)), false, Kind::deviceFailure,
+     Kind::captureFailed},
+    {"sameCodeAsStoppedSharing", err(Domain::other, int(ScreenCastEnd::stopped)), false, Kind::deviceFailure,
+     Kind::captureFailed},
+    {"stoppedSharingWrapped", wrapped(err(Domain::screenCast, int(ScreenCastEnd::stopped)), 1), false, Kind::deviceFailure,
+     Kind::captureFailed},
 };
 
 class RecordingInterruptionClassification : public ::testing::TestWithParam<ClassificationCase> {};

@@ -159,6 +159,10 @@ constexpr Entry kRecording[] = {
     {"displayConnectionFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.display-connection-failed",
          "Recording errors: alert detail when the connection to the display failed, with what the user can do"),
         u"The screen could not be captured: the display connection failed. Check that you are in a graphical session and try again."},
+    {"sharingDialogUnanswered", QT_TRANSLATE_NOOP3("Recording", "recording.error.sharing-dialog-unanswered",
+         "Recording errors: alert detail when the desktop's screen sharing dialog got no answer in time, with what the "
+         "user can do"),
+        u"The screen could not be captured: the desktop's screen sharing dialog got no answer. Record again and choose a screen in the dialog."},
     {"soundFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.sound-failed",
          "Recording errors: alert detail when the system audio could not be recorded, with what the user can do"),
         u"The system audio could not be recorded. Check the sound settings and try again."},
@@ -578,6 +582,7 @@ QString RecordingAnnotation::lastCount(qint64 count)
 
 DZ_L10N_TEXT(Recording, kRecording, displayFailed)
 DZ_L10N_TEXT(Recording, kRecording, displayConnectionFailed)
+DZ_L10N_TEXT(Recording, kRecording, sharingDialogUnanswered)
 DZ_L10N_TEXT(Recording, kRecording, soundFailed)
 DZ_L10N_TEXT(Recording, kRecording, soundConnectionFailed)
 DZ_L10N_TEXT(Recording, kRecording, microphoneFailed)

@@ -24,6 +24,8 @@ QString shareableContentLoadFailed(const QString& message);
 // What a failed recording could not do and what the user can do about it.
 QString displayFailed();
 QString displayConnectionFailed();
+// The desktop's screen sharing dialog was left without an answer until the wait ran out.
+QString sharingDialogUnanswered();
 QString soundFailed();
 QString soundConnectionFailed();
 QString microphoneFailed();
