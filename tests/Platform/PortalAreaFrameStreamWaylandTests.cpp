@@ -5,6 +5,7 @@
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -52,6 +54,30 @@ protected:
 private:
     QTimer m_timer;
     int m_count = 0;
+};
+
+// A window of about one colour that repaints every 100 ms, a shade apart, so that the compositor
+// sends the cast new frames; sway tiles it over its output.
+class CastSolidWindow : public QWidget {
+public:
+    explicit CastSolidWindow(QColor colour) : m_colour(colour)
+    {
+        setWindowTitle(u"solid"_s);
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_odd = !m_odd;
+            update();
+        });
+        m_timer.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_odd ? m_colour.lighter(104) : m_colour); }
+
+private:
+    QColor m_colour;
+    QTimer m_timer;
+    bool m_odd = false;
 };
 
 // The table's colour nearest to `pixel`, or -1 when none is near.
@@ -210,5 +236,72 @@ TEST(PortalAreaFrameStream, CastsAgainWithTheKeptGrant)
         std::lock_guard lock(mutex);
         EXPECT_FALSE(ended.has_value()) << ended->description.toStdString();
         EXPECT_TRUE(keychain.items.contains(grant));
+    }
+}
+
+// A grant that shares an output which does not hold the area is dropped, so that the next cast
+// asks which output to share: the cast of HEADLESS-1 keeps its grant, the next one, restored
+// with it for an area on HEADLESS-2, ends naming both outputs and leaves no grant.
+TEST(PortalAreaFrameStream, DropsAGrantWhoseOutputDoesNotHoldTheArea)
+{
+    DZ_REQUIRE_WAYLAND();
+    auto topology = std::make_shared<WaylandScreenCapture>();
+    const auto screens = topology->currentTopology();
+    ASSERT_TRUE(screens.has_value());
+    const DisplayInfo* other = nullptr;
+    for (const DisplayInfo& d : screens->displays())
+        if (d.name == u"HEADLESS-2"_s)
+            other = &d;
+    ASSERT_NE(other, nullptr) << "the session has no HEADLESS-2";
+    // Pictures that tell the outputs apart.
+    std::vector<std::unique_ptr<CastSolidWindow>> windows;
+    for (const auto& [output, colour] : {std::pair{u"HEADLESS-2"_s, QColor(30, 60, 200)}, std::pair{u"HEADLESS-1"_s, QColor(200, 40, 30)}}) {
+        ASSERT_TRUE(focusWaylandOutput(output));
+        auto& window = windows.emplace_back(std::make_unique<CastSolidWindow>(colour));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() && window->screen()->name() == output; }, 5000));
+    }
+
+    MemoryKeychain keychain;
+    PortalAreaFrameStreamFactory factory(QDBusConnection::sessionBus(), topology, topology, keychain);
+    const QPair<QString, QString> grant{QString(PortalScreenCastSession::keychainService), QString(PortalScreenCastSession::keychainAccount)};
+    const QRect areas[] = {QRect(100, 100, 640, 360), QRect(other->pixelGeometry.center() - QPoint(320, 180), QSize(640, 360))};
+    for (const QRect& area : areas) {
+        const bool held = area == areas[0];
+        SCOPED_TRACE(held ? "on the shared output" : "on the other output");
+        AreaFrameStreamConfiguration configuration;
+        configuration.sourcePixels = area;
+        configuration.outputSize = QSize(320, 180);
+        configuration.showCursor = false;
+        auto stream = factory.open(configuration);
+        ASSERT_TRUE(stream.has_value());
+        std::atomic<int> frames{0};
+        std::mutex mutex;
+        std::optional<MediaDeviceError> ended;
+        ASSERT_TRUE((*stream)
+                        ->start([&](ScreenFrame&&) { ++frames; },
+                                [&](const MediaDeviceError& error) {
+                                    std::lock_guard lock(mutex);
+                                    ended = error;
+                                })
+                        .has_value());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::lock_guard lock(mutex);
+                return (held && frames.load() >= 5) || ended.has_value();
+            },
+            20000));
+        (*stream)->stop();
+        QCoreApplication::processEvents();
+        std::lock_guard lock(mutex);
+        if (held) {
+            EXPECT_FALSE(ended.has_value()) << ended->description.toStdString();
+            EXPECT_TRUE(keychain.items.contains(grant)) << "the grant of the first cast is kept";
+            continue;
+        }
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_EQ(ended->unsharedArea, (ScreenCastUnsharedArea{u"HEADLESS-1"_s, u"HEADLESS-2"_s})) << ended->description.toStdString();
+        EXPECT_FALSE(keychain.items.contains(grant)) << "the grant that restores HEADLESS-1 is kept";
     }
 }
