@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -25,6 +26,68 @@ constexpr std::array<std::pair<uint32_t, uint32_t>, 50> kEvdevToVirtual{{
     {96, 76},  // keypad Enter
 }};
 
+
+// The keys whose symbol no layout moves, with the Qt keys that name them.
+bool isNamedKey(uint32_t keyCode)
+{
+    switch (keyCode) {
+    case AreaSelectionKeyEvent::escapeKeyCode:
+    case AreaSelectionKeyEvent::returnKeyCode:
+    case AreaSelectionKeyEvent::tabKeyCode:
+    case AreaSelectionKeyEvent::spaceKeyCode:
+    case 51:  // backspace
+    case 76:  // keypad Enter
+        return true;
+    default: return false;
+    }
+}
+
+bool namesPosition(int qtKey, uint32_t keyCode)
+{
+    switch (keyCode) {
+    case AreaSelectionKeyEvent::escapeKeyCode: return qtKey == Qt::Key_Escape;
+    case AreaSelectionKeyEvent::returnKeyCode: return qtKey == Qt::Key_Return;
+    case AreaSelectionKeyEvent::tabKeyCode: return qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab;
+    case AreaSelectionKeyEvent::spaceKeyCode: return qtKey == Qt::Key_Space;
+    case 51: return qtKey == Qt::Key_Backspace;
+    case 76: return qtKey == Qt::Key_Enter;
+    default: return false;
+    }
+}
+
+bool isLetterOrDigit(int qtKey)
+{
+    return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+}
+
+bool isDigitPosition(uint32_t keyCode)
+{
+    return std::ranges::find(AreaSelectionKeyEvent::digitKeyCodes, keyCode) != AreaSelectionKeyEvent::digitKeyCodes.end();
+}
+
+bool isLetterPosition(uint32_t keyCode)
+{
+    return std::ranges::find(AreaSelectionKeyEvent::letterKeyCodes, keyCode) != AreaSelectionKeyEvent::letterKeyCodes.end();
+}
+
+// The key's code from its symbol and its position. The position decides letters and punctuation,
+// as the user's layout moves their symbols (AZERTY's Q on the A key stays the A key). A keyboard
+// that brings its own keymap (a virtual or remote keyboard) puts its symbols on keycodes of no
+// layout: where the position and the symbol cannot belong to one key (a named key's position with
+// another symbol, a letter on a digit's position or a digit on a letter's), the symbol decides.
+std::optional<uint32_t> keyCodeOf(int qtKey, uint32_t xKeycode)
+{
+    const std::optional<uint32_t> bySymbol = AreaSelectionKeyEvent::virtualKeyCodeForQtKey(qtKey);
+    const std::optional<uint32_t> byPosition = AreaSelectionKeyEvent::virtualKeyCodeForXKeycode(xKeycode);
+    if (!byPosition || (bySymbol && isNamedKey(*bySymbol)))
+        return bySymbol;
+    if (isNamedKey(*byPosition))
+        return namesPosition(qtKey, *byPosition) ? byPosition : bySymbol;
+    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+    if (isLetterOrDigit(qtKey) && (letter ? isDigitPosition(*byPosition) : isLetterPosition(*byPosition)))
+        return bySymbol;
+    return byPosition;
+}
 
 uint32_t carbonModifiers(Qt::KeyboardModifiers modifiers)
 {
@@ -74,9 +137,7 @@ std::optional<AreaSelectionKeyEvent> AreaSelectionKeyEvent::fromQKeyEvent(const 
 {
     if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
         return std::nullopt;
-    auto code = virtualKeyCodeForXKeycode(event.nativeScanCode());
-    if (!code)
-        code = virtualKeyCodeForQtKey(event.key());
+    const auto code = keyCodeOf(event.key(), event.nativeScanCode());
     if (!code)
         return std::nullopt;
     AreaSelectionKeyEvent result;

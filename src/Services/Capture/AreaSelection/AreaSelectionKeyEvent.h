@@ -32,8 +32,10 @@ struct AreaSelectionKeyEvent {
     Type type = Type::keyDown;
     bool isAutoRepeat = false;
 
-    // The key's position from its X keycode (evdev layout), else from the Qt key; none for a key
-    // with no position in the table (function keys, media keys).
+    // The key's position from its X keycode (evdev layout), so that the user's layout does not
+    // move letters and punctuation; the Qt key decides the named keys (Escape, Return, Tab, Space)
+    // and a keycode whose position cannot hold the Qt key (a keyboard that brings its own keymap),
+    // and a key without a keycode. None for a key with no code (function keys, media keys).
     static std::optional<AreaSelectionKeyEvent> fromQKeyEvent(const QKeyEvent& event);
     // The virtual key code of an X keycode of the evdev layout, none when the key has no code.
     static std::optional<uint32_t> virtualKeyCodeForXKeycode(uint32_t xKeycode);

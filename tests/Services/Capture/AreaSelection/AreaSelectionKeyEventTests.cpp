@@ -49,6 +49,49 @@ TEST(AreaSelectionKeyEvent, KeyPositionAndModifiersFromQtEvents)
     }
 }
 
+// Qt names a letter without a key constant of its own by its upper-case code point.
+constexpr int kCyrillicEf = 0x0424;
+
+// A keyboard with a keymap of its own (wtype, on-screen and remote keyboards) puts its symbols on
+// the first keycodes, 9 (the Escape key's position) onwards.
+TEST(AreaSelectionKeyEvent, AForeignKeymapIsReadByItsSymbols)
+{
+    const struct {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        quint32 xKeycode;
+        std::optional<uint32_t> keyCode;
+    } cases[] = {
+        {"a on the Escape key's keycode", Qt::Key_A, Qt::NoModifier, 9, 0},
+        {"b on the 1 key's keycode", Qt::Key_B, Qt::NoModifier, 10, 11},
+        {"5 on the Q key's keycode", Qt::Key_5, Qt::NoModifier, 24, 23},
+        {"Escape on the 1 key's keycode", Qt::Key_Escape, Qt::NoModifier, 10, 53},
+        {"Escape on the Caps Lock key (remapped)", Qt::Key_Escape, Qt::NoModifier, 66, 53},
+        {"Return on the A key's keycode", Qt::Key_Return, Qt::NoModifier, 38, 36},
+        {"Space on the Escape key's keycode", Qt::Key_Space, Qt::NoModifier, 9, 49},
+        {"a minus on the Escape key's keycode", Qt::Key_Minus, Qt::NoModifier, 9, std::nullopt},
+        {"a Cyrillic letter on the Return key's keycode", kCyrillicEf, Qt::NoModifier, 36, std::nullopt},
+        {"Ctrl+c on the Tab key's keycode", Qt::Key_C, Qt::ControlModifier, 23, 8},
+        // The user's own layouts keep their positions.
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 9, 53},
+        {"a Cyrillic letter on the A key", kCyrillicEf, Qt::NoModifier, 38, 0},
+        {"Dvorak's S on the semicolon key", Qt::Key_S, Qt::NoModifier, 47, 41},
+        {"AZERTY's M on the semicolon key", Qt::Key_M, Qt::NoModifier, 47, 41},
+        {"AZERTY's shifted 1", Qt::Key_1, Qt::ShiftModifier, 10, 18},
+        {"Shift+1 on a US layout", Qt::Key_Exclam, Qt::ShiftModifier, 10, 18},
+        {"QWERTZ's Z on the Y key", Qt::Key_Z, Qt::NoModifier, 29, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, c.xKeycode, 0, 0);
+        const auto key = AreaSelectionKeyEvent::fromQKeyEvent(event);
+        ASSERT_EQ(key.has_value(), c.keyCode.has_value());
+        if (key)
+            EXPECT_EQ(key->keyCode, *c.keyCode);
+    }
+}
+
 TEST(AreaSelectionOverlayShortcut, StoredFormsAndMatching)
 {
     const auto down = [](uint32_t keyCode, uint32_t modifiers = 0) {
