@@ -4,6 +4,8 @@ std::expected<void, HotKeyRegistrationError> FakeHotKeyRegistrar::registerHotKey
 {
     using Kind = HotKeyRegistrationError::Kind;
     const Combination combination{keyCode, modifiers};
+    if (!m_offers)
+        return std::unexpected(HotKeyRegistrationError{Kind::notOffered, 0});
     if (m_registered.contains(id))
         return std::unexpected(HotKeyRegistrationError{Kind::idInUse, 0});
     if (modifiers & 0x2000)

@@ -8,7 +8,8 @@
 #include <utility>
 
 // Hot keys in memory, for tests: registrations are kept by id, combinations marked as taken fail
-// like a grab another program holds, and press() fires a registered combination.
+// like a grab another program holds, every one fails while the desktop offers no hot keys, and
+// press() fires a registered combination.
 class FakeHotKeyRegistrar final : public HotKeyRegistrar {
     Q_OBJECT
 public:

@@ -72,7 +72,13 @@ KeyboardShortcutManager::KeyboardShortcutManager(UserDefaults& defaults, HotKeyR
             logRegistrationAudit(true);
         emit registrationChanged();
     };
-    connect(&m_registrar, &HotKeyRegistrar::offeringChanged, this, answered);
+    // A desktop that offers hot keys again gets the ones skipped while it offered none.
+    connect(&m_registrar, &HotKeyRegistrar::offeringChanged, this, [this, answered] {
+        if (m_registrar.offersHotKeys() && std::exchange(m_skippedUnoffered, false))
+            refreshShortcutRegistration();
+        else
+            answered();
+    });
     connect(&m_registrar, &HotKeyRegistrar::bindingsChanged, this, answered);
     for (const auto& info : kGlobalShortcutKinds)
         m_shortcuts[index(info.kind)] = info.factoryShortcut;
@@ -296,6 +302,13 @@ void KeyboardShortcutManager::registerShortcuts()
 {
     if (!shouldRegisterShortcuts())
         return;
+    // Where the desktop binds no keys for programs, asking for each would only be refused.
+    if (!m_registrar.offersHotKeys()) {
+        m_skippedUnoffered = true;
+        logNotOfferedOnce();
+        logRegistrationAudit();
+        return;
+    }
     using K = GlobalShortcutKind;
     registerShortcutIfNeeded(K::fullscreen, fullscreenHotkeyID);
     registerShortcutIfNeeded(K::area, areaHotkeyID);
@@ -346,6 +359,10 @@ void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutCon
     if (config.modifiers == 0 || std::ranges::find(m_yielded, config) != m_yielded.end())
         return;
     const auto result = m_registrar.registerHotKey(hotkeyID, config.keyCode, config.modifiers);
+    if (!result && result.error().kind == HotKeyRegistrationError::Kind::notOffered) {
+        logNotOfferedOnce();
+        return;
+    }
     if (!result) {
         if (result.error().kind == HotKeyRegistrationError::Kind::alreadyTaken)
             m_refused.insert(hotkeyID);
@@ -360,6 +377,14 @@ void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutCon
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                  (bound ? u"Registered shortcut "_s : u"Asked the desktop to bind shortcut "_s) + name.toString() + u": "_s
                      + config.displayString());
+}
+
+void KeyboardShortcutManager::logNotOfferedOnce()
+{
+    if (std::exchange(m_toldNotOffered, true))
+        return;
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
+                 u"The desktop lets programs set no global shortcuts: none registered"_s);
 }
 
 std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcut(SelectionMode mode) const
@@ -413,6 +438,8 @@ QString KeyboardShortcutManager::hotKeyState(uint32_t hotkeyID, const ShortcutCo
     }
     if (m_refused.contains(hotkeyID))
         return u"refused"_s;
+    if (!m_registrar.offersHotKeys())
+        return u"not-offered"_s;
     if (std::ranges::find(m_yielded, config) != m_yielded.end())
         return u"yielded"_s;
     return u"failed"_s;

@@ -231,8 +231,10 @@ private:
     std::optional<ShortcutConfig> overlayIndependentShortcut(SelectionMode mode) const;
     // `onlyWhenChanged`: nothing when the audit reads as the last one written.
     void logRegistrationAudit(bool onlyWhenChanged = false);
+    // Logs once that the desktop lets programs set no global shortcuts.
+    void logNotOfferedOnce();
     // What became of a hot key of the last pass: registered, bound-as:<the desktop's key>, pending,
-    // not-bound, refused, yielded, failed.
+    // not-bound, refused, not-offered (the desktop binds none), yielded, failed.
     QString hotKeyState(uint32_t hotkeyID, const ShortcutConfig& config) const;
 
     UserDefaults& m_defaults;
@@ -254,6 +256,9 @@ private:
     std::set<uint32_t> m_registered;
     std::set<uint32_t> m_refused;
     QString m_lastAudit;
+    // Registration was skipped: the desktop offered no hot keys then.
+    bool m_skippedUnoffered = false;
+    bool m_toldNotOffered = false;
     std::vector<FnBinding> m_fnBindings;
     std::vector<ShortcutConfig> m_yielded;
 };

@@ -309,6 +309,35 @@ TEST_F(ShortcutManagerTest, TheAuditFollowsWhatTheDesktopReallyBinds)
     EXPECT_FALSE(lastAudit().contains(u"[registered]"_s)) << lastAudit();
 }
 
+// Where the desktop binds no keys for programs (sway's portal), no registration is tried at each
+// pass and none is warned of; the log says so once. Found out after a first pass (the portal
+// answers later), the next passes try none either.
+TEST_F(ShortcutManagerTest, ADesktopWithoutHotKeysIsAskedForNone)
+{
+    for (const bool knownAtStart : {true, false}) {
+        SCOPED_TRACE(knownAtStart ? "known at start" : "found out later");
+        SetUp();
+        registrar.setOffersHotKeys(!knownAtStart);
+        M& manager = start();
+        registrar.setOffersHotKeys(false);
+        manager.setShortcut(K::ocr, ShortcutConfig{17, 0x300});
+        manager.beginTemporaryShortcutSuppression();
+        manager.endTemporaryShortcutSuppression();
+        manager.refreshShortcutRegistration();
+        EXPECT_TRUE(logLinesWith(u"Failed to register shortcut"_s).isEmpty()) << logLinesWith(u"Failed to register shortcut"_s).join(u'\n');
+        EXPECT_EQ(logLinesWith(u"The desktop lets programs set no global shortcuts: none registered"_s).size(), 1);
+        EXPECT_TRUE(registrar.registered().empty());
+        EXPECT_TRUE(lastAudit().contains(u"[not-offered]"_s)) << lastAudit();
+        EXPECT_FALSE(lastAudit().contains(u"[registered]"_s)) << lastAudit();
+        EXPECT_FALSE(manager.isHotKeyBound(K::ocr));
+
+        // A desktop that offers them again gets them.
+        registrar.setOffersHotKeys(true);
+        EXPECT_TRUE(registeredIDs().contains(M::ocrHotkeyID));
+        EXPECT_TRUE(manager.isHotKeyBound(K::ocr));
+    }
+}
+
 TEST_F(ShortcutManagerTest, RecordingControlsOnlyDuringASession)
 {
     M& manager = start();
