@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>Legen Sie in den Einstellungen unter „%@“ ein Tastenkürzel fest, um sie aus jedem Programm zu starten. Esc beendet sie.</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>Wählen Sie „%1$@“ im Menü des Systembereichs oder weisen Sie %2$@ in den Tastatureinstellungen der Arbeitsumgebung eine Taste zu, um sie aus jedem Programm zu starten. Esc beendet sie.</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>Weisen Sie %@ in den Tastatureinstellungen der Arbeitsumgebung eine Taste zu, um sie aus jedem Programm zu starten. Esc beendet sie.</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>Asígnale un atajo en Configuración, en «%@», para iniciarla desde cualquier programa. Esc la termina.</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>Elige «%1$@» en el menú de la bandeja o asigna %2$@ a una tecla en la configuración de teclado del escritorio para iniciarla desde cualquier programa. Esc la termina.</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>Asigna %@ a una tecla en la configuración de teclado del escritorio para iniciarla desde cualquier programa. Esc la termina.</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>Attribuez-lui un raccourci dans les Paramètres, sous « %@ », pour la lancer depuis n’importe quel programme. Échap y met fin.</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>Choisissez « %1$@ » dans le menu de la zone de notification, ou associez %2$@ à une touche dans les paramètres du clavier du bureau, pour la lancer depuis n’importe quel programme. Échap y met fin.</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>Associez %@ à une touche dans les paramètres du clavier du bureau pour la lancer depuis n’importe quel programme. Échap y met fin.</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>設定の「%@」でショートカットを割り当てると、どのプログラムからでも開始できます。Esc キーで終了します。</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>トレイのメニューで「%1$@」を選択するか、デスクトップのキーボード設定で %2$@ をキーに割り当てると、どのプログラムからでも開始できます。Esc キーで終了します。</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>デスクトップのキーボード設定で %@ をキーに割り当てると、どのプログラムからでも開始できます。Esc キーで終了します。</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>설정의 ‘%@’에서 단축키를 지정하면 어느 프로그램에서든 시작할 수 있습니다. Esc 키를 누르면 종료됩니다.</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>트레이 메뉴에서 ‘%1$@’을(를) 선택하거나 데스크톱의 키보드 설정에서 %2$@ 명령을 키에 지정하면 어느 프로그램에서든 시작할 수 있습니다. Esc 키를 누르면 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>데스크톱의 키보드 설정에서 %@ 명령을 키에 지정하면 어느 프로그램에서든 시작할 수 있습니다. Esc 키를 누르면 종료됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>Назначьте комбинацию клавиш в настройках, в разделе «%@», чтобы запускать снимок из любой программы. Esc завершает снимок.</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>Выберите «%1$@» в меню трея или назначьте команде %2$@ клавишу в настройках клавиатуры рабочего стола, чтобы запускать снимок из любой программы. Esc завершает снимок.</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>Назначьте команде %@ клавишу в настройках клавиатуры рабочего стола, чтобы запускать снимок из любой программы. Esc завершает снимок.</translation>
+    </message>
 </context>
 </TS>

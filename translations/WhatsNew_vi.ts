@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>Gán phím tắt trong Cài đặt, mục “%@”, để bắt đầu từ bất kỳ chương trình nào. Esc để kết thúc.</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>Chọn “%1$@” trong menu khay hệ thống, hoặc gán lệnh %2$@ cho một phím trong cài đặt bàn phím của môi trường desktop, để bắt đầu từ bất kỳ chương trình nào. Esc để kết thúc.</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>Gán lệnh %@ cho một phím trong cài đặt bàn phím của môi trường desktop để bắt đầu từ bất kỳ chương trình nào. Esc để kết thúc.</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>在设置的“%@”中为它指定快捷键，即可从任意程序启动。按 Esc 结束。</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>在托盘菜单中选择“%1$@”，或在桌面的键盘设置中将 %2$@ 绑定到一个按键，即可从任意程序启动。按 Esc 结束。</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>在桌面的键盘设置中将 %@ 绑定到一个按键，即可从任意程序启动。按 Esc 结束。</translation>
+    </message>
 </context>
 </TS>

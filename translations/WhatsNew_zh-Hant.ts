@@ -58,5 +58,15 @@
         <comment>Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; %@ is the title of the settings pane with the shortcuts</comment>
         <translation>在設定的「%@」中為它指定快捷鍵，即可從任何程式啟動。按 Esc 結束。</translation>
     </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.menu-or-desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets programs set no global shortcuts; %1$@ is the menu item&apos;s title, %2$@ the command line that starts it</comment>
+        <translation>在系統匣選單中選擇「%1$@」，或在桌面的鍵盤設定中將 %2$@ 綁定到一個按鍵，即可從任何程式啟動。按 Esc 結束。</translation>
+    </message>
+    <message>
+        <source>whats-new.smart-element-shortcut.desktop-command</source>
+        <comment>Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets programs set no global shortcuts; %@ is the command line that starts it</comment>
+        <translation>在桌面的鍵盤設定中將 %@ 綁定到一個按鍵，即可從任何程式啟動。按 Esc 結束。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "App/Wiring/FeatureIntroWiring.h"
 
+#include "App/Actions.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Platform/CompositorStatus.h"
@@ -11,6 +12,7 @@
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -36,7 +38,9 @@ FeatureIntroManager& featureIntroManagerInstance()
         .smartCaptureAccess =
             [] {
                 return FeatureIntroManager::smartCaptureAccess(KeyboardShortcutManager::shared(),
-                                                               MenuBarCustomizationStore::shared());
+                                                               MenuBarCustomizationStore::shared(),
+                                                               QSystemTrayIcon::isSystemTrayAvailable(),
+                                                               launchCommandFor(GlobalShortcutKind::smartElement));
             },
     });
     // Outlives the application object; its window goes while that still exists.

@@ -44,15 +44,19 @@ FeatureIntroManager& FeatureIntroManager::shared()
 }
 
 FeatureIntroSmartCaptureAccess FeatureIntroManager::smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
-                                                                       const MenuBarCustomizationStore& menu)
+                                                                       const MenuBarCustomizationStore& menu, bool hasTray,
+                                                                       const QString& command)
 {
     FeatureIntroSmartCaptureAccess access;
     const GlobalShortcutKind kind = GlobalShortcutKind::smartElement;
-    const std::vector<uint32_t> held = shortcuts.registeredHotkeyIDs();
+    // Only a key the desktop really binds counts (the portal answers later, or binds none), and
+    // where it bound another key than the one asked for, that one.
     const std::optional<ShortcutConfig> config = shortcuts.shortcut(kind);
-    if (config && std::ranges::find(held, KeyboardShortcutManager::hotkeyID(kind)) != held.end())
-        access.shortcutKeys = config->displayParts();
-    access.inTrayMenu = !menu.hiddenItems().contains(MenuBarItemKind::captureSmartElement);
+    if (config && shortcuts.isShortcutEnabled(kind) && shortcuts.isHotKeyBound(kind))
+        access.shortcutKeys = shortcuts.desktopChosenKey(KeyboardShortcutManager::hotkeyID(kind)).value_or(config->displayParts());
+    access.inTrayMenu = hasTray && !menu.hiddenItems().contains(MenuBarItemKind::captureSmartElement);
+    if (!shortcuts.desktopOffersHotKeys() && !command.isEmpty())
+        access.desktopCommand = command;
     return access;
 }
 

@@ -44,10 +44,12 @@ public:
     // element capture, the registered global shortcuts and the tray menu's arrangement (App's
     // wiring builds it).
     static FeatureIntroManager& shared();
-    // The smart element capture's shortcut while it is registered with the display server, and
-    // whether the tray menu shows its entry.
+    // The smart element capture's shortcut while the desktop binds it,
+    // whether a tray (`hasTray`) menu shows its entry, and `command` (the command line that starts
+    // it) where the desktop lets programs set no global shortcuts.
     static FeatureIntroSmartCaptureAccess smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
-                                                             const MenuBarCustomizationStore& menu);
+                                                             const MenuBarCustomizationStore& menu, bool hasTray,
+                                                             const QString& command);
     // Deletes the open window at once: the application is ending.
     void deleteWindows();
     // The bundled campaign file (the resource ":/whats_new.json").

@@ -69,6 +69,10 @@ void applySmartCaptureAccess(FeatureIntroScreen& screen, const FeatureIntroSmart
         text = L10n::WhatsNew::smartCaptureShortcutOrMenu(menuItem);
     else if (keys)
         text = L10n::WhatsNew::smartCaptureShortcutOnly();
+    else if (access.desktopCommand && access.inTrayMenu)
+        text = L10n::WhatsNew::smartCaptureMenuOrDesktopCommand(menuItem, *access.desktopCommand);
+    else if (access.desktopCommand)
+        text = L10n::WhatsNew::smartCaptureDesktopCommandOnly(*access.desktopCommand);
     else if (access.inTrayMenu)
         text = L10n::WhatsNew::smartCaptureMenuOrSettings(menuItem, settingsPane);
     else

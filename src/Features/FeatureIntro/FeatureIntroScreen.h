@@ -46,10 +46,14 @@ struct FeatureIntroSmartCaptureAccess {
     std::optional<QStringList> shortcutKeys;
     // The tray menu shows its Smart Element Capture entry.
     bool inTrayMenu = false;
+    // Where the desktop lets programs set no global shortcuts: the command line that starts it,
+    // for the user to bind in the desktop's own keyboard settings.
+    std::optional<QString> desktopCommand;
 };
 // A page whose action starts a smart element capture, told for the user's own setup: the key
-// caps of the user's shortcut (a keyboard symbol and where to set one when there is none), and
-// the tray entry named only when the tray menu shows it.
+// caps of the user's shortcut (a keyboard symbol and where to set one when there is none: the
+// Settings pane, or the command to bind in the desktop's settings where programs can set none),
+// and the tray entry named only when the tray menu shows it.
 void applySmartCaptureAccess(FeatureIntroScreen& screen, const FeatureIntroSmartCaptureAccess& access);
 
 // Which page of a card is shown, and how the arrows, dots and swipes move it.

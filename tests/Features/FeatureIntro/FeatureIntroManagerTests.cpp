@@ -3,6 +3,11 @@
 #include "Features/FeatureIntro/FeatureIntroView.h"
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
 #include "Platform/UserDefaults.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "support/FakeHotKeyRegistrar.h"
+#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +168,63 @@ TEST_F(FeatureIntroManagerTest, OnlyStartSmartCaptureGivesTheActionButtonAnActio
     manager.showCampaign(unknown);
     manager.windowController()->view()->pageButton(1)->click();
     EXPECT_EQ(captures, 1);
+}
+
+// The page that starts a smart element capture tells what the user can use: a bound key, the tray
+// entry, the Settings pane, and where the desktop binds no keys for programs the command to bind
+// in its own settings, never the Settings pane.
+TEST(FeatureIntroSmartCaptureAccess, ThePageNamesWhatTheDesktopOffers)
+{
+    const QString command = u"dezavovuru --action=captureSmartElement"_s;
+    const QString item = L10n::Actions::captureSmartElement();
+    const struct {
+        const char* name;
+        bool offersHotKeys;
+        bool shortcut;
+        bool tray;
+        QString text;
+        bool keyCaps;
+    } cases[] = {
+        {"a bound key", true, true, false, u"Press the shortcut in any program. Escape ends it."_s, true},
+        {"a bound key and the tray", true, true, true,
+         u"Press the shortcut in any program, or choose %1 in the tray menu. Escape ends it."_s.arg(item), true},
+        {"no key", true, false, false, u"Give it a shortcut in Settings, under Shortcuts, to start it from any program. Escape ends it."_s,
+         false},
+        {"no key, the tray", true, false, true,
+         u"Choose %1 in the tray menu, or give it a shortcut in Settings, under Shortcuts, to start it from any program. Escape ends it."_s
+             .arg(item),
+         false},
+        {"no keys for programs", false, true, false,
+         u"Bind %1 to a key in the desktop's own keyboard settings to start it from any program. Escape ends it."_s.arg(command), false},
+        {"no keys for programs, the tray", false, true, true,
+         u"Choose %1 in the tray menu, or bind %2 to a key in the desktop's own keyboard settings to start it from any program. "
+         u"Escape ends it."_s.arg(item, command),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults defaults{QString()};
+        FakeHotKeyRegistrar registrar;
+        registrar.setOffersHotKeys(c.offersHotKeys);
+        TestLogger logger;
+        KeyboardShortcutManager shortcuts(defaults, registrar, logger);
+        shortcuts.setShortcut(GlobalShortcutKind::smartElement, c.shortcut ? std::optional(ShortcutConfig::defaultSmartElement) : std::nullopt);
+        MenuBarCustomizationStore menu(defaults);
+        menu.setHidden(MenuBarItemKind::captureSmartElement, false);
+
+        FeatureIntroScreen screen{.id = u"two"_s, .title = u"Second"_s, .description = u"Text"_s};
+        applySmartCaptureAccess(screen, FeatureIntroManager::smartCaptureAccess(shortcuts, menu, c.tray, command));
+        EXPECT_EQ(screen.description, c.text);
+        EXPECT_EQ(screen.shortcutKeys.has_value(), c.keyCaps);
+    }
+    // A tray menu that hides the entry is not named.
+    UserDefaults defaults{QString()};
+    FakeHotKeyRegistrar registrar;
+    TestLogger logger;
+    KeyboardShortcutManager shortcuts(defaults, registrar, logger);
+    MenuBarCustomizationStore menu(defaults);
+    menu.setHidden(MenuBarItemKind::captureSmartElement, true);
+    EXPECT_FALSE(FeatureIntroManager::smartCaptureAccess(shortcuts, menu, true, command).inTrayMenu);
 }
 
 }  // namespace

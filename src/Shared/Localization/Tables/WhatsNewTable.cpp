@@ -52,6 +52,18 @@ constexpr Entry kWhatsNew[] = {
             "Feature introduction: how to start the smart element capture when it has neither a shortcut nor a tray menu item; "
             "%@ is the title of the settings pane with the shortcuts"),
         u"Give it a shortcut in Settings, under %@, to start it from any program. Escape ends it.", "@"},
+    {"smartCaptureMenuOrDesktopCommand",
+        QT_TRANSLATE_NOOP3("WhatsNew", "whats-new.smart-element-shortcut.menu-or-desktop-command",
+            "Feature introduction: how to start the smart element capture when it has a tray menu item and the desktop lets "
+            "programs set no global shortcuts; %1$@ is the menu item's title, %2$@ the command line that starts it"),
+        u"Choose %1$@ in the tray menu, or bind %2$@ to a key in the desktop's own keyboard settings to start it from any program. "
+        u"Escape ends it.",
+        "@@"},
+    {"smartCaptureDesktopCommandOnly",
+        QT_TRANSLATE_NOOP3("WhatsNew", "whats-new.smart-element-shortcut.desktop-command",
+            "Feature introduction: how to start the smart element capture when it has no tray menu item and the desktop lets "
+            "programs set no global shortcuts; %@ is the command line that starts it"),
+        u"Bind %@ to a key in the desktop's own keyboard settings to start it from any program. Escape ends it.", "@"},
 };
 
 constexpr Area kWhatsNewAreas[] = {
@@ -77,6 +89,14 @@ QString WhatsNew::smartCaptureMenuOrSettings(const QString& menuItem, const QStr
 QString WhatsNew::smartCaptureSettingsOnly(const QString& settingsPane)
 {
     DZ_L10N_FORMAT(kWhatsNew, smartCaptureSettingsOnly, settingsPane);
+}
+QString WhatsNew::smartCaptureMenuOrDesktopCommand(const QString& menuItem, const QString& command)
+{
+    DZ_L10N_FORMAT(kWhatsNew, smartCaptureMenuOrDesktopCommand, menuItem, command);
+}
+QString WhatsNew::smartCaptureDesktopCommandOnly(const QString& command)
+{
+    DZ_L10N_FORMAT(kWhatsNew, smartCaptureDesktopCommandOnly, command);
 }
 
 } // namespace L10n

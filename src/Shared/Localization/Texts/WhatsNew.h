@@ -10,4 +10,7 @@ QString smartCaptureShortcutOnly();
 QString smartCaptureShortcutOrMenu(const QString& menuItem);
 QString smartCaptureMenuOrSettings(const QString& menuItem, const QString& settingsPane);
 QString smartCaptureSettingsOnly(const QString& settingsPane);
+// Where the desktop lets programs set no global shortcuts: the command to bind there instead.
+QString smartCaptureMenuOrDesktopCommand(const QString& menuItem, const QString& command);
+QString smartCaptureDesktopCommandOnly(const QString& command);
 } // namespace L10n::WhatsNew
