@@ -11,6 +11,7 @@ QString ScreenGrabError::description() const
     case ScreenGrabErrorCode::displayNotFound: return u"The display to capture was not found."_s;
     case ScreenGrabErrorCode::windowNotFound: return u"The window to capture is not shown."_s;
     case ScreenGrabErrorCode::notAvailable: return u"Capturing a window on its own needs a compositing manager."_s;
+    case ScreenGrabErrorCode::windowsNotOffered: return u"This desktop does not let programs capture a window on its own."_s;
     case ScreenGrabErrorCode::grabFailed: break;
     }
     return detail.isEmpty() ? u"The screen could not be captured."_s : u"The screen could not be captured: %1"_s.arg(detail);

@@ -20,6 +20,7 @@ enum class ScreenGrabErrorCode {
     windowNotFound,      // the window does not exist or is not shown
     notAvailable,        // a window alone needs a compositing manager; none runs
     grabFailed,          // the server refused or the pixels could not be read
+    windowsNotOffered,   // the display system lets programs capture no window alone (Wayland)
 };
 
 struct ScreenGrabError {
@@ -87,7 +88,8 @@ public:
     // compositing manager's window pixmaps.
     virtual bool canGrabWindowsAlone() = 0;
     // One shown window alone, with the window manager's frame, at its pixel size; fails with
-    // notAvailable when no compositing manager runs, so the caller can crop a screen grab instead.
+    // notAvailable when no compositing manager runs, and windowsNotOffered where the display system
+    // never offers it, so the caller can crop a screen grab instead.
     // `options.hiddenWindows` and `hiddenProcess` are not used: nothing else is in the image.
     virtual std::expected<QImage, ScreenGrabError> grabWindow(uint32_t windowId, const GrabOptions& options) = 0;
 };

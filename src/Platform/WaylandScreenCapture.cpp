@@ -693,5 +693,5 @@ std::expected<std::vector<DisplayImage>, ScreenGrabError> WaylandScreenCapture::
 
 std::expected<QImage, ScreenGrabError> WaylandScreenCapture::grabWindow(uint32_t, const GrabOptions&)
 {
-    return std::unexpected(waylandGrabError(ScreenGrabErrorCode::notAvailable, u"the desktop portal captures no window alone"_s));
+    return std::unexpected(waylandGrabError(ScreenGrabErrorCode::windowsNotOffered, u"the desktop portal captures no window alone"_s));
 }

@@ -190,7 +190,8 @@ TEST(WaylandScreenCaptureDesktop, AnAreaIsCutFromOnePictureAndBlackWhereNoOutput
     EXPECT_NE(image->pixel(20, 20), qRgb(0, 0, 0));
 
     EXPECT_EQ(capture.grabDisplays({12345}, GrabOptions{}).error().code, ScreenGrabErrorCode::displayNotFound);
-    EXPECT_EQ(capture.grabWindow(1, GrabOptions{}).error().code, ScreenGrabErrorCode::notAvailable);
+    EXPECT_EQ(capture.grabWindow(1, GrabOptions{}).error().code, ScreenGrabErrorCode::windowsNotOffered);
+    EXPECT_FALSE(capture.grabWindow(1, GrabOptions{}).error().description().contains(u"compositing manager"_s));
     EXPECT_FALSE(capture.canGrabWindowsAlone());
 }
 
