@@ -41,7 +41,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using Reason = VuroConfigurationSyncCoordinator::Reason;
@@ -457,9 +459,13 @@ void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign&
     // One welcome window at a time: a campaign due while the tour is open waits for it to close.
     VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
     if (tour.window()) {
+        // On the output the welcome was on, where the user is looking.
         QObject::connect(
             &tour, &VuroOnboardingWindowController::closed, &FeatureIntroManager::shared(),
-            [campaign] { FeatureIntroManager::shared().showCampaign(campaign); }, Qt::SingleShotConnection);
+            [campaign, welcome = QPointer<QWidget>(tour.window())] {
+                FeatureIntroManager::shared().showCampaign(campaign, welcome ? welcome->screen() : nullptr);
+            },
+            Qt::SingleShotConnection);
         return;
     }
     FeatureIntroManager::shared().showCampaign(campaign);

@@ -12,7 +12,6 @@
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -39,7 +38,6 @@ FeatureIntroManager& featureIntroManagerInstance()
             [] {
                 return FeatureIntroManager::smartCaptureAccess(KeyboardShortcutManager::shared(),
                                                                MenuBarCustomizationStore::shared(),
-                                                               QSystemTrayIcon::isSystemTrayAvailable(),
                                                                launchCommandFor(GlobalShortcutKind::smartElement));
             },
     });

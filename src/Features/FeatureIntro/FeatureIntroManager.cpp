@@ -44,7 +44,7 @@ FeatureIntroManager& FeatureIntroManager::shared()
 }
 
 FeatureIntroSmartCaptureAccess FeatureIntroManager::smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
-                                                                       const MenuBarCustomizationStore& menu, bool hasTray,
+                                                                       const MenuBarCustomizationStore& menu,
                                                                        const QString& command)
 {
     FeatureIntroSmartCaptureAccess access;
@@ -54,7 +54,7 @@ FeatureIntroSmartCaptureAccess FeatureIntroManager::smartCaptureAccess(const Key
     const std::optional<ShortcutConfig> config = shortcuts.shortcut(kind);
     if (config && shortcuts.isShortcutEnabled(kind) && shortcuts.isHotKeyBound(kind))
         access.shortcutKeys = shortcuts.desktopChosenKey(KeyboardShortcutManager::hotkeyID(kind)).value_or(config->displayParts());
-    access.inTrayMenu = hasTray && !menu.hiddenItems().contains(MenuBarItemKind::captureSmartElement);
+    access.inTrayMenu = !menu.hiddenItems().contains(MenuBarItemKind::captureSmartElement);
     if (!shortcuts.desktopOffersHotKeys() && !command.isEmpty())
         access.desktopCommand = command;
     return access;
@@ -102,7 +102,7 @@ std::optional<FeatureIntroCampaign> FeatureIntroManager::getPendingCampaign() co
     return std::nullopt;
 }
 
-void FeatureIntroManager::showCampaign(const FeatureIntroCampaign& campaign)
+void FeatureIntroManager::showCampaign(const FeatureIntroCampaign& campaign, QScreen* screen)
 {
     if (m_windowController) {
         m_windowController->show();
@@ -130,6 +130,7 @@ void FeatureIntroManager::showCampaign(const FeatureIntroCampaign& campaign)
     }
     const bool compositing = m_deps.isCompositing && m_deps.isCompositing();
     auto* controller = new FeatureIntroWindowController(std::move(screens), compositing, this);
+    controller->centreOn(screen);
     m_windowController = controller;
     connect(controller, &FeatureIntroWindowController::windowWillClose, this, [this, controller] {
         if (m_windowController == controller)

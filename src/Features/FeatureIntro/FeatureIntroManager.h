@@ -13,6 +13,7 @@
 class FeatureIntroTracker;
 class KeyboardShortcutManager;
 class MenuBarCustomizationStore;
+class QScreen;
 
 // Picks the campaign to offer and shows it once. The campaign file is read and decoded afresh
 // at each request; the first enabled campaign whose id has not been seen is pending. Showing a
@@ -44,12 +45,11 @@ public:
     // element capture, the registered global shortcuts and the tray menu's arrangement (App's
     // wiring builds it).
     static FeatureIntroManager& shared();
-    // The smart element capture's shortcut while the desktop binds it,
-    // whether a tray (`hasTray`) menu shows its entry, and `command` (the command line that starts
-    // it) where the desktop lets programs set no global shortcuts.
+    // The smart element capture's shortcut while the desktop binds it, whether the tray menu
+    // shows its entry, and `command` (the command line that starts it) where the desktop lets
+    // programs set no global shortcuts.
     static FeatureIntroSmartCaptureAccess smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
-                                                             const MenuBarCustomizationStore& menu, bool hasTray,
-                                                             const QString& command);
+                                                             const MenuBarCustomizationStore& menu, const QString& command);
     // Deletes the open window at once: the application is ending.
     void deleteWindows();
     // The bundled campaign file (the resource ":/whats_new.json").
@@ -59,8 +59,8 @@ public:
 
     std::optional<FeatureIntroCampaign> getPendingCampaign() const;
     // A page whose action starts a smart element capture shows how the user can start one now
-    // (applySmartCaptureAccess).
-    void showCampaign(const FeatureIntroCampaign& campaign);
+    // (applySmartCaptureAccess). The card is centred on `screen` (the primary screen without one).
+    void showCampaign(const FeatureIntroCampaign& campaign, QScreen* screen = nullptr);
 
     // The open window's controller; null while none is open.
     FeatureIntroWindowController* windowController() const { return m_windowController; }

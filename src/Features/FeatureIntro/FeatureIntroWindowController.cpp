@@ -63,11 +63,17 @@ FeatureIntroWindowController::FeatureIntroWindowController(QList<FeatureIntroScr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     connect(m_window, &FeatureIntroWindow::willClose, this, &FeatureIntroWindowController::windowWillClose);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = m_window->geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_window->move(frame.topLeft());
-    }
+    centreOn(QGuiApplication::primaryScreen());
+}
+
+void FeatureIntroWindowController::centreOn(QScreen* screen)
+{
+    if (!m_window || !screen)
+        return;
+    m_window->setScreen(screen);
+    QRect frame = m_window->geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    m_window->move(frame.topLeft());
 }
 
 FeatureIntroWindowController::~FeatureIntroWindowController()

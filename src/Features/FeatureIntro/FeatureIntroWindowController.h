@@ -10,6 +10,7 @@
 #include <optional>
 
 class FeatureIntroView;
+class QScreen;
 
 // The card's window: frameless, above normal windows, able to take the focus, and moved by
 // dragging its background. With a compositing manager its corners are see-through; without
@@ -48,6 +49,8 @@ public:
 
     FeatureIntroWindow* window() const { return m_window; }
     FeatureIntroView* view() const { return m_view; }
+    // Centres the window on the screen's available area (the primary screen's when built).
+    void centreOn(QScreen* screen);
     // Brings the window to the front and gives it the focus.
     void show();
     void close();

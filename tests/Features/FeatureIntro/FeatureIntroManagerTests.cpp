@@ -181,7 +181,7 @@ TEST(FeatureIntroSmartCaptureAccess, ThePageNamesWhatTheDesktopOffers)
         const char* name;
         bool offersHotKeys;
         bool shortcut;
-        bool tray;
+        bool menuEntry;
         QString text;
         bool keyCaps;
     } cases[] = {
@@ -210,21 +210,13 @@ TEST(FeatureIntroSmartCaptureAccess, ThePageNamesWhatTheDesktopOffers)
         KeyboardShortcutManager shortcuts(defaults, registrar, logger);
         shortcuts.setShortcut(GlobalShortcutKind::smartElement, c.shortcut ? std::optional(ShortcutConfig::defaultSmartElement) : std::nullopt);
         MenuBarCustomizationStore menu(defaults);
-        menu.setHidden(MenuBarItemKind::captureSmartElement, false);
+        menu.setHidden(MenuBarItemKind::captureSmartElement, !c.menuEntry);
 
         FeatureIntroScreen screen{.id = u"two"_s, .title = u"Second"_s, .description = u"Text"_s};
-        applySmartCaptureAccess(screen, FeatureIntroManager::smartCaptureAccess(shortcuts, menu, c.tray, command));
+        applySmartCaptureAccess(screen, FeatureIntroManager::smartCaptureAccess(shortcuts, menu, command));
         EXPECT_EQ(screen.description, c.text);
         EXPECT_EQ(screen.shortcutKeys.has_value(), c.keyCaps);
     }
-    // A tray menu that hides the entry is not named.
-    UserDefaults defaults{QString()};
-    FakeHotKeyRegistrar registrar;
-    TestLogger logger;
-    KeyboardShortcutManager shortcuts(defaults, registrar, logger);
-    MenuBarCustomizationStore menu(defaults);
-    menu.setHidden(MenuBarItemKind::captureSmartElement, true);
-    EXPECT_FALSE(FeatureIntroManager::smartCaptureAccess(shortcuts, menu, true, command).inTrayMenu);
 }
 
 }  // namespace
