@@ -5,6 +5,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
@@ -101,6 +102,15 @@ QString AppStatusBarController::noTrayNotice(const KeyboardShortcutManager& shor
     return L10n::Menu::noTrayCommands(launchCommandFor(GlobalShortcutKind::area));
 }
 
+void AppStatusBarController::afterWelcome(VuroOnboardingWindowController& welcome, std::function<void()> show)
+{
+    if (!welcome.window()) {
+        show();
+        return;
+    }
+    QObject::connect(&welcome, &VuroOnboardingWindowController::closed, &welcome, std::move(show), Qt::SingleShotConnection);
+}
+
 AppStatusBarController& AppStatusBarController::shared()
 {
     static auto* instance = new AppStatusBarController();
@@ -157,8 +167,11 @@ void AppStatusBarController::setupStatusItem()
         // After the launch-time notices, which would otherwise replace it at once; by then the
         // desktop has mostly answered for the hot keys.
         QTimer::singleShot(2000, this, [] {
-            AppToastManager::shared().show(noTrayNotice(KeyboardShortcutManager::shared()), AppToastStyle::info,
-                                           AppToastPosition::bottomCenter, 4.0, AppToastVariant::regular, AppToastIconMode::symbol);
+            afterWelcome(VuroOnboardingWindowController::shared(), [] {
+                AppToastManager::shared().show(noTrayNotice(KeyboardShortcutManager::shared()), AppToastStyle::info,
+                                               AppToastPosition::bottomCenter, 4.0, AppToastVariant::regular,
+                                               AppToastIconMode::symbol);
+            });
         });
     }
     if (!m_menu)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ class QSystemTrayIcon;
 class QTimer;
 class ScreenCaptureViewModel;
 class SoftwareUpdater;
+class VuroOnboardingWindowController;
 enum class MenuBarIconStyle;
 enum class PreferencesTab : int;
 
@@ -37,6 +39,9 @@ public:
     // What the start says on a desktop without a tray: that the hot keys run the program when the
     // desktop binds one, else which command to bind in its keyboard settings.
     static QString noTrayNotice(const KeyboardShortcutManager& shortcuts);
+    // Runs `show` now, or once the welcome window closes while it is open: a notice at the bottom
+    // of the screen would cover the welcome's own buttons.
+    static void afterWelcome(VuroOnboardingWindowController& welcome, std::function<void()> show);
     ~AppStatusBarController() override;
 
     // The notification the general preferences pane posts to open the onboarding again.

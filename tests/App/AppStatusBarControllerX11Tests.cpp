@@ -1,5 +1,9 @@
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/MotionPreference.h"
+#include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -19,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,4 +224,39 @@ TEST(AppStatusBarController, ThePreferencesWindowIsLoggedAndKeptOutOfARecording)
     EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added + 2);
     EXPECT_EQ(removedAll, processLogCount(u"Preferences window added to runtime recording exclusion"_s));
     window->close();
+
+// The no-tray notice sits at the bottom of the screen, where the welcome window has its Get Started
+// button: while the welcome is open it waits for it to close.
+TEST(AppStatusBarController, TheNoTrayNoticeWaitsForTheWelcomeToClose)
+{
+    DZ_REQUIRE_X11();
+    UserDefaults defaults{QString()};
+    StoredActivation activation;
+    FixedMotionPreference motionSource(true);
+    VuroMotionPreferences motion{motionSource};
+    VuroOnboardingWindowController welcome({
+        .activation = activation,
+        .defaults = defaults,
+        .logger = DiagnosticLogger::shared(),
+        .motion = motion,
+        .makeContent = [](std::function<void()>) -> QWidget* { return new QPushButton(u"Get Started"_s); },
+    });
+    int shown = 0;
+    AppStatusBarController::afterWelcome(welcome, [&] { ++shown; });
+    EXPECT_EQ(shown, 1) << "without a welcome it shows at once";
+
+    welcome.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome.window()));
+    AppStatusBarController::afterWelcome(welcome, [&] {
+        EXPECT_EQ(welcome.window(), nullptr);
+        ++shown;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    welcome.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown == 2; }));
+    welcome.show();
+    welcome.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, 2) << "once";
 }
