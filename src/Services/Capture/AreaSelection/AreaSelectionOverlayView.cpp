@@ -1,6 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 
 #include "Platform/OverlayWindowState.h"
+#include "Platform/PointerPosition.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
@@ -208,6 +209,9 @@ void AreaSelectionOverlayView::resetSelection()
 
 void AreaSelectionOverlayView::resetMagnifierZoomForNewSession()
 {
+    // Where the pointer is not known before it moves, neither loupe nor coordinates are shown at
+    // a made-up place until then.
+    m_pointerKnown = qtPointerPositionIsLive();
     if (!m_magnifier)
         return;
     m_magnifier->resetZoom(readBool(CaptureSettingKeys::showMagnifierByDefault));

@@ -65,6 +65,8 @@ public:
 
     // The per-session reset: no selection, no hover, settings read again, dim restored.
     void resetSelection();
+    // The loupe as each session starts: the settings' zoom and panel, and no pointer place until
+    // one is known.
     void resetMagnifierZoomForNewSession();
     void updateBounds(const QRectF& rect);
 
@@ -221,6 +223,9 @@ private:
     bool m_autoDetectElementUnderCursor = false;
     std::optional<QPointF> m_pendingWindowDetectionStartPoint;
     QPointF m_currentMousePosition;
+    // Whether the pointer's place is known: false from the start of a session on a platform that
+    // learns it only from pointer events, until the first one comes.
+    bool m_pointerKnown = true;
     std::optional<WindowSelectionSnapshot> m_windowSelectionSnapshot;
     std::optional<WindowSelectionCandidate> m_hoveredWindowCandidate;
     std::optional<QRectF> m_hoveredSmartElementRect;

@@ -51,9 +51,10 @@ bool AreaSelectionOverlayView::isMouseOver() const
     const auto* w = qobject_cast<const AreaSelectionWindow*>(window());
     if (!w || !w->isVisible())
         return false;
-    const QPointF location = m_isLivePassthroughInput && m_hasLivePassthroughPointerPosition
-        ? w->convertToScreenPoint(m_currentMousePosition)
-        : globalMouseLocation();
+    const bool passthrough = m_isLivePassthroughInput && m_hasLivePassthroughPointerPosition;
+    if (!passthrough && !m_pointerKnown)
+        return false;
+    const QPointF location = passthrough ? w->convertToScreenPoint(m_currentMousePosition) : globalMouseLocation();
     return rectContainsPointer(w->frame(), location);
 }
 
@@ -219,6 +220,7 @@ void AreaSelectionOverlayView::activatePendingSelectionIfNeeded()
 
 void AreaSelectionOverlayView::mousePressEvent(QMouseEvent* event)
 {
+    m_pointerKnown = true;
     event->accept();
     if (m_isLivePassthroughInput)
         return;
@@ -233,6 +235,7 @@ void AreaSelectionOverlayView::mousePressEvent(QMouseEvent* event)
 
 void AreaSelectionOverlayView::mouseMoveEvent(QMouseEvent* event)
 {
+    m_pointerKnown = true;
     event->accept();
     if (m_isLivePassthroughInput)
         return;
@@ -288,6 +291,7 @@ void AreaSelectionOverlayView::applyScroll(double delta, bool precise)
 void AreaSelectionOverlayView::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
+    m_pointerKnown = true;
     if (m_isLivePassthroughInput)
         return;
     if (auto* d = m_delegate.get())
