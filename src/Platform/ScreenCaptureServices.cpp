@@ -22,12 +22,15 @@ ScreenCaptureServices ScreenCaptureServices::create(const QString& displayName)
 ScreenCaptureServices ScreenCaptureServices::createWayland()
 {
     auto capture = std::make_shared<WaylandScreenCapture>();
+    const QString sway = SwayIpc::sessionSocket();
     std::shared_ptr<WindowList> windows;
-    if (const QString sway = SwayIpc::sessionSocket(); !sway.isEmpty())
+    if (!sway.isEmpty())
         windows = std::make_shared<SwayWindowList>(sway, capture);
     else
         windows = std::make_shared<NoWindowList>();
-    return {capture, capture, std::move(windows), capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
+    ScreenCaptureServices services{capture, capture, std::move(windows), capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
+    services.desktopShowsThroughOverlays = sway.isEmpty();
+    return services;
 }
 
 const ScreenCaptureServices& ScreenCaptureServices::shared()

@@ -3,6 +3,7 @@
 #include "Platform/ScreenGrabber.h"
 #include "Platform/SwayIpc.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -114,6 +115,34 @@ std::optional<QString> SwayWindowList::focusedDisplayName()
 {
     const std::optional<QByteArray> answer = SwayIpc::request(m_socketPath, SwayIpc::getOutputs);
     return answer ? focusedOutputOf(QJsonDocument::fromJson(*answer).array()) : std::nullopt;
+}
+
+std::optional<std::set<uint64_t>> SwayWindowList::ownWindowsOnScreen(const std::vector<OwnWindow>& own)
+{
+    const std::optional<QJsonObject> root = treeAt(m_socketPath);
+    if (!root)
+        return std::nullopt;
+    return ownWindowsShownInTree(*root, QCoreApplication::applicationPid(), own);
+}
+
+std::set<uint64_t> SwayWindowList::ownWindowsShownInTree(const QJsonObject& tree, qint64 pid, const std::vector<OwnWindow>& own)
+{
+    std::set<uint64_t> shown;
+    for (const QJsonValue outputValue : childrenOf(tree, "nodes")) {
+        const QJsonObject output = outputValue.toObject();
+        if (output.value(u"type"_s).toString() != u"output")
+            continue;
+        const QString name = output.value(u"name"_s).toString();
+        for (const QJsonObject& client : clientsOfTree(output)) {
+            if (client.value(u"pid"_s).toInteger() != pid || !client.value(u"visible"_s).toBool())
+                continue;
+            const QString title = client.value(u"name"_s).toString();
+            for (const OwnWindow& window : own)
+                if (window.screenName == name && title.startsWith(window.title))
+                    shown.insert(window.number);
+        }
+    }
+    return shown;
 }
 
 std::vector<WindowInfo> SwayWindowList::windowsOfTree(const QJsonObject& tree, const ScreenTopology& topology,

@@ -23,6 +23,9 @@ public:
     std::vector<WindowInfo> windows(const WindowListOptions& options) override;
     std::optional<uint32_t> activeWindow() override;
     std::optional<QString> focusedDisplayName() override;
+    // sway lists container ids, not Qt's window numbers: our windows are found by what sway
+    // knows of them (ownWindowsShownInTree).
+    std::optional<std::set<uint64_t>> ownWindowsOnScreen(const std::vector<OwnWindow>& own) override;
 
     // The client windows of `tree` (a get_tree answer), frontmost first on each output: its
     // full-screen window, then floating windows from the top, then tiled ones. Frames are in the
@@ -30,6 +33,10 @@ public:
     // does not hold is left out. Container ids are the window ids.
     static std::vector<WindowInfo> windowsOfTree(const QJsonObject& tree, const ScreenTopology& topology,
                                                  const WindowListOptions& options);
+    // The numbers of those of `own` (windows of process `pid`) that `tree` shows: a visible client
+    // window of `pid` on the output named as the window's screen, whose title starts with the
+    // window's (Qt may add the application's name).
+    static std::set<uint64_t> ownWindowsShownInTree(const QJsonObject& tree, qint64 pid, const std::vector<OwnWindow>& own);
     // The focused client window of `tree`.
     static std::optional<uint32_t> focusedWindowOfTree(const QJsonObject& tree);
     // The nodes of the client windows under `node` (a get_tree answer or a part of it), in tree

@@ -66,3 +66,19 @@ int layerForWindow(const std::vector<QString>& windowTypes, const std::vector<QS
     const bool above = std::find(states.begin(), states.end(), u"_NET_WM_STATE_ABOVE"_s) != states.end();
     return above ? WindowLayer::floating : WindowLayer::normal;
 }
+
+std::optional<std::set<uint64_t>> WindowList::ownWindowsOnScreen(const std::vector<OwnWindow>& own)
+{
+    const std::vector<WindowInfo> list = windows(WindowListOptions{});
+    if (list.empty())
+        return std::nullopt;  // the list could not be read: our own windows would be on it
+    std::set<uint64_t> listed;
+    for (const WindowInfo& window : list)
+        if (window.isOnScreen)
+            listed.insert(window.windowId);
+    std::set<uint64_t> shown;
+    for (const OwnWindow& window : own)
+        if (listed.contains(window.number))
+            shown.insert(window.number);
+    return shown;
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 // Window layers, the small integers capture rules compare (0 is an ordinary window). The window
@@ -41,6 +42,14 @@ struct WindowInfo {
     bool operator==(const WindowInfo&) const = default;
 };
 
+// One of this process's own shown top-level windows as Qt knows it: its number
+// (QWindow::winId()), its title and the name of the screen it is on.
+struct OwnWindow {
+    uint64_t number = 0;
+    QString title;
+    QString screenName;
+};
+
 struct WindowListOptions {
     // Only windows that are shown now; false adds minimised and other-workspace windows.
     bool onScreenOnly = true;
@@ -61,6 +70,9 @@ public:
     // The display (by its name) that the desktop gives the keyboard focus to, where it says;
     // none where the pointer's display is the one the user is on (X11).
     virtual std::optional<QString> focusedDisplayName() { return std::nullopt; }
+    // The numbers of those of `own` that the desktop shows on screen; none when the list cannot
+    // be read. Here a window is found by its number, which X11 lists windows by.
+    virtual std::optional<std::set<uint64_t>> ownWindowsOnScreen(const std::vector<OwnWindow>& own);
 };
 
 // A desktop that gives no window list (a Wayland compositor without an interface for it).

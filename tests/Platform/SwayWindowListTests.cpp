@@ -111,3 +111,35 @@ TEST(SwayWindowList, TakesTheFocusedWindowAndOutput)
     EXPECT_EQ(SwayWindowList::focusedOutputOf(outputs), u"HEADLESS-2"_s);
     EXPECT_EQ(SwayWindowList::focusedOutputOf(QJsonArray()), std::nullopt);
 }
+
+// sway knows our windows by container ids of its own: a window of ours is shown when a visible
+// client of our process with its title is on its screen's output.
+TEST(SwayWindowList, FindsOurShownWindowsByProcessTitleAndOutput)
+{
+    const QJsonObject tree = QJsonDocument::fromJson(kTree).object();
+    const struct {
+        const char* name;
+        qint64 pid;
+        std::vector<OwnWindow> own;
+        std::set<uint64_t> shown;
+    } cases[] = {
+        {"full screen on its output", 201, {{7001, u"xterm"_s, u"HEADLESS-2"_s}}, {7001}},
+        {"one of two", 201, {{7001, u"xterm"_s, u"HEADLESS-2"_s}, {7002, u"other"_s, u"HEADLESS-2"_s}}, {7001}},
+        {"on another output", 201, {{7001, u"xterm"_s, u"HEADLESS-1"_s}}, {}},
+        {"another process's", 200, {{7001, u"xterm"_s, u"HEADLESS-2"_s}}, {}},
+        {"on a hidden workspace", 103, {{7001, u"hidden"_s, u"HEADLESS-1"_s}}, {}},
+        {"in the scratchpad", 77, {{7001, u"scratch"_s, u"__i3"_s}}, {}},
+        {"none of ours", 201, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SwayWindowList::ownWindowsShownInTree(tree, c.pid, c.own), c.shown);
+    }
+    // Qt may add the application's name to a title.
+    const QJsonObject named = QJsonDocument::fromJson(R"({"type": "root", "nodes": [
+      {"type": "output", "name": "HEADLESS-1", "nodes": [{"type": "workspace", "nodes": [
+        {"id": 40, "type": "con", "pid": 300, "app_id": "dezavovuru", "name": "Selection \u2014 Dezavovuru V", "visible": true,
+         "fullscreen_mode": 1, "nodes": [], "floating_nodes": []}], "floating_nodes": []}]}]})")
+                                  .object();
+    EXPECT_EQ(SwayWindowList::ownWindowsShownInTree(named, 300, {{9, u"Selection"_s, u"HEADLESS-1"_s}}), (std::set<uint64_t>{9}));
+}

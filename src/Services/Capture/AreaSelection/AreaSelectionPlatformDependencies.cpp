@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
 std::vector<AreaSelectionScreen> areaSelectionQtScreens()
@@ -254,17 +255,16 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
     };
     dependencies.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
     dependencies.observeScreenChanges = observeQtScreenChanges;
+    // Our shown windows the desktop lists as on screen, by their Qt numbers: the list may know
+    // them by numbers of its own (sway's containers).
     dependencies.onScreenWindowNumbers = [windows = services.capture.windows]() -> std::optional<std::set<uint64_t>> {
         if (!windows)
             return std::nullopt;
-        const std::vector<WindowInfo> list = windows->windows(WindowListOptions{});
-        if (list.empty())
-            return std::nullopt;  // the list could not be read: the overlays themselves are on it
-        std::set<uint64_t> numbers;
-        for (const WindowInfo& window : list)
-            if (window.isOnScreen)
-                numbers.insert(window.windowId);
-        return numbers;
+        std::vector<OwnWindow> own;
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && window->handle())
+                own.push_back({uint64_t(window->winId()), window->title(), window->screen() ? window->screen()->name() : QString()});
+        return windows->ownWindowsOnScreen(own);
     };
     dependencies.visibleWindowIDs = [&queries = services.windowQueries](std::vector<WindowCaptureTarget> targets,
                                                                         std::function<void(std::set<uint32_t>)> done) {
