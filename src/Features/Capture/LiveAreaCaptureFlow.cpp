@@ -4,6 +4,8 @@
 #include "Features/Capture/CaptureSettings.h"
 #include "Features/Capture/FastDisplaySnapshots.h"
 #include "Features/Capture/HiddenWindowSession.h"
+#include "Features/Capture/LiveSelectionBackdrops.h"
+#include "Platform/ScreenCaptureServices.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -34,6 +36,27 @@ void LiveAreaCaptureFlow::start()
     options.dismissesAfterSelection = false;
     options.allowsRepeatAreaCompletion = true;
 
+    if (m_deps.captureManager->services().desktopShowsThroughOverlays) {
+        startSelection(std::move(options));
+        return;
+    }
+    // Nothing of the desktop shows through the overlays: the selection is made over a picture of it.
+    takeLiveSelectionBackdrops(*m_deps.captureManager, m_request.switches.excludeOwnApplication, m_request.contentTask, *m_deps.logger,
+                               DiagnosticLogCategory::capture,
+                               [flow = weak_from_this(), hidden = m_request.hidden,
+                                options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
+                                   const std::shared_ptr<LiveAreaCaptureFlow> self = flow.lock();
+                                   if (!self || !self->ownerAlive()) {
+                                       hidden->restore();
+                                       return;
+                                   }
+                                   options.backdrops = std::move(backdrops);
+                                   self->startSelection(std::move(options));
+                               });
+}
+
+void LiveAreaCaptureFlow::startSelection(AreaSelectionSessionOptions options)
+{
     std::weak_ptr<AreaSelectionPresenter> presenter = m_deps.selectionPresenter;
     m_deps.selectionPresenter->startSelection(
         std::move(options), [flow = weak_from_this(), presenter, hidden = m_request.hidden](const AreaSelectionOutcome& outcome) {

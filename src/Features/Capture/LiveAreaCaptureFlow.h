@@ -3,6 +3,7 @@
 #include "Features/Capture/AreaCaptureRequest.h"
 #include "Features/Capture/CaptureFlowDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
+#include "Services/Capture/AreaSelection/AreaSelectionSessionOptions.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 
@@ -22,7 +23,8 @@ struct SelectionImage {
 };
 using SelectionImageResult = std::expected<std::optional<SelectionImage>, CaptureError>;
 
-// One area capture over the live screens: the overlay opened at once, the displays of a rectangle
+// One area capture over the live screens: the overlay opened at once (over a picture of the
+// displays where the desktop does not show through it), the displays of a rectangle
 // grabbed at mouse-up and the rectangle cut from those images, else captured afresh; a picked
 // window is captured alone (a popover from its image grabbed at the start). GUI thread only.
 class LiveAreaCaptureFlow : public std::enable_shared_from_this<LiveAreaCaptureFlow> {
@@ -50,6 +52,7 @@ public:
     static double captureScaleFactor(const QImage& image, const QRectF& rect);
 
 private:
+    void startSelection(AreaSelectionSessionOptions options);
     void completeSelection(const AreaSelectionOutcome& outcome);
     void capture(const AreaSelectionResult& selection, std::vector<FrozenDisplaySnapshot> snapshots, const CaptureContext& context);
     void captureRectFresh(const AreaSelectionResult& selection, const QString& folder, const CaptureContext& selectionContext,

@@ -2,8 +2,10 @@
 
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/HiddenWindowSession.h"
+#include "Features/Capture/LiveSelectionBackdrops.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
+#include "Platform/ScreenCaptureServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -87,6 +89,25 @@ void OCRCaptureFlow::startSelection()
     options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
     options.dismissesAfterSelection = false;
     options.allowsRepeatAreaCompletion = false;
+    ScreenCaptureManager& manager = m_viewModel->captureManager();
+    if (manager.services().desktopShowsThroughOverlays) {
+        presentSelection(std::move(options));
+        return;
+    }
+    // Nothing of the desktop shows through the overlays: the text is chosen over a picture of it.
+    takeLiveSelectionBackdrops(manager, m_excludeOwnApplication, m_contentTask, *m_logger, DiagnosticLogCategory::ocr,
+                               [self = shared_from_this(), options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
+                                   if (!self->m_viewModel) {
+                                       self->m_hidden->restore();
+                                       return;
+                                   }
+                                   options.backdrops = std::move(backdrops);
+                                   self->presentSelection(std::move(options));
+                               });
+}
+
+void OCRCaptureFlow::presentSelection(AreaSelectionSessionOptions options)
+{
     m_presenter->startSelection(std::move(options),
                                 [self = shared_from_this()](const AreaSelectionOutcome& outcome) { self->selectionCompleted(outcome); });
 }

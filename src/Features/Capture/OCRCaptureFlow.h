@@ -5,6 +5,7 @@
 #include "Features/Capture/OCRCaptureOutput.h"
 #include "Features/Capture/OCRCaptureServices.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
+#include "Services/Capture/AreaSelection/AreaSelectionSessionOptions.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
@@ -43,6 +44,7 @@ private:
 
     void prepare();
     void startSelection();
+    void presentSelection(AreaSelectionSessionOptions options);
     void selectionCompleted(const AreaSelectionOutcome& outcome);
     void capture(const AreaSelectionResult& selection, std::vector<FrozenDisplaySnapshot> snapshots);
     void captured(const SelectionImageResult& result);

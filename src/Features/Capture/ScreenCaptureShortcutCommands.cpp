@@ -3,6 +3,7 @@
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Features/Capture/LazyFrozenDisplays.h"
+#include "Features/Capture/LiveSelectionBackdrops.h"
 #include "Features/Capture/OCRCaptureFlow.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Services/Capture/ImageFormatOption.h"
@@ -80,21 +81,7 @@ void startLiveSelection(ScreenCaptureManager& manager, QPointer<ScreenCaptureVie
         start({});
         return;
     }
-    std::set<uint32_t> displayIDs;
-    if (const auto& topology = manager.services().topology)
-        if (const auto current = topology->currentTopology())
-            for (const DisplayInfo& display : current->displays())
-                displayIDs.insert(display.id);
-    CaptureSwitches switches;
-    switches.excludeOwnApplication = excludeOwnApplication;
-    FrozenAreaCaptureSession::prepare(
-        manager, displaySnapshotRequest(std::move(displayIDs), switches), std::move(content),
-        [logger, category, start = std::move(start)](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) mutable {
-            if (!prepared)
-                logger->log(DiagnosticLogLevel::warning, category,
-                            u"Area chosen on the live screen; its picture failed: "_s + prepared.error().description());
-            start(prepared ? prepared->backdrops() : std::map<uint32_t, AreaSelectionBackdrop>());
-        });
+    takeLiveSelectionBackdrops(manager, excludeOwnApplication, std::move(content), *logger, category, std::move(start));
 }
 
 // One turn later, the recording coordinator takes the screen; its session's end gives the windows

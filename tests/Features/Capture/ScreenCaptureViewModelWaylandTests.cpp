@@ -1,13 +1,27 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
+#include "Features/Capture/AreaSelectionPresenter.h"
+#include "Platform/DesktopNotifier.h"
 #include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WaylandScreencopy.h"
+#include "Platform/SoundPlayer.h"
+#include "Platform/TextRecognitionEngine.h"
 #include "Platform/WindowList.h"
+#include "Platform/ZXingBarcodeDetector.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
+#include "Services/MediaAnalysis/QRCodeService.h"
+#include "Services/Notifications/OCRResultNotifier.h"
+#include "Services/Notifications/SystemNotificationService.h"
+#include "Services/Sound/SoundManager.h"
+#include "Services/TextRecognition/OCRService.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
+#include "support/OCRStandIns.h"
 #include "support/PatternWindow.h"
 #include "support/Session.h"
+#include "support/TestToasts.h"
 #include "support/WaylandDesktop.h"
 #include "ViewModelFixture.h"
 
@@ -25,18 +39,71 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Text recognition that reads nothing and tells no one: what the text capture needs to start.
+struct SilentOCR {
+    class NoText final : public TextRecognitionEngine {
+    public:
+        std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> recognize(const QImage&, const TextRecognitionSettings&) const override
+        {
+            return QList<TextRecognitionLine>{};
+        }
+    };
+    class NoSounds final : public SoundPlayer {
+    public:
+        bool preload(const QString&) override { return true; }
+        bool play(const QString&) override { return true; }
+    };
+    class NoDesktop final : public DesktopNotifier {
+    public:
+        void checkAvailable(std::function<void(bool)> done) override { done(false); }
+        void post(const DesktopNotification&, std::function<void(PostResult)> done) override
+        {
+            done(std::unexpected(DesktopNotificationError{DesktopNotificationErrorCode::unavailable, u"no server"_s}));
+        }
+    };
+
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    NoText engine;
+    NoOCRKeychain keychain;
+    NoNetworkSession network;
+    ZXingBarcodeDetector detector;
+    OCRService recognizer{OCRService::Dependencies{engine, log.logger(), defaults, keychain, network}};
+    QRCodeService qrCodes{detector, log.logger()};
+    NoDesktop desktop;
+    SystemNotificationService notifications{desktop, log.logger()};
+    TestToasts toasts;
+    OCRResultNotifier notifier{OCRResultNotifier::Dependencies{.defaults = defaults, .notificationService = notifications, .toasts = toasts}};
+    SoundManager sounds{defaults, std::make_shared<NoSounds>()};
+
+    OCRCaptureServices services()
+    {
+        return {.recognizer = &recognizer, .qrCodes = &qrCodes, .notifier = &notifier, .toasts = &toasts.manager, .sounds = &sounds,
+                .recognitionLanguage = [] { return u"en"_s; }, .isMenuBarIconVisible = [] { return true; },
+                .setProcessing = [](bool) {}, .showLinkPrompt = {}};
+    }
+};
+
 // The capture view model over the platform loader's Wayland capture services (or `services`),
-// with the real engine and after-capture chain in a temporary home; toasts are kept.
+// with the real engine and after-capture chain in a temporary home; toasts are kept. With `ocr`,
+// the program's own selection overlay (its controller and windows, logging into `log`) and text
+// recognition over those services; else an overlay that never selects.
 struct WaylandViewModel : AfterCaptureParts {
     std::unique_ptr<ScreenCaptureManager> manager;
+    std::unique_ptr<WindowSelectionQueryService> queries;
+    std::unique_ptr<AreaSelectionController> overlay;
     std::unique_ptr<ScreenCaptureViewModel> model;
     QStringList toasts;
 
-    explicit WaylandViewModel(ScreenCaptureServices services = ScreenCaptureServices::createWayland())
+    explicit WaylandViewModel(ScreenCaptureServices services = ScreenCaptureServices::createWayland(), SilentOCR* ocr = nullptr)
     {
         ScreenCaptureManager::Options o;
         o.services = std::move(services);
@@ -48,6 +115,14 @@ struct WaylandViewModel : AfterCaptureParts {
         manager = std::make_unique<ScreenCaptureManager>(std::move(o));
         ScreenCaptureViewModel::Dependencies d = dependencies(*manager);
         d.shortcutServices.showWarningToast = [this](const QString& message) { toasts << message; };
+        if (ocr) {
+            queries = std::make_unique<WindowSelectionQueryService>(*manager);
+            overlay = std::make_unique<AreaSelectionController>(areaSelectionPlatformDependencies(
+                {.capture = manager->services(), .windowQueries = *queries, .defaults = defaults, .logger = log.logger(),
+                 .isCompositing = [] { return true; }}));
+            d.selectionPresenter = AreaSelectionPresenter::forController(*overlay);
+            d.shortcutServices.ocr = ocr->services();
+        }
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
         // The test's windows are this process's own.
         defaults.set(u"dadevoviza.includeOwnApp"_s, true);
@@ -266,4 +341,172 @@ TEST(ScreenCaptureViewModelWayland, WindowCaptureSaysItIsNotOfferedWithoutAWindo
     EXPECT_FALSE(live.model->isCapturing());
     EXPECT_FALSE(live.model->lastCaptureResult().has_value());
     EXPECT_EQ(live.log.lines().filter(u"Window capture not offered"_s).size(), 2);
+}
+
+namespace {
+
+// The outputs on which sway shows a full-screen window of this process.
+QStringList outputsWithOurFullScreenWindow()
+{
+    QProcess sway;
+    sway.start(u"swaymsg"_s, {u"-r"_s, u"-t"_s, u"get_tree"_s});
+    sway.waitForFinished(10000);
+    QStringList outputs;
+    std::function<void(const QJsonObject&, const QString&)> walk = [&](const QJsonObject& node, QString output) {
+        if (node.value(u"type"_s).toString() == u"output"_s)
+            output = node.value(u"name"_s).toString();
+        if (node.value(u"fullscreen_mode"_s).toInt() == 1 && node.value(u"visible"_s).toBool()
+            && node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+            outputs << output;
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject(), output);
+    };
+    walk(QJsonDocument::fromJson(sway.readAllStandardOutput()).object(), {});
+    outputs.sort();
+    return outputs;
+}
+
+// How alike two pictures of one output are: the correlation of their brightness over a grid of
+// points (1: the same but for a uniform dim; none for a flat picture, a black one among them).
+double brightnessCorrelation(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    std::vector<double> x, y;
+    for (int row = 0; row < a.height(); row += 5)
+        for (int column = 0; column < a.width(); column += 5) {
+            x.push_back(qGray(a.pixel(column, row)));
+            y.push_back(qGray(b.pixel(column, row)));
+        }
+    const auto mean = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
+    const double mx = mean(x), my = mean(y);
+    double sxy = 0, sxx = 0, syy = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sxy += (x[i] - mx) * (y[i] - my);
+        sxx += (x[i] - mx) * (x[i] - mx);
+        syy += (y[i] - my) * (y[i] - my);
+    }
+    return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+}
+
+// A pattern on each output, as the desktop the selections are made over.
+struct PatternedOutputs {
+    std::vector<std::unique_ptr<PatternWindow>> windows;
+    std::map<QString, QImage> pictures;  // each output as the compositor shows it
+
+    ::testing::AssertionResult show(const QString& folder)
+    {
+        const QStringList outputs{u"HEADLESS-1"_s, u"HEADLESS-2"_s};
+        for (const QString& output : outputs) {
+            WaylandOutputFocus focus(output);
+            if (!focus.focused)
+                return ::testing::AssertionFailure() << "cannot focus " << output.toStdString();
+            auto window = std::make_unique<PatternWindow>(PatternWindow::Look{.from = QColor(230, 180, 20), .to = QColor(20, 60, 200),
+                                                                              .lineStep = 41, .lineSlant = 90, .line = Qt::black,
+                                                                              .lineWidth = 6, .text = {}});
+            window->setTitle(u"dz-desktop"_s);
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window.get()))
+                return ::testing::AssertionFailure() << "the pattern on " << output.toStdString() << " was never shown";
+            windows.push_back(std::move(window));
+        }
+        // Tiled, each fills its output once sway has laid it out and it has drawn at that size.
+        for (const QString& output : outputs) {
+            const bool drawn = QTest::qWaitFor([&] {
+                const QImage picture = grimOf(folder, output);
+                if (picture.isNull() || picture.pixelColor(picture.width() / 2, picture.height() - 3) == QColor(0x3f, 0x3f, 0x3f))
+                    return false;
+                pictures[output] = picture;
+                return true;
+            }, 10000);
+            if (!drawn)
+                return ::testing::AssertionFailure() << "the pattern does not fill " << output.toStdString();
+        }
+        // The picture once it no longer changes.
+        for (const QString& output : outputs)
+            if (!QTest::qWaitFor([&] { return std::exchange(pictures[output], grimOf(folder, output)) == pictures[output]; }, 10000))
+                return ::testing::AssertionFailure() << output.toStdString() << " keeps changing";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+} // namespace
+
+// sway draws nothing under a full-screen window: window picking, with "A" for an area, and the
+// text capture's selection show the desktop as it was, not black, on both outputs.
+TEST(ScreenCaptureViewModelWayland, WindowAndTextSelectionsShowTheDesktop)
+{
+    DZ_REQUIRE_WAYLAND();
+    SilentOCR ocr;
+    WaylandViewModel live(ScreenCaptureServices::createWayland(), &ocr);
+    ASSERT_FALSE(live.manager->services().desktopShowsThroughOverlays);
+    QTemporaryDir folder;
+    PatternedOutputs desktop;
+    ASSERT_TRUE(desktop.show(folder.path()));
+
+    const struct {
+        const char* name;
+        void (ScreenCaptureViewModel::*command)();
+    } cases[] = {
+        {"window selection", &ScreenCaptureViewModel::captureApplication},
+        {"text selection", &ScreenCaptureViewModel::captureOCR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (live.model.get()->*c.command)();
+        ASSERT_TRUE(QTest::qWaitFor([] { return outputsWithOurFullScreenWindow().size() == 2; }, 10000))
+            << outputsWithOurFullScreenWindow().join(u", "_s).toStdString();
+        for (const auto& [output, before] : desktop.pictures) {
+            SCOPED_TRACE(output.toStdString());
+            // Once the overlay is drawn the output changes; what it shows then, once steady.
+            QImage shown;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = grimOf(folder.path(), output)).size() == before.size() && shown != before; }, 10000))
+                << "the overlay was never drawn";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return std::exchange(shown, grimOf(folder.path(), output)) == shown; }, 10000))
+                << "the overlay keeps changing";
+            const double alike = brightnessCorrelation(shown, before);
+            if (alike <= 0.9) {
+                before.save(u"/tmp/dz-desktop-%1.png"_s.arg(output));
+                shown.save(u"/tmp/dz-selection-%1.png"_s.arg(output));
+            }
+            EXPECT_GT(alike, 0.9) << "the overlay does not show the desktop (pictures in /tmp)";
+        }
+        live.overlay->cancelSelection();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
+    }
+}
+
+// The overlays of a selection are shown from its start: none is rebuilt while the watchdog
+// looks (its checks over the first three seconds), and the window list finds both.
+TEST(ScreenCaptureViewModelWayland, ASelectionsShownOverlaysAreNotRebuilt)
+{
+    DZ_REQUIRE_WAYLAND();
+    SilentOCR ocr;
+    WaylandViewModel live(ScreenCaptureServices::createWayland(), &ocr);
+    live.model->captureApplication();
+    ASSERT_TRUE(QTest::qWaitFor([] { return outputsWithOurFullScreenWindow().size() == 2; }, 10000));
+    const auto overlays = [] {
+        std::vector<OwnWindow> own;
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && window->handle() && window->isExposed() && window->title() == u"Dezavovuru V selection"_s)
+                own.push_back({uint64_t(window->winId()), window->title(), window->screen()->name()});
+        return own;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlays().size() == 2; }, 5000));
+    const std::vector<OwnWindow> shown = overlays();
+    std::set<uint64_t> numbers;
+    for (const OwnWindow& window : shown)
+        numbers.insert(window.number);
+    EXPECT_EQ(live.manager->services().windows->ownWindowsOnScreen(shown), numbers);
+
+    QTest::qWait(3500);
+    std::set<uint64_t> after;
+    for (const OwnWindow& window : overlays())
+        after.insert(window.number);
+    EXPECT_EQ(after, numbers) << "an overlay was replaced";
+    EXPECT_TRUE(live.log.lines().filter(u"presentation anomaly"_s).isEmpty()) << live.log.lines().filter(u"presentation anomaly"_s).join(u"\n"_s).toStdString();
+    EXPECT_TRUE(live.log.lines().filter(u"recreated to restore presentation"_s).isEmpty());
+    live.overlay->cancelSelection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
 }
