@@ -4,6 +4,7 @@
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogCategory.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <set>

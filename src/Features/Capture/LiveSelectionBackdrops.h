@@ -2,13 +2,13 @@
 
 #include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/ShareableContent.h"
-#include "Services/Diagnostics/DiagnosticLogCategory.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 
 class DiagnosticLogger;
+enum class DiagnosticLogCategory;
 class ScreenCaptureManager;
 
 // The pictures a selection on the live screen is made over where the desktop does not show
