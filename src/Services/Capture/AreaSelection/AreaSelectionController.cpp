@@ -718,6 +718,10 @@ void AreaSelectionController::recaptureLiveBackdrop(uint32_t displayID)
 {
     if (!d.captureMagnifierBackdrop)
         return;
+    // A live session made over a picture of the display keeps showing it: an image that is not
+    // shown would leave nothing where the desktop does not show through the overlay.
+    if (const auto shown = m_selectionBackdrops.find(displayID); shown != m_selectionBackdrops.end() && shown->second.isVisible)
+        return;
     const QUuid sessionID = m_selectionSessionID;
     QPointer<AreaSelectionController> self(this);
     const auto current = [self, sessionID] { return self && self->m_isPresenting && self->m_selectionSessionID == sessionID; };

@@ -1422,6 +1422,27 @@ TEST_F(LumaRecaptureTest, OverlayEventsWhileInactiveRecoverTheSessionAtMostTwice
     controller->cancelSelection();
 }
 
+// A live session made over pictures of the displays (where the desktop does not show through
+// its overlays) keeps showing them after transitions: an image not shown as the screen would
+// leave its display black.
+TEST_F(LumaRecaptureTest, ALiveSessionOverPicturesKeepsShowingThem)
+{
+    AreaSelectionSessionOptions overPictures;
+    overPictures.backdrops = {{kLeft, backdropFor(kLeft)}, {kRight, backdropFor(kRight)}};
+    start(overPictures);
+    ASSERT_TRUE(activationChanged);
+    activationChanged();
+    desktops.switchDesktop();
+    QTest::qWait(50);
+    EXPECT_TRUE(magnifierRequests.empty());
+    for (const uint32_t id : {kLeft, kRight}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(window(id).shownBackdrop.has_value());
+        EXPECT_TRUE(window(id).shownBackdrop->isVisible);
+    }
+    controller->cancelSelection();
+}
+
 TEST_F(LumaRecaptureTest, OverlayLeavesTheScreenWhileItsDisplayIsTaken)
 {
     start();
