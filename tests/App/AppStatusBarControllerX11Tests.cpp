@@ -224,6 +224,7 @@ TEST(AppStatusBarController, ThePreferencesWindowIsLoggedAndKeptOutOfARecording)
     EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added + 2);
     EXPECT_EQ(removedAll, processLogCount(u"Preferences window added to runtime recording exclusion"_s));
     window->close();
+}
 
 // The no-tray notice sits at the bottom of the screen, where the welcome window has its Get Started
 // button: while the welcome is open it waits for it to close.
