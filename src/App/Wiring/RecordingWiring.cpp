@@ -45,7 +45,9 @@
 #include "Shared/Localization/Texts/Recording.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -133,7 +135,26 @@ std::function<void()> showStayingRecordingToast(const QString& message, AppToast
     return [handle = *handle] { AppToastManager::shared().dismiss(handle); };
 }
 
-// A modal warning with the buttons in order, the first the default; the index of the one chosen.
+// A window that sway maps on the output at scale 1.5 moves to buffers of scale 2 right after its
+// first frames; Qt's Wayland backing store then commits the next change (the default button's
+// look as the focus goes or comes) in a buffer that holds that change alone, and the rest of the
+// window shows through. The whole window is painted again at each such change.
+class RepaintedOnActivation final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange || event->type() == QEvent::ScreenChangeInternal)
+            if (auto* window = qobject_cast<QWidget*>(watched))
+                window->update();
+        return false;
+    }
+};
+
+}  // namespace
+
 int runRecordingAlert(const RecordingSessionUI::Alert& alert)
 {
     QMessageBox box(QMessageBox::Warning, alert.title, alert.text);
@@ -142,11 +163,34 @@ int runRecordingAlert(const RecordingSessionUI::Alert& alert)
         buttons << box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     if (!buttons.isEmpty())
         box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    RepaintedOnActivation repaint;
+    box.installEventFilter(&repaint);
     // The record panel keeps the keys after the alert.
     const InputFocusHandOff::RetakenAfterDialog focus;
-    box.exec();
+    // Modal to the whole program, waited for in a loop of its own rather than exec(): a hide to
+    // show it again in front (bringRecordingAlertForward) would end exec().
+    box.setWindowModality(Qt::ApplicationModal);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    box.show();
+    answered.exec(QEventLoop::DialogExec);
     return int(buttons.indexOf(box.clickedButton()));
 }
+
+void bringRecordingAlertForward()
+{
+    QWidget* alert = QApplication::activeModalWidget();
+    if (!alert)
+        return;
+    // Mapped anew, the window goes in front of the others, on the output in use, with the focus;
+    // a raise alone does not reach a Wayland desktop.
+    alert->hide();
+    alert->show();
+    alert->raise();
+    alert->activateWindow();
+}
+
+namespace {
 
 // The desktop's sound or camera settings, as the record panel's access alerts open them.
 void openPrivacySettings(RecordingPrivacyPane pane)
@@ -259,6 +303,7 @@ RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSes
         .installLocalKeyMonitor = &installApplicationKeyMonitor,
         .installGlobalKeyMonitor = &installGlobalEscapeMonitor,
         .runModalAlert = &runRecordingAlert,
+        .bringModalAlertForward = &bringRecordingAlertForward,
         .openPrivacySettings = &openPrivacySettings,
         .showToast = &showRecordingToast,
         .showStayingToast = &showStayingRecordingToast,

@@ -16,6 +16,13 @@ RecordingSessionUI::Factories recordingSessionWindows();
 // save folder, key monitors, alerts and toasts, with `windows` as its windows.
 RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSessionUI::Factories windows);
 
+// The coordinator's alerts: a warning with `alert`'s buttons in order, the first the default,
+// modal to the program; the index of the button chosen (-1: closed without one). GUI thread.
+int runRecordingAlert(const RecordingSessionUI::Alert& alert);
+// The modal window up now (such an alert, the folder chooser) is shown again in front of the
+// others; nothing without one.
+void bringRecordingAlertForward();
+
 // Start-up: the recordings an earlier run did not get to stop are finished into the save folder
 // off the GUI thread, each gets its history row, and a toast names them; then `then` runs (GUI
 // thread), also when there was none.

@@ -180,8 +180,11 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
         return;
     }
     RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive())
+    if (coordinator.isActive()) {
+        // The session's alert waits for an answer: the user is shown where it is.
+        coordinator.bringAlertForward();
         return;
+    }
     if (m_viewModel.isAreaSelectionActive()) {
         m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
                                  u"startRecordingFlow blocked: area selection active"_s);

@@ -91,6 +91,8 @@ public:
 
         // A modal warning alert: the index of the button chosen (-1: closed without one).
         std::function<int(const RecordingSessionUI::Alert&)> runModalAlert = {};
+        // Shows the alert runModalAlert has up again in front of the other windows.
+        std::function<void()> bringModalAlertForward = {};
         std::function<void(RecordingPrivacyPane)> openPrivacySettings = {};
         // A toast at the bottom of the screen under the pointer for `seconds`.
         std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast = {};
@@ -117,6 +119,9 @@ public:
 
     // A session exists: from an accepted showToolbar() until it ends.
     bool isActive() const { return m_isActive; }
+    // A start asked for while an alert of the session waits for its answer: the alert comes to
+    // the front again. False when none is up.
+    bool bringAlertForward();
 
     // Starts a session for `rect` in `captureMode` (a window target exactly in application
     // mode). Refused while a session is active: then `onSessionEnded` runs at once. Otherwise it

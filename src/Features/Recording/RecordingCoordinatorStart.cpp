@@ -362,6 +362,15 @@ int RecordingCoordinator::runAlert(const RecordingSessionUI::Alert& alert)
     return d.runModalAlert(alert);
 }
 
+bool RecordingCoordinator::bringAlertForward()
+{
+    if (!m_isShowingModal || !d.bringModalAlertForward)
+        return false;
+    d.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording alert brought forward"_s);
+    d.bringModalAlertForward();
+    return true;
+}
+
 bool RecordingCoordinator::showErrorAlert(const RecordingError& error)
 {
     d.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::recording, u"Error alert shown"_s,

@@ -77,6 +77,7 @@ struct Rig {
     std::optional<QString> exportFolder;
     std::deque<int> alertAnswers;
     std::function<void(const RecordingSessionUI::Alert&)> onAlert;
+    int alertsBroughtForward = 0;
     QList<RecordingSessionUI::Alert> alerts;
     struct Toast {
         QString message;
@@ -147,6 +148,7 @@ struct Rig {
             alertAnswers.pop_front();
             return answer;
         };
+        d.bringModalAlertForward = [this] { ++alertsBroughtForward; };
         d.openPrivacySettings = [this](RecordingPrivacyPane pane) { openedPanes << pane; };
         d.showToast = [this](const QString& message, AppToastStyle style, double seconds) {
             toasts << Toast{message, style, seconds, windows.countdownsMade};
@@ -809,6 +811,25 @@ TEST(RecordingCoordinator, ARecordingTheSaveFolderRefusedSaysWhereItWent)
         EXPECT_EQ(r.toasts[0].seconds, 0);
         EXPECT_EQ(r.toasts[0].revealedFile, kept);
     }
+}
+
+// A start asked for while an alert of the session waits for its answer brings the alert to the
+// front instead of being dropped; with no alert up nothing is brought forward.
+TEST(RecordingCoordinator, AStartAskedForWhileAnAlertWaitsBringsTheAlertForward)
+{
+    Rig r;
+    r.exportFolder.reset();
+    std::optional<bool> broughtWhileUp;
+    r.onAlert = [&](const RecordingSessionUI::Alert&) { broughtWhileUp = r.coordinator->bringAlertForward(); };
+    r.show();
+    EXPECT_FALSE(r.coordinator->bringAlertForward()) << "no alert is up yet";
+    r.toolbar().pressRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.alerts.isEmpty(); }));
+    EXPECT_EQ(broughtWhileUp, std::optional(true));
+    EXPECT_EQ(r.alertsBroughtForward, 1);
+    EXPECT_EQ(r.logged(u"Recording alert brought forward"_s), 1);
+    EXPECT_FALSE(r.coordinator->bringAlertForward()) << "the alert is answered";
+    EXPECT_EQ(r.alertsBroughtForward, 1);
 }
 
 TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
