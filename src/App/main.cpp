@@ -23,6 +23,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppIdentityManager.h"
 #include "Services/Localization/AppLanguageManager.h"
+#include "App/Wiring/NotificationsWiring.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Localization/L10nCore.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv)
     });
     // A notification's chosen action names one of the same actions, never anything else.
     SystemNotificationService::shared().setRouteRunner([&delegate](const QString& route) { performAction(delegate, route); });
+    showUndeliveredNotificationsAsToasts(SystemNotificationService::shared());
     // The end of the desktop session is a normal end, not a crash.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { endOnRequest(delegate); });

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double kUndeliveredNotificationToastSeconds = 6.0;
+
 OCRResultNotifier& ocrResultNotifierInstance()
 {
     static OCRResultNotifier notifier({
@@ -23,4 +25,14 @@ OCRResultNotifier& ocrResultNotifierInstance()
 void installNotificationsWiring()
 {
     ProcessWiring<&OCRResultNotifier::shared>::install(&ocrResultNotifierInstance);
+}
+
+void showUndeliveredNotificationsAsToasts(SystemNotificationService& service)
+{
+    service.setUndeliveredFallback([](const SystemNotificationRequest& request) {
+        // The notifications posted without an answer of their own tell of something that failed.
+        AppToastManager::shared().show(request.body.isEmpty() ? request.title : request.body, AppToastStyle::error,
+                                       AppToastPosition::bottomCenter, kUndeliveredNotificationToastSeconds,
+                                       AppToastVariant::regular, AppToastIconMode::symbol);
+    });
 }

@@ -55,7 +55,8 @@ void wireUnsavedCaptures(ScreenCaptureManager& manager)
                                                 .action = [path = *keptAt] { FileManagerReveal::shared().reveal(path); },
                                                 .closable = true});
             },
-        .postNotification = [](const QString& title, const QString& body) { SystemNotificationService::shared().post(title, body); },
+        // Its toast shows either way: one the server did not take needs no other.
+        .postNotification = [](const QString& title, const QString& body) { SystemNotificationService::shared().post(title, body, [](bool) {}); },
         .isOwnWindowVisible = isOwnWindowShown,
         .copyImage =
             [](const QImage& image) {
@@ -74,6 +75,7 @@ void showCaptureFailure(const CaptureError& error)
     const QString text = error.description();
     AppToastManager::shared().show(text, AppToastStyle::error, AppToastPosition::bottomCenter, kCaptureFailureToastSeconds,
                                    AppToastVariant::regular, AppToastIconMode::symbol);
+    // The toast is up either way: a notification the server did not take needs no other.
     if (!seen)
-        SystemNotificationService::shared().post(QGuiApplication::applicationDisplayName(), text);
+        SystemNotificationService::shared().post(QGuiApplication::applicationDisplayName(), text, [](bool) {});
 }

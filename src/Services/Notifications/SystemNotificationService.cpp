@@ -72,22 +72,23 @@ void SystemNotificationService::post(const SystemNotificationRequest& request, s
     }
 
     QPointer<SystemNotificationService> self(this);
-    m_notifier.post(notification, [self, routes = std::move(routes), done = std::move(done)](DesktopNotifier::PostResult result) {
+    m_notifier.post(notification, [self, request, routes = std::move(routes), done = std::move(done)](DesktopNotifier::PostResult result) {
         if (!self)
             return;
-        bool delivered = false;
         if (result) {
             if (!routes.isEmpty())
                 self->m_routes.insert(*result, routes);
-            delivered = true;
         } else if (result.error().code == DesktopNotificationErrorCode::unavailable) {
             self->m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::system,
-                               u"System notification skipped: no bundle identifier"_s);
+                               u"System notification not shown: no notification server answers"_s,
+                               {{u"reason"_s, result.error().detail}});
         } else {
             self->m_logger.logError(DiagnosticLogCategory::system, result.error(), u"System notification delivery failed"_s);
         }
         if (done)
-            done(delivered);
+            done(result.has_value());
+        else if (!result && self->m_undelivered)
+            self->m_undelivered(request);
     });
 }
 

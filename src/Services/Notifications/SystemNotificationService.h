@@ -30,12 +30,16 @@ struct SystemNotificationRequest {
 
 // The program's one door to the desktop's notifications: immediate notifications, each on its
 // own and without sound. A reachable notification server counts as authorized, none as
-// unavailable. GUI thread; callbacks run on it once the server has answered.
+// unavailable. A notification no server took (none owns the name, or Notify failed) goes to the
+// caller's answer, or without one to the fallback. GUI thread; callbacks run on it once the server
+// has answered.
 class SystemNotificationService : public QObject {
     Q_OBJECT
 public:
     // Runs a route by name; it alone decides what a name does.
     using RouteRunner = std::function<void(const QString& route)>;
+    // Shows what no notification server took in the program's own way (App: a toast).
+    using UndeliveredFallback = std::function<void(const SystemNotificationRequest& request)>;
 
     SystemNotificationService(DesktopNotifier& notifier, DiagnosticLogger& logger, QObject* parent = nullptr);
 
@@ -44,10 +48,13 @@ public:
 
     // Set once at launch by the program, which owns the routes; until then actions do nothing.
     void setRouteRunner(RouteRunner runner) { m_runRoute = std::move(runner); }
+    // Set once at launch by the program; until then a notification nobody took is only logged.
+    void setUndeliveredFallback(UndeliveredFallback fallback) { m_undelivered = std::move(fallback); }
 
     void authorizationStatus(std::function<void(SystemNotificationAuthorization)> done);
     void requestAuthorization(std::function<void(bool)> done);
-    // Answers true when the server accepted the notification.
+    // Answers true when the server accepted the notification; a caller that gives no answer
+    // leaves what was not delivered to the fallback.
     void post(const QString& title, const QString& body, std::function<void(bool)> done = {});
     void post(const SystemNotificationRequest& request, std::function<void(bool)> done = {});
     // No desktop has a notification permission to change: nothing to open.
@@ -61,6 +68,7 @@ private:
     DesktopNotifier& m_notifier;
     DiagnosticLogger& m_logger;
     RouteRunner m_runRoute;
+    UndeliveredFallback m_undelivered;
     bool m_didRequestAuthorization = false;
     QHash<uint32_t, QHash<QString, QString>> m_routes;  // notification id -> action key -> route
 };

@@ -174,8 +174,65 @@ TEST_F(SystemNotificationsDBus, WithoutAServerNothingIsShownAndTheCallerIsTold)
     EXPECT_FALSE(post({u"Title"_s, u"Body"_s, std::nullopt, {}}));
 
     const QStringList lines = log.lines();
-    EXPECT_EQ(lines.filter(u"System notification skipped: no bundle identifier"_s).size(), 1);
+    EXPECT_EQ(lines.filter(u"System notification not shown: no notification server answers"_s).size(), 1);
+    EXPECT_TRUE(lines.filter(u"bundle"_s).isEmpty());
     EXPECT_TRUE(lines.filter(u"authorization"_s).isEmpty());
+}
+
+// A notification no server took goes to the fallback when its caller gave no answer of its own:
+// none owns the name, or the server refused it. One the server took, or one whose caller hears
+// of it, does not.
+TEST_F(SystemNotificationsDBus, WhatNoServerTookGoesToTheFallbackWhenTheCallerDoesNotHearOfIt)
+{
+    enum class Server { none, refusing, taking };
+    const struct {
+        const char* name;
+        Server server;
+        bool answered;
+        bool fallback;
+    } cases[] = {
+        {"no server", Server::none, false, true},
+        {"no server, the caller hears of it", Server::none, true, false},
+        {"a refusing server", Server::refusing, false, true},
+        {"a server that shows it", Server::taking, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateSessionBus own;
+        ASSERT_TRUE(own.isRunning());
+        const QString serverName = u"server-"_s + QString::fromLatin1(c.name);
+        QDBusConnection serverConnection = own.connect(serverName);
+        FakeNotificationServer fake;
+        fake.refuse = c.server == Server::refusing;
+        if (c.server != Server::none) {
+            ASSERT_TRUE(serverConnection.registerObject(kPath, &fake, QDBusConnection::ExportAllSlots));
+            ASSERT_TRUE(serverConnection.registerService(kName));
+        }
+        const QString clientName = u"client-"_s + QString::fromLatin1(c.name);
+        ASSERT_TRUE(own.connect(clientName).isConnected());
+        FreedesktopNotifier desktop(clientName);
+        SystemNotificationService notifications(desktop, log.logger());
+        QList<SystemNotificationRequest> fallen;
+        notifications.setUndeliveredFallback([&](const SystemNotificationRequest& request) { fallen << request; });
+
+        std::optional<bool> answer;
+        std::function<void(bool)> done;
+        if (c.answered)
+            done = [&](bool delivered) { answer = delivered; };
+        notifications.post(u"Vuro"_s, u"The capture failed."_s, done);
+        // A second one's answer comes after the first one's, which has then been dealt with.
+        std::optional<bool> probe;
+        notifications.post(u"Vuro"_s, u"probe"_s, [&](bool delivered) { probe = delivered; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return probe.has_value(); }, 10000));
+        EXPECT_EQ(*probe, c.server == Server::taking);
+        if (c.answered)
+            EXPECT_EQ(answer, std::optional(false));
+        ASSERT_EQ(fallen.size(), c.fallback ? 1 : 0);
+        if (c.fallback) {
+            EXPECT_EQ(fallen[0].title, u"Vuro"_s);
+            EXPECT_EQ(fallen[0].body, u"The capture failed."_s);
+        }
+    }
 }
 
 TEST_F(SystemNotificationsDBus, ARefusedNotificationIsLoggedAndReportedAsNotDelivered)
