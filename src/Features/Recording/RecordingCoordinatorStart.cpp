@@ -37,6 +37,8 @@ namespace {
 
 // Without a toast that can be dismissed: long enough to read.
 constexpr double kSoundNoticeSeconds = 5;
+// The countdown's number at which the notice of sound left out goes.
+constexpr int kSoundNoticeLastNumber = 2;
 
 RecordingError asRecordingError(const RecordingFailure& failure)
 {
@@ -148,8 +150,9 @@ void RecordingCoordinator::leaveOutSoundWithoutServer(RecordingStartOptions& opt
                  {{u"systemAudio"_s, options.captureSystemAudio}, {u"microphone"_s, options.captureMicrophone}});
     options.captureSystemAudio = false;
     options.captureMicrophone = false;
-    // Up until the countdown's last number: gone before the recording starts, never in the
-    // video nor over the recording bar.
+    // Up until the countdown's second to last number: gone for the whole last second, so that
+    // neither a compositor's closing animation nor a screen cast's late frames carry it into the
+    // video or over the recording bar.
     dismissSoundNotice();
     if (d.showStayingToast)
         m_dismissSoundNotice = d.showStayingToast(notice, AppToastStyle::warning, std::nullopt);
@@ -213,7 +216,7 @@ void RecordingCoordinator::runCountdown(const std::shared_ptr<StartAttempt>& att
     attempt->countdownWindowNumber = countdown->windowNumber();
     QPointer<RecordingCoordinator> self(this);
     countdown->setOnNumberShown([self](int number) {
-        if (self && number <= 1)
+        if (self && number <= kSoundNoticeLastNumber)
             self->dismissSoundNotice();
     });
     countdown->run(3, [self, attempt, countdown](bool finished) {

@@ -753,8 +753,9 @@ TEST(RecordingCoordinator, WithoutASoundServerTheSoundIsLeftOutAndSaidBeforeTheC
     }
 }
 
-// The notice stays through the countdown's first numbers and goes when the last one shows: it is
-// never in the recording nor over the recording bar. A countdown cancelled early takes it too.
+// The notice stays through the countdown's first number and goes when the second shows, a whole
+// second before the last one ends: it is never in the recording nor over the recording bar. A
+// countdown cancelled early takes it too.
 TEST(RecordingCoordinator, TheNoticeOfSoundLeftOutGoesBeforeTheCountdownEnds)
 {
     for (const bool cancelled : {false, true}) {
@@ -771,7 +772,6 @@ TEST(RecordingCoordinator, TheNoticeOfSoundLeftOutGoesBeforeTheCountdownEnds)
         SessionFakes::Countdown* countdown = r.windows.countdown();
         ASSERT_TRUE(countdown);
         countdown->show(3);
-        countdown->show(2);
         EXPECT_FALSE(*r.toasts[0].dismissed);
         if (cancelled) {
             EXPECT_EQ(r.press(escapeKey), true);
@@ -779,8 +779,9 @@ TEST(RecordingCoordinator, TheNoticeOfSoundLeftOutGoesBeforeTheCountdownEnds)
             EXPECT_NE(r.engine->state(), RecordingState::recording);
             continue;
         }
+        countdown->show(2);
+        EXPECT_TRUE(*r.toasts[0].dismissed) << "still up as the last second comes";
         countdown->show(1);
-        EXPECT_TRUE(*r.toasts[0].dismissed);
         EXPECT_EQ(r.engine->state(), RecordingState::preparing) << "gone while the countdown still runs";
         countdown->finish();
         ASSERT_TRUE(QTest::qWaitFor([&] { return r.recording(); }));
