@@ -388,10 +388,14 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
             return cameras->access() == CameraAccess::denied ? OvetCaptureAuthorization::denied : OvetCaptureAuthorization::authorized;
         };
     }
-    windows.toolbarWindow = [&recorder, &defaults, isCompositing, panel](const QRectF& anchorRect) -> std::unique_ptr<ToolbarWindow> {
+    // The screen cast of a Wayland desktop shows every window on the shared output.
+    const bool framesLeaveOutOwnWindows = platform.backend != PlatformBackend::wayland;
+    windows.toolbarWindow = [&recorder, &defaults, isCompositing, panel,
+                             framesLeaveOutOwnWindows](const QRectF& anchorRect) -> std::unique_ptr<ToolbarWindow> {
         auto deps = RecordingToolbarWindow::qtDependencies(
             defaults, RecordingAnnotationState::defaultDependencies(), isCompositing,
             [] { return ThemeManager::shared().systemAppearance(); }, RecordingToolbarWindow::recordPanelFactory(panel));
+        deps.framesLeaveOutOwnWindows = [framesLeaveOutOwnWindows] { return framesLeaveOutOwnWindows; };
         return std::make_unique<ToolbarAdapter>(new RecordingToolbarWindow(std::move(deps), anchorRect), recorder);
     };
     windows.regionOverlayWindow = [&platform, pool = std::make_shared<RegionOverlayPool>()](

@@ -40,6 +40,27 @@ QPointF frameOrigin(const QSizeF& toolbarSize, const QRectF& anchorRect, const Q
     return clampedWithMargins({desiredX, desiredY}, toolbarSize, screenFrame);
 }
 
+QPointF barOriginClearOf(const QSizeF& toolbarSize, const QRectF& recordedArea, const ScreenTopology& screens,
+                         const QPointF& pointer)
+{
+    const QPointF usual = frameOrigin(toolbarSize, recordedArea, screenFrame(recordedArea, screens, pointer).value_or(QRectF()));
+    if (!QRectF(usual, toolbarSize).intersects(recordedArea))
+        return usual;
+    const DisplayInfo* other = nullptr;
+    for (const DisplayInfo& display : screens.displays()) {
+        if (display.frame.intersects(recordedArea))
+            continue;
+        if (!other || holds(display.frame, pointer))
+            other = &display;
+        if (holds(display.frame, pointer))
+            break;
+    }
+    if (!other)
+        return usual;
+    const QRectF& frame = other->visibleFrame;
+    return clampedWithMargins({frame.center().x() - toolbarSize.width() / 2, frame.y() + screenMargin}, toolbarSize, frame);
+}
+
 QPointF recordPanelOrigin(const QSizeF& panelSize, const QRectF& anchorRect, const QRectF& screenFrame)
 {
     if (anchorRect.width() >= panelSize.width() + insideRoom && anchorRect.height() >= panelSize.height() + insideRoom) {

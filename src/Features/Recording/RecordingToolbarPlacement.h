@@ -27,6 +27,13 @@ inline constexpr double insideRoom = 24;
 // its bottom edge, when that would leave less than 10 points to the screen's bottom. Kept 10
 // points from the screen's edges; on a screen too small the left and bottom margins win.
 QPointF frameOrigin(const QSizeF& toolbarSize, const QRectF& anchorRect, const QRectF& screenFrame);
+// The bar's origin where the recording's frames show the program's windows (the Wayland screen
+// cast): frameOrigin's place when the chrome there stays clear of `recordedArea`; else centred
+// at the bottom of the visible frame of another display the area does not meet (the one under
+// `pointer` first, else the first), 10 points from its edges; else frameOrigin's place all the
+// same (the area meets every display).
+QPointF barOriginClearOf(const QSizeF& toolbarSize, const QRectF& recordedArea, const ScreenTopology& screens,
+                         const QPointF& pointer);
 // Centred in `anchorRect` when it has room for the panel with 24 points to spare in both
 // directions (kept 10 points from the screen's edges); otherwise placed like the bar.
 QPointF recordPanelOrigin(const QSizeF& panelSize, const QRectF& anchorRect, const QRectF& screenFrame);

@@ -286,7 +286,9 @@ void RecordingToolbarWindow::positionBar()
     const std::optional<QSizeF> chrome = chromeSize();
     if (!chrome)
         return;
-    const QPointF origin = Placement::frameOrigin(*chrome, m_anchorRect, screenFrame(m_anchorRect));
+    const QPointF origin = m_d.framesLeaveOutOwnWindows && !m_d.framesLeaveOutOwnWindows()
+                               ? Placement::barOriginClearOf(*chrome, m_anchorRect, m_d.screens(), m_d.pointer ? m_d.pointer() : QPointF())
+                               : Placement::frameOrigin(*chrome, m_anchorRect, screenFrame(m_anchorRect));
     setFrameOrigin(origin - QPointF(Placement::windowMargin, Placement::windowMargin));
 }
 

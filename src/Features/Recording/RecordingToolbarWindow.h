@@ -26,7 +26,8 @@ enum class RecordingToolbarMode { preRecord, recording };
 
 // The one floating window of a recording session: before the recording it hosts the record panel
 // beside or inside the recording rectangle (the anchor), while it runs the recording bar, below
-// the rectangle or where the user last dragged it (RecordingSettingKeys::hoverBarFrameOrigin).
+// the rectangle (on another display where the frames would show it over the rectangle) or where
+// the user last dragged it (RecordingSettingKeys::hoverBarFrameOrigin).
 // The setting RecordingSettingKeys::hoverBarVisible hides the bar and is applied again whenever it
 // changes.
 //
@@ -61,6 +62,9 @@ public:
         std::function<ColorScheme()> colorScheme;
         // Empty: a plain panel with a record button stands in.
         RecordPanelFactory makeRecordPanel;
+        // Whether the recording's frames leave the program's windows out (empty: they do); where
+        // they show them, the bar goes clear of the recorded area, to another display if need be.
+        std::function<bool()> framesLeaveOutOwnWindows = {};
     };
     // The screens and the pointer as Qt reports them (visible frames from
     // QScreen::availableGeometry()), the rest as given.

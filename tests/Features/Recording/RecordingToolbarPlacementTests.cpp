@@ -40,6 +40,35 @@ TEST(RecordingToolbarPlacement, BarGoesBelowTheRectangleOrInsideItAndKeepsTenPoi
         EXPECT_EQ(Placement::frameOrigin(kBar, c.anchor, c.screen), c.origin) << c.name;
 }
 
+// Where the frames show the bar, it leaves the recorded area: to the bottom of another display
+// when its usual place meets the area, the pointer's display first; where the area meets every
+// display it stays where it would go.
+TEST(RecordingToolbarPlacement, BarThatTheFramesShowGoesClearOfTheAreaToAnotherDisplay)
+{
+    const ScreenTopology two = SyntheticTopologies::sideBySide();
+    const ScreenTopology three = ScreenTopology::fromMonitors(
+        {{u"DP-1"_s, QRect(0, 0, 1920, 1080), {}, true}, {u"DP-2"_s, QRect(1920, 0, 1920, 1080), {}, false},
+         {u"DP-3"_s, QRect(3840, 0, 1280, 1024), {}, false}},
+        1.0);
+    const struct {
+        const char* name;
+        const ScreenTopology& screens;
+        QRectF area;
+        QPointF pointer;
+        QPointF origin;
+    } cases[] = {
+        {"room below the area: below it", two, {400, 400, 800, 400}, {500, 500}, {650, 346}},
+        {"the whole first display: the second", two, {0, 0, 1920, 1080}, {500, 500}, {2730, 10}},
+        {"the whole second display: the first", two, {1920, 0, 1920, 1080}, {2500, 500}, {810, 10}},
+        {"touching the bottom: the other display", two, {400, 0, 800, 400}, {500, 500}, {2730, 10}},
+        {"both displays: inside as before", two, {0, 0, 3840, 1080}, {500, 500}, {1610, 24}},
+        {"the pointer's display when it is another", three, {0, 0, 1920, 1080}, {4000, 500}, {4330, 66}},
+        {"else the first other one", three, {0, 0, 1920, 1080}, {500, 500}, {2730, 10}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Placement::barOriginClearOf(kBar, c.area, c.screens, c.pointer), c.origin) << c.name;
+}
+
 TEST(RecordingToolbarPlacement, PanelIsCentredInARectangleWithRoomElseBelowLikeTheBar)
 {
     const struct {
