@@ -53,6 +53,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -153,6 +154,9 @@ protected:
     }
 };
 
+// The alert runRecordingAlert waits on.
+QPointer<QMessageBox> g_shownAlert;
+
 }  // namespace
 
 int runRecordingAlert(const RecordingSessionUI::Alert& alert)
@@ -172,22 +176,29 @@ int runRecordingAlert(const RecordingSessionUI::Alert& alert)
     box.setWindowModality(Qt::ApplicationModal);
     QEventLoop answered;
     QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    const QPointer<QMessageBox> outer = std::exchange(g_shownAlert, &box);
     box.show();
     answered.exec(QEventLoop::DialogExec);
+    g_shownAlert = outer;
     return int(buttons.indexOf(box.clickedButton()));
 }
 
 void bringRecordingAlertForward()
 {
-    QWidget* alert = QApplication::activeModalWidget();
-    if (!alert)
+    if (QMessageBox* alert = g_shownAlert) {
+        // Mapped anew, the alert goes in front of the others, on the output in use, with the
+        // focus; a raise alone does not reach a Wayland desktop.
+        alert->hide();
+        alert->show();
+        alert->raise();
+        alert->activateWindow();
         return;
-    // Mapped anew, the window goes in front of the others, on the output in use, with the focus;
-    // a raise alone does not reach a Wayland desktop.
-    alert->hide();
-    alert->show();
-    alert->raise();
-    alert->activateWindow();
+    }
+    // Another modal window (the folder chooser) would end its exec() when hidden: raised only.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 namespace {

@@ -19,8 +19,8 @@ RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSes
 // The coordinator's alerts: a warning with `alert`'s buttons in order, the first the default,
 // modal to the program; the index of the button chosen (-1: closed without one). GUI thread.
 int runRecordingAlert(const RecordingSessionUI::Alert& alert);
-// The modal window up now (such an alert, the folder chooser) is shown again in front of the
-// others; nothing without one.
+// The alert up now is shown again in front of the others (another modal window of the start,
+// the folder chooser, is raised); nothing without one.
 void bringRecordingAlertForward();
 
 // Start-up: the recordings an earlier run did not get to stop are finished into the save folder
