@@ -56,7 +56,8 @@ void wireUnsavedCaptures(ScreenCaptureManager& manager)
                                                 .closable = true});
             },
         // Its toast shows either way: one the server did not take needs no other.
-        .postNotification = [](const QString& title, const QString& body) { SystemNotificationService::shared().post(title, body, [](bool) {}); },
+        .postNotification =
+            [](const QString& title, const QString& body) { SystemNotificationService::shared().post(title, body, [](bool) {}); },
         .isOwnWindowVisible = isOwnWindowShown,
         .copyImage =
             [](const QImage& image) {
