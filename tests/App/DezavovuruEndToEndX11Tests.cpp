@@ -1138,7 +1138,6 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
     {
         UserDefaults defaults(session.home.paths().userDefaultsFile());
         defaults.set(u"onboardingCompleted"_s, true);
-        defaults.set(u"annotate.defaultTool"_s, u"filledRectangle"_s);
     }
     const QColor imageColor(40, 160, 90);
     const QString image = session.home.path() + u"/Pictures/unsaved.png"_s;
@@ -1166,7 +1165,8 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
     const QPoint center = shown.center();
     const auto centerColor = [&] { return client.grab(QRect(center, QSize(1, 1))).pixelColor(0, 0); };
 
-    // A filled rectangle over the image's centre: the edit is not saved.
+    // A filled rectangle over the image's centre (its tool's key, F): the edit is not saved.
+    client.type({41 /* f */});
     client.drag(center - QPoint(80, 50), center + QPoint(80, 50));
     QColor fill;
     ASSERT_TRUE(waitFor([&] { return pixelsNear(client.grab(QRect(center, QSize(1, 1))), imageColor) == 0; }, 10000))
