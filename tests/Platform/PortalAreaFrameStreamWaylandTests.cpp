@@ -3,6 +3,7 @@
 
 #include "support/MemoryKeychain.h"
 #include "support/Session.h"
+#include "support/ShadingColourWindow.h"
 #include "support/WaylandDesktop.h"
 
 #include <QCoreApplication>
@@ -54,30 +55,6 @@ protected:
 private:
     QTimer m_timer;
     int m_count = 0;
-};
-
-// A window of about one colour that repaints every 100 ms, a shade apart, so that the compositor
-// sends the cast new frames; sway tiles it over its output.
-class CastSolidWindow : public QWidget {
-public:
-    explicit CastSolidWindow(QColor colour) : m_colour(colour)
-    {
-        setWindowTitle(u"solid"_s);
-        m_timer.setInterval(100);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_odd = !m_odd;
-            update();
-        });
-        m_timer.start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_odd ? m_colour.lighter(104) : m_colour); }
-
-private:
-    QColor m_colour;
-    QTimer m_timer;
-    bool m_odd = false;
 };
 
 // The table's colour nearest to `pixel`, or -1 when none is near.
@@ -254,10 +231,10 @@ TEST(PortalAreaFrameStream, DropsAGrantWhoseOutputDoesNotHoldTheArea)
             other = &d;
     ASSERT_NE(other, nullptr) << "the session has no HEADLESS-2";
     // Pictures that tell the outputs apart.
-    std::vector<std::unique_ptr<CastSolidWindow>> windows;
+    std::vector<std::unique_ptr<ShadingColourWindow>> windows;
     for (const auto& [output, colour] : {std::pair{u"HEADLESS-2"_s, QColor(30, 60, 200)}, std::pair{u"HEADLESS-1"_s, QColor(200, 40, 30)}}) {
         ASSERT_TRUE(focusWaylandOutput(output));
-        auto& window = windows.emplace_back(std::make_unique<CastSolidWindow>(colour));
+        auto& window = windows.emplace_back(std::make_unique<ShadingColourWindow>(colour, u"solid"_s));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() && window->screen()->name() == output; }, 5000));

@@ -17,6 +17,7 @@
 #include "support/CountingFileAccess.h"
 #include "support/MemoryKeychain.h"
 #include "support/Session.h"
+#include "support/ShadingColourWindow.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 #include "support/WaylandDesktop.h"
@@ -40,31 +41,6 @@ namespace {
 
 struct WaylandEngineNoAfterCaptureActions final : PreferencesProviding {
     bool isActionEnabled(AfterCaptureAction, CaptureType) const override { return false; }
-};
-
-// A window of about one colour on an output, so that the outputs' pictures tell them apart. It
-// repaints in a slightly other shade every 100 ms: the portal sends a picture only when the screen
-// changes.
-class WaylandColourWindow : public QWidget {
-public:
-    explicit WaylandColourWindow(QColor colour) : m_colour(colour)
-    {
-        setWindowTitle(u"colour"_s);
-        m_timer.setInterval(100);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_odd = !m_odd;
-            update();
-        });
-        m_timer.start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_odd ? m_colour.lighter(104) : m_colour); }
-
-private:
-    QColor m_colour;
-    QTimer m_timer;
-    bool m_odd = false;
 };
 
 // The engine over the parts the program records with on Wayland: the compositor's pictures and
@@ -131,10 +107,10 @@ TEST(ScreenRecordingEngineWayland, RecordsOnlyWhatTheSharedOutputHolds)
 {
     DZ_REQUIRE_WAYLAND();
     // Different pictures on the two outputs.
-    std::vector<std::unique_ptr<WaylandColourWindow>> windows;
+    std::vector<std::unique_ptr<ShadingColourWindow>> windows;
     for (const auto& [output, colour] : {std::pair{u"HEADLESS-2"_s, QColor(30, 60, 200)}, std::pair{u"HEADLESS-1"_s, QColor(200, 40, 30)}}) {
         ASSERT_TRUE(focusWaylandOutput(output));
-        auto& window = windows.emplace_back(std::make_unique<WaylandColourWindow>(colour));
+        auto& window = windows.emplace_back(std::make_unique<ShadingColourWindow>(colour));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() && window->screen()->name() == output; }, 5000));
