@@ -915,6 +915,7 @@ void AreaSelectionController::resetCallbacks()
     m_windowSelectionSnapshot.reset();
     m_keyboardOwnerDisplayID.reset();
     m_allowsRepeatAreaCompletion = false;
+    m_lastEventDrivenSessionRecoveryTime = 0;
 }
 
 void AreaSelectionController::forceCursorReset()
@@ -1602,6 +1603,7 @@ void AreaSelectionController::endManualSelection(const QPointF& point)
     const auto rect = manualSelectionRect();
     if (!rect || rect->width() <= 5 || rect->height() <= 5) {
         clearManualSelectionTracking(true);
+        restoreLivePassthroughHoverAfterAbortedSelection(point);
         return;
     }
     AreaSelectionPooledWindow* from =
@@ -1618,6 +1620,15 @@ void AreaSelectionController::endManualSelection(const QPointF& point)
     }
     m_manualSelection.clear();
     completeSelection(AreaSelectionTarget::fromRect(*rect), from);
+}
+
+void AreaSelectionController::restoreLivePassthroughHoverAfterAbortedSelection(const QPointF& point)
+{
+    if (!m_isPresenting || !m_isLivePassthroughInputActive)
+        return;
+    // The hover filter would skip a point that did not move since the drag began.
+    m_lastProcessedLivePassthroughHoverPoint.reset();
+    processLivePassthroughHover(point);
 }
 
 void AreaSelectionController::clearManualSelectionTracking(bool render)

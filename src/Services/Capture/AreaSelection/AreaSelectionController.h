@@ -276,6 +276,7 @@ private:
     void beginManualSelection(const QPointF& point, AreaSelectionPooledWindow& from);
     void updateManualSelection(const QPointF& point);
     void endManualSelection(const QPointF& point);
+    void restoreLivePassthroughHoverAfterAbortedSelection(const QPointF& point);
     void clearManualSelectionTracking(bool render);
     void renderManualSelectionIfNeeded();
     void applyDeferredBackdropsIfPossible();

@@ -1217,6 +1217,23 @@ TEST_F(LivePassthroughTest, HoverIsProcessedOncePerRefreshAtTheNewestPoint)
     EXPECT_EQ(window(kLeft).passthroughInput, QStringList{u"hide"_s});
 }
 
+// A drag too small to select gives the hover back where it ended, also at the point it began.
+TEST_F(LivePassthroughTest, AnAbandonedDragShowsTheHoverAgainWhereItEnded)
+{
+    pointer = {300, 300};
+    start();
+    ASSERT_TRUE(tap);
+    ASSERT_EQ(window(kLeft).passthroughInput.filter(u"move"_s), QStringList{u"move 300,300"_s});
+    window(kLeft).passthroughInput.clear();
+    controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(300, 300));
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDragged, {303, 340})));
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseUp, {300, 300})));
+    EXPECT_TRUE(outcomes.empty()) << "5 points or less: no selection";
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_FALSE(controller->manualSelectionRect());
+    EXPECT_EQ(window(kLeft).passthroughInput.filter(u"move"_s), QStringList{u"move 300,300"_s});
+}
+
 TEST_F(AreaSelectionControllerTest, SpaceMovesTheDragWithoutResizingIt)
 {
     start();
@@ -1419,6 +1436,12 @@ TEST_F(LumaRecaptureTest, OverlayEventsWhileInactiveRecoverTheSessionAtMostTwice
     for (auto& [id, done] : requests)
         done(hiddenBackdrop(id));
     EXPECT_TRUE(window(kLeft).shownBackdrop.has_value());
+    controller->cancelSelection();
+
+    // The next session, however soon, recovers at its first event.
+    start();
+    controller->areaSelectionWindowDidRequestDisplayActivation(window(kLeft));
+    EXPECT_EQ(recoveries(), before + 2);
     controller->cancelSelection();
 }
 
