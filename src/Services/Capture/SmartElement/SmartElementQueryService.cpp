@@ -197,6 +197,15 @@ void SmartElementQueryService::sendPending()
     });
 }
 
+namespace {
+
+QString axRectText(const QRectF& rect)
+{
+    return u"(%1, %2, %3, %4)"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+}  // namespace
+
 void SmartElementQueryService::receive(uint64_t sequence, const ScreenTopology& screens, const AccessibilityElementResult& result)
 {
     if (sequence != m_sequence)
@@ -214,8 +223,17 @@ void SmartElementQueryService::receive(uint64_t sequence, const ScreenTopology& 
         publish(std::nullopt);
         return;
     }
+    const QRectF axRect = screens.topLeftFromRootPixels(QRectF(**result));
     const QRectF frame = screens.bottomLeftFromRootPixels(QRectF(**result));
-    publish(screens.displayContaining(frame.center()) ? std::optional(frame) : std::nullopt);
+    if (!screens.displayContaining(frame.center())) {
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                     u"Smart element capture: no screen contains AX rect"_s, {{u"axRect"_s, axRectText(axRect)}});
+        publish(std::nullopt);
+        return;
+    }
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Smart element capture: emit"_s,
+                 {{u"axRect"_s, axRectText(axRect)}, {u"flippedRect"_s, axRectText(frame)}});
+    publish(frame);
 }
 
 void SmartElementQueryService::publish(const std::optional<QRectF>& frame)

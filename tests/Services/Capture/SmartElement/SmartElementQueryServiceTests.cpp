@@ -87,6 +87,9 @@ TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoi
     ASSERT_TRUE(f.waitForPublished(2));
     EXPECT_EQ(f.published, (std::vector<std::optional<QRectF>>{globalFrame(element), std::nullopt}));
     EXPECT_EQ(f.finder->queries().back(), (ScriptedAccessibilityFinder::Query{{3000, 2000}, std::nullopt}));
+    const QStringList offScreen = f.log.lines().filter(u"Smart element capture: no screen contains AX rect"_s);
+    ASSERT_EQ(offScreen.size(), 1);
+    EXPECT_TRUE(offScreen.front().contains(u"(-2000, 50, 20, 10)"_s)) << offScreen.front().toStdString();
 }
 
 TEST(SmartElementQueryService, WhileALookUpRunsOnlyTheNewestRequestRunsNextAndOnlyItsAnswerIsPublished)
