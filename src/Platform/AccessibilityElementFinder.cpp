@@ -255,14 +255,28 @@ private:
         const double scale = query.scaleFactor > 0 ? query.scaleFactor : 1.0;
         const SnapshotContext context{walk, window->first, QSizeF(window->second.size()) / scale, scale, m_options.log};
         const std::optional<AXElementSnapshot> hit = snapshot(context, hitElement(walk, window->first, query.rootPixel), true);
-        if (!hit)
+        if (!hit) {
+            debug(u"snapshotProvider.snapshot returned nil"_s);
             return std::nullopt;
+        }
+        debug(u"snapshot returned element: role=%1 size=%2"_s.arg(hit->role.value_or(u"nil"_s), sizeText(hit->size)));
         const std::optional<AXElementSnapshot> found = AXElementInspector::findMeaningful(*hit, m_options.log);
+        if (!found && !walk.failure)
+            debug(u"Smart element capture: no meaningful element after walk"_s,
+                  {{u"rawRole"_s, hit->role.value_or(u"nil"_s)}, {u"rawSize"_s, sizeText(hit->size)}});
         if (!found || walk.failure)
             return std::nullopt;
         const QRectF rect = found->rect();
         return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
     }
+
+    void debug(const QString& message, const AXInspectorLogDetails& details = {}) const
+    {
+        if (m_options.log)
+            m_options.log(AXInspectorLogLevel::debug, message, details);
+    }
+
+    static QString sizeText(const QSizeF& size) { return u"(%1, %2)"_s.arg(size.width()).arg(size.height()); }
 
     // What the snapshots of one look-up share. Lives for the look-up; no snapshot outlives it.
     struct SnapshotContext {

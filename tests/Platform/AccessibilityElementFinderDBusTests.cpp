@@ -212,12 +212,12 @@ protected:
     // The accessibility bus is announced on the session bus.
     void announceBus() { ASSERT_TRUE(launcherBus.registerService(u"org.a11y.Bus"_s)); }
 
-    std::unique_ptr<AccessibilityElementFinder> finder()
+    std::unique_ptr<AccessibilityElementFinder> finder(AXInspectorLog log = {})
     {
         return AccessibilityElementFinder::createAtspi({.sessionBusAddress = session.address(),
                                                         .callTimeout = std::chrono::milliseconds(200),
                                                         .lookupDeadline = std::chrono::milliseconds(2000),
-                                                        .log = {}});
+                                                        .log = std::move(log)});
     }
 
     PrivateSessionBus session;
@@ -232,7 +232,13 @@ const int32_t kOwnPid = int32_t(QCoreApplication::applicationPid());
 TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOneAtThePoint)
 {
     announceBus();
-    auto f = finder();
+    QStringList lines;
+    auto f = finder([&lines](AXInspectorLogLevel, const QString& message, const AXInspectorLogDetails& details) {
+        QString line = message;
+        for (const auto& [key, value] : details)
+            line += u' ' + key + u'=' + value;
+        lines << line;
+    });
     EXPECT_TRUE(f->isAvailable());
     const struct {
         QPoint point;
@@ -252,6 +258,8 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOn
         ASSERT_TRUE(result.has_value()) << c.point.x() << "," << c.point.y();
         EXPECT_EQ(*result, c.frame) << c.point.x() << "," << c.point.y() << " pid " << c.pid.value_or(-1);
     }
+    EXPECT_EQ(lines.filter(u"Smart element capture: no meaningful element after walk"_s).size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(u"snapshot returned element: role="_s).size(), 5);
 }
 
 TEST_F(AccessibilityElementFinderDBus, ALookUpRunsOnAWorkerThread)
