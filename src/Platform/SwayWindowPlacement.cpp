@@ -44,9 +44,16 @@ std::optional<qint64> focusedWindow(const QJsonObject& node)
     return std::nullopt;
 }
 
+bool isFramed(const QWidget& w)
+{
+    return !w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
 bool isPlaced(const QWidget& w)
 {
-    if (!w.isWindow() || !w.windowFlags().testFlag(Qt::FramelessWindowHint) || w.isFullScreen())
+    if (!w.isWindow() || w.isFullScreen())
+        return false;
+    if (isFramed(w) && !w.property(SwayWindowPlacement::floatsAtOwnSize).toBool())
         return false;
     const Qt::WindowType type = w.windowType();
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
@@ -246,6 +253,12 @@ void SwayWindowPlacement::step()
 void SwayWindowPlacement::place(QWidget& window, qint64 container)
 {
     const QPoint at = m_requested.value(&window, window.pos());
+    if (isFramed(window)) {
+        // Floating in sway's frame, on its workspace, as a window manager shows it.
+        request(kRunCommand,
+                u"[con_id=%1] floating enable, move absolute position %2 %3"_s.arg(container).arg(at.x()).arg(at.y()).toUtf8());
+        return;
+    }
     // Floating, undecorated (the program draws its own), on every workspace as on X11, at its place.
     request(kRunCommand, u"[con_id=%1] floating enable, border none, sticky enable, move absolute position %2 %3"_s
                              .arg(container)

@@ -35,8 +35,15 @@ class QWindow;
 // rule the placement gives sway; where sway focuses it all the same (a click, the pointer, the
 // only window of a workspace), the focus goes back to the window that had it, from sway's window
 // events.
+//
+// A window with a frame that carries the property floatsAtOwnSize (the editors) floats as well, at
+// the size and place the program gives it, framed by sway, as a window manager shows it on X11;
+// other framed windows are left to sway's layout.
 class SwayWindowPlacement final : public QObject {
 public:
+    // The dynamic property (true) of a framed window that floats at its own size and place.
+    static constexpr const char* floatsAtOwnSize = "dzFloatsAtOwnSize";
+
     // The placement for this session: under sway ($SWAYSOCK) with Qt on Wayland; else null.
     static std::unique_ptr<SwayWindowPlacement> create();
 

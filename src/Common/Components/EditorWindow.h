@@ -1,17 +1,30 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // A top-level editor window whose close requests (title-bar button, window manager, Alt+F4) go to
 // `onCloseRequest`; it closes only through closeNow(), which emits willClose() once. It can be
-// kept above other windows (_NET_WM_STATE_ABOVE). GUI thread.
+// kept above other windows (_NET_WM_STATE_ABOVE). Its first frame fits the screen's available
+// area. GUI thread.
 class EditorWindow : public QWidget {
     Q_OBJECT
 public:
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
+
+    // The content rectangle for content of `preferred` size on a screen of `available` geometry,
+    // the window's frame adding `frame`: the size limited to the area less the frame, the frame
+    // centred in the area. Without a screen, `preferred` at the origin.
+    static QRect fittedContentRect(QSize preferred, const std::optional<QRect>& available, const QMargins& frame = {});
+    // Keeps the window, once the window manager has framed it on its first show, inside
+    // `available`: where the frame runs beyond it, the content shrinks and the frame is centred
+    // again (fittedContentRect). Called before the first show.
+    void fitFirstFrameInto(const QRect& available);
 
     // A request to close; empty: the request is ignored.
     std::function<void()> onCloseRequest;
@@ -30,6 +43,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Runs as the window closes, before willClose().
     virtual void windowClosing() {}
 
@@ -37,4 +51,7 @@ private:
     bool m_isAbove = false;
     bool m_closing = false;
     bool m_closed = false;
+    std::optional<QRect> m_fitArea;  // the area the first frame is yet to fit
+
+    void fitFrame(const QRect& area);
 };

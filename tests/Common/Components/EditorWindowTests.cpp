@@ -1,9 +1,13 @@
 #include "Common/Components/EditorWindow.h"
 
 #include <QApplication>
+#include <QMargins>
+#include <QRect>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // A close request the window answers at once counts as a close that succeeded: the application's
 // quit closes windows one by one and stops at the first that refuses, leaving the others shown.
@@ -39,4 +43,28 @@ TEST(EditorWindow, ClosingEveryWindowGoesPastAnEditorThatClosesAtOnce)
     QApplication::closeAllWindows();
     EXPECT_FALSE(editor.isVisible());
     EXPECT_FALSE(other.isVisible());
+}
+
+// The first content rectangle: the preferred size where it fits the available area with the frame,
+// limited to the area less the frame otherwise, the frame centred in the area.
+TEST(EditorWindow, TheFirstContentRectFitsTheAvailableAreaWithItsFrame)
+{
+    struct Case {
+        const char* name;
+        std::optional<QRect> available;
+        QMargins frame;
+        QRect content;
+    };
+    const QSize preferred(1200, 768);
+    for (const Case& c : {
+             Case{"fits", QRect(0, 0, 1920, 1080), {}, QRect(360, 156, 1200, 768)},
+             Case{"fits with its frame", QRect(0, 0, 1920, 1080), QMargins(1, 24, 1, 1), QRect(360, 167, 1200, 768)},
+             Case{"too tall", QRect(0, 0, 1280, 720), {}, QRect(40, 0, 1200, 720)},
+             Case{"too tall with its frame", QRect(0, 0, 1280, 720), QMargins(2, 30, 2, 2), QRect(40, 30, 1200, 688)},
+             Case{"too wide and tall, on a second screen", QRect(1280, 40, 1000, 600), QMargins(1, 20, 1, 1), QRect(1281, 60, 998, 579)},
+             Case{"no screen", std::nullopt, {}, QRect(0, 0, 1200, 768)},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EditorWindow::fittedContentRect(preferred, c.available, c.frame), c.content);
+    }
 }

@@ -225,9 +225,10 @@ void AnnotateWindowController::createWindow()
             screen = primary->availableGeometry();
     }
     const QRect frame = screen.value_or(QRect(0, 0, 1440, 900));
-    QRect content(QPoint(0, 0), defaultContentSize);
-    content.moveCenter(frame.center());
-    m_window = std::make_unique<AnnotateWindow>(content, m_deps.shortcuts, m_deps.center);
+    // The default size where it fits the screen's available area, frame and all.
+    m_window = std::make_unique<AnnotateWindow>(EditorWindow::fittedContentRect(defaultContentSize, frame), m_deps.shortcuts,
+                                                m_deps.center);
+    m_window->fitFirstFrameInto(frame);
     m_window->setInteractionState(m_state.get());
     connect(m_window.get(), &AnnotateWindow::willClose, this, &AnnotateWindowController::windowWillClose);
     applyStartupToolPreference();

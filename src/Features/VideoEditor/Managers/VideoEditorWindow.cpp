@@ -14,10 +14,7 @@ VideoEditorWindow::~VideoEditorWindow() = default;
 
 QRect videoEditorWindowFrame(const std::optional<QRect>& available)
 {
-    QRect frame(QPoint(0, 0), VideoEditorWindow::defaultContentSize);
-    if (available)
-        frame.moveCenter(available->center());
-    return frame;
+    return EditorWindow::fittedContentRect(VideoEditorWindow::defaultContentSize, available);
 }
 
 void VideoEditorWindow::applyTheme(AppearanceMode mode)

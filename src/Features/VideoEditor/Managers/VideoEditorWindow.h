@@ -30,6 +30,6 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
-// The window's frame on a screen of `available` geometry: the default size centred; the default
-// size at the origin without a screen.
+// The window's content rectangle on a screen of `available` geometry: the default size, limited to
+// the area, centred; the default size at the origin without a screen.
 QRect videoEditorWindowFrame(const std::optional<QRect>& available);

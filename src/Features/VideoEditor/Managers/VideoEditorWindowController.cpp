@@ -89,6 +89,8 @@ void VideoEditorWindowController::createWindow()
             screen = primary->availableGeometry();
     }
     m_window = std::make_unique<VideoEditorWindow>(videoEditorWindowFrame(screen));
+    if (screen)
+        m_window->fitFirstFrameInto(*screen);
     m_window->applyTheme(m_deps.appearance ? m_deps.appearance() : AppearanceMode::system);
     const QPointer<VideoEditorWindowController> self = this;
     m_window->onCloseRequest = [self] {
