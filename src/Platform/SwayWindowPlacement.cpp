@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMargins>
+#include <QRect>
 #include <QMoveEvent>
 #include <QWidget>
 #include <QWindow>
@@ -47,6 +49,32 @@ std::optional<qint64> focusedWindow(const QJsonObject& node)
 bool isFramed(const QWidget& w)
 {
     return !w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+QRect rectOf(const QJsonObject& node, const char* key)
+{
+    const QJsonObject r = node.value(QLatin1String(key)).toObject();
+    return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
+// The frame sway draws around a floating container of `tree` (title bar and borders) and the
+// area of its workspace.
+std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node, qint64 container, const QRect& workspace = {})
+{
+    const QRect area = node.value(u"type"_s).toString() == u"workspace"_s ? rectOf(node, "rect") : workspace;
+    if (node.value(u"id"_s).toInteger() == container) {
+        // Once floating: its borders, and its title bar above.
+        if (node.value(u"type"_s).toString() != u"floating_con"_s)
+            return std::nullopt;
+        const int border = node.value(u"current_border_width"_s).toInt();
+        const int title = rectOf(node, "deco_rect").height();
+        return std::pair{QMargins(border, title > 0 ? title : border, border, border), area};
+    }
+    for (const char* key : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+            if (auto found = floatingFrame(child.toObject(), container, area))
+                return found;
+    return std::nullopt;
 }
 
 bool isPlaced(const QWidget& w)
@@ -240,8 +268,10 @@ void SwayWindowPlacement::step()
                 if (container)
                     m_containers.insert(window, *container);
             }
-            if (container)
-                place(*window, *container);
+            if (container && !place(*window, *container) && ++p.tries <= kTries) {
+                ++it;
+                continue;
+            }
         }
         finish(p);
         it = m_pending.erase(it);
@@ -250,14 +280,35 @@ void SwayWindowPlacement::step()
         m_timer.stop();
 }
 
-void SwayWindowPlacement::place(QWidget& window, qint64 container)
+bool SwayWindowPlacement::place(QWidget& window, qint64 container)
 {
     const QPoint at = m_requested.value(&window, window.pos());
     if (isFramed(window)) {
-        // Floating in sway's frame, on its workspace, as a window manager shows it.
-        request(kRunCommand,
-                u"[con_id=%1] floating enable, move absolute position %2 %3"_s.arg(container).arg(at.x()).arg(at.y()).toUtf8());
-        return;
+        // Floating in sway's frame, on its workspace, as a window manager shows it: the content
+        // where the program put it, the frame, title bar and all, kept inside the workspace.
+        // Sway's tree shows its frame once it floats, a few turns later.
+        const std::optional<QByteArray> answer = request(kGetTree, {});
+        const std::optional<std::pair<QMargins, QRect>> framing =
+            answer ? floatingFrame(QJsonDocument::fromJson(*answer).object(), container) : std::nullopt;
+        if (!framing) {
+            request(kRunCommand, u"[con_id=%1] floating enable"_s.arg(container).toUtf8());
+            return !answer;
+        }
+        const auto& [margins, workspace] = *framing;
+        QRect frame = QRect(at, window.size()).marginsAdded(margins);
+        if (!workspace.contains(frame)) {
+            const QSize content = window.size().boundedTo(workspace.marginsRemoved(margins).size());
+            frame = QRect(QPoint(0, 0), content.grownBy(margins));
+            frame.moveCenter(workspace.center());
+        }
+        // The frame's size, title bar and borders included.
+        request(kRunCommand, u"[con_id=%1] resize set width %2 px height %3 px, move absolute position %4 %5"_s.arg(container)
+                                 .arg(frame.width())
+                                 .arg(frame.height())
+                                 .arg(frame.x())
+                                 .arg(frame.y())
+                                 .toUtf8());
+        return true;
     }
     // Floating, undecorated (the program draws its own), on every workspace as on X11, at its place.
     request(kRunCommand, u"[con_id=%1] floating enable, border none, sticky enable, move absolute position %2 %3"_s
@@ -265,6 +316,7 @@ void SwayWindowPlacement::place(QWidget& window, qint64 container)
                              .arg(at.x())
                              .arg(at.y())
                              .toUtf8());
+    return true;
 }
 
 std::optional<QByteArray> SwayWindowPlacement::request(quint32 type, const QByteArray& payload)

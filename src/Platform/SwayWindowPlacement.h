@@ -75,7 +75,8 @@ private:
     // Whether a container of sway's (an event's) is a window of ours that takes no focus.
     bool isUnfocusedContainer(const QJsonObject& container) const;
     void step();
-    void place(QWidget& window, qint64 container);
+    // Whether it is placed; a framed window is once sway floats it.
+    bool place(QWidget& window, qint64 container);
     void restoreLimits(QWidget& window);
     // Gives a window what was lent it for the search: its title and size limits.
     void finish(const Pending& pending);

@@ -2,6 +2,7 @@
 // they leave the keyboard focus with the window the user works in.
 
 #include "Common/Components/AppToastManager.h"
+#include "Common/Components/EditorWindow.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Platform/SwayWindowPlacement.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -83,6 +84,27 @@ bool floatsAt(const QRect& frame)
             return true;
     }
     return false;
+}
+
+QRect rectOf(const QJsonObject& container)
+{
+    const QJsonObject r = container.value(u"rect"_s).toObject();
+    return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
+std::optional<QJsonObject> ownContainerTitled(const QString& title)
+{
+    for (const QJsonObject& node : ownContainers())
+        if (node.value(u"name"_s).toString().startsWith(title))
+            return node;
+    return std::nullopt;
+}
+
+// A floating container's whole frame: its title bar lies above its rect.
+QRect floatingFrameOf(const QJsonObject& container)
+{
+    const QJsonObject deco = container.value(u"deco_rect"_s).toObject();
+    return rectOf(container).adjusted(0, -deco.value(u"height"_s).toInt(), 0, 0);
 }
 
 QScreen* screenNamed(const QString& name)
@@ -197,4 +219,35 @@ TEST_F(SwayFocusTest, AClickOnACardGivesTheFocusBackToTheView)
     EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
     EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
     cards.deleteWindows();
+}
+
+// An editor window under sway floats at the size and place the program gives it, its frame fitted
+// to the output, title bar and all, rather than tiled to fill the output.
+TEST(SwayEditorWindow, AnEditorFloatsInsideItsOutputWhole)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandOutputFocus output{u"HEADLESS-1"_s};
+    ASSERT_TRUE(output.focused);
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+    QScreen* first = screenNamed(u"HEADLESS-1"_s);
+    ASSERT_NE(first, nullptr);
+    const QRect area = first->availableGeometry();
+
+    // As the editors make their window.
+    EditorWindow editor;
+    editor.setWindowTitle(u"editor under sway"_s);
+    editor.setMinimumSize(800, 600);
+    editor.setGeometry(EditorWindow::fittedContentRect(QSize(1200, 768), area));
+    editor.fitFirstFrameInto(area);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    std::optional<QJsonObject> container;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        container = ownContainerTitled(u"editor under sway"_s);
+        return container && container->value(u"type"_s).toString() == u"floating_con"_s && first->geometry().contains(floatingFrameOf(*container));
+    }, 5000)) << (container ? QJsonDocument(*container).toJson().toStdString() : std::string("not in sway's tree"));
+    const QRect frame = floatingFrameOf(*container);
+    EXPECT_EQ(frame.width(), 1204) << "its own width and sway's borders";
 }

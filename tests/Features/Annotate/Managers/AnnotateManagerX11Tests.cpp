@@ -131,6 +131,7 @@ public:
 
     QList<QuickAccessItem> cards;
     QStringList quickAccessCalls;
+    QRect screenFrame{0, 0, 1920, 1080};  // the main screen's available area the editors are given
 
     AnnotateManager manager{{
         .logger = logger,
@@ -164,7 +165,7 @@ public:
             .cloud = cloud,
             .quickAccess = {},
             .stateDependencies = [this] { return stateFixture.dependencies(); },
-            .mainScreenFrame = [] { return std::optional<QRect>(QRect(0, 0, 1920, 1080)); },
+            .mainScreenFrame = [this] { return std::optional<QRect>(screenFrame); },
             .mainScreenScale = [] { return std::optional<double>(1.0); },
             .playSound = {},
             .copyEditedCaptureIfEnabled = {},
@@ -254,6 +255,43 @@ TEST_F(AnnotateEditorWindows, AFileOpensOnItsImageAndTwiceInTwoWindows)
     }
     EXPECT_NE(controllers[0]->window(), controllers[1]->window());
     EXPECT_TRUE(logged(u"Annotate window opened for URL shot.png"_s));
+}
+
+// The editor's first frame, title bar and all, lies inside the screen's available area, centred:
+// at its default size where that fits, smaller on a small screen.
+TEST_F(AnnotateEditorWindows, TheFirstFrameFitsTheAvailableArea)
+{
+    struct Case {
+        QRect available;
+        bool defaultSize;
+    };
+    const auto text = [](const QRect& r) { return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString(); };
+    const QString path = imageFile(u"shot.png"_s, 40, 30);
+    for (const Case& c : {Case{QRect(0, 0, 1920, 1080), true}, Case{QRect(0, 0, 1280, 720), false}, Case{QRect(300, 200, 1024, 700), false}}) {
+        SCOPED_TRACE(text(c.available));
+        screenFrame = c.available;
+        QList<QWidget*> before;
+        for (AnnotateWindowController* controller : manager.windowControllers())
+            before << controller->window();
+        openFile(path);
+        QWidget* window = nullptr;
+        for (AnnotateWindowController* controller : manager.windowControllers())
+            if (!before.contains(controller->window()))
+                window = controller->window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // Framed by the window manager: its frame adds a title bar.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().top() < window->geometry().top(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.available.contains(window->frameGeometry()); }, 5000))
+            << "frame " << text(window->frameGeometry());
+        if (c.defaultSize) {
+            EXPECT_EQ(window->geometry(), QRect(QPoint(360, 156), AnnotateWindowController::defaultContentSize));
+        } else {
+            EXPECT_LE((window->frameGeometry().center() - c.available.center()).manhattanLength(), 2)
+                << "frame " << text(window->frameGeometry());
+            EXPECT_EQ(window->frameGeometry().height(), c.available.height()) << "as tall as fits";
+        }
+    }
 }
 
 // A file that cannot be opened opens no editor, so nothing can be saved over it: the user is told
