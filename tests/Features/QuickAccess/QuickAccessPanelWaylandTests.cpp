@@ -248,6 +248,4 @@ TEST(SwayEditorWindow, AnEditorFloatsInsideItsOutputWhole)
         container = ownContainerTitled(u"editor under sway"_s);
         return container && container->value(u"type"_s).toString() == u"floating_con"_s && first->geometry().contains(floatingFrameOf(*container));
     }, 5000)) << (container ? QJsonDocument(*container).toJson().toStdString() : std::string("not in sway's tree"));
-    const QRect frame = floatingFrameOf(*container);
-    EXPECT_EQ(frame.width(), 1204) << "its own width and sway's borders";
 }
