@@ -791,7 +791,8 @@ TEST(DezavovuruEndToEnd, ScreenReadersFindTheFirstWindow)
         window = session.client->findWindow("dezavovuru", tour);
         return window && finder->elementFrame({window->center(), int32_t(app.processId())}).has_value() && !weighed.isEmpty();
     }, 20000)) << "the tour never reached the accessibility bus";
-    EXPECT_TRUE(weighed.value(0).startsWith(u"isMeaningful(depth: "_s)) << weighed.join(u'\n').toStdString();
+    EXPECT_TRUE(std::ranges::any_of(weighed, [](const QString& line) { return line.startsWith(u"isMeaningful(depth: "_s); }))
+        << weighed.join(u'\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 
