@@ -129,7 +129,13 @@ TempCaptureManager& tempCaptureManagerInstance()
         TempCaptureManager::Options{
             .applicationSupport = std::nullopt,
             .metadata = {
-                .move = [](const QString& from, const QString& to) { return RecordingMetadataStore::shared().moveAssociation(from, to); },
+                .move = [](const QString& from, const QString& to) -> std::expected<bool, RecordingMetadataStoreError> {
+                    RecordingMetadataStore& store = RecordingMetadataStore::shared();
+                    const bool had = store.load(from).has_value();
+                    if (auto moved = store.moveAssociation(from, to); !moved)
+                        return std::unexpected(moved.error());
+                    return had;
+                },
                 .remove = [](const QString& recording) { return RecordingMetadataStore::shared().deleteMetadata(recording); },
             },
         });

@@ -236,9 +236,13 @@ void TempCaptureManager::moveRecordingMetadataIfNeeded(const QString& from, cons
     if (!m_metadata.move)
         return;
     // The record's row is rewritten in place: its stored audio file stays its own.
-    if (const auto moved = m_metadata.move(from, to); !moved)
+    const auto moved = m_metadata.move(from, to);
+    if (!moved)
         m_logger.logError(DiagnosticLogCategory::recording, moved.error(), u"Recording metadata move failed for temp capture"_s,
                           {{u"fileName"_s, fileName(to)}});
+    else if (*moved)
+        m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording, u"Recording metadata moved with temp capture"_s,
+                     {{u"fileName"_s, fileName(to)}});
 }
 
 void TempCaptureManager::pruneEmptyTempDirectories(const QString& startingAt) const

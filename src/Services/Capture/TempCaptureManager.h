@@ -21,8 +21,9 @@ class UserDefaults;
 
 // The recording metadata kept for a file, moved and deleted with it. Empty members: no store.
 struct RecordingMetadataAccess {
-    // Called after the file went from `from` to `to`: its record follows it (none is no error).
-    std::function<std::expected<void, RecordingMetadataStoreError>(const QString& from, const QString& to)> move;
+    // Called after the file went from `from` to `to`: its record follows it. True when there was one
+    // to move (none is no error).
+    std::function<std::expected<bool, RecordingMetadataStoreError>(const QString& from, const QString& to)> move;
     std::function<std::expected<void, RecordingMetadataStoreError>(const QString& recording)> remove;
 };
 

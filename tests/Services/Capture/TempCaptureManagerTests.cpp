@@ -65,10 +65,11 @@ struct TempFixture {
     {
         TempCaptureManager::Options o;
         o.applicationSupport = std::move(applicationSupport);
-        o.metadata.move = [this](const QString& from, const QString& to) -> std::expected<void, RecordingMetadataStoreError> {
-            if (metadata.contains(from))
-                metadata.insert(to, metadata.take(from));
-            return {};
+        o.metadata.move = [this](const QString& from, const QString& to) -> std::expected<bool, RecordingMetadataStoreError> {
+            if (!metadata.contains(from))
+                return false;
+            metadata.insert(to, metadata.take(from));
+            return true;
         };
         o.metadata.remove = [this](const QString& p) -> std::expected<void, RecordingMetadataStoreError> {
             metadata.remove(p);
@@ -199,14 +200,16 @@ TEST(TempCaptureManager, SavingMovesToTheSameRelativePlaceAndPrunesEmptyFolders)
     EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
     EXPECT_EQ(f.metadata.value(*saved), QByteArray("meta"));
     EXPECT_FALSE(f.metadata.contains(source));
+    EXPECT_EQ(f.logCount(u"Recording metadata moved with temp capture {fileName=shot.png}"_s), 1);
     EXPECT_EQ(f.access.begun, 1);
     EXPECT_EQ(f.access.stopped, 1);
 
-    // The folder itself is never pruned, even when it is left empty.
+    // The folder itself is never pruned, even when it is left empty. A file without a record moves no record.
     QFile::remove(m.tempCaptureDirectory() + u"/keep.png"_s);
     write(m.tempCaptureDirectory() + u"/last.png"_s);
     ASSERT_TRUE(m.saveToExportLocation(m.tempCaptureDirectory() + u"/last.png"_s));
     EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
+    EXPECT_EQ(f.logCount(u"Recording metadata moved with temp capture"_s), 1);
 }
 
 TEST(TempCaptureManager, SavingNeverReplacesAFileInTheExportFolder)
