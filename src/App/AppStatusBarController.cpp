@@ -405,6 +405,7 @@ ActionContext AppStatusBarController::actionContext()
     ActionContext context;
     context.viewModel = m_viewModel;
     context.openPreferences = [this](std::optional<PreferencesTab> tab) { openPreferencesWindow(tab); };
+    context.preferencesTab = std::nullopt;  // the Settings entry keeps the window's tab
     return context;
 }
 

@@ -180,8 +180,9 @@ TEST(AppStatusBarController, ThePreferencesWindowIsLoggedAndKeptOutOfARecording)
     const int added = processLogCount(u"Preferences window added to runtime recording exclusion"_s);
     controller.openPreferencesWindow(PreferencesTab::history);
     controller.openPreferencesWindow();
+    ASSERT_TRUE(controller.performMenuAction(u"openPreferences"_s));  // the Settings entry names no tab
     EXPECT_EQ(processLogCount(historyRequested), history + 1);
-    EXPECT_EQ(processLogCount(currentRequested), current + 1);
+    EXPECT_EQ(processLogCount(currentRequested), current + 2);
     EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added);  // no recording
 
     QWidget* window = preferences.window();
