@@ -129,8 +129,10 @@ TEST(AccessibilityElementInspectorX11, FindsTheMeaningfulQtWidgetOverARealAccess
         const AccessibilityElementResult result = finder->elementFrame({c.point, std::nullopt});
         ASSERT_TRUE(result.has_value()) << c.name;
         EXPECT_EQ(*result, c.found ? std::optional(frames[*c.found]) : std::nullopt) << c.name;
-        ASSERT_FALSE(lines.empty()) << c.name;
-        EXPECT_EQ(lines.front().message, c.rejection.isEmpty() ? u"findMeaningful: accepted element at depth 0"_s : c.rejection)
+        // The look-up first logs the element it hit, then weighs it.
+        ASSERT_GE(lines.size(), 2u) << c.name;
+        EXPECT_TRUE(lines.front().message.startsWith(u"snapshot returned element: role="_s)) << c.name;
+        EXPECT_EQ(lines[1].message, c.rejection.isEmpty() ? u"findMeaningful: accepted element at depth 0"_s : c.rejection)
             << c.name;
         if (c.found && !c.rejection.isEmpty()) {
             EXPECT_EQ(lines.back().message, u"findMeaningful: accepted element at depth 1"_s) << c.name;
