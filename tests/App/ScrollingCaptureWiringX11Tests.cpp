@@ -29,11 +29,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ranges>
 
 using namespace Qt::StringLiterals;
@@ -476,6 +479,96 @@ struct ChromeRun {
     }
 };
 
+// Where the page stands in the viewport now: the truth row shown at the viewport's row 100, read
+// from a grab of the viewport's left columns (clear of the pill); -1 when no row matches.
+int shownPageOffset(const QRect& viewport, const QImage& truth)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || truth.isNull())
+        return -1;
+    const int columns = std::min({120, viewport.width(), truth.width()});
+    const int rows = 24;
+    const QImage grab = screen->grabWindow(0, viewport.x(), viewport.y() + 100, columns, rows).toImage().convertToFormat(QImage::Format_RGB32);
+    if (grab.width() < columns || grab.height() < rows)
+        return -1;
+    for (int offset = 0; offset + 100 + rows <= truth.height(); ++offset) {
+        bool same = true;
+        for (int y = 0; y < rows && same; ++y)
+            same = std::memcmp(grab.constScanLine(y), truth.constScanLine(offset + 100 + y), size_t(columns) * 4) == 0;
+        if (same)
+            return offset;
+    }
+    return -1;
+}
+
+// What an auto-scroll run went through, for a run that does not end as it should: one entry each
+// time its state changed, the last ones kept.
+class AutoScrollTrail {
+public:
+    explicit AutoScrollTrail(const ScrollingCaptureCoordinator& coordinator) : m_coordinator(coordinator) { m_clock.start(); }
+
+    void observe()
+    {
+        const QString now = state();
+        if (now == m_last)
+            return;
+        m_last = now;
+        m_entries << u"%1s %2"_s.arg(double(m_clock.elapsed()) / 1000, 0, 'f', 1).arg(now);
+        if (m_entries.size() > 60)
+            m_entries.removeFirst();
+    }
+    QString describe(const QRect& viewport, const QImage& truth) const
+    {
+        const ScrollingCaptureSessionMetrics& m = m_coordinator.sessionMetrics();
+        const std::optional<double> perClick = m_coordinator.autoScrollDriver().pixelsPerClick();
+        return u"after %1 s: %2; driver %3, px/click %4, page offset shown %5 of %6; live frames %7, fallbacks %8, "
+               "live failures %9, stream commits %10, still commits %11, stale frames %12, refresh failures %13, "
+               "appended px %14; trail: %15"_s
+            .arg(double(m_clock.elapsed()) / 1000, 0, 'f', 1)
+            .arg(m_last)
+            .arg(m_coordinator.autoScrollDriver().isRunning() ? u"running"_s : u"idle"_s)
+            .arg(perClick ? QString::number(*perClick) : u"none"_s)
+            .arg(shownPageOffset(viewport, truth))
+            .arg(truth.height() - viewport.height())
+            .arg(m.livePreviewFrameCount)
+            .arg(m.livePreviewFallbackActivations)
+            .arg(m.livePreviewFailureCount)
+            .arg(m.streamCommitFrameCount)
+            .arg(m.stillFallbackCommitFrameCount)
+            .arg(m.autoScrollRejectedStaleFrameCount)
+            .arg(m.refreshFailureCount)
+            .arg(m.appendedDeltaTotalPixels)
+            .arg(m_entries.join(u" | "_s));
+    }
+
+private:
+    // Phase, bubble, auto-scroll flag, accepted frames, clicks posted, settled commits and the
+    // stitch outcomes so far.
+    QString state() const
+    {
+        const ScrollingCaptureSessionModel* model = m_coordinator.sessionModel();
+        if (!model)
+            return u"no session"_s;
+        const ScrollingCaptureSessionMetrics& m = m_coordinator.sessionMetrics();
+        return u"phase %1 message %2 auto %3 frames %4 clicks %5 commits %6 appended %7 unmoved %8 boundary %9 misaligned %10"_s
+            .arg(int(model->phase()))
+            .arg(model->message() ? int(*model->message()) : -1)
+            .arg(int(model->isAutoScrolling()))
+            .arg(model->acceptedFrameCount())
+            .arg(m.autoScrollTickCount)
+            .arg(m.autoScrollSettledCommitCount)
+            .arg(m.appendedCount)
+            .arg(m.ignoredNoMovementCount)
+            .arg(m.likelyBoundaryNoMovementCount)
+            .arg(m.ignoredAlignmentFailedCount);
+    }
+
+    const ScrollingCaptureCoordinator& m_coordinator;
+    QElapsedTimer m_clock;
+    QString m_last;
+    QStringList m_entries;
+};
+
 // A region as wide as the screen allows: the preview, at the screen's right edge, finds no side
 // clear of it, and the pill's place inside the region lies over the page.
 ChromeRun autoscrollWideAndCopy()
@@ -501,14 +594,21 @@ ChromeRun autoscrollWideAndCopy()
         const ScrollingCapturePreviewWindow* preview = chrome->previewWindow();
         run.previewOverRegion |= preview && preview->isVisible() && preview->geometry().intersects(s.region);
     };
+    AutoScrollTrail trail(s.coordinator);
     s.coordinator.toggleAutoScrolling();
-    if (!QTest::qWaitFor(
-            [&] {
-                observe();
-                return s.coordinator.sessionModel()->phase() == Phase::stopped;
-            },
-            60000)) {
-        run.failure = u"auto-scroll did not reach the bottom"_s;
+    // The run ends at the page's bottom by halting the capture, or else with the capture still
+    // running (a bubble says why): either way its end is awaited, not only the halt.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            observe();
+            trail.observe();
+            return !s.coordinator.autoScrollDriver().isRunning();
+        },
+        60000);
+    trail.observe();
+    if (!ended || s.coordinator.sessionModel()->phase() != Phase::stopped) {
+        run.failure = (ended ? u"auto-scroll ended before the bottom "_s : u"auto-scroll did not reach the bottom "_s)
+                      + trail.describe(s.target.viewport(), s.target.truth());
         return run;
     }
     run.acceptedFrames = s.coordinator.sessionModel()->acceptedFrameCount();
