@@ -198,7 +198,7 @@ TEST(PreferencesPanesLooks, TheSwipeTargetPopoverClosesWithItsContextMenu)
     auto* model = window->findChild<PreferencesQuickAccessPreviewCardModel*>();
     ASSERT_TRUE(card && model);
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }));
-    const QuickAccessPreviewCardMetrics metrics{.scale = QuickAccessManager::shared().cardOverlayScale()};
+    const QuickAccessPreviewCardMetrics metrics{.scale = QuickAccessManager::shared().overlayScale()};
     const QPoint target = card->rect().center() - QPoint(qRound(metrics.swipeTargetOffsetX()), 0);
     QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(card->mapToGlobal(target)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(card, &move);

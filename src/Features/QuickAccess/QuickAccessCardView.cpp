@@ -248,7 +248,7 @@ void QuickAccessCardView::swipeEnded(double translation, double velocity)
          .leftAction = m_d.swipeActions.swipeLeftAction(),
          .rightAction = m_d.swipeActions.swipeRightAction(),
          .hideCardWhenWindowOpen = m_d.manager.hideCardWhenWindowOpen(),
-         .scaledWidth = QuickAccessLayout::scaledCardWidth(m_d.manager.cardOverlayScale())},
+         .scaledWidth = QuickAccessLayout::scaledCardWidth(m_d.manager.overlayScale())},
         cardState());
     animateSwipeOffset(end.targetOffset, end.flyOut);
     if (end.dismissing) {
@@ -424,7 +424,7 @@ void QuickAccessCardView::revealButtons()
 
 void QuickAccessCardView::refresh()
 {
-    const double scale = m_d.manager.cardOverlayScale();
+    const double scale = m_d.manager.overlayScale();
     setFixedSize(QSizeF(QuickAccessLayout::scaledCardWidth(scale), QuickAccessLayout::scaledCardHeight(scale)).toSize());
 
     const QuickAccessCardState state = cardState();

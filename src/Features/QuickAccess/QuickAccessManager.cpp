@@ -47,11 +47,6 @@ QString cleanPath(const QString& path)
     return QDir::cleanPath(QFileInfo(local).absoluteFilePath());
 }
 
-double held(double value, double low, double high, double fallback)
-{
-    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
-}
-
 QImage generatorPlaceholder(int size)
 {
     return ThumbnailGenerator::placeholderThumbnail(size);
@@ -130,32 +125,32 @@ QuickAccessManager& QuickAccessManager::shared()
 
 void QuickAccessManager::loadSettings()
 {
-    // Read only: what is stored stays stored until a setter writes it, also a number outside the
-    // ranges the cards use (they hold it there themselves); only a value that is not a finite
-    // number reads as the default.
+    // Each value goes through its setter, so its effect runs and the value read (the default when
+    // nothing or another type is stored) is written back. A position or animation style that names
+    // no case is left as stored and not assigned.
     namespace K = QuickAccessSettingKeys;
     UserDefaults& defaults = *m_d.defaults;
     const auto number = [&](const Setting<double>& setting) {
         const double value = defaults.get(setting);
         return std::isfinite(value) ? value : setting.defaultValue;
     };
-    m_isEnabled = defaults.get(K::enabled);
+    setEnabled(defaults.get(K::enabled));
     if (const auto raw = defaults.string(K::position.name()))
         if (const auto position = quickAccessPositionFromRaw(*raw))
-            m_position = *position;
-    m_autoDismissEnabled = defaults.get(K::autoDismissEnabled);
-    m_hideCardWhenWindowOpen = defaults.get(K::hideCardWhenWindowOpen);
+            assignPosition(*position);
+    setAutoDismissEnabled(defaults.get(K::autoDismissEnabled));
+    setHideCardWhenWindowOpen(defaults.get(K::hideCardWhenWindowOpen));
     if (const auto raw = defaults.string(K::animationStyle.name()))
         if (const auto style = quickAccessAnimationStyleFromRaw(*raw))
-            m_animationStyle = *style;
-    m_autoDismissDelay = number(K::autoDismissDelay);
-    m_overlayScale = number(K::overlayScale);
-    m_dragDropEnabled = defaults.get(K::dragDropEnabled);
-    m_twoFingerSwipe = defaults.get(K::twoFingerSwipeToDismiss);
-    m_swipeSensitivity = number(K::swipeSensitivity);
-    m_pauseOnHover = defaults.get(K::pauseCountdownOnHover);
-    m_openEditorShortcutEnabled = defaults.get(K::openEditorShortcutEnabled);
-    // The shortcut itself: nothing stored is the default, "null" is none, bad data the default.
+            setAnimationStyle(*style);
+    setAutoDismissDelay(number(K::autoDismissDelay));
+    setOverlayScale(number(K::overlayScale));
+    setDragDropEnabled(defaults.get(K::dragDropEnabled));
+    setTwoFingerSwipeToDismissEnabled(defaults.get(K::twoFingerSwipeToDismiss));
+    setSwipeSensitivity(number(K::swipeSensitivity));
+    setPauseCountdownOnHover(defaults.get(K::pauseCountdownOnHover));
+    setOpenEditorShortcutEnabled(defaults.get(K::openEditorShortcutEnabled));
+    // The shortcut itself is only read: nothing stored is the default, "null" is none, bad data the default.
     if (const auto data = defaults.data(K::openEditorShortcut.name()); !data)
         m_openEditorShortcut = defaultOpenEditorShortcut;
     else if (*data == explicitEmptyShortcutData)
@@ -207,15 +202,15 @@ void QuickAccessManager::setAutoDismissEnabled(bool enabled)
 
 void QuickAccessManager::setAutoDismissDelay(double seconds)
 {
-    m_autoDismissDelay = held(seconds, minAutoDismissDelay, maxAutoDismissDelay, 10.0);
-    m_d.defaults->set(QuickAccessSettingKeys::autoDismissDelay, m_autoDismissDelay);
+    m_autoDismissDelay = seconds;
+    m_d.defaults->set(QuickAccessSettingKeys::autoDismissDelay, seconds);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setOverlayScale(double scale)
 {
-    m_overlayScale = held(scale, minOverlayScale, maxOverlayScale, 1.0);
-    m_d.defaults->set(QuickAccessSettingKeys::overlayScale, m_overlayScale);
+    m_overlayScale = scale;
+    m_d.defaults->set(QuickAccessSettingKeys::overlayScale, scale);
     if (m_d.panel->isVisible())
         m_d.panel->updateSize(calculateMaxPanelSize());
     refreshPanelInteractionMetrics();
@@ -287,19 +282,9 @@ void QuickAccessManager::setOpenEditorShortcutEnabled(bool enabled)
     emit settingsChanged();
 }
 
-double QuickAccessManager::cardOverlayScale() const
-{
-    return std::clamp(m_overlayScale, minOverlayScale, maxOverlayScale);
-}
-
-double QuickAccessManager::cardAutoDismissDelay() const
-{
-    return std::clamp(m_autoDismissDelay, minAutoDismissDelay, maxAutoDismissDelay);
-}
-
 QSizeF QuickAccessManager::calculateMaxPanelSize() const
 {
-    const double s = cardOverlayScale();
+    const double s = m_overlayScale;
     return {QuickAccessLayout::scaledCardWidth(s) + 24, QuickAccessLayout::scaledCardHeight(s) * maxVisibleItems + 32 + 24};
 }
 
@@ -610,7 +595,7 @@ void QuickAccessManager::showPanelIfNeeded()
 
 void QuickAccessManager::showPanel()
 {
-    m_d.panel->show(calculateMaxPanelSize(), visiblePanelItemCount(), cardOverlayScale());
+    m_d.panel->show(calculateMaxPanelSize(), visiblePanelItemCount(), m_overlayScale);
     if (m_d.sounds)
         QuickAccessSounds::play(QuickAccessSound::appear, false, *m_d.defaults, *m_d.sounds);
     installEditHotKeyIfNeeded();
@@ -627,7 +612,7 @@ void QuickAccessManager::hidePanel()
 
 void QuickAccessManager::refreshPanelInteractionMetrics()
 {
-    m_d.panel->updateInteractionMetrics(visiblePanelItemCount(), cardOverlayScale());
+    m_d.panel->updateInteractionMetrics(visiblePanelItemCount(), m_overlayScale);
 }
 
 void QuickAccessManager::invalidateHoverIfItemGone()
@@ -693,7 +678,7 @@ void QuickAccessManager::startDismissTimer(const QUuid& id)
     if (index < 0 || m_items[index].isPinned)
         return;
     auto timer = std::make_unique<QuickAccessCountdownTimer>(
-        cardAutoDismissDelay(), m_d.clock, [this, alive = std::weak_ptr<bool>(m_alive), id] {
+        m_autoDismissDelay, m_d.clock, [this, alive = std::weak_ptr<bool>(m_alive), id] {
             if (!alive.expired())
                 m_cards->removeItem(id);
         });
@@ -781,7 +766,7 @@ void QuickAccessManager::resumeCountdownForEditingItem(const QUuid& id)
         if (index < 0)
             it->second->resume();  // may remove the card
         else
-            it->second->restart(cardAutoDismissDelay());
+            it->second->restart(m_autoDismissDelay);
     }
 }
 

@@ -56,9 +56,9 @@ struct QuickAccessManagerDependencies {
 // with its auto-dismiss countdown, and the card settings of QuickAccessSettingKeys. The panel and
 // pinned windows are reached through their interfaces; what the user does to one card runs in its
 // QuickAccessCardOperations, thumbnail replacement and retry in its QuickAccessThumbnailUpdater,
-// both built over the manager. Settings are read once at
-// construction, without writing anything back; afterwards they change only through the setters,
-// which store them. GUI thread only.
+// both built over the manager. Settings are loaded once at construction through the setters, which
+// store every value they are given unchanged (so the loaded or default value is written back);
+// afterwards they change only through the setters. GUI thread only.
 class QuickAccessManager : public QObject,
                            public QuickAccessManaging,
                            public QuickAccessCardOperationsHost,
@@ -79,11 +79,6 @@ public:
     // The hot-key id of the open-editor shortcut, "ZQAE", apart from the global shortcuts' ids.
     static constexpr uint32_t editHotKeyID = 0x5A514145;
     static constexpr ShortcutConfig defaultOpenEditorShortcut = QuickAccessSettingKeys::builtInOpenEditorShortcut;
-    // The ranges the settings pane and the configuration file offer. The setters hold what they
-    // store to them; a value already stored outside them is kept (and shown) as it is, and the
-    // cards use it held to the range (cardOverlayScale, cardAutoDismissDelay).
-    static constexpr double minOverlayScale = 0.75, maxOverlayScale = 1.5;
-    static constexpr double minAutoDismissDelay = 3.0, maxAutoDismissDelay = 30.0;
 
     // The card operations get the manager's thumbnail maker and placeholder in place of their own.
     QuickAccessManager(QuickAccessManagerDependencies dependencies, QuickAccessCardOperations::Dependencies cards,
@@ -110,15 +105,10 @@ public:
     void setPosition(QuickAccessPosition position);
     bool autoDismissEnabled() const override { return m_autoDismissEnabled; }
     void setAutoDismissEnabled(bool enabled);
-    // As stored.
+    // Used unchanged by new and restarted countdowns; one of zero or less runs out at once.
     double autoDismissDelay() const { return m_autoDismissDelay; }
-    // What a countdown runs: the stored delay held to 3...30 s.
-    double cardAutoDismissDelay() const;
     void setAutoDismissDelay(double seconds);
-    // As stored.
     double overlayScale() const { return m_overlayScale; }
-    // What the cards and the panel are drawn at: the stored scale held to 0.75...1.5.
-    double cardOverlayScale() const;
     void setOverlayScale(double scale);
     bool hideCardWhenWindowOpen() const { return m_hideCardWhenWindowOpen; }
     void setHideCardWhenWindowOpen(bool hide);

@@ -237,7 +237,7 @@ QRectF QuickAccessStackView::restingFrame(const QUuid& id) const
     const qsizetype index = m_order.indexOf(id);
     if (index < 0)
         return {};
-    return QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.cardOverlayScale(), size())[index];
+    return QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size())[index];
 }
 
 void QuickAccessStackView::paintEvent(QPaintEvent*)
@@ -293,7 +293,7 @@ void QuickAccessStackView::rebuild()
     }
     const QList<QUuid> previous = m_order;
     m_order = order;
-    const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(order.size()), m_manager.cardOverlayScale(), size());
+    const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(order.size()), m_manager.overlayScale(), size());
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (previous.contains(order[i]))
             continue;
@@ -320,7 +320,7 @@ void QuickAccessStackView::rebuild()
 
 void QuickAccessStackView::layoutCards(bool animate)
 {
-    const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.cardOverlayScale(), size());
+    const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size());
     for (qsizetype i = 0; i < m_order.size(); ++i) {
         const auto it = m_cards.find(m_order[i]);
         QWidget* widget = it == m_cards.end() ? nullptr : it->second.data();

@@ -50,9 +50,11 @@ struct ManagerFixture {
     int thumbnailRequests = 0;
     std::unique_ptr<QuickAccessManager> manager;
 
-    explicit ManagerFixture(bool enabled = true)
+    explicit ManagerFixture(bool enabled = true, const std::function<void(UserDefaults&)>& stored = {})
     {
         defaults.set(u"floatingDadevoviza.enabled"_s, enabled);
+        if (stored)
+            stored(defaults);
         QuickAccessManagerDependencies d;
         d.defaults = &defaults;
         d.logger = &log.logger();
@@ -193,72 +195,82 @@ TEST(QuickAccessManager, ThumbnailGenerationsDropStaleResults)
     EXPECT_EQ(f.manager->item(id)->thumbnail.size(), QSize(200, 50));
 }
 
-TEST(QuickAccessManager, StoredNumbersOutsideTheRangesStayStoredAndTheCardsHoldThem)
+TEST(QuickAccessManager, StoredAndSetNumbersAreUsedUnchanged)
 {
-    // Kept as stored (only a value that is not a finite number reads as the default); the cards
-    // and countdowns use them held to the settings ranges.
-    const struct { double storedScale, storedDelay, scale, delay, cardScale, cardDelay; } cases[] = {
-        {0, -5, 0, -5, 0.75, 3},
-        {-2, 1e300, -2, 1e300, 0.75, 30},
-        {1.25, 12, 1.25, 12, 1.25, 12},
-        {99, std::nan(""), 99, 10, 1.5, 10},
-        {std::numeric_limits<double>::infinity(), 45, 1, 45, 1, 30},
+    // Only a value that is not a finite number reads as the default.
+    const struct { double storedScale, storedDelay, scale, delay; } cases[] = {
+        {0.5, 0, 0.5, 0},
+        {2, -5, 2, -5},
+        {1.25, 45, 1.25, 45},
+        {99, std::nan(""), 99, 10},
+        {std::numeric_limits<double>::infinity(), 2, 1, 2},
     };
     for (const auto& c : cases) {
-        TestLogger log;
-        UserDefaults defaults{QString()};
-        defaults.set(u"floatingDadevoviza.overlayScale"_s, c.storedScale);
-        defaults.set(u"floatingDadevoviza.autoDismissDelay"_s, c.storedDelay);
-        QuickAccessCardParts parts(log, defaults);
-        QuickAccessManager manager(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
-                                   parts.dependencies(log));
+        ManagerFixture f(true, [&](UserDefaults& d) {
+            d.set(u"floatingDadevoviza.overlayScale"_s, c.storedScale);
+            d.set(u"floatingDadevoviza.autoDismissDelay"_s, c.storedDelay);
+        });
+        QuickAccessManager& manager = *f.manager;
         EXPECT_DOUBLE_EQ(manager.overlayScale(), c.scale) << c.storedScale;
         EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), c.delay) << c.storedDelay;
-        EXPECT_DOUBLE_EQ(manager.cardOverlayScale(), c.cardScale) << c.storedScale;
-        EXPECT_DOUBLE_EQ(manager.cardAutoDismissDelay(), c.cardDelay) << c.storedDelay;
-        EXPECT_EQ(manager.calculateMaxPanelSize().width(), 180 * c.cardScale + 24) << c.storedScale;
+        EXPECT_EQ(f.defaults.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), c.delay) << c.storedDelay;
+        EXPECT_EQ(manager.calculateMaxPanelSize(), QSizeF(180 * c.scale + 24, 5 * 112 * c.scale + 56)) << c.storedScale;
+
+        // The countdown runs the delay as it is; one of zero or less runs out at once.
+        const QUuid id = f.add(u"/tmp/a.png"_s);
+        if (c.delay > 0) {
+            f.clock->advance(c.delay - 0.5);
+            EXPECT_TRUE(f.manager->item(id).has_value()) << c.storedDelay;
+        }
+        f.clock->advance(c.delay > 0 ? 0.5 : 0);
+        EXPECT_FALSE(f.manager->item(id).has_value()) << c.storedDelay;
+
         manager.setOverlayScale(-1);  // as the configuration import sets it
-        EXPECT_DOUBLE_EQ(manager.overlayScale(), 0.75);
-        EXPECT_EQ(defaults.doubleValue(u"floatingDadevoviza.overlayScale"_s), 0.75);
+        manager.setAutoDismissDelay(300);
+        EXPECT_DOUBLE_EQ(manager.overlayScale(), -1);
+        EXPECT_EQ(f.defaults.doubleValue(u"floatingDadevoviza.overlayScale"_s), -1);
+        EXPECT_EQ(f.defaults.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), 300);
     }
 }
 
-TEST(QuickAccessManager, AStartWritesNothingBackToTheSettingsFile)
+TEST(QuickAccessManager, AStartWritesBackWhatItLoaded)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"defaults.json"_s);
     {
         UserDefaults writer{file};
+        writer.set(u"floatingDadevoviza.enabled"_s, u"yes"_s);  // another type: the default is written back
         writer.set(u"floatingDadevoviza.autoDismissDelay"_s, 45.0);
         writer.set(u"floatingDadevoviza.overlayScale"_s, 2.0);
         writer.set(u"floatingDadevoviza.swipeSensitivity"_s, 7.5);
         writer.set(u"floatingDadevoviza.position"_s, u"topLeft"_s);
+        writer.set(u"quickAccess.animationStyle"_s, u"bounce"_s);  // no such style: left as it is
     }
-    QFile stored(file);
-    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    const QByteArray before = stored.readAll();
-    stored.close();
-
-    TestLogger log;
-    UserDefaults defaults{file};
-    QuickAccessCardParts parts(log, defaults);
-    QuickAccessManager manager(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
-                               parts.dependencies(log));
-    EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), 45);
-    EXPECT_DOUBLE_EQ(manager.overlayScale(), 2.0);
-    EXPECT_DOUBLE_EQ(manager.swipeSensitivity(), 7.5);
-    EXPECT_EQ(manager.position(), QuickAccessPosition::topLeft);
-    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    EXPECT_EQ(stored.readAll(), before);
-    stored.close();
-
+    {
+        TestLogger log;
+        UserDefaults defaults{file};
+        QuickAccessCardParts parts(log, defaults);
+        QuickAccessManager manager(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
+                                   parts.dependencies(log));
+        EXPECT_FALSE(manager.isEnabled());
+        EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), 45);
+        EXPECT_DOUBLE_EQ(manager.overlayScale(), 2.0);
+        EXPECT_DOUBLE_EQ(manager.swipeSensitivity(), 7.5);
+        EXPECT_EQ(manager.position(), QuickAccessPosition::topLeft);
+        EXPECT_EQ(manager.animationStyle(), QuickAccessAnimationStyle::slide);
+    }
     UserDefaults reread{file};
+    EXPECT_EQ(reread.boolValue(u"floatingDadevoviza.enabled"_s), false);
+    EXPECT_EQ(reread.boolValue(u"floatingDadevoviza.autoDismissEnabled"_s), true);
+    EXPECT_EQ(reread.boolValue(u"quickAccess.hideCardWhenWindowOpen"_s), true);
     EXPECT_EQ(reread.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), 45.0);
     EXPECT_EQ(reread.doubleValue(u"floatingDadevoviza.overlayScale"_s), 2.0);
-    EXPECT_FALSE(reread.hasStoredValue(u"floatingDadevoviza.enabled"_s));
+    EXPECT_EQ(reread.doubleValue(u"floatingDadevoviza.swipeSensitivity"_s), 7.5);
+    EXPECT_EQ(reread.string(u"floatingDadevoviza.position"_s), u"topLeft"_s);
+    EXPECT_EQ(reread.string(u"quickAccess.animationStyle"_s), u"bounce"_s);
 }
 
-TEST(QuickAccessManager, FirstLaunchReadsItsDefaultsAndStoresNothing)
+TEST(QuickAccessManager, FirstLaunchStoresItsDefaultsButNoCornerOrStyle)
 {
     TestLogger log;
     UserDefaults defaults{QString()};
@@ -270,8 +282,13 @@ TEST(QuickAccessManager, FirstLaunchReadsItsDefaultsAndStoresNothing)
     EXPECT_TRUE(manager.autoDismissEnabled());
     EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), 10);
     EXPECT_EQ(manager.animationStyle(), QuickAccessAnimationStyle::slide);
-    for (const QString& key : defaults.storedKeys())
-        EXPECT_FALSE(key.startsWith(u"floatingDadevoviza."_s) || key.startsWith(u"quickAccess."_s)) << key;
+    EXPECT_EQ(defaults.boolValue(u"floatingDadevoviza.enabled"_s), false);
+    EXPECT_EQ(defaults.boolValue(u"floatingDadevoviza.autoDismissEnabled"_s), true);
+    EXPECT_EQ(defaults.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), 10.0);
+    EXPECT_EQ(defaults.doubleValue(u"floatingDadevoviza.overlayScale"_s), 1.0);
+    EXPECT_FALSE(defaults.hasStoredValue(u"floatingDadevoviza.position"_s));
+    EXPECT_FALSE(defaults.hasStoredValue(u"quickAccess.animationStyle"_s));
+    EXPECT_FALSE(defaults.hasStoredValue(u"quickAccess.openEditorShortcut"_s));
     EXPECT_EQ(manager.openEditorShortcut(), QuickAccessManager::defaultOpenEditorShortcut);
     EXPECT_EQ(manager.calculateMaxPanelSize(), QSizeF(204, 616));
 }

@@ -206,7 +206,7 @@ PreferencesQuickAccessActionCustomizationView::PreferencesQuickAccessActionCusto
     form->setContentsMargins(0, 0, 0, 0);
 
     QVBoxLayout* preview = addGroup(form, T::previewSection());
-    m_card = new PreferencesQuickAccessPreviewCard(card, manager.cardOverlayScale(), 24, this);
+    m_card = new PreferencesQuickAccessPreviewCard(card, manager.overlayScale(), 24, this);
     auto* centred = new QHBoxLayout;
     centred->setContentsMargins(0, 10, 0, 10);
     centred->addStretch(1);
@@ -249,7 +249,7 @@ PreferencesQuickAccessActionCustomizationView::PreferencesQuickAccessActionCusto
         for (QWidget* row : m_rows)
             static_cast<ActionRow*>(row)->refresh();
     });
-    connect(&manager, &QuickAccessManager::settingsChanged, this, [this, &manager] { m_card->setScale(manager.cardOverlayScale()); });
+    connect(&manager, &QuickAccessManager::settingsChanged, this, [this, &manager] { m_card->setScale(manager.overlayScale()); });
 }
 
 void PreferencesQuickAccessActionCustomizationView::layoutRows()
