@@ -16,9 +16,41 @@
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Styles/DesignTokens.h"
 
+#include <QEasingCurve>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
+
+namespace {
+
+// The sidebar column: as wide as its maximum width allows (the transition animates it), its
+// content kept at full width against the right edge, so that it moves in from the left edge.
+class SidebarSlideColumn final : public QWidget {
+public:
+    SidebarSlideColumn(int fullWidth, QWidget* parent) : QWidget(parent), m_fullWidth(fullWidth)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        m_content = new QWidget(this);
+        m_content->setFixedWidth(fullWidth);
+    }
+    QWidget* content() const { return m_content; }
+    QSize sizeHint() const override { return {m_fullWidth, m_content->sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, m_content->minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_content->setGeometry(width() - m_fullWidth, 0, m_fullWidth, height());
+    }
+
+private:
+    int m_fullWidth;
+    QWidget* m_content = nullptr;
+};
+
+} // namespace
 
 
 AnnotateMainView::Parts AnnotateMainView::defaultParts()
@@ -101,19 +133,20 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
-    m_sidebarColumn = new QWidget(this);
-    m_sidebarColumn->setFixedWidth(sidebarWidth);
-    auto* sidebarLayout = new QVBoxLayout(m_sidebarColumn);
+    auto* slideColumn = new SidebarSlideColumn(sidebarWidth, this);
+    m_sidebarColumn = slideColumn;
+    m_sidebarColumn->setMaximumWidth(sidebarWidth);
+    auto* sidebarLayout = new QVBoxLayout(slideColumn->content());
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
     sidebarLayout->setSpacing(0);
     m_sidebar = makePart(parts.sidebar, "sidebarPlaceholder");
-    m_sidebar->setParent(m_sidebarColumn);
+    m_sidebar->setParent(slideColumn->content());
     sidebarLayout->addWidget(m_sidebar, 1);
     if (auto* sidebar = qobject_cast<AnnotateSidebarView*>(m_sidebar)) {
         m_combineControls = sidebar->combineControls();
     } else {
         m_combineControls = makePart(parts.combineControls, "combineControlsPlaceholder");
-        m_combineControls->setParent(m_sidebarColumn);
+        m_combineControls->setParent(slideColumn->content());
         sidebarLayout->addWidget(m_combineControls);
         m_columnHoldsCombineControls = true;
     }
@@ -128,6 +161,11 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     column->addWidget(makeLineDivider(Qt::Horizontal, this));
     m_bottomBar = makePart(parts.bottomBar, "bottomBarPlaceholder");
     column->addWidget(m_bottomBar);
+
+    m_sidebarTransition = new QPropertyAnimation(m_sidebarColumn, "maximumWidth", this);
+    m_sidebarTransition->setDuration(sidebarTransitionMilliseconds);
+    m_sidebarTransition->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_sidebarTransition, &QPropertyAnimation::finished, this, &AnnotateMainView::updateLayout);
 
     connect(&m_state, &AnnotateState::editorModeChanged, this, &AnnotateMainView::updateLayout);
     connect(&m_state, &AnnotateState::showSidebarChanged, this, &AnnotateMainView::updateLayout);
@@ -144,9 +182,31 @@ void AnnotateMainView::updateLayout()
     // A placeholder sidebar is never shown; the column then shows the combine controls alone.
     const bool sidebarShown = !preview && m_state.showSidebar() && m_sidebar->objectName() != u"sidebarPlaceholder";
     const bool combineShown = m_columnHoldsCombineControls && !preview && m_state.isCombineMode();
+    const bool columnShown = sidebarShown || combineShown;
+    const bool wasShown = m_sidebarColumn->isVisibleTo(this);
+    const bool slides = m_state.isSidebarChangeAnimated() && columnShown != m_isColumnShown;
+    m_isColumnShown = columnShown;
+    const int width = m_sidebarTransition->state() == QAbstractAnimation::Running ? m_sidebarColumn->maximumWidth()
+                      : wasShown                                                   ? sidebarWidth
+                                                                                   : 0;
+    m_sidebarTransition->stop();
+    if (slides && !columnShown) {
+        // Hidden once it has moved out (the transition's end runs this again).
+        m_sidebarTransition->setStartValue(width);
+        m_sidebarTransition->setEndValue(0);
+        m_sidebarTransition->start();
+        return;
+    }
     m_sidebar->setVisible(sidebarShown);
     if (m_columnHoldsCombineControls)
         m_combineControls->setVisible(combineShown);
-    m_sidebarColumn->setVisible(sidebarShown || combineShown);
-    m_sidebarDivider->setVisible(sidebarShown || combineShown);
+    m_sidebarColumn->setVisible(columnShown);
+    m_sidebarDivider->setVisible(columnShown);
+    if (slides) {
+        m_sidebarTransition->setStartValue(width);
+        m_sidebarTransition->setEndValue(sidebarWidth);
+        m_sidebarTransition->start();
+    } else {
+        m_sidebarColumn->setMaximumWidth(sidebarWidth);
+    }
 }

@@ -13,6 +13,7 @@ class AnnotateWindowEventRouter;
 class SystemWallpaperManager;
 class QFrame;
 class QHBoxLayout;
+class QPropertyAnimation;
 class UserDefaults;
 
 // The root view of an editor window, top to bottom: the toolbar, a divider, the quick properties
@@ -26,6 +27,8 @@ class AnnotateMainView : public QWidget {
 public:
     static constexpr int quickPropertiesBarHeight = 48;
     static constexpr int sidebarWidth = 240;
+    // toggleSidebarVisibility() moves the sidebar in or out from the left edge, easing in and out.
+    static constexpr int sidebarTransitionMilliseconds = 200;
 
     // Builds one part of the view; empty: a placeholder named after the part.
     using PartFactory = std::function<QWidget*(AnnotateState& state, const AnnotateWindowEventRouter& router)>;
@@ -59,6 +62,8 @@ public:
     QWidget* combineControls() const { return m_combineControls; }
     QWidget* canvas() const { return m_canvas; }
     QWidget* bottomBar() const { return m_bottomBar; }
+    // Animates the sidebar column's maximum width; stopped while no toggle is under way.
+    QPropertyAnimation* sidebarTransition() const { return m_sidebarTransition; }
 
 private:
     void updateLayout();
@@ -77,6 +82,8 @@ private:
     QWidget* m_combineControls = nullptr;
     bool m_columnHoldsCombineControls = false;
     QFrame* m_sidebarDivider = nullptr;
+    QPropertyAnimation* m_sidebarTransition = nullptr;
+    bool m_isColumnShown = false;
     QWidget* m_canvas = nullptr;
     QWidget* m_bottomBar = nullptr;
 };

@@ -739,6 +739,9 @@ public:
     // Shows or hides the effects sidebar (not in preview); the view animates the change (0.2 s,
     // ease in and out).
     void toggleSidebarVisibility();
+    // True while toggleSidebarVisibility() announces its change: the views animate it. Other
+    // changes of showSidebar show at once.
+    bool isSidebarChangeAnimated() const { return m_isSidebarChangeAnimated; }
     // Where the image sits from the canvas's centre for the alignment (y down).
     QPointF imageOffset(const QSizeF& canvasSize, const QSizeF& imageDisplaySize, double displayPadding) const;
 
@@ -1205,6 +1208,7 @@ private:
     IdSet m_selectedAnnotationIds;
     std::optional<QUuid> m_editingTextAnnotationId;
     bool m_isCombineMode = false;
+    bool m_isSidebarChangeAnimated = false;
     bool m_isCropEdgeSnappingEnabled = true;
     bool m_isHighlighterTextSnappingEnabled = true;
     QList<UndoEntry> m_undoStack;

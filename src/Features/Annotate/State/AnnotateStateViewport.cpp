@@ -125,7 +125,9 @@ void AnnotateState::toggleSidebarVisibility()
 {
     if (editorMode() == EditorMode::preview)
         return;
+    m_isSidebarChangeAnimated = true;
     setShowSidebar(!showSidebar());
+    m_isSidebarChangeAnimated = false;
 }
 
 QPointF AnnotateState::imageOffset(const QSizeF& canvasSize, const QSizeF& imageDisplaySize, double) const

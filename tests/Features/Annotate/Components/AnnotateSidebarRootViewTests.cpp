@@ -7,6 +7,8 @@
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Platform/NotificationCenter.h"
 
+#include <QPropertyAnimation>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,4 +73,61 @@ TEST(AnnotateSidebarRootView, SidebarShowsOutsidePreviewWhileShowSidebarIsOn)
     h.state->setIsCombineMode(true);
     EXPECT_TRUE(sidebar->isVisible());
     EXPECT_TRUE(h.root->combineControls()->isVisible());
+}
+
+TEST(AnnotateSidebarRootView, ToggleMovesTheSidebarInAndOutOverAFifthOfASecond)
+{
+    RootHarness h;
+    QWidget* column = h.root->sidebar()->parentWidget()->parentWidget();
+    QPropertyAnimation* transition = h.root->sidebarTransition();
+    EXPECT_EQ(transition->duration(), 200);
+    EXPECT_EQ(transition->easingCurve().type(), QEasingCurve::InOutQuad);
+    // The transition is driven by its clock here; nothing waits on time.
+    const struct {
+        int time;
+        int width;
+    } steps[] = {{0, 0}, {50, 30}, {100, 120}, {150, 210}};
+    h.state->toggleSidebarVisibility();
+    EXPECT_TRUE(h.root->sidebar()->isVisible());
+    for (const auto& s : steps) {
+        transition->setCurrentTime(s.time);
+        EXPECT_EQ(column->maximumWidth(), s.width) << s.time;
+    }
+    transition->setCurrentTime(200);
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(column->maximumWidth(), AnnotateMainView::sidebarWidth);
+
+    h.state->toggleSidebarVisibility();
+    EXPECT_FALSE(h.state->showSidebar());
+    EXPECT_TRUE(h.root->sidebar()->isVisible()) << "still moving out";
+    for (const auto& s : steps) {
+        transition->setCurrentTime(s.time);
+        EXPECT_EQ(column->maximumWidth(), AnnotateMainView::sidebarWidth - s.width) << s.time;
+    }
+    transition->setCurrentTime(200);
+    EXPECT_FALSE(h.root->sidebar()->isVisible());
+    EXPECT_FALSE(column->isVisible());
+
+    // Turned back while moving out: it moves in again from where it was; a plain assignment shows at once.
+    h.state->toggleSidebarVisibility();
+    transition->setCurrentTime(100);
+    h.state->toggleSidebarVisibility();
+    transition->setCurrentTime(100);
+    h.state->toggleSidebarVisibility();
+    EXPECT_EQ(transition->startValue().toInt(), 60) << "from the width it had reached";
+    h.state->setShowSidebar(false);
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped);
+    EXPECT_FALSE(h.root->sidebar()->isVisible());
+    h.state->setShowSidebar(true);
+    EXPECT_TRUE(h.root->sidebar()->isVisible());
+    EXPECT_EQ(column->maximumWidth(), AnnotateMainView::sidebarWidth);
+}
+
+TEST(AnnotateSidebarRootView, TheToggleDoesNothingInPreview)
+{
+    RootHarness h;
+    h.state->setEditorMode(AnnotateEditorMode::preview);
+    h.state->toggleSidebarVisibility();
+    EXPECT_FALSE(h.state->showSidebar());
+    EXPECT_EQ(h.root->sidebarTransition()->state(), QAbstractAnimation::Stopped);
 }
