@@ -211,6 +211,8 @@ QWidget* AnnotateSidebarView::makeSlidersSection()
         {.get = [this] { return m_state.shadowIntensity(); },
          .set = guardedWrite([this](double value) { m_state.setShadowIntensity(value); })},
         {0, 1}, guardedPreview([this](std::optional<double> value) { m_state.setPreviewShadowIntensity(value); }), section);
+    // A strength from 0 to 1: as a whole number it would read only 0 or 1.
+    m_shadowRow->setFieldFormat(CompactSliderRow::FieldFormat::percent);
     m_cornersRow = new CompactSliderRow(
         L10n::Common::corners(),
         {.get = [this] { return m_state.cornerRadius(); },

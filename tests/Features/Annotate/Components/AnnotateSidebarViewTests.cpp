@@ -5,6 +5,8 @@
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "support/QtMessageCapture.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -164,6 +166,22 @@ TEST(AnnotateSidebarView, TypedPaddingIsWrittenAtOnceAndRunsTheWhiteRule)
     EXPECT_DOUBLE_EQ(f.state->padding(), 40);
     EXPECT_EQ(f.state->backgroundStyle(), BackgroundStyle::solidColor(Qt::white));
     EXPECT_EQ(previews.count(), 0);
+}
+
+TEST(AnnotateSidebarView, ShadowFieldShowsAndTakesThePercentage)
+{
+    AnnotateSidebarFixture f;
+    f.state->setShadowIntensity(0.3);
+    AnnotateSidebarView& sidebar = f.make();
+    QLineEdit* field = sidebar.shadowRow()->numberField();
+    EXPECT_EQ(field->text(), u"30%"_s);
+    QFocusEvent focusIn(QEvent::FocusIn), focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(field, &focusIn);
+    field->setText(u"45"_s);
+    emit field->returnPressed();
+    QCoreApplication::sendEvent(field, &focusOut);  // the focus loss of a submit applies the shown text again
+    EXPECT_DOUBLE_EQ(f.state->shadowIntensity(), 0.45);
+    EXPECT_EQ(field->text(), u"45%"_s);
 }
 
 TEST(AnnotateSidebarView, AlignmentAwayFromCentreRaisesASmallPaddingAndWhitensNone)
