@@ -46,7 +46,9 @@ public:
             nullptr, {.title = request.title,
                       .directory = {},
                       .fileExtensions = AnnotateImageLoading::acceptedImageFileExtensions(),
-                      .allowsMultipleSelection = request.allowsMultipleSelection});
+                      .allowsMultipleSelection = request.allowsMultipleSelection,
+                      .prompt = request.confirmButtonTitle,
+                      .message = request.message});
         if (paths.isEmpty())
             return std::nullopt;
         QList<QUrl> urls;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +24,35 @@ QString nameFilter(const QStringList& extensions)
     for (const QString& extension : extensions)
         patterns << u"*."_s + extension;
     return patterns.join(u' ');
+}
+
+// Qt's own dialog gets the message as a first row over its grid; a system dialog has only its
+// caption, which then shows the message.
+void showMessage(QFileDialog& dialog, const QString& message)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) {
+        dialog.setWindowTitle(message);
+        return;
+    }
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    QList<Placed> placed;
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = grid->takeAt(0);
+        placed << p;
+    }
+    auto* label = new QLabel(message, &dialog);
+    label->setObjectName(u"openPanelMessage"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    grid->addWidget(label, 0, 0, 1, -1);
+    for (const Placed& p : placed)
+        grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
 }
 
 }  // namespace
@@ -79,6 +109,8 @@ QStringList QtAnnotateWindowDialogs::runOpenPanel(QWidget* window, const Annotat
     dialog.setNameFilter(nameFilter(request.fileExtensions));
     if (!request.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (!request.message.isEmpty())
+        showMessage(dialog, request.message);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

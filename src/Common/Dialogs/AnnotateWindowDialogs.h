@@ -47,6 +47,7 @@ struct AnnotateOpenPanelRequest {
     QStringList fileExtensions;
     bool allowsMultipleSelection = true;
     QString prompt = {};  // the confirm button's label; empty: the dialog's own
+    QString message = {};  // a line above the files; empty: none
 };
 
 // Every dialog an editor window, its commands and the settings panes show. Each call is modal to `window` (may be

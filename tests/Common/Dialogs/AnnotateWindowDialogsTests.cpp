@@ -80,3 +80,32 @@ TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
         EXPECT_EQ(informativeFormat, Qt::PlainText);
     }
 }
+
+// The open panel carries the request's caption, confirm label and message, the message above the files.
+TEST(QtAnnotateWindowDialogs, TheOpenPanelShowsItsMessageAndConfirmLabel)
+{
+    QString title, accept, message;
+    bool messageAboveFiles = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        accept = dialog->labelText(QFileDialog::Accept);
+        auto* label = dialog->findChild<QLabel*>(u"openPanelMessage"_s);
+        auto* files = dialog->findChild<QWidget*>(u"listView"_s);
+        if (label && files) {
+            message = label->text();
+            messageAboveFiles = label->isVisible() &&
+                                label->mapTo(dialog, QPoint(0, label->height())).y() <= files->mapTo(dialog, QPoint()).y();
+        }
+        dialog->reject();
+    });
+    const QStringList chosen = QtAnnotateWindowDialogs().runOpenPanel(
+        nullptr, {.title = u"Choose Images to Combine"_s, .directory = QDir::tempPath(), .fileExtensions = {u"png"_s},
+                  .allowsMultipleSelection = true, .prompt = u"Combine"_s, .message = u"Select two or more images."_s});
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(title, u"Choose Images to Combine"_s);
+    EXPECT_EQ(accept, u"Combine"_s);
+    EXPECT_EQ(message, u"Select two or more images."_s);
+    EXPECT_TRUE(messageAboveFiles);
+}
