@@ -232,26 +232,21 @@ LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults& defau
     const QString legacyFolder = desktop + u'/' + legacyFolderName;
     const QString currentFolder = desktop + u'/' + currentFolderName;
 
-    // The templates change only with the files: after a failed move both stay as they were, and
-    // the next launch tries the whole migration again.
-    const auto migrateTemplates = [&] {
-        const struct {
-            CaptureOutputKind kind;
-            QLatin1StringView legacy;
-        } templates[] = {{CaptureOutputKind::dadevoviza, legacyScreenshotTemplate},
-                         {CaptureOutputKind::recording, legacyRecordingTemplate}};
-        for (const auto& t : templates) {
-            const QString key = templatePreferenceKey(t.kind).toString();
-            if (defaults.string(key) == QString(t.legacy) && defaults.set(key, defaultTemplate(t.kind).toString()))
-                result.didMigrate = true;
-        }
-    };
+    // The templates are independent of the folder: they stay rewritten even when a move below fails.
+    const struct {
+        CaptureOutputKind kind;
+        QLatin1StringView legacy;
+    } templates[] = {{CaptureOutputKind::dadevoviza, legacyScreenshotTemplate},
+                     {CaptureOutputKind::recording, legacyRecordingTemplate}};
+    for (const auto& t : templates) {
+        const QString key = templatePreferenceKey(t.kind).toString();
+        if (defaults.string(key) == QString(t.legacy) && defaults.set(key, defaultTemplate(t.kind).toString()))
+            result.didMigrate = true;
+    }
 
     const std::optional<QString> stored = defaults.stored(GeneralSettingKeys::exportLocation);
-    if (!stored || stored->isEmpty()) {
-        migrateTemplates();
+    if (!stored || stored->isEmpty())
         return result;
-    }
     const QString location = standardized(*stored);
     if (pathsReferToSameLocation(location, legacyFolder)) {
         if (const Outcome<> moved = relocateDirectory(legacyFolder, currentFolder); !moved) {
@@ -263,7 +258,6 @@ LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults& defau
         result.didMigrate = true;
     } else if (!pathsReferToSameLocation(location, currentFolder)) {
         // A folder the user chose is never touched.
-        migrateTemplates();
         return result;
     }
     const Outcome<bool> renamed = migrateLegacyCaptureNames(currentFolder);
@@ -272,6 +266,5 @@ LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults& defau
         return result;
     }
     result.didMigrate = result.didMigrate || *renamed;
-    migrateTemplates();
     return result;
 }

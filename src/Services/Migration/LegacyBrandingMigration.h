@@ -14,8 +14,9 @@ class UserDefaults;
 //
 // Files are only ever renamed within the Desktop folder's file system, each in one step that
 // never replaces an existing name: a taken name gets " (Migrated n)" before its extension. When a
-// move fails the run stops with that error; the file keeps its name and the templates stay as
-// they were, so the next launch tries again. Logs nothing; the caller logs the result. Runs on
+// move fails the run stops with that error; the file keeps its name and the export location still
+// names its folder, so the next launch tries again. The templates are rewritten first, whatever
+// the files do. Logs nothing; the caller logs the result. Runs on
 // the caller's thread.
 class LegacyBrandingMigration {
 public:

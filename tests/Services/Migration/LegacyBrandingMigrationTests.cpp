@@ -172,7 +172,7 @@ TEST(LegacyBrandingMigration, LegacyCaptureNamesAreRenamedWithoutReplacingAnyFil
     EXPECT_FALSE(install.run().didMigrate);
 }
 
-TEST(LegacyBrandingMigration, AFailedRenameLeavesTheFileAndTheTemplatesAsTheyWere)
+TEST(LegacyBrandingMigration, AFailedRenameLeavesTheFileButTheTemplatesAreMigrated)
 {
     Install install;
     // The new prefix is longer: this name no longer fits the file system's 255 bytes.
@@ -185,12 +185,12 @@ TEST(LegacyBrandingMigration, AFailedRenameLeavesTheFileAndTheTemplatesAsTheyWer
 
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->code, ENAMETOOLONG);
-    EXPECT_FALSE(result.didMigrate);
+    EXPECT_TRUE(result.didMigrate);
     EXPECT_EQ(Install::files(install.current), Install::sorted({tooLong + u": kept"_s}));
-    EXPECT_EQ(install.defaults.string(kScreenshotKey), u"Pelcam_{datetime}_{ms}"_s);
+    EXPECT_EQ(install.defaults.string(kScreenshotKey), u"dadevoviza-{dateCompact}-{timeCompact}"_s);
 }
 
-TEST(LegacyBrandingMigration, AFailedFolderMoveKeepsTheExportLocationAndTheTemplates)
+TEST(LegacyBrandingMigration, AFailedFolderMoveKeepsTheExportLocationButTheTemplatesAreMigrated)
 {
     Install install;
     install.write(install.legacy + u"/shot.png"_s, "legacy shot");
@@ -203,12 +203,12 @@ TEST(LegacyBrandingMigration, AFailedFolderMoveKeepsTheExportLocationAndTheTempl
     const Migration::Result result = install.run();
 
     ASSERT_TRUE(result.error);
-    EXPECT_FALSE(result.didMigrate);
+    EXPECT_TRUE(result.didMigrate);
     EXPECT_EQ(Install::read(install.legacy + u"/shot.png"_s), "legacy shot");
     EXPECT_EQ(Install::read(install.current), "not a folder");
     EXPECT_EQ(install.defaults.string(u"exportLocation"_s), install.legacy);
     EXPECT_TRUE(install.defaults.hasStoredValue(u"exportLocation.bookmark"_s));
-    EXPECT_EQ(install.defaults.string(kRecordingKey), u"Pelcam_Recording_{datetime}"_s);
+    EXPECT_EQ(install.defaults.string(kRecordingKey), u"recording-{dateCompact}-{timeCompact}"_s);
 }
 
 TEST(LegacyBrandingMigration, AFolderTheUserChoseIsNeverTouched)
