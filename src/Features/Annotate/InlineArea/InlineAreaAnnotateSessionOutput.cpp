@@ -363,11 +363,10 @@ void InlineAreaAnnotateSession::presentRecognitionPanel(PanelPresenter present)
 void InlineAreaAnnotateSession::showImageToText()
 {
     if (m_phase == InlineAreaAnnotatePhase::annotating) {
-        // The text of the capture itself: annotations drawn over it are no part of it.
-        const std::optional<QImage> capture = m_state->effectiveSourceImage();
-        if (!m_selectionRect || !capture)
-            return;
-        outputs().panels.recognizeText(*capture, screenPlace(*m_selectionRect, m_selectionRect->size()));
+        // The area as drawn: typed text is read, what a blur hides is not.
+        presentRecognitionPanel([](InlineAreaOutputPanels& panels, const QImage& image, const InlineAreaScreenPlace& beside) {
+            panels.recognizeText(image, beside);
+        });
         return;
     }
     handOffToCaptureMode([](InlineAreaCaptureCommands& commands, const QRectF&) { commands.captureOCR(); },

@@ -7,6 +7,7 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
+#include "Platform/TesseractTextRecognitionEngine.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "support/LaterReservations.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,10 +115,14 @@ struct OutputFixture : InlineSessionFixture {
 
     std::unique_ptr<InlineAreaAnnotateSession> session;
 
-    OutputFixture()
+    // `paintCapture` draws on the frozen display (pixels, y down) before the session starts.
+    explicit OutputFixture(const std::function<void(QImage&)>& paintCapture = {})
     {
         QGuiApplication::clipboard()->clear();
         const InlineTestDisplay display{.id = 1, .frame = QRectF(0, 0, 400, 300), .density = 2.0};
+        QImage capture = displayImage(display);
+        if (paintCapture)
+            paintCapture(capture);
         InlineAreaSessionEnvironment env = environment();
         env.outputs = [this] {
             return InlineAreaSessionOutputs{
@@ -135,8 +141,9 @@ struct OutputFixture : InlineSessionFixture {
         record.displayID = display.id;
         record.screenFrame = display.frame;
         record.localFrame = InlineAreaAnnotateSession::localFrame(display.frame, display.frame);
-        record.backdropImage = displayImage(display);
-        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots({display})));
+        record.backdropImage = capture;
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(
+            {{display.id, FrozenDisplaySnapshot{display.id, display.frame, display.density, std::nullopt, capture}}}));
         session = std::make_unique<InlineAreaAnnotateSession>(env, display.id, display.frame, QList{record}, frozen, ImageFormat::png(),
                                                               CaptureContext{}, WindowSelectionSnapshot{}, true,
                                                               [this](CaptureResult r) { results.push_back(std::move(r)); });
@@ -436,24 +443,46 @@ TEST(InlineAreaAnnotateSessionOutput, RecognitionPanelsOpenBesideTheSelectionAnd
     EXPECT_TRUE(f.later.isEmpty());
 }
 
-// Image to Text reads the capture itself; the QR code and translation panels get the area as drawn.
-TEST(InlineAreaAnnotateSessionOutput, ImageToTextReadsTheCaptureWithoutItsAnnotations)
+// Image to Text reads the area as drawn: the typed text with the capture's own, not what a blur hides.
+TEST(InlineAreaAnnotateSessionOutput, ImageToTextReadsTheAreaWithItsAnnotations)
 {
-    OutputFixture f;
-    f.annotate();
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(40);
+    // The area (50, 40, 200, 100) is pixels (100, 80, 400, 200) of the 2x display; annotations
+    // lie in its points with y up.
+    OutputFixture f([&](QImage& capture) {
+        QPainter painter(&capture);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(120, 80 + 44), u"visible words"_s);
+        painter.drawText(QPoint(120, 80 + 104), u"secret code"_s);
+    });
+    f.session->beginAnnotating(QRectF(50, 40, 200, 100));
+    ASSERT_EQ(f.session->phase(), InlineAreaAnnotatePhase::annotating);
+    f.session->state().setAnnotations({
+        AnnotationItem(QUuid::createUuid(), AnnotationType::blur(BlurType::gaussian), QRectF(0, 44, 200, 30), {.strokeWidth = 10}),
+        AnnotationItem(QUuid::createUuid(), AnnotationType::text(u"typed note"_s), QRectF(8, 4, 180, 34),
+                       {.strokeColor = Qt::black, .fontSize = 20, .fontName = u"DejaVu Sans"_s}),
+    });
     f.session->showImageToText();
     ASSERT_TRUE(f.waitFor([&] { return !f.panels.calls.isEmpty(); }));
     ASSERT_EQ(f.panels.calls, QStringList{u"text"_s});
-    const QImage read = f.panels.images.first();
-    ASSERT_EQ(read.size(), QSize(400, 200)) << "the area at its full pixel density";
-    EXPECT_EQ(read.devicePixelRatio(), 2.0);
-    EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32).pixelColor(200, 100), QColor(Qt::white)) << "no arrow on the text's image";
+    EXPECT_EQ(f.panels.images.first().size(), QSize(400, 200)) << "the area at its full pixel density";
     EXPECT_EQ(f.panels.places.first().screenRect, QRectF(50, 160, 200, 100));
     EXPECT_TRUE(f.results.empty());
+    EXPECT_EQ(f.session->phase(), InlineAreaAnnotatePhase::annotating);
 
-    f.session->readQRCode();
-    ASSERT_TRUE(f.waitFor([&] { return f.panels.calls.size() == 2; }));
-    EXPECT_TRUE(isArrowRed(f.panels.images.last().pixelColor(200, 100)));
+    const TesseractTextRecognitionEngine tesseract;
+    const auto lines = tesseract.recognize(f.panels.images.first(), TextRecognitionSettings{.recognitionLanguages = {u"en-US"_s}});
+    ASSERT_TRUE(lines.has_value());
+    QStringList read;
+    for (const TextRecognitionLine& line : *lines)
+        if (!line.readings.isEmpty())
+            read << line.readings.first().string.toCaseFolded();
+    const QString text = read.join(u'\n');
+    EXPECT_TRUE(text.contains(u"visible words"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"typed note"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"secret"_s)) << text.toStdString();
 }
 
 // A screenshot of the area leaves its rectangle (bottom-left points) for repeat area; an ending
