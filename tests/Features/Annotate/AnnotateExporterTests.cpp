@@ -5,6 +5,8 @@
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
+#include "Features/Annotate/Components/AnnotateMockupTransformModifier.h"
+#include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "support/TestLogger.h"
 
 #include <QBuffer>
@@ -312,6 +314,47 @@ TEST(AnnotateExporterMockup, ShadowOpacityComesFromTheCanvasIntensity)
     // Just below the image (y down in the output: rows past its bottom edge at 150 points).
     EXPECT_EQ(none->pixelColor(200, 2 * 160).alpha(), 0);
     EXPECT_GT(dark->pixelColor(200, 2 * 160).alpha(), 60);
+}
+
+// The exported card has the rounded corners the editor shows, not the flat canvas's square ones.
+TEST(AnnotateExporterMockup, TheCardIsRoundedAsThePreviewShowsIt)
+{
+    AnnotateStateFixture f;
+    auto state = f.withImage(AnnotateStateFixture::image(200, 100, 1, Qt::blue));
+    state->setEditorMode(AnnotateEditorMode::mockup);
+    state->setBackgroundStyle(BackgroundStyle::none());
+    state->setCornerRadius(0);
+    state->setShadowIntensity(0);
+    state->setMockupShadowIntensity(0);
+    state->setMockupRotationZ(0.001);
+    ASSERT_EQ(state->mockupCornerRadius(), 12);
+    const std::optional<AnnotateRenderSnapshot> snapshot = state->makeRenderSnapshot();
+    ASSERT_TRUE(snapshot);
+    TestLogger logger;
+    const auto exported = AnnotateExporter::renderFinalImage(*snapshot, logger);
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(exported->size(), QSize(600, 400));
+
+    // The editor's card at the same place and scale: 50 points in, 2 pixels a point.
+    QImage preview(exported->size(), QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    {
+        QPainter painter(&preview);
+        AnnotateMockupTransformModifier::paint(painter, snapshot->sourceImage, QRectF(100, 100, 400, 200),
+                                               AnnotateMockupTransformModifier::Values::of(*state), 2);
+    }
+    const struct {
+        QPoint pixel;
+        bool covered;
+    } cases[] = {
+        {{104, 104}, false}, {{495, 104}, false}, {{104, 295}, false}, {{495, 295}, false},  // cut by the rounding
+        {{102, 200}, true},  {{300, 102}, true},  {{300, 200}, true},  {{124, 124}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixel.x() << "," << c.pixel.y());
+        EXPECT_EQ(preview.pixelColor(c.pixel).alpha() > 128, c.covered) << "preview";
+        EXPECT_EQ(exported->pixelColor(c.pixel).alpha() > 128, c.covered) << "export";
+    }
 }
 
 // The mockup composed its flat image without the spotlight dimming.

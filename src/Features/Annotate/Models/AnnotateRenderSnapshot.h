@@ -68,6 +68,8 @@ struct AnnotateRenderSnapshot {
     double mockupRotationY = 0;
     double mockupRotationZ = 0;
     double mockupPerspective = 0.5;
+    // The rounding of the tilted card, in points; the flat canvas keeps `cornerRadius`.
+    double mockupCornerRadius = 12;
     double mockupShadowRadius = 0;
     double mockupShadowOffsetX = 0;
     double mockupShadowOffsetY = 8;

@@ -144,7 +144,8 @@ QImage MockupExportViewForAnnotate::render() const
         tilt = QTransform::fromTranslate((canvas.width() - imageSize.width()) / 2, (canvas.height() - imageSize.height()) / 2);
     }
     QPainterPath outline;
-    outline.addRoundedRect(source, snapshot.cornerRadius, snapshot.cornerRadius);
+    const double radius = std::max(snapshot.mockupCornerRadius, 0.0);
+    outline.addRoundedRect(source, radius, radius);
 
     QPainter painter(&*bitmap);
     if (!painter.isActive())
