@@ -80,7 +80,7 @@ void VuroOnboardingWindowController::show()
         window->raise();
         window->activateWindow();
     } else {
-        window->setGeometry(preferredFrame(visibleFrame(window->screen())));
+        placeFixed(window, preferredFrame(visibleFrame(window->screen())));
         WindowOpacity::set(*window, m_d.motion.reduceMotion() ? 1.0 : 0.0);
         window->show();
         window->raise();
@@ -98,11 +98,12 @@ void VuroOnboardingWindowController::show()
 
 QWidget* VuroOnboardingWindowController::makeWindow()
 {
-    auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    // Titled, closable and minimisable; neither resizable nor maximisable.
+    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     window->setObjectName(u"VuroOnboardingWindow"_s);
     window->setWindowTitle(u"Dezavovuru V"_s);
-    const QRect frame = preferredFrame(visibleFrame(nullptr));
-    window->setGeometry(frame);
+    placeFixed(window, preferredFrame(visibleFrame(nullptr)));
     window->winId();
     if (QWindow* handle = window->windowHandle())
         connect(handle, &QWindow::screenChanged, this, [this, window](QScreen*) {
@@ -188,7 +189,14 @@ void VuroOnboardingWindowController::fitWithinScreen(QWidget* window)
 {
     const QRect preferred = preferredFrame(visibleFrame(window->screen()));
     if (window->size() != preferred.size())
-        window->setGeometry(preferred);
+        placeFixed(window, preferred);
+}
+
+void VuroOnboardingWindowController::placeFixed(QWidget* window, const QRect& frame)
+{
+    // Minimum and maximum alike: the window manager offers no resizing.
+    window->setFixedSize(frame.size());
+    window->setGeometry(frame);
 }
 
 bool VuroOnboardingWindowController::eventFilter(QObject* watched, QEvent* event)

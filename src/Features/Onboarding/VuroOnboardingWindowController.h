@@ -79,6 +79,8 @@ private:
     // Animates the window's opacity to `opacity`; `done` runs at the end while the window lives.
     void fade(QWidget* window, int durationMs, const QEasingCurve& curve, double opacity, std::function<void(QWidget*)> done);
     void fitWithinScreen(QWidget* window);
+    // Sets the frame and pins the window to its size.
+    static void placeFixed(QWidget* window, const QRect& frame);
     void windowWillClose(QWidget* window);
 
     Dependencies m_d;

@@ -237,7 +237,15 @@ void CloudManager::completeUpload(std::shared_ptr<Upload> upload, const CloudUpl
         .contentType = upload->contentType,
     };
     m_d.history.add(record);
-    m_d.thumbnails.savePreview(upload->filePath, upload->contentType, record.id);
+    // A written image preview tells the views of the history to read their previews again; a
+    // video's shows at their next refresh.
+    CloudUploadThumbnails::Completion previewWritten;
+    if (upload->contentType.startsWith(u"image/"_s))
+        previewWritten = [this](bool written) {
+            if (written)
+                m_d.history.notifyChanged();
+        };
+    m_d.thumbnails.savePreview(upload->filePath, upload->contentType, record.id, std::move(previewWritten), this);
     if (upload->replacedKey)
         removeReplacedObject(*upload->replacedKey);
 

@@ -10,8 +10,33 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace {
+
+// `text` wrapped at word boundaries to `width`, at most two lines, the second cut with an
+// ellipsis when more would follow.
+QString twoLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == 1) {
+            // The rest of the text on the second line, cut where it no longer fits.
+            const QString rest = text.mid(line.textStart()).simplified();
+            lines << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
 
 // The popover: its arrow on the frame's centre, then icon and message (two lines at most), 160 to
 // 260 wide. It takes no input: a press anywhere closes it and still reaches what it was meant for.
@@ -29,14 +54,16 @@ public:
         icon->setPixmap(tintedSymbol(error ? QStringLiteral("xmark.octagon.fill") : QStringLiteral("exclamationmark.triangle.fill"), 11,
                                      ShortcutValidationHighlight::tint(issue.severity), devicePixelRatioF()));
         row->addWidget(icon, 0, Qt::AlignVCenter);
-        auto* message = new QLabel(issue.message, this);
+        auto* message = new QLabel(this);
+        message->setObjectName(QStringLiteral("message"));
         message->setTextFormat(Qt::PlainText);
-        message->setWordWrap(true);
         QFont font = message->font();
         font.setPixelSize(12);
         font.setWeight(QFont::Medium);
         message->setFont(font);
-        message->setMaximumHeight(QFontMetrics(font).lineSpacing() * 2);
+        // The width the message may take inside the widest popover.
+        const int textWidth = 260 - 2 * 10 - icon->sizeHint().width() - row->spacing();
+        message->setText(twoLines(issue.message, font, textWidth));
         row->addWidget(message, 1, Qt::AlignVCenter);
         setMinimumWidth(160 + 2 * margin);
         setMaximumWidth(260 + 2 * margin);
@@ -45,6 +72,8 @@ public:
 
     // Where the arrow's tip meets the top edge.
     QPoint tip() const { return {width() / 2, m_chrome.margin()}; }
+    // Replaced by a newer popover: its closing is no dismissal.
+    void detach() { m_onDismissed = nullptr; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -89,7 +118,12 @@ ShortcutValidationFrame::ShortcutValidationFrame(QWidget* control, ShortcutValid
     m_fill->setEndValue(highlight.pillFill());
     m_border->setStartValue(highlight.pillBorder());
     m_border->setEndValue(highlight.pillBorder());
-    connect(&highlight, &ShortcutValidationHighlight::issueChanged, this, &ShortcutValidationFrame::animateColours);
+    connect(&highlight, &ShortcutValidationHighlight::issueChanged, this, [this] {
+        animateColours();
+        // A new issue while the popover is open: the popover says the new one.
+        if (m_popover && m_highlight.showPopover() && m_highlight.issue())
+            syncPopover(true);
+    });
     connect(&highlight, &ShortcutValidationHighlight::showPopoverChanged, this, &ShortcutValidationFrame::syncPopover);
 }
 
@@ -142,8 +176,12 @@ void ShortcutValidationFrame::syncPopover(bool shown)
         }
         return;
     }
-    if (m_popover)
-        m_popover.release()->deleteLater();
+    if (m_popover) {
+        auto* replaced = static_cast<ValidationPopover*>(m_popover.release());
+        replaced->detach();
+        replaced->hide();
+        replaced->deleteLater();
+    }
     m_popover = std::make_unique<ValidationPopover>(*m_highlight.issue(), [this] { m_highlight.dismissPopover(); });
     m_popover->adjustSize();
     const QPoint below = mapToGlobal(QPoint(width() / 2, height() + 2));

@@ -21,6 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -149,6 +156,68 @@ TEST(VuroOnboardingWindowController, GetStartedFadesTheWindowOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.tourClosed(); }));
     EXPECT_EQ(rig.closes, 1) << "one fade, one close";
     EXPECT_EQ(rig.defaults->boolValue(u"onboardingCompleted"_s), true);
+}
+
+namespace {
+
+struct XcbConnection {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ~XcbConnection() { xcb_disconnect(c); }
+    xcb_atom_t atom(const char* name) const
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+    // The 32-bit values of a window's property; empty when it is unset.
+    std::vector<uint32_t> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const
+    {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 64), nullptr), &free);
+        if (!reply || reply->format != 32)
+            return {};
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+    }
+};
+
+}  // namespace
+
+// The window manager is told the tour's size is fixed, so it offers neither resizing nor
+// maximising; closing and minimising stay.
+TEST(VuroOnboardingWindowController, TheWindowCanBeNeitherResizedNorMaximised)
+{
+    TourRig rig(true);
+    rig.tour->show();
+    ASSERT_TRUE(rig.tourShown());
+    QWidget* window = rig.tour->window();
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    XcbConnection x;
+    ASSERT_FALSE(xcb_connection_has_error(x.c));
+    const auto id = xcb_window_t(window->winId());
+    const std::vector<uint32_t> hints = x.property(id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    ASSERT_GE(hints.size(), 9u);
+    constexpr uint32_t minSize = 16, maxSize = 32;
+    EXPECT_EQ(hints[0] & (minSize | maxSize), minSize | maxSize);
+    EXPECT_EQ(hints[5], hints[7]) << "minimum width is the maximum";
+    EXPECT_EQ(hints[6], hints[8]) << "minimum height is the maximum";
+
+    // What the window manager then allows.
+    const xcb_atom_t allowedName = x.atom("_NET_WM_ALLOWED_ACTIONS");
+    std::vector<uint32_t> allowed;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        allowed = x.property(id, allowedName, XCB_ATOM_ATOM);
+        return !allowed.empty();
+    }, 5000));
+    const auto allows = [&](const char* action) { return std::ranges::count(allowed, x.atom(action)) > 0; };
+    EXPECT_FALSE(allows("_NET_WM_ACTION_RESIZE"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+    EXPECT_TRUE(allows("_NET_WM_ACTION_CLOSE"));
+    EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
 }
 
 TEST(VuroOnboardingWindowController, PreferredFrame)

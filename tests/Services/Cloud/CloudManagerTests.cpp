@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 
@@ -212,6 +213,22 @@ TEST(CloudManager, ContentTypesFollowTheLowerCasedExtension)
              {u"d.heic"_s, u"image/heic"_s}, {u"e.MOV"_s, u"video/quicktime"_s}, {u"f.mp4"_s, u"video/mp4"_s},
              {u"g.txt"_s, u"application/octet-stream"_s}, {u"noextension"_s, u"application/octet-stream"_s}})
         EXPECT_EQ(CloudManager::mimeType(u"/tmp/"_s + name), type) << name.toStdString();
+}
+
+// The history announces the new row, then once more when the image's preview file is written,
+// so that a window already showing the row takes the preview.
+TEST(CloudManager, AWrittenImagePreviewIsAnnouncedByTheHistory)
+{
+    ManagerFixture f;
+    f.useCustom();
+    f.make();
+    QSignalSpy notices(&f.history, &CloudUploadHistoryStore::recordsChanged);
+    const UploadResult result = f.upload(f.file(u"shot.png"_s));
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+    ASSERT_TRUE(f.settleHistory({result->key}));
+    const QString preview = f.thumbnails.thumbnailPath(f.history.records().front().id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(preview); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices.count() >= 2; }, 5000)) << notices.count();
 }
 
 TEST(CloudManager, AReservedUploadRecordsItselfWithAPreviewAndKeepsTheEarlyLink)

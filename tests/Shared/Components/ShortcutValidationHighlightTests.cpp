@@ -5,6 +5,7 @@
 
 #include "support/ManualDelayScheduler.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -127,6 +128,97 @@ TEST(ShortcutValidationFrame, ThePillFadesItsOwnTintInAndOut)
         EXPECT_EQ(frame.paintedFill().rgb(), red);
         return frame.paintedFill().alpha() == 0 && frame.paintedBorder().alpha() == 0;
     }));
+}
+
+namespace {
+
+QLabel* popoverMessage(const ShortcutValidationFrame& frame)
+{
+    return frame.popover() ? frame.popover()->findChild<QLabel*>(QStringLiteral("message")) : nullptr;
+}
+
+// The popover's icon as drawn.
+QImage popoverIcon(const ShortcutValidationFrame& frame)
+{
+    return frame.popover()->findChildren<QLabel*>().front()->pixmap().toImage();
+}
+
+// The icon a popover opened for `issue` alone shows.
+QImage iconFor(const ShortcutValidationIssue& issue)
+{
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+    ShortcutValidationFrame frame(new QWidget, highlight);
+    highlight.setIssue(issue);
+    return popoverIcon(frame);
+}
+
+}  // namespace
+
+// A second, different issue while the popover is open: the popover says it, with its icon.
+TEST(ShortcutValidationFrame, ANewIssueWhileThePopoverIsOpenReplacesItsMessageAndIcon)
+{
+    // Made first: another row's popover closes this one's.
+    const ShortcutValidationIssue other{ShortcutValidationSeverity::error, "Used by History"};
+    const QImage warningIcon = iconFor(warning), otherIcon = iconFor(other);
+    ASSERT_NE(warningIcon, otherIcon);
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+    QWidget window;
+    auto* frame = new ShortcutValidationFrame(new QWidget, highlight, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    highlight.setIssue(warning);
+    ASSERT_TRUE(popoverMessage(*frame));
+    EXPECT_TRUE(frame->popover()->isVisible());
+    EXPECT_EQ(popoverMessage(*frame)->text(), QStringLiteral("Used by Area"));
+    EXPECT_EQ(popoverIcon(*frame), warningIcon);
+
+    highlight.setIssue(other);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(popoverMessage(*frame));
+    EXPECT_TRUE(highlight.showPopover()) << "replacing the popover is no dismissal";
+    EXPECT_TRUE(frame->popover()->isVisible());
+    EXPECT_EQ(popoverMessage(*frame)->text(), QStringLiteral("Used by History"));
+    EXPECT_EQ(popoverIcon(*frame), otherIcon);
+    scheduler.advance(4s);
+    EXPECT_FALSE(frame->popover());
+}
+
+// A message longer than two lines is cut after the second, which ends in an ellipsis; a short one
+// stays whole on one line.
+TEST(ShortcutValidationFrame, TheMessageIsCutCleanlyAfterTwoLines)
+{
+    const struct {
+        const char* message;
+        int lines;
+        bool cut;
+    } cases[] = {
+        {"Used by Area", 1, false},
+        {"This shortcut is already used by Capture Area and by Capture Window and by Capture Screen and by Scrolling Capture "
+         "and by Text Recognition and by Recording",
+         2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ManualDelayScheduler scheduler;
+        ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+        ShortcutValidationFrame frame(new QWidget, highlight);
+        highlight.setIssue(ShortcutValidationIssue{ShortcutValidationSeverity::warning, c.message});
+        QLabel* label = popoverMessage(frame);
+        ASSERT_TRUE(label);
+        const QStringList lines = label->text().split(u'\n');
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.back().endsWith(QChar(0x2026)), c.cut);
+        EXPECT_TRUE(QString::fromUtf8(c.message).startsWith(lines.front())) << lines.front().toStdString();
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), label->sizeHint().width());
+        frame.popover()->adjustSize();
+        EXPECT_LE(label->height(), label->sizeHint().height() + 1) << "no line is clipped";
+        EXPECT_GE(label->height(), label->sizeHint().height());
+        EXPECT_LE(label->width(), 260);
+    }
 }
 
 // A pressed key cap shrinks to 0.97 over its animation and grows back on release.

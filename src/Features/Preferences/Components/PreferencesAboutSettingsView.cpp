@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/PreferencesAbout.h"
 #include "Shared/Styles/AppIcon.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -13,8 +14,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +70,101 @@ void addCentred(QVBoxLayout* column, QWidget* widget)
     column->addLayout(row);
 }
 
+constexpr int kIconSide = 96;
+constexpr double kIconRadius = 22;
+
+// The application's icon, aspect-fit in 96 by 96 and clipped to a rounded square of radius 22.
+QImage clippedAppIcon(qreal ratio)
+{
+    QImage image(QSize(kIconSide, kIconSide) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, kIconSide, kIconSide), kIconRadius, kIconRadius);
+    painter.setClipPath(clip);
+    const QPixmap icon = AppIcon::icon().pixmap(QSize(kIconSide, kIconSide), ratio);
+    const QSizeF fitted = (icon.deviceIndependentSize()).scaled(QSizeF(kIconSide, kIconSide), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRectF(QPointF((kIconSide - fitted.width()) / 2, (kIconSide - fitted.height()) / 2), fitted), icon,
+                       QRectF(icon.rect()));
+    return image;
+}
+
+class AboutHeroIcon final : public QWidget {
+public:
+    explicit AboutHeroIcon(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(u"aboutIcon"_s);
+        setFixedSize(kIconSide, kIconSide);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPointF(0, 0), clippedAppIcon(devicePixelRatioF())); }
+};
+
+struct AboutIconShadow {
+    double opacity, radius, offsetY;
+};
+// Drawn in this order under the icon.
+constexpr AboutIconShadow kIconShadows[] = {{0.18, 14, 6}, {0.06, 3, 1}};
+
+// The scrolled column; it draws the icon's shadows under the icon, around which they spread.
+class AboutColumn final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QWidget* icon = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!icon)
+            return;
+        const qreal ratio = devicePixelRatioF();
+        if (m_shadows.empty() || m_ratio != ratio) {
+            m_ratio = ratio;
+            m_shadows.clear();
+            const QImage silhouette = clippedAppIcon(ratio);
+            for (const AboutIconShadow& shadow : kIconShadows) {
+                const int pad = int(std::ceil(shadow.radius * 1.5));
+                QImage mask(QSize(kIconSide + 2 * pad, kIconSide + 2 * pad) * ratio, QImage::Format_Alpha8);
+                mask.fill(0);
+                {
+                    QPainter p(&mask);
+                    p.scale(ratio, ratio);
+                    QImage shape = silhouette;
+                    shape.setDevicePixelRatio(1);
+                    p.drawImage(QRectF(pad, pad, kIconSide, kIconSide), shape);
+                }
+                mask = OvetDadevovizaTheme::blurredMask(mask, shadow.radius * ratio);
+                QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
+                tinted.fill(Qt::transparent);
+                {
+                    QPainter p(&tinted);
+                    p.drawImage(0, 0, mask);
+                    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                    p.fillRect(tinted.rect(), QColor::fromRgbF(0, 0, 0, float(shadow.opacity)));
+                }
+                tinted.setDevicePixelRatio(ratio);
+                m_shadows.push_back({tinted, pad});
+            }
+        }
+        QPainter painter(this);
+        const QRect frame = icon->geometry();
+        for (std::size_t i = 0; i < m_shadows.size(); ++i)
+            painter.drawImage(QPointF(frame.left() - m_shadows[i].pad, frame.top() - m_shadows[i].pad + kIconShadows[i].offsetY),
+                              m_shadows[i].image);
+    }
+
+private:
+    struct Shadow {
+        QImage image;
+        int pad;
+    };
+    std::vector<Shadow> m_shadows;
+    qreal m_ratio = 0;
+};
+
 QHBoxLayout* paddedRow(QVBoxLayout* into)
 {
     auto* row = new QHBoxLayout;
@@ -79,27 +179,36 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     : QWidget(parent), m_model(model)
 {
     namespace T = L10n::PreferencesAbout;
-    auto* content = new QWidget;
+    auto* content = new AboutColumn;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(20);
 
-    auto* icon = new QLabel(content);
-    icon->setPixmap(AppIcon::icon().pixmap(96, 96));
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon, 0, Qt::AlignHCenter);
+    // The hero: the icon, 10 above the name, which stands 3 above the subtitle.
+    auto* hero = new QVBoxLayout;
+    hero->setSpacing(10);
+    hero->setContentsMargins(0, 0, 0, 4);
+    auto* icon = new AboutHeroIcon(content);
+    content->icon = icon;
+    hero->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(3);
     auto* name = new QLabel(u"Dezavovuru V"_s, content);
+    name->setObjectName(u"aboutName"_s);
     QFont nameFont = name->font();
     nameFont.setPixelSize(24);
     nameFont.setBold(true);
     name->setFont(nameFont);
-    column->addWidget(name, 0, Qt::AlignHCenter);
+    names->addWidget(name, 0, Qt::AlignHCenter);
     auto* subtitle = new QLabel(T::appSubtitle(), content);
+    subtitle->setObjectName(u"aboutSubtitle"_s);
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     subtitle->setWordWrap(true);
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setMaximumWidth(420);
-    addCentred(column, subtitle);
+    addCentred(names, subtitle);
+    hero->addLayout(names);
+    column->addLayout(hero);
 
     QFrame* attribution = card(content);
     auto* attributionLayout = new QVBoxLayout(attribution);

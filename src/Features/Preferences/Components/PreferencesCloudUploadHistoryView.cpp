@@ -5,6 +5,7 @@
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Platform/Clock.h"
 #include "Platform/UrlOpener.h"
+#include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Shared/Components/TooltipView.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
@@ -249,6 +250,7 @@ PreferencesCloudUploadHistoryView::PreferencesCloudUploadHistoryView(Dependencie
     m_border = border;
 
     connect(m_model.get(), &CloudUploadHistoryListModel::changed, this, &PreferencesCloudUploadHistoryView::render);
+    connect(&m_d.model.store, &CloudUploadHistoryStore::recordsChanged, m_previews.get(), &CloudUploadPreviewLoader::reloadSavedPreviews);
     connect(m_previews.get(), &CloudUploadPreviewLoader::previewChanged, this, [this](const QUuid& id) {
         if (CloudUploadCardView* card = m_grid->card(id))
             card->update();

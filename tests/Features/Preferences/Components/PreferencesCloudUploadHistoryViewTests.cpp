@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QVariantAnimation>
 #include <QTest>
 
@@ -481,3 +483,31 @@ TEST(PreferencesCloudUploadHistoryViewS3rver, DeleteAllTakesTheHiddenRecordsAndC
     EXPECT_EQ(f.fetch(c.publicURL).statusCode, 200);
     EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(c.id)));
 }
+
+// A new image upload's card asks its link while the preview is still being made; the history's
+// notice that the preview was written makes the card take the file, without waiting for a link
+// that does not answer.
+TEST(PreferencesCloudUploadHistoryView, APreviewWrittenAfterTheCardShowsTakesOverFromAHangingDownload)
+{
+    CloudUploadsRig f;
+    QTcpServer silent;  // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    CloudUploadRecord fresh = f.record(u"fresh.png"_s, 0, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"image/png"_s);
+    fresh.publicURL = QUrl(u"http://127.0.0.1:%1/fresh.png"_s.arg(silent.serverPort()));
+    f.add({fresh});
+    ViewRig v(f.dependencies());
+    const QSize size(160, 100);
+    using State = CloudUploadPreviewLoader::State;
+    EXPECT_EQ(v.view->previews().preview(fresh, size).state, State::loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 5000)) << "the link is asked";
+    QTcpSocket* asked = silent.nextPendingConnection();
+
+    f.writeThumbnail(fresh.id, Qt::green);
+    f.history.notifyChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->previews().preview(fresh, size).state != State::loading; }, 5000));
+    const CloudUploadPreviewLoader::Preview& shown = v.view->previews().preview(fresh, size);
+    ASSERT_EQ(shown.state, State::loaded);
+    EXPECT_GT(QColor(shown.image.pixel(80, 50)).green(), 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked->state() != QAbstractSocket::ConnectedState; }, 5000)) << "the download stopped";
+}
+

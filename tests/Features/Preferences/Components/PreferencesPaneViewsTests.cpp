@@ -178,6 +178,36 @@ TEST(PreferencesPaneViews, AboutPickerShowsTheBetaWarning)
     EXPECT_FALSE(warning->isVisible());
 }
 
+// The hero: the icon 10 above the name, the name 3 above the subtitle, the icon's shadow under it.
+TEST(PreferencesPaneViews, AboutHeroStacksIconNameAndSubtitleWithTheIconsShadow)
+{
+    UserDefaults defaults{QString()};
+    SoftwareUpdater updater{defaults};
+    PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[] {}, [] {}}, {}, u"https://example.com"_s, {}});
+    PreferencesAboutSettingsView view(model);
+    view.resize(700, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* icon = view.findChild<QWidget*>(u"aboutIcon"_s);
+    auto* name = view.findChild<QLabel*>(u"aboutName"_s);
+    auto* subtitle = view.findChild<QLabel*>(u"aboutSubtitle"_s);
+    ASSERT_TRUE(icon && name && subtitle);
+    EXPECT_EQ(icon->size(), QSize(96, 96));
+    EXPECT_EQ(name->geometry().top() - (icon->geometry().bottom() + 1), 10);
+    EXPECT_EQ(subtitle->geometry().top() - (name->geometry().bottom() + 1), 3);
+    EXPECT_EQ(icon->geometry().center().x(), name->geometry().center().x());
+
+    QWidget* column = icon->parentWidget();
+    const QImage page = column->grab().toImage();
+    const qreal ratio = page.devicePixelRatio();
+    const auto at = [&](int x, int y) { return QColor(page.pixel(QPoint(x, y) * ratio)); };
+    const QRect frame = icon->geometry();
+    const QColor background = at(frame.left() - 40, frame.center().y());
+    const QColor underIcon = at(frame.center().x(), frame.bottom() + 4);
+    EXPECT_LT(underIcon.lightness(), background.lightness() - 4) << "the shadow falls below the icon";
+    EXPECT_EQ(at(frame.center().x(), frame.top() - 12).rgb(), background.rgb()) << "and hardly above it";
+}
+
 TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)
 {
     std::vector<std::function<void()>> pending;

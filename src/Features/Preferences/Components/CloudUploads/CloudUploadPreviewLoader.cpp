@@ -57,17 +57,40 @@ QImage CloudUploadPreviewLoader::decodeFilling(const QByteArray& bytes, QSize si
 
 const CloudUploadPreviewLoader::Preview& CloudUploadPreviewLoader::preview(const CloudUploadRecord& record, QSize pixelSize)
 {
-    const auto found = m_previews.constFind(record.id);
-    if (found != m_previews.constEnd())
-        return *found;
-    Preview& preview = m_previews[record.id];
+    const auto found = m_entries.constFind(record.id);
+    if (found != m_entries.constEnd())
+        return found->preview;
+    Entry& entry = m_entries[record.id];
+    entry.record = record;
+    entry.size = pixelSize;
     if (const std::optional<QUrl> thumbnail = record.thumbnailURL(m_directory))
-        startFile(record, pixelSize, thumbnail->toLocalFile());
+        startFile(record.id, thumbnail->toLocalFile());
     else if (record.isImageType() && isFetchable(record.publicURL))
-        startRemote(record, pixelSize);
+        startRemote(record.id);
     else
-        preview.state = State::none;
-    return m_previews[record.id];
+        entry.preview.state = State::none;
+    return m_entries[record.id].preview;
+}
+
+void CloudUploadPreviewLoader::reloadSavedPreviews()
+{
+    QList<std::pair<QUuid, QString>> saved;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (!it->fromFile)
+            if (const std::optional<QUrl> thumbnail = it->record.thumbnailURL(m_directory))
+                saved.append({it.key(), thumbnail->toLocalFile()});
+    for (const auto& [id, path] : saved) {
+        Preview& preview = m_entries[id].preview;
+        if (preview.state == State::none)
+            preview.state = State::loading;
+        startFile(id, path);
+    }
+}
+
+CloudUploadPreviewLoader::Entry* CloudUploadPreviewLoader::current(const QUuid& id, quint64 generation)
+{
+    const auto found = m_entries.find(id);
+    return found != m_entries.end() && found->generation == generation ? &*found : nullptr;
 }
 
 void CloudUploadPreviewLoader::decode(QByteArray bytes, QSize size, std::function<void(QImage)> done)
@@ -84,31 +107,47 @@ void CloudUploadPreviewLoader::decode(QByteArray bytes, QSize size, std::functio
     });
 }
 
-void CloudUploadPreviewLoader::startFile(const CloudUploadRecord& record, QSize size, const QString& path)
+void CloudUploadPreviewLoader::startFile(const QUuid& id, const QString& path)
 {
+    Entry& entry = m_entries[id];
+    entry.fromFile = true;
+    const quint64 generation = ++entry.generation;
+    // A download still running for the picture is no longer wanted.
+    if (QNetworkReply* reply = std::exchange(entry.reply, nullptr)) {
+        reply->abort();
+        reply->deleteLater();
+    }
     QPointer<CloudUploadPreviewLoader> self(this);
-    m_workers.start([self, record, size, path] {
+    m_workers.start([self, id, generation, size = entry.size, path] {
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         QImage image = decodeFilling(bytes, size);
         QMetaObject::invokeMethod(
-            self.data(), [self, record, size, image = std::move(image)] {
+            self.data(), [self, id, generation, image = std::move(image)] {
                 if (!self)
                     return;
+                Entry* entry = self->current(id, generation);
+                if (!entry)
+                    return;
                 if (!image.isNull())
-                    return self->finish(record.id, image);
+                    return self->finish(id, image);
+                // A picture fetched before stays.
+                if (entry->preview.state == State::loaded)
+                    return;
                 // An unreadable file: an image upload still has its link.
-                if (record.isImageType() && isFetchable(record.publicURL))
-                    return self->startRemote(record, size);
-                self->finish(record.id, {});
+                if (entry->record.isImageType() && isFetchable(entry->record.publicURL))
+                    return self->startRemote(id);
+                self->finish(id, {});
             },
             Qt::QueuedConnection);
     });
 }
 
-void CloudUploadPreviewLoader::startRemote(const CloudUploadRecord& record, QSize size)
+void CloudUploadPreviewLoader::startRemote(const QUuid& id)
 {
-    QNetworkRequest request(record.publicURL);
+    Entry& entry = m_entries[id];
+    const quint64 generation = ++entry.generation;
+    QNetworkRequest request(entry.record.publicURL);
     request.setTransferTimeout(kTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // Made at the first download: most windows show saved previews only.
@@ -118,13 +157,17 @@ void CloudUploadPreviewLoader::startRemote(const CloudUploadRecord& record, QSiz
     }
     QNetworkReply* reply = m_network->get(request);
     reply->setParent(this);
-    const QUuid id = record.id;
+    entry.reply = reply;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > kMaxDownloadBytes || total > kMaxDownloadBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id, size] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, generation] {
         reply->deleteLater();
+        Entry* entry = current(id, generation);
+        if (!entry)
+            return;
+        entry->reply = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // A redirect may only lead to another http(s) link.
         if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300 || !isFetchable(reply->url()))
@@ -132,13 +175,16 @@ void CloudUploadPreviewLoader::startRemote(const CloudUploadRecord& record, QSiz
         QByteArray bytes = reply->readAll();
         if (bytes.size() > kMaxDownloadBytes)
             return finish(id, {});
-        decode(std::move(bytes), size, [this, id](QImage image) { finish(id, std::move(image)); });
+        decode(std::move(bytes), entry->size, [this, id, generation](QImage image) {
+            if (current(id, generation))
+                finish(id, std::move(image));
+        });
     });
 }
 
 void CloudUploadPreviewLoader::finish(const QUuid& id, QImage image)
 {
-    Preview& preview = m_previews[id];
+    Preview& preview = m_entries[id].preview;
     preview.state = image.isNull() ? State::none : State::loaded;
     preview.image = std::move(image);
     emit previewChanged(id);

@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QImage>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
@@ -39,6 +41,10 @@ public:
     // The record's picture for `pixelSize`, started on the first call; `previewChanged` tells when
     // it is ready.
     const Preview& preview(const CloudUploadRecord& record, QSize pixelSize);
+    // The previews changed on disk (the history's change notice): a picture not taken from its
+    // saved file, loading, fetched or none, is read from that file once it exists, and a download
+    // still running for it stops. What shows stays until the file's picture is ready.
+    void reloadSavedPreviews();
     // Decodes `bytes` into an image that fills `size`, cropped to it; null when it is no image or
     // would allocate more than the limit. Any thread.
     static QImage decodeFilling(const QByteArray& bytes, QSize size);
@@ -49,14 +55,25 @@ signals:
     void previewChanged(const QUuid& id);
 
 private:
-    void startFile(const CloudUploadRecord& record, QSize size, const QString& path);
-    void startRemote(const CloudUploadRecord& record, QSize size);
+    struct Entry {
+        Preview preview;
+        CloudUploadRecord record;
+        QSize size;
+        bool fromFile = false;       // the saved file is (being) read
+        quint64 generation = 0;      // answers of an older start are dropped
+        QPointer<QNetworkReply> reply;
+    };
+
+    void startFile(const QUuid& id, const QString& path);
+    void startRemote(const QUuid& id);
     void decode(QByteArray bytes, QSize size, std::function<void(QImage)> done);
+    // Whether `generation` is still the entry's current start.
+    Entry* current(const QUuid& id, quint64 generation);
     void finish(const QUuid& id, QImage image);
 
     QString m_directory;
     QNetworkAccessManager* m_network;
     std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
-    QHash<QUuid, Preview> m_previews;
+    QHash<QUuid, Entry> m_entries;
     QThreadPool m_workers;  // last: waited for first
 };
