@@ -124,4 +124,19 @@ bool waitUntilWithdrawn(QWindow& window, int timeoutMs)
     }
 }
 
+void waitUntilHiddenWindowsWithdrawn(int timeoutMs)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    // A reply comes after the server has done every request sent before it: the unmaps (and
+    // destructions) Qt has not flushed yet among them.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (!window->isVisible() && window->handle())
+            waitUntilWithdrawn(*window, int(std::max<qint64>(0, timeoutMs - timer.elapsed())));
+}
+
 }  // namespace OverlayWindowState

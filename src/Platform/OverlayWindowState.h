@@ -26,4 +26,8 @@ void showCovering(QWidget& window, QScreen* screen);
 // it, so that no frame of the window manager still shows its last pixels. True when it has.
 bool waitUntilWithdrawn(QWindow& window, int timeoutMs);
 
+// Before a picture of the screen: waits (at most `timeoutMs` in all) until every window of the
+// program that was hidden is off the screen, its unmap sent and the window manager's frame gone.
+void waitUntilHiddenWindowsWithdrawn(int timeoutMs);
+
 }  // namespace OverlayWindowState

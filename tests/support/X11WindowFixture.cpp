@@ -268,6 +268,13 @@ void X11WindowFixture::destroy(uint32_t window)
     sync();
 }
 
+void X11WindowFixture::requestMove(uint32_t window, const QPoint& rootPosition)
+{
+    const uint32_t values[] = {uint32_t(rootPosition.x()), uint32_t(rootPosition.y())};
+    xcb_configure_window(m_c, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    sync();
+}
+
 bool X11WindowFixture::isViewable(uint32_t window) const
 {
     Freed<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr));

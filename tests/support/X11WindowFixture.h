@@ -61,6 +61,9 @@ public:
     // named in _XROOTPMAP_ID for compositing managers; it lasts as long as this client.
     void setWallpaper(const QColor& color);
     void destroy(uint32_t window);
+    // Asks for the window at `rootPosition` from this client: the window manager of a managed
+    // window takes the request and moves it, as it would on its own.
+    void requestMove(uint32_t window, const QPoint& rootPosition);
     // Asks the window manager to activate (focus and raise) the window and waits until it has.
     bool activate(uint32_t window);
     // Asks the window manager to minimise the window and waits until it is no longer viewable.

@@ -267,9 +267,7 @@ QRectF RecordingToolbarWindow::screenFrame(const QRectF& rect) const
 void RecordingToolbarWindow::setFrameOrigin(const QPointF& origin)
 {
     const QRectF qt = qtFromBottomLeft(QRectF(origin, QSizeF(size())), m_d.screens());
-    const QPoint position(int(std::lround(qt.x())), int(std::lround(qt.y())));
-    m_placedPosition = position;
-    move(position);
+    move(int(std::lround(qt.x())), int(std::lround(qt.y())));
 }
 
 void RecordingToolbarWindow::positionPanel()
@@ -367,11 +365,9 @@ void RecordingToolbarWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     emit frameMoved();
-    // Our own placements are not remembered; a drag (or any other move) is.
-    if (m_placedPosition == pos())
-        return;
-    m_placedPosition.reset();
-    recordingToolbarDidMove();
+    // Only the user's drag is remembered: not our own placements, nor the window manager's.
+    if (m_dragging)
+        recordingToolbarDidMove();
 }
 
 void RecordingToolbarWindow::recordingToolbarDidMove()
@@ -416,6 +412,9 @@ void RecordingToolbarWindow::mousePressEvent(QMouseEvent* event)
 {
     // A press that no control took moves the bar.
     if (m_movableByBackground && event->button() == Qt::LeftButton && windowHandle()) {
+        // The window manager moves the window from here on; the pointer comes back to us with
+        // the release.
+        m_dragging = true;
         windowHandle()->startSystemMove();
         event->accept();
         return;
@@ -450,6 +449,24 @@ void RecordingToolbarWindow::takeKeyboardIfPending()
     if (!std::exchange(m_takesKeyboardWhenExposed, false) || !window || !isVisible() || m_mode != RecordingToolbarMode::preRecord)
         return;
     InputFocusHandOff::takeFocus(*window);
+}
+
+bool RecordingToolbarWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::Enter:
+    case QEvent::Hide:
+        m_dragging = false;
+        break;
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            m_dragging = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 bool RecordingToolbarWindow::eventFilter(QObject* watched, QEvent* event)

@@ -127,6 +127,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -160,8 +161,9 @@ private:
     bool m_movableByBackground = false;
     bool m_observesMoves = false;
     bool m_translucent = false;
-    // Where the window was last put in Qt's coordinates: a move elsewhere is the user's.
-    std::optional<QPoint> m_placedPosition;
+    // A drag the user began on the bar is under way: the moves until the pointer comes back are
+    // the user's.
+    bool m_dragging = false;
     // The record panel was ordered front and takes the keys once its window is exposed.
     bool m_takesKeyboardWhenExposed = false;
 };

@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 namespace Placement = RecordingToolbarPlacement;
@@ -65,6 +68,23 @@ QPointF below(const RecordingToolbarWindow& window, const QRectF& anchor, const 
     const QSizeF chrome = *window.cachedContentSize() - QSizeF(32, 32);
     const QPointF origin = Placement::frameOrigin(chrome, anchor, screen) - QPointF(16, 16);
     return {double(std::lround(origin.x())), double(std::lround(origin.y()))};
+}
+
+// The user's drag: a press on the window's background, the window manager's moves, the release.
+void drag(RecordingToolbarWindow& window, const QList<QPoint>& positions)
+{
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));
+    for (const QPoint& position : positions)
+        window.move(position);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+// Whether a save of the bar's place waits to run.
+bool saveScheduled(const UserDefaults& defaults)
+{
+    const QList<QTimer*> timers = defaults.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) { return timer->isActive(); });
 }
 
 }  // namespace
@@ -200,12 +220,15 @@ TEST_F(RecordingToolbarWindowTest, MovesOfTheBarAreSavedOnceAfterTheLastAndOutli
     QCoreApplication::processEvents();
     EXPECT_EQ(originWrites(), 0);  // its own placement is no move of the user's
 
-    // Three moves in a row: one write, of the last place, a fifth of a second after it.
-    QSignalSpy moved(window.get(), &RecordingToolbarWindow::frameMoved);
+    // Moved by the window manager alone: nothing is remembered.
     const QPoint start = window->pos();
-    for (int step = 1; step <= 3; ++step)
-        window->move(start + QPoint(step * 50, -step * 20));
+    window->move(start + QPoint(-30, 10));
     QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScheduled(defaults));
+
+    // A drag of three moves: one write, of the last place, a fifth of a second after it.
+    QSignalSpy moved(window.get(), &RecordingToolbarWindow::frameMoved);
+    drag(*window, {start + QPoint(50, -20), start + QPoint(100, -40), start + QPoint(150, -60)});
     const QPointF last = window->frame().topLeft();
     EXPECT_GE(moved.size(), 3);
     EXPECT_EQ(originWrites(), 0);
@@ -214,8 +237,7 @@ TEST_F(RecordingToolbarWindowTest, MovesOfTheBarAreSavedOnceAfterTheLastAndOutli
     EXPECT_EQ(defaults.get(RecordingSettingKeys::hoverBarFrameOrigin), Placement::originText(last));
 
     // A save scheduled when the window closes still happens.
-    window->move(start + QPoint(400, 0));
-    QCoreApplication::processEvents();
+    drag(*window, {start + QPoint(400, 0)});
     const QPointF closing = window->frame().topLeft();
     window.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return originWrites() == 2; }, 5000));
@@ -240,8 +262,7 @@ TEST_F(RecordingToolbarWindowTest, HoverBarSettingHidesTheBarAndStopsTheMeterAtO
     ASSERT_TRUE(QTest::qWaitFor([&] { return meter.level() > 0; }, 5000));
 
     // Dragged away, then hidden: the meter is silent and hears nothing more.
-    window->move(window->pos() + QPoint(-300, -100));
-    QCoreApplication::processEvents();
+    drag(*window, {window->pos() + QPoint(-300, -100)});
     const QPointF dragged = window->frame().topLeft();
     ASSERT_TRUE(QTest::qWaitFor([&] { return originWrites() == 1; }, 5000));
     defaults.set(RecordingSettingKeys::hoverBarVisible, false);

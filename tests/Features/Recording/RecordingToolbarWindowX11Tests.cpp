@@ -21,9 +21,11 @@
 #include "support/XTestInput.h"
 
 #include <QCursor>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +35,9 @@ namespace {
 
 constexpr const char* kModeVariable = "DZ_RECORDING_TOOLBAR_MODE";
 // The parent moves the pointer to these to let the child go on.
-const QPoint kShowBar(3, 3), kNextWindow(5, 5), kHide(7, 7), kShow(9, 9), kDone(1, 1);
+// Where the window manager is asked to put the bar (root pixels, its window's top-left corner).
+const QPoint kManagerMove(1200, 200);
+const QPoint kShowBar(3, 3), kMovedByManager(11, 11), kNextWindow(5, 5), kHide(7, 7), kShow(9, 9), kDone(1, 1);
 // Two monitors side by side on the 1920 x 1080 root; bottom-left points are root pixels flipped.
 const QRect kMain(0, 0, 960, 1080), kSide(960, 0, 960, 1080);
 // On the second monitor, close to its left edge: a panel placed on the first would end further left.
@@ -87,6 +91,13 @@ TEST(RecordingToolbarWindowChild, ShowsThePanelAndTheBarAndRemembersWhereItWasDr
     const QPoint grip = bar->grip()->mapToGlobal(bar->grip()->rect().center());
     ChildTestSession::say(u"BAR 0 %1 %2 %3 %4 %5"_s.arg(window->windowNumber()).arg(window->width()).arg(window->height())
                               .arg(grip.x()).arg(grip.y()));
+    // The parent moves the bar through the window manager: no place is written or waits to be.
+    ASSERT_TRUE(waitFor(kMovedByManager));
+    ASSERT_TRUE(ChildTestSession::waitFor([&] { return window->pos() == kManagerMove; }, 30000));
+    QCoreApplication::processEvents();
+    const QList<QTimer*> saves = defaults.findChildren<QTimer*>();
+    const bool scheduled = std::any_of(saves.begin(), saves.end(), [](const QTimer* save) { return save->isActive(); });
+    ChildTestSession::say(u"MOVED 0 %1 %2"_s.arg(originWrites).arg(scheduled ? u"scheduled"_s : u"none"_s));
     // The parent drags the bar; the place is written once, a fifth of a second after the last move.
     ASSERT_TRUE(ChildTestSession::waitFor([&] { return originWrites > 0; }, 30000));
     ChildTestSession::say(u"SAVED 0 %1 %2"_s.arg(rectText(window->geometry()), defaults.get(RecordingSettingKeys::hoverBarFrameOrigin)));
@@ -159,7 +170,7 @@ TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidde
     ASSERT_EQ(bar.size(), 5) << bar.join(u' ').toStdString();
     const uint32_t barWindow = bar[0].toUInt();
     const QSize barSize(bar[1].toInt(), bar[2].toInt());
-    const QPoint grip(bar[3].toInt(), bar[4].toInt());
+    const QPoint barGrip(bar[3].toInt(), bar[4].toInt());
     const QRect barRect = rootRect(Placement::frameOrigin(QSizeF(barSize) - QSizeF(32, 32), kAnchor, sideFrame) - QPointF(16, 16), barSize);
     ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.isViewable(barWindow) && fixture.rootGeometry(barWindow) == barRect; }))
         << rectText(fixture.rootGeometry(barWindow)).toStdString() << " != " << rectText(barRect).toStdString();
@@ -174,6 +185,16 @@ TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidde
     // The margin lets the pointer through to the root.
     EXPECT_EQ(fixture.topLevelAt(barRect.topLeft() + QPoint(2, 2)), 0u);
 
+    // Moved by the window manager, not by the user: not remembered.
+    const QPoint managerMove = kManagerMove;
+    input.move(kMovedByManager);
+    fixture.requestMove(barWindow, managerMove);
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.rootGeometry(barWindow).topLeft() == managerMove; }))
+        << rectText(fixture.rootGeometry(barWindow)).toStdString();
+    EXPECT_EQ(child.await(u"MOVED"_s, 0), u"0 none"_s);
+    const QPoint grip = barGrip + managerMove - barRect.topLeft();
+    const QRect movedRect(managerMove, barSize);
+
     // Dragged by its grip into the bottom-right corner, partly off the screen.
     input.move(grip);
     input.button(1, true);
@@ -181,7 +202,7 @@ TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidde
     const bool moving = X11WindowFixture::waitUntil([&] {
         at += QPoint(6, 6);
         input.move(at);
-        return fixture.rootGeometry(barWindow).topLeft() != barRect.topLeft();
+        return fixture.rootGeometry(barWindow).topLeft() != movedRect.topLeft();
     });
     ASSERT_TRUE(moving) << "the window manager never moved the bar";
     const QPoint target(1915, 1075);

@@ -33,6 +33,8 @@ RecordingRegionOverlayEnvironment RecordingRegionOverlayEnvironment::fromPlatfor
         // Qt keeps a screen's top-left corner in root pixels and divides only its size.
         const QRect geometry = screen.geometry();
         const double scale = screen.devicePixelRatio();
+        // Windows closed just now (the last result card, the selection's magnifier) must not be in it.
+        OverlayWindowState::waitUntilHiddenWindowsWithdrawn(500);
         if (!grabber)
             return ScreenUtility::picture(geometry);
         GrabOptions options;

@@ -34,6 +34,14 @@ OriginalReplacementPaths originalReplacementPaths(const QString& originalPath, Q
 
 namespace {
 
+// A progress line of the replacement on standard output, as the export's own.
+void printReplacementLine(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
@@ -140,10 +148,12 @@ std::expected<void, OriginalReplacementError> OriginalReplacement::commit()
     DiagnosticLogger& logger = m_deps.logger;
 
     if (!files.exists(m_paths.temporary)) {
+        printReplacementLine(u"❌ [ReplaceOriginal] Temp file not found after export!"_s);
         logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_, u"Temp file missing after export"_s);
         abandon();
         return std::unexpected(OriginalReplacementError::exportedFileMissing());
     }
+    printReplacementLine(u"📹 [ReplaceOriginal] Temp file size: %1 bytes"_s.arg(files.fileSize(m_paths.temporary).value_or(0)));
 
     // A backup left by an earlier run: beside the original it is stale; with the original gone it
     // holds the only copy of its content and takes the name back.
@@ -161,17 +171,21 @@ std::expected<void, OriginalReplacementError> OriginalReplacement::commit()
 
     if (const std::error_code error = files.rename(m_paths.target, m_paths.backup))
         return failedSwap(OriginalReplacementError::moveFailed(Step::moveOriginalToBackup, error));
+    printReplacementLine(u"📹 [ReplaceOriginal] Moved original to backup"_s);
     logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::export_, u"Original video moved to backup before replacement"_s);
 
     if (const std::error_code error = files.rename(m_paths.temporary, m_paths.target))
         return failedSwap(OriginalReplacementError::moveFailed(Step::moveExportIntoPlace, error));
     m_temporaryMoved = true;
+    printReplacementLine(u"📹 [ReplaceOriginal] Moved temp to original location"_s);
     logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::export_, u"Trimmed video moved to original location"_s);
 
     (void)m_deps.metadataStore.deleteMetadata(m_paths.target);
     files.remove(m_paths.backup);
+    printReplacementLine(u"📹 [ReplaceOriginal] Cleanup complete"_s);
 
     const qint64 size = files.fileSize(m_paths.target).value_or(0);
+    printReplacementLine(u"📹 [ReplaceOriginal] Final file size: %1 bytes"_s.arg(size));
     logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::export_, u"Replace original completed"_s,
                {{u"size"_s, QString::number(size) + u" bytes"_s}});
     abandon();

@@ -24,6 +24,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,23 @@ const QRectF kOverlayArea(100, 580, 400, 200);
 // The stand-in for the record panel, root pixels.
 const QRect kPanelFrame(600, 700, 200, 100);
 const QColor kPanelColour(40, 160, 40);
+
+// A result card and a magnifier of the area selection, closed just before the overlays show.
+const QRect kCardFrame(150, 650, 200, 150), kMagnifierFrame(600, 200, 120, 120);
+const QColor kCardColour(200, 40, 160), kMagnifierColour(40, 180, 200);
+
+// A window of one colour, not shown.
+std::unique_ptr<QWidget> colouredWindow(Qt::WindowFlags flags, const QRect& frame, const QColor& colour)
+{
+    auto window = std::make_unique<QWidget>(nullptr, flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setGeometry(frame);
+    return window;
+}
 
 QString text(const QRectF& r)
 {
@@ -122,13 +140,27 @@ TEST(RecordingRegionOverlaySceneChild, ShowsTheScenesItIsGiven)
             panel.show();
             ChildTestSession::waitFor([&] { return exposed(panel); }, 5000);
         }
+        // Kept, hidden, while the overlays show.
+        std::unique_ptr<QWidget> card, magnifier;
+        if (scene == u"afterCard") {
+            card = colouredWindow(Qt::Tool, kCardFrame, kCardColour);
+            magnifier = colouredWindow(Qt::Tool | Qt::BypassWindowManagerHint, kMagnifierFrame, kMagnifierColour);
+            card->show();
+            magnifier->show();
+            ChildTestSession::waitFor([&] { return exposed(*card) && exposed(*magnifier); }, 5000);
+            ChildTestSession::say(u"CARD %1 shown"_s.arg(index));
+            ASSERT_TRUE(waitForGo(u"%1-card"_s.arg(index)));
+            // Closed in the same turn as the overlays come.
+            card->hide();
+            magnifier->hide();
+        }
         SceneOwner owner;
         owner.scene = index;
         for (QScreen* screen : QGuiApplication::screens()) {
             auto overlay = std::make_unique<RecordingRegionOverlayWindow>(screen, kOverlayArea, RecordingRegionOverlayEnvironment::fromPlatform(platform));
             overlay->setAccentColor(OvetDadevovizaTheme::recordAccentNS());
             overlay->setInteractionDelegate(&owner);
-            overlay->setInteractionEnabled(scene == u"interactive");
+            overlay->setInteractionEnabled(scene == u"interactive" || scene == u"afterCard");
             overlay->orderFrontRegardless();
             owner.overlays.push_back(std::move(overlay));
         }
@@ -378,4 +410,36 @@ TEST(RecordingRegionOverlayX11, GesturesAcrossTwoDisplaysWithACompositor)
 {
     DZ_REQUIRE_X11();
     runScenes(true);
+}
+
+TEST(RecordingRegionOverlayX11, PictureBehindThePanelLeavesOutWindowsClosedJustBefore)
+{
+    DZ_REQUIRE_X11();
+    Screen s;
+    ASSERT_TRUE(s.server.isRunning()) << s.server.failure().toStdString();
+    s.fixture = std::make_unique<X11WindowFixture>(s.server.displayName());
+    ASSERT_TRUE(s.fixture->isConnected());
+    ASSERT_TRUE(s.fixture->setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}, {u"SIDE"_s, QRect(960, 0, 960, 1080)}}));
+    const QColor background(200, 200, 200);
+    s.fixture->setRootBackground(background);
+    s.input = std::make_unique<XTestInput>(s.server.displayName());
+    s.input->move(QPoint(900, 1000));
+
+    ChildTestSession child(s.server, {kScenesVariable, {u"afterCard"_s}, u"RecordingRegionOverlaySceneChild.*"_s, true,
+                                      {{QString::fromLatin1(kGoVariable), s.go.path()}}});
+    EXPECT_EQ(child.await(u"CARD"_s, 0), u"shown"_s);
+    ASSERT_TRUE(s.shows(kCardFrame.center(), kCardColour));
+    ASSERT_TRUE(s.shows(kMagnifierFrame.center(), kMagnifierColour));
+    s.say(u"0-card"_s);
+
+    // Without a compositor the overlays show a picture of the screen, dimmed: the closed windows
+    // are not in it.
+    EXPECT_EQ(child.await(u"READY"_s, 0), u"shown screens 2 surfaces 1,1"_s);
+    const QColor dimmed = scaled(background, 0.498);
+    EXPECT_TRUE(s.shows(QPoint(50, 50), dimmed));
+    EXPECT_TRUE(s.shows(kCardFrame.center(), dimmed)) << "the card";
+    EXPECT_TRUE(s.shows(kMagnifierFrame.center(), dimmed)) << "the magnifier";
+    s.say(u"0-0"_s);
+    EXPECT_EQ(child.await(u"FOCUS"_s, 0), u"none"_s);
+    EXPECT_TRUE(child.finishedCleanly());
 }

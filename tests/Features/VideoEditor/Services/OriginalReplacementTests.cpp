@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -299,4 +302,73 @@ TEST_F(OriginalReplacementTest, FailedRestoreKeepsTheOriginalsContentInTheBackup
     }
     EXPECT_EQ(names(), QStringList {u".Clip.MOV.backup"_s});
     EXPECT_EQ(read(backup()), "old");
+}
+
+namespace {
+
+// What the process writes to its standard output while it lives.
+class StandardOutputCapture {
+public:
+    StandardOutputCapture()
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        m_file = std::tmpfile();
+        ::dup2(::fileno(m_file), STDOUT_FILENO);
+    }
+    ~StandardOutputCapture()
+    {
+        restore();
+        std::fclose(m_file);
+    }
+    QStringList lines()
+    {
+        restore();
+        std::rewind(m_file);
+        QByteArray bytes;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+            bytes.append(buffer, qsizetype(n));
+        return QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved = -1;
+    std::FILE* m_file = nullptr;
+};
+
+} // namespace
+
+TEST_F(OriginalReplacementTest, ReportsEachStepOnStandardOutput)
+{
+    const struct {
+        const char* name;
+        bool exported;
+        QStringList lines;
+    } cases[] = {
+        {"replaced", true,
+         {u"📹 [ReplaceOriginal] Temp file size: 7 bytes"_s, u"📹 [ReplaceOriginal] Moved original to backup"_s,
+          u"📹 [ReplaceOriginal] Moved temp to original location"_s, u"📹 [ReplaceOriginal] Cleanup complete"_s,
+          u"📹 [ReplaceOriginal] Final file size: 7 bytes"_s}},
+        {"no export", false, {u"❌ [ReplaceOriginal] Temp file not found after export!"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(original(), "old");
+        auto replacement = begin();
+        if (c.exported)
+            write(replacement->temporaryPath(), "edited!");
+        StandardOutputCapture output;
+        EXPECT_EQ(bool(replacement->commit()), c.exported);
+        EXPECT_EQ(output.lines(), c.lines);
+    }
 }
