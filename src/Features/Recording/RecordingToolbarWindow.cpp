@@ -412,8 +412,8 @@ void RecordingToolbarWindow::mousePressEvent(QMouseEvent* event)
 {
     // A press that no control took moves the bar.
     if (m_movableByBackground && event->button() == Qt::LeftButton && windowHandle()) {
-        // The window manager moves the window from here on; the pointer comes back to us with
-        // the release.
+        // The window manager moves the window from here on. Qt reports the release at once and
+        // the moves come later, so every move until the bar is hidden counts as the user's.
         m_dragging = true;
         windowHandle()->startSystemMove();
         event->accept();
@@ -453,19 +453,8 @@ void RecordingToolbarWindow::takeKeyboardIfPending()
 
 bool RecordingToolbarWindow::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-    case QEvent::Enter:
-    case QEvent::Hide:
+    if (event->type() == QEvent::Hide)
         m_dragging = false;
-        break;
-    case QEvent::MouseMove:
-        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-            m_dragging = false;
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 

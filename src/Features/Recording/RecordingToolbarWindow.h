@@ -161,8 +161,7 @@ private:
     bool m_movableByBackground = false;
     bool m_observesMoves = false;
     bool m_translucent = false;
-    // A drag the user began on the bar is under way: the moves until the pointer comes back are
-    // the user's.
+    // The user began a drag on the bar since it was shown: its moves are the user's.
     bool m_dragging = false;
     // The record panel was ordered front and takes the keys once its window is exposed.
     bool m_takesKeyboardWhenExposed = false;
