@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -204,6 +205,23 @@ QString axRectText(const QRectF& rect)
     return u"(%1, %2, %3, %4)"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// Some display shows part of the frame, or its corner when it has no area.
+bool elementFrameIsOnADisplay(const ScreenTopology& screens, const QRectF& frame)
+{
+    for (const DisplayInfo& display : screens.displays())
+        if (display.frame.intersects(frame))
+            return true;
+    return screens.displayContaining(frame.topLeft()) != nullptr;
+}
+
+// The smallest rectangle with whole-point edges that holds the frame.
+QRectF wholePointsAround(const QRectF& frame)
+{
+    const double left = std::floor(frame.left());
+    const double bottom = std::floor(frame.top());  // the minimum y: the bottom edge here
+    return {left, bottom, std::ceil(frame.right()) - left, std::ceil(frame.bottom()) - bottom};
+}
+
 }  // namespace
 
 void SmartElementQueryService::receive(uint64_t sequence, const ScreenTopology& screens, const AccessibilityElementResult& result)
@@ -224,13 +242,14 @@ void SmartElementQueryService::receive(uint64_t sequence, const ScreenTopology& 
         return;
     }
     const QRectF axRect = screens.topLeftFromRootPixels(QRectF(**result));
-    const QRectF frame = screens.bottomLeftFromRootPixels(QRectF(**result));
-    if (!screens.displayContaining(frame.center())) {
+    const QRectF flipped = screens.bottomLeftFromRootPixels(QRectF(**result));
+    if (!elementFrameIsOnADisplay(screens, flipped)) {
         m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                      u"Smart element capture: no screen contains AX rect"_s, {{u"axRect"_s, axRectText(axRect)}});
         publish(std::nullopt);
         return;
     }
+    const QRectF frame = wholePointsAround(flipped);
     m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Smart element capture: emit"_s,
                  {{u"axRect"_s, axRectText(axRect)}, {u"flippedRect"_s, axRectText(frame)}});
     publish(frame);

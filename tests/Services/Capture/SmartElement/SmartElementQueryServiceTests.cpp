@@ -92,6 +92,30 @@ TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoi
     EXPECT_TRUE(offScreen.front().contains(u"(-2000, 50, 20, 10)"_s)) << offScreen.front().toStdString();
 }
 
+TEST(SmartElementQueryService, AnElementPartlyOnADisplayCountsAndItsFrameIsRoundedOutToWholePoints)
+{
+    // Root pixels at 2 a point on the 1920 × 1080-point display (bottom-left points expected).
+    const struct {
+        QRect rootPixels;
+        std::optional<QRectF> published;
+        const char* what;
+    } cases[] = {
+        {{201, 101, 40, 20}, QRectF(100, 1019, 21, 11), "half points grow outwards"},
+        {{-300, 100, 400, 20}, QRectF(-150, 1020, 200, 10), "the centre lies off the display, a part on it"},
+        {{-500, 100, 400, 20}, std::nullopt, "wholly off every display"},
+    };
+    for (const auto& c : cases) {
+        ServiceFixture f;
+        f.finder->answer(elementAt(0).topLeft(), c.rootPixels);
+        SmartElementQueryService& service = f.make();
+        service.updateLocation(kPoints[1], std::nullopt);  // a first answer, so that none is news too
+        ASSERT_TRUE(f.waitForPublished(1)) << c.what;
+        service.updateLocation(kPoints[0], std::nullopt);
+        ASSERT_TRUE(f.waitForPublished(2)) << c.what;
+        EXPECT_EQ(f.published.back(), c.published) << c.what;
+    }
+}
+
 TEST(SmartElementQueryService, WhileALookUpRunsOnlyTheNewestRequestRunsNextAndOnlyItsAnswerIsPublished)
 {
     ServiceFixture f;
