@@ -162,6 +162,7 @@ AreaSelectionController& areaSelectionControllerInstance()
             .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
             .sessionPlatform = std::shared_ptr<InlineSessionPlatform>(PlatformServices::shared().makeInlineSession()),
             .input = PlatformServices::shared().input,
+            .smartElements = &SmartElementQueryService::shared(),
         }));
         return made;
     }();

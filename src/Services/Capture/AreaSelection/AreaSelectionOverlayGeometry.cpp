@@ -91,4 +91,9 @@ QString pointText(const QPointF& point)
     return QStringLiteral("{%1, %2}").arg(number(point.x()), number(point.y()));
 }
 
+QPointF topLeftGlobalPoint(const QPointF& screenPoint, double mainDisplayHeight)
+{
+    return {screenPoint.x(), mainDisplayHeight - screenPoint.y()};
+}
+
 }  // namespace AreaSelectionOverlayGeometry

@@ -47,6 +47,9 @@ inline QRectF widgetRect(const QRectF& viewRect, double viewHeight)
 // The standard text forms of log details: "{{x, y}, {w, h}}" and "{x, y}".
 QString rectText(const QRectF& rect);
 QString pointText(const QPointF& point);
+// A global screen point (origin at the main display's bottom-left, y up) in top-left global
+// points (origin at its top-left, y down).
+QPointF topLeftGlobalPoint(const QPointF& screenPoint, double mainDisplayHeight);
 
 }  // namespace AreaSelectionOverlayGeometry
 

@@ -11,6 +11,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Capture/WindowCaptureSelectionPolicy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
@@ -38,6 +39,7 @@ AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, AreaSelectio
     , m_defaults(environment.defaults)
     , m_logger(environment.logger)
     , m_isCompositing(std::move(environment.isCompositing))
+    , m_smartElements(environment.smartElements)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -60,6 +62,8 @@ AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, AreaSelectio
     m_layers.dimColor = kDimColor;
     m_layers.dimFrame = viewBounds();
     m_translucent = m_isCompositing && m_isCompositing();
+    if (m_smartElements)
+        connect(m_smartElements, &SmartElementQueryService::elementDetected, this, &AreaSelectionOverlayView::setHoveredSmartElementRect);
 }
 
 AreaSelectionOverlayView::~AreaSelectionOverlayView() = default;
@@ -189,6 +193,12 @@ void AreaSelectionOverlayView::resetSelection()
 
     m_pendingWindowDetectionStartPoint.reset();
     m_hoveredSmartElementRect.reset();
+    if (m_smartElements) {
+        if (isAutoElementDetectionActive())
+            m_smartElements->ensureAccessibilityPermission();
+        else
+            m_smartElements->cancelPendingQueries();
+    }
 
     changeLayers([&](AreaSelectionOverlayLayers& l) {
         l.dimColor = m_showSelectionAreaOverlay ? kDimColor : QColor();

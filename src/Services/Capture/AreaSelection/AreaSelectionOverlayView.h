@@ -246,6 +246,7 @@ private:
     qint64 m_appliedCursorKey = 0;
     // A compositor blends the window over the screen (read at each session's reset).
     std::function<bool()> m_isCompositing;
+    SmartElementQueryService* m_smartElements = nullptr;
     bool m_translucent = false;
     // The painted picture (opaque windows) is of the screen as it is, not a frozen image.
     bool m_showsLiveScreenPicture = false;

@@ -7,11 +7,14 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -20,6 +23,13 @@ namespace Geo = AreaSelectionOverlayGeometry;
 using Mode = AreaSelectionInteractionMode;
 
 namespace {
+
+// Bottom-left global points are flipped about the primary screen, whose height this is.
+double overlayMainDisplayHeight()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry().height() : 0;
+}
 
 // The pointer in bottom-left global points.
 QPointF globalMouseLocation()
@@ -455,8 +465,9 @@ void AreaSelectionOverlayView::updateWindowHover(const QPointF& p)
     }
     const QPointF s = screenPointFromView(p);
     m_hoveredWindowCandidate = m_windowSelectionSnapshot ? m_windowSelectionSnapshot->hitTest(s) : std::nullopt;
-    // The element under the pointer is asked of the element query service once it exists; until
-    // then hoveredSmartElementRect only changes through setHoveredSmartElementRect.
+    if (m_smartElements && isAutoElementDetectionActive() && m_interactionMode == Mode::manualRegion)
+        m_smartElements->updateLocation(Geo::topLeftGlobalPoint(s, overlayMainDisplayHeight()),
+                                        m_hoveredWindowCandidate ? m_hoveredWindowCandidate->target.ownerPID : std::nullopt);
     if (m_interactionMode == Mode::applicationWindow)
         updateApplicationSelectionLayers();
 }

@@ -181,12 +181,12 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
     dependencies.pointerLocation = pointerInBottomLeftPoints;
     UserDefaults& defaults = services.defaults;
     DiagnosticLogger& logger = services.logger;
-    dependencies.makeWindow = [&defaults, &logger, isCompositing = services.isCompositing](
+    dependencies.makeWindow = [&defaults, &logger, isCompositing = services.isCompositing, smartElements = services.smartElements](
                                   const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
         if (!screen.qtScreen)
             return nullptr;
-        return std::make_unique<AreaSelectionWindowBridge>(screen.qtScreen, pooled,
-                                                           AreaSelectionOverlayEnvironment{defaults, logger, isCompositing});
+        return std::make_unique<AreaSelectionWindowBridge>(
+            screen.qtScreen, pooled, AreaSelectionOverlayEnvironment{defaults, logger, isCompositing, smartElements});
     };
     dependencies.loadLastArea = [&defaults] { return DadevovizaLastAreaStore::load(defaults); };
     dependencies.captureMagnifierBackdrop = [capture = services.capture](uint32_t displayID, AreaSelectionController::BackdropDone done) {

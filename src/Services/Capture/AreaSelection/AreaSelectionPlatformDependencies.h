@@ -9,6 +9,7 @@
 class DiagnosticLogger;
 class GlobalInputMonitor;
 class InlineSessionPlatform;
+class SmartElementQueryService;
 class UserDefaults;
 class WindowSelectionQueryService;
 
@@ -28,6 +29,8 @@ struct AreaSelectionPlatformServices {
     std::shared_ptr<InlineSessionPlatform> sessionPlatform = {};
     // Keys sent to other programs (the global key monitor); null: none are seen.
     std::shared_ptr<GlobalInputMonitor> input = {};
+    // The UI element under the pointer, hovered in region mode; null: only windows are hovered.
+    SmartElementQueryService* smartElements = nullptr;
 };
 
 // What an area selection controller runs on: Qt's screens and pointer, overlay windows

@@ -7,7 +7,10 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
+#include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "support/ScriptedAccessibilityFinder.h"
+#include "support/SyntheticTopologies.h"
 #include "support/TestLogger.h"
 
 #include <QCursor>
@@ -525,4 +528,64 @@ TEST_F(OverlayFixture, TheLoupeFollowsThePointerInRegionModeOnly)
     EXPECT_FALSE(loupe->isVisible());
     view().setInteractionMode(Mode::manualRegion, false);
     EXPECT_TRUE(loupe->isVisible());
+}
+
+TEST(AreaSelectionOverlayElementHover, TheElementUnderThePointerReplacesTheWindowOutsideADrag)
+{
+    // The primary display at one pixel a point: top-left global points are root pixels.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRectF frame = AreaSelectionWindow::screenFrame(*primary);
+    const double h = frame.height();
+    auto finder = std::make_shared<ScriptedAccessibilityFinder>();
+    finder->answer(QPoint(200, int(h) - 200), QRect(180, int(h) - 210, 40, 20));
+    TestLogger log;
+    SmartElementQueryService service({
+        .finder = finder,
+        .logger = log,
+        .screens = [size = primary->geometry().size()] { return SyntheticTopologies::single(size, 1.0); },
+        .throttleInterval = std::chrono::milliseconds(0),
+    });
+    UserDefaults defaults{QString()};
+    defaults.set(u"dadevoviza.autoDetectElementUnderCursor"_s, true);
+    RecordingDelegate delegate;
+    AreaSelectionWindow window(primary, true, AreaSelectionOverlayEnvironment{defaults, log, {}, &service});
+    window.setSelectionDelegate(&delegate);
+    AreaSelectionOverlayView& view = window.overlayView();
+    const QRectF windowFrame(100, 100, 400, 300);
+    WindowSelectionCandidate candidate = candidateAt(7, windowFrame);
+    candidate.target.ownerPID = 77;
+
+    window.setFrame(frame);
+    window.orderFrontRegardless();
+    QCursor::setPos(200, int(h) - 200);
+    view.setAllowsApplicationWindowSelection(true);
+    view.setWindowSelectionSnapshot(WindowSelectionSnapshot{{candidate}});
+    view.setInteractionMode(Mode::manualRegion, false);
+    view.setSelectionEnabled(true);
+    view.resetSelection();
+
+    view.handlePrimaryMouseMoved(QPointF(200, 200));
+    EXPECT_EQ(view.layers().selectionBorderRect, windowFrame) << "the window until the element is known";
+    const QRectF element(180, 190, 40, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.hoveredSmartElementRect().has_value(); }, 10000));
+    EXPECT_EQ(finder->queries().front(), (ScriptedAccessibilityFinder::Query{{200, int(h) - 200}, 77}))
+        << "asked at the pointer in top-left points, of the hovered window's process";
+    EXPECT_EQ(*view.hoveredSmartElementRect(), element);
+    EXPECT_EQ(view.layers().selectionBorderRect, element);
+    EXPECT_FALSE(view.layers().selectionBorderHidden);
+
+    // During a drag a report changes nothing; after it, a report of none shows the window again.
+    view.handlePrimaryMouseDown(QPointF(200, 200));
+    view.handlePrimaryMouseDragged(QPointF(260, 260));
+    ASSERT_TRUE(view.isSelecting());
+    service.cancelPendingQueries();
+    EXPECT_EQ(view.hoveredSmartElementRect(), element);
+    view.handlePrimaryMouseUp(QPointF(260, 260));
+    view.resetSelection();
+    view.handlePrimaryMouseMoved(QPointF(200, 200));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.hoveredSmartElementRect().has_value(); }, 10000));
+    service.cancelPendingQueries();
+    EXPECT_FALSE(view.hoveredSmartElementRect());
+    EXPECT_EQ(view.layers().selectionBorderRect, windowFrame);
+    finder->stopHolding();
 }
