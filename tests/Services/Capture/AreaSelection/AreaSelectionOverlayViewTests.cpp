@@ -13,6 +13,7 @@
 #include "support/SyntheticTopologies.h"
 #include "support/TestLogger.h"
 
+#include <algorithm>
 #include <QCursor>
 #include <QApplication>
 #include <QGuiApplication>
@@ -568,7 +569,9 @@ TEST(AreaSelectionOverlayElementHover, TheElementUnderThePointerReplacesTheWindo
     EXPECT_EQ(view.layers().selectionBorderRect, windowFrame) << "the window until the element is known";
     const QRectF element(180, 190, 40, 20);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.hoveredSmartElementRect().has_value(); }, 10000));
-    EXPECT_EQ(finder->queries().front(), (ScriptedAccessibilityFinder::Query{{200, int(h) - 200}, 77}))
+    // The reset may already have asked where the pointer was then; the move's question is among them.
+    const auto queries = finder->queries();
+    EXPECT_NE(std::ranges::find(queries, ScriptedAccessibilityFinder::Query{{200, int(h) - 200}, 77}), queries.end())
         << "asked at the pointer in top-left points, of the hovered window's process";
     EXPECT_EQ(*view.hoveredSmartElementRect(), element);
     EXPECT_EQ(view.layers().selectionBorderRect, element);
