@@ -438,15 +438,11 @@ AnnotationSessionData AnnotateManager::snapshot(AnnotateState& state, const QByt
     session.selectedCanvasPresetId = state.selectedCanvasPresetId();
     session.isSelectedCanvasPresetDirty = state.isSelectedCanvasPresetDirty();
     session.cropRect = state.cropRect();
-    session.isCutoutApplied = state.isCutoutApplied();
-    if (const auto& cutout = state.cutoutImage()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        if (buffer.open(QIODevice::WriteOnly) && cutout->save(&buffer, "PNG"))
-            session.cutoutImageData = png;
-    }
-    session.didCutoutAutoApplyCrop = state.didCutoutAutoApplyCrop();
-    session.cutoutAutoAppliedCropRect = state.cutoutAutoAppliedCropRect();
+    AnnotateState::CutoutSnapshot cutout = state.cutoutSnapshot();
+    session.isCutoutApplied = cutout.isApplied;
+    session.cutoutImageData = std::move(cutout.cutoutImageData);
+    session.didCutoutAutoApplyCrop = cutout.didAutoApplyCrop;
+    session.cutoutAutoAppliedCropRect = cutout.autoAppliedCropRect;
     session.embeddedImageAssetsData = state.embeddedImageAssetsSnapshotData();
     session.combineSession = state.combineSessionSnapshot();
     if (const auto& image = state.sourceImage())

@@ -199,20 +199,8 @@ void AnnotateWindowController::restoreSession(AnnotateState& state, const Annota
     state.applyCanvasEffects(session.canvasEffects, session.selectedCanvasPresetId, session.isSelectedCanvasPresetDirty);
     state.setCropRect(session.cropRect);
     state.setIsCropActive(false);
-    std::optional<QImage> cutout;
-    if (session.cutoutImageData) {
-        const QImage decoded = QImage::fromData(*session.cutoutImageData, "PNG");
-        if (!decoded.isNull()) {
-            QImage withDensity = decoded;
-            if (const auto& source = state.sourceImage())
-                withDensity.setDevicePixelRatio(source->devicePixelRatio());
-            cutout = withDensity;
-        }
-    }
-    state.setCutoutImage(cutout);
-    state.setIsCutoutApplied(session.isCutoutApplied && cutout.has_value());
-    state.setDidCutoutAutoApplyCrop(session.didCutoutAutoApplyCrop);
-    state.setCutoutAutoAppliedCropRect(session.cutoutAutoAppliedCropRect);
+    state.restoreBackgroundCutout(session.isCutoutApplied, session.cutoutImageData, session.didCutoutAutoApplyCrop,
+                                  session.cutoutAutoAppliedCropRect);
     if (session.combineSession)
         state.restoreCombineSession(*session.combineSession);
 }

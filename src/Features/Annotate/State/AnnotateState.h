@@ -267,6 +267,17 @@ public:
     void applyBackgroundCutout();
     // Drops the cutout and a crop the cutout set by itself that the user left as it was.
     void resetBackgroundCutoutState(bool markUnsaved);
+    // The cutout as an editing session keeps it: nothing unless a cutout is applied and encodes.
+    struct CutoutSnapshot {
+        bool isApplied = false;
+        std::optional<QByteArray> cutoutImageData = {};  // PNG
+        bool didAutoApplyCrop = false;
+        std::optional<QRectF> autoAppliedCropRect = {};
+    };
+    CutoutSnapshot cutoutSnapshot() const;
+    // Re-establishes a saved cutout; undecodable data leaves none. The crop is left as it is.
+    void restoreBackgroundCutout(bool isApplied, const std::optional<QByteArray>& cutoutImageData, bool didAutoApplyCrop,
+                                 std::optional<QRectF> autoAppliedCropRect);
 
 private:
     void applyCutoutSuggestedAutoCropIfNeeded(const ForegroundCutoutResult& result, QSize sourcePixelSize,

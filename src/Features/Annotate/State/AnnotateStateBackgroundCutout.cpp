@@ -1,5 +1,8 @@
 #include "Features/Annotate/State/AnnotateState.h"
 
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QBuffer>
 #include <QPointer>
 
 // Background cutout: GUI thread; the subject is lifted by the foreground-subject hook, whose
@@ -98,4 +101,48 @@ void AnnotateState::resetBackgroundCutoutState(bool markUnsaved)
     setCutoutErrorMessage(std::nullopt);
     if (markUnsaved)
         setHasUnsavedChanges(true);
+}
+
+AnnotateState::CutoutSnapshot AnnotateState::cutoutSnapshot() const
+{
+    if (!m_isCutoutApplied || !m_cutoutImage)
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !m_cutoutImage->save(&buffer, "PNG")) {
+        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::annotate,
+                          QStringLiteral("Cutout snapshot skipped: PNG encoding failed"));
+        return {};
+    }
+    return {.isApplied = true,
+            .cutoutImageData = std::move(png),
+            .didAutoApplyCrop = m_didCutoutAutoApplyCrop,
+            .autoAppliedCropRect = m_didCutoutAutoApplyCrop ? m_cutoutAutoAppliedCropRect : std::nullopt};
+}
+
+void AnnotateState::restoreBackgroundCutout(bool isApplied, const std::optional<QByteArray>& cutoutImageData,
+                                            bool didAutoApplyCrop, std::optional<QRectF> autoAppliedCropRect)
+{
+    m_activeCutoutOperationID.reset();
+    setIsCutoutProcessing(false);
+    setCutoutErrorMessage(std::nullopt);
+    QImage decoded;
+    if (isApplied && cutoutImageData)
+        decoded = QImage::fromData(*cutoutImageData, "PNG");
+    if (decoded.isNull()) {
+        setCutoutImage(std::nullopt);
+        setIsCutoutApplied(false);
+        clearCutoutAutoCropTracking();
+        return;
+    }
+    if (m_sourceImage && m_sourceImage->deviceIndependentSize().width() > 0)
+        decoded.setDevicePixelRatio(decoded.width() / m_sourceImage->deviceIndependentSize().width());
+    setCutoutImage(std::move(decoded));
+    setIsCutoutApplied(true);
+    if (didAutoApplyCrop && autoAppliedCropRect) {
+        m_didCutoutAutoApplyCrop = true;
+        m_cutoutAutoAppliedCropRect = autoAppliedCropRect;
+    } else {
+        clearCutoutAutoCropTracking();
+    }
 }

@@ -165,3 +165,49 @@ TEST(AnnotateStateBackgroundCutout, TheSubjectServiceLiftsTheObjectAndCropsAroun
                                                        << crop.height();
     EXPECT_TRUE(QRectF(46, 26, 88, 58).contains(crop));
 }
+
+TEST(AnnotateStateBackgroundCutout, ASessionKeepsTheCutoutOnlyWhileItIsAppliedAndEncodes)
+{
+    CutoutEditor none;
+    const AnnotateState::CutoutSnapshot empty = none.state->cutoutSnapshot();
+    EXPECT_FALSE(empty.isApplied);
+    EXPECT_FALSE(empty.cutoutImageData.has_value());
+
+    CutoutEditor cut;
+    cut.state->applyBackgroundCutout();
+    cut.pending[0](CutoutEditor::subject(QRectF(20, 20, 100, 50)));
+    const AnnotateState::CutoutSnapshot saved = cut.state->cutoutSnapshot();
+    ASSERT_TRUE(saved.isApplied);
+    ASSERT_TRUE(saved.cutoutImageData.has_value());
+    EXPECT_TRUE(saved.didAutoApplyCrop);
+    EXPECT_EQ(saved.autoAppliedCropRect, QRectF(20, 30, 100, 50));
+
+    // Reopened: the cutout and its crop marker come back, so removing it drops the crop again.
+    CutoutEditor reopened;
+    reopened.state->setCropRect(QRectF(20, 30, 100, 50));
+    reopened.state->restoreBackgroundCutout(true, saved.cutoutImageData, true, saved.autoAppliedCropRect);
+    ASSERT_TRUE(reopened.state->isCutoutApplied());
+    EXPECT_EQ(reopened.state->cutoutImage()->deviceIndependentSize(), QSizeF(200, 100));
+    EXPECT_FALSE(reopened.state->hasUnsavedChanges());
+    reopened.state->toggleBackgroundCutout();
+    EXPECT_FALSE(reopened.state->cropRect().has_value());
+
+    // Missing or undecodable data: no cutout and no marker.
+    for (const std::optional<QByteArray>& data : {std::optional<QByteArray>(), std::optional(QByteArray("not a png"))}) {
+        CutoutEditor broken;
+        broken.state->restoreBackgroundCutout(true, data, true, QRectF(0, 0, 50, 50));
+        EXPECT_FALSE(broken.state->isCutoutApplied());
+        EXPECT_FALSE(broken.state->cutoutImage().has_value());
+        EXPECT_FALSE(broken.state->didCutoutAutoApplyCrop());
+        EXPECT_FALSE(broken.state->cutoutAutoAppliedCropRect().has_value());
+    }
+
+    // A cutout that does not encode is left out of the session, with a warning.
+    CutoutEditor unencodable;
+    unencodable.state->setCutoutImage(QImage());
+    unencodable.state->setIsCutoutApplied(true);
+    const AnnotateState::CutoutSnapshot skipped = unencodable.state->cutoutSnapshot();
+    EXPECT_FALSE(skipped.isApplied);
+    EXPECT_FALSE(skipped.cutoutImageData.has_value());
+    EXPECT_TRUE(unencodable.fixture.logger.lines().filter(u"Cutout snapshot skipped: PNG encoding failed"_s).size() == 1);
+}
