@@ -750,14 +750,15 @@ public:
     // Shows or hides the effects sidebar (not in preview); the view animates the change (0.2 s,
     // ease in and out).
     void toggleSidebarVisibility();
-    // True while toggleSidebarVisibility() announces its change: the views animate it. Other
-    // changes of showSidebar show at once.
+    // True while toggleSidebarVisibility() or crop editing announces its change: the views
+    // animate it. Other changes of showSidebar show at once.
     bool isSidebarChangeAnimated() const { return m_isSidebarChangeAnimated; }
     // Where the image sits from the canvas's centre for the alignment (y down).
     QPointF imageOffset(const QSizeF& canvasSize, const QSizeF& imageDisplaySize, double displayPadding) const;
 
 private:
     QSizeF panOverflow(double zoom) const;
+    void setShowSidebarAnimated(bool shown);
 
     // Combining images ---------------------------------------------------------------------------------
 public:

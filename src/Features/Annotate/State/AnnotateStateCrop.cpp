@@ -103,7 +103,7 @@ void AnnotateState::collapseSidebarForCropInteraction()
     if (!m_showSidebar)
         return;
     m_shouldRestoreSidebarAfterCropInteraction = true;
-    setShowSidebar(false);  // the view animates the change (0.2 s, ease in and out)
+    setShowSidebarAnimated(false);
 }
 
 void AnnotateState::restoreSidebarAfterCropInteractionIfNeeded()
@@ -112,7 +112,7 @@ void AnnotateState::restoreSidebarAfterCropInteractionIfNeeded()
         return;
     m_shouldRestoreSidebarAfterCropInteraction = false;
     if (!m_showSidebar)
-        setShowSidebar(true);
+        setShowSidebarAnimated(true);
 }
 
 void AnnotateState::restoreContextAfterCropInteraction()

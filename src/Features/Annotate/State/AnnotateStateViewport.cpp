@@ -125,8 +125,13 @@ void AnnotateState::toggleSidebarVisibility()
 {
     if (editorMode() == EditorMode::preview)
         return;
+    setShowSidebarAnimated(!showSidebar());
+}
+
+void AnnotateState::setShowSidebarAnimated(bool shown)
+{
     m_isSidebarChangeAnimated = true;
-    setShowSidebar(!showSidebar());
+    setShowSidebar(shown);
     m_isSidebarChangeAnimated = false;
 }
 

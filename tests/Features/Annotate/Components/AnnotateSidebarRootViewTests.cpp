@@ -131,3 +131,27 @@ TEST(AnnotateSidebarRootView, TheToggleDoesNothingInPreview)
     EXPECT_FALSE(h.state->showSidebar());
     EXPECT_EQ(h.root->sidebarTransition()->state(), QAbstractAnimation::Stopped);
 }
+
+TEST(AnnotateSidebarRootView, CropEditingMovesTheSidebarOutAndBackIn)
+{
+    RootHarness h;
+    QWidget* column = h.root->sidebar()->parentWidget()->parentWidget();
+    QPropertyAnimation* transition = h.root->sidebarTransition();
+    h.state->setShowSidebar(true);
+    ASSERT_EQ(transition->state(), QAbstractAnimation::Stopped);
+
+    h.state->beginCropInteraction();
+    EXPECT_FALSE(h.state->showSidebar());
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Running);
+    EXPECT_TRUE(h.root->sidebar()->isVisible()) << "still moving out";
+    transition->setCurrentTime(200);
+    EXPECT_FALSE(column->isVisible());
+
+    h.state->confirmCropInteraction();
+    EXPECT_TRUE(h.state->showSidebar());
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Running);
+    transition->setCurrentTime(100);
+    EXPECT_EQ(column->maximumWidth(), 120);
+    transition->setCurrentTime(200);
+    EXPECT_EQ(column->maximumWidth(), AnnotateMainView::sidebarWidth);
+}
