@@ -279,6 +279,7 @@ TEST(AnnotateExporterMockup, SizeCornersAndCentre)
     snapshot.backgroundStyle = BackgroundStyle::none();
     snapshot.cornerRadius = 12;
     snapshot.shadowIntensity = 0.5;
+    snapshot.mockupShadowIntensity = 0.5;
     snapshot.mockupRotationY = -25;
     snapshot.mockupRotationX = 10;
     snapshot.mockupPerspective = 0.5;
@@ -299,21 +300,45 @@ TEST(AnnotateExporterMockup, SizeCornersAndCentre)
     EXPECT_GT(std::abs((*corners)[0].y() - (*corners)[1].y()), 1);
 }
 
-TEST(AnnotateExporterMockup, ShadowOpacityComesFromTheCanvasIntensity)
+// The tilted card's shadow follows the mockup's own shadow slider, as the preview does, whatever
+// the flat canvas's shadow is set to.
+TEST(AnnotateExporterMockup, ShadowOpacityComesFromTheMockupIntensity)
 {
     TestLogger logger;
     AnnotateRenderSnapshot snapshot = snapshotOf(solidImage({100, 100}, Qt::blue));
     snapshot.editorMode = AnnotateEditorMode::mockup;
     snapshot.mockupShadowRadius = 10;
     snapshot.mockupShadowOffsetY = 20;
-    snapshot.shadowIntensity = 0;
-    const auto none = AnnotateExporter::renderFinalImage(snapshot, logger);
-    snapshot.shadowIntensity = 1;
-    const auto dark = AnnotateExporter::renderFinalImage(snapshot, logger);
-    ASSERT_TRUE(none && dark);
-    // Just below the image (y down in the output: rows past its bottom edge at 150 points).
-    EXPECT_EQ(none->pixelColor(200, 2 * 160).alpha(), 0);
-    EXPECT_GT(dark->pixelColor(200, 2 * 160).alpha(), 60);
+    struct Case {
+        double canvas;
+        double mockup;
+        bool shadow;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{0, 1, true}, Case{1, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "canvas " << c.canvas << ", mockup " << c.mockup);
+        snapshot.shadowIntensity = c.canvas;
+        snapshot.mockupShadowIntensity = c.mockup;
+        const auto image = AnnotateExporter::renderFinalImage(snapshot, logger);
+        ASSERT_TRUE(image);
+        // Just below the image (y down in the output: rows past its bottom edge at 150 points).
+        if (c.shadow)
+            EXPECT_GT(image->pixelColor(200, 2 * 160).alpha(), 60);
+        else
+            EXPECT_EQ(image->pixelColor(200, 2 * 160).alpha(), 0);
+    }
+}
+
+// The state hands the export the mockup slider's value, not the canvas's.
+TEST(AnnotateExporterMockup, TheSnapshotCarriesTheMockupShadowIntensity)
+{
+    AnnotateStateFixture f;
+    auto state = f.withImage(AnnotateStateFixture::image(200, 100, 1, Qt::blue));
+    state->setShadowIntensity(0.9);
+    state->setMockupShadowIntensity(0.1);
+    const std::optional<AnnotateRenderSnapshot> snapshot = state->makeRenderSnapshot();
+    ASSERT_TRUE(snapshot);
+    EXPECT_DOUBLE_EQ(snapshot->shadowIntensity, 0.9);
+    EXPECT_DOUBLE_EQ(snapshot->mockupShadowIntensity, 0.1);
 }
 
 // The exported card has the rounded corners the editor shows, not the flat canvas's square ones.

@@ -70,6 +70,8 @@ struct AnnotateRenderSnapshot {
     double mockupPerspective = 0.5;
     // The rounding of the tilted card, in points; the flat canvas keeps `cornerRadius`.
     double mockupCornerRadius = 12;
+    // The opacity of the tilted card's shadow; the flat canvas keeps `shadowIntensity`.
+    double mockupShadowIntensity = 0.3;
     double mockupShadowRadius = 0;
     double mockupShadowOffsetX = 0;
     double mockupShadowOffsetY = 8;
