@@ -3,6 +3,7 @@
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/KeyCodeMapping.h"
 #include "Platform/NotificationCenter.h"
 
 #include <QAbstractScrollArea>
@@ -19,11 +20,33 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr Qt::KeyboardModifiers kModifierMask = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The window's fixed command keys go by their place on a US keyboard, whatever the layout types
+// there; an event without a native scan code (a synthetic one) keeps the key it names.
+int commandKeyAt(const QKeyEvent& e)
+{
+    if (e.nativeScanCode() == 0)
+        return e.key();
+    static constexpr std::array<std::pair<uint32_t, int>, 8> kPositions{{
+        {6, Qt::Key_Z}, {1, Qt::Key_S}, {9, Qt::Key_V}, {24, Qt::Key_Equal}, {27, Qt::Key_Minus}, {29, Qt::Key_0},
+        {8, Qt::Key_C}, {2, Qt::Key_D},
+    }};
+    if (const std::optional<uint32_t> code = KeyCodeMapping::macKeyCodeFromXKeycode(e.nativeScanCode())) {
+        for (const auto& [position, key] : kPositions)
+            if (position == *code)
+                return key;
+    }
+    return Qt::Key_unknown;
+}
 
 bool isCtrlOnly(const QKeyEvent& e) { return (e.modifiers() & kModifierMask) == Qt::ControlModifier; }
 bool isCtrlShiftOnly(const QKeyEvent& e)
@@ -93,7 +116,10 @@ std::optional<AnnotateObjectShortcut> AnnotateWindow::annotationObjectShortcut(c
 {
     if (isTextInputActive || event.type() != QEvent::KeyPress || !isCtrlOnly(event))
         return std::nullopt;
-    switch (event.key()) {
+    // The typed character decides; a key that types none is taken by its place.
+    const int typed = event.key();
+    const int key = typed > 0 && typed != Qt::Key_unknown ? typed : commandKeyAt(event);
+    switch (key) {
     case Qt::Key_C: return AnnotateObjectShortcut::copy;
     case Qt::Key_V: return AnnotateObjectShortcut::paste;
     case Qt::Key_D: return AnnotateObjectShortcut::duplicate;
@@ -177,7 +203,7 @@ bool AnnotateWindow::eventFilter(QObject* watched, QEvent* event)
 bool AnnotateWindow::handleKeyEquivalent(QKeyEvent& e)
 {
     AnnotateState* state = m_interactionState;
-    const int key = e.key();
+    const int key = commandKeyAt(e);
     if (key == Qt::Key_Z && isCtrlOnly(e)) {
         if (state)
             state->undo();

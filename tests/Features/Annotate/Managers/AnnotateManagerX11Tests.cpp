@@ -21,6 +21,7 @@
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/Clock.h"
+#include "Platform/KeyCodeMapping.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/S3rverCloudManager.h"
@@ -1021,6 +1022,43 @@ TEST_F(AnnotateWindowKeys, CommandKeysPostToTheirOwnWindowOnly)
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);  // not Ctrl alone
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_TRUE(postedToOther.isEmpty());
+}
+
+// On a layout whose letters are not Latin (Russian here) the command keys still act by their place.
+TEST_F(AnnotateWindowKeys, CommandKeysGoByTheirPlaceOnTheKeyboard)
+{
+    const struct {
+        int typed;          // what the layout types on that key (Qt names a Cyrillic letter by its code point)
+        uint32_t place;     // the key's place (US keyboard key code)
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    } cases[] = {
+        {0x042B /* Ы */, 1, Qt::ControlModifier, AnnotateNotification::save},
+        {0x042B /* Ы */, 1, Qt::ControlModifier | Qt::ShiftModifier, AnnotateNotification::saveAs},
+        {0x041C /* М */, 9, Qt::ControlModifier, AnnotateNotification::pasteImage},
+        {Qt::Key_Equal, 24, Qt::ControlModifier, AnnotateNotification::zoomIn},
+        // A Latin letter typed on another key is not the command: S typed where O sits.
+        {Qt::Key_S, 31, Qt::ControlModifier, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        posted.clear();
+        const std::optional<uint8_t> keycode = KeyCodeMapping::xKeycode(c.place);
+        ASSERT_TRUE(keycode);
+        QKeyEvent press(QEvent::KeyPress, c.typed, c.modifiers, *keycode, 0, 0);
+        QApplication::sendEvent(&window, &press);
+        EXPECT_EQ(posted, c.expected.isEmpty() ? QStringList{} : QStringList{c.expected});
+    }
+
+    // Ctrl+Z where Я sits undoes.
+    const QUuid id = QUuid::createUuid();
+    state->setAnnotations({rectangleItem({10, 10, 20, 20}, id)});
+    state->setSelectedAnnotationIds({id});
+    state->nudgeSelectedAnnotation(5, 0);
+    ASSERT_TRUE(state->canUndo());
+    QKeyEvent undo(QEvent::KeyPress, 0x042F /* Я */, Qt::ControlModifier, *KeyCodeMapping::xKeycode(6), 0, 0);
+    QApplication::sendEvent(&window, &undo);
+    EXPECT_FALSE(state->canUndo());
 }
 
 TEST_F(AnnotateWindowKeys, CtrlSWhileCroppingAppliesTheCropAndEscapeCancelsIt)
