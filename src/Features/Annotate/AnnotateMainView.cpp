@@ -19,6 +19,7 @@
 #include <QEasingCurve>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -48,6 +49,23 @@ protected:
 private:
     int m_fullWidth;
     QWidget* m_content = nullptr;
+};
+
+// The line between the sidebar and the canvas: 1 point of white at 10 % over whatever lies behind.
+class SidebarEdgeLine final : public QFrame {
+public:
+    explicit SidebarEdgeLine(QWidget* parent) : QFrame(parent)
+    {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(255, 255, 255, 26));
+    }
 };
 
 } // namespace
@@ -151,7 +169,7 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
         m_columnHoldsCombineControls = true;
     }
     middle->addWidget(m_sidebarColumn);
-    m_sidebarDivider = makeLineDivider(Qt::Vertical, this);
+    m_sidebarDivider = new SidebarEdgeLine(this);
     middle->addWidget(m_sidebarDivider);
     m_canvas = makePart(parts.canvas, "canvasPlaceholder");
     m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
