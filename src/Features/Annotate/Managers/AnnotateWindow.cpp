@@ -30,12 +30,14 @@ namespace {
 
 constexpr Qt::KeyboardModifiers kModifierMask = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-// The window's fixed command keys go by their place on a US keyboard, whatever the layout types
-// there; an event without a native scan code (a synthetic one) keeps the key it names.
+// The key a fixed command key is matched by: the Latin character it types, as any Linux program
+// matches shortcuts; a key that types none (a Cyrillic or Greek letter, say) by its place on a US
+// keyboard. An event without a native scan code (a synthetic one) keeps the key it names.
 int commandKeyAt(const QKeyEvent& e)
 {
-    if (e.nativeScanCode() == 0)
-        return e.key();
+    const int typed = e.key();
+    if (e.nativeScanCode() == 0 || (typed > 0x20 && typed < 0x80))
+        return typed;
     static constexpr std::array<std::pair<uint32_t, int>, 8> kPositions{{
         {6, Qt::Key_Z}, {1, Qt::Key_S}, {9, Qt::Key_V}, {24, Qt::Key_Equal}, {27, Qt::Key_Minus}, {29, Qt::Key_0},
         {8, Qt::Key_C}, {2, Qt::Key_D},

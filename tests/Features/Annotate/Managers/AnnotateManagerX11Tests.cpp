@@ -1024,7 +1024,8 @@ TEST_F(AnnotateWindowKeys, CommandKeysPostToTheirOwnWindowOnly)
     EXPECT_TRUE(postedToOther.isEmpty());
 }
 
-// On a layout whose letters are not Latin (Russian here) the command keys still act by their place.
+// On a layout whose letters are not Latin (Russian here) the command keys act by their place; a
+// Latin letter acts as itself.
 TEST_F(AnnotateWindowKeys, CommandKeysGoByTheirPlaceOnTheKeyboard)
 {
     const struct {
@@ -1037,8 +1038,9 @@ TEST_F(AnnotateWindowKeys, CommandKeysGoByTheirPlaceOnTheKeyboard)
         {0x042B /* Ы */, 1, Qt::ControlModifier | Qt::ShiftModifier, AnnotateNotification::saveAs},
         {0x041C /* М */, 9, Qt::ControlModifier, AnnotateNotification::pasteImage},
         {Qt::Key_Equal, 24, Qt::ControlModifier, AnnotateNotification::zoomIn},
-        // A Latin letter typed on another key is not the command: S typed where O sits.
-        {Qt::Key_S, 31, Qt::ControlModifier, QString()},
+        // A Latin letter decides by itself wherever it sits (Dvorak: S where O is, O where S is).
+        {Qt::Key_S, 31, Qt::ControlModifier, AnnotateNotification::save},
+        {Qt::Key_O, 1, Qt::ControlModifier, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place);
@@ -1050,12 +1052,15 @@ TEST_F(AnnotateWindowKeys, CommandKeysGoByTheirPlaceOnTheKeyboard)
         EXPECT_EQ(posted, c.expected.isEmpty() ? QStringList{} : QStringList{c.expected});
     }
 
-    // Ctrl+Z where Я sits undoes.
+    // Ctrl+Z where Я sits undoes; on AZERTY, W typed where Z sits does not.
     const QUuid id = QUuid::createUuid();
     state->setAnnotations({rectangleItem({10, 10, 20, 20}, id)});
     state->setSelectedAnnotationIds({id});
     state->nudgeSelectedAnnotation(5, 0);
     ASSERT_TRUE(state->canUndo());
+    QKeyEvent azertyW(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, *KeyCodeMapping::xKeycode(6), 0, 0);
+    QApplication::sendEvent(&window, &azertyW);
+    EXPECT_TRUE(state->canUndo());
     QKeyEvent undo(QEvent::KeyPress, 0x042F /* Я */, Qt::ControlModifier, *KeyCodeMapping::xKeycode(6), 0, 0);
     QApplication::sendEvent(&window, &undo);
     EXPECT_FALSE(state->canUndo());
