@@ -597,7 +597,7 @@ void QuickAccessManager::showPanel()
 {
     m_d.panel->show(calculateMaxPanelSize(), visiblePanelItemCount(), m_overlayScale);
     if (m_d.sounds)
-        QuickAccessSounds::play(QuickAccessSound::appear, false, *m_d.defaults, *m_d.sounds);
+        QuickAccessSounds::play(QuickAccessSound::appear, m_d.panel->reducesMotion(), *m_d.defaults, *m_d.sounds);
     installEditHotKeyIfNeeded();
     if (m_d.logger->isEnabled())
         m_d.logger->log(Level::debug, Category::ui, u"Quick access panel shown"_s, {{u"itemCount"_s, itemCount()}});

@@ -69,6 +69,7 @@ public:
     void suspendMouseMonitors() override;
     void resumeMouseMonitors() override;
     void reinstallMouseMonitors() override;
+    bool reducesMotion() const override { return reduceMotion(); }
     // Deletes the panel at once, without a transition: the application is ending.
     void deleteWindows();
 

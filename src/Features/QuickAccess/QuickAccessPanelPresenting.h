@@ -21,6 +21,8 @@ public:
     virtual void suspendMouseMonitors() = 0;
     virtual void resumeMouseMonitors() = 0;
     virtual void reinstallMouseMonitors() = 0;
+    // The desktop asks for less motion: the panel fades instead of sliding, and shows silently.
+    virtual bool reducesMotion() const { return false; }
 };
 
 // A panel that shows nothing: it only remembers whether it would be up.

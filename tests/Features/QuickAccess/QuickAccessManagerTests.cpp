@@ -6,6 +6,7 @@
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
+#include "Platform/SoundPlayer.h"
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/Sound/SoundManager.h"
@@ -623,6 +624,74 @@ TEST(QuickAccessSound, Gating)
         defaults.set(u"playSounds"_s, c.playSounds);
         defaults.set(u"quickAccess.playSounds"_s, c.quickAccessSounds);
         EXPECT_EQ(QuickAccessSounds::shouldPlay(c.sound, c.reduceMotion, defaults), c.plays);
+    }
+}
+
+namespace {
+
+// A headless panel whose desktop may ask for less motion.
+class MotionPanel final : public QuickAccessPanelPresenting {
+public:
+    bool reduced = false;
+    bool isVisible() const override { return m_visible; }
+    bool isDismissing() const override { return false; }
+    void show(QSizeF, int, double) override { m_visible = true; }
+    void hide() override { m_visible = false; }
+    void moveToActiveScreenIfNeeded() override {}
+    void updatePosition(QuickAccessPosition) override {}
+    void updateSize(QSizeF) override {}
+    void updateInteractionMetrics(int, double) override {}
+    void suspendMouseMonitors() override {}
+    void resumeMouseMonitors() override {}
+    void reinstallMouseMonitors() override {}
+    bool reducesMotion() const override { return reduced; }
+
+private:
+    bool m_visible = false;
+};
+
+struct CountingPlayer final : SoundPlayer {
+    QStringList played;
+    bool preload(const QString&) override { return true; }
+    bool play(const QString& id) override
+    {
+        played << id;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(QuickAccessSound, PanelAppearsSilentlyWhenTheDesktopAsksForLessMotion)
+{
+    for (const bool reduced : {false, true}) {
+        TestLogger log;
+        UserDefaults defaults{QString()};
+        defaults.set(u"floatingDadevoviza.enabled"_s, true);
+        defaults.set(u"playSounds"_s, true);
+        defaults.set(u"quickAccess.playSounds"_s, true);
+        auto player = std::make_shared<CountingPlayer>();
+        SoundManager sounds(defaults, player);
+        QuickAccessCardParts parts{log, defaults};
+        MotionPanel panel;
+        panel.reduced = reduced;
+        FakeHotKeyRegistrar hoverKeys;
+        QuickAccessActionShortcutStore cardShortcuts{defaults};
+        QuickAccessHoverShortcutRegistry hoverShortcuts{cardShortcuts, hoverKeys, log.logger()};
+        QuickAccessManagerDependencies d;
+        d.defaults = &defaults;
+        d.logger = &log.logger();
+        d.clock = std::make_shared<ManualCountdownClock>();
+        d.panel = &panel;
+        d.sounds = &sounds;
+        d.hoverShortcuts = &hoverShortcuts;
+        d.makeThumbnail = [](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
+            done(ThumbnailResult{redPicture(), std::nullopt});
+        };
+        QuickAccessManager manager(std::move(d), parts.dependencies(log));
+        manager.addDadevoviza(u"/tmp/shot.png"_s, {});
+        ASSERT_TRUE(panel.isVisible());
+        EXPECT_EQ(player->played.size(), reduced ? 0 : 1) << "reduced motion: " << reduced;
     }
 }
 
