@@ -2,6 +2,7 @@
 
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QFrame>
@@ -205,7 +206,9 @@ QWidget* ShortcutOverlayView::makeHeader()
     auto* close = new QToolButton(header);
     close->setObjectName(u"shortcutOverlayCloseIcon"_s);
     close->setAutoRaise(true);
-    close->setIcon(SymbolIcon::named(u"xmark.circle.fill"_s));
+    // The secondary text colour at 85 %, not the theme's red close icon.
+    const QColor tint = withAlpha(header->palette().color(QPalette::PlaceholderText), 0.85);
+    close->setIcon(QIcon(tintedSymbol(u"xmark.circle.fill"_s, 18, tint, header->devicePixelRatioF())));
     close->setIconSize(QSize(18, 18));
     close->setToolTip(L10n::ShortcutOverlay::closeHelp());
     connect(close, &QToolButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "Features/Shortcuts/ShortcutOverlayView.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -99,6 +100,26 @@ TEST(ShortcutOverlayView, ClicksOnBackdropAndButtonsCloseButNotOnTheCard)
     f.view->findChild<QPushButton*>(u"shortcutOverlaySettings"_s)->click();
     EXPECT_EQ(f.settings, 1);
     EXPECT_EQ(f.closes, 3);
+}
+
+TEST(ShortcutOverlayView, CloseIconIsDrawnInTheSecondaryTextColour)
+{
+    Fixture f(sample());
+    auto* close = f.view->findChild<QToolButton*>(u"shortcutOverlayCloseIcon"_s);
+    const QImage image = close->icon().pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor secondary = close->palette().color(QPalette::PlaceholderText);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 128)
+                continue;
+            ++drawn;
+            EXPECT_LE(std::abs(pixel.red() - secondary.red()), 2) << x << "," << y;
+            EXPECT_LE(std::abs(pixel.green() - secondary.green()), 2) << x << "," << y;
+            EXPECT_LE(std::abs(pixel.blue() - secondary.blue()), 2) << x << "," << y;
+        }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST(ShortcutOverlayView, ManyRowsScrollInsideTheCard)
