@@ -227,6 +227,11 @@ QWidget* ShortcutOverlayView::makeFooter()
     auto* settings = new QPushButton(L10n::ShortcutOverlay::customizeInSettings(), footer);
     settings->setObjectName(u"shortcutOverlaySettings"_s);
     settings->setDefault(true);
+    // The prominent button: the accent colour behind its title.
+    QPalette prominent = settings->palette();
+    prominent.setColor(QPalette::Button, prominent.color(QPalette::Highlight));
+    prominent.setColor(QPalette::ButtonText, prominent.color(QPalette::HighlightedText));
+    settings->setPalette(prominent);
     connect(settings, &QPushButton::clicked, this, [this] {
         if (m_onOpenSettings)
             m_onOpenSettings();

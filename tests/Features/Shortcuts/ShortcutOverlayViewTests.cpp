@@ -122,6 +122,15 @@ TEST(ShortcutOverlayView, CloseIconIsDrawnInTheSecondaryTextColour)
     EXPECT_GT(drawn, 0);
 }
 
+TEST(ShortcutOverlayView, CustomizeButtonIsTheProminentOneInTheAccentColour)
+{
+    Fixture f(sample());
+    auto* settings = f.view->findChild<QPushButton*>(u"shortcutOverlaySettings"_s);
+    auto* close = f.view->findChild<QPushButton*>(u"shortcutOverlayClose"_s);
+    EXPECT_EQ(settings->palette().color(QPalette::Button), settings->palette().color(QPalette::Highlight));
+    EXPECT_NE(close->palette().color(QPalette::Button), close->palette().color(QPalette::Highlight));
+}
+
 TEST(ShortcutOverlayView, ManyRowsScrollInsideTheCard)
 {
     std::vector<ShortcutOverlayItem> rows;
