@@ -53,9 +53,10 @@ QSizeF menuSize(const std::vector<bool>& isSeparator, QSizeF measured)
 }
 
 QPointF topLeftLocation(QPointF pointer, const std::vector<bool>& isSeparator, QSizeF measured,
-                        std::optional<QRectF> visibleFrame)
+                        std::optional<QRectF> visibleFrame, std::optional<double> measuredItemCentre)
 {
-    const double offset = verticalOffsetToItemCenter(itemIndexNearCursor(isSeparator), isSeparator);
+    const double offset =
+        measuredItemCentre.value_or(verticalOffsetToItemCenter(itemIndexNearCursor(isSeparator), isSeparator));
     const QSizeF size = menuSize(isSeparator, measured);
     double x = pointer.x() - pointerInset;
     double y = pointer.y() + offset;
@@ -114,8 +115,14 @@ QMenu* show(const std::vector<QuickAccessContextMenuEntry>& entries, QPointF poi
     if (screen)
         frame = flippedRect(QRectF(screen->availableGeometry()), mainHeight);
     const QSize hint = menu->sizeHint();
+    // The style's own item and separator heights, so the chosen item really lies under the pointer.
+    std::optional<double> itemCentre;
+    const int near = QuickAccessContextMenuGeometry::itemIndexNearCursor(separators);
+    if (near < menu->actions().size())
+        if (const QRect item = menu->actionGeometry(menu->actions().at(near)); item.height() > 0)
+            itemCentre = QRectF(item).center().y();
     const QPointF topLeft = QuickAccessContextMenuGeometry::topLeftLocation(
-        flippedPoint(pointer, mainHeight), separators, QSizeF(hint), frame);
+        flippedPoint(pointer, mainHeight), separators, QSizeF(hint), frame, itemCentre);
     menu->popup(flippedPoint(topLeft, mainHeight).toPoint());
     return menu;
 }

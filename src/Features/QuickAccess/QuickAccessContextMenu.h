@@ -38,8 +38,10 @@ double verticalOffsetToItemCenter(int index, const std::vector<bool>& isSeparato
 // The menu's own size when both sides are positive, else 220 wide and 12 plus the items high.
 QSizeF menuSize(const std::vector<bool>& isSeparator, QSizeF measured);
 // The menu's top-left corner, kept `screenMargin` inside the visible frame when there is one.
+// `measuredItemCentre`, the laid-out menu's distance from its top edge to the centre of the item
+// near the cursor, takes the place of the fixed item heights when given.
 QPointF topLeftLocation(QPointF pointer, const std::vector<bool>& isSeparator, QSizeF measured,
-                        std::optional<QRectF> visibleFrame);
+                        std::optional<QRectF> visibleFrame, std::optional<double> measuredItemCentre = std::nullopt);
 } // namespace QuickAccessContextMenuGeometry
 
 namespace QuickAccessContextMenu {

@@ -4,6 +4,13 @@
 #include "Features/QuickAccess/QuickAccessContextMenu.h"
 #include "Platform/UserDefaults.h"
 
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -263,4 +270,25 @@ TEST(QuickAccessContextMenuGeometry, ItemUnderThePointerAndPlacement)
     EXPECT_FALSE(G::hasMenuItems(separators));
     separators.push_back({.title = u"Copy"_s, .systemImage = u"doc.on.doc"_s, .isEnabled = false, .action = [] {}});
     EXPECT_TRUE(G::hasMenuItems(separators));
+}
+
+TEST(QuickAccessContextMenu, TheNextToLastItemOpensUnderThePointer)
+{
+    // Copy, Open, separator, Close, Move to Trash, Annotate, Pin: Annotate lies under the pointer
+    // with the style's own item and separator heights.
+    std::vector<QuickAccessContextMenuEntry> entries;
+    for (const QString& title : {u"Copy"_s, u"Open"_s, QString(), u"Close"_s, u"Move to Trash"_s, u"Annotate"_s, u"Pin"_s})
+        entries.push_back(title.isEmpty() ? QuickAccessContextMenuEntry::separator()
+                                          : QuickAccessContextMenuEntry{.title = title, .systemImage = u"pin"_s, .action = [] {}});
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QPoint pointer = screen->availableGeometry().center();
+    QPointer<QMenu> menu = QuickAccessContextMenu::show(entries, pointer, nullptr);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.data()));
+    const QRect annotate = menu->actionGeometry(menu->actions().at(5)).translated(menu->geometry().topLeft());
+    EXPECT_TRUE(annotate.contains(QPoint(annotate.center().x(), pointer.y())))
+        << "item " << annotate.top() << "…" << annotate.bottom() << ", pointer at " << pointer.y();
+    EXPECT_LE(std::abs(annotate.center().y() - pointer.y()), 1);
+    menu->close();
 }
