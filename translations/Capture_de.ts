@@ -977,6 +977,11 @@ Es wurde in die Zwischenablage kopiert.</translation>
         <translation>Das Bild konnte nicht in die Zwischenablage kopiert werden</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>Der Text konnte nicht in die Zwischenablage kopiert werden</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>Das Bildschirmfoto konnte nicht gerendert werden</translation>

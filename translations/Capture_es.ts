@@ -977,6 +977,11 @@ Se ha copiado al portapapeles.</translation>
         <translation>No se pudo copiar la imagen al portapapeles</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>No se pudo copiar el texto al portapapeles</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>No se pudo generar la captura de pantalla</translation>

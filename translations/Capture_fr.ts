@@ -977,6 +977,11 @@ Elle a été copiée dans le presse-papiers.</translation>
         <translation>Impossible de copier l&apos;image dans le presse-papiers</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>Impossible de copier le texte dans le presse-papiers</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>Impossible de générer la capture d&apos;écran</translation>

@@ -977,6 +977,11 @@
         <translation>画像をクリップボードにコピーできませんでした</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>テキストをクリップボードにコピーできませんでした</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>スクリーンショットをレンダリングできませんでした</translation>

@@ -977,6 +977,11 @@
         <translation>이미지를 클립보드에 복사할 수 없습니다</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>텍스트를 클립보드에 복사할 수 없습니다</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>스크린샷을 렌더링할 수 없습니다</translation>

@@ -977,6 +977,11 @@
         <translation>Не удалось скопировать изображение в буфер обмена</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>Не удалось скопировать текст в буфер обмена</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>Не удалось отрисовать снимок экрана</translation>

@@ -977,6 +977,11 @@
         <translation>Không thể chép ảnh vào bảng nháp</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>Không thể chép văn bản vào bảng nháp</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>Không thể kết xuất ảnh chụp màn hình</translation>

@@ -977,6 +977,11 @@
         <translation>無法將影像複製到剪貼簿</translation>
     </message>
     <message>
+        <source>screen-capture.output.copy-text-failed</source>
+        <comment>Error toast when a text could not be written to the clipboard</comment>
+        <translation>無法將文字複製到剪貼簿</translation>
+    </message>
+    <message>
         <source>screen-capture.output.render-failed</source>
         <comment>Error toast when rendering the annotated screenshot for an output action failed</comment>
         <translation>無法渲染截圖</translation>

@@ -4,6 +4,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/Common.h"
 
 #include <QClipboard>
@@ -14,6 +15,7 @@ namespace CaptureOutputClipboard {
 
 namespace {
 constexpr double kToastSeconds = 1.6;
+constexpr double kFailureToastSeconds = 2.5;
 }
 
 Dependencies defaultDependencies()
@@ -39,6 +41,10 @@ bool copy(const QString& text, const Dependencies& dependencies)
         if (dependencies.logger)
             dependencies.logger->log(DiagnosticLogLevel::error, DiagnosticLogCategory::clipboard,
                                      u"Copy to clipboard failed: the clipboard did not take the text"_s);
+        // The user pressed Copy: without a word the old clipboard would pass for the copy.
+        if (dependencies.toasts)
+            dependencies.toasts->show(L10n::CaptureOutput::copyTextFailed(), AppToastStyle::error, AppToastPosition::bottomCenter,
+                                      kFailureToastSeconds, AppToastVariant::regular, AppToastIconMode::symbol);
         return false;
     }
     if (dependencies.toasts)

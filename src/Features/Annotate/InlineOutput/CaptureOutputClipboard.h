@@ -10,7 +10,7 @@ class QClipboard;
 
 // Copies a text of an output panel as plain text and confirms with the "Copied to clipboard"
 // toast (bottom centre, 1.6 s, compact) once the clipboard holds it; when it does not, the failure
-// is logged and no toast is shown. GUI thread.
+// is logged and an error toast says so (bottom centre, 2.5 s). GUI thread.
 namespace CaptureOutputClipboard {
 
 struct Dependencies {

@@ -638,6 +638,9 @@ constexpr Entry kScreenCapture[] = {
     {"copyImageFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.output.copy-image-failed",
          "Error toast when rendering the annotated image or writing it to the clipboard failed"),
         u"Couldn't copy the image to the clipboard"},
+    {"copyTextFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.output.copy-text-failed",
+         "Error toast when a text could not be written to the clipboard"),
+        u"Couldn't copy the text to the clipboard"},
     {"renderFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.output.render-failed",
          "Error toast when rendering the annotated screenshot for an output action failed"),
         u"Couldn't render the screenshot"},
@@ -1333,6 +1336,7 @@ DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, viewOriginalText)
 DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, viewTranslation)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, savedToClipboard)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, copyImageFailed)
+DZ_L10N_TEXT(CaptureOutput, kScreenCapture, copyTextFailed)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, unsavedCaptureTitle)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, renderFailed)
 DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageArabic)

@@ -24,6 +24,8 @@ QString viewTranslation();
 // Toasts of the in-place capture's outputs (keys under "screen-capture.output.").
 QString savedToClipboard();
 QString copyImageFailed();
+// A text (link, payload, recognised or translated text) did not reach the clipboard.
+QString copyTextFailed();
 QString renderFailed();
 // The translation target languages (keys under "ocr.translate.language.").
 QString languageArabic();

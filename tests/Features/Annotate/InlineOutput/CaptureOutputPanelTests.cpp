@@ -197,15 +197,19 @@ TEST(CaptureOutputLinksSection, OpensOnlyWebLinksWithAHost)
 }
 
 // Without a platform clipboard that takes the text, no toast says it was copied.
-TEST(CaptureOutputClipboard, NoToastWhenTheClipboardDidNotTakeTheText)
+// No "Copied to clipboard" for a copy that did not happen: the error toast says so instead.
+TEST(CaptureOutputClipboard, ErrorToastWhenTheClipboardDidNotTakeTheText)
 {
     TestLogger logger;
-    TestToasts toasts;
     const struct { QClipboard* clipboard; } cases[] = {{nullptr}, {QGuiApplication::clipboard()}};
     // None, and the offscreen platform's, which never reports owning what it was given.
     for (const auto& c : cases) {
+        TestToasts toasts;
         EXPECT_FALSE(CaptureOutputClipboard::copy(u"text"_s, {.clipboard = c.clipboard, .toasts = &toasts.manager, .logger = &logger.logger()}));
-        EXPECT_EQ(toasts.shownMessage(), QString());
+        ASSERT_NE(toasts.shown(), nullptr);
+        EXPECT_EQ(toasts.shownMessage(), u"Couldn't copy the text to the clipboard"_s);
+        EXPECT_EQ(toasts.shown()->style, AppToastStyle::error);
+        EXPECT_EQ(toasts.dismissMilliseconds(), 2500);
     }
     EXPECT_EQ(logger.lines().filter(u"Copy to clipboard failed"_s).size(), 2);
 }
