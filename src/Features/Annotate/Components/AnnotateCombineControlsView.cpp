@@ -72,6 +72,7 @@ QFrame* horizontalDivider(QWidget* parent)
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);  // the separator colour
     line->setFixedHeight(1);
     return line;
 }

@@ -510,6 +510,7 @@ void QuickPropertiesColorPopover::rebuild()
     auto* divider = new QFrame(sections);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
+    divider->setForegroundRole(QPalette::Mid);  // the separator colour
     column->addWidget(divider);
 
     // Palette and custom colours.

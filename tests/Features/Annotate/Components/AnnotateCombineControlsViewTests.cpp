@@ -2,7 +2,9 @@
 
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Shared/Styles/DesignTokens.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -198,4 +200,22 @@ TEST(AnnotateCombineControlsView, DraggingTheGapSliderLaysOutOnlyOnRelease)
     h.state->setCombineGap(16);
     EXPECT_EQ(slider->value(), 16);
     EXPECT_EQ(h.view->gapRow()->field()->text(), u"16"_s);
+}
+
+TEST(AnnotateCombineControlsView, SectionDividersAreDrawnInTheSeparatorColour)
+{
+    CombineHarness h(1);
+    h.view->resize(h.view->sizeHint());
+    const QImage picture = h.view->grab().toImage();
+    int dividers = 0;
+    for (const QFrame* frame : h.view->findChildren<QFrame*>()) {
+        if (frame->frameShape() != QFrame::HLine)
+            continue;
+        ++dividers;
+        const QPoint centre = frame->mapTo(h.view.get(), frame->rect().center()) * picture.devicePixelRatio();
+        const QColor separator = ColorToken{ColorToken::Source::separator, 1}.resolve(frame->palette());
+        EXPECT_NE(separator.rgb(), frame->palette().color(QPalette::WindowText).rgb());
+        EXPECT_EQ(picture.pixelColor(centre).rgb(), separator.rgb());
+    }
+    EXPECT_EQ(dividers, 3);
 }

@@ -3,11 +3,13 @@
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFrame>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -250,6 +252,20 @@ TEST_F(ColorPopoverTest, DropTargetsTakePlainTextAndIgnoreWhatIsNoColour)
 
     // A palette button without a drop handler refuses drops.
     EXPECT_FALSE(popover->paletteButtons().first()->acceptDrops());
+}
+
+TEST_F(ColorPopoverTest, TheDividerIsDrawnInTheSeparatorColour)
+{
+    popover->resize(popover->sizeHint());
+    const QImage picture = popover->grab().toImage();
+    QList<QFrame*> dividers = popover->findChildren<QFrame*>();
+    dividers.removeIf([](const QFrame* frame) { return frame->frameShape() != QFrame::HLine || !frame->isVisibleTo(frame->window()); });
+    ASSERT_EQ(dividers.size(), 1);
+    const QFrame* divider = dividers.first();
+    const QPoint centre = divider->mapTo(popover.get(), divider->rect().center()) * picture.devicePixelRatio();
+    const QColor separator = ColorToken{ColorToken::Source::separator, 1}.resolve(divider->palette());
+    EXPECT_NE(separator.rgb(), divider->palette().color(QPalette::WindowText).rgb());
+    EXPECT_EQ(picture.pixelColor(centre).rgb(), separator.rgb());
 }
 
 TEST(QuickColorSwatch, ClearSymbolSize)
