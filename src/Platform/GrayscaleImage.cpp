@@ -1,7 +1,8 @@
 #include "Platform/GrayscaleImage.h"
 
+#include "Platform/ProcessorBudget.h"
+
 #include <QColorSpace>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +14,7 @@ QImage grayscaleCopy(const QImage& image)
     // Below this many pixels a band is not worth a thread.
     constexpr qint64 leastBandPixels = 256 * 1024;
     const qint64 pixels = qint64(image.width()) * image.height();
-    const int bands = int(std::clamp<qint64>(pixels / leastBandPixels, 1, std::max(1, QThread::idealThreadCount())));
+    const int bands = int(std::clamp<qint64>(pixels / leastBandPixels, 1, usableProcessorCount()));
     if (bands == 1 || image.isNull())
         return image.convertToFormat(QImage::Format_Grayscale8);
 

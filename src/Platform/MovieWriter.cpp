@@ -5,6 +5,7 @@
 #include "Platform/MovieHardwareFrames.h"
 #include "Platform/MovieVideoEncoderSetup.h"
 #include "Platform/PlayableMovieRewrite.h"
+#include "Platform/ProcessorBudget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -220,7 +221,7 @@ public:
                                            .h264Profile = settings.h264Profile,
                                            .maximumBitrate = settings.maximumBitrate,
                                            .threads = movieRealTimeEncoderThreads(settings.width, settings.height, settings.framesPerSecond,
-                                                                                  int(std::thread::hardware_concurrency()))};
+                                                                                  usableProcessorCount())};
         // The hardware encoder where one opens, else the software one.
         AVCodecContext* encoder = nullptr;
         QString hardwareRefusal;
@@ -762,7 +763,7 @@ private:
             return nullptr;
         const double pixelRate = double(std::max(source.width() * source.height(), width * height)) * m_video.framesPerSecond;
         const int wanted = int(std::ceil(pixelRate / (1920.0 * 1080.0 * 30.0)));
-        const int threads = std::clamp(wanted, 1, int(std::max(1u, std::thread::hardware_concurrency())));
+        const int threads = std::clamp(wanted, 1, usableProcessorCount());
         const std::pair<const char*, int64_t> options[] = {
             {"srcw", source.width()}, {"srch", source.height()}, {"src_format", AV_PIX_FMT_BGRA},
             {"dstw", width},          {"dsth", height},          {"dst_format", m_hardware ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P},

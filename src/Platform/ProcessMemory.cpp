@@ -1,6 +1,6 @@
 #include "Platform/ProcessMemory.h"
 
-#include <QThread>
+#include "Platform/ProcessorBudget.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -91,7 +91,7 @@ std::vector<PageRange> populationParts(const void* data, std::size_t bytes)
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data) / page * page;
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + bytes;
     constexpr std::uintptr_t kPartBytes = std::uintptr_t(8) << 20;
-    static const std::uintptr_t cpus = std::uintptr_t(std::max(1, QThread::idealThreadCount()));
+    static const std::uintptr_t cpus = std::uintptr_t(usableProcessorCount());
     const unsigned parts = std::max(1u, unsigned(std::min<std::uintptr_t>({4, cpus, (end - start) / kPartBytes})));
     const std::uintptr_t partBytes = ((end - start) / parts + page - 1) / page * page;
     std::vector<PageRange> ranges;

@@ -2,13 +2,13 @@
 
 #include "Platform/GrayscaleImage.h"
 #include "Platform/ProcessMemory.h"
+#include "Platform/ProcessorBudget.h"
 
 #include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
@@ -662,7 +662,7 @@ struct TesseractTextRecognitionEngine::Impl {
 
     int recognizersPerKey = 0;
 
-    int poolLimit() const { return recognizersPerKey > 0 ? recognizersPerKey : std::max(1, QThread::idealThreadCount()); }
+    int poolLimit() const { return recognizersPerKey > 0 ? recognizersPerKey : usableProcessorCount(); }
 
     ~Impl()
     {

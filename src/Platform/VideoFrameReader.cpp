@@ -2,8 +2,8 @@
 
 #include "Platform/FFmpegApi.h"
 #include "Platform/FFmpegMovieInput.h"
+#include "Platform/ProcessorBudget.h"
 
-#include <QThread>
 #include <QTransform>
 
 #include <algorithm>
@@ -755,7 +755,7 @@ public:
         // more than they give between seeks a key frame interval or so apart, so one thread
         // decodes; larger pictures take a few.
         const AVCodecParameters& coded = *video->format->streams[video->streamIndex]->codecpar;
-        const int threads = qint64(coded.width) * coded.height > 1920 * 1088 ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+        const int threads = qint64(coded.width) * coded.height > 1920 * 1088 ? std::clamp(usableProcessorCount(), 1, 4) : 1;
         auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, threads);
         if (!codec)
             return std::unexpected(codec.error());

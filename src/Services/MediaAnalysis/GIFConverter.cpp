@@ -1,5 +1,6 @@
 #include "Services/MediaAnalysis/GIFConverter.h"
 
+#include "Platform/ProcessorBudget.h"
 #include "Platform/VideoFrameReader.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -46,7 +46,7 @@ public:
     {
         const int threads = encodeThreads > 0
                                 ? encodeThreads
-                                : std::clamp(QThread::idealThreadCount(), 1, GIFConverter::kMaxEncodeThreads);
+                                : std::clamp(usableProcessorCount(), 1, GIFConverter::kMaxEncodeThreads);
         m_pool.setMaxThreadCount(threads);
         const qint64 pixels = std::max<qint64>(1, qint64(size.width()) * size.height());
         m_maxInFlight = size_t(std::clamp<qint64>(kMaxPixelsInFlight / pixels, 2, threads + 2));

@@ -1,12 +1,12 @@
 #include "Services/PngEncoder/PngEncoder.h"
 
+#include "Platform/ProcessorBudget.h"
 #include "Services/PngEncoder/PageBuffer.h"
 #include "Services/PngEncoder/PngRowFilter.h"
 
 #include <QColorSpace>
 #include <QIODevice>
 #include <QImage>
-#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -338,12 +338,12 @@ std::expected<void, PngEncoderError> PngEncoder::encode(const QImage& image, con
     int bandCount = 0;
     if (options.deflate == PngEncodeOptions::Deflate::automatic) {
         const int idle = m_pool.maxThreadCount() - m_pool.activeThreadCount();
-        const int threads = std::min(QThread::idealThreadCount(), idle + 1);
+        const int threads = std::min(usableProcessorCount(), idle + 1);
         bandCount = options.bands > 0 ? options.bands : std::min(threads, height);
         if (options.bands <= 0 && bandCount <= 1)
             bandCount = 0;
     }
-    const int helpers = std::max(0, std::min({bandCount, QThread::idealThreadCount(), m_pool.maxThreadCount() + 1}) - 1);
+    const int helpers = std::max(0, std::min({bandCount, usableProcessorCount(), m_pool.maxThreadCount() + 1}) - 1);
 
     std::lock_guard lock(m_mutex);
     if (!m_buffers)

@@ -2,6 +2,7 @@
 
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
+#include "Platform/ProcessorBudget.h"
 #include "Platform/RegularFileReader.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
@@ -14,7 +15,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -137,7 +137,7 @@ std::expected<int, GIFResizeError> writeFrames(ResizeSource& source, StreamingGI
         std::optional<QFuture<Encoded>> encoded;  // none: the decoder gave no frame
     };
     const int count = source.frameCount();
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, GIFConverter::kMaxEncodeThreads);
+    const int threads = std::clamp(usableProcessorCount(), 1, GIFConverter::kMaxEncodeThreads);
     QThreadPool pool;
     pool.setMaxThreadCount(threads);
     const qint64 pixels = std::max<qint64>(1, qint64(size.width()) * size.height());
