@@ -2,12 +2,14 @@
 // temporary folder, read back with ffprobe: codecs and their tags, the container's layout, sizes,
 // audio tracks, the HEVC fallback and a full disk.
 
+#include "Platform/ProcessorBudget.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingFrameDiagnostics.h"
 #include "Services/Recording/RecordingInterruption.h"
 #include "Services/Recording/RecordingSession.h"
 
 #include "support/FinishRecordingSession.h"
+#include "support/NarrowedAffinity.h"
 #include "support/MovieBoxes.h"
 #include "support/FullDiskMovieWriters.h"
 #include "support/TestLogger.h"
@@ -410,37 +412,76 @@ TEST_F(RecordingMovieFileTest, ConstantQualityUnderThePeakRateOnTheSoftwareEncod
     EXPECT_GT(uncapped, 1'000'000);  // the same noise without a peak
 }
 
+namespace {
+
+// x264's options as it writes them into the stream ("x264 - core … options: … threads=N …"),
+// from a few frames recorded at `size` and `fps`; empty when the recording fails.
+QByteArray x264OptionsOfRecording(const QString& file, QSize size, int fps)
+{
+    auto created = ffmpegMovieWriters({.h264Hardware = ""})->create(file, MovieContainer::mpeg4);
+    if (!created)
+        return {};
+    MovieWriter& writer = **created;
+    if (!writer.addVideoTrack({.width = size.width(), .height = size.height(), .framesPerSecond = fps, .constantRateFactor = 23,
+                               .maximumBitrate = 24'883'200}))
+        return {};
+    writer.startWriting();
+    writer.startSession(0);
+    for (int i = 0; i < 2; ++i)
+        if (!QTest::qWaitFor([&] { return writer.isReadyForVideo(); })
+            || !writer.appendVideo(movieFrameImage(size, i), int64_t(i) * kFileSecond / fps))
+            return {};
+    writer.finish();
+    if (writer.status() != MovieWriter::Status::completed)
+        return {};
+    QFile movie(file);
+    if (!movie.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = movie.readAll();
+    const qsizetype at = data.indexOf("x264 - core");
+    return at < 0 ? QByteArray() : data.mid(at, data.indexOf('\0', at) - at);
+}
+
+// The number after ` name=` in x264's options, or -1.
+int x264Option(const QByteArray& options, const QByteArray& name)
+{
+    const qsizetype at = options.indexOf(' ' + name + '=');
+    if (at < 0)
+        return -1;
+    const qsizetype from = at + name.size() + 2;
+    bool read = false;
+    const int value = options.mid(from, options.indexOf(' ', from) - from).toInt(&read);
+    return read ? value : -1;
+}
+
+}  // namespace
+
 TEST_F(RecordingMovieFileTest, TheSoftwareEncoderRunsTwoThreadsForEach1080pAt30FpsOfPixelRate)
 {
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int processors = usableProcessorCount();
     const struct {
         int width, height, fps, threads;
     } cases[] = {{320, 240, 30, 2}, {1920, 1080, 60, 4}};
     for (const auto& c : cases) {
-        const QString file = path(u"threads-%1x%2.mp4"_s.arg(c.width).arg(c.height));
-        auto created = ffmpegMovieWriters({.h264Hardware = ""})->create(file, MovieContainer::mpeg4);
-        ASSERT_TRUE(created);
-        MovieWriter& writer = **created;
-        ASSERT_TRUE(writer.addVideoTrack({.width = c.width, .height = c.height, .framesPerSecond = c.fps, .constantRateFactor = 23,
-                                          .maximumBitrate = 24'883'200}));
-        writer.startWriting();
-        writer.startSession(0);
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return writer.isReadyForVideo(); }));
-            ASSERT_TRUE(writer.appendVideo(movieFrameImage(QSize(c.width, c.height), i), int64_t(i) * kFileSecond / c.fps));
-        }
-        writer.finish();
-        ASSERT_EQ(writer.status(), MovieWriter::Status::completed);
-        // x264 writes its options into the stream.
-        QFile movie(file);
-        ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
-        const QByteArray data = movie.readAll();
-        const qsizetype at = data.indexOf("x264 - core");
-        ASSERT_GE(at, 0);
-        const QByteArray options = data.mid(at, data.indexOf('\0', at) - at);
-        EXPECT_TRUE(options.contains(" threads=" + QByteArray::number(std::min(c.threads, cores)) + ' '))
+        const QByteArray options = x264OptionsOfRecording(path(u"threads-%1x%2.mp4"_s.arg(c.width).arg(c.height)),
+                                                          QSize(c.width, c.height), c.fps);
+        ASSERT_FALSE(options.isEmpty()) << c.width << "x" << c.height;
+        EXPECT_EQ(x264Option(options, "threads"), std::min(c.threads, processors))
             << c.width << "x" << c.height << ": " << options.toStdString();
     }
+}
+
+TEST_F(RecordingMovieFileTest, A4KRecordingOnTwoProcessorsRunsX264OnAtMostTwoThreads)
+{
+    // As under `taskset -c 0,1`: the machine's other processors are not the recording's.
+    NarrowedAffinity twoProcessors(2);
+    ASSERT_TRUE(twoProcessors.narrowed());
+    const QByteArray options = x264OptionsOfRecording(path(u"4k-two-processors.mp4"_s), QSize(3840, 2160), 30);
+    ASSERT_FALSE(options.isEmpty());
+    const int threads = x264Option(options, "threads");
+    EXPECT_GE(threads, 1) << options.toStdString();
+    EXPECT_LE(threads, 2) << options.toStdString();
+    EXPECT_EQ(x264Option(options, "keyint"), 30) << options.toStdString();  // a key frame every second
 }
 
 TEST_F(RecordingMovieFileTest, FramesKeepTheirOwnTimesAcrossFragmentsAndTheWriterKeepsNoImage)
