@@ -32,14 +32,19 @@ namespace {
 
 // Queue depths: a second of frames and at least 8, so an encoder held up for a moment catches up
 // instead of losing frames (x264 faulting in its pictures over the first second of a 4K
-// recording, its threads waiting for the cores of a busy machine); a 4K frame is 12 MB in 4:2:0,
-// made only while the queue backs up. About two seconds of 10 ms sound blocks.
+// recording, its threads waiting for the cores of a busy machine), but no more frames than fit
+// in kMovieVideoQueueBytes: 1080p at 60 fps keeps its second (3 MB a frame in 4:2:0), 4K at 30
+// half of it (12 MB a frame). Frames are made only while the queue backs up. About two seconds
+// of 10 ms sound blocks.
 constexpr int kMovieVideoQueueMinimum = 8;
+constexpr int64_t kMovieVideoQueueBytes = int64_t(192) << 20;
 constexpr int kMovieAudioQueueDepth = 200;
 
-int movieVideoQueueDepth(int framesPerSecond)
+int movieVideoQueueDepth(int framesPerSecond, int64_t frameBytes)
 {
-    return std::max(kMovieVideoQueueMinimum, framesPerSecond);
+    const int second = std::max(kMovieVideoQueueMinimum, framesPerSecond);
+    const int64_t fitting = frameBytes > 0 ? kMovieVideoQueueBytes / frameBytes : second;
+    return int(std::clamp<int64_t>(fitting, kMovieVideoQueueMinimum, second));
 }
 
 // Sound whose stamp strays further than this from where the track has got to is realigned:
@@ -277,7 +282,6 @@ public:
         m_video.contentWidth = settings.width;
         m_video.contentHeight = settings.height;
         m_video.framesPerSecond = settings.framesPerSecond;
-        m_videoQueueDepth = movieVideoQueueDepth(settings.framesPerSecond);
         m_video.source = m_api.av_frame_alloc();
         m_video.surface = m_api.av_frame_alloc();
         if (!m_video.source || !m_video.surface)
@@ -285,6 +289,10 @@ public:
         auto frame = newVideoFrame();
         if (!frame)
             return std::unexpected(frame.error());
+        int64_t frameBytes = 0;
+        for (const AVBufferRef* plane : (*frame)->buf)
+            frameBytes += plane ? int64_t(plane->size) : 0;
+        m_videoQueueDepth = movieVideoQueueDepth(settings.framesPerSecond, frameBytes);
         m_spareFrames.push_back(std::move(*frame));
         return {};
     }

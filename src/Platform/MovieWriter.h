@@ -58,9 +58,9 @@ struct MovieEncoderNames {
 // that becomes the movie's zero.
 //
 // Thread: every call may come from any thread. Encoding and muxing run on the writer's own
-// thread; appends only queue (a bounded queue per track: a second of frames, at least 8)
-// and never wait for the encoder, a picture converted to the encoder's format first, on the
-// appending thread. A frame or block whose time does not come after the previous one of its
+// thread; appends only queue (a bounded queue per track: a second of frames as far as 192 MiB of
+// converted frames hold them, at least 8) and never wait for the encoder, a picture converted to
+// the encoder's format first, on the appending thread. A frame or block whose time does not come after the previous one of its
 // track is dropped, so the file stays well-formed. A failure of the encoder or of the file
 // makes the status failed; error() tells it (domain ffmpeg with the AVERROR code: a full disk
 // is AVERROR(ENOSPC), a full quota AVERROR(EDQUOT)). Nothing the writer does deletes its file.

@@ -527,50 +527,64 @@ TEST_F(RecordingMovieFileTest, FramesKeepTheirOwnTimesAcrossFragmentsAndTheWrite
         EXPECT_NEAR(times[i], double(stamps[i]) / double(kFileSecond), 0.0002) << "frame " << i;
 }
 
-TEST_F(RecordingMovieFileTest, AWriterHeldUpTakesASecondOfFramesAndWritesEveryOneOnceItGoesOn)
+TEST_F(RecordingMovieFileTest, AWriterHeldUpTakesASecondOfFramesWithinItsBytesAndWritesEveryOneOnceItGoesOn)
 {
     // The file's writes held after the header, as a busy machine holds up the encoder: the writer
-    // keeps taking frames for a second of its rate, and the file has every frame it took. Frames
-    // a second apart close a fragment each, so the writer's thread stops at its first write once
-    // x264 gives its first packets (its look-ahead, a few dozen frames at most); at 120 frames
-    // per second a second is well beyond that.
-    std::mutex gateLock;
-    std::condition_variable gateOpened;
-    bool held = false;
-    const QString file = path(u"held.mp4"_s);
-    auto created = ffmpegMovieWriters({.h264Hardware = ""}, [&](int64_t, int64_t) {
-                       std::unique_lock lock(gateLock);
-                       gateOpened.wait(lock, [&] { return !held; });
-                       return 0;
-                   })->create(file, MovieContainer::mpeg4);
-    ASSERT_TRUE(created);
-    MovieWriter& writer = **created;
-    ASSERT_TRUE(writer.addVideoTrack({.width = 320, .height = 240, .framesPerSecond = 120, .constantRateFactor = 23}));
-    writer.startWriting();
-    ASSERT_EQ(writer.status(), MovieWriter::Status::writing);
-    writer.startSession(0);
-    {
-        std::lock_guard lock(gateLock);
-        held = true;
-    }
-    int taken = 0;
-    while (taken < 300 && writer.appendVideo(movieFrameImage(QSize(320, 240), taken), int64_t(taken) * kFileSecond))
-        ++taken;
-    EXPECT_GE(taken, 120);
-    EXPECT_LT(taken, 300);  // still bounded
-    {
-        std::lock_guard lock(gateLock);
-        held = false;
-    }
-    gateOpened.notify_all();
-    writer.finish();
-    ASSERT_EQ(writer.status(), MovieWriter::Status::completed);
+    // keeps taking frames for a second of its rate where that second fits its bytes (up to 1080p
+    // at 60 fps), fewer at 4K, and the file has every frame it took. Frames a second apart close
+    // a fragment each, so the writer's thread stops at its first write once x264 gives its first
+    // packets (its look-ahead, a few dozen frames at most); a second at 60 fps and more is well
+    // beyond that, and a second of 4K frames (750 MB) well beyond what the queue may hold.
+    const struct {
+        QSize size;
+        int fps;
+        int atLeast, below;
+    } cases[] = {
+        {{320, 240}, 120, 120, 300},
+        {{1920, 1080}, 60, 60, 300},
+        {{3840, 2160}, 60, 8, 60},
+    };
+    for (const auto& c : cases) {
+        std::mutex gateLock;
+        std::condition_variable gateOpened;
+        bool held = false;
+        const QString file = path(u"held-%1x%2.mp4"_s.arg(c.size.width()).arg(c.size.height()));
+        auto created = ffmpegMovieWriters({.h264Hardware = ""}, [&](int64_t, int64_t) {
+                           std::unique_lock lock(gateLock);
+                           gateOpened.wait(lock, [&] { return !held; });
+                           return 0;
+                       })->create(file, MovieContainer::mpeg4);
+        ASSERT_TRUE(created);
+        MovieWriter& writer = **created;
+        ASSERT_TRUE(writer.addVideoTrack({.width = c.size.width(), .height = c.size.height(), .framesPerSecond = c.fps,
+                                          .constantRateFactor = 23}));
+        writer.startWriting();
+        ASSERT_EQ(writer.status(), MovieWriter::Status::writing);
+        writer.startSession(0);
+        {
+            std::lock_guard lock(gateLock);
+            held = true;
+        }
+        const QImage frame = movieFrameImage(c.size, 0);
+        int taken = 0;
+        while (taken < 300 && writer.appendVideo(frame, int64_t(taken) * kFileSecond))
+            ++taken;
+        EXPECT_GE(taken, c.atLeast) << c.size.width() << "x" << c.size.height();
+        EXPECT_LT(taken, c.below) << c.size.width() << "x" << c.size.height();
+        {
+            std::lock_guard lock(gateLock);
+            held = false;
+        }
+        gateOpened.notify_all();
+        writer.finish();
+        ASSERT_EQ(writer.status(), MovieWriter::Status::completed);
 
-    QProcess probe;
-    probe.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v"_s, u"-count_packets"_s, u"-show_entries"_s,
-                               u"stream=nb_read_packets"_s, u"-of"_s, u"csv=p=0"_s, file});
-    ASSERT_TRUE(probe.waitForFinished(60000));
-    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toInt(), taken);
+        QProcess probe;
+        probe.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v"_s, u"-count_packets"_s, u"-show_entries"_s,
+                                   u"stream=nb_read_packets"_s, u"-of"_s, u"csv=p=0"_s, file});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(probe.readAllStandardOutput().trimmed().toInt(), taken) << c.size.width() << "x" << c.size.height();
+    }
 }
 
 TEST_F(RecordingMovieFileTest, OddSizeIsEncodedAtTheNextEvenSizeWithTheLastRowAndColumnRepeated)
