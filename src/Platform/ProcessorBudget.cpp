@@ -3,6 +3,7 @@
 #include "Platform/RegularFileReader.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <sched.h>
