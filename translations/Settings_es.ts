@@ -600,27 +600,27 @@
     </message>
     <message>
         <source>history-panel-position.top-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Arriba en el centro</translation>
     </message>
     <message>
         <source>history-panel-position.bottom-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Abajo en el centro</translation>
     </message>
     <message>
         <source>history-panel-position.center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Centro</translation>
     </message>
     <message>
         <source>history-background-style.hud</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>Translúcido</translation>
     </message>
     <message>
         <source>history-background-style.solid</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>Opaco</translation>
     </message>
     <message>

@@ -600,27 +600,27 @@
     </message>
     <message>
         <source>history-panel-position.top-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>上中央</translation>
     </message>
     <message>
         <source>history-panel-position.bottom-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>下中央</translation>
     </message>
     <message>
         <source>history-panel-position.center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>中央</translation>
     </message>
     <message>
         <source>history-background-style.hud</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>半透明 (HUD)</translation>
     </message>
     <message>
         <source>history-background-style.solid</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>不透明</translation>
     </message>
     <message>

@@ -600,27 +600,27 @@
     </message>
     <message>
         <source>history-panel-position.top-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Сверху по центру</translation>
     </message>
     <message>
         <source>history-panel-position.bottom-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Снизу по центру</translation>
     </message>
     <message>
         <source>history-panel-position.center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>По центру</translation>
     </message>
     <message>
         <source>history-background-style.hud</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>Прозрачный</translation>
     </message>
     <message>
         <source>history-background-style.solid</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>Сплошной</translation>
     </message>
     <message>

@@ -600,27 +600,27 @@
     </message>
     <message>
         <source>history-panel-position.top-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Giữa trên</translation>
     </message>
     <message>
         <source>history-panel-position.bottom-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Giữa dưới</translation>
     </message>
     <message>
         <source>history-panel-position.center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>Giữa</translation>
     </message>
     <message>
         <source>history-background-style.hud</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>Mờ trong suốt</translation>
     </message>
     <message>
         <source>history-background-style.solid</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>Đặc</translation>
     </message>
     <message>

@@ -600,27 +600,27 @@
     </message>
     <message>
         <source>history-panel-position.top-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>顶部居中</translation>
     </message>
     <message>
         <source>history-panel-position.bottom-center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>底部居中</translation>
     </message>
     <message>
         <source>history-panel-position.center</source>
-        <comment>Position option of the floating history panel</comment>
+        <comment>History panel position option</comment>
         <translation>居中</translation>
     </message>
     <message>
         <source>history-background-style.hud</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>半透明 (HUD)</translation>
     </message>
     <message>
         <source>history-background-style.solid</source>
-        <comment>Background style option of the history window and floating panel</comment>
+        <comment>History background style option</comment>
         <translation>纯色</translation>
     </message>
     <message>

@@ -407,22 +407,22 @@ constexpr Entry kPreferencesHistory[] = {
 
 constexpr Entry kHistoryPanelPosition[] = {
     {"topCenter", QT_TRANSLATE_NOOP3("Settings", "history-panel-position.top-center",
-         "Position option of the floating history panel"),
+         "History panel position option"),
         u"Top Center"},
     {"bottomCenter", QT_TRANSLATE_NOOP3("Settings", "history-panel-position.bottom-center",
-         "Position option of the floating history panel"),
+         "History panel position option"),
         u"Bottom Center"},
     {"center", QT_TRANSLATE_NOOP3("Settings", "history-panel-position.center",
-         "Position option of the floating history panel"),
+         "History panel position option"),
         u"Center"},
 };
 
 constexpr Entry kHistoryBackgroundStyle[] = {
     {"hud", QT_TRANSLATE_NOOP3("Settings", "history-background-style.hud",
-         "Background style option of the history window and floating panel"),
+         "History background style option"),
         u"HUD"},
     {"solid", QT_TRANSLATE_NOOP3("Settings", "history-background-style.solid",
-         "Background style option of the history window and floating panel"),
+         "History background style option"),
         u"Solid"},
 };
 
