@@ -105,6 +105,7 @@ void HistoryFloatingManager::loadSettings()
     setMaxDisplayedItems(storedInt(m_defaults, HistoryKeys::floatingMaxDisplayedItems));
     setAutoClearDays(storedInt(m_defaults, HistoryKeys::floatingAutoClearDays));
     setPanelScale(HistoryFloatingLayout::storedScale(m_defaults));
+    setExpandedFilter(m_defaultFilter);
     // Read as they are, not written back.
     m_isToggleModeShortcutEnabled = m_defaults.get(HistoryKeys::toggleModeShortcutEnabled);
     const std::optional<QByteArray> shortcut = m_defaults.stored(HistoryKeys::toggleModeShortcut);

@@ -101,6 +101,7 @@ TEST(HistoryFloatingManager, SettingsAreStoredAndReadAtTheNextLaunch)
     EXPECT_FALSE(next.isEnabled());
     EXPECT_EQ(next.position(), HistoryPanelPosition::bottomCenter);
     EXPECT_EQ(next.defaultFilter(), CaptureHistoryType::gif);
+    EXPECT_EQ(next.expandedFilter(), CaptureHistoryType::gif) << "the browser starts with the default filter";
     EXPECT_EQ(next.maxDisplayedItems(), 4);
     EXPECT_EQ(next.panelScale(), 1.2);
     EXPECT_EQ(next.autoClearDays(), 30);
