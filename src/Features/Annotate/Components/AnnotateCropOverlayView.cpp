@@ -3,10 +3,12 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Styles/DesignTokens.h"
 
+#include <QEasingCurve>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -167,11 +169,42 @@ AnnotateCropOverlayView::AnnotateCropOverlayView(AnnotateState& state, QWidget* 
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     const auto repaint = [this] { update(); };
-    connect(&state, &AnnotateState::cropRectChanged, this, repaint);
+    m_cropTransition = new QVariantAnimation(this);
+    m_cropTransition->setDuration(cropTransitionMilliseconds);
+    m_cropTransition->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_cropTransition, &QVariantAnimation::valueChanged, this, repaint);
+    connect(m_cropTransition, &QVariantAnimation::finished, this, repaint);
+    m_announcedCrop = state.cropRect();
+    connect(&state, &AnnotateState::cropRectChanged, this, &AnnotateCropOverlayView::cropRectDidChange);
     connect(&state, &AnnotateState::selectedToolChanged, this, repaint);
     connect(&state, &AnnotateState::isCropActiveChanged, this, repaint);
     connect(&state, &AnnotateState::isCropResizingChanged, this, repaint);
     connect(&state, &AnnotateState::showCropGridChanged, this, repaint);
+}
+
+void AnnotateCropOverlayView::cropRectDidChange()
+{
+    const std::optional<QRectF> target = m_state ? m_state->cropRect() : std::nullopt;
+    const std::optional<QRectF> from = m_cropTransition->state() == QAbstractAnimation::Running
+                                           ? std::optional(m_cropTransition->currentValue().toRectF())
+                                           : m_announcedCrop;
+    m_cropTransition->stop();
+    m_announcedCrop = target;
+    if (m_state && m_state->isCropRectChangeAnimated() && from && target && *from != *target) {
+        m_cropTransition->setStartValue(*from);
+        m_cropTransition->setEndValue(*target);
+        m_cropTransition->start();
+    }
+    update();
+}
+
+std::optional<QRectF> AnnotateCropOverlayView::drawnCropRect() const
+{
+    if (!m_state || !m_state->cropRect())
+        return std::nullopt;
+    if (m_cropTransition->state() == QAbstractAnimation::Running)
+        return m_cropTransition->currentValue().toRectF();
+    return m_state->cropRect();
 }
 
 void AnnotateCropOverlayView::setGeometryContext(double scale, const QRectF& canvasBounds)
@@ -200,7 +233,7 @@ void AnnotateCropOverlayView::paintEvent(QPaintEvent*)
     const Picture shown = picture();
     if (shown == Picture::nothing)
         return;
-    const QRectF imageCrop = *m_state->cropRect();
+    const QRectF imageCrop = *drawnCropRect();
     const QRectF r = scaledCropRect(imageCrop, m_canvasBounds, m_scale);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -13,6 +13,7 @@
 #include <optional>
 
 class AnnotateState;
+class QVariantAnimation;
 
 // How the canvas host uses the crop overlay:
 //
@@ -25,7 +26,9 @@ class AnnotateState;
 // `scale` is overlay points per image point as laid out (fit scale × zoom); `canvasBounds` is the
 // rectangle of image space (image points, y up) that the overlay's frame shows. The overlay takes
 // no pointer input: every press reaches the drawing canvas beneath, which hit-tests the grips.
-// It repaints itself on the state's crop, tool, grid and resizing changes.
+// It repaints itself on the state's crop, tool, grid and resizing changes. A rectangle that
+// auto-crop found is drawn moving there from the one shown before (0.15 s, ease in and out); the
+// state holds the result throughout.
 
 // The pictures of the crop overlay, computed in overlay space (the widget's own points, origin
 // top-left, y down). Pure.
@@ -99,14 +102,24 @@ public:
     enum class Picture { nothing, activeEditing, appliedPreview };
     Picture picture() const;
 
+    static constexpr int cropTransitionMilliseconds = 150;
+    // The crop rectangle drawn now (image points): the state's, or on the way to it.
+    std::optional<QRectF> drawnCropRect() const;
+    // Animates the drawn rectangle; stopped while no move is under way.
+    QVariantAnimation* cropTransition() const { return m_cropTransition; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void paintActiveEditing(QPainter& painter, const QRectF& imageCrop, const QRectF& r) const;
     void paintAppliedPreview(QPainter& painter, const QRectF& r) const;
+    void cropRectDidChange();
 
     QPointer<AnnotateState> m_state;
     double m_scale = 1;
     QRectF m_canvasBounds;
+    QVariantAnimation* m_cropTransition = nullptr;
+    // The state's rectangle as last announced: where the next move starts unless one is under way.
+    std::optional<QRectF> m_announcedCrop;
 };

@@ -1113,6 +1113,9 @@ public:
     // undo step (AnnotateStateAutoCrop.cpp).
     void autoCropToContent(std::function<void()> finished = {});
     static constexpr double autoCropMinContentSize = 20.0;
+    // True while auto-crop announces the rectangle it found: the crop overlay moves to it (0.15 s,
+    // ease in and out). Other changes of cropRect show at once.
+    bool isCropRectChangeAnimated() const { return m_isCropRectChangeAnimated; }
     // A rectangle in pixels of a picture (origin top-left) in points of an image of
     // `sourceImageSize` drawn from it (origin bottom-left, y up).
     static QRectF convertAutoCropRectToImageCoordinates(const QRectF& pixelRectTopLeft, QSizeF sourceImageSize,
@@ -1135,6 +1138,8 @@ private:
     quint64 m_cropEdgeProfileOperationID = 0;
     // Auto-crop once an edge profile of `image` is at hand (or could not be made).
     void autoCropWithEdgeProfile(const QRectF& from, const QImage& image, std::function<void()> finished);
+    // updateCropRect(rect), announced as a change the views animate.
+    void moveCropRectAnimated(const QRectF& rect);
     // The subject-based crop inside `rect` (image points) of `image`, or none; `done` runs once on
     // the GUI thread while the state exists.
     void visionSuggestedAutoCropRect(const QRectF& rect, const QImage& image,
@@ -1221,6 +1226,7 @@ private:
     std::optional<QUuid> m_editingTextAnnotationId;
     bool m_isCombineMode = false;
     bool m_isSidebarChangeAnimated = false;
+    bool m_isCropRectChangeAnimated = false;
     bool m_isCropEdgeSnappingEnabled = true;
     bool m_isHighlighterTextSnappingEnabled = true;
     QList<UndoEntry> m_undoStack;

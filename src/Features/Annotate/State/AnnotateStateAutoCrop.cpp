@@ -37,13 +37,11 @@ QString rectText(const QRectF& r)
     return u"(%1, %2, %3, %4)"_s.arg(decimal(r.x()), decimal(r.y()), decimal(r.width()), decimal(r.height()));
 }
 
-// Logs how the crop was found and moves it from `from` to `to`.
-void applyAutoCrop(AnnotateState& state, DiagnosticLogger& logger, const QString& message, const QRectF& from,
-                   const QRectF& to)
+// Logs how the crop was found, from `from` to `to`.
+void logAutoCrop(DiagnosticLogger& logger, const QString& message, const QRectF& from, const QRectF& to)
 {
     logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, message,
                {{u"from"_s, rectText(from)}, {u"to"_s, rectText(to)}});
-    state.updateCropRect(to);
 }
 
 // The smallest rectangle with whole-number edges that holds `r`.
@@ -108,7 +106,8 @@ void AnnotateState::autoCropWithEdgeProfile(const QRectF& from, const QImage& im
     if (m_cropEdgeProfile) {
         if (const std::optional<QRectF> bounds =
                 CropContentAnalyzer::contentBounds(from, *m_cropEdgeProfile, autoCropMinContentSize)) {
-            applyAutoCrop(*this, m_deps.logger, u"Auto-crop to content (edge profile)"_s, from, *bounds);
+            logAutoCrop(m_deps.logger, u"Auto-crop to content (edge profile)"_s, from, *bounds);
+            moveCropRectAnimated(*bounds);
             if (finished)
                 finished();
             return;
@@ -126,11 +125,19 @@ void AnnotateState::autoCropWithEdgeProfile(const QRectF& from, const QImage& im
             } else if (const std::optional<QImage> current = effectiveSourceImage();
                        current && current->cacheKey() == imageID && m_cropRect
                        && rectApproximatelyEqual(*m_cropRect, from, kCropTolerance)) {
-                applyAutoCrop(*this, m_deps.logger, u"Auto-crop to content (Vision fallback)"_s, from, *suggestion);
+                logAutoCrop(m_deps.logger, u"Auto-crop to content (Vision fallback)"_s, from, *suggestion);
+                moveCropRectAnimated(*suggestion);
             }
             if (finished)
                 finished();
         });
+}
+
+void AnnotateState::moveCropRectAnimated(const QRectF& rect)
+{
+    m_isCropRectChangeAnimated = true;
+    updateCropRect(rect);
+    m_isCropRectChangeAnimated = false;
 }
 
 void AnnotateState::visionSuggestedAutoCropRect(const QRectF& rect, const QImage& image,

@@ -3,6 +3,8 @@
 #include "../State/AnnotateStateFixture.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -177,4 +179,58 @@ TEST(AnnotateCropOverlay, AnAppliedCropShowsOnlyTheResultInTheWindowColour)
     // No handles: where the top-left arm would be, only the faint outline shows.
     EXPECT_LT(qAlpha(image.pixel(110, 75)), 100);
     EXPECT_LT(qAlpha(image.pixel(110, 77)), 10);
+}
+
+TEST(AnnotateCropOverlay, AutoCropMovesTheDrawnRectangleWhileTheStateHoldsTheResult)
+{
+    // A black window at (200, 150, 400, 300) on white: auto-crop finds it from the whole image.
+    AnnotateStateFixture fixture;
+    QImage picture = AnnotateStateFixture::image(800, 600);
+    QPainter(&picture).fillRect(QRectF(200, 150, 400, 300), Qt::black);
+    const auto state = fixture.withImage(picture);
+    AnnotateCropOverlayView overlay{*state};
+    overlay.resize(400, 300);
+    overlay.setGeometryContext(0.5, QRectF(0, 0, 800, 600));
+    const auto alphaAt = [&overlay](QPoint p) {
+        QImage image(overlay.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        overlay.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return qAlpha(image.pixel(p));
+    };
+
+    state->beginCropInteraction();
+    waitForBackgroundWork();
+    QVariantAnimation* transition = overlay.cropTransition();
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped) << "entering the crop shows at once";
+    state->autoCropToContent();
+    EXPECT_EQ(state->cropRect(), QRectF(200, 150, 400, 300)) << "the state holds the result";
+    EXPECT_EQ(state->undoStackDepth(), 0);
+    EXPECT_EQ(transition->duration(), 150);
+    EXPECT_EQ(transition->easingCurve().type(), QEasingCurve::InOutQuad);
+
+    // Driven by its clock; (60, 40) in the overlay lies inside the drawn rectangle until late.
+    const struct {
+        int time;
+        QRectF drawn;
+        bool dimmedAt60x40;
+    } steps[] = {
+        {0, {0, 0, 800, 600}, false},
+        {75, {100, 75, 600, 450}, false},
+        {150, {200, 150, 400, 300}, true},
+    };
+    for (const auto& s : steps) {
+        transition->setCurrentTime(s.time);
+        expectRect(*overlay.drawnCropRect(), s.drawn, std::to_string(s.time));
+        EXPECT_EQ(alphaAt({60, 40}), s.dimmedAt60x40 ? 153 : 0) << s.time;
+    }
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(overlay.drawnCropRect(), state->cropRect());
+
+    // A move of the user's during the animation shows at once.
+    state->updateCropRect({0, 0, 800, 600});
+    state->autoCropToContent();
+    transition->setCurrentTime(75);
+    state->updateCropRect({100, 100, 300, 300});
+    EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(overlay.drawnCropRect(), QRectF(100, 100, 300, 300));
 }
