@@ -18,6 +18,7 @@
 
 #include <QEasingCurve>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -185,10 +186,33 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     m_sidebarTransition->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_sidebarTransition, &QPropertyAnimation::finished, this, &AnnotateMainView::updateLayout);
 
+    // Drawn through the effect only while the content fades in.
+    m_quickPropertiesFade = new QGraphicsOpacityEffect(m_quickPropertiesBar);
+    m_quickPropertiesFade->setEnabled(false);
+    m_quickPropertiesBar->setGraphicsEffect(m_quickPropertiesFade);
+    m_quickPropertiesTransition = new QPropertyAnimation(m_quickPropertiesFade, "opacity", this);
+    m_quickPropertiesTransition->setDuration(quickPropertiesTransitionMilliseconds);
+    m_quickPropertiesTransition->setEasingCurve(QEasingCurve::InOutQuad);
+    m_quickPropertiesTransition->setStartValue(0.0);
+    m_quickPropertiesTransition->setEndValue(1.0);
+    connect(m_quickPropertiesTransition, &QPropertyAnimation::finished, m_quickPropertiesFade,
+            [fade = m_quickPropertiesFade] { fade->setEnabled(false); });
+    if (auto* bar = qobject_cast<AnnotateQuickPropertiesBar*>(m_quickPropertiesBar))
+        connect(bar, &AnnotateQuickPropertiesBar::showsContentChanged, this,
+                &AnnotateMainView::quickPropertiesContentDidChange);
+
     connect(&m_state, &AnnotateState::editorModeChanged, this, &AnnotateMainView::updateLayout);
     connect(&m_state, &AnnotateState::showSidebarChanged, this, &AnnotateMainView::updateLayout);
     connect(&m_state, &AnnotateState::isCombineModeChanged, this, &AnnotateMainView::updateLayout);
     updateLayout();
+}
+
+void AnnotateMainView::quickPropertiesContentDidChange()
+{
+    m_quickPropertiesTransition->stop();
+    m_quickPropertiesFade->setOpacity(0);
+    m_quickPropertiesFade->setEnabled(true);
+    m_quickPropertiesTransition->start();
 }
 
 void AnnotateMainView::updateLayout()

@@ -12,6 +12,7 @@ class AnnotateWindowDialogs;
 class AnnotateWindowEventRouter;
 class SystemWallpaperManager;
 class QFrame;
+class QGraphicsOpacityEffect;
 class QHBoxLayout;
 class QPropertyAnimation;
 class UserDefaults;
@@ -29,6 +30,9 @@ public:
     static constexpr int sidebarWidth = 240;
     // toggleSidebarVisibility() moves the sidebar in or out from the left edge, easing in and out.
     static constexpr int sidebarTransitionMilliseconds = 200;
+    // When the quick properties bar starts or stops showing properties, its new content fades in,
+    // easing in and out.
+    static constexpr int quickPropertiesTransitionMilliseconds = 140;
 
     // Builds one part of the view; empty: a placeholder named after the part.
     using PartFactory = std::function<QWidget*(AnnotateState& state, const AnnotateWindowEventRouter& router)>;
@@ -64,9 +68,13 @@ public:
     QWidget* bottomBar() const { return m_bottomBar; }
     // Animates the sidebar column's maximum width; stopped while no toggle is under way.
     QPropertyAnimation* sidebarTransition() const { return m_sidebarTransition; }
+    // Animates the quick properties bar's opacity; stopped (and the bar drawn as it is) while no
+    // change is under way.
+    QPropertyAnimation* quickPropertiesTransition() const { return m_quickPropertiesTransition; }
 
 private:
     void updateLayout();
+    void quickPropertiesContentDidChange();
     QWidget* makePart(const PartFactory& factory, const char* placeholderName);
 
     AnnotateState& m_state;
@@ -76,6 +84,8 @@ private:
     QWidget* m_quickPropertiesRow = nullptr;
     QWidget* m_quickPropertiesBar = nullptr;
     QFrame* m_quickPropertiesDivider = nullptr;
+    QGraphicsOpacityEffect* m_quickPropertiesFade = nullptr;
+    QPropertyAnimation* m_quickPropertiesTransition = nullptr;
     QWidget* m_sidebarColumn = nullptr;
     QWidget* m_sidebar = nullptr;
     // The sidebar's own combine controls, else the column's.

@@ -24,6 +24,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -400,6 +401,9 @@ void AnnotateQuickPropertiesBar::refresh()
     refreshChip();
     chooseDensity();
     m_isRefreshing = false;
+    const bool showsContent = m_state.showsQuickPropertiesBar();
+    if (showsContent != std::exchange(m_showsContent, showsContent))
+        emit showsContentChanged();
 }
 
 void AnnotateQuickPropertiesBar::refreshChip()

@@ -102,6 +102,10 @@ public:
 
     // Recomputes the mode, the chip, the slots and the density from the state.
     void refresh();
+    // The state's showsQuickPropertiesBar as of the last refresh; showsContentChanged() follows
+    // the refresh that changed it.
+    bool showsContent() const { return m_showsContent; }
+    Q_SIGNAL void showsContentChanged();
 
     QuickPropertiesDensity density() const { return m_density; }
     QList<QuickPropertiesSlot> visibleSlots() const;
@@ -152,5 +156,6 @@ private:
     QuickPropertiesDensity m_density = QuickPropertiesDensity::regular;
     int m_idealWidth = 0;
     bool m_isRefreshing = false;
+    bool m_showsContent = false;
     bool m_isChoosingDensity = false;
 };
