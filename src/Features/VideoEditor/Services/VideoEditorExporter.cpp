@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -75,6 +76,14 @@ QString exporterTranscodeKindName(TranscodeError::Kind kind)
     case Kind::cancelled: return u"cancelled"_s;
     }
     return u"encodeFailed"_s;
+}
+
+// The run's end as the export's status number: 3 completed, 4 failed, 5 cancelled.
+int exporterRunStatus(const std::expected<TranscodeResult, TranscodeError>& outcome)
+{
+    if (outcome)
+        return 3;
+    return outcome.error().kind == TranscodeError::Kind::cancelled ? 5 : 4;
 }
 
 // Exports wait on the disk and the pipeline's threads; they get a pool of their own.
@@ -158,8 +167,12 @@ public:
             logCompositionStart(*compositor);
             request.outputSize = QSize(int(std::lround(compositor->paddedRenderSize().width())),
                                        int(std::lround(compositor->paddedRenderSize().height())));
-            request.videoStage = [this, raw = compositor.get()](const QImage& source, double seconds)
-                -> std::expected<QImage, QString> {
+            request.videoStage = [this, raw = compositor.get(), frames = std::make_shared<std::atomic<qint64>>(0)](
+                                     const QImage& source, double seconds) -> std::expected<QImage, QString> {
+                const qint64 frameNumber = ++*frames;
+                if (frameNumber == 1 || frameNumber % 30 == 0)
+                    printExporterLine(u"🎥 [Compositor] Processing frame %1 at time %2s"_s.arg(frameNumber).arg(
+                        cFormattedNumber(seconds, std::chars_format::fixed, 3)));
                 ZoomCompositor::FrameResult frame = raw->renderFrame(source, seconds);
                 if (!frame) {
                     const std::lock_guard lock(m_stageMutex);
@@ -187,6 +200,11 @@ public:
 
         const auto transcoded = m_deps.pipeline.transcode(request);
         compositor.reset();
+        if (m_plan.route == VideoEditorExportRoute::standard) {
+            const QString status = QString::number(exporterRunStatus(transcoded));
+            printExporterLine(u"📹 [Export] Export status: "_s + status);
+            log(DiagnosticLogLevel::debug, u"Standard video export finished"_s, {{u"status"_s, status}});
+        }
         if (!transcoded)
             return failTranscode(transcoded.error());
         // Replaced or rewritten while it was read: the output mixes two files.
@@ -270,6 +288,15 @@ private:
         printExporterLine(u"🔍 [ZoomExport] Adjusted zooms count: "_s + QString::number(m_plan.compositor->zooms.size()));
         printExporterLine(u"🔍 [ZoomExport] Render size: "_s + exporterSizeText(compositor.renderSize()) + u", output "_s
                           + exporterSizeText(compositor.paddedRenderSize()));
+        const bool speedScaled = m_snapshot.hasSpeedSegments && !m_snapshot.speedTimeMap.spans.isEmpty();
+        const double outputSeconds = speedScaled ? m_snapshot.speedTimeMap.scaledDuration
+                                                 : std::max(0.0, m_snapshot.trimEnd - m_snapshot.trimStart);
+        if (speedScaled)
+            printExporterLine(u"🔍 [ZoomExport] video scaled → duration %1s"_s.arg(outputSeconds));
+        printExporterLine(u"🎬 [ZoomCompositor] Creating video composition"_s);
+        printExporterLine(u"🎬 [ZoomCompositor] Render size: "_s + exporterSizeText(compositor.renderSize()));
+        printExporterLine(u"🎬 [ZoomCompositor] Time range: 0s - %1s"_s.arg(outputSeconds));
+        printExporterLine(u"🎬 [ZoomCompositor] Zooms to apply: "_s + QString::number(compositor.zooms().size()));
 
         const std::vector<TranscodeAudioTrack>& tracks = m_plan.request.audioTracks;
         if (m_snapshot.exportSettings.audioMode == AudioExportMode::mute) {
@@ -280,6 +307,9 @@ private:
             printExporterLine(u"🔍 [ZoomExport] No audio tracks in source"_s);
             return;
         }
+        if (speedScaled)
+            for (size_t i = 0; i < tracks.size(); ++i)
+                printExporterLine(u"🔍 [ZoomExport] audio scaled → duration %1s"_s.arg(outputSeconds));
         printExporterLine(u"🔍 [ZoomExport] Added %1 audio track(s)"_s.arg(tracks.size()));
         if (m_snapshot.exportSettings.audioMode == AudioExportMode::custom) {
             std::vector<VideoEditorAudioTrackRole> roles = m_snapshot.audioTrackRoles;
@@ -289,7 +319,7 @@ private:
                 printExporterLine(u"🔍 [ZoomExport] Applied %1 volume: %2"_s.arg(roles[i].localizedLabel()).arg(tracks[i].volume));
         }
         if (m_snapshot.hasSpeedSegments && !m_snapshot.speedTimeMap.isIdentity())
-            printExporterLine(u"🔍 [ZoomExport] Pitch kept on %1 audio track(s)"_s.arg(tracks.size()));
+            printExporterLine(u"🔍 [ZoomExport] Applied .spectral pitch preservation to %1 audio track(s)"_s.arg(tracks.size()));
     }
 
     void logResize()

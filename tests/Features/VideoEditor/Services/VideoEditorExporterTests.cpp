@@ -297,6 +297,7 @@ TEST_F(VideoEditorExporterTest, SuccessReplacesTheDestinationWithOneSoundTrack)
     EXPECT_TRUE(text.contains(u"trim=2.00s-7.50s"_s)) << text;
     EXPECT_TRUE(text.contains(u"Video export audio normalized for compatibility"_s)) << text;
     EXPECT_TRUE(text.contains(u"sourceAudioTracks=2"_s)) << text;
+    EXPECT_TRUE(text.contains(u"Standard video export finished"_s) && text.contains(u"status=3"_s)) << text;
 }
 
 // Whatever fails, the user's file at the destination keeps every byte and no hidden file stays.
@@ -359,6 +360,7 @@ TEST_F(VideoEditorExporterTest, APipelineErrorReachesTheCallerAndRemovesTheParti
     EXPECT_EQ(exporterRead(destination()), "the user's older file");
     EXPECT_EQ(outNames(), QStringList {u"Export.mp4"_s});
     EXPECT_TRUE(logged().contains(u"Standard export failed"_s)) << logged();
+    EXPECT_TRUE(logged().contains(u"Standard video export finished"_s) && logged().contains(u"status=4"_s)) << logged();
 }
 
 // Muted, the export has no sound to mix down: the pipeline's file is taken as it is.
