@@ -11,6 +11,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -154,9 +155,12 @@ std::vector<FrozenDisplaySnapshot> LiveAreaCaptureFlow::captureMouseUpSnapshots(
     std::optional<std::vector<FrozenDisplaySnapshot>> snapshots = m_deps.snapshots->grab(displays);
     if (!snapshots) {
         // All or nothing: the displays come from one grab, so any display without an image sends
-        // the selection to the live capture.
+        // the selection to the live capture. The log names a display that is gone, when one is.
+        const std::set<uint32_t> connected = m_deps.snapshots->connectedDisplayIDs();
+        const auto missing = std::ranges::find_if(displays, [&](uint32_t id) { return !connected.contains(id); });
+        const uint32_t failed = missing != displays.end() ? *missing : selection.displayID;
         m_deps.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
-                           u"Mouse-up fast snapshot unavailable; falling back to captureArea"_s, {{u"displayID"_s, selection.displayID}});
+                           u"Mouse-up fast snapshot unavailable; falling back to captureArea"_s, {{u"displayID"_s, failed}});
         return {};
     }
     m_deps.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Mouse-up fast snapshots grabbed"_s,

@@ -396,10 +396,10 @@ ObjectCutoutOutputImage resolveObjectCutoutOutputImage(const ForegroundCutoutRes
         return {result.fullCanvasImage, false};
     const QRect inside = rect.intersected(result.fullCanvasImage.rect());
     if (inside != rect)
-        return {result.fullCanvasImage, false};
+        return {result.fullCanvasImage, false, rect};
     QImage cropped = result.fullCanvasImage.copy(rect);
     if (cropped.isNull())
-        return {result.fullCanvasImage, false};
+        return {result.fullCanvasImage, false, rect};
     return {std::move(cropped), true};
 }
 
@@ -470,10 +470,13 @@ void ScreenCaptureShortcutCommands::captureObjectCutout()
     flow->hidden = model.hideVisibleNormalWindowsIfNeeded(flow->switches.excludeOwnApplication);
 
     QPointer<ScreenCaptureViewModel> self(&model);
+    // The logger outlives the view model; the steps below may run after it is gone.
+    DiagnosticLogger* logger = &model.logger();
     std::weak_ptr<AreaSelectionPresenter> presenter = model.m_dependencies.selectionPresenter;
     ScreenCaptureShortcutCommands* commands = this;
-    model.afterWindowsSettled(flow->hidden, model.windowHideSettleDelay(), [self, presenter, commands, flow] {
+    model.afterWindowsSettled(flow->hidden, model.windowHideSettleDelay(), [self, logger, presenter, commands, flow] {
         if (!self) {
+            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture, u"captureObjectCutout: self deallocated"_s);
             flow->hidden->restore();
             if (auto overlay = presenter.lock())
                 overlay->cancelSelection();
@@ -487,8 +490,10 @@ void ScreenCaptureShortcutCommands::captureObjectCutout()
         options.dismissesAfterSelection = false;
         options.allowsRepeatAreaCompletion = false;
         self->m_dependencies.selectionPresenter->startSelection(
-            std::move(options), [self, presenter, commands, flow](const AreaSelectionOutcome& outcome) {
+            std::move(options), [self, logger, presenter, commands, flow](const AreaSelectionOutcome& outcome) {
                 if (!self) {
+                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                                u"captureObjectCutout completion: self deallocated"_s);
                     flow->hidden->restore();
                     if (auto overlay = presenter.lock(); overlay && outcome)
                         overlay->cancelSelection();
@@ -569,6 +574,12 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
         ScreenCaptureViewModel& model = *self;
         const bool autoCrop = model.isBackgroundCutoutAutoCropEnabled();
         const ObjectCutoutOutputImage output = resolveObjectCutoutOutputImage(*outcome, autoCrop);
+        if (const std::optional<QRect> rect = output.failedCropRect)
+            model.logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                               u"Object cutout auto-crop skipped because crop operation failed"_s,
+                               {{u"rect"_s, u"(%1, %2, %3, %4)"_s.arg(QString::number(rect->x(), 'f', 1), QString::number(rect->y(), 'f', 1),
+                                                                      QString::number(rect->width(), 'f', 1),
+                                                                      QString::number(rect->height(), 'f', 1))}});
         model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout auto-crop evaluation"_s,
                            {{u"autoCropEnabled"_s, autoCrop ? u"true"_s : u"false"_s},
                             {u"decision"_s, rawValue(outcome->autoCropDecision)},
@@ -611,7 +622,10 @@ void ScreenCaptureShortcutCommands::failObjectCutout(const std::shared_ptr<Cutou
     const auto [style, message] = cutoutFailureToast(error);
     if (m_services.showToast)
         m_services.showToast(message, style);
-    model.logger().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Object cutout capture failed: "_s + description);
+    if (error)
+        model.logger().logError(DiagnosticLogCategory::capture, *error, u"Object cutout capture failed"_s);
+    else
+        model.logger().logError(DiagnosticLogCategory::capture, error.error(), u"Object cutout capture failed"_s);
     if (m_services.playFailureSound)
         m_services.playFailureSound();
     endObjectCutout(flow);

@@ -63,6 +63,7 @@ RecordingToolbarRequest recordingToolbarRequest(const AreaSelectionResult& selec
 struct ObjectCutoutOutputImage {
     QImage image;
     bool didAutoCrop = false;
+    std::optional<QRect> failedCropRect;  // the suggested crop that could not be cut from the canvas
 };
 ObjectCutoutOutputImage resolveObjectCutoutOutputImage(const ForegroundCutoutResult& result, bool autoCropEnabled);
 // The format an object cutout saves in: the CaptureSettingKeys::dadevovizaFormat setting, with JPEG (which has no

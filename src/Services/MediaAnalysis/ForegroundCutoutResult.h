@@ -37,6 +37,12 @@ struct ForegroundCutoutError {
 
     // The user-facing text of the kind.
     QString description() const;
+    // For the log: the kind as its code, and the wrapped error's text when there is one.
+    qint64 code() const { return qint64(kind); }
+    std::optional<QString> underlying() const
+    {
+        return underlyingDescription.isEmpty() ? std::nullopt : std::optional<QString>(underlyingDescription);
+    }
 };
 
 using ForegroundCutoutOutcome = std::expected<ForegroundCutoutResult, ForegroundCutoutError>;

@@ -143,6 +143,8 @@ TEST_F(ObjectCutoutTest, EveryFailingExitEndsTheFlowOnce)
         EXPECT_EQ(*model->lastCaptureResult(), CaptureResult::failure(CaptureError::captureFailed(c.result)));
     }
     EXPECT_GE(parts->logCount({u"Object cutout capture failed: "_s}), 3);
+    EXPECT_EQ(parts->logCount({u"Object cutout capture failed: Background cutout failed"_s, u"ForegroundCutoutError"_s, u"mask empty"_s}), 1)
+        << "the error's domain and the wrapped error's text go with the entry";
 }
 
 TEST_F(ObjectCutoutTest, CancelledSelectionEndsQuietly)
@@ -176,6 +178,7 @@ TEST_F(ObjectCutoutTest, ViewModelGoneWhileTheOverlayIsOpenBringsTheWindowsBack)
     EXPECT_EQ(restoredWindows, 1);
     EXPECT_EQ(parts->presenter->cancels, 1) << "the completed overlay is taken down";
     EXPECT_EQ(cutouts, 0);
+    EXPECT_EQ(parts->logCount({u"captureObjectCutout completion: self deallocated"_s}), 1);
 }
 
 TEST_F(ObjectCutoutTest, SavedFileKeepsTransparencyCropAndFormat)
@@ -233,18 +236,20 @@ TEST(ObjectCutoutOutput, CropAndFormatRules)
         bool autoCrop;
         QSize size;
         bool cropped;
+        std::optional<QRect> failedCrop;
     } crops[] = {
-        {"suggested, made whole", suggestedResult(), true, QSize(14, 12), true},
-        {"setting off", suggestedResult(), false, QSize(40, 30), false},
-        {"not suggested", suggestedResult(std::nullopt), true, QSize(40, 30), false},
-        {"empty rectangle", suggestedResult(QRectF(3, 3, 0, 5)), true, QSize(40, 30), false},
-        {"off the canvas", suggestedResult(QRectF(30, 20, 20, 20)), true, QSize(40, 30), false},
+        {"suggested, made whole", suggestedResult(), true, QSize(14, 12), true, std::nullopt},
+        {"setting off", suggestedResult(), false, QSize(40, 30), false, std::nullopt},
+        {"not suggested", suggestedResult(std::nullopt), true, QSize(40, 30), false, std::nullopt},
+        {"empty rectangle", suggestedResult(QRectF(3, 3, 0, 5)), true, QSize(40, 30), false, std::nullopt},
+        {"off the canvas", suggestedResult(QRectF(30, 20, 20, 20)), true, QSize(40, 30), false, QRect(30, 20, 20, 20)},
     };
     for (const auto& c : crops) {
         SCOPED_TRACE(c.name);
         const ObjectCutoutOutputImage out = resolveObjectCutoutOutputImage(c.result, c.autoCrop);
         EXPECT_EQ(out.image.size(), c.size);
         EXPECT_EQ(out.didAutoCrop, c.cropped);
+        EXPECT_EQ(out.failedCropRect, c.failedCrop);
     }
 
     const struct {
