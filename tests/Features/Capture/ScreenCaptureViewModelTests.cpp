@@ -969,6 +969,21 @@ TEST_F(AreaCaptureTest, RepeatAreaWithoutAnAreaNamesWhatSelectsOne)
     }
 }
 
+TEST_F(AreaCaptureTest, MouseUpSnapshotsAreAllOrNothingAndNameTheDisplayThatIsGone)
+{
+    build(SyntheticTopologies::sideBySide());
+    const uint32_t gone = 9999;
+    ASSERT_EQ(engine.grabber->topology.display(gone), nullptr);
+    const AreaSelectionResult across = rectSelection(QRectF(1900, 20, 64, 48), screenID, {screenID, gone});
+    EXPECT_TRUE(model->captureLiveMouseUpSnapshots(across, false, false, false).empty());
+    EXPECT_EQ(logCount({u"Mouse-up fast snapshot unavailable"_s, u"displayID="_s + QString::number(gone)}), 1)
+        << parts->log.lines().join(u'\n').toStdString();
+
+    const int before = logCount(u"Mouse-up fast snapshot"_s);
+    EXPECT_TRUE(model->captureLiveMouseUpSnapshots(rectSelection(QRectF(10, 20, 64, 48), screenID), true, false, false).empty());
+    EXPECT_EQ(logCount(u"Mouse-up fast snapshot"_s), before) << "with the cursor to be shown no grab is tried, and nothing is logged";
+}
+
 TEST_F(AreaCaptureTest, MouseUpCutFallsBackToAFreshCapture)
 {
     build();
