@@ -3,7 +3,7 @@
 // being dragged (the event, the coalesced invalidation and the partial repaint it causes), and a
 // full rebuild of every layer (the tiled watermarks' glyphs and shadows are most of it). The canvas is shown at half scale (the capture fitted to a 1080p
 // screen) and at full scale. Qt's offscreen platform paints into its backing store as on screen.
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "BenchAnnotations.h"
 #include "BenchFixture.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"

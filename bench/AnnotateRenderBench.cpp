@@ -4,7 +4,7 @@
 // blur regions; and the final composition of the exporter: the bare capture on a gradient with
 // padding, rounded corners and shadow (the default preset's path), and the whole export with the
 // annotations on that canvas.
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "BenchAnnotations.h"
 #include "BenchFixture.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"

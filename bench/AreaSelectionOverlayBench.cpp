@@ -1,7 +1,7 @@
 // The area selection overlay: from the command to the first overlay frame, and the repaint of one
 // pointer move during a drag on a full-HD and a 4K display with a frozen backdrop.
 
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"

@@ -8,7 +8,7 @@
 #include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
 #include "Platform/AppPaths.h"

@@ -45,7 +45,7 @@
 // installed) and runs itself there, without and then (with xcompmgr installed) with a compositing
 // manager.
 #include "App/LiveHistoryWindowController.h"
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Features/History/HistoryCaptureCardBase.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Features/History/HistoryCompactCarouselView.h"

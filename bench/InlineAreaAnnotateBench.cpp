@@ -3,7 +3,7 @@
 // pointer move of a drag selection, on a full-HD and a 4K display. The grab itself is measured by
 // the screen grabber's bench.
 
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"

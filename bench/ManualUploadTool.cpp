@@ -8,7 +8,7 @@
 // Prints the batch's time in seconds once every link is on the clipboard; the failure and exit
 // status 1 otherwise.
 
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Common/Components/AppToastManager.h"
 #include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"

@@ -12,7 +12,7 @@
 #include "PrivateDisplayWidgetsBench.h"
 
 #include "App/LivePreferencesPanes.h"
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Features/Preferences/Models/CloudCredentialExportSheetModel.h"
 #include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"

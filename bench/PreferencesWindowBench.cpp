@@ -8,10 +8,10 @@
 #include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "App/LivePreferencesPanes.h"
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Platform/ApplicationActivation.h"

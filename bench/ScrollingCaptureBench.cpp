@@ -11,7 +11,7 @@
 //
 // Run: build/release/bench/dz_bench_ScrollingCapture (needs Xvfb, openbox, xcompmgr).
 
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/ScrollingCaptureWiring.h"
 #include "Platform/PlatformServices.h"
 #include "support/PrivateXServer.h"

@@ -10,7 +10,7 @@
 // Every file of the program (settings, logs, metadata) goes into a scratch home, removed at the end.
 // Prints "key=value" lines; exits 0 once the file is saved, else 1 with the reason on stderr.
 #include "../BenchEventWait.h"
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "Services/Capture/DesktopPoints.h"
 #include "Platform/ProcessMemory.h"
 #include "Services/Capture/ScreenRecordingManager.h"

@@ -9,7 +9,7 @@
 // rest before the next. Prints "compositing=", "latency_ms=" with every session's time, then
 // "median_ms=", "p90_ms=" and "missed=" (sessions that showed nothing within 5 s). Exits 1 when
 // the X server cannot be reached.
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingToolbarWindow.h"

@@ -8,7 +8,7 @@
 // once settled; each counted run is done when 90 % of that background shows. The next session closes the card. Prints "compositing=",
 // "latency_ms=" with every run's time, then "median_ms=", "p90_ms=" and "missed=" (runs that
 // showed no card within 10 s). Exits 1 when the X server cannot be reached or no card showed.
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
 #include "Features/Recording/Managers/RecordingResultWindow.h"
 #include "Features/Recording/RecordingCoordinator.h"

@@ -7,7 +7,7 @@
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
 #include "App/Wiring/SplashWindowWiring.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"

@@ -6,7 +6,7 @@
 // the tests.
 // Usage: dz_video_editor_views <video or GIF> [--left] [--right] [--info] [--grab <png> [--after <ms>]]
 #include "App/SettingsCatalogue.h"
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/VideoEditorWiring.h"
 #include "Features/VideoEditor/VideoEditorMainView.h"
 #include "Platform/MediaPlayer.h"

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 
 // This program's tests reach the process's own objects (through the code they drive), put
 // together as the program puts them together.

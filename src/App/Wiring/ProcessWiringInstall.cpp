@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ProcessWiringInstall.h"
 
 #include "App/Wiring/AnnotateWiring.h"
 #include "App/Wiring/CaptureWiring.h"
