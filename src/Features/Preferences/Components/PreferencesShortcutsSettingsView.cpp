@@ -485,34 +485,30 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
     form->addWidget(m_status);
     {
         const QColor green = PreferencesPaneLayout::green(), orange = PreferencesPaneLayout::orange();
-        auto clear = addSection(statusLayout, PS::systemShortcuts());
-        tintHeader(clear, u"checkmark.seal.fill"_s, green);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(10);
-        row->addWidget(symbolIn(u"checkmark.circle.fill"_s, 18, clear.widget, green));
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(text(PS::noConflictsDetected(), 13, QFont::DemiBold, {}, clear.widget));
-        texts->addWidget(caption(PS::noConflictsDescription(), clear.widget));
-        row->addLayout(texts, 1);
-        row->addWidget(refreshButton(model, QString(), m_refreshers, clear.widget));
-        clear.rows->addLayout(row);
-
+        // A "System shortcuts" section with one row: a tinted symbol, a title over its caption, a refresh button.
+        const auto statusSection = [&](const QString& headerSymbol, const QString& rowSymbol, const QColor& tint,
+                                       const QString& title, const QString& description) {
+            auto section = addSection(statusLayout, PS::systemShortcuts());
+            tintHeader(section, headerSymbol, tint);
+            auto* row = new QHBoxLayout;
+            row->setSpacing(10);
+            row->addWidget(symbolIn(rowSymbol, 18, section.widget, tint));
+            auto* texts = new QVBoxLayout;
+            texts->setSpacing(2);
+            QLabel* titleLabel = text(title, 13, QFont::DemiBold, {}, section.widget);
+            titleLabel->setWordWrap(true);
+            texts->addWidget(titleLabel);
+            texts->addWidget(caption(description, section.widget));
+            row->addLayout(texts, 1);
+            row->addWidget(refreshButton(model, QString(), m_refreshers, section.widget));
+            section.rows->addLayout(row);
+            return section;
+        };
+        auto clear = statusSection(u"checkmark.seal.fill"_s, u"checkmark.circle.fill"_s, green, PS::noConflictsDetected(),
+                                   PS::noConflictsDescription());
         // No clash found because the desktop's screenshot shortcuts could not be read.
-        auto unchecked = addSection(statusLayout, PS::systemShortcuts());
-        tintHeader(unchecked, u"questionmark.circle"_s, orange);
-        auto* uncheckedRow = new QHBoxLayout;
-        uncheckedRow->setSpacing(10);
-        uncheckedRow->addWidget(symbolIn(u"questionmark.circle"_s, 18, unchecked.widget, orange));
-        auto* uncheckedTexts = new QVBoxLayout;
-        uncheckedTexts->setSpacing(2);
-        QLabel* uncheckedTitle = text(PS::conflictsUnchecked(), 13, QFont::DemiBold, {}, unchecked.widget);
-        uncheckedTitle->setWordWrap(true);
-        uncheckedTexts->addWidget(uncheckedTitle);
-        uncheckedTexts->addWidget(caption(PS::conflictsUncheckedDescription(), unchecked.widget));
-        uncheckedRow->addLayout(uncheckedTexts, 1);
-        uncheckedRow->addWidget(refreshButton(model, QString(), m_refreshers, unchecked.widget));
-        unchecked.rows->addLayout(uncheckedRow);
+        auto unchecked = statusSection(u"questionmark.circle"_s, u"questionmark.circle"_s, orange, PS::conflictsUnchecked(),
+                                       PS::conflictsUncheckedDescription());
 
         auto banner = addSection(statusLayout, PS::actionRequired());
         tintHeader(banner, u"exclamationmark.circle.fill"_s, orange);
