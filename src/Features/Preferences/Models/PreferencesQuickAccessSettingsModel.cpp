@@ -27,11 +27,9 @@ PreferencesQuickAccessSettingsModel::PreferencesQuickAccessSettingsModel(QuickAc
 
 void PreferencesQuickAccessSettingsModel::appear()
 {
-    const bool left = isLeftSide(m_manager.position());
-    if (left == m_positionIsLeft)
-        return;
-    m_positionIsLeft = left;
-    emit changed();
+    // The pane offers a side only: showing the stored side is a change of side like a pick, so a
+    // stack on the left (top or bottom) moves to the bottom-left corner; one on the right is left alone.
+    pickSide(isLeftSide(m_manager.position()));
 }
 
 void PreferencesQuickAccessSettingsModel::pickSide(bool left)

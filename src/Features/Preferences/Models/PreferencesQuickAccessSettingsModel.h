@@ -41,9 +41,9 @@ public:
 
     QuickAccessManager& manager() const { return m_manager; }
 
-    // Screen edge. The pane came on screen: the shown side follows the stored corner, and nothing
-    // is written. A pick of the other side stores that side's bottom corner; a pick of the side
-    // shown changes nothing.
+    // Screen edge, shown as Right until the pane comes on screen. A change of the shown side, by a
+    // pick or by the pane coming on screen over a stack on the other side, stores that side's
+    // bottom corner; a pick of the side shown changes nothing.
     void appear();
     bool positionIsLeft() const { return m_positionIsLeft; }
     void pickSide(bool left);

@@ -41,7 +41,7 @@ struct PaneWidgets {
 };
 } // namespace
 
-TEST(PreferencesQuickAccessSettingsView, OpeningThePaneShowsTheStoredValuesAndWritesNothing)
+TEST(PreferencesQuickAccessSettingsView, OpeningThePaneShowsTheStoredValuesAndAddsNoKey)
 {
     QuickAccessPaneRig rig([](UserDefaults& d) {
         d.set(u"floatingDadevoviza.position"_s, u"topLeft"_s);
@@ -56,7 +56,8 @@ TEST(PreferencesQuickAccessSettingsView, OpeningThePaneShowsTheStoredValuesAndWr
     EXPECT_EQ(pane.child<QLabel>(u"closeAfterValue"_s)->text(), u"45s"_s);
     EXPECT_EQ(pane.child<QLabel>(u"swipeSensitivityValue"_s)->text(), u"125%"_s);
     EXPECT_EQ(pane.child<QComboBox>(u"trackpadSwipeMode"_s)->currentText(), u"Inverted (follow scroll)"_s);
-    EXPECT_EQ(rig.defaults.string(u"floatingDadevoviza.position"_s), u"topLeft"_s);
+    // A stack on the left goes to the bottom-left corner, the only left corner the pane offers.
+    EXPECT_EQ(rig.defaults.string(u"floatingDadevoviza.position"_s), u"bottomLeft"_s);
     EXPECT_EQ(rig.defaults.storedKeys(), before);
 
     // The user's pick of the other side stores its bottom corner.

@@ -21,12 +21,19 @@ void storePosition(UserDefaults& defaults, const QString& raw)
 }
 } // namespace
 
-TEST(PreferencesQuickAccessSettingsModel, TheScreenEdgeShowsTheStoredSideAndWritesOnlyOnAPick)
+TEST(PreferencesQuickAccessSettingsModel, TheScreenEdgeShowsTheStoredSideAndMovesALeftStackToTheBottomLeft)
 {
+    // Opening the pane over a stack on the left is a change of side from Right: it stores the
+    // bottom-left corner. A stack on the right stays where it is.
     const struct {
         const char* stored;
         bool showsLeft;
-    } cases[] = {{"topLeft", true}, {"bottomLeft", true}, {"topRight", false}, {"bottomRight", false}, {nullptr, false}};
+        const char* afterOpening;
+    } cases[] = {{"topLeft", true, "bottomLeft"},
+                 {"bottomLeft", true, "bottomLeft"},
+                 {"topRight", false, "topRight"},
+                 {"bottomRight", false, "bottomRight"},
+                 {nullptr, false, nullptr}};
     for (const auto& c : cases) {
         QuickAccessPaneRig rig([&](UserDefaults& d) {
             if (c.stored)
@@ -35,12 +42,12 @@ TEST(PreferencesQuickAccessSettingsModel, TheScreenEdgeShowsTheStoredSideAndWrit
         Model model(*rig.manager, rig.trackpad, rig.defaults);
         model.appear();
         EXPECT_EQ(model.positionIsLeft(), c.showsLeft) << c.stored;
-        // Opening the pane writes nothing: a top corner stays where it is.
-        EXPECT_EQ(rig.defaults.string(positionKey), c.stored ? std::optional(QString::fromLatin1(c.stored)) : std::nullopt)
-            << c.stored;
-        // Picking the side shown changes nothing.
+        const std::optional<QString> expected = c.afterOpening ? std::optional(QString::fromLatin1(c.afterOpening)) : std::nullopt;
+        EXPECT_EQ(rig.defaults.string(positionKey), expected) << c.stored;
+        // Showing it again and picking the side shown change nothing.
+        model.appear();
         model.pickSide(c.showsLeft);
-        EXPECT_EQ(rig.defaults.hasStoredValue(positionKey), c.stored != nullptr) << c.stored;
+        EXPECT_EQ(rig.defaults.string(positionKey), expected) << c.stored;
     }
 
     QuickAccessPaneRig rig([](UserDefaults& d) { storePosition(d, u"topRight"_s); });
