@@ -395,6 +395,8 @@ TEST(VideoEditorSave, SaveAsAfterAClashProposesTheCopyName)
         EXPECT_EQ(rig.dialogs.panels[0].title, c.title);
         EXPECT_EQ(rig.dialogs.panels[0].directory, rig.exportFolder);
         EXPECT_EQ(rig.dialogs.panels[0].fileExtensions, c.extensions);
+        EXPECT_EQ(rig.dialogs.panels[0].message, L10n::VideoEditor::chooseWhereToSaveFile());
+        EXPECT_EQ(rig.dialogs.panels[0].nameFieldLabel, L10n::VideoEditor::fileNameLabel());
         // Cancelled: nothing written, nothing moved.
         EXPECT_EQ(saveFolderNames(rig.exportFolder), QStringList {c.name});
         EXPECT_TRUE(QFile::exists(source));
@@ -453,6 +455,8 @@ TEST(VideoEditorSave, AnUnwritableFolderOffersACopy)
     EXPECT_EQ(rig.dialogs.panels[0].title, L10n::VideoEditor::saveVideoCopyTitle());
     EXPECT_EQ(rig.dialogs.panels[0].proposedName, u"Demo_trimmed.mp4"_s);
     EXPECT_EQ(rig.dialogs.panels[0].fileExtensions, (QStringList {u"mp4"_s, u"mov"_s, u"m4v"_s}));
+    EXPECT_EQ(rig.dialogs.panels[0].message, L10n::VideoEditor::chooseWhereToSaveEditedVideo());
+    EXPECT_EQ(rig.dialogs.panels[0].nameFieldLabel, L10n::VideoEditor::fileNameLabel());
     EXPECT_EQ(saveFileBytes(source), before);
     EXPECT_EQ(saveFolderNames(folder), QStringList {u"Demo.mp4"_s});
     EXPECT_TRUE(rig.state->hasUnsavedChanges());
@@ -672,6 +676,8 @@ TEST(VideoEditorSave, AResizedGIFCopy)
     ASSERT_EQ(rig.dialogs.panels.size(), 1);
     EXPECT_EQ(rig.dialogs.panels[0].proposedName, u"Party_resized.gif"_s);
     EXPECT_EQ(rig.dialogs.panels[0].fileExtensions, QStringList {u"gif"_s});
+    EXPECT_EQ(rig.dialogs.panels[0].message, L10n::VideoEditor::chooseWhereToSaveFile());
+    EXPECT_EQ(rig.dialogs.panels[0].nameFieldLabel, L10n::VideoEditor::fileNameLabel());
     ASSERT_TRUE(GIFResizer::metadata(copy));
     EXPECT_EQ(GIFResizer::metadata(copy)->size(), QSize(32, 24));
     EXPECT_EQ(GIFResizer::metadata(source)->size(), QSize(64, 48));

@@ -47,7 +47,7 @@ void showMessage(QFileDialog& dialog, const QString& message)
         placed << p;
     }
     auto* label = new QLabel(message, &dialog);
-    label->setObjectName(u"openPanelMessage"_s);
+    label->setObjectName(u"panelMessage"_s);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     grid->addWidget(label, 0, 0, 1, -1);
@@ -94,6 +94,10 @@ std::optional<QString> QtAnnotateWindowDialogs::runSavePanel(QWidget* window, co
         suffix = u"jpg"_s;
     if (const qsizetype index = request.fileExtensions.indexOf(suffix); index >= 0)
         dialog.selectNameFilter(filters[index]);
+    if (!request.nameFieldLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, request.nameFieldLabel);
+    if (!request.message.isEmpty())
+        showMessage(dialog, request.message);
     // A whole path, so that platform dialogs open in the folder with the name in place too.
     dialog.selectFile(request.directory.isEmpty() ? request.proposedName : QDir(request.directory).filePath(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -38,6 +38,8 @@ struct AnnotateSavePanelRequest {
     QString directory;
     QString proposedName;
     QStringList fileExtensions;
+    QString message = {};  // a line above the files; empty: none
+    QString nameFieldLabel = {};  // the name field's label; empty: the dialog's own
 };
 
 // An open panel for image files: extensions accepted, lower case without the dot.

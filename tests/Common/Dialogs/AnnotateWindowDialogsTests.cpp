@@ -91,7 +91,7 @@ TEST(QtAnnotateWindowDialogs, TheOpenPanelShowsItsMessageAndConfirmLabel)
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         accept = dialog->labelText(QFileDialog::Accept);
-        auto* label = dialog->findChild<QLabel*>(u"openPanelMessage"_s);
+        auto* label = dialog->findChild<QLabel*>(u"panelMessage"_s);
         auto* files = dialog->findChild<QWidget*>(u"listView"_s);
         if (label && files) {
             message = label->text();
@@ -108,4 +108,28 @@ TEST(QtAnnotateWindowDialogs, TheOpenPanelShowsItsMessageAndConfirmLabel)
     EXPECT_EQ(accept, u"Combine"_s);
     EXPECT_EQ(message, u"Select two or more images."_s);
     EXPECT_TRUE(messageAboveFiles);
+}
+
+// The save panel shows the request's message above the files and its name field label.
+TEST(QtAnnotateWindowDialogs, TheSavePanelShowsItsMessageAndNameLabel)
+{
+    QTemporaryDir folder;
+    QString title, nameLabel, message;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        nameLabel = dialog->labelText(QFileDialog::FileName);
+        if (auto* label = dialog->findChild<QLabel*>(u"panelMessage"_s); label && label->isVisible())
+            message = label->text();
+        dialog->reject();
+    });
+    const std::optional<QString> chosen = QtAnnotateWindowDialogs().runSavePanel(
+        nullptr, {.title = u"Save Video"_s, .directory = folder.path(), .proposedName = u"clip_trimmed.mp4"_s,
+                  .fileExtensions = {u"mp4"_s}, .message = u"Choose where to save the file"_s,
+                  .nameFieldLabel = u"File Name:"_s});
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(title, u"Save Video"_s);
+    EXPECT_EQ(nameLabel, u"File Name:"_s);
+    EXPECT_EQ(message, u"Choose where to save the file"_s);
 }

@@ -280,7 +280,8 @@ void PreferencesCloudSettingsModel::beginImportFlow()
         return;
     const QPointer self(this);
     const QStringList chosen = m_d.dialogs.runOpenPanel(
-        m_window, AnnotateOpenPanelRequest {L10n::CloudTransfer::importTitle(), QString(), {archiveExtension.toString()}, false, QString()});
+        m_window, AnnotateOpenPanelRequest {L10n::CloudTransfer::importTitle(), QString(), {archiveExtension.toString()}, false, QString(),
+                                           L10n::CloudTransfer::chooserMessage()});
     if (!self || chosen.isEmpty() || chosen.first().isEmpty() || m_importSelection)
         return;
     m_importSelection = ArchiveSelection {QUuid::createUuid(), chosen.first()};

@@ -321,7 +321,9 @@ void VideoEditorEmptyStateView::finishWorkingCopy(const QString& source,
     if (!result) {
         m_deps.logger.logError(DiagnosticLogCategory::editor, result.error(), u"Video editor drop working copy failed"_s,
                                {{u"fileName"_s, QFileInfo(source).fileName()}}, where);
-        showError(L10n::VideoEditor::failedToPrepareFile(result.error().description()));
+        showError(result.error().kind == VideoEditorDropError::Kind::unreadable
+                      ? L10n::VideoEditor::couldNotReadFile()
+                      : L10n::VideoEditor::failedToPrepareFile(result.error().description()));
         return;
     }
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::editor, u"Video editor drop prepared working copy"_s,

@@ -213,6 +213,8 @@ void VideoEditorSaveFlow::showTempSaveAsPanel(const QString& directory, const QS
     const bool gif = m_state.isGIF();
     AnnotateSavePanelRequest request;
     request.title = gif ? L10n::VideoEditor::saveGIFTitle() : L10n::VideoEditor::saveVideoTitle();
+    request.message = L10n::VideoEditor::chooseWhereToSaveFile();
+    request.nameFieldLabel = L10n::VideoEditor::fileNameLabel();
     request.directory = directory;
     request.proposedName = suggestedName;
     request.fileExtensions = gif ? QStringList {u"gif"_s} : videoEditorVideoSaveExtensions(m_state.file().fileExtension());
@@ -390,6 +392,8 @@ void VideoEditorSaveFlow::performSaveAsCopy()
         return;
     AnnotateSavePanelRequest request;
     request.title = L10n::VideoEditor::saveVideoCopyTitle();
+    request.message = L10n::VideoEditor::chooseWhereToSaveEditedVideo();
+    request.nameFieldLabel = L10n::VideoEditor::fileNameLabel();
     // The dialog's own start is the process's working folder; the original's folder is nearer
     // (the source of a dropped file is its working copy, in a folder the editor removes).
     request.directory = QFileInfo(m_state.originalURL()).absolutePath();
@@ -514,6 +518,8 @@ void VideoEditorSaveFlow::performGIFSaveAsCopy()
         return;
     AnnotateSavePanelRequest request;
     request.title = L10n::VideoEditor::saveResizedGIFTitle();
+    request.message = L10n::VideoEditor::chooseWhereToSaveFile();
+    request.nameFieldLabel = L10n::VideoEditor::fileNameLabel();
     request.directory = QFileInfo(m_state.originalURL()).absolutePath();
     request.proposedName = videoEditorGIFCopyName(m_state.sourceURL(), u"_resized");
     request.fileExtensions = {u"gif"_s};

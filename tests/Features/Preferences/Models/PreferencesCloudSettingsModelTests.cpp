@@ -282,6 +282,7 @@ TEST(CloudSettingsPaneImport, WithoutASetupNeitherPasswordNorConfirmationIsAsked
     EXPECT_EQ(rig.dialogs.openPanels[0].fileExtensions, QStringList {u"vuroscreenshotcloud"_s});
     EXPECT_FALSE(rig.dialogs.openPanels[0].allowsMultipleSelection);
     EXPECT_EQ(rig.dialogs.openPanels[0].title, L10n::CloudTransfer::importTitle());
+    EXPECT_EQ(rig.dialogs.openPanels[0].message, L10n::CloudTransfer::chooserMessage());
     EXPECT_TRUE(rig.sheets.gates.empty());
     EXPECT_TRUE(rig.dialogs.alerts.isEmpty());
     ASSERT_EQ(rig.sheets.imports.size(), 1u);

@@ -251,6 +251,13 @@ TEST(VideoEditorEmptyStateView, FailedDropsShowWhyAndKeepNothing)
                                                                      .maxBytes = 1024}
                                                     .description()),
          u"[ERR][EDITOR]"_s},
+        // A regular file whose bytes cannot be read (reading it at offset 0 fails with EIO).
+        {"unreadable file",
+         [](EmptyStateRig& r) {
+             QFile::link(u"/proc/self/mem"_s, r.file(u"memory.mp4"_s));
+             return QUrl::fromLocalFile(r.file(u"memory.mp4"_s));
+         },
+         kVideoEditorDropMaxBytes, true, L10n::VideoEditor::couldNotReadFile(), u"[ERR][EDITOR]"_s},
         // Its content says otherwise than its name.
         {"not a video",
          [](EmptyStateRig& r) {
