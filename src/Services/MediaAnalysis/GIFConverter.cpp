@@ -33,6 +33,76 @@ constexpr int kNamingAttempts = 100;
 // 32 MB of pictures); at least two frames are in flight, at most two more than the threads.
 constexpr qint64 kMaxPixelsInFlight = 8'000'000;
 
+// The part of the progress the palette's pass takes.
+constexpr double kPaletteProgress = 0.1;
+
+// Frames the palette is made from, at most, spread evenly over the video.
+constexpr int kMaxPaletteFrames = 100;
+
+Error encodeError(GIFImageEncodeError error)
+{
+    return Error{error == GIFImageEncodeError::encoderUnavailable ? Code::destinationCreationFailed : Code::finalizationFailed};
+}
+
+// One palette for the whole video, from frames at `fps` per second or, in a long video, fewer
+// spread over it, scaled to `size` as they are written.
+std::expected<GIFPalette, Error> makePalette(VideoFrameStream& stream, QSize size, double durationSeconds, int fps,
+                                             const GIFConverter::Progress& onProgress,
+                                             const std::function<bool()>& isCancelled)
+{
+    const double interval = std::max(1.0 / std::max(1, fps), durationSeconds / kMaxPaletteFrames);
+    GIFPaletteBuilder builder;
+    QImage picture(size, QImage::Format_RGBX8888);
+    if (picture.isNull())
+        return std::unexpected(Error{Code::destinationCreationFailed});
+    std::optional<double> firstSeconds;
+    double nextSample = 0;
+    int lastPercent = -1;
+    for (;;) {
+        auto next = stream.nextFrame();
+        if (isCancelled && isCancelled())
+            return std::unexpected(Error{Code::cancelled});
+        if (!next)
+            return std::unexpected(Error{Code::videoFailed, next.error().description()});
+        if (!*next)
+            break;
+        if (!firstSeconds)
+            firstSeconds = (*next)->seconds();
+        const double t = (*next)->seconds() - *firstSeconds;
+        if (t + 1e-6 < nextSample)
+            continue;
+        nextSample = t + interval;
+        if (!stream.render(**next, picture))
+            return std::unexpected(Error{Code::noFrames});
+        if (auto added = builder.add(picture); !added)
+            return std::unexpected(encodeError(added.error()));
+        const int percent = int(std::floor(std::clamp(t / durationSeconds, 0.0, 1.0) * 100));
+        if (percent > lastPercent) {
+            lastPercent = percent;
+            if (onProgress)
+                onProgress(percent / 100.0 * kPaletteProgress);
+        }
+    }
+    if (!firstSeconds)
+        return std::unexpected(Error{Code::noFrames});
+    auto palette = builder.build();
+    if (!palette)
+        return std::unexpected(encodeError(palette.error()));
+    return std::move(*palette);
+}
+
+// The palette as a GIF colour table of 256 entries.
+QByteArray colourTable(const GIFPalette& palette)
+{
+    QByteArray table(3 * 256, '\0');
+    for (size_t i = 0; i < palette.colours.size(); ++i) {
+        table[qsizetype(3 * i)] = char(palette.colours[i] >> 16);
+        table[qsizetype(3 * i + 1)] = char(palette.colours[i] >> 8);
+        table[qsizetype(3 * i + 2)] = char(palette.colours[i]);
+    }
+    return table;
+}
+
 // The frame loop of one conversion into `writer`; the number of frames written. Each frame is
 // handed to a pool of encoding threads as soon as its delay is known, and written in order once
 // it is encoded, while the loop decodes the next ones. On a failure or a cancellation nothing
@@ -40,9 +110,9 @@ constexpr qint64 kMaxPixelsInFlight = 8'000'000;
 class FrameLoop {
 public:
     FrameLoop(VideoFrameStream& stream, StreamingGIFWriter& writer, QSize size, double durationSeconds, int fps,
-              int encodeThreads)
+              int encodeThreads, const GIFPalette& palette, const GIFConverter::Remapper& remapper)
         : m_stream(stream), m_writer(writer), m_size(size), m_pending(size, QImage::Format_RGBX8888),
-          m_timeline(durationSeconds, fps), m_durationSeconds(durationSeconds)
+          m_timeline(durationSeconds, fps), m_durationSeconds(durationSeconds), m_palette(palette), m_remapper(remapper)
     {
         const int threads = encodeThreads > 0
                                 ? encodeThreads
@@ -97,13 +167,13 @@ public:
             if (percent > lastPercent) {
                 lastPercent = percent;
                 if (onProgress)
-                    onProgress(percent / 100.0 * 0.98);
+                    onProgress(kPaletteProgress + percent / 100.0 * (0.98 - kPaletteProgress));
             }
         }
     }
 
 private:
-    using Encoded = std::expected<StreamingGIFWriter::EncodedFrame, Error>;
+    using Encoded = std::expected<std::vector<uint8_t>, Error>;
     struct InFlight {
         QFuture<Encoded> encoded;
         int delayCentiseconds = 0;
@@ -144,11 +214,13 @@ private:
         if (m_inFlight.size() >= m_maxInFlight)
             if (auto written = writeInFlight(m_inFlight.size() - m_maxInFlight + 1); !written)
                 return written;
-        const StreamingGIFWriter* writer = &m_writer;
         m_inFlight.push_back({QtConcurrent::run(&m_pool,
-                                                [writer, image = std::move(image)] {
+                                                [this, image = std::move(image)]() -> Encoded {
                                                     keepGIFEncodingOnThisThread();
-                                                    return writer->encode(image);
+                                                    auto indices = m_remapper(m_palette, image);
+                                                    if (!indices)
+                                                        return std::unexpected(encodeError(indices.error()));
+                                                    return std::move(*indices);
                                                 }),
                               delayCentiseconds});
         return writeInFlight(0);
@@ -167,10 +239,68 @@ private:
             const Encoded encoded = frame.encoded.result();  // waits for it
             if (!encoded)
                 return std::unexpected(encoded.error());
-            if (auto appended = m_writer.append(*encoded, frame.delayCentiseconds); !appended)
+            const auto changed = changedRectangle(*encoded);
+            if (!changed)
+                return std::unexpected(changed.error());
+            if (auto appended = m_writer.append(*changed, frame.delayCentiseconds); !appended)
                 return appended;
+            m_previous = std::move(*encoded);
         }
         return {};
+    }
+
+    // `indices` as a frame drawn over the one before: the bounding rectangle of the pixels whose
+    // index changed, the others in it transparent; one transparent pixel when nothing changed.
+    std::expected<StreamingGIFWriter::EncodedFrame, Error> changedRectangle(const std::vector<uint8_t>& indices) const
+    {
+        const int width = m_size.width();
+        const int height = m_size.height();
+        if (indices.size() != size_t(width) * size_t(height))
+            return std::unexpected(Error{Code::finalizationFailed});
+        const auto at = [width](const std::vector<uint8_t>& v, int x, int y) { return v[size_t(y) * size_t(width) + size_t(x)]; };
+        int left = 0, top = 0, right = width, bottom = height;  // [left, right) x [top, bottom)
+        const bool isFirst = m_previous.empty();
+        if (!isFirst) {
+            left = width, top = height, right = 0, bottom = 0;
+            for (int y = 0; y < height; ++y) {
+                const uint8_t* now = indices.data() + size_t(y) * size_t(width);
+                const uint8_t* before = m_previous.data() + size_t(y) * size_t(width);
+                int first = 0;
+                while (first < width && now[first] == before[first])
+                    ++first;
+                if (first == width)
+                    continue;
+                int last = width - 1;
+                while (now[last] == before[last])
+                    --last;
+                left = std::min(left, first);
+                right = std::max(right, last + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+            if (right <= left)
+                left = 0, top = 0, right = 1, bottom = 1;
+        }
+        const int w = right - left;
+        const int h = bottom - top;
+        std::vector<uint8_t> block(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t now = at(indices, left + x, top + y);
+                block[size_t(y) * size_t(w) + size_t(x)] =
+                    !isFirst && now == at(m_previous, left + x, top + y) ? GIFPalette::kTransparentIndex : now;
+            }
+        const auto gif = encodeIndexedGIF(block.data(), w, h, w, m_palette);
+        if (!gif)
+            return std::unexpected(encodeError(gif.error()));
+        std::optional<StreamingGIFWriter::EncodedFrame> frame = StreamingGIFWriter::extractFrame(*gif);
+        if (!frame)
+            return std::unexpected(Error{Code::finalizationFailed});
+        frame->left = left;
+        frame->top = top;
+        if (!isFirst)
+            frame->transparentIndex = GIFPalette::kTransparentIndex;
+        return std::move(*frame);
     }
 
     VideoFrameStream& m_stream;
@@ -186,6 +316,9 @@ private:
     int m_framesWritten = 0;  // handed to the encoders; all written once run() succeeds
     std::deque<InFlight> m_inFlight;
     size_t m_maxInFlight = 2;
+    const GIFPalette& m_palette;
+    const GIFConverter::Remapper& m_remapper;
+    std::vector<uint8_t> m_previous;  // the indices of the frame written last
     QThreadPool m_pool;  // last: emptied and waited for first
 };
 
@@ -217,7 +350,7 @@ std::expected<QString, Error> publish(const QString& temporaryPath, const QStrin
 
 GIFConverter::GIFConverter(Dependencies dependencies)
     : m_reader(*dependencies.reader), m_logger(*dependencies.logger), m_encodeThreads(dependencies.encodeThreads),
-      m_encoder(std::move(dependencies.encoder))
+      m_remapper(std::move(dependencies.remapper))
 {
 }
 
@@ -266,6 +399,15 @@ std::expected<QString, Error> GIFConverter::convertNow(const QString& videoPath,
         return std::unexpected(Error{Code::invalidVideo});
     const QSize size = outputSize(natural, options.maxWidth);
 
+    std::expected<GIFPalette, Error> palette = makePalette(stream, size, durationSeconds, options.fps, onProgress, isCancelled);
+    if (!palette)
+        return std::unexpected(palette.error());
+    // The frames again, from the start.
+    opened = m_reader.openFrames(video.absoluteFilePath());
+    if (!opened)
+        return std::unexpected(Error{Code::videoFailed, opened.error().description()});
+    VideoFrameStream& replay = **opened;
+
     const QString folder = video.absolutePath();
     const QString baseName = video.completeBaseName();
     const QString temporaryPath = reserveTemporaryPath(folder, baseName);
@@ -274,12 +416,14 @@ std::expected<QString, Error> GIFConverter::convertNow(const QString& videoPath,
 
     std::expected<int, Error> frames = std::unexpected(Error{});
     {
-        auto writer = StreamingGIFWriter::open(temporaryPath, size.width(), size.height(), options.loopCount, m_encoder);
+        auto writer = StreamingGIFWriter::open(temporaryPath, size.width(), size.height(), options.loopCount,
+                                               encodeSingleImageGIF, colourTable(*palette));
         if (!writer) {
             QFile::remove(temporaryPath);
             return std::unexpected(writer.error());
         }
-        frames = FrameLoop(stream, **writer, size, durationSeconds, options.fps, m_encodeThreads).run(onProgress, isCancelled);
+        frames = FrameLoop(replay, **writer, size, durationSeconds, options.fps, m_encodeThreads, *palette, m_remapper)
+                     .run(onProgress, isCancelled);
     }  // the encoders have stopped; the writer closes its file here
     std::expected<QString, Error> published = frames ? publish(temporaryPath, folder, baseName)
                                                       : std::unexpected(frames.error());

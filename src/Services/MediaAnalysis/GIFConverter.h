@@ -11,6 +11,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DiagnosticLogger;
 class QObject;
@@ -20,9 +21,11 @@ class GIFConversionJob;
 
 // Converts a recorded video into a looping animated GIF beside it: the frames are sampled on a
 // grid of `fps` per second, scaled down to `maxWidth` and streamed to the file in order, with
-// delays that keep the video's length. Frames are encoded on a pool of threads while the next
-// ones decode; only a few are in flight at a time, and the file is the same byte for byte
-// whatever the number of threads.
+// delays that keep the video's length. A first pass over the video makes one palette from frames
+// spread over it; the second maps every frame to it and writes, after the first frame, only the
+// rectangle that changed since the frame before, its unchanged pixels transparent. Frames are
+// mapped on a pool of threads while the next ones decode; only a few are in flight at a time, and
+// the file is the same byte for byte whatever the number of threads.
 //
 // The file is written under a hidden temporary name in the video's folder and named only when it
 // is complete: "clip.mov" becomes "clip.gif", or "clip_2.gif" … when that name is taken, so an
@@ -37,14 +40,16 @@ public:
 
     static constexpr int kMaxEncodeThreads = 8;
 
+    using Remapper = std::function<std::expected<std::vector<uint8_t>, GIFImageEncodeError>(const GIFPalette&, const QImage&)>;
+
     struct Dependencies {
         const VideoFrameReader* reader = nullptr;
         DiagnosticLogger* logger = nullptr;
         // Threads encoding the frames of one conversion; 0: the ideal thread count, at most
         // kMaxEncodeThreads.
         int encodeThreads = 0;
-        // Called on those threads, several at once.
-        StreamingGIFWriter::Encoder encoder = encodeSingleImageGIF;
+        // Maps a frame to the palette; called on those threads, several at once.
+        Remapper remapper = remapToGIFPalette;
     };
 
     explicit GIFConverter(Dependencies dependencies);
@@ -75,7 +80,7 @@ private:
     const VideoFrameReader& m_reader;
     DiagnosticLogger& m_logger;
     int m_encodeThreads;
-    StreamingGIFWriter::Encoder m_encoder;
+    Remapper m_remapper;
 };
 
 // One conversion started by GIFConverter::convert, running on its own serial queue

@@ -28,11 +28,19 @@ StreamingGIFWriter::StreamingGIFWriter(const QString& path, Encoder encoder) : m
 StreamingGIFWriter::~StreamingGIFWriter() = default;  // QFile closes, ignoring errors
 
 std::expected<std::unique_ptr<StreamingGIFWriter>, Error>
-StreamingGIFWriter::open(const QString& path, int width, int height, int loopCount, Encoder encoder)
+StreamingGIFWriter::open(const QString& path, int width, int height, int loopCount, Encoder encoder,
+                         const QByteArray& globalColorTable)
 {
     if (!fits16(width) || !fits16(height) || !fits16(loopCount))
         return std::unexpected(Error{Code::sizeOutOfRange, u"%1 x %2, loop %3"_s.arg(width).arg(height).arg(loopCount)});
+    int tableBits = -1;  // N: the table holds 2^(N+1) entries
+    for (int bits = 0; bits < 8; ++bits)
+        if (globalColorTable.size() == colorTableBytes(uint8_t(bits)))
+            tableBits = bits;
+    if (!globalColorTable.isEmpty() && tableBits < 0)
+        return std::unexpected(Error{Code::sizeOutOfRange, u"colour table of %1 bytes"_s.arg(globalColorTable.size())});
     std::unique_ptr<StreamingGIFWriter> writer(new StreamingGIFWriter(path, std::move(encoder)));
+    writer->m_globalColorTable = globalColorTable;
     QFile::remove(path);
     if (!writer->m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return std::unexpected(Error{Code::destinationCreationFailed, writer->m_file.errorString()});
@@ -42,7 +50,13 @@ StreamingGIFWriter::open(const QString& path, int width, int height, int loopCou
     header.append("GIF89a");
     appendLittleEndian16(header, width);
     appendLittleEndian16(header, height);
-    header.append("\x00\x00\x00", 3);  // no global colour table, background 0, aspect ratio 0
+    if (tableBits >= 0) {
+        header.append(char(0xF0 | tableBits));  // global table, 8 bits per primary
+        header.append("\x00\x00", 2);          // background 0, aspect ratio 0
+        header.append(globalColorTable);
+    } else {
+        header.append("\x00\x00\x00", 3);  // no global colour table, background 0, aspect ratio 0
+    }
     header.append("\x21\xFF\x0B", 3);
     header.append("NETSCAPE2.0");
     header.append("\x03\x01", 2);
@@ -82,15 +96,22 @@ std::expected<void, Error> StreamingGIFWriter::append(const QImage& image, int d
 
 std::expected<void, Error> StreamingGIFWriter::append(const EncodedFrame& frame, int delayCentiseconds)
 {
+    const bool isTransparent = frame.transparentIndex >= 0 && frame.transparentIndex <= 255;
+    const bool hasLocalTable = m_globalColorTable.isEmpty() || frame.colorTable != m_globalColorTable;
     QByteArray block;
     block.reserve(frame.colorTable.size() + frame.imageData.size() + 18);
-    block.append("\x21\xF9\x04\x04", 4);  // graphic control: do not dispose, no transparency
+    block.append("\x21\xF9\x04", 3);             // graphic control
+    block.append(char(0x04 | (isTransparent ? 1 : 0)));  // do not dispose
     appendLittleEndian16(block, std::clamp(delayCentiseconds, 0, kMax16));
-    block.append("\x00\x00\x2C\x00\x00\x00\x00", 7);  // transparent index, terminator, image at (0, 0)
+    block.append(char(isTransparent ? frame.transparentIndex : 0));
+    block.append("\x00\x2C", 2);  // terminator, image descriptor
+    appendLittleEndian16(block, std::clamp(frame.left, 0, kMax16));
+    appendLittleEndian16(block, std::clamp(frame.top, 0, kMax16));
     appendLittleEndian16(block, frame.width);
     appendLittleEndian16(block, frame.height);
-    block.append(char(0x80 | (frame.isInterlaced ? 0x40 : 0) | (frame.colorTableSizeBits & 7)));
-    block.append(frame.colorTable);
+    block.append(char((hasLocalTable ? 0x80 | (frame.colorTableSizeBits & 7) : 0) | (frame.isInterlaced ? 0x40 : 0)));
+    if (hasLocalTable)
+        block.append(frame.colorTable);
     block.append(frame.imageData);
     return write(block);
 }

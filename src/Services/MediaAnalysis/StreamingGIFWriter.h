@@ -17,16 +17,20 @@
 
 // Writes an animated, looping GIF89a file one frame at a time, holding only the frame it writes.
 // Each frame is encoded alone as a one-image GIF (palette and LZW data by the encoder), lifted
-// out of it and re-framed here with its delay and its own local colour table. One thread at a
-// time, except encode().
+// out of it and re-framed here with its delay, its place and a local colour table unless it uses
+// the file's global one. Frames are drawn over the ones before (nothing is disposed). One thread
+// at a time, except encode().
 class StreamingGIFWriter {
 public:
     using Encoder = std::function<std::expected<QByteArray, GIFImageEncodeError>(const QImage&)>;
 
     // The colour table and image data of the one image of an encoded GIF.
     struct EncodedFrame {
+        int left = 0;
+        int top = 0;
         int width = 0;
         int height = 0;
+        int transparentIndex = -1;       // 0 … 255: pixels of this index leave the picture as it was
         bool isInterlaced = false;
         uint8_t colorTableSizeBits = 0;  // N: the table holds 2^(N+1) entries
         QByteArray colorTable;           // 3 bytes (red, green, blue) per entry
@@ -36,10 +40,13 @@ public:
 
     // Replaces any file at `path` and writes the header (logical screen, loop extension).
     // `width`, `height` and `loopCount` (0: for ever) must lie within 0 … 65535: sizeOutOfRange
-    // otherwise, before anything is touched. destinationCreationFailed when the file cannot be
-    // made; fileFailed when the header cannot be written.
+    // otherwise, before anything is touched. `globalColorTable` (3 bytes per entry, 2 … 256
+    // entries, a power of two; empty: none) is written in the header, and frames whose table is the
+    // same carry none of their own; another size gives sizeOutOfRange. destinationCreationFailed
+    // when the file cannot be made; fileFailed when the header cannot be written.
     static std::expected<std::unique_ptr<StreamingGIFWriter>, GIFConversionError>
-    open(const QString& path, int width, int height, int loopCount, Encoder encoder = encodeSingleImageGIF);
+    open(const QString& path, int width, int height, int loopCount, Encoder encoder = encodeSingleImageGIF,
+         const QByteArray& globalColorTable = {});
 
     // Closes the file; without finish() it has no trailer.
     ~StreamingGIFWriter();
@@ -59,7 +66,8 @@ public:
 
     QString path() const { return m_file.fileName(); }
 
-    // None on any mismatch; never reads outside `gif`.
+    // The frame's place and transparency are not read: left, top 0, no transparent index. None on
+    // any mismatch; never reads outside `gif`.
     static std::optional<EncodedFrame> extractFrame(QByteArrayView gif);
     // The index after the zero-length sub-block that ends the chain starting at `from`.
     static std::optional<qsizetype> skipSubBlocks(QByteArrayView bytes, qsizetype from);
@@ -70,6 +78,7 @@ private:
 
     QFile m_file;
     const Encoder m_encoder;
+    QByteArray m_globalColorTable;
     bool m_isFinished = false;
 };
 

@@ -168,20 +168,20 @@ TEST_F(GIFConverterTest, FramesAreWrittenInOrderWhenLaterOnesAreEncodedFirst)
         bool firstWaitedInVain = false;
     };
     const auto gate = std::make_shared<Gate>();
-    const StreamingGIFWriter::Encoder encoder = [gate](const QImage& image) {
+    const GIFConverter::Remapper remapper = [gate](const GIFPalette& palette, const QImage& image) {
         if (TestVideos::frameCounterIndex(image.pixel(0, 0)) == 0) {
             std::unique_lock lock(gate->mutex);
             if (!gate->laterEncoded.wait_for(lock, std::chrono::seconds(20), [&] { return gate->laterFrames >= 2; }))
                 gate->firstWaitedInVain = true;
-            return encodeSingleImageGIF(image);
+            return remapToGIFPalette(palette, image);
         }
-        auto encoded = encodeSingleImageGIF(image);
+        auto encoded = remapToGIFPalette(palette, image);
         const std::lock_guard lock(gate->mutex);
         ++gate->laterFrames;
         gate->laterEncoded.notify_all();
         return encoded;
     };
-    const GIFConverter gated({.reader = &VideoFrameReader::ffmpeg(), .logger = &log.logger(), .encodeThreads = 2, .encoder = encoder});
+    const GIFConverter gated({.reader = &VideoFrameReader::ffmpeg(), .logger = &log.logger(), .encodeThreads = 2, .remapper = remapper});
     const auto inOrder = gated.convertNow(video, {}, {}, {});
     ASSERT_TRUE(inOrder.has_value()) << inOrder.error().description().toStdString();
     EXPECT_FALSE(gate->firstWaitedInVain);
