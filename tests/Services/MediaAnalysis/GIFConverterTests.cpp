@@ -8,12 +8,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -190,6 +193,65 @@ TEST_F(GIFConverterTest, FramesAreWrittenInOrderWhenLaterOnesAreEncodedFirst)
     const auto expected = oneThread.convertNow(video, {}, {}, {});
     ASSERT_TRUE(expected.has_value()) << expected.error().description().toStdString();
     EXPECT_TRUE(readAll(*inOrder) == readAll(*expected));
+}
+
+// In the binary counter only the blocks of the bits that flip change from one frame to the next:
+// each later frame is stored as the columns of those blocks, and the frames still show the counter.
+TEST_F(GIFConverterTest, LaterFramesStoreOnlyTheRectangleThatChanged)
+{
+    const QString video = path(u"binary.mp4"_s);
+    const QSize size(320, 48);  // blocks 32 pixels wide
+    const int frameCount = 16;  // at the GIF's 15 frames a second
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(video, frameCount, 15, size));
+    const auto result = converter.convertNow(video, {}, {}, {});
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+
+    // The frames as shown, each against the counter it reads as, and the same frames written
+    // whole, one palette each, as GIFs were written before.
+    const QString whole = path(u"whole.gif"_s);
+    auto writer = StreamingGIFWriter::open(whole, size.width(), size.height(), 0);
+    ASSERT_TRUE(writer.has_value());
+    std::vector<int> counters;
+    QImageReader reader(*result, "gif");
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        frame = frame.convertToFormat(QImage::Format_RGB32);
+        const int n = TestVideos::binaryCounterIndex(frame);
+        EXPECT_EQ(n, int(counters.size()));
+        int worst = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(frame.pixel(x, y)) - ((n >> (x / 32)) & 1 ? 255 : 0)));
+        EXPECT_LE(worst, 24) << counters.size();
+        counters.push_back(n);
+        ASSERT_TRUE((*writer)->append(frame, 7).has_value());
+    }
+    ASSERT_TRUE((*writer)->finish().has_value());
+    ASSERT_GE(counters.size(), size_t(frameCount));
+
+    int error = 0;
+    const std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(
+        DGifOpenFileName(QFile::encodeName(*result).constData(), &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
+    ASSERT_EQ(size_t(gif->ImageCount), counters.size());
+    qint64 storedPixels = 0;
+    for (size_t i = 0; i < counters.size(); ++i) {
+        const GifImageDesc& desc = gif->SavedImages[i].ImageDesc;
+        storedPixels += qint64(desc.Width) * desc.Height;
+        EXPECT_EQ(desc.Left, 0) << i;
+        EXPECT_EQ(desc.Top, 0) << i;
+        const unsigned flipped = i == 0 ? 1023u : unsigned(counters[i] ^ counters[i - 1]);
+        if (flipped == 0) {  // nothing changed
+            EXPECT_EQ(desc.Width * desc.Height, 1) << i;
+            continue;
+        }
+        const int blocks = std::bit_width(flipped);  // up to the highest bit that flips
+        EXPECT_LE(desc.Width, blocks * 32) << i;
+        EXPECT_GT(desc.Width, (blocks - 1) * 32) << i;
+        EXPECT_EQ(desc.Height, size.height()) << i;
+    }
+    EXPECT_LT(storedPixels * 2, qint64(counters.size()) * size.width() * size.height());
+    EXPECT_LT(QFileInfo(*result).size(), QFileInfo(whole).size());
 }
 
 TEST_F(GIFConverterTest, AnEarlierGIFSurvivesFailedAndSuccessfulRuns)
