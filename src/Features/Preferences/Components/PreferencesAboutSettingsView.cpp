@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -291,6 +292,12 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     connect(m_checkButton, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::checkForUpdates);
     connect(m_channel, &QComboBox::activated, &m_model, &PreferencesAboutSettingsModel::chooseChannel);
     connect(&m_model, &PreferencesAboutSettingsModel::channelChanged, this, &PreferencesAboutSettingsView::refresh);
+    // The "Checked" time is relative: it is read again every second while the pane lives.
+    auto* ticker = new QTimer(this);
+    ticker->setObjectName(u"relativeTimeTicker"_s);
+    ticker->setInterval(1000);
+    connect(ticker, &QTimer::timeout, this, &PreferencesAboutSettingsView::refreshVersionLine);
+    ticker->start();
     refresh();
 }
 
@@ -300,13 +307,18 @@ void PreferencesAboutSettingsView::showEvent(QShowEvent* event)
     refresh();
 }
 
-void PreferencesAboutSettingsView::refresh()
+void PreferencesAboutSettingsView::refreshVersionLine()
 {
     QString line = m_model.appVersion();
     if (const QString checked = m_model.checkedRelativeText(); !checked.isEmpty())
         line += u"  \u2022  "_s + L10n::PreferencesAbout::checkedLabel() + u' ' + checked;
     m_version->setText(line);
     m_checkButton->setToolTip(m_model.checkButtonToolTip());
+}
+
+void PreferencesAboutSettingsView::refresh()
+{
+    refreshVersionLine();
     const QSignalBlocker blocker(m_channel);
     m_channel->setCurrentIndex(m_model.selectedChannelIndex().value_or(-1));
     m_betaWarning->setVisible(m_model.showsBetaWarning());

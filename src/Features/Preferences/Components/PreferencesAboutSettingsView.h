@@ -19,6 +19,7 @@ protected:
 
 private:
     void refresh();
+    void refreshVersionLine();
 
     PreferencesAboutSettingsModel& m_model;
     QLabel* m_version = nullptr;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,12 @@ PreferencesGeneralSettingsView::PreferencesGeneralSettingsView(PreferencesGenera
     connect(choose, &QPushButton::clicked, &m_model, &PreferencesGeneralSettingsModel::chooseExportLocation);
     connect(restart, &QPushButton::clicked, &m_model, &PreferencesGeneralSettingsModel::restartOnboarding);
     connect(&m_model, &PreferencesGeneralSettingsModel::changed, this, &PreferencesGeneralSettingsView::refresh);
+    // The time since the last check is relative: it is read again every second while the pane lives.
+    auto* ticker = new QTimer(this);
+    ticker->setObjectName(u"relativeTimeTicker"_s);
+    ticker->setInterval(1000);
+    connect(ticker, &QTimer::timeout, this, [this] { m_lastChecked->setText(m_model.lastCheckedText()); });
+    ticker->start();
     refresh();
 }
 

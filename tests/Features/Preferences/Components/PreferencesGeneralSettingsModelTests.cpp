@@ -1,4 +1,5 @@
 #include "Features/Preferences/Components/PreferencesGeneralSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Platform/LoginItemService.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -154,4 +157,21 @@ TEST(PreferencesGeneralSettingsModel, LastCheckedAndRestartOnboarding)
     EXPECT_EQ(g.calls.size(), 2);
     g.scheduler.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(g.calls.last(), u"showOnboarding"_s);
+}
+
+// The pane's "Last checked" time keeps counting while it stays open, on the pane's own ticker.
+TEST(PreferencesGeneralSettingsModel, PaneLastCheckedTimeAdvancesWhileShown)
+{
+    General g;
+    g.updater.setLastUpdateCheckDate(kGeneralNow.addSecs(-5 * 60));
+    PreferencesGeneralSettingsView view(*g.model);
+    auto* lastChecked = view.findChild<QLabel*>(u"lastChecked"_s);
+    auto* ticker = view.findChild<QTimer*>(u"relativeTimeTicker"_s);
+    ASSERT_TRUE(lastChecked && ticker);
+    EXPECT_TRUE(ticker->isActive());
+    EXPECT_EQ(lastChecked->text(), u"5 minutes ago"_s);
+
+    g.updater.setLastUpdateCheckDate(kGeneralNow.addSecs(-2 * 3600));
+    QMetaObject::invokeMethod(ticker, "timeout");
+    EXPECT_EQ(lastChecked->text(), u"2 hours ago"_s);
 }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -239,4 +240,26 @@ TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)
     for (auto* button : view.findChildren<QPushButton*>())
         if (button->text() == u"Open Settings"_s)
             EXPECT_FALSE(button->isEnabled());
+}
+
+// The "Checked" time keeps counting while the pane stays open, on the pane's own ticker.
+TEST(PreferencesPaneViews, AboutCheckedTimeAdvancesWhileShown)
+{
+    UserDefaults defaults{QString()};
+    SoftwareUpdater updater{defaults};
+    const QDateTime checked(QDate(2026, 3, 14), QTime(12, 0));
+    updater.setLastUpdateCheckDate(checked);
+    QDateTime now = checked.addSecs(5 * 60);
+    PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[] {}, [] {}}, [&] { return now; },
+                                         u"https://example.com"_s, {}});
+    PreferencesAboutSettingsView view(model);
+    auto* version = view.findChild<QLabel*>(u"appVersion"_s);
+    auto* ticker = view.findChild<QTimer*>(u"relativeTimeTicker"_s);
+    ASSERT_TRUE(version && ticker);
+    EXPECT_TRUE(ticker->isActive());
+    EXPECT_TRUE(version->text().endsWith(u"Checked 5 minutes ago"_s)) << version->text().toStdString();
+
+    now = checked.addSecs(2 * 3600);
+    QMetaObject::invokeMethod(ticker, "timeout");
+    EXPECT_TRUE(version->text().endsWith(u"Checked 2 hours ago"_s)) << version->text().toStdString();
 }
