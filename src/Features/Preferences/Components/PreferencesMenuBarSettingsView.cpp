@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Components/PreferencesReorderDrag.h"
 
+#include "Shared/Components/MenuBarIconTile.h"
 #include "Shared/Components/RevealTransition.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Menu.h"
@@ -25,7 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -256,7 +256,8 @@ public:
         : QWidget(parent), m_model(model)
     {
         setObjectName(u"iconTile:"_s + toRaw(style).toString());
-        setFixedSize(44, 44);
+        // The tile's square and the selection badge that overhangs its corner.
+        setFixedSize(MenuBarIconTile::side + MenuBarIconTile::badgeOffset, MenuBarIconTile::side + MenuBarIconTile::badgeOffset);
         new QHBoxLayout(this);
         layout()->setContentsMargins(0, 0, 0, 0);
         setAcceptDrops(style == MenuBarIconStyle::custom);
@@ -300,7 +301,7 @@ private:
 
 PreferencesMenuBarSettingsView::PreferencesMenuBarSettingsView(PreferencesMenuBarSettingsModel& model,
                                                                IconTileFactory tileFactory, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tileFactory(tileFactory ? std::move(tileFactory) : IconTileFactory(&placeholderIconTile))
+    : QWidget(parent), m_model(model), m_tileFactory(tileFactory ? std::move(tileFactory) : IconTileFactory(&standardIconTile))
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -340,7 +341,8 @@ QWidget* PreferencesMenuBarSettingsView::makeIconSection()
     stack->setContentsMargins(0, 14, 0, 14);
     stack->setSpacing(10);
     auto* tiles = new QHBoxLayout;
-    tiles->setSpacing(12);
+    // 12 between the squares: each slot is wider by the badge's overhang.
+    tiles->setSpacing(12 - MenuBarIconTile::badgeOffset);
     for (const auto& info : kMenuBarIconStyles) {
         auto* slot = new TileSlot(m_model, info.style, box);
         m_tileSlots[info.style] = slot;
@@ -425,29 +427,19 @@ void PreferencesMenuBarSettingsView::updateCustomButtons()
     RevealTransition::setRevealed(m_customButtons, m_model.showsCustomIconButtons());
 }
 
-QWidget* PreferencesMenuBarSettingsView::placeholderIconTile(const PreferencesMenuBarSettingsModel::IconTile& tile,
-                                                             std::function<void()> action, QWidget* parent)
+QWidget* PreferencesMenuBarSettingsView::standardIconTile(const PreferencesMenuBarSettingsModel::IconTile& tile,
+                                                          std::function<void()> action, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setFixedSize(44, 44);
-    button->setCheckable(true);
-    button->setChecked(tile.isSelected);
-    button->setAutoRaise(!tile.isSelected);
-    button->setToolTip(tile.title);
-    button->setAccessibleName(tile.title);
-    button->setIconSize(QSize(20, 20));
-    if (tile.showsAddAction())
-        button->setIcon(SymbolIcon::named(u"plus"_s));
-    else if (const auto symbol = symbolName(tile.style))
-        button->setIcon(SymbolIcon::named(symbol->toString()));
-    else if (tile.previewImage)
-        button->setIcon(QIcon(QPixmap::fromImage(*tile.previewImage)));
-    // The click only runs the action; the checked look follows the model on the next rebuild.
-    QObject::connect(button, &QToolButton::clicked, button, [button, selected = tile.isSelected, action = std::move(action)] {
-        button->setChecked(selected);
-        action();
-    });
-    return button;
+    MenuBarIconTile::Configuration configuration;
+    if (const auto symbol = symbolName(tile.style))
+        configuration.symbolName = symbol->toString();
+    configuration.isCustomStyle = tile.style == MenuBarIconStyle::custom;
+    configuration.isSelected = tile.isSelected;
+    configuration.hasCustomIcon = tile.hasCustomIcon;
+    configuration.isDropTargeted = tile.isDropTargeted;
+    configuration.previewImage = tile.previewImage.value_or(QImage());
+    configuration.title = tile.title;
+    return new MenuBarIconTile(std::move(configuration), std::move(action), parent);
 }
 
 void PreferencesMenuBarSettingsView::presentImportPanel()

@@ -26,13 +26,13 @@ public:
     using IconTileFactory = std::function<QWidget*(const PreferencesMenuBarSettingsModel::IconTile& tile,
                                                    std::function<void()> action, QWidget* parent)>;
 
-    // Without a factory the tiles are plain checkable buttons.
+    // Without a factory each tile is a MenuBarIconTile.
     explicit PreferencesMenuBarSettingsView(PreferencesMenuBarSettingsModel& model, IconTileFactory tileFactory = {},
                                             QWidget* parent = nullptr);
     ~PreferencesMenuBarSettingsView() override;
 
-    static QWidget* placeholderIconTile(const PreferencesMenuBarSettingsModel::IconTile& tile, std::function<void()> action,
-                                        QWidget* parent);
+    static QWidget* standardIconTile(const PreferencesMenuBarSettingsModel::IconTile& tile, std::function<void()> action,
+                                     QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,7 +3,9 @@
 #include "Platform/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/MenuBar/MenuBarIconRenderer.h"
+#include "Shared/Components/MenuBarIconTile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -69,4 +71,41 @@ TEST(PreferencesMenuBarSettingsView, TilesCustomButtonsAndTheImportAlertFollowTh
     view.findChild<QPushButton*>(u"removeCustomButton"_s)->click();
     EXPECT_FALSE(importButton->isVisible());
     EXPECT_TRUE(latest.at(MenuBarIconStyle::custom).showsAddAction());
+}
+
+// Without a factory of its own the pane draws its icon styles as icon tiles: the stored style
+// carries the ring and badge, the custom style without a file its add action, and a click on a
+// tile's square selects its style.
+TEST(PreferencesMenuBarSettingsView, StandardTilesAreIconTilesThatSelectTheirStyle)
+{
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(u"defaults.json"_s));
+    MenuBarCustomizationStore store(defaults);
+    MenuBarIconRenderer renderer(dir.filePath(u"support"_s));
+    PreferencesMenuBarSettingsModel model(store, renderer);
+    PreferencesMenuBarSettingsView view(model);
+    view.resize(640, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const auto tileOf = [&](const QString& raw) {
+        auto* slot = view.findChild<QWidget*>(u"iconTile:"_s + raw);
+        return slot ? slot->template findChild<MenuBarIconTile*>() : nullptr;
+    };
+    auto* standard = tileOf(u"default"_s);
+    auto* scissors = tileOf(u"scissors"_s);
+    auto* custom = tileOf(u"custom"_s);
+    ASSERT_TRUE(standard && scissors && custom);
+    EXPECT_TRUE(standard->currentLook().showsRing);
+    EXPECT_TRUE(standard->currentLook().showsBadge);
+    EXPECT_FALSE(scissors->currentLook().showsRing);
+    EXPECT_EQ(custom->currentLook().content, MenuBarIconTile::Content::plus);
+    EXPECT_TRUE(custom->currentLook().dashedBorder.has_value());
+
+    QTest::mouseClick(scissors, Qt::LeftButton, {}, QPoint(22, 22));
+    EXPECT_EQ(store.iconStyle(), MenuBarIconStyle::scissors);
+    // The tiles are made anew; the old ones go at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tileOf(u"scissors"_s)->currentLook().showsRing);
+    EXPECT_FALSE(tileOf(u"default"_s)->currentLook().showsRing);
 }
