@@ -299,6 +299,8 @@ void PreferencesCloudCredentialForm::build()
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
     rows->addLayout(buttons);
+    // The same gap a titled group leaves before the pane's next section.
+    rows->addSpacing(12);
     form->addStretch(1);
 }
 
