@@ -1,6 +1,6 @@
 #include "App/AppDelegate.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "App/AppCoordinator.h"
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"

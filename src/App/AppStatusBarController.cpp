@@ -1,6 +1,6 @@
 #include "App/AppStatusBarController.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "App/StatusMenuModel.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"

@@ -1,6 +1,6 @@
 #include "App/ApplicationRelaunch.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "Services/Localization/AppLanguageManager.h"
 
 #include <QApplication>

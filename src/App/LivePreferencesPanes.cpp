@@ -1,6 +1,6 @@
 #include "App/LivePreferencesPanes.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"

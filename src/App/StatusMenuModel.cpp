@@ -1,6 +1,6 @@
 #include "App/StatusMenuModel.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 
 #include "Shared/Localization/Texts/Menu.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"

@@ -1,4 +1,4 @@
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "App/AppEnvironment.h"
 
 #include "Common/Components/AppToastManager.h"

@@ -1,6 +1,6 @@
 // Every symbol name the program shows an icon for maps to an icon of the installed Breeze theme.
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "Common/Components/AppToastLayout.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 
 #include <functional>
 

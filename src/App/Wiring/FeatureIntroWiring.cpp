@@ -1,6 +1,6 @@
 #include "App/Wiring/FeatureIntroWiring.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Platform/CompositorStatus.h"

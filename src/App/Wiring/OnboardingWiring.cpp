@@ -1,6 +1,6 @@
 #include "App/Wiring/OnboardingWiring.h"
 
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/SplashWindowController.h"

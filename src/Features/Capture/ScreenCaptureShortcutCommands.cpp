@@ -22,7 +22,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/ForegroundCutout.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 #include "Shared/Localization/Texts/ScrollingCapture.h"

@@ -31,7 +31,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Recording.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"

@@ -1,6 +1,6 @@
 #include "Features/FeatureIntro/FeatureIntroScreen.h"
 
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Preferences.h"
 #include "Shared/Localization/Texts/WhatsNew.h"
 

@@ -4,7 +4,7 @@
 #include "Features/History/HistoryFloatingContentState.h"
 #include "Features/History/HistoryFloatingLayout.h"
 #include "Features/History/HistoryPanelControls.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -12,7 +12,7 @@
 #include "Services/Recording/RecordingToolbarPreferences.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "Services/Preferences/AfterCaptureAction.h"
 
 #include "Shared/Extensions/RawValueTable.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/AfterCapture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 
 #include "Shared/Extensions/RawValueTable.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 
 using namespace Qt::StringLiterals;
 

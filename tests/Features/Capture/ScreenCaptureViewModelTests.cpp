@@ -6,7 +6,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"

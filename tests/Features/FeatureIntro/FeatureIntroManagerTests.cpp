@@ -5,7 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
 

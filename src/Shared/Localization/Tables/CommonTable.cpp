@@ -1,4 +1,4 @@
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/AppIdentity.h"
 #include "Shared/Localization/Texts/Appearance.h"
 #include "Shared/Localization/Texts/Common.h"

@@ -1,4 +1,4 @@
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 #include "Features/Preferences/PreferencesTab.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "App/Actions.h"
+#include "App/ActionTable.h"
 
 #include "App/Wiring/RecordingWiring.h"
 #include "Features/Annotate/CombineImagesCoordinator.h"
@@ -19,7 +19,7 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Update/UpdaterManager.h"
-#include "Shared/Localization/Texts/ActionNames.h"
+#include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Combine.h"
 #include "Shared/Localization/Texts/Menu.h"
 
