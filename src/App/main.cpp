@@ -35,6 +35,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -135,6 +136,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(BuildInfo::version());
     QApplication::setDesktopFileName(QStringLiteral("com.vuro.dadevoviza"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The launch's background sweeps run on the shared pool; its threads end soon after them, so the
+    // resident program keeps none idle.
+    QThreadPool::globalInstance()->setExpiryTimeout(2000);
     // Every platform service, once, for the display the application now runs on.
     PlatformServices::shared();
     installInterfaceLanguage();

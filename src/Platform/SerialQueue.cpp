@@ -6,12 +6,7 @@
 
 #include <pthread.h>
 
-SerialQueue::SerialQueue(QString label) : m_label(std::move(label))
-{
-    m_thread = std::thread([this] { run(); });
-    // Linux limits thread names to 15 bytes.
-    pthread_setname_np(m_thread.native_handle(), m_label.toUtf8().left(15).constData());
-}
+SerialQueue::SerialQueue(QString label) : m_label(std::move(label)) {}
 
 SerialQueue::~SerialQueue()
 {
@@ -34,6 +29,13 @@ void SerialQueue::async(std::function<void()> task)
     {
         std::lock_guard lock(m_mutex);
         m_tasks.push_back(std::move(task));
+        // Once stopping, no thread starts: the task never runs.
+        if (!m_thread.joinable() && !m_stopping) {
+            m_thread = std::thread([this] { run(); });
+            m_threadId.store(m_thread.get_id());
+            // Linux limits thread names to 15 bytes.
+            pthread_setname_np(m_thread.native_handle(), m_label.toUtf8().left(15).constData());
+        }
     }
     m_wake.notify_one();
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -11,7 +12,8 @@
 
 class QObject;
 
-// A named worker thread that runs submitted tasks one at a time, in submission order.
+// A named worker thread that runs submitted tasks one at a time, in submission order. The thread
+// starts with the first task, so a queue never used costs no thread.
 class SerialQueue {
 public:
     explicit SerialQueue(QString label);
@@ -31,7 +33,9 @@ public:
     // Runs the tasks already queued and ends the thread; tasks queued later never run (sync must
     // not be called then). Not from the queue itself.
     void stop();
-    bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
+    bool isCurrent() const { return std::this_thread::get_id() == m_threadId.load(); }
+    // Whether the worker thread has been started (by a first task).
+    bool hasThread() const { return m_threadId.load() != std::thread::id(); }
 
 private:
     void run();
@@ -44,6 +48,7 @@ private:
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;
+    std::atomic<std::thread::id> m_threadId;
 };
 
 // Runs `task` on the GUI thread from any thread, after control returns to its event loop.

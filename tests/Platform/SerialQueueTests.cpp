@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
@@ -59,6 +61,43 @@ TEST(SerialQueue, DestructionRunsWhatWasQueued)
             queue.async([&] { count++; });
     }
     EXPECT_EQ(count.load(), 50);
+}
+
+namespace {
+
+// The names of this process's threads.
+QStringList threadNames()
+{
+    QStringList names;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+}  // namespace
+
+// A queue costs no thread until its first task; that task starts the named thread. A queue stopped
+// before any task never starts one.
+TEST(SerialQueue, StartsItsThreadWithTheFirstTask)
+{
+    SerialQueue queue(QStringLiteral("test.lazy-start"));
+    EXPECT_FALSE(queue.hasThread());
+    EXPECT_FALSE(threadNames().contains(QStringLiteral("test.lazy-start")));
+    EXPECT_TRUE(queue.drain(std::chrono::milliseconds(0)));
+
+    queue.sync([] {});
+    EXPECT_TRUE(queue.hasThread());
+    EXPECT_TRUE(threadNames().contains(QStringLiteral("test.lazy-start")));
+
+    SerialQueue unused(QStringLiteral("test.never-used"));
+    unused.stop();
+    bool ran = false;
+    unused.async([&] { ran = true; });
+    EXPECT_FALSE(unused.hasThread());
+    EXPECT_FALSE(ran);
 }
 
 // Stopped, the queue has run what was queued and its thread is gone; what comes later is taken

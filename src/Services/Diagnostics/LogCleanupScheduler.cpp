@@ -20,6 +20,8 @@ LogCleanupScheduler::LogCleanupScheduler(QString logDirectory, UserDefaults& def
 {
     m_pool->setMaxThreadCount(2);
     m_pool->setThreadPriority(QThread::LowPriority);
+    // A pass is rare: its threads end once it is done rather than idle on.
+    m_pool->setExpiryTimeout(1000);
 }
 
 LogCleanupScheduler::~LogCleanupScheduler()

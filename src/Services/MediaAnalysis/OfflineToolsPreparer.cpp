@@ -31,6 +31,8 @@ OfflineToolsPreparer::OfflineToolsPreparer(Dependencies dependencies, QObject* p
     // One warm-up at a time, below user-initiated work.
     m_pool.setMaxThreadCount(1);
     m_pool.setThreadPriority(QThread::LowPriority);
+    // Warm-ups are rare: the thread ends once one is done rather than idle on.
+    m_pool.setExpiryTimeout(1000);
     // A warm-up draws its sample with the GUI module, which must not end under it at quit.
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &OfflineToolsPreparer::waitForWarmUp);

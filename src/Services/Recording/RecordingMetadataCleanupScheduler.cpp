@@ -19,6 +19,8 @@ RecordingMetadataCleanupScheduler::RecordingMetadataCleanupScheduler(RecordingMe
 {
     m_pool->setMaxThreadCount(1);
     m_pool->setThreadPriority(QThread::LowPriority);
+    // A pass is rare: its thread ends once it is done rather than idle on.
+    m_pool->setExpiryTimeout(1000);
 }
 
 RecordingMetadataCleanupScheduler::~RecordingMetadataCleanupScheduler()

@@ -16,7 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The look-up thread: holds at most one job that has not started; a newer job replaces it.
+// The look-up thread, started with the first job: holds at most one job that has not started; a
+// newer job replaces it.
 class SmartElementQueryService::Worker {
 public:
     struct Job {
@@ -28,12 +29,7 @@ public:
         std::function<void(const AccessibilityElementResult&)> deliver;
     };
 
-    explicit Worker(std::shared_ptr<AccessibilityElementFinder> finder) : m_finder(std::move(finder))
-    {
-        m_thread.reset(QThread::create([this] { run(); }));
-        m_thread->setObjectName(u"SmartElementQuery"_s);
-        m_thread->start(QThread::HighPriority);
-    }
+    explicit Worker(std::shared_ptr<AccessibilityElementFinder> finder) : m_finder(std::move(finder)) {}
 
     ~Worker()
     {
@@ -43,7 +39,8 @@ public:
             m_job.reset();
         }
         m_wake.notify_all();
-        m_thread->wait();
+        if (m_thread)
+            m_thread->wait();
     }
 
     void submit(Job job)
@@ -51,6 +48,11 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_job = std::move(job);
+            if (!m_thread) {
+                m_thread.reset(QThread::create([this] { run(); }));
+                m_thread->setObjectName(u"SmartElementQuery"_s);
+                m_thread->start(QThread::HighPriority);
+            }
         }
         m_wake.notify_one();
     }
