@@ -26,7 +26,7 @@ QString ConfigAccessStepModel::primaryTitle() const
 
 QString ConfigAccessStepModel::detailsText() const
 {
-    return m_deps.texts(folderDescription) + QStringLiteral("\n\n") + m_deps.texts(privacyNote);
+    return m_deps.texts(folderDescription) + u' ' + m_deps.texts(privacyNote);
 }
 
 void ConfigAccessStepModel::pressPrimary()

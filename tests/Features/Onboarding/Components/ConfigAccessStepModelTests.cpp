@@ -156,5 +156,5 @@ TEST(ConfigAccessStepModel, TextsComeFromTheOnboardingLanguage)
     d.texts.lookup = [](const QString& key, const QString&) { return u"<"_s + key + u">"_s; };
     ConfigAccessStepModel model(std::move(d));
     EXPECT_EQ(model.primaryTitle(), u"<common.continue>"_s);
-    EXPECT_EQ(model.detailsText(), u"<onboarding.config-access.folder-description>\n\n<onboarding.config-access.privacy-note>"_s);
+    EXPECT_EQ(model.detailsText(), u"<onboarding.config-access.folder-description> <onboarding.config-access.privacy-note>"_s);
 }
