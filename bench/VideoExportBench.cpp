@@ -13,6 +13,10 @@
 //            yuv420p with a key frame a second, AAC 192 kbit/s stereo at 48 kHz, as the pipeline
 //            encodes (ffmpeg draws no zoom). Counters: ours_s, ffmpeg_s, ratio (ours/ffmpeg;
 //            target at most 1.2) and what ffprobe reads back (durations, sound tracks).
+//   same work  the same edit without the two zooms, so both sides do the same work: trim, 1.5x
+//            picture and sound (atempo on both), the two tracks mixed into one, the same encode.
+//            The two take turns, who goes first alternating between repetitions. Counters as
+//            above; target: ratio at most 1.
 //   memory   the same edit of the 60 s and of the 180 s recording (kept 2 s to 2 s before the
 //            end), each exported by a child run of this program that does nothing else; the
 //            child reads its own VmHWM once the state is loaded and edited and again when the
@@ -143,9 +147,9 @@ RecordingMetadata exportPointerRecord(double seconds)
     return record;
 }
 
-// The edited state over `recording`, loaded, as the editor window holds it; null on a failure
-// (said on standard error).
-std::unique_ptr<VideoEditorState> exportEditedState(const QString& recording)
+// The edited state over `recording`, loaded, as the editor window holds it, with the two zooms
+// or without; null on a failure (said on standard error).
+std::unique_ptr<VideoEditorState> exportEditedState(const QString& recording, bool zooms = true)
 {
     auto state = makeVideoEditorState(PlatformServices::shared(), recording);
     bool loaded = false;
@@ -163,6 +167,13 @@ std::unique_ptr<VideoEditorState> exportEditedState(const QString& recording)
     state->setTrimEnd(MediaTime::fromSeconds(length - kExportKeptMargin, 600), true);
     // The pointer track a recording's record would carry: automatic zooms follow it.
     state->recordingInfo().setRecordingMetadata(exportPointerRecord(length));
+    if (!zooms) {
+        if (!state->addSpeed(kExportKeptMargin, length - kExportKeptMargin, kExportRate)) {
+            std::fprintf(stderr, "the editor took no speed segment\n");
+            return nullptr;
+        }
+        return state;
+    }
 
     const QUuid automatic = state->addZoom(11);
     ZoomSegmentUpdate followed;
@@ -217,6 +228,77 @@ bool exportWithFFmpeg(const QString& recording, double length, const QString& de
                               QString::number(kExportFps), u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"veryfast"_s, u"-crf"_s, u"18"_s,
                               u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, QString::number(kExportFps), u"-c:a"_s, u"aac"_s, u"-b:a"_s,
                               u"192k"_s, u"-ar"_s, u"48000"_s, u"-ac"_s, u"2"_s, u"-movflags"_s, u"+faststart"_s, destination});
+}
+
+// One turn of ours (the wired export of the edit, with or without zooms) and of ffmpeg, in the
+// given order; the seconds of each, or a failure's text.
+struct ExportTurn {
+    double ours = 0;
+    double ffmpeg = 0;
+    QString failure;
+};
+
+ExportTurn exportTurn(const QString& recording, bool zooms, bool ffmpegFirst, const QString& ours, const QString& theirs)
+{
+    ExportTurn turn;
+    auto edited = exportEditedState(recording, zooms);
+    if (!edited) {
+        turn.failure = u"the edit could not be made"_s;
+        return turn;
+    }
+    const double length = edited->duration().seconds();
+    const auto runFFmpeg = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const bool ran = exportWithFFmpeg(recording, length, theirs);
+        turn.ffmpeg = double(timer.nsecsElapsed()) / 1e9;
+        if (!ran)
+            turn.failure = u"ffmpeg failed"_s;
+    };
+    if (ffmpegFirst)
+        runFFmpeg();
+    if (turn.failure.isEmpty()) {
+        QElapsedTimer timer;
+        timer.start();
+        turn.failure = exportThroughWiring(*edited, ours);
+        turn.ours = double(timer.nsecsElapsed()) / 1e9;
+    }
+    edited.reset();
+    if (!ffmpegFirst && turn.failure.isEmpty())
+        runFFmpeg();
+    return turn;
+}
+
+void BM_VideoExportSameWork(benchmark::State& state)
+{
+    static int repetition = 0;
+    const QString recording = exportRecordings().recording(60);
+    if (recording.isEmpty()) {
+        state.SkipWithError("no recording (ffmpeg is needed)");
+        return;
+    }
+    const QString ours = exportRecordings().dir.filePath(u"Export-same.mp4"_s);
+    const QString theirs = exportRecordings().dir.filePath(u"Export-same-ffmpeg.mp4"_s);
+    double oursSeconds = 0;
+    double ffmpegSeconds = 0;
+    for (auto _ : state) {
+        const ExportTurn turn = exportTurn(recording, false, repetition++ % 2 == 1, ours, theirs);
+        if (!turn.failure.isEmpty()) {
+            state.SkipWithError(turn.failure.toUtf8().constData());
+            return;
+        }
+        state.SetIterationTime(turn.ours);
+        oursSeconds += turn.ours;
+        ffmpegSeconds += turn.ffmpeg;
+    }
+    const double runs = double(state.iterations());
+    state.counters["ours_s"] = oursSeconds / runs;
+    state.counters["ffmpeg_s"] = ffmpegSeconds / runs;
+    state.counters["ratio"] = oursSeconds / ffmpegSeconds;
+    state.counters["ours_out_s"] = exportProbedDuration(ours);
+    state.counters["ffmpeg_out_s"] = exportProbedDuration(theirs);
+    state.counters["ours_tracks"] = exportProbedSoundTracks(ours);
+    state.counters["ffmpeg_tracks"] = exportProbedSoundTracks(theirs);
 }
 
 void BM_VideoExport(benchmark::State& state)
@@ -375,6 +457,7 @@ void BM_VideoExportPeakMemory(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_VideoExport)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseManualTime();
+BENCHMARK(BM_VideoExportSameWork)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(4)->UseManualTime();
 BENCHMARK(BM_VideoExportPeakMemory)->Arg(60)->Arg(180)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char** argv)
