@@ -3,6 +3,7 @@
 #include "Platform/FFmpegApi.h"
 #include "Platform/FFmpegMovieInput.h"
 #include "Platform/MovieVideoEncoderSetup.h"
+#include "Platform/ProcessorBudget.h"
 #include "Platform/TranscodeTimeMap.h"
 #include "Platform/Yuv420Conversion.h"
 
@@ -1141,7 +1142,6 @@ std::expected<void, TranscodeError> transcodeBuildGraph(const FFmpegApi& api, Tr
                                .arg(sound.timeBase.den)
                                .arg(decoder.sample_rate)
                                .arg(QLatin1StringView(sampleFormat), QLatin1StringView(layoutName));
-    const bool rubberband = request.preservesPitch && api.avfilter_get_by_name("rubberband");
 
     auto concat = transcodeFilter(api, graph, "concat", u"n=%1:v=0:a=1"_s.arg(request.spans.size()), nullptr);
     if (!concat)
@@ -1162,14 +1162,11 @@ std::expected<void, TranscodeError> transcodeBuildGraph(const FFmpegApi& api, Tr
             chain = transcodeFilter(api, graph, "asetpts", u"PTS-%1/TB"_s.arg(transcodeNumber(span.sourceStart)), *chain);
         if (chain)
             chain = transcodeFilter(api, graph, "aresample", u"async=1:min_hard_comp=0.01:first_pts=0"_s, *chain);
+        // atempo keeps the pitch, at a quarter of the CPU time rubberband takes for the same stretch.
         if (chain && std::abs(span.rate - 1.0) > 1e-9) {
-            if (rubberband) {
-                chain = transcodeFilter(api, graph, "rubberband", u"tempo=%1"_s.arg(transcodeNumber(span.rate)), *chain);
-            } else {
-                for (double factor : transcodeTempoFactors(span.rate))
-                    if (chain)
-                        chain = transcodeFilter(api, graph, "atempo", u"tempo=%1"_s.arg(transcodeNumber(factor)), *chain);
-            }
+            for (double factor : transcodeTempoFactors(span.rate))
+                if (chain)
+                    chain = transcodeFilter(api, graph, "atempo", u"tempo=%1"_s.arg(transcodeNumber(factor)), *chain);
             // Stamped by the samples given out, whatever the stretch made of the times.
             if (chain)
                 chain = transcodeFilter(api, graph, "asetpts", u"N/SR/TB"_s, *chain);
@@ -1298,21 +1295,21 @@ private:
             std::vector<const char*> filters{"abuffer", "abuffersink", "atrim", "asetpts", "apad", "concat", "volume", "aformat"};
             const bool changesRate = std::any_of(plan.spans.begin(), plan.spans.end(),
                                                  [](const TranscodeSpan& s) { return std::abs(s.rate - 1.0) > 1e-9; });
-            if (changesRate && !(request.preservesPitch && api.avfilter_get_by_name("rubberband")))
+            if (changesRate)
                 filters.push_back("atempo");
             for (const char* name : filters)
                 if (!api.avfilter_get_by_name(name))
                     return transcodeFailure(TranscodeKind::notInstalled, u"the %1 filter"_s.arg(QLatin1StringView(name)));
         }
 
-        // Decoders: the video threaded, each sound track on its own.
+        // Decoders: the video on as many threads as the process may use, each sound track on its own.
         TranscodeCodec videoDecoder(api.avcodec_alloc_context3(videoCodec), TranscodeCodecFreer{&api});
         if (!videoDecoder)
             return transcodeFailure(TranscodeKind::decodeFailed, u"no memory for the decoder"_s);
         if (const int rc = api.avcodec_parameters_to_context(videoDecoder.get(), &coded); rc < 0)
             return std::unexpected(transcodeFFmpegError(api, TranscodeKind::decodeFailed, u"The video"_s, rc));
         videoDecoder->pkt_timebase = videoStream.time_base;
-        videoDecoder->thread_count = 0;
+        videoDecoder->thread_count = usableProcessorCount();
         if (const int rc = api.avcodec_open2(videoDecoder.get(), videoCodec, nullptr); rc < 0)
             return std::unexpected(transcodeFFmpegError(api, TranscodeKind::decodeFailed, u"The video"_s, rc));
 
