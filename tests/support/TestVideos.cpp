@@ -107,6 +107,18 @@ bool TestVideos::writeBinaryCounterVideo(const QString& path, int frames, int fp
     return ok;
 }
 
+bool TestVideos::writeMovingSquareVideo(const QString& path, int frames, int fps, QSize size)
+{
+    const QString graph =
+        u"color=black:s=%1x%2:r=%3,format=rgb24,geq=r='X*255/W':g='Y*255/H':b='128+100*sin(X/5)*cos(Y/4)'[background];"
+        "color=white:s=12x12:r=%3[square];[background][square]overlay=x='8+2*%3*t':y=8,format=yuv420p"_s
+            .arg(size.width())
+            .arg(size.height())
+            .arg(fps);
+    return runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, graph, u"-frames:v"_s, QString::number(frames), u"-c:v"_s,
+                      u"libx264"_s, u"-qp"_s, u"0"_s, path});
+}
+
 int TestVideos::binaryCounterIndex(const QImage& frame)
 {
     return binaryCounterIndex(frame, frame.height() > frame.width(), false);

@@ -44,6 +44,11 @@ int binaryCounterIndex(const QImage& frame);
 // The same read along the middle column (`column`) or row, from its far end when `reversed`.
 int binaryCounterIndex(const QImage& frame, bool column, bool reversed);
 
+// A lossless H.264 clip of `frames` frames at `fps` per second and `size`: a still background of
+// more colours than a GIF palette holds (red across, green down, a blue ripple) with a white
+// 12 × 12 square whose top-left corner is at (8 + 2 n, 8) in frame n. False when ffmpeg failed.
+bool writeMovingSquareVideo(const QString& path, int frames, int fps, QSize size);
+
 // An MPEG-4 file of `seconds` of a 440 Hz tone and no video. False when ffmpeg failed.
 bool writeAudioOnly(const QString& path, double seconds = 1.0);
 

@@ -176,6 +176,7 @@ private:
     using Encoded = std::expected<std::vector<uint8_t>, Error>;
     struct InFlight {
         QFuture<Encoded> encoded;
+        QImage picture;  // the frame's pixels before remapping, shared with its encoder
         int delayCentiseconds = 0;
     };
 
@@ -214,6 +215,7 @@ private:
         if (m_inFlight.size() >= m_maxInFlight)
             if (auto written = writeInFlight(m_inFlight.size() - m_maxInFlight + 1); !written)
                 return written;
+        const QImage picture = image;
         m_inFlight.push_back({QtConcurrent::run(&m_pool,
                                                 [this, image = std::move(image)]() -> Encoded {
                                                     keepGIFEncodingOnThisThread();
@@ -222,7 +224,7 @@ private:
                                                         return std::unexpected(encodeError(indices.error()));
                                                     return std::move(*indices);
                                                 }),
-                              delayCentiseconds});
+                              picture, delayCentiseconds});
         return writeInFlight(0);
     }
 
@@ -236,17 +238,38 @@ private:
             const InFlight frame = std::move(m_inFlight.front());
             m_inFlight.pop_front();
             count = count > 0 ? count - 1 : 0;
-            const Encoded encoded = frame.encoded.result();  // waits for it
+            Encoded encoded = frame.encoded.result();  // waits for it
             if (!encoded)
                 return std::unexpected(encoded.error());
+            keepUnchangedPixels(*encoded, frame.picture);
             const auto changed = changedRectangle(*encoded);
             if (!changed)
                 return std::unexpected(changed.error());
             if (auto appended = m_writer.append(*changed, frame.delayCentiseconds); !appended)
                 return appended;
             m_previous = std::move(*encoded);
+            m_previousPicture = frame.picture;
         }
         return {};
+    }
+
+    // Gives the pixels of `picture` that are the same as in the frame before the index they had
+    // there. Dithering spreads each pixel's error over its neighbours, so a few pixels that change
+    // would otherwise change the indices of many that do not, all over the frame.
+    void keepUnchangedPixels(std::vector<uint8_t>& indices, const QImage& picture) const
+    {
+        if (m_previous.size() != indices.size() || m_previousPicture.size() != picture.size()
+            || picture.format() != QImage::Format_RGBX8888 || m_previousPicture.format() != picture.format())
+            return;
+        const int width = picture.width();
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* now = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+            const auto* before = reinterpret_cast<const uint32_t*>(m_previousPicture.constScanLine(y));
+            const size_t row = size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                if (now[x] == before[x])
+                    indices[row + size_t(x)] = m_previous[row + size_t(x)];
+        }
     }
 
     // `indices` as a frame drawn over the one before: the bounding rectangle of the pixels whose
@@ -319,6 +342,7 @@ private:
     const GIFPalette& m_palette;
     const GIFConverter::Remapper& m_remapper;
     std::vector<uint8_t> m_previous;  // the indices of the frame written last
+    QImage m_previousPicture;         // and its pixels
     QThreadPool m_pool;  // last: emptied and waited for first
 };
 

@@ -254,6 +254,44 @@ TEST_F(GIFConverterTest, LaterFramesStoreOnlyTheRectangleThatChanged)
     EXPECT_LT(QFileInfo(*result).size(), QFileInfo(whole).size());
 }
 
+// Over a still background that is dithered, a square moving 2 pixels a frame: each later frame
+// stores no more than the square's old and new places, and the frames show the square moving.
+TEST_F(GIFConverterTest, PixelsThatStayTheSameKeepTheirColour)
+{
+    const QString video = path(u"square.mp4"_s);
+    const QSize size(192, 108);
+    const int frameCount = 15;  // at the GIF's 15 frames a second
+    ASSERT_TRUE(TestVideos::writeMovingSquareVideo(video, frameCount, 15, size));
+    const auto result = converter.convertNow(video, {}, {}, {});
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+
+    int error = 0;
+    const std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(
+        DGifOpenFileName(QFile::encodeName(*result).constData(), &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
+    ASSERT_EQ(gif->ImageCount, frameCount);
+    for (int i = 1; i < frameCount; ++i) {
+        const GifImageDesc& desc = gif->SavedImages[i].ImageDesc;
+        const QRect trail(8 + 2 * (i - 1), 8, 14, 12);  // the square before and after
+        EXPECT_TRUE(trail.contains(QRect(desc.Left, desc.Top, desc.Width, desc.Height)))
+            << i << ": " << desc.Left << "," << desc.Top << " " << desc.Width << "x" << desc.Height;
+    }
+
+    QImageReader reader(*result, "gif");
+    for (int i = 0; i < frameCount; ++i) {
+        const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(frame.isNull()) << i;
+        int darkest = 255;
+        for (int y = 8; y < 20; ++y)
+            for (int x = 8 + 2 * i; x < 20 + 2 * i; ++x)
+                darkest = std::min(darkest, qGray(frame.pixel(x, y)));
+        EXPECT_GE(darkest, 230) << i;
+        if (i > 0)  // the column the square has just left
+            EXPECT_LT(qGray(frame.pixel(8 + 2 * (i - 1), 14)), 200) << i;
+    }
+}
+
 TEST_F(GIFConverterTest, AnEarlierGIFSurvivesFailedAndSuccessfulRuns)
 {
     const QString video = clip();
