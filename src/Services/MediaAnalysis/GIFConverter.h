@@ -23,7 +23,9 @@ class GIFConversionJob;
 // grid of `fps` per second, scaled down to `maxWidth` and streamed to the file in order, with
 // delays that keep the video's length. A first pass over the video makes one palette from frames
 // spread over it; the second maps every frame to it and writes, after the first frame, only the
-// rectangle that changed since the frame before, its unchanged pixels transparent. Frames are
+// rectangle that changed since the frame before, its unchanged pixels transparent; a pixel whose
+// colour is the same as in the frame before keeps its index there, whatever the dithering of its
+// neighbours gives, so a still background stays still. Frames are
 // mapped on a pool of threads while the next ones decode; only a few are in flight at a time, and
 // the file is the same byte for byte whatever the number of threads.
 //
