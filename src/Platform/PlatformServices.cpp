@@ -10,6 +10,7 @@
 #include "Platform/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/KGlobalAccelHotKeyRegistrar.h"
+#include "Platform/KWinWindowFocus.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
@@ -114,6 +115,9 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.windowPlacement = SwayWindowPlacement::create();
         if (services.windowPlacement)
             services.windowPlacement->follow();
+        // Under KWin, cards, toasts and bars give the activation back to the window that had it.
+        else if (auto focus = KWinWindowFocus::create(QDBusConnection::sessionBus()); focus && focus->follow())
+            services.windowFocus = std::move(focus);
         break;
     }
     case PlatformBackend::unavailable: {

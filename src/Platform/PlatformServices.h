@@ -24,6 +24,7 @@ class HotKeyRegistrar;
 class IdleRootEvents;
 class InlineSessionPlatform;
 class Keychain;
+class KWinWindowFocus;
 class MediaPlayerFactory;
 class MotionPreference;
 class SoundPlayer;
@@ -69,6 +70,9 @@ struct PlatformServices {
     // Where the desktop places windows but sway's IPC can move them: the program's panels put
     // where it puts them. Null elsewhere.
     std::shared_ptr<SwayWindowPlacement> windowPlacement;
+    // Under KWin on Wayland: the program's windows that take no focus give KWin's activation back
+    // to the window that had it. Null elsewhere (sway's placement does that under sway).
+    std::shared_ptr<KWinWindowFocus> windowFocus;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

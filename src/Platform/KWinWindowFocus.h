@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+class QWindow;
+
+// Under KWin on Wayland, the program's windows that take no focus (Qt::WindowDoesNotAcceptFocus:
+// cards, toasts, bars) leave KWin's active window where it was. The flag does not reach a Wayland
+// compositor, and KWin activates every new window that accepts input when it first shows, before
+// any script or rule of ours can say otherwise; so a script of ours, loaded into KWin over its
+// scripting interface on the session bus (org.kde.KWin /Scripting: loadScript, start), gives the
+// activation back to the window that had it whenever KWin activates one of them: when it shows, on
+// a click, or when the pointer enters it where focus follows the mouse.
+//
+// KWin tells such a window by its process and by a title of its own ("dz-nofocus-<pid>-<n>.") that
+// the window carries from the moment it is shown until its first frame is on the wire, the moment
+// KWin first sees it; the script remembers the window for as long as it is mapped. The script
+// lives in KWin until this object goes (or KWin ends); it reads the KWin 5 names (clientActivated,
+// activeClient) and the KWin 6 ones (windowActivated, activeWindow). GUI thread.
+class KWinWindowFocus final : public QObject {
+public:
+    // For this session: Qt on Wayland and KWin's scripting on the bus; else null.
+    static std::unique_ptr<KWinWindowFocus> create(QDBusConnection bus);
+    explicit KWinWindowFocus(QDBusConnection bus);
+    ~KWinWindowFocus() override;
+    KWinWindowFocus(const KWinWindowFocus&) = delete;
+    KWinWindowFocus& operator=(const KWinWindowFocus&) = delete;
+
+    // Loads the script into KWin and follows the application's windows from now on. False (and
+    // logged as a warning) when KWin did not take the script: the windows then take the focus.
+    bool follow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lendTitle(QWindow& window);
+    void giveTitleBack(QWindow* window);
+
+    QDBusConnection m_bus;
+    QString m_scriptName;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    bool m_loaded = false;
+    // Windows carrying a lent title: the title lent and the window's own.
+    struct Lent {
+        QString token;
+        QString title;
+        QMetaObject::Connection destroyed;
+    };
+    QHash<QWindow*, Lent> m_lent;
+    quint64 m_tokens = 0;
+};
