@@ -97,7 +97,12 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(color);
         std::optional<std::expected<QString, CaptureError>> result;
-        manager.saveImage(image, folder, name, ImageFormat::png(), 1.0, true, CaptureContext{},
+        manager.saveImage(ImageSaveRequest{.image = image,
+                                           .saveDirectory = folder,
+                                           .fileName = name,
+                                           .format = ImageFormat::png(),
+                                           .scaleFactor = 1.0,
+                                           .runsAfterCaptureActions = true},
                           [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
         ASSERT_TRUE(*result) << result->error().description().toStdString();
@@ -203,7 +208,12 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(QColor(90, 30, 160));
         std::optional<std::expected<QString, CaptureError>> result;
-        manager.saveImage(image, full, name, ImageFormat::png(), 1.0, true, CaptureContext{},
+        manager.saveImage(ImageSaveRequest{.image = image,
+                                           .saveDirectory = full,
+                                           .fileName = name,
+                                           .format = ImageFormat::png(),
+                                           .scaleFactor = 1.0,
+                                           .runsAfterCaptureActions = true},
                           [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
         ASSERT_TRUE(*result) << result->error().description().toStdString();

@@ -453,8 +453,12 @@ DadevovizaPinManager& dadevovizaPinManagerInstance()
             .saveForEditing =
                 [](const QImage& image, double scale, std::function<void(std::expected<QString, QString>)> done) {
                     ScreenCaptureManager::shared().saveImage(
-                        image, TempCaptureManager::shared().tempCaptureDirectory(), std::nullopt, ImageFormat::png(), scale,
-                        false, CaptureContext {}, [done = std::move(done)](std::expected<QString, CaptureError> saved) {
+                        ImageSaveRequest{.image = image,
+                                         .saveDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
+                                         .format = ImageFormat::png(),
+                                         .scaleFactor = scale,
+                                         .runsAfterCaptureActions = false},
+                        [done = std::move(done)](std::expected<QString, CaptureError> saved) {
                             if (saved)
                                 done(*saved);
                             else

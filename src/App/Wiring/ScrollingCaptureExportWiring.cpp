@@ -35,8 +35,14 @@ ScrollingCaptureExport::Dependencies scrollingCaptureExportDependencies()
             [](const QImage& image, ImageFormat format, double scaleFactor, const CaptureContext& context,
                std::function<void(std::expected<QString, CaptureError>)> done) {
                 // No capture-completed event: a working copy for the editor brings no after-capture actions.
-                ScreenCaptureManager::shared().saveImage(image, TempCaptureManager::shared().tempCaptureDirectory(), std::nullopt,
-                                                         format, scaleFactor, false, context, std::move(done));
+                ScreenCaptureManager::shared().saveImage(
+                    ImageSaveRequest{.image = image,
+                                     .saveDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
+                                     .format = format,
+                                     .scaleFactor = scaleFactor,
+                                     .runsAfterCaptureActions = false,
+                                     .context = context},
+                    std::move(done));
             },
         .playCaptureSound = [] { SoundManager::shared().playDadevoviza(); },
         .openInEditor = [](const QString& filePath) { AnnotateManager::shared().openAnnotation(filePath); },

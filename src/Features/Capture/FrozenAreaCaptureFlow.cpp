@@ -228,7 +228,12 @@ void FrozenAreaCaptureFlow::cropAndSave(const AreaSelectionResult& selection, co
                                       {u"mode"_s, selection.spansMultipleDisplays() ? u"composite"_s : u"single"_s},
                                       {u"width"_s, crop->image.width()},
                                       {u"height"_s, crop->image.height()}});
-            self->m_deps.captureManager->saveImage(crop->image, self->m_folder, std::nullopt, self->m_format, crop->scaleFactor, true, context,
+            self->m_deps.captureManager->saveImage(ImageSaveRequest{.image = crop->image,
+                                                                    .saveDirectory = self->m_folder,
+                                                                    .format = self->m_format,
+                                                                    .scaleFactor = crop->scaleFactor,
+                                                                    .runsAfterCaptureActions = true,
+                                                                    .context = context},
                                                    [finish](std::expected<QString, CaptureError> saved) {
                                                        finish(saved ? CaptureResult::success(*saved)
                                                                     : CaptureResult::failure(saved.error()));

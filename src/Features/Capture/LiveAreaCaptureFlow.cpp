@@ -209,7 +209,12 @@ void LiveAreaCaptureFlow::captureRectFromSnapshots(const AreaSelectionResult& se
                                       {u"width"_s, crop->image.width()},
                                       {u"height"_s, crop->image.height()}});
             self->m_deps.captureManager->saveImage(
-                crop->image, folder, std::nullopt, self->m_deps.settings->resolvedFormat(), crop->scaleFactor, true, selectionContext,
+                ImageSaveRequest{.image = crop->image,
+                                 .saveDirectory = folder,
+                                 .format = self->m_deps.settings->resolvedFormat(),
+                                 .scaleFactor = crop->scaleFactor,
+                                 .runsAfterCaptureActions = true,
+                                 .context = selectionContext},
                 [self, selection, composite, started, done](std::expected<QString, CaptureError> saved) {
                     if (self->ownerAlive())
                         self->m_deps.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,

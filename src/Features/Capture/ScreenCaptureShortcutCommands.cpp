@@ -590,7 +590,12 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
                                u"Object cutout format overridden to PNG because JPEG does not support transparency"_s);
         const QString folder = model.captureDirectory(flow->exportDirectory);
         model.captureManager().saveImage(
-            output.image, folder, std::nullopt, format.format, scaleFactor, true, flow->context,
+            ImageSaveRequest{.image = output.image,
+                             .saveDirectory = folder,
+                             .format = format.format,
+                             .scaleFactor = scaleFactor,
+                             .runsAfterCaptureActions = true,
+                             .context = flow->context},
             [self, commands, flow](std::expected<QString, CaptureError> saved) {
                 if (!self) {
                     flow->hidden->restore();

@@ -78,7 +78,12 @@ void SmartElementCaptureFlow::save(const QImage& image)
 {
     const QString folder = m_deps.captureDirectory(m_request.exportDirectory);
     const double scale = LiveAreaCaptureFlow::captureScaleFactor(image, m_request.rect);
-    m_deps.captureManager->saveImage(image, folder, std::nullopt, m_deps.settings->resolvedFormat(), scale, true, m_request.context,
+    m_deps.captureManager->saveImage(ImageSaveRequest{.image = image,
+                                                      .saveDirectory = folder,
+                                                      .format = m_deps.settings->resolvedFormat(),
+                                                      .scaleFactor = scale,
+                                                      .runsAfterCaptureActions = true,
+                                                      .context = m_request.context},
                                      [self = shared_from_this()](std::expected<QString, CaptureError> saved) {
                                          if (!self->ownerAlive()) {
                                              self->finish();

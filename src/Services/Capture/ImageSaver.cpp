@@ -357,12 +357,11 @@ void ImageSaver::finish(const Result& result, bool emitCompletion)
         m_publisher.publish(*result);
 }
 
-void ImageSaver::saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
-                           ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
-                           const CaptureContext& context, std::function<void(Result)> completion)
+void ImageSaver::saveImage(const ImageSaveRequest& request, std::function<void(Result)> completion)
 {
-    const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
-    m_pool->start([this, image, directory, prepared, format, emitCompletion, completion = std::move(completion)]() mutable {
+    const Prepared prepared = prepare(request.saveDirectory, request.fileName, request.format, request.scaleFactor, request.context);
+    m_pool->start([this, image = request.image, directory = request.saveDirectory, prepared, format = request.format,
+                   emitCompletion = request.runsAfterCaptureActions, completion = std::move(completion)]() mutable {
         Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get(), m_check);
         runOnGuiThread(
             [this, result = std::move(result), emitCompletion, completion = std::move(completion)] {

@@ -3,6 +3,7 @@
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ImageFormat.h"
+#include "Services/Capture/ImageSaveRequest.h"
 
 #include <QImage>
 #include <QObject>
@@ -57,12 +58,10 @@ public:
     // Waits for the writes in flight; their completions are then dropped.
     ~ImageSaver() override;
 
-    // Saves into `directory` (created with its parents when missing). `scaleFactor` is the
-    // image's pixels per point, for the resolution (none: 72 DPI). On success with
-    // `emitCompletion` the publisher announces the file. `completion` runs on this object's thread.
-    void saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
-                   ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
-                   const CaptureContext& context, std::function<void(Result)> completion);
+    // Saves into the request's folder (created with its parents when missing). On success with
+    // `runsAfterCaptureActions` the publisher announces the file. `completion` runs on this
+    // object's thread.
+    void saveImage(const ImageSaveRequest& request, std::function<void(Result)> completion);
 
     // The same, every step on the calling thread.
     Result saveImageNow(const QImage& image, const QString& directory, const std::optional<QString>& fileName,

@@ -149,23 +149,18 @@ void ScreenCaptureManager::openScreenRecordingPreferences()
 
 // --- Saving
 
-void ScreenCaptureManager::saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
-                                     ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
-                                     const CaptureContext& context, std::function<void(std::expected<QString, CaptureError>)> completion)
+void ScreenCaptureManager::saveImage(const ImageSaveRequest& request,
+                                     std::function<void(std::expected<QString, CaptureError>)> completion)
 {
     QPointer<ScreenCaptureManager> self(this);
-    m_saver->saveImage(
-        image, directory, fileName, format, scaleFactor, emitCompletion, context,
-        [self, image, directory, fileName, format, scaleFactor, emitCompletion, context,
-         completion = std::move(completion)](std::expected<QString, CaptureError> saved) mutable {
-            if (saved || !self) {
-                if (completion)
-                    completion(std::move(saved));
-                return;
-            }
-            self->keepUnsavedCapture(image, saved.error(), directory, fileName, format, scaleFactor, emitCompletion, context,
-                                     std::move(completion));
-        });
+    m_saver->saveImage(request, [self, request, completion = std::move(completion)](std::expected<QString, CaptureError> saved) mutable {
+        if (saved || !self) {
+            if (completion)
+                completion(std::move(saved));
+            return;
+        }
+        self->keepUnsavedCapture(request, saved.error(), std::move(completion));
+    });
 }
 
 void ScreenCaptureManager::setUnsavedCaptureHandling(std::function<QString()> directory,
@@ -175,12 +170,10 @@ void ScreenCaptureManager::setUnsavedCaptureHandling(std::function<QString()> di
     m_options.reportUnsavedCapture = std::move(report);
 }
 
-void ScreenCaptureManager::keepUnsavedCapture(const QImage& image, const CaptureError& error, const QString& failedDirectory,
-                                              const std::optional<QString>& fileName, ImageFormat format,
-                                              std::optional<double> scaleFactor, bool emitCompletion, const CaptureContext& context,
+void ScreenCaptureManager::keepUnsavedCapture(const ImageSaveRequest& failed, const CaptureError& error,
                                               std::function<void(std::expected<QString, CaptureError>)> completion)
 {
-    const auto report = [this, image, error](const std::optional<QString>& keptAt) {
+    const auto report = [this, image = failed.image, error](const std::optional<QString>& keptAt) {
         m_logger.log(keptAt ? DiagnosticLogLevel::warning : DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
                      keptAt ? u"Unsaved capture kept as a temporary file"_s : u"Unsaved capture could not be kept as a file"_s,
                      keptAt ? DiagnosticContext{{u"file"_s, QFileInfo(*keptAt).fileName()}} : DiagnosticContext{});
@@ -188,20 +181,21 @@ void ScreenCaptureManager::keepUnsavedCapture(const QImage& image, const Capture
             m_options.reportUnsavedCapture(UnsavedCapture{image, error, keptAt});
     };
     const QString fallback = m_options.unsavedCaptureDirectory ? m_options.unsavedCaptureDirectory() : QString();
-    if (fallback.isEmpty() || QFileInfo(fallback).absoluteFilePath() == QFileInfo(failedDirectory).absoluteFilePath()) {
+    if (fallback.isEmpty() || QFileInfo(fallback).absoluteFilePath() == QFileInfo(failed.saveDirectory).absoluteFilePath()) {
         report(std::nullopt);
         if (completion)
             completion(std::unexpected(error));
         return;
     }
     QPointer<ScreenCaptureManager> self(this);
-    m_saver->saveImage(image, fallback, fileName, format, scaleFactor, emitCompletion, context,
-                       [self, error, report, completion = std::move(completion)](std::expected<QString, CaptureError> kept) {
-                           if (self)
-                               report(kept ? std::optional(*kept) : std::nullopt);
-                           if (completion)
-                               completion(kept ? std::move(kept) : std::unexpected(error));
-                       });
+    ImageSaveRequest retry = failed;
+    retry.saveDirectory = fallback;
+    m_saver->saveImage(retry, [self, error, report, completion = std::move(completion)](std::expected<QString, CaptureError> kept) {
+        if (self)
+            report(kept ? std::optional(*kept) : std::nullopt);
+        if (completion)
+            completion(kept ? std::move(kept) : std::unexpected(error));
+    });
 }
 
 // --- Shareable content
@@ -490,7 +484,13 @@ void ScreenCaptureManager::captureArea(const QRectF& rect, const CaptureRequest&
             finish(CaptureResult::failure(failure));
         };
         auto save = [this, request, finish](const QImage& image, double scaleFactor) {
-            saveImage(image, request.saveDirectory, request.fileName, request.format, scaleFactor, true, request.context,
+            saveImage(ImageSaveRequest{.image = image,
+                                       .saveDirectory = request.saveDirectory,
+                                       .fileName = request.fileName,
+                                       .format = request.format,
+                                       .scaleFactor = scaleFactor,
+                                       .runsAfterCaptureActions = true,
+                                       .context = request.context},
                       [finish](std::expected<QString, CaptureError> saved) {
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
                       });
@@ -675,8 +675,13 @@ void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload
     auto gather = std::make_shared<Gather>();
     gather->pending = payloads.size();
     for (const DisplayCapturePayload& payload : payloads) {
-        saveImage(payload.image, request.saveDirectory, displayFileName(baseName, payload.order, several), request.format,
-                  payload.scaleFactor, false, request.context,
+        saveImage(ImageSaveRequest{.image = payload.image,
+                                   .saveDirectory = request.saveDirectory,
+                                   .fileName = displayFileName(baseName, payload.order, several),
+                                   .format = request.format,
+                                   .scaleFactor = payload.scaleFactor,
+                                   .runsAfterCaptureActions = false,
+                                   .context = request.context},
                   [gather, done, order = payload.order, id = payload.displayID](std::expected<QString, CaptureError> result) {
                       if (result)
                           gather->saved.emplace_back(order, *result);
@@ -721,7 +726,13 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
             done(std::move(result));
         };
         auto save = [this, request, finish](const QImage& image, double scaleFactor) {
-            saveImage(image, request.saveDirectory, request.fileName, request.format, scaleFactor, true, request.context,
+            saveImage(ImageSaveRequest{.image = image,
+                                       .saveDirectory = request.saveDirectory,
+                                       .fileName = request.fileName,
+                                       .format = request.format,
+                                       .scaleFactor = scaleFactor,
+                                       .runsAfterCaptureActions = true,
+                                       .context = request.context},
                       [finish](std::expected<QString, CaptureError> saved) {
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
                       });

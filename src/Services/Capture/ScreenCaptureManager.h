@@ -5,6 +5,7 @@
 #include "Services/Capture/CaptureRequest.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
+#include "Services/Capture/ImageSaveRequest.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/ImageFormat.h"
@@ -157,13 +158,12 @@ public:
 
     // --- Saving
 
-    // Names, encodes and writes the image in `directory` (see ImageSaver); with `emitCompletion`
-    // the capture-completed event announces the file. `completion` gets the written file's path.
-    // When the save fails the picture is kept and the user told (see Options): `completion` then
-    // gets the file it was kept in, or the failure when it could not be kept in a file.
-    void saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName, ImageFormat format,
-                   std::optional<double> scaleFactor, bool emitCompletion, const CaptureContext& context,
-                   std::function<void(std::expected<QString, CaptureError>)> completion);
+    // Names, encodes and writes the request's image in its folder (see ImageSaver); with
+    // `runsAfterCaptureActions` the capture-completed event announces the file. `completion` gets
+    // the written file's path. When the save fails the picture is kept and the user told (see
+    // Options): `completion` then gets the file it was kept in, or the failure when it could not
+    // be kept in a file.
+    void saveImage(const ImageSaveRequest& request, std::function<void(std::expected<QString, CaptureError>)> completion);
     ImageSaver& imageSaver() const { return *m_saver; }
     // Replaces the options' unsavedCaptureDirectory and reportUnsavedCapture.
     void setUnsavedCaptureHandling(std::function<QString()> directory, std::function<void(const UnsavedCapture&)> report);
@@ -257,9 +257,7 @@ signals:
 
 private:
     // After a failed save: the second try in the folder of the options, and the report.
-    void keepUnsavedCapture(const QImage& image, const CaptureError& error, const QString& failedDirectory,
-                            const std::optional<QString>& fileName, ImageFormat format, std::optional<double> scaleFactor,
-                            bool emitCompletion, const CaptureContext& context,
+    void keepUnsavedCapture(const ImageSaveRequest& failed, const CaptureError& error,
                             std::function<void(std::expected<QString, CaptureError>)> completion);
     // Keeps the content caches in step with a newly published permission.
     void permissionStatusUpdated();

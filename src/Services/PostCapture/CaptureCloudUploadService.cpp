@@ -45,7 +45,12 @@ void CaptureCloudUploadService::saveToExportDirectory(const QImage& image, doubl
                                                       std::function<void(std::optional<QString>)> done)
 {
     const QString folder = exportDirectory.value_or(m_deps.fileAccess.resolvedExportDirectoryURL());
-    m_deps.saver.saveImage(image, folder, std::nullopt, format, scaleFactor, true, context,
+    m_deps.saver.saveImage(ImageSaveRequest{.image = image,
+                                            .saveDirectory = folder,
+                                            .format = format,
+                                            .scaleFactor = scaleFactor,
+                                            .runsAfterCaptureActions = true,
+                                            .context = context},
                            [this, done = std::move(done)](ImageSaver::Result saved) {
                                if (saved) {
                                    done(*saved);

@@ -134,8 +134,14 @@ void CaptureDownloadService::download(const QImage& image, double scaleFactor, I
                        }
                        const QFileInfo target(*destination);
                        const ImageFormat chosenFormat = imageFormat(target.suffix(), format);
-                       m_deps.saver.saveImage(image, target.absolutePath(), target.completeBaseName(), chosenFormat, scaleFactor,
-                                              true, context, [this, done](ImageSaver::Result saved) {
+                       m_deps.saver.saveImage(ImageSaveRequest{.image = image,
+                                                               .saveDirectory = target.absolutePath(),
+                                                               .fileName = target.completeBaseName(),
+                                                               .format = chosenFormat,
+                                                               .scaleFactor = scaleFactor,
+                                                               .runsAfterCaptureActions = true,
+                                                               .context = context},
+                                              [this, done](ImageSaver::Result saved) {
                                                   done(saved ? CaptureDownloadOutcome::saved(*saved) : fail(saved.error()));
                                               });
                    });

@@ -69,7 +69,11 @@ struct ImageSaverTest : testing::Test {
     ImageSaver::Result saveAsync(const QImage& image, ImageFormat format, std::optional<QString> name, bool announce)
     {
         std::optional<ImageSaver::Result> out;
-        saver.saveImage(image, folder, name, format, std::nullopt, announce, {},
+        saver.saveImage(ImageSaveRequest{.image = image,
+                                         .saveDirectory = folder,
+                                         .fileName = name,
+                                         .format = format,
+                                         .runsAfterCaptureActions = announce},
                         [&](ImageSaver::Result r) { out = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 10000));
         return out.value_or(std::unexpected(CaptureError::cancelled()));
@@ -147,7 +151,7 @@ TEST_F(ImageSaverTest, NamesNeverClash)
     // Saves of the same second in flight together each get a file of their own.
     std::vector<std::optional<ImageSaver::Result>> results(6);
     for (auto& slot : results) {
-        saver.saveImage(quadrants(800, 600), folder, std::nullopt, ImageFormat::png(), std::nullopt, false, {},
+        saver.saveImage(ImageSaveRequest{.image = quadrants(800, 600), .saveDirectory = folder},
                         [&slot](ImageSaver::Result r) { slot = std::move(r); });
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(results, [](auto& r) { return r.has_value(); }); }, 20000));
