@@ -56,10 +56,7 @@ void ActiveWindowCaptureFlow::capture(const std::optional<WindowCaptureTarget>& 
     const CaptureSettings& settings = *m_deps.settings;
     const QString folder = m_deps.captureDirectory(m_exportDirectory);
     const CaptureContext context = m_deps.contextForPID(target->ownerPID, target->title);
-    CaptureSwitches switches;
-    switches.showCursor = settings.showsCursorInDadevovizas();
-    switches.excludeDesktopIcons = settings.excludesDesktopIcons();
-    switches.excludeDesktopWidgets = settings.excludesDesktopWidgets();
+    CaptureSwitches switches = settings.screenshotSwitches();
     switches.excludeOwnApplication = false;
     m_deps.captureManager->captureWindow(*target,
                                          {.saveDirectory = folder, .format = settings.resolvedFormat(), .switches = switches,

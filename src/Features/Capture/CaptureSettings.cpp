@@ -24,6 +24,14 @@ bool CaptureSettings::includesOwnAppInRecordings() const { return boolSetting(Re
 bool CaptureSettings::freezesAreaCapture() const { return boolSetting(CaptureSettingKeys::freezeArea); }
 bool CaptureSettings::excludesDesktopIcons() const { return DesktopIconManager(m_defaults).isIconHidingEnabled(); }
 bool CaptureSettings::excludesDesktopWidgets() const { return DesktopIconManager(m_defaults).isWidgetHidingEnabled(); }
+CaptureSwitches CaptureSettings::screenshotSwitches() const
+{
+    return {.showCursor = showsCursorInDadevovizas(),
+            .excludeDesktopIcons = excludesDesktopIcons(),
+            .excludeDesktopWidgets = excludesDesktopWidgets(),
+            .excludeOwnApplication = !includesOwnAppInDadevovizas()};
+}
+
 bool CaptureSettings::isBackgroundCutoutAutoCropEnabled() const
 {
     return m_defaults.get(CaptureSettingKeys::backgroundCutoutAutoCrop);

@@ -2,6 +2,7 @@
 
 #include "Platform/Setting.h"
 #include "Services/Capture/ImageFormat.h"
+#include "Services/Capture/PreparedAreaCaptureContext.h"
 
 class UserDefaults;
 
@@ -18,6 +19,9 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
+    // The four switches of a screenshot: the pointer, desktop icons, desktop widgets and our own
+    // windows, as the settings above say.
+    CaptureSwitches screenshotSwitches() const;
     // CaptureSettingKeys::backgroundCutoutAutoCrop: true unless it holds the Bool false.
     bool isBackgroundCutoutAutoCropEnabled() const;
 

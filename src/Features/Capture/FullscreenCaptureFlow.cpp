@@ -24,12 +24,11 @@ void FullscreenCaptureFlow::start()
                        {{u"displayID"_s, QString::number(m_request.displayID)},
                         {u"format"_s, settings.resolvedFormat().fileExtension().toString()}});
 
-    m_hideIcons = settings.excludesDesktopIcons();
-    m_hideWidgets = settings.excludesDesktopWidgets();
-    m_includeOwnApp = settings.includesOwnAppInDadevovizas();
+    m_switches = settings.screenshotSwitches();
+    const bool hidesDesktop = m_switches.excludeDesktopIcons || m_switches.excludeDesktopWidgets;
     // The content is only needed to leave something out or to place the pointer.
-    if (settings.showsCursorInDadevovizas() || m_hideIcons || m_hideWidgets)
-        m_prefetched = m_deps.captureManager->prefetchShareableContent(m_hideIcons || m_hideWidgets, false);
+    if (m_switches.showCursor || hidesDesktop)
+        m_prefetched = m_deps.captureManager->prefetchShareableContent(hidesDesktop, false);
 
     // Yield once to the other work of the GUI thread before the windows go.
     QTimer::singleShot(0, m_deps.owner.data(), [self = shared_from_this()] { self->hideWindowsAndCapture(); });
@@ -37,7 +36,7 @@ void FullscreenCaptureFlow::start()
 
 void FullscreenCaptureFlow::hideWindowsAndCapture()
 {
-    m_hidden = m_deps.hideOwnWindows(!m_includeOwnApp);
+    m_hidden = m_deps.hideOwnWindows(m_switches.excludeOwnApplication);
     m_folder = m_deps.captureDirectory(m_request.exportDirectory);
     m_deps.afterWindowsSettled(m_hidden, m_deps.windowHideSettleDelay(), [self = shared_from_this()] {
         if (!self->ownerAlive()) {
@@ -50,13 +49,8 @@ void FullscreenCaptureFlow::hideWindowsAndCapture()
 
 void FullscreenCaptureFlow::capture()
 {
-    CaptureSwitches switches;
-    switches.showCursor = m_deps.settings->showsCursorInDadevovizas();
-    switches.excludeDesktopIcons = m_hideIcons;
-    switches.excludeDesktopWidgets = m_hideWidgets;
-    switches.excludeOwnApplication = !m_includeOwnApp;
     m_deps.captureManager->captureAllDisplays(
-        {.saveDirectory = m_folder, .format = m_deps.settings->resolvedFormat(), .switches = switches,
+        {.saveDirectory = m_folder, .format = m_deps.settings->resolvedFormat(), .switches = m_switches,
          .prefetchedContentTask = m_prefetched, .context = m_request.context},
         std::set<uint32_t>{m_request.displayID}, [self = shared_from_this()](MultiDisplayDadevovizaResult result) {
             if (!self->ownerAlive()) {

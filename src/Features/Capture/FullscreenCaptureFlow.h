@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Capture/CaptureFlowDependencies.h"
+#include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
 
 #include <QString>
@@ -34,9 +35,7 @@ private:
 
     CaptureFlowDependencies m_deps;
     FullscreenCaptureRequest m_request;
-    bool m_hideIcons = false;
-    bool m_hideWidgets = false;
-    bool m_includeOwnApp = false;
+    CaptureSwitches m_switches;  // read once at the start
     ShareableContentTask m_prefetched;
     std::shared_ptr<HiddenWindowSession> m_hidden;
     QString m_folder;

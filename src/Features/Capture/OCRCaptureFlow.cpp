@@ -62,15 +62,14 @@ void OCRCaptureFlow::prepare()
     model.setAreaSelectionActive(true);
     m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr, u"OCR capture flow started"_s);
 
-    m_excludeDesktopIcons = model.excludesDesktopIcons();
-    m_excludeDesktopWidgets = model.excludesDesktopWidgets();
-    m_excludeOwnApplication = !model.includesOwnAppInDadevovizas();
+    m_switches = model.screenshotSwitches();
+    m_switches.showCursor = false;
 
     // In this order: the fetch starts while our windows still show, and the popovers are grabbed
     // before the windows go (and before the overlay takes the focus and closes them).
-    m_contentTask = model.captureManager().prefetchShareableContent(m_excludeDesktopIcons || m_excludeDesktopWidgets, false);
-    m_popovers = model.grabMenuBarPopovers(m_excludeOwnApplication);
-    m_hidden = model.hideVisibleNormalWindowsIfNeeded(m_excludeOwnApplication);
+    m_contentTask = model.captureManager().prefetchShareableContent(m_switches.excludeDesktopIcons || m_switches.excludeDesktopWidgets, false);
+    m_popovers = model.grabMenuBarPopovers(m_switches.excludeOwnApplication);
+    m_hidden = model.hideVisibleNormalWindowsIfNeeded(m_switches.excludeOwnApplication);
 
     model.afterWindowsSettled(m_hidden, model.windowHideSettleDelay(), [self = shared_from_this()] { self->startSelection(); });
 }
@@ -85,7 +84,7 @@ void OCRCaptureFlow::startSelection()
     }
     AreaSelectionSessionOptions options;
     options.mode = SelectionMode::dadevoviza;
-    options.applicationConfiguration = AreaSelectionApplicationConfiguration{m_contentTask, m_excludeOwnApplication, m_popovers};
+    options.applicationConfiguration = AreaSelectionApplicationConfiguration{m_contentTask, m_switches.excludeOwnApplication, m_popovers};
     options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
     options.dismissesAfterSelection = false;
     options.allowsRepeatAreaCompletion = false;
@@ -95,7 +94,7 @@ void OCRCaptureFlow::startSelection()
         return;
     }
     // Nothing of the desktop shows through the overlays: the text is chosen over a picture of it.
-    takeLiveSelectionBackdrops(manager, m_excludeOwnApplication, m_contentTask, *m_logger, DiagnosticLogCategory::ocr,
+    takeLiveSelectionBackdrops(manager, m_switches.excludeOwnApplication, m_contentTask, *m_logger, DiagnosticLogCategory::ocr,
                                [self = shared_from_this(), options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
                                    if (!self->m_viewModel) {
                                        self->m_hidden->restore();
@@ -137,7 +136,7 @@ void OCRCaptureFlow::selectionCompleted(const AreaSelectionOutcome& outcome)
     m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr, u"OCR area selected"_s,
                   {{u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))}});
     std::vector<FrozenDisplaySnapshot> snapshots =
-        m_viewModel->captureLiveMouseUpSnapshots(selection, false, m_excludeDesktopIcons, m_excludeDesktopWidgets);
+        m_viewModel->captureLiveMouseUpSnapshots(selection, false, m_switches.excludeDesktopIcons, m_switches.excludeDesktopWidgets);
     // The overlay stayed up for the snapshots; it goes only now.
     m_presenter->cancelSelection();
     if (!m_services.isMenuBarIconVisible())
@@ -159,12 +158,7 @@ void OCRCaptureFlow::capture(const AreaSelectionResult& selection, std::vector<F
     m_processing = true;
     m_services.setProcessing(true);
     m_captureStart = Clock::now();
-    CaptureSwitches switches;
-    switches.showCursor = false;
-    switches.excludeDesktopIcons = m_excludeDesktopIcons;
-    switches.excludeDesktopWidgets = m_excludeDesktopWidgets;
-    switches.excludeOwnApplication = m_excludeOwnApplication;
-    m_viewModel->captureLiveSelectionImage(selection, std::move(snapshots), m_popovers, switches, m_contentTask,
+    m_viewModel->captureLiveSelectionImage(selection, std::move(snapshots), m_popovers, m_switches, m_contentTask,
                                            [self = shared_from_this()](const SelectionImageResult& result) { self->captured(result); });
 }
 

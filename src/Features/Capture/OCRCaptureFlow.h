@@ -9,6 +9,7 @@
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/MediaAnalysis/QRCodeDetectionResult.h"
 
@@ -67,9 +68,7 @@ private:
     UserDefaults* m_defaults;
     std::shared_ptr<AreaSelectionPresenter> m_presenter;
 
-    bool m_excludeDesktopIcons = false;
-    bool m_excludeDesktopWidgets = false;
-    bool m_excludeOwnApplication = true;
+    CaptureSwitches m_switches{.excludeOwnApplication = true};  // read once in prepare()
     ShareableContentTask m_contentTask;
     std::vector<ImmediateMenuBarPopoverCapture> m_popovers;
     std::shared_ptr<HiddenWindowSession> m_hidden;

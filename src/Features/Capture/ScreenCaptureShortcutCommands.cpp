@@ -458,10 +458,8 @@ void ScreenCaptureShortcutCommands::captureObjectCutout()
     flow->context = model.currentFrontmostContext();
     model.setAreaSelectionActive(true);
     model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout flow started"_s);
+    flow->switches = model.screenshotSwitches();
     flow->switches.showCursor = false;
-    flow->switches.excludeDesktopIcons = model.excludesDesktopIcons();
-    flow->switches.excludeDesktopWidgets = model.excludesDesktopWidgets();
-    flow->switches.excludeOwnApplication = !model.includesOwnAppInDadevovizas();
     flow->contentTask = model.captureManager().prefetchShareableContent(
         flow->switches.excludeDesktopIcons || flow->switches.excludeDesktopWidgets, false);
     flow->popovers = model.m_dependencies.grabMenuBarPopovers

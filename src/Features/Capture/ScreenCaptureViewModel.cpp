@@ -166,6 +166,7 @@ bool ScreenCaptureViewModel::freezesAreaCapture() const { return m_settings->fre
 bool ScreenCaptureViewModel::excludesDesktopIcons() const { return m_settings->excludesDesktopIcons(); }
 bool ScreenCaptureViewModel::isBackgroundCutoutAutoCropEnabled() const { return m_settings->isBackgroundCutoutAutoCropEnabled(); }
 bool ScreenCaptureViewModel::excludesDesktopWidgets() const { return m_settings->excludesDesktopWidgets(); }
+CaptureSwitches ScreenCaptureViewModel::screenshotSwitches() const { return m_settings->screenshotSwitches(); }
 
 bool ScreenCaptureViewModel::shouldHideOwnWindowsForRecordingToolbarFlow() const
 {
@@ -440,11 +441,8 @@ void ScreenCaptureViewModel::startAreaCapture(AreaSelectionInteractionMode initi
                   {{u"format"_s, resolvedFormat().fileExtension()}, {u"initialMode"_s, initialModeName(initialInteractionMode)}});
 
     const uint32_t activeDisplay = currentActiveDisplayID();
-    CaptureSwitches& switches = request.switches;
-    switches.showCursor = showsCursorInDadevovizas();
-    switches.excludeDesktopIcons = excludesDesktopIcons();
-    switches.excludeDesktopWidgets = excludesDesktopWidgets();
-    switches.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    request.switches = screenshotSwitches();
+    const CaptureSwitches& switches = request.switches;
     const bool frozen = freezesAreaCapture();
 
     // Open popovers close once the overlay takes the focus: grab them first.
@@ -590,11 +588,7 @@ void ScreenCaptureViewModel::startInlineAreaAnnotateCapture()
         m_inlineAnnotate->restoreParkedDrawingMemory();
 
     const uint32_t activeDisplay = currentActiveDisplayID();
-    CaptureSwitches switches;
-    switches.showCursor = showsCursorInDadevovizas();
-    switches.excludeDesktopIcons = excludesDesktopIcons();
-    switches.excludeDesktopWidgets = excludesDesktopWidgets();
-    switches.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    const CaptureSwitches switches = screenshotSwitches();
     ShareableContentTask contentTask =
         m_captureManager->prefetchShareableContent(switches.excludeDesktopIcons || switches.excludeDesktopWidgets, false);
     std::shared_ptr<HiddenWindowSession> hidden = hideVisibleNormalWindowsIfNeeded(switches.excludeOwnApplication);
@@ -757,10 +751,7 @@ void ScreenCaptureViewModel::captureRepeatArea()
     CaptureRequest request;
     request.context = currentFrontmostContext();
     request.format = resolvedFormat();
-    request.switches.showCursor = showsCursorInDadevovizas();
-    request.switches.excludeDesktopIcons = excludesDesktopIcons();
-    request.switches.excludeDesktopWidgets = excludesDesktopWidgets();
-    request.switches.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    request.switches = screenshotSwitches();
     request.prefetchedContentTask = m_captureManager->prefetchShareableContent(
         request.switches.excludeDesktopIcons || request.switches.excludeDesktopWidgets, false);
     std::shared_ptr<HiddenWindowSession> hidden = hideVisibleNormalWindowsIfNeeded(request.switches.excludeOwnApplication);

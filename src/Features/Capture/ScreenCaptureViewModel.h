@@ -244,6 +244,8 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
+    // See CaptureSettings::screenshotSwitches.
+    CaptureSwitches screenshotSwitches() const;
     // CaptureSettingKeys::backgroundCutoutAutoCrop: true unless it holds the Bool false.
     bool isBackgroundCutoutAutoCropEnabled() const;
     bool shouldHideOwnWindowsForRecordingToolbarFlow() const;

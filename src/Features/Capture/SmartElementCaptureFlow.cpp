@@ -23,11 +23,12 @@ void SmartElementCaptureFlow::start()
         m_feedback.setProcessing(true);
     m_deps.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Smart element capture committed"_s);
 
-    m_hideIcons = settings.excludesDesktopIcons();
-    m_hideWidgets = settings.excludesDesktopWidgets();
-    m_prefetched = m_deps.captureManager->prefetchShareableContent(m_hideIcons || m_hideWidgets, false);
+    m_switches = settings.screenshotSwitches();
+    m_switches.showCursor = false;
+    m_prefetched = m_deps.captureManager->prefetchShareableContent(
+        m_switches.excludeDesktopIcons || m_switches.excludeDesktopWidgets, false);
 
-    m_hidden = m_deps.hideOwnWindows(!settings.includesOwnAppInDadevovizas());
+    m_hidden = m_deps.hideOwnWindows(m_switches.excludeOwnApplication);
     m_deps.afterWindowsSettled(m_hidden, m_deps.windowHideSettleDelay(), [self = shared_from_this()] {
         if (!self->ownerAlive()) {
             self->finish();
@@ -39,12 +40,7 @@ void SmartElementCaptureFlow::start()
 
 void SmartElementCaptureFlow::capture()
 {
-    CaptureSwitches switches;
-    switches.showCursor = false;
-    switches.excludeDesktopIcons = m_hideIcons;
-    switches.excludeDesktopWidgets = m_hideWidgets;
-    switches.excludeOwnApplication = !m_deps.settings->includesOwnAppInDadevovizas();
-    m_deps.captureManager->captureAreaAsImage(m_request.rect, switches, m_prefetched,
+    m_deps.captureManager->captureAreaAsImage(m_request.rect, m_switches, m_prefetched,
                                               [self = shared_from_this()](std::expected<std::optional<QImage>, CaptureError> image) {
                                                   if (!self->ownerAlive()) {
                                                       self->finish();

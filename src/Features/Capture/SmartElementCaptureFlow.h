@@ -2,6 +2,7 @@
 
 #include "Features/Capture/CaptureFlowDependencies.h"
 #include "Services/Capture/CaptureError.h"
+#include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
 
 #include <QImage>
@@ -56,8 +57,7 @@ private:
     SmartElementCaptureFeedback m_feedback;
     SmartElementCaptureRequest m_request;
     std::function<void()> m_done;
-    bool m_hideIcons = false;
-    bool m_hideWidgets = false;
+    CaptureSwitches m_switches;  // read once at the start
     ShareableContentTask m_prefetched;
     std::shared_ptr<HiddenWindowSession> m_hidden;
 };
