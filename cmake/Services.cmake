@@ -8,9 +8,8 @@ target_link_libraries(dz_services_activation
 
 dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
-  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_fileaccess dz_services_preferences dz_services_recording
-    dz_shared
-  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_services_pngencoder dz_services_webpencoder)
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences dz_services_recording dz_shared
+  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_services_fileaccess dz_services_pngencoder dz_services_webpencoder)
 
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
@@ -101,6 +100,11 @@ dz_add_module(dz_services_recording src/Services/Recording)
 target_link_libraries(dz_services_recording
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_diagnostics dz_shared
   PRIVATE Qt6::Concurrent dz_services_fileaccess)
+
+dz_add_module(dz_services_screenrecording src/Services/ScreenRecording)
+target_link_libraries(dz_services_screenrecording
+  PUBLIC Qt6::Core dz_platform dz_services_capture dz_services_fileaccess dz_services_recording
+  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
 target_link_libraries(dz_services_shortcuts

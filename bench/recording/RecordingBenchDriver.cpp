@@ -13,7 +13,7 @@
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "Services/Capture/DesktopPoints.h"
 #include "Platform/ProcessMemory.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/VideoQuality.h"
 

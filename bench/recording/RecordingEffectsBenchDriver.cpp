@@ -14,8 +14,8 @@
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Services/Capture/DesktopPoints.h"
-#include "Services/Capture/KeystrokeMonitorService.h"
-#include "Services/Capture/MouseClickHighlightService.h"
+#include "Services/ScreenRecording/KeystrokeMonitorService.h"
+#include "Services/ScreenRecording/MouseClickHighlightService.h"
 #include "support/XTestInput.h"
 
 #include "LatencyTrials.h"

@@ -14,7 +14,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingToolbarWindow.h"
 #include "Platform/CompositorStatus.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "support/XTestInput.h"
 
 #include "LatencyTrials.h"

@@ -14,7 +14,7 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/PortalHotKeyRegistrar.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -18,7 +18,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Capture/SmartElement/SmartElementCapturePerformer.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
-#include "Services/Capture/RecordingState.h"
+#include "Services/ScreenRecording/RecordingState.h"
 #include "Services/MenuBar/MenuBarItemGroup.h"
 #include "Services/MenuBar/MenuBarItemKind.h"
 

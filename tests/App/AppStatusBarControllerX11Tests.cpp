@@ -8,7 +8,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -11,7 +11,7 @@
 #include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Sound/SoundManager.h"
 #include "support/KeptSettings.h"

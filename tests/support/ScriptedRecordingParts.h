@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/RecordingAudioLevelMeter.h"
-#include "Services/Capture/RecordingEngineParts.h"
+#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
+#include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "support/TestLogger.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
 #include "Shared/Localization/Texts/Camera.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/MovieWriter.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/Texts/OvetRecord.h"

@@ -1,7 +1,7 @@
 #include "Features/Recording/RecordingInRecordingOverlays.h"
 
 #include "Features/Recording/Models/RecordingAnnotationState.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 using namespace Qt::StringLiterals;

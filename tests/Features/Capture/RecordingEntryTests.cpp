@@ -3,7 +3,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "support/SyntheticTopologies.h"
 
 #include <QCoreApplication>

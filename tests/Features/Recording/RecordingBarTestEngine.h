@@ -4,9 +4,9 @@
 // fed by the test. For the views and windows that show a running recording.
 
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/RecordingAudioLevelMeter.h"
-#include "Services/Capture/RecordingEngineParts.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
+#include "Services/ScreenRecording/RecordingEngineParts.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "support/ScriptedRecordingParts.h"
 #include "support/TestLogger.h"
 

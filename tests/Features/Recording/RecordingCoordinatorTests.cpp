@@ -4,7 +4,7 @@
 #include "Platform/MovieWriter.h"
 #include "Platform/SoundPlayer.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/Texts/Camera.h"

@@ -3,7 +3,7 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "support/HoverEvents.h"

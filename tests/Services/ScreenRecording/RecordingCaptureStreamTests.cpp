@@ -1,9 +1,9 @@
-#include "Services/Capture/RecordingCaptureStream.h"
+#include "Services/ScreenRecording/RecordingCaptureStream.h"
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/DesktopIconManager.h"
-#include "Services/Capture/RecordingContentFilter.h"
+#include "Services/ScreenRecording/RecordingContentFilter.h"
 #include "Services/Capture/ShareableContentCache.h"
 
 #include "support/FakeScreenGrabber.h"

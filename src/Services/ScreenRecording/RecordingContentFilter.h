@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/AreaFrameStream.h"
-#include "Services/Capture/RecordingState.h"
+#include "Services/ScreenRecording/RecordingState.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Capture/WindowCaptureTarget.h"
 

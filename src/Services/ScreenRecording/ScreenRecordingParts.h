@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Services/Capture/RecordingAudioLevelMeter.h"
-#include "Services/Capture/RecordingCaptureStream.h"
-#include "Services/Capture/RecordingContentFilter.h"
-#include "Services/Capture/RecordingEngineParts.h"
-#include "Services/Capture/RecordingOutputFinalizer.h"
+#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
+#include "Services/ScreenRecording/RecordingCaptureStream.h"
+#include "Services/ScreenRecording/RecordingContentFilter.h"
+#include "Services/ScreenRecording/RecordingEngineParts.h"
+#include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingAudioSourceStorage.h"
 #include "Services/Recording/RecordingHealthMonitor.h"

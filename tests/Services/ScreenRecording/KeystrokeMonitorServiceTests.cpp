@@ -1,4 +1,4 @@
-#include "Services/Capture/KeystrokeMonitorService.h"
+#include "Services/ScreenRecording/KeystrokeMonitorService.h"
 
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/KeyboardLayout.h"

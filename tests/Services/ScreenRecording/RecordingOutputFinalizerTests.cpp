@@ -1,4 +1,4 @@
-#include "Services/Capture/RecordingOutputFinalizer.h"
+#include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureOutputNaming.h"

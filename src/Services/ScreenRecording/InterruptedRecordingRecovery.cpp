@@ -1,9 +1,9 @@
-#include "Services/Capture/InterruptedRecordingRecovery.h"
+#include "Services/ScreenRecording/InterruptedRecordingRecovery.h"
 
 #include "Platform/MovieWriter.h"
 #include "Platform/PlayableMovieRewrite.h"
-#include "Services/Capture/RecordingOutputFinalizer.h"
-#include "Services/Capture/RecordingProcessingLock.h"
+#include "Services/ScreenRecording/RecordingOutputFinalizer.h"
+#include "Services/ScreenRecording/RecordingProcessingLock.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/VideoFormat.h"

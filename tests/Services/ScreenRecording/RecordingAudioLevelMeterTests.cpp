@@ -1,7 +1,7 @@
 // The recording's live sound level: the arithmetic of the scale and the smoothing, and the meter
 // that measures blocks from the capture threads and publishes the level on the GUI thread.
 
-#include "Services/Capture/RecordingAudioLevelMeter.h"
+#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/RecordingEngineParts.h"
+#include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/TestLogger.h"
 

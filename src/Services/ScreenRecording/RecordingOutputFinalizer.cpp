@@ -1,4 +1,4 @@
-#include "Services/Capture/RecordingOutputFinalizer.h"
+#include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 
 #include "Platform/FileCopy.h"
 #include "Services/Capture/TempCaptureManager.h"

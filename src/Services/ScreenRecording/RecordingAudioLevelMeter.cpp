@@ -1,4 +1,4 @@
-#include "Services/Capture/RecordingAudioLevelMeter.h"
+#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 
 #include "Platform/SerialQueue.h"
 

@@ -1,4 +1,4 @@
-#include "Services/Capture/RecordingContentFilter.h"
+#include "Services/ScreenRecording/RecordingContentFilter.h"
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"

@@ -1,9 +1,9 @@
-#include "Services/Capture/InterruptedRecordingRecovery.h"
+#include "Services/ScreenRecording/InterruptedRecordingRecovery.h"
 
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/RecordingProcessingLock.h"
+#include "Services/ScreenRecording/RecordingProcessingLock.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/MovieBoxes.h"

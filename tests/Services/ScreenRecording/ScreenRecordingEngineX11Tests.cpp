@@ -1,4 +1,4 @@
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 
 #include "Platform/AreaFrameStream.h"
 #include "Platform/Clock.h"
@@ -8,7 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/XcbAreaFrameStream.h"
 #include "Services/Capture/DesktopIconManager.h"
-#include "Services/Capture/ScreenRecordingParts.h"
+#include "Services/ScreenRecording/ScreenRecordingParts.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"

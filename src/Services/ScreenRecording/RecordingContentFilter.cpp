@@ -1,4 +1,4 @@
-#include "Services/Capture/RecordingContentFilter.h"
+#include "Services/ScreenRecording/RecordingContentFilter.h"
 
 #include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/RecordingCaptureGeometry.h"

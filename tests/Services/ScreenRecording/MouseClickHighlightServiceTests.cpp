@@ -1,4 +1,4 @@
-#include "Services/Capture/MouseClickHighlightService.h"
+#include "Services/ScreenRecording/MouseClickHighlightService.h"
 
 #include "support/FakeGlobalInputMonitor.h"
 

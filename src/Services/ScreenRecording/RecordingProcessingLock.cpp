@@ -1,4 +1,4 @@
-#include "Services/Capture/RecordingProcessingLock.h"
+#include "Services/ScreenRecording/RecordingProcessingLock.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 
 #include "Services/Capture/CaptureOutputKind.h"
 #include "Services/Capture/CaptureOutputNaming.h"
-#include "Services/Capture/RecordingEngineParts.h"
+#include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/RecordingInterruption.h"
 #include "Shared/Extensions/ProcessWiring.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Services/Capture/CaptureContext.h"
-#include "Services/Capture/RecordingEngineParts.h"
-#include "Services/Capture/RecordingProcessingLock.h"
-#include "Services/Capture/RecordingState.h"
+#include "Services/ScreenRecording/RecordingEngineParts.h"
+#include "Services/ScreenRecording/RecordingProcessingLock.h"
+#include "Services/ScreenRecording/RecordingState.h"
 #include "Services/Capture/WindowCaptureTarget.h"
 #include "Services/FileAccess/ScopedAccess.h"
 #include "Services/Recording/RecordingError.h"

@@ -1,11 +1,11 @@
-#include "Services/Capture/ScreenRecordingParts.h"
+#include "Services/ScreenRecording/ScreenRecordingParts.h"
 
 #include "Platform/Clock.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/ScreenGrabber.h"
 #include "Services/Capture/RecordingCaptureGeometry.h"
 #include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"

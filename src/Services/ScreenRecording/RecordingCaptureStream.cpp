@@ -1,6 +1,6 @@
-#include "Services/Capture/RecordingCaptureStream.h"
+#include "Services/ScreenRecording/RecordingCaptureStream.h"
 
-#include "Services/Capture/RecordingContentFilter.h"
+#include "Services/ScreenRecording/RecordingContentFilter.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QStringList>
