@@ -202,6 +202,7 @@ case "${1:-}" in
     [ $# -gt 0 ] || session_die "usage: $0 run CMD [ARG...]"
     wl_start
     trap 'session_stop "$DIR"' EXIT
+    export DZ_WL_POINTER="$DIR/wl-pointer" DZ_WL_DIR="$DIR"
     status=0
     "$@" || status=$?
     exit "$status"
