@@ -120,7 +120,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"pipewire/", u"dz_pipewire_headers"},
         {u"spa/", u"dz_pipewire_headers"},
         {u"wayland-client.h", u"PkgConfig::WAYLAND_CLIENT"},
-        {u"pixman.h", u"PkgConfig::PIXMAN"},
+        {u"pixman.h", u"dz_pixman_headers"},
         {u"private/qtx11extras_p.h", u"Qt6::GuiPrivate"},
     };
     for (const auto& row : table)

@@ -2,6 +2,7 @@
 
 #include "Platform/PortalRequest.h"
 #include "Platform/PortalScreenshot.h"
+#include "Platform/SharedLibrary.h"
 #include "Platform/SwayIpc.h"
 #include "Platform/SwayWindowList.h"
 #include "Platform/WaylandOutputModes.h"
@@ -193,6 +194,28 @@ const WaylandOutput* waylandOutputOf(const std::vector<WaylandOutput>& outputs, 
     return placed != outputs.end() ? &*placed : nullptr;
 }
 
+// pixman, opened when an output's picture is first scaled.
+#define DZ_PIXMAN_FUNCTIONS(X)                                                                                                             \
+    X(pixman_image_create_bits)                                                                                                            \
+    X(pixman_image_unref)                                                                                                                  \
+    X(pixman_f_transform_init_scale)                                                                                                       \
+    X(pixman_f_transform_invert)                                                                                                           \
+    X(pixman_transform_from_pixman_f_transform)                                                                                            \
+    X(pixman_image_set_transform)                                                                                                          \
+    X(pixman_image_set_filter)                                                                                                             \
+    X(pixman_image_set_repeat)                                                                                                             \
+    X(pixman_image_composite32)
+
+struct PixmanApi {
+    DZ_LIBRARY_FUNCTIONS(DZ_PIXMAN_FUNCTIONS)
+};
+
+const std::expected<PixmanApi, QString>& pixmanLibrary()
+{
+    static const LazyLibrary<PixmanApi> library("libpixman-1.so.0");
+    return library.get();
+}
+
 // `picture` drawn over `target` of `desktop`, scaled bilinearly when the sizes differ (as grim
 // scales outputs), its edge pixels repeated outward so the edges stay opaque.
 void waylandPlacePicture(QImage& desktop, const QImage& picture, const QRect& target)
@@ -207,28 +230,40 @@ void waylandPlacePicture(QImage& desktop, const QImage& picture, const QRect& ta
         return;
     }
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    pixman_image_t* from = pixman_image_create_bits(PIXMAN_x8r8g8b8, source.width(), source.height(),
-                                                    reinterpret_cast<uint32_t*>(const_cast<uchar*>(source.constBits())), int(source.bytesPerLine()));
-    pixman_image_t* to = pixman_image_create_bits(PIXMAN_x8r8g8b8, desktop.width(), desktop.height(),
-                                                  reinterpret_cast<uint32_t*>(desktop.bits()), int(desktop.bytesPerLine()));
+    const auto& library = pixmanLibrary();
+    if (!library) {
+        // Without pixman the picture is still placed, scaled by Qt's own smooth filter.
+        qCWarning(lcWaylandCapture) << "pixman could not be loaded, scaling with Qt:" << library.error();
+        QPainter painter(&desktop);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(target, source);
+        return;
+    }
+    const PixmanApi& pixman = *library;
+    pixman_image_t* from = pixman.pixman_image_create_bits(PIXMAN_x8r8g8b8, source.width(), source.height(),
+                                                           reinterpret_cast<uint32_t*>(const_cast<uchar*>(source.constBits())),
+                                                           int(source.bytesPerLine()));
+    pixman_image_t* to = pixman.pixman_image_create_bits(PIXMAN_x8r8g8b8, desktop.width(), desktop.height(),
+                                                         reinterpret_cast<uint32_t*>(desktop.bits()), int(desktop.bytesPerLine()));
     if (from && to) {
         // Desktop pixels to the picture's: pixman takes the inverse of the placement.
         pixman_f_transform place;
-        pixman_f_transform_init_scale(&place, double(target.width()) / source.width(), double(target.height()) / source.height());
+        pixman.pixman_f_transform_init_scale(&place, double(target.width()) / source.width(), double(target.height()) / source.height());
         pixman_f_transform back;
         pixman_transform fixed;
-        if (pixman_f_transform_invert(&back, &place) && pixman_transform_from_pixman_f_transform(&fixed, &back)) {
-            pixman_image_set_transform(from, &fixed);
-            pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);
-            pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, inside.left() - target.left(), inside.top() - target.top(), 0, 0,
-                                     inside.left(), inside.top(), inside.width(), inside.height());
+        if (pixman.pixman_f_transform_invert(&back, &place) && pixman.pixman_transform_from_pixman_f_transform(&fixed, &back)) {
+            pixman.pixman_image_set_transform(from, &fixed);
+            pixman.pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman.pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);
+            pixman.pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, inside.left() - target.left(), inside.top() - target.top(), 0, 0,
+                                            inside.left(), inside.top(), inside.width(), inside.height());
         }
     }
     if (from)
-        pixman_image_unref(from);
+        pixman.pixman_image_unref(from);
     if (to)
-        pixman_image_unref(to);
+        pixman.pixman_image_unref(to);
 }
 
 } // namespace
