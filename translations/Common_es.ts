@@ -514,6 +514,11 @@
         <translation>Este enlace de Dezavovuru V no es compatible</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>Dezavovuru V no tiene ninguna acción llamada %@</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>Sistema</translation>

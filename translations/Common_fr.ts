@@ -514,6 +514,11 @@
         <translation>Ce lien Dezavovuru V n&apos;est pas pris en charge</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>Dezavovuru V n&apos;a aucune action nommée %@</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>Système</translation>

@@ -514,6 +514,11 @@
         <translation>지원되지 않는 Dezavovuru V 링크입니다</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>Dezavovuru V에는 %@(이)라는 동작이 없습니다</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>시스템</translation>

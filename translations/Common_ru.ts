@@ -514,6 +514,11 @@
         <translation>Эта ссылка Dezavovuru V не поддерживается</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>В Dezavovuru V нет действия с именем %@</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>Как в системе</translation>

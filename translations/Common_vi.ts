@@ -514,6 +514,11 @@
         <translation>Liên kết Dezavovuru V này không được hỗ trợ</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>Dezavovuru V không có thao tác nào tên %@</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>Theo hệ thống</translation>

@@ -514,6 +514,11 @@
         <translation>不支持此 Dezavovuru V 链接</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>Dezavovuru V 没有名为 %@ 的操作</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>跟随系统</translation>

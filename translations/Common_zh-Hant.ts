@@ -514,6 +514,11 @@
         <translation>不支援此 Dezavovuru V 連結</translation>
     </message>
     <message>
+        <source>common.unknown-action</source>
+        <comment>Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given</comment>
+        <translation>Dezavovuru V 沒有名為 %@ 的操作</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>跟隨系統</translation>

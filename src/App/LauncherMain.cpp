@@ -10,6 +10,7 @@
 
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchExec.h"
+#include "App/LaunchOptions.h"
 #include "Platform/LaunchNames.h"
 #include "Platform/ProductionInstall.h"
 #include "Platform/SessionBusNameProbe.h"
@@ -24,6 +25,9 @@
 
 #ifndef DZ_BUILD_TYPE
 #define DZ_BUILD_TYPE ""
+#endif
+#ifndef DZ_VERSION
+#define DZ_VERSION "?"
 #endif
 #ifndef DZ_INSTALL_PREFIX
 #define DZ_INSTALL_PREFIX "/usr/local"
@@ -75,6 +79,24 @@ int main(int argc, char** argv)
 {
     using SessionBusNameProbe::Answer;
     using SessionBusNameProbe::HandOver;
+    // Help, the version and a mistyped option are answered here, the program neither started nor asked.
+    switch (const LaunchOptions::Reading reading = LaunchOptions::read(argc, argv); reading.request) {
+    case LaunchOptions::Request::help:
+        std::fwrite(LaunchOptions::usage.data(), 1, LaunchOptions::usage.size(), stdout);
+        return 0;
+    case LaunchOptions::Request::version:
+        std::puts("Dezavovuru V " DZ_VERSION);
+        return 0;
+    case LaunchOptions::Request::unknownOption:
+        std::fprintf(stderr, "dezavovuru: unknown option %.*s (see dezavovuru --help)\n", int(reading.option.size()),
+                     reading.option.data());
+        return 2;
+    case LaunchOptions::Request::missingActionName:
+        std::fputs("dezavovuru: --action needs an action name, as in --action=capture (see dezavovuru --help)\n", stderr);
+        return 2;
+    case LaunchOptions::Request::start:
+        break;
+    }
     if (handsNothingOver()) {
         LaunchCheckedMark::set();
         return LaunchExec::become(LaunchExec::fullProgram, argv);

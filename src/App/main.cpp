@@ -24,9 +24,11 @@
 #include "Services/InstallHealth/AppIdentityManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "App/Wiring/NotificationsWiring.h"
+#include "Common/Components/AppToastManager.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,9 +66,13 @@ void performAction(AppDelegate& delegate, const QString& actionName)
 {
     if (delegate.performDockAction(actionName))
         return;
-    if (!AppStatusBarController::shared().performMenuAction(actionName))
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Unknown action requested"_s,
-                                       {{u"action"_s, actionName}});
+    if (AppStatusBarController::shared().performMenuAction(actionName))
+        return;
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Unknown action requested"_s,
+                                   {{u"action"_s, actionName}});
+    // A mistyped name is the user's to know of.
+    AppToastManager::shared().show(L10n::Common::unknownAction(actionName), AppToastStyle::warning,
+                                   AppToastPosition::bottomCenter, 2.5, AppToastVariant::regular, AppToastIconMode::symbol);
 }
 
 // The language the user chose in the program, else the system's, before any text is read.

@@ -327,6 +327,9 @@ constexpr Entry kCommon[] = {
     {"unsupportedLink", QT_TRANSLATE_NOOP3("Common", "common.unsupported-link",
          "Toast shown when a didorazozavoru link names nothing the program can do"),
         u"This Dezavovuru V link is not supported"},
+    {"unknownAction", QT_TRANSLATE_NOOP3("Common", "common.unknown-action",
+         "Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given"),
+        u"Dezavovuru V has no action named %@", "@"},
 };
 
 constexpr Entry kAppearance[] = {
@@ -594,6 +597,11 @@ QString Common::withShortcut(const QString& title, const QString& shortcut)
 QString Common::featureNotAvailableYet(const QString& feature)
 {
     DZ_L10N_FORMAT(kCommon, featureNotAvailableYet, feature);
+}
+
+QString Common::unknownAction(const QString& name)
+{
+    DZ_L10N_FORMAT(kCommon, unknownAction, name);
 }
 
 DZ_L10N_TEXT(Appearance, kAppearance, system)

@@ -87,4 +87,5 @@ QString disabled();
 QString withShortcut(const QString& title, const QString& shortcut);
 QString featureNotAvailableYet(const QString& feature);
 QString unsupportedLink();
+QString unknownAction(const QString& name);
 } // namespace L10n::Common
