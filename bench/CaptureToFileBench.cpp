@@ -1,6 +1,5 @@
 #include "Platform/Clock.h"
 #include "Platform/XcbScreenCapture.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -42,8 +41,7 @@ void ours(benchmark::State& state, bool area)
         return;
     }
     QTemporaryDir dir;
-    CaptureCompletionPublisher publisher;
-    ImageSaver saver(publisher, Clock::system(), DiagnosticLogger::shared());
+    ImageSaver saver(Clock::system(), DiagnosticLogger::shared());
     const QRect rect = area ? kArea : rootRect(capture);
     if (rect.isEmpty()) {
         state.SkipWithError("no display on the X screen");
@@ -57,7 +55,7 @@ void ours(benchmark::State& state, bool area)
             state.SkipWithError("the grab failed");
             return;
         }
-        auto saved = saver.saveImageNow(*image, dir.path(), std::nullopt, ImageFormat::png(), 1.0, false, {});
+        auto saved = saver.saveImageNow(*image, dir.path(), std::nullopt, ImageFormat::png(), 1.0, {});
         if (!saved) {
             state.SkipWithError("the save failed");
             return;

@@ -1,6 +1,5 @@
 #include "Platform/Clock.h"
 #include "Platform/WaylandScreenCapture.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -56,8 +55,7 @@ void ours(benchmark::State& state)
 {
     WaylandScreenCapture capture(benchSource(state));
     QTemporaryDir dir;
-    CaptureCompletionPublisher publisher;
-    ImageSaver saver(publisher, Clock::system(), DiagnosticLogger::shared());
+    ImageSaver saver(Clock::system(), DiagnosticLogger::shared());
     QRect root;
     if (const auto topology = capture.currentTopology())
         for (const DisplayInfo& display : topology->displays())
@@ -70,7 +68,7 @@ void ours(benchmark::State& state)
             state.SkipWithError(("the grab failed: " + image.error().description().toStdString()).c_str());
             return;
         }
-        auto saved = saver.saveImageNow(*image, dir.path(), std::nullopt, ImageFormat::png(), 1.0, false, {});
+        auto saved = saver.saveImageNow(*image, dir.path(), std::nullopt, ImageFormat::png(), 1.0, {});
         if (!saved) {
             state.SkipWithError("the save failed");
             return;

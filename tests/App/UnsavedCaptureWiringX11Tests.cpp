@@ -4,7 +4,6 @@
 #include "Common/Components/AppToastPresentation.h"
 #include "Common/Components/AppToastView.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "support/CaptureManagerFixture.h"
@@ -68,9 +67,6 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     ScreenCaptureManager& manager = *dependencies.captureManager;
     // The wiring itself, over the process's engine (the environment wired it the same way).
     wireUnsavedCaptures(manager);
-    QStringList announced;
-    auto announcement = QObject::connect(&manager.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted,
-                                         [&](const QString& path) { announced << path; });
     // Windows earlier tests of this process left open.
     const QWidget* toast = AppToastManager::shared().panel();
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -101,8 +97,7 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
                                            .saveDirectory = folder,
                                            .fileName = name,
                                            .format = ImageFormat::png(),
-                                           .scaleFactor = 1.0,
-                                           .runsAfterCaptureActions = true},
+                                           .scaleFactor = 1.0},
                           [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
         ASSERT_TRUE(*result) << result->error().description().toStdString();
@@ -111,7 +106,6 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
         EXPECT_EQ(QFileInfo(path).absolutePath(), tempFolder);
         EXPECT_EQ(QFileInfo(path).fileName(), name + u".png"_s);
         EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
-        EXPECT_EQ(announced.last(), path) << "the after-capture actions receive the kept file";
         EXPECT_EQ(shownToastMessage(), messageFor(name + u".png"_s));
         EXPECT_TRUE(QTest::qWaitFor(
             [] {
@@ -142,7 +136,6 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     EXPECT_EQ(server.shown.last().body, messageFor(u"unsaved-unseen-again.png"_s));
     EXPECT_FALSE(QFileInfo::exists(folder));
 
-    QObject::disconnect(announcement);
     for (const QString& path : kept)
         QFile::remove(path);
     bus.unregisterService(u"org.freedesktop.Notifications"_s);
@@ -212,8 +205,7 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
                                            .saveDirectory = full,
                                            .fileName = name,
                                            .format = ImageFormat::png(),
-                                           .scaleFactor = 1.0,
-                                           .runsAfterCaptureActions = true},
+                                           .scaleFactor = 1.0},
                           [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
         ASSERT_TRUE(*result) << result->error().description().toStdString();

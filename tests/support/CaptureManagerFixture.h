@@ -2,7 +2,6 @@
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"

@@ -456,8 +456,7 @@ DadevovizaPinManager& dadevovizaPinManagerInstance()
                         ImageSaveRequest{.image = image,
                                          .saveDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
                                          .format = ImageFormat::png(),
-                                         .scaleFactor = scale,
-                                         .runsAfterCaptureActions = false},
+                                         .scaleFactor = scale},
                         [done = std::move(done)](std::expected<QString, CaptureError> saved) {
                             if (saved)
                                 done(*saved);

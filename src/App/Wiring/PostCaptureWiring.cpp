@@ -57,11 +57,18 @@ PostCaptureActionHandler& postCaptureActionHandlerInstance()
     return *instance;
 }
 
+// One after-capture run per saved file, as for every other saved screenshot.
+void handSavedFileToAfterCapture(const QString& path)
+{
+    PostCaptureActionHandler::shared().handleDadevovizaCapture(QUrl::fromLocalFile(path), false);
+}
+
 CaptureCloudUploadService& captureCloudUploadServiceInstance()
 {
     static CaptureCloudUploadService service({
         .cloud = CloudManager::shared(),
         .saver = ScreenCaptureManager::shared().imageSaver(),
+        .runAfterCaptureActions = handSavedFileToAfterCapture,
         .fileAccess = SandboxFileAccessManager::shared(),
         .toasts = AppToastManager::shared(),
         .clipboard = *QGuiApplication::clipboard(),
@@ -81,6 +88,7 @@ CaptureDownloadService& captureDownloadServiceInstance()
         .toasts = AppToastManager::shared(),
         .logger = DiagnosticLogger::shared(),
         .clock = Clock::system(),
+        .runAfterCaptureActions = handSavedFileToAfterCapture,
     });
     return service;
 }

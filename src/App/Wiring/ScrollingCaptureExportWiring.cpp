@@ -40,7 +40,6 @@ ScrollingCaptureExport::Dependencies scrollingCaptureExportDependencies()
                                      .saveDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
                                      .format = format,
                                      .scaleFactor = scaleFactor,
-                                     .runsAfterCaptureActions = false,
                                      .context = context},
                     std::move(done));
             },

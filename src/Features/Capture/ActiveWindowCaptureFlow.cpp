@@ -65,10 +65,13 @@ void ActiveWindowCaptureFlow::capture(const std::optional<WindowCaptureTarget>& 
                                              if (!self->ownerAlive())
                                                  return;
                                              self->m_deps.setCapturing(false);
-                                             const bool saved = result.isSuccess();
+                                             const std::optional<QString> saved =
+                                                 result.filePath() ? std::optional(*result.filePath()) : std::nullopt;
                                              self->m_deps.publishResult(std::move(result));
-                                             if (saved)
+                                             if (saved) {
                                                  self->m_deps.playCaptureSound();
+                                                 self->m_deps.handleCapturedFile(*saved);
+                                             }
                                              self->end();
                                          });
 }

@@ -50,6 +50,8 @@ struct CaptureFlowDependencies {
     // The folder a screenshot is written to for the command's export folder.
     std::function<QString(const QString& exportDirectory)> captureDirectory;
     std::function<void()> playCaptureSound;
+    // Hands one saved screenshot to the after-capture actions (the card, the clipboard …).
+    std::function<void(const QString& filePath)> handleCapturedFile;
     std::function<std::shared_ptr<HiddenWindowSession>(bool hide)> hideOwnWindows;
     std::function<void(const std::shared_ptr<HiddenWindowSession>&, std::chrono::nanoseconds, std::function<void()>)> afterWindowsSettled;
     std::function<std::chrono::nanoseconds()> windowHideSettleDelay;

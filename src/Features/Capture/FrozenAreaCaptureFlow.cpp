@@ -232,7 +232,6 @@ void FrozenAreaCaptureFlow::cropAndSave(const AreaSelectionResult& selection, co
                                                                     .saveDirectory = self->m_folder,
                                                                     .format = self->m_format,
                                                                     .scaleFactor = crop->scaleFactor,
-                                                                    .runsAfterCaptureActions = true,
                                                                     .context = context},
                                                    [finish](std::expected<QString, CaptureError> saved) {
                                                        finish(saved ? CaptureResult::success(*saved)
@@ -250,6 +249,8 @@ void FrozenAreaCaptureFlow::finishCapture(const CaptureResult& result)
         m_deps.playCaptureSound();
     clearFailures();
     m_request.hidden->restore();
+    if (const QString* file = result.filePath())
+        m_deps.handleCapturedFile(*file);
     end();
 }
 

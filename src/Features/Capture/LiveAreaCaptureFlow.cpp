@@ -124,6 +124,8 @@ void LiveAreaCaptureFlow::capture(const AreaSelectionResult& selection, std::vec
         if (captured.isSuccess())
             self->m_deps.playCaptureSound();
         self->m_request.hidden->restore();
+        if (const QString* file = captured.filePath())
+            self->m_deps.handleCapturedFile(*file);
         self->end();
     };
     if (const std::optional<WindowCaptureTarget> window = selection.target.window()) {
@@ -213,7 +215,6 @@ void LiveAreaCaptureFlow::captureRectFromSnapshots(const AreaSelectionResult& se
                                  .saveDirectory = folder,
                                  .format = self->m_deps.settings->resolvedFormat(),
                                  .scaleFactor = crop->scaleFactor,
-                                 .runsAfterCaptureActions = true,
                                  .context = selectionContext},
                 [self, selection, composite, started, done](std::expected<QString, CaptureError> saved) {
                     if (self->ownerAlive())

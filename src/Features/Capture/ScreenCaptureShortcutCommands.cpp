@@ -592,7 +592,6 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
                              .saveDirectory = folder,
                              .format = format.format,
                              .scaleFactor = scaleFactor,
-                             .runsAfterCaptureActions = true,
                              .context = flow->context},
             [self, commands, flow](std::expected<QString, CaptureError> saved) {
                 if (!self) {
@@ -611,6 +610,8 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
                     self->playCaptureSound();
                 }
                 commands->endObjectCutout(flow);
+                if (saved)
+                    self->handleCapturedFile(*saved);
             });
     });
 }

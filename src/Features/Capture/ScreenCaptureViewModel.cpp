@@ -16,7 +16,6 @@
 #include "Platform/KeyboardLayout.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/CaptureRequest.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
@@ -93,8 +92,6 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
         shortcuts.setDelegate(this);
     }
 
-    connect(&m_captureManager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted, this,
-            &ScreenCaptureViewModel::handleCapturedFile, Qt::QueuedConnection);
     connect(m_captureManager, &ScreenCaptureManager::hasPermissionChanged, this, &ScreenCaptureViewModel::setHasPermission,
             Qt::QueuedConnection);
 
@@ -316,6 +313,7 @@ CaptureFlowDependencies ScreenCaptureViewModel::makeFlowDependencies()
     d.contextForPID = [this](std::optional<int32_t> pid, std::optional<QString> title) { return contextForPID(pid, std::move(title)); };
     d.captureDirectory = [this](const QString& exportDirectory) { return captureDirectory(exportDirectory); };
     d.playCaptureSound = [this] { playCaptureSound(); };
+    d.handleCapturedFile = [this](const QString& filePath) { handleCapturedFile(filePath); };
     d.hideOwnWindows = [this](bool hide) { return hideVisibleNormalWindowsIfNeeded(hide); };
     d.afterWindowsSettled = [this](const std::shared_ptr<HiddenWindowSession>& session, std::chrono::nanoseconds delay,
                                    std::function<void()> work) { afterWindowsSettled(session, delay, std::move(work)); };

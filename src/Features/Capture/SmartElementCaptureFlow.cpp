@@ -78,7 +78,6 @@ void SmartElementCaptureFlow::save(const QImage& image)
                                                       .saveDirectory = folder,
                                                       .format = m_deps.settings->resolvedFormat(),
                                                       .scaleFactor = scale,
-                                                      .runsAfterCaptureActions = true,
                                                       .context = m_request.context},
                                      [self = shared_from_this()](std::expected<QString, CaptureError> saved) {
                                          if (!self->ownerAlive()) {
@@ -93,6 +92,8 @@ void SmartElementCaptureFlow::save(const QImage& image)
                                          self->m_deps.publishResult(CaptureResult::success(*saved));
                                          self->m_deps.playCaptureSound();
                                          self->finish();
+                                         if (self->ownerAlive())
+                                             self->m_deps.handleCapturedFile(*saved);
                                      });
 }
 

@@ -2,7 +2,6 @@
 
 #include "Platform/Clock.h"
 #include "Platform/SerialQueue.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
@@ -169,9 +168,9 @@ struct ImageSaver::Prepared {
     ImageWriterProperties properties;
 };
 
-ImageSaver::ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, DiagnosticLogger& logger, BaseNameResolver resolver,
+ImageSaver::ImageSaver(Clock& clock, DiagnosticLogger& logger, BaseNameResolver resolver,
                        ImageWriteCheck check, QObject* parent)
-    : QObject(parent), m_publisher(publisher), m_clock(clock), m_logger(logger),
+    : QObject(parent), m_clock(clock), m_logger(logger),
       m_resolver(resolver ? std::move(resolver) : BaseNameResolver(&ImageSaver::defaultBaseName)), m_check(std::move(check)),
       m_png(std::make_unique<PngEncoder>(*QThreadPool::globalInstance())), m_pool(std::make_unique<QThreadPool>())
 {
@@ -344,7 +343,7 @@ ImageSaver::Prepared ImageSaver::prepare(const QString& directory, const std::op
     return {baseName, imageDestinationProperties(format, scaleFactor)};
 }
 
-void ImageSaver::finish(const Result& result, bool emitCompletion)
+void ImageSaver::finish(const Result& result)
 {
     if (!result) {
         const QString description = result.error().description();
@@ -353,19 +352,17 @@ void ImageSaver::finish(const Result& result, bool emitCompletion)
         return;
     }
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Capture saved: "_s + QFileInfo(*result).fileName());
-    if (emitCompletion)
-        m_publisher.publish(*result);
 }
 
 void ImageSaver::saveImage(const ImageSaveRequest& request, std::function<void(Result)> completion)
 {
     const Prepared prepared = prepare(request.saveDirectory, request.fileName, request.format, request.scaleFactor, request.context);
     m_pool->start([this, image = request.image, directory = request.saveDirectory, prepared, format = request.format,
-                   emitCompletion = request.runsAfterCaptureActions, completion = std::move(completion)]() mutable {
+                   completion = std::move(completion)]() mutable {
         Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get(), m_check);
         runOnGuiThread(
-            [this, result = std::move(result), emitCompletion, completion = std::move(completion)] {
-                finish(result, emitCompletion);
+            [this, result = std::move(result), completion = std::move(completion)] {
+                finish(result);
                 if (completion)
                     completion(result);
             },
@@ -375,11 +372,10 @@ void ImageSaver::saveImage(const ImageSaveRequest& request, std::function<void(R
 
 ImageSaver::Result ImageSaver::saveImageNow(const QImage& image, const QString& directory,
                                             const std::optional<QString>& fileName, ImageFormat format,
-                                            std::optional<double> scaleFactor, bool emitCompletion,
-                                            const CaptureContext& context)
+                                            std::optional<double> scaleFactor, const CaptureContext& context)
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
     Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get(), m_check);
-    finish(result, emitCompletion);
+    finish(result);
     return result;
 }

@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class CaptureCompletionPublisher;
 class Clock;
 class DiagnosticLogger;
 class PngEncoder;
@@ -53,20 +52,17 @@ public:
 
     // `resolver` empty: defaultBaseName. Saves and failures are logged to `logger`. `check`
     // empty: every write goes through.
-    explicit ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, DiagnosticLogger& logger,
-                        BaseNameResolver resolver = {}, ImageWriteCheck check = {}, QObject* parent = nullptr);
+    explicit ImageSaver(Clock& clock, DiagnosticLogger& logger, BaseNameResolver resolver = {}, ImageWriteCheck check = {}, QObject* parent = nullptr);
     // Waits for the writes in flight; their completions are then dropped.
     ~ImageSaver() override;
 
-    // Saves into the request's folder (created with its parents when missing). On success with
-    // `runsAfterCaptureActions` the publisher announces the file. `completion` runs on this
-    // object's thread.
+    // Saves into the request's folder (created with its parents when missing). `completion` runs
+    // on this object's thread.
     void saveImage(const ImageSaveRequest& request, std::function<void(Result)> completion);
 
     // The same, every step on the calling thread.
     Result saveImageNow(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
-                        ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
-                        const CaptureContext& context);
+                        ImageFormat format, std::optional<double> scaleFactor, const CaptureContext& context);
 
     // The base name a save of `fileName` at `date` gets, before a clash is resolved.
     QString resolveBaseName(const std::optional<QString>& fileName, const QDateTime& date, const CaptureContext& context) const;
@@ -101,9 +97,8 @@ private:
     struct Prepared;
     Prepared prepare(const QString& directory, const std::optional<QString>& fileName, ImageFormat format,
                      std::optional<double> scaleFactor, const CaptureContext& context) const;
-    void finish(const Result& result, bool emitCompletion);
+    void finish(const Result& result);
 
-    CaptureCompletionPublisher& m_publisher;
     Clock& m_clock;
     DiagnosticLogger& m_logger;
     BaseNameResolver m_resolver;

@@ -2,7 +2,6 @@
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/DisplayGeometry.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
@@ -36,8 +35,7 @@ ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     , m_logger(*options.logger)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_options(std::move(options))
-    , m_captureCompleted(std::make_unique<CaptureCompletionPublisher>())
-    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, m_logger, CaptureOutputNaming::imageBaseNameResolver(m_defaults),
+    , m_saver(std::make_unique<ImageSaver>(m_clock, m_logger, CaptureOutputNaming::imageBaseNameResolver(m_defaults),
                                            m_options.imageWriteCheck))
 {
     Q_ASSERT(m_options.defaults && m_options.logger);
@@ -489,7 +487,6 @@ void ScreenCaptureManager::captureArea(const QRectF& rect, const CaptureRequest&
                                        .fileName = request.fileName,
                                        .format = request.format,
                                        .scaleFactor = scaleFactor,
-                                       .runsAfterCaptureActions = true,
                                        .context = request.context},
                       [finish](std::expected<QString, CaptureError> saved) {
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
@@ -680,7 +677,6 @@ void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload
                                    .fileName = displayFileName(baseName, payload.order, several),
                                    .format = request.format,
                                    .scaleFactor = payload.scaleFactor,
-                                   .runsAfterCaptureActions = false,
                                    .context = request.context},
                   [gather, done, order = payload.order, id = payload.displayID](std::expected<QString, CaptureError> result) {
                       if (result)
@@ -731,7 +727,6 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
                                        .fileName = request.fileName,
                                        .format = request.format,
                                        .scaleFactor = scaleFactor,
-                                       .runsAfterCaptureActions = true,
                                        .context = request.context},
                       [finish](std::expected<QString, CaptureError> saved) {
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));

@@ -29,7 +29,6 @@
 #include <optional>
 #include <set>
 
-class CaptureCompletionPublisher;
 class Clock;
 class DiagnosticLogger;
 class ImageSaver;
@@ -130,9 +129,6 @@ public:
     ScreenCapturePermissionGate& permissionGate() const { return *m_permission; }
     ShareableContentCache& shareableContentCache() const { return *m_content; }
 
-    // The capture-completed event: captureCompleted(filePath) once per saved image file.
-    CaptureCompletionPublisher& captureCompletedPublisher() const { return *m_captureCompleted; }
-
     // --- Availability gate
 
     // No error when capturing is possible, else the error to report. Re-checks the permission and
@@ -158,8 +154,7 @@ public:
 
     // --- Saving
 
-    // Names, encodes and writes the request's image in its folder (see ImageSaver); with
-    // `runsAfterCaptureActions` the capture-completed event announces the file. `completion` gets
+    // Names, encodes and writes the request's image in its folder (see ImageSaver). `completion` gets
     // the written file's path. When the save fails the picture is kept and the user told (see
     // Options): `completion` then gets the file it was kept in, or the failure when it could not
     // be kept in a file.
@@ -284,7 +279,6 @@ private:
     Options m_options;
 
     bool m_isCapturing = false;
-    std::unique_ptr<CaptureCompletionPublisher> m_captureCompleted;
     std::unique_ptr<ImageSaver> m_saver;
     std::unique_ptr<ShareableContentCache> m_content;
     std::unique_ptr<ScreenCapturePermissionGate> m_permission;

@@ -49,10 +49,10 @@ void CaptureCloudUploadService::saveToExportDirectory(const QImage& image, doubl
                                             .saveDirectory = folder,
                                             .format = format,
                                             .scaleFactor = scaleFactor,
-                                            .runsAfterCaptureActions = true,
                                             .context = context},
                            [this, done = std::move(done)](ImageSaver::Result saved) {
                                if (saved) {
+                                   m_deps.runAfterCaptureActions(*saved);
                                    done(*saved);
                                    return;
                                }

@@ -34,7 +34,9 @@ public:
     struct Dependencies {
         // Whether uploads can go somewhere, the early reservation and the upload itself.
         CloudManaging& cloud;
-        ImageSaver& saver;                 // writes the file with the capture-completed event
+        ImageSaver& saver;                 // writes the file
+        // Runs the after-capture actions on a saved file (PostCaptureActionHandler).
+        std::function<void(const QString& path)> runAfterCaptureActions;
         SandboxFileAccessing& fileAccess;  // the export folder and access to the saved file
         AppToastManager& toasts;
         QClipboard& clipboard;             // where the link goes

@@ -139,9 +139,10 @@ void CaptureDownloadService::download(const QImage& image, double scaleFactor, I
                                                                .fileName = target.completeBaseName(),
                                                                .format = chosenFormat,
                                                                .scaleFactor = scaleFactor,
-                                                               .runsAfterCaptureActions = true,
                                                                .context = context},
                                               [this, done](ImageSaver::Result saved) {
+                                                  if (saved)
+                                                      m_deps.runAfterCaptureActions(*saved);
                                                   done(saved ? CaptureDownloadOutcome::saved(*saved) : fail(saved.error()));
                                               });
                    });

@@ -80,11 +80,13 @@ public:
     using SavePanel = std::function<void(const CaptureSavePanelRequest& request, std::function<void(std::optional<QString>)> done)>;
 
     struct Dependencies {
-        ImageSaver& saver;                 // writes the file and announces it
+        ImageSaver& saver;                 // writes the file
         SandboxFileAccessing& fileAccess;  // the export folder
         AppToastManager& toasts;
         DiagnosticLogger& logger;
         const Clock& clock;                // the date in the file name
+        // Runs the after-capture actions on a saved file (PostCaptureActionHandler).
+        std::function<void(const QString& path)> runAfterCaptureActions;
         SavePanel savePanel = {};          // empty: fileDialogSavePanel()
     };
 

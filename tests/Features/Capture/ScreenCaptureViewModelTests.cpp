@@ -1,7 +1,6 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "support/FakeHotKeyRegistrar.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Platform/KeyboardLayout.h"
@@ -241,24 +240,24 @@ TEST(ScreenCaptureViewModelPermission, MirrorsTheEngineAfterTheFirstReport)
     EXPECT_EQ(model.hasPermission(), engine.manager->hasPermission());
 }
 
-TEST(ScreenCaptureViewModelCompletion, EverySavedScreenshotGoesToTheAfterCaptureActionsOnce)
+// The flow that saved a screenshot hands it on itself: each file once, in the order saved.
+TEST_F(AreaCaptureTest, EverySavedScreenshotGoesToTheAfterCaptureActionsOnce)
 {
-    CaptureManagerFixture engine{SyntheticTopologies::single()};
-    engine.make();
-    ViewModelParts parts(engine.defaults);
-    auto model = std::make_unique<ScreenCaptureViewModel>(parts.dependencies(*engine.manager, 1));
-
-    engine.manager->captureCompletedPublisher().publish(u"/tmp/one.png"_s);
-    engine.manager->captureCompletedPublisher().publish(u"/tmp/two.png"_s);
-    EXPECT_TRUE(parts.handledFiles.isEmpty()) << "delivered on a later turn of the event loop";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return parts.handledFiles.size() == 2; }));
-    EXPECT_EQ(parts.handledFiles, (QStringList{u"/tmp/one.png"_s, u"/tmp/two.png"_s}));
-
-    // A file announced after the view model is gone is dropped.
-    engine.manager->captureCompletedPublisher().publish(u"/tmp/three.png"_s);
-    model.reset();
+    build();
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    QStringList saved;
+    for (int i = 1; i <= 2; ++i) {
+        model->captureApplication();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == i; }));
+        parts->presenter->complete(rectSelection(QRectF(10 * i, 20, 30, 40), screenID));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parts->handledFiles.size() == i; }));
+        const auto result = awaitResult(*model);
+        ASSERT_TRUE(result && result->isSuccess());
+        saved << *result->filePath();
+    }
     QCoreApplication::processEvents();
-    EXPECT_EQ(parts.handledFiles.size(), 2);
+    EXPECT_EQ(parts->handledFiles, saved);
+    EXPECT_NE(saved[0], saved[1]);
 }
 
 TEST_F(AreaCaptureTest, FrozenSelectionIsCutFromTheImageTakenBeforeTheOverlay)

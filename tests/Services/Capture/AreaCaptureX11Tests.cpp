@@ -2,7 +2,6 @@
 
 #include "Platform/UserDefaults.h"
 #include "Platform/XcbScreenCapture.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/CaptureResult.h"
 #include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
@@ -68,7 +67,6 @@ TEST(AreaCaptureX11, AWindowsFrameIsSavedWithExactlyItsPixels)
         LiveManager live(server.displayName(), scale);
         ASSERT_TRUE(live.backend->isConnected());
         const ScreenTopology topology = live.backend->currentTopology().value();
-        QSignalSpy completed(&live.manager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
 
         for (const auto& [frame, in] : {std::pair{outer, inner}, std::pair{spanning, inSpanning}}) {
             std::optional<CaptureResult> result;
@@ -81,7 +79,6 @@ TEST(AreaCaptureX11, AWindowsFrameIsSavedWithExactlyItsPixels)
             ASSERT_EQ(image.size(), frame.size());
             EXPECT_EQ(mismatches(image, in.translated(-frame.topLeft())), 0);
         }
-        EXPECT_EQ(completed.size(), 2);
         EXPECT_FALSE(live.manager->isCapturing());
     }
 }
@@ -101,7 +98,6 @@ TEST(AreaCaptureX11, AFullScreenCaptureSavesOneFilePerDisplay)
     QTemporaryDir dir;
 
     LiveManager live(server.displayName(), 1.0);
-    QSignalSpy completed(&live.manager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
     std::optional<MultiDisplayDadevovizaResult> result;
     live.manager->captureAllDisplays({.saveDirectory = dir.path(), .fileName = u"full"_s, .format = ImageFormat::png()}, std::nullopt,
                                      [&](MultiDisplayDadevovizaResult r) { result = std::move(r); });
@@ -117,6 +113,5 @@ TEST(AreaCaptureX11, AFullScreenCaptureSavesOneFilePerDisplay)
     EXPECT_EQ(mismatches(right, QRect(40, 40, 30, 20)), 0);
     EXPECT_EQ(left.pixelColor(0, 0), kGreen);
     EXPECT_EQ(left.pixelColor(959, 1079), kGreen);
-    EXPECT_EQ(completed.size(), 0);
     EXPECT_FALSE(live.manager->isCapturing());
 }

@@ -286,15 +286,15 @@ TEST(CaptureOutputNaming, TheCaptureEnginesWriterNamesFilesByTheTemplate)
     image.fill(Qt::red);
     const CaptureContext context{u"Term/inal"_s, {}};
 
-    const ImageSaver::Result first = m.imageSaver().saveImageNow(image, f.folder(), std::nullopt, ImageFormat::png(), {}, false, context);
+    const ImageSaver::Result first = m.imageSaver().saveImageNow(image, f.folder(), std::nullopt, ImageFormat::png(), {}, context);
     ASSERT_TRUE(first.has_value()) << first.error().description().toStdString();
     EXPECT_EQ(*first, f.folder() + u"/dadevoviza/Term_inal-09-00-05.png"_s);
     // A second save in the same second takes the next free name and replaces nothing.
-    const ImageSaver::Result second = m.imageSaver().saveImageNow(image, f.folder(), std::nullopt, ImageFormat::png(), {}, false, context);
+    const ImageSaver::Result second = m.imageSaver().saveImageNow(image, f.folder(), std::nullopt, ImageFormat::png(), {}, context);
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*second, f.folder() + u"/dadevoviza/Term_inal-09-00-05_2.png"_s);
     // A custom name is cleaned the same way.
-    const ImageSaver::Result custom = m.imageSaver().saveImageNow(image, f.folder(), u"../a:b"_s, ImageFormat::png(), {}, false, context);
+    const ImageSaver::Result custom = m.imageSaver().saveImageNow(image, f.folder(), u"../a:b"_s, ImageFormat::png(), {}, context);
     ASSERT_TRUE(custom.has_value());
     EXPECT_EQ(*custom, f.folder() + u"/a_b.png"_s);
 }

@@ -1,6 +1,5 @@
 #include "Services/Capture/ImageSaver.h"
 
-#include "Services/Capture/CaptureCompletionPublisher.h"
 
 #include "Platform/Clock.h"
 
@@ -55,25 +54,23 @@ void expectQuadrants(const QImage& read, int tolerance)
 struct ImageSaverTest : testing::Test {
     TempHome home;
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(9, 30, 12))};
-    CaptureCompletionPublisher publisher;
     TestLogger log;
-    ImageSaver saver{publisher, clock, log};
+    ImageSaver saver{clock, log};
     QString folder = home.path() + u"/Pictures"_s;
 
     ImageSaver::Result save(const QImage& image, ImageFormat format, std::optional<QString> name = std::nullopt,
-                            std::optional<double> scale = std::nullopt, bool announce = false)
+                            std::optional<double> scale = std::nullopt)
     {
-        return saver.saveImageNow(image, folder, name, format, scale, announce, {});
+        return saver.saveImageNow(image, folder, name, format, scale, {});
     }
 
-    ImageSaver::Result saveAsync(const QImage& image, ImageFormat format, std::optional<QString> name, bool announce)
+    ImageSaver::Result saveAsync(const QImage& image, ImageFormat format, std::optional<QString> name)
     {
         std::optional<ImageSaver::Result> out;
         saver.saveImage(ImageSaveRequest{.image = image,
                                          .saveDirectory = folder,
                                          .fileName = name,
-                                         .format = format,
-                                         .runsAfterCaptureActions = announce},
+                                         .format = format},
                         [&](ImageSaver::Result r) { out = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 10000));
         return out.value_or(std::unexpected(CaptureError::cancelled()));
@@ -186,8 +183,8 @@ TEST_F(ImageSaverTest, BaseNamesStayInsideTheFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(home.path() + u"/escape.png"_s));
 
-    ImageSaver blank(publisher, clock, log, [](const auto&, const auto&, const auto&) { return u"/../"_s; });
-    const auto fallback = blank.saveImageNow(quadrants(), folder + u"/b"_s, std::nullopt, ImageFormat::png(), {}, false, {});
+    ImageSaver blank(clock, log, [](const auto&, const auto&, const auto&) { return u"/../"_s; });
+    const auto fallback = blank.saveImageNow(quadrants(), folder + u"/b"_s, std::nullopt, ImageFormat::png(), {}, {});
     ASSERT_TRUE(fallback);
     EXPECT_EQ(QFileInfo(*fallback).fileName(), u"dadevoviza-20260115-093012.png"_s);
 }
@@ -197,14 +194,14 @@ TEST_F(ImageSaverTest, ResolverSeesTheNameDateAndContext)
     std::optional<QString> seenName;
     QDateTime seenDate;
     CaptureContext seenContext;
-    ImageSaver custom(publisher, clock, log, [&](const auto& name, const QDateTime& date, const CaptureContext& context) {
+    ImageSaver custom(clock, log, [&](const auto& name, const QDateTime& date, const CaptureContext& context) {
         seenName = name;
         seenDate = date;
         seenContext = context;
         return u"from-template"_s;
     });
     const CaptureContext context{u"Editor"_s, u"notes.txt"_s};
-    const auto saved = custom.saveImageNow(quadrants(), folder, u"given"_s, ImageFormat::png(), {}, false, context);
+    const auto saved = custom.saveImageNow(quadrants(), folder, u"given"_s, ImageFormat::png(), {}, context);
     ASSERT_TRUE(saved);
     EXPECT_EQ(QFileInfo(*saved).fileName(), u"from-template.png"_s);
     EXPECT_EQ(seenName, u"given"_s);
@@ -212,25 +209,20 @@ TEST_F(ImageSaverTest, ResolverSeesTheNameDateAndContext)
     EXPECT_EQ(seenContext, context);
 }
 
-TEST_F(ImageSaverTest, CompletionIsPublishedOnlyWhenAsked)
+TEST_F(ImageSaverTest, ASaveOffTheGuiThreadCompletesWithTheFileAndLogsIt)
 {
-    QSignalSpy spy(&publisher, &CaptureCompletionPublisher::captureCompleted);
-    const auto quiet = saveAsync(quadrants(), ImageFormat::png(), u"quiet"_s, false);
-    ASSERT_TRUE(quiet);
-    EXPECT_EQ(spy.count(), 0);
-    const auto loud = saveAsync(quadrants(), ImageFormat::png(), u"loud"_s, true);
-    ASSERT_TRUE(loud);
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), *loud);
+    const auto saved = saveAsync(quadrants(), ImageFormat::png(), u"loud"_s);
+    ASSERT_TRUE(saved) << saved.error().description().toStdString();
+    EXPECT_EQ(*saved, folder + u"/loud.png"_s);
+    EXPECT_EQ(QImage(*saved).convertToFormat(QImage::Format_RGB32), quadrants().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(log.lines().filter(u"Capture saved: loud.png"_s).size() == 1);
 }
 
 TEST_F(ImageSaverTest, FailuresAreSaveErrorsAndLeaveNoFiles)
 {
-    QSignalSpy spy(&publisher, &CaptureCompletionPublisher::captureCompleted);
     // A folder below a regular file cannot be made, even by root.
     const QString blocker = home.writeFile(u"blocker"_s, "x");
-    const auto blocked = saver.saveImageNow(quadrants(), blocker + u"/sub"_s, u"shot"_s, ImageFormat::png(), {}, true, {});
+    const auto blocked = saver.saveImageNow(quadrants(), blocker + u"/sub"_s, u"shot"_s, ImageFormat::png(), {}, {});
     ASSERT_FALSE(blocked);
     EXPECT_EQ(blocked.error().kind(), CaptureError::Kind::saveFailed);
     EXPECT_TRUE(blocked.error().description().startsWith(u"Failed to save screenshot: Could not create the save folder: "_s))
@@ -242,12 +234,11 @@ TEST_F(ImageSaverTest, FailuresAreSaveErrorsAndLeaveNoFiles)
         {ImageFormat::jpeg(0.9), u"Failed to save screenshot: Failed to write the image to disk"_s},
     };
     for (const auto& c : encoders) {
-        const auto failed = saveAsync(QImage(), c.format, u"empty"_s, true);
+        const auto failed = saveAsync(QImage(), c.format, u"empty"_s);
         ASSERT_FALSE(failed);
         EXPECT_EQ(failed.error().description(), c.text);
         EXPECT_EQ(entries(folder), QStringList()) << c.text;
     }
-    EXPECT_EQ(spy.count(), 0);
     EXPECT_FALSE(log.lines().filter(u"Save failed: Failed to save screenshot: WebP encoding failed"_s).isEmpty());
 }
 
@@ -255,15 +246,13 @@ TEST_F(ImageSaverTest, FailuresAreSaveErrorsAndLeaveNoFiles)
 // system's reason and the save leaves nothing behind.
 TEST_F(ImageSaverTest, AFullDiskFailureNamesTheFileSystemsReason)
 {
-    QSignalSpy spy(&publisher, &CaptureCompletionPublisher::captureCompleted);
-    ImageSaver full(publisher, clock, log, {}, [](const QString&, qint64 offset, qint64 bytes) { return offset + bytes > 100 ? ENOSPC : 0; });
+    ImageSaver full(clock, log, {}, [](const QString&, qint64 offset, qint64 bytes) { return offset + bytes > 100 ? ENOSPC : 0; });
     for (const ImageFormat format : {ImageFormat::png(), ImageFormat::jpeg(0.9), ImageFormat::webp()}) {
-        const auto failed = full.saveImageNow(quadrants(640, 480), folder, u"shot"_s, format, {}, true, {});
+        const auto failed = full.saveImageNow(quadrants(640, 480), folder, u"shot"_s, format, {}, {});
         ASSERT_FALSE(failed) << format.fileExtension().toString().toStdString();
         EXPECT_EQ(failed.error().description(), u"Failed to save screenshot: Failed to write the image to disk: No space left on device"_s);
         EXPECT_EQ(entries(folder), QStringList());
     }
-    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST(ImageSaverStatic, DestinationProperties)

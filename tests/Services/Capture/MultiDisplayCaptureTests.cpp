@@ -59,7 +59,6 @@ TEST(MultiDisplayCapture, OneFilePerDisplayInDisplayOrder)
         f.grabber->displayImages.insert(displays[i].id, image);
     }
     ScreenCaptureManager& m = f.make();
-    QSignalSpy completed(&m.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
     QSignalSpy capturing(&m, &ScreenCaptureManager::isCapturingChanged);
 
     const MultiDisplayDadevovizaResult all = captureAll(m, f.folder(), u"shot"_s, std::nullopt);
@@ -67,7 +66,6 @@ TEST(MultiDisplayCapture, OneFilePerDisplayInDisplayOrder)
     EXPECT_TRUE(all.failures.isEmpty());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(QImage(all.savedURLs[i]).pixelColor(400, 300), colours[i]) << i;
-    EXPECT_EQ(completed.size(), 0);  // the files go back to the caller instead
     EXPECT_EQ(capturing.size(), 2);
     EXPECT_FALSE(m.isCapturing());
     EXPECT_EQ(completionsWith(f, u"Multi-display fullscreen capture completed"_s).filter(u"captureScope=all-displays"_s).size(), 1);

@@ -167,7 +167,6 @@ TEST(AreaCapture, SavesExactlyTheAreaAtTheDisplaysPixelDensity)
         for (const DisplayInfo& d : displays)
             f.grabber->displayImages.insert(d.id, positionPattern(d.pixelGeometry.size()));
         ScreenCaptureManager& m = f.make();
-        QSignalSpy completed(&m.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
         QSignalSpy capturing(&m, &ScreenCaptureManager::isCapturingChanged);
 
         // On the second display, whose points start right of the first.
@@ -179,8 +178,6 @@ TEST(AreaCapture, SavesExactlyTheAreaAtTheDisplaysPixelDensity)
         EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), positionPattern(displays[1].pixelGeometry.size()).copy(pixels));
         EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, 72 * scale, 0.5);
 
-        ASSERT_EQ(completed.size(), 1);
-        EXPECT_EQ(completed.front().front().toString(), *result.filePath());
         ASSERT_EQ(capturing.size(), 2);
         EXPECT_FALSE(m.isCapturing());
         EXPECT_EQ(f.grabber->calls.back().ids, std::vector<uint32_t>{displays[1].id});
@@ -237,14 +234,12 @@ TEST(AreaCapture, FailuresAreCaptureErrorsWithTheirTexts)
         CaptureManagerFixture f(SyntheticTopologies::single());
         c.arrange(f);
         ScreenCaptureManager& m = f.make();
-        QSignalSpy completed(&m.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
         QSignalSpy capturing(&m, &ScreenCaptureManager::isCapturingChanged);
         const int startsBefore = int(f.log.lines().filter(u"Area capture started 10x10"_s).size());
 
         const CaptureResult result = captureArea(m, f.folder(), c.rect);
         ASSERT_TRUE(result.isFailure());
         EXPECT_EQ(*result.error(), c.error) << result.error()->description();
-        EXPECT_EQ(completed.size(), 0);
         EXPECT_EQ(capturing.size(), c.started ? 2 : 0);
         EXPECT_FALSE(m.isCapturing());
         EXPECT_EQ(f.log.lines().filter(u"Area capture started 10x10"_s).size() - startsBefore, c.started ? 1 : 0);

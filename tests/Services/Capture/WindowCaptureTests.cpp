@@ -73,7 +73,6 @@ TEST(WindowCapture, ShareableWindowIsCapturedAloneAndTrimmed)
     f.grabber->windowImages.insert(7, pixmap);
     f.windows->all = {shownWindow(7, kFrame, WindowLayer::popUpMenu)};
     QSignalSpy capturing(f.manager.get(), &ScreenCaptureManager::isCapturingChanged);
-    QSignalSpy completed(&f.manager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
 
     // Listed in the shareable content: captured alone, even for a popover with a retained grab.
     const ImmediateMenuBarPopoverCapture retained{targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::menuBarPopover),
@@ -86,7 +85,6 @@ TEST(WindowCapture, ShareableWindowIsCapturedAloneAndTrimmed)
     EXPECT_EQ(image.pixelColor(197, 97), QColor(Qt::red));
     EXPECT_EQ(f.calls(u"window"), 1);
     EXPECT_EQ(f.calls(u"displays") + f.calls(u"area"), 0);
-    EXPECT_EQ(completed.size(), 1);
     EXPECT_EQ(capturing.size(), 2);
     EXPECT_FALSE(f.manager->isCapturing());
     EXPECT_EQ(f.logged(u"Window capture started"_s), 1);

@@ -1,4 +1,3 @@
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ImageSaver.h"
 
 #include "Platform/Clock.h"
@@ -57,14 +56,13 @@ private:
 struct PngSavingTest : testing::Test {
     TempHome home;
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(9, 30, 12))};
-    CaptureCompletionPublisher publisher;
     TestLogger log;
-    ImageSaver saver{publisher, clock, log};
+    ImageSaver saver{clock, log};
     QString folder = home.path() + u"/Pictures"_s;
 
     ImageSaver::Result save(const QImage& image, const QString& name, std::optional<double> scale = 2.0)
     {
-        return saver.saveImageNow(image, folder, name, ImageFormat::png(), scale, false, {});
+        return saver.saveImageNow(image, folder, name, ImageFormat::png(), scale, {});
     }
 };
 

@@ -76,6 +76,7 @@ struct Fixture {
         service = std::make_unique<CaptureCloudUploadService>(CaptureCloudUploadService::Dependencies{
             .cloud = cloudManager ? *cloudManager : cloud,
             .saver = writer.saver,
+            .runAfterCaptureActions = writer.afterCapture(),
             .fileAccess = access,
             .toasts = toasts,
             .clipboard = *QGuiApplication::clipboard(),

@@ -47,7 +47,7 @@ struct DownloadFixture {
     ExportFolderAccess& access = writer.access;
     ScriptedPanel panel;
     CaptureDownloadService service{{.saver = writer.saver, .fileAccess = writer.access, .toasts = toasts, .logger = log,
-                                    .clock = writer.clock, .savePanel = panel.panel()}};
+                                    .clock = writer.clock, .runAfterCaptureActions = writer.afterCapture(), .savePanel = panel.panel()}};
 
     DownloadFixture() { QDir().mkpath(access.folder); }
 

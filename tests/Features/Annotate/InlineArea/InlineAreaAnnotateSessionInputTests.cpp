@@ -4,7 +4,6 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Platform/Clock.h"
-#include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Cloud/CloudManaging.h"
@@ -76,13 +75,12 @@ struct InputFixture : InlineSessionFixture {
     QTemporaryDir dir;
     TestToasts toasts;
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(9, 30, 12))};
-    CaptureCompletionPublisher published;
-    ImageSaver saver{published, clock, logger, CaptureOutputNaming::imageBaseNameResolver(defaults)};
+    ImageSaver saver{clock, logger, CaptureOutputNaming::imageBaseNameResolver(defaults)};
     FolderAccess access;
     CaptureDownloadService download{{.saver = saver, .fileAccess = access, .toasts = toasts, .logger = logger, .clock = clock,
-                                     .savePanel = [](const CaptureSavePanelRequest&, std::function<void(std::optional<QString>)>) {}}};
+                                     .runAfterCaptureActions = [](const QString&) {}, .savePanel = [](const CaptureSavePanelRequest&, std::function<void(std::optional<QString>)>) {}}};
     NoCloud cloud;
-    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = saver, .fileAccess = access, .toasts = toasts,
+    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = saver, .runAfterCaptureActions = [](const QString&) {}, .fileAccess = access, .toasts = toasts,
                                            .clipboard = *QGuiApplication::clipboard()}};
     AnnotationSessionStore store{{.rootDirectory = dir.filePath(u"sessions"_s), .logger = logger, .fileAccess = access, .clock = clock}};
     NoPanels panels;

@@ -89,14 +89,14 @@ struct OutputFixture : InlineSessionFixture {
     QTemporaryDir& dir = writer.dir;
     ExportFolderAccess& access = writer.access;
     ManualClock& clock = writer.clock;
-    QSignalSpy& announced = writer.announced;
+    QStringList& announced = writer.announced;
     std::function<void(std::optional<QString>)> savePanelAnswer;
     CaptureDownloadService download{{.saver = writer.saver, .fileAccess = access, .toasts = toasts, .logger = logger, .clock = clock,
-                                     .savePanel = [this](const CaptureSavePanelRequest&, std::function<void(std::optional<QString>)> done) {
+                                     .runAfterCaptureActions = writer.afterCapture(), .savePanel = [this](const CaptureSavePanelRequest&, std::function<void(std::optional<QString>)> done) {
                                          savePanelAnswer = std::move(done);
                                      }}};
     WaitingCloud cloud;
-    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = writer.saver, .fileAccess = access, .toasts = toasts,
+    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = writer.saver, .runAfterCaptureActions = writer.afterCapture(), .fileAccess = access, .toasts = toasts,
                                            .clipboard = *QGuiApplication::clipboard()}};
     bool historyOn = true;
     AnnotationSessionStore store{{.rootDirectory = dir.filePath(u"sessions"_s), .logger = logger, .fileAccess = access,

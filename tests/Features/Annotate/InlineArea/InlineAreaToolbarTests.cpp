@@ -91,9 +91,9 @@ struct OutputsFixture : ToolbarFixture {
     TestToasts toasts;
     TestCaptureWriter writer{logger, defaults};
     CaptureDownloadService download{{.saver = writer.saver, .fileAccess = writer.access, .toasts = toasts,
-                                     .logger = logger, .clock = writer.clock, .savePanel = [](auto&&, auto&&) {}}};
+                                     .logger = logger, .clock = writer.clock, .runAfterCaptureActions = writer.afterCapture(), .savePanel = [](auto&&, auto&&) {}}};
     Cloud cloud{calls};
-    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = writer.saver, .fileAccess = writer.access,
+    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = writer.saver, .runAfterCaptureActions = writer.afterCapture(), .fileAccess = writer.access,
                                            .toasts = toasts, .clipboard = *QGuiApplication::clipboard()}};
     AnnotationSessionStore store{{.rootDirectory = writer.dir.filePath(u"sessions"_s), .logger = logger,
                                   .fileAccess = writer.access, .clock = writer.clock}};

@@ -281,7 +281,7 @@ TEST(RecordingResultController, DownloadAsksWhereWithTheSettingAndOtherwiseSaysW
     std::function<void(std::optional<QString>)> answer;
     CaptureDownloadService service{{.saver = writer.saver, .fileAccess = writer.access, .toasts = serviceToasts,
                                     .logger = r.log.logger(), .clock = writer.clock,
-                                    .savePanel = [&](const CaptureSavePanelRequest& request, std::function<void(std::optional<QString>)> done) {
+                                    .runAfterCaptureActions = writer.afterCapture(), .savePanel = [&](const CaptureSavePanelRequest& request, std::function<void(std::optional<QString>)> done) {
                                         panels.push_back(request);
                                         answer = std::move(done);
                                     }}};
