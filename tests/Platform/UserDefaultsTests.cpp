@@ -33,7 +33,7 @@ struct Fixture : testing::Test {
     QString file() const { return home.paths().userDefaultsFile(); }
 };
 
-QByteArray contentsOf(const QString& path)
+QByteArray savedBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -200,7 +200,7 @@ TEST_F(UserDefaultsTest, AKillBetweenWritesLeavesAWholeFile)
         EXPECT_TRUE(d.string(u"counter"_s).has_value());
         // The kept copy, once there, is whole too.
         if (QFile::exists(d.keptCopyFile())) {
-            QJsonDocument::fromJson(contentsOf(d.keptCopyFile()), &err);
+            QJsonDocument::fromJson(savedBytes(d.keptCopyFile()), &err);
             EXPECT_EQ(err.error, QJsonParseError::NoError) << "kept copy, round " << round;
         }
     }
@@ -212,18 +212,18 @@ TEST_F(UserDefaultsTest, EachWriteKeepsTheFileItReplaces)
     EXPECT_EQ(d.keptCopyFile(), file() + u".last-good"_s);
     d.set(u"a"_s, 1);
     EXPECT_FALSE(QFile::exists(d.keptCopyFile()));  // nothing was replaced yet
-    const QByteArray first = contentsOf(file());
+    const QByteArray first = savedBytes(file());
     d.set(u"b"_s, 2);
-    EXPECT_EQ(contentsOf(d.keptCopyFile()), first);
-    const QByteArray second = contentsOf(file());
+    EXPECT_EQ(savedBytes(d.keptCopyFile()), first);
+    const QByteArray second = savedBytes(file());
     d.remove(u"a"_s);
-    EXPECT_EQ(contentsOf(d.keptCopyFile()), second);
+    EXPECT_EQ(savedBytes(d.keptCopyFile()), second);
     EXPECT_EQ(UserDefaults(file()).storedKeys(), QStringList{u"b"_s});
 
     // A file someone else damaged while the store runs is not kept: the older good copy stays.
     overwrite(file(), "garbage");
     d.set(u"c"_s, 3);
-    EXPECT_EQ(contentsOf(d.keptCopyFile()), second);
+    EXPECT_EQ(savedBytes(d.keptCopyFile()), second);
     UserDefaults reloaded(file());
     EXPECT_EQ(reloaded.loadReport().outcome, UserDefaultsLoadOutcome::intact);
     EXPECT_EQ(reloaded.integer(u"c"_s), 3);
@@ -252,7 +252,7 @@ TEST_F(UserDefaultsTest, AnUnreadableFileIsRestoredFromTheKeptCopy)
     EXPECT_FALSE(d.hasStoredValue(u"showDockIcon"_s));
     // The unreadable file is kept aside, untouched; the restored values are in the file again.
     ASSERT_FALSE(report.movedAside.isEmpty());
-    EXPECT_EQ(contentsOf(report.movedAside), garbage);
+    EXPECT_EQ(savedBytes(report.movedAside), garbage);
     UserDefaults reloaded(file());
     EXPECT_EQ(reloaded.loadReport().outcome, UserDefaultsLoadOutcome::intact);
     EXPECT_TRUE(reloaded.map(u"shortcut.captureArea"_s).has_value());
@@ -284,11 +284,11 @@ TEST_F(UserDefaultsTest, WithoutAReadableCopyTheSettingsAreReportedLost)
         }
         EXPECT_TRUE(d.storedKeys().isEmpty());
         EXPECT_EQ(d.boolValue(u"showDockIcon"_s), true);
-        EXPECT_EQ(contentsOf(report.movedAside), "[]");
+        EXPECT_EQ(savedBytes(report.movedAside), "[]");
         // Nothing unreadable is deleted: an unreadable copy is moved aside as well.
         const QStringList names = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
         const auto holding = [&](const QByteArray& bytes) {
-            return std::ranges::count_if(names, [&](const QString& n) { return contentsOf(QFileInfo(path).absolutePath() + u'/' + n) == bytes; });
+            return std::ranges::count_if(names, [&](const QString& n) { return savedBytes(QFileInfo(path).absolutePath() + u'/' + n) == bytes; });
         };
         EXPECT_EQ(holding("[]"), 1);
         if (c.keptCopy) {
@@ -312,7 +312,7 @@ TEST_F(UserDefaultsTest, AFailedWriteIsReportedAndKeepsBothFiles)
             d.set(u"blob"_s, QByteArray(extra, 'x'));
         d.set(u"a"_s, 1);
         d.set(u"b"_s, 2);
-        const QByteArray current = contentsOf(path), kept = contentsOf(d.keptCopyFile());
+        const QByteArray current = savedBytes(path), kept = savedBytes(d.keptCopyFile());
         ASSERT_FALSE(kept.isEmpty());
         ASSERT_GT(current.size(), extra);
         DZ_REQUIRE_FULL_VOLUME(volume);
@@ -333,8 +333,8 @@ TEST_F(UserDefaultsTest, AFailedWriteIsReportedAndKeepsBothFiles)
         // The values hold for this run; neither file on disk changed and nothing else is left.
         EXPECT_EQ(d.integer(u"a"_s), 10);
         EXPECT_FALSE(d.hasStoredValue(u"b"_s));
-        EXPECT_EQ(contentsOf(path), current);
-        EXPECT_EQ(contentsOf(d.keptCopyFile()), kept);
+        EXPECT_EQ(savedBytes(path), current);
+        EXPECT_EQ(savedBytes(d.keptCopyFile()), kept);
         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   (QStringList{u"defaults.json"_s, u"defaults.json.last-good"_s}));
         {
@@ -346,7 +346,7 @@ TEST_F(UserDefaultsTest, AFailedWriteIsReportedAndKeepsBothFiles)
 
         volume.makeRoom();
         EXPECT_TRUE(d.set(u"a"_s, 10));
-        EXPECT_EQ(contentsOf(d.keptCopyFile()), current);
+        EXPECT_EQ(savedBytes(d.keptCopyFile()), current);
         UserDefaults reloaded(path);
         EXPECT_EQ(reloaded.integer(u"a"_s), 10);
         EXPECT_FALSE(reloaded.hasStoredValue(u"b"_s));
@@ -381,7 +381,7 @@ TEST_F(UserDefaultsTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver)
     EXPECT_FALSE(d.set(u"k"_s, 1));
     EXPECT_EQ(failures.count(), 1);
     EXPECT_EQ(d.integer(u"k"_s), 1);
-    EXPECT_EQ(contentsOf(file()), garbage);
+    EXPECT_EQ(savedBytes(file()), garbage);
 }
 
 // Several values at once: one write for all, each changed key told, an invalid value removes its
