@@ -2,7 +2,7 @@
 // pointer move during a drag on a full-HD and a 4K display with a frozen backdrop.
 
 #include "App/Wiring/ProcessWiringInstall.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"

@@ -4,7 +4,7 @@
 // process's resident memory, and the desktop screenshot shown over a bench's own X server.
 
 #include "BenchFixture.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
-#include "Platform/Clock.h"
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

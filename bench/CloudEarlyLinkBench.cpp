@@ -5,10 +5,10 @@
 // the keyring (run it inside `dbus-run-session` with an unlocked gnome-keyring). Target: at most
 // 50 ms. Nothing is sent over the network.
 
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudKeychainStore.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManager.h"

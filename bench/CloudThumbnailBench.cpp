@@ -10,9 +10,9 @@
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Media/VideoFrameReader.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -6,8 +6,8 @@
 //
 // Prints the upload's own time in seconds on success; the error and exit status 1 otherwise.
 
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Network/NetworkURLSession.h"

@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/SimpleTOMLWriter.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"

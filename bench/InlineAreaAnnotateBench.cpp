@@ -8,7 +8,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

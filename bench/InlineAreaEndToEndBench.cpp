@@ -27,9 +27,9 @@
 
 #include "BenchDesktop.h"
 #include "BenchFlameshot.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/ShortcutConfig.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/ShortcutConfig.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
 

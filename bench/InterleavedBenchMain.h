@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ProcessMemory.h"
+#include "Platform/Core/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "BenchDesktop.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/ShortcutConfig.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/ShortcutConfig.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>

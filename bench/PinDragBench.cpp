@@ -3,8 +3,8 @@
 
 #include "BenchFixture.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

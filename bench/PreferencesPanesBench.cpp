@@ -18,7 +18,7 @@
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsModel.h"
 #include "Features/Preferences/PreferencesTab.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
 #include "Services/Cloud/CloudKeychainPasswordHashStore.h"
 #include "Services/Cloud/CloudPasswordService.h"

@@ -6,7 +6,7 @@
 // Counters: "found" (codes read over the 20 files), "missed" (codes zbarimg read that we did not),
 // "drawn" and "byQrencode".
 
-#include "Platform/ZXingBarcodeDetector.h"
+#include "Platform/Text/ZXingBarcodeDetector.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/QRCodeService.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/X11/XcbScreenCapture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "Platform/TesseractTextRecognitionEngine.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/TesseractTextRecognitionEngine.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/TextRecognition/OCRService.h"
 

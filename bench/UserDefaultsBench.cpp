@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
 

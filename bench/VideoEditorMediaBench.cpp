@@ -16,8 +16,8 @@
 #include "BenchEventWait.h"
 #include "BenchFixture.h"
 
-#include "Platform/FFmpegMediaPlayer.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Media/FFmpegMediaPlayer.h"
+#include "Platform/Media/VideoFrameReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

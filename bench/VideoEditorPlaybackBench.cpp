@@ -21,7 +21,7 @@
 
 #include "App/Wiring/VideoEditorWiring.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoPlayerSection.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Platform/PlatformServices.h"
 
 #include <QApplication>

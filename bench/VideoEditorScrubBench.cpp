@@ -17,9 +17,9 @@
 #include "App/SettingsCatalogue.h"
 #include "App/Wiring/VideoEditorWiring.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

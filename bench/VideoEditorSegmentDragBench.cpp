@@ -14,7 +14,7 @@
 #include "Features/VideoEditor/Components/VideoEditorSegmentTrack.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/SteadyClock.h"
+#include "Platform/Core/SteadyClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

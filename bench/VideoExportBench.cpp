@@ -30,9 +30,9 @@
 
 #include "App/SettingsCatalogue.h"
 #include "App/Wiring/VideoEditorWiring.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingMetadata.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "Platform/Clock.h"
-#include "Platform/WaylandScreenCapture.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Wayland/WaylandScreenCapture.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

@@ -5,7 +5,7 @@
 // max in milliseconds.
 // Usage: dz_bench_player_seek FILE [seeks, default 60]
 
-#include "Platform/FFmpegMediaPlayer.h"
+#include "Platform/Media/FFmpegMediaPlayer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

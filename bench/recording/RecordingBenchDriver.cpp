@@ -12,7 +12,7 @@
 #include "../BenchEventWait.h"
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "Services/Capture/DesktopPoints.h"
-#include "Platform/ProcessMemory.h"
+#include "Platform/Core/ProcessMemory.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/VideoQuality.h"

@@ -12,7 +12,7 @@
 #include "Features/Recording/Managers/MouseClickHighlightWindow.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/GlobalInputMonitor.h"
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Services/Capture/DesktopPoints.h"
 #include "Services/ScreenRecording/KeystrokeMonitorService.h"
 #include "Services/ScreenRecording/MouseClickHighlightService.h"

@@ -13,7 +13,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
-#include "Platform/PortalHotKeyRegistrar.h"
+#include "Platform/Wayland/PortalHotKeyRegistrar.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/Cloud/ManualCloudUploadService.h"

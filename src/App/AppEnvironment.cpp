@@ -15,7 +15,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/InstanceHandOver.h"
+#include "Platform/Desktop/InstanceHandOver.h"
 
 #include <QList>
 #include <QString>

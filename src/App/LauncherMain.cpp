@@ -11,9 +11,9 @@
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchExec.h"
 #include "App/LaunchOptions.h"
-#include "Platform/LaunchNames.h"
-#include "Platform/ProductionInstall.h"
-#include "Platform/SessionBusNameProbe.h"
+#include "Platform/Core/LaunchNames.h"
+#include "Platform/Core/ProductionInstall.h"
+#include "Platform/Desktop/SessionBusNameProbe.h"
 
 #include <algorithm>
 #include <chrono>

@@ -19,9 +19,9 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
-#include "Platform/FileManagerReveal.h"
-#include "Platform/MotionPreference.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Desktop/MotionPreference.h"
+#include "Platform/Desktop/NotificationCenter.h"
 #include "Services/Cloud/CloudManager.h"
 
 #include <QMenu>

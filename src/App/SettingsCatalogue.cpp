@@ -3,7 +3,7 @@
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
 #include "Features/Onboarding/OnboardingSettings.h"
 #include "Features/Preferences/PreferencesWindowSettings.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Cloud/CloudSettings.h"

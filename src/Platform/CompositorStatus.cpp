@@ -2,7 +2,7 @@
 
 #include "Platform/PlatformServices.h"
 #include "Platform/UnavailablePlatform.h"
-#include "Platform/X11Connection.h"
+#include "Platform/X11/X11Connection.h"
 
 #include <QByteArray>
 

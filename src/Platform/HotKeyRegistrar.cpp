@@ -1,9 +1,9 @@
 #include "Platform/HotKeyRegistrar.h"
 
 #include "Platform/PlatformServices.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Platform/UnavailablePlatform.h"
-#include "Platform/XcbHotKeyRegistrar.h"
+#include "Platform/X11/XcbHotKeyRegistrar.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>

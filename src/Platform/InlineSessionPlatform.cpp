@@ -2,8 +2,8 @@
 
 #include "Platform/ScreenTopology.h"
 #include "Platform/UnavailablePlatform.h"
-#include "Platform/X11Connection.h"
-#include "Platform/XcbInlineSessionPlatform.h"
+#include "Platform/X11/X11Connection.h"
+#include "Platform/X11/XcbInlineSessionPlatform.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/LaunchNames.h"
+#include "Platform/Core/LaunchNames.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "Platform/PlatformModule.h"
 
-#include "Platform/SharedLibrary.h"
+#include "Platform/Core/SharedLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>

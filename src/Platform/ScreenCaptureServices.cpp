@@ -1,12 +1,12 @@
 #include "Platform/ScreenCaptureServices.h"
 
 #include "Platform/PlatformServices.h"
-#include "Platform/SwayIpc.h"
-#include "Platform/SwayWindowList.h"
+#include "Platform/Wayland/SwayIpc.h"
+#include "Platform/Wayland/SwayWindowList.h"
 #include "Platform/UnavailablePlatform.h"
-#include "Platform/WaylandScreenCapture.h"
+#include "Platform/Wayland/WaylandScreenCapture.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/X11/XcbScreenCapture.h"
 
 #include <memory>
 

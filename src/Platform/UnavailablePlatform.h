@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/ApplicationActivation.h"
-#include "Platform/ApplicationInstance.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Desktop/ApplicationInstance.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/DesktopNotifier.h"
+#include "Platform/Desktop/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/InlineSessionPlatform.h"

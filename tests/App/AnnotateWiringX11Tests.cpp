@@ -3,7 +3,7 @@
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "support/Session.h"
 
 #include <QDir>

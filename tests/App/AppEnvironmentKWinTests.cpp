@@ -1,6 +1,6 @@
 #include "App/AppEnvironment.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 #include "support/LogFiles.h"

@@ -1,6 +1,6 @@
 #include "App/Wiring/CloudCredentialFormWiring.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudError.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudManagerState.h"

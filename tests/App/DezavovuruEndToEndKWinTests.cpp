@@ -2,9 +2,9 @@
 
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/ShortcutConfig.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/ShortcutConfig.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
 #include "support/LogFiles.h"

@@ -3,7 +3,7 @@
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/Session.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 #include "App/Wiring/RecordingWiring.h"
 
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Platform/MovieWriter.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/TempCaptureManager.h"

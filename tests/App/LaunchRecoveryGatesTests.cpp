@@ -3,8 +3,8 @@
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Migration/SandboxOffDataMigrationService.h"
 
 #include "support/TempHome.h"

@@ -1,4 +1,4 @@
-#include "Platform/DBusApplicationInstance.h"
+#include "Platform/Desktop/DBusApplicationInstance.h"
 #include "support/PrivateSessionBus.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/SimpleTOMLWriter.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"

@@ -3,7 +3,7 @@
 
 #include "App/Wiring/NotificationsWiring.h"
 
-#include "Platform/DesktopNotifier.h"
+#include "Platform/Desktop/DesktopNotifier.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "support/Session.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Shared/Localization/Texts/OCR.h"

@@ -8,8 +8,8 @@
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Features/Onboarding/VuroOnboardingView.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/Session.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "App/Wiring/PostCaptureWiring.h"
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/History/CaptureHistoryStore.h"

@@ -4,7 +4,7 @@
 #include "App/AppCoordinator.h"
 #include "App/LiveConfigurationService.h"
 #include "App/Wiring/PreferencesPaneWiring.h"
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"

@@ -10,7 +10,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingToolbarWindow.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/FocusedProgram.h"
 #include "support/KeptSettings.h"

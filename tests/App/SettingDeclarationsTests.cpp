@@ -1,6 +1,6 @@
 #include "App/SettingsCatalogue.h"
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationSection.h"
 #include "support/TempHome.h"
 

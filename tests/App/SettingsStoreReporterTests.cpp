@@ -4,8 +4,8 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/SettingsStore.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/MountedFolder.h"
 #include "support/TempHome.h"

@@ -12,7 +12,7 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"

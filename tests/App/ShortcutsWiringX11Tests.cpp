@@ -1,6 +1,6 @@
 #include "App/Wiring/ShortcutsWiring.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/ShortcutAction.h"

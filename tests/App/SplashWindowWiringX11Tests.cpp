@@ -12,8 +12,8 @@
 #include "Features/Splash/SplashContentView.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
 #include "Features/Splash/SplashWindow.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/Session.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #include "App/StatusMenuModel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Services/MenuBar/MenuBarItemKind.h"

@@ -13,7 +13,7 @@
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessPanel.h"
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Shared/Components/StatusBadge.h"

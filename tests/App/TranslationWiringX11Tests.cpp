@@ -1,6 +1,6 @@
 #include "App/Wiring/TranslationWiring.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Translation/TranslationBackend.h"
 #include "support/Session.h"

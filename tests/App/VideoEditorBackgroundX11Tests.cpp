@@ -10,7 +10,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarValues.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarView.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarView.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/VideoEditor.h"

@@ -7,7 +7,7 @@
 #include "Features/VideoEditor/Components/VideoEditorExportProgressOverlay.h"
 #include "Features/VideoEditor/Components/VideoEditorToolbarView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Desktop/NotificationCenter.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -5,7 +5,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoPlayerSection.h"
 #include "Features/VideoEditor/Components/VideoEditorZoomPreviewOverlay.h"
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "support/Session.h"
 #include "support/TestVideos.h"
 #include "support/XTestInput.h"

@@ -5,7 +5,7 @@
 
 #include "Features/VideoEditor/Components/VideoEditorSegmentTrack.h"
 #include "Features/VideoEditor/Components/VideoEditorSpeedRatePicker.h"
-#include "Platform/SteadyClock.h"
+#include "Platform/Core/SteadyClock.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 #include "VideoEditorViewRig.h"
 #include "support/Session.h"

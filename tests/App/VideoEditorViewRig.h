@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Wiring/VideoEditorWiring.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Platform/PlatformServices.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "Features/VideoEditor/Components/VideoEditorEmptyStateView.h"
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Platform/PlatformServices.h"

@@ -1,6 +1,6 @@
 #include "Platform/PlatformServices.h"
 
-#include "Platform/ApplicationActivation.h"
+#include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/ScreenGrabber.h"

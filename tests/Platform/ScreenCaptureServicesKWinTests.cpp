@@ -1,4 +1,4 @@
-#include "Platform/PortalScreenshot.h"
+#include "Platform/Wayland/PortalScreenshot.h"
 #include "Platform/ScreenCaptureServices.h"
 
 #include "support/PatternWindow.h"

@@ -2,7 +2,7 @@
 
 #include "fuzz/ConfigurationFuzzTarget.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"

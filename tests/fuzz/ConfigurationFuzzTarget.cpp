@@ -1,6 +1,6 @@
 #include "fuzz/ConfigurationFuzzTarget.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationStores.h"

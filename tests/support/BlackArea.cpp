@@ -1,6 +1,6 @@
 #include "support/BlackArea.h"
 
-#include "Platform/X11Connection.h"
+#include "Platform/X11/X11Connection.h"
 #include "support/XTestInput.h"
 
 #include <QGuiApplication>

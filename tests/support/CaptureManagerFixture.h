@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/AudioSourceMonitor.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
 
 // A sound server the test describes: set() replaces the list and emits `sourcesChanged` at once.
 class FakeAudioSourceMonitor final : public AudioSourceMonitor {

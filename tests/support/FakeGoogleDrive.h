@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/GoogleDriveCloudProvider.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "support/CloudAwait.h"

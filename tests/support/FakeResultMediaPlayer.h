@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Onboarding/VuroOnboardingModel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "support/CaptureManagerFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UserDefaults.h"
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/TestLogger.h"
 

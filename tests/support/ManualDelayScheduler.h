@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Keychain.h"
+#include "Platform/Desktop/Keychain.h"
 
 #include <QHash>
 #include <QList>

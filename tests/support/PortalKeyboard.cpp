@@ -1,6 +1,6 @@
 #include "support/PortalKeyboard.h"
 
-#include "Platform/PortalRequest.h"
+#include "Platform/Wayland/PortalRequest.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/KeptSettings.h"
 

@@ -4,8 +4,8 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingSessionUI.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/AccessibilityElementFinder.h"
+#include "Platform/Desktop/AccessibilityElementFinder.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 #include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "support/TestLogger.h"

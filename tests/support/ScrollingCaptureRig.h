@@ -6,7 +6,7 @@
 #include "SyntheticScrollingPage.h"
 #include "SyntheticTopologies.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameSource.h"
 #include "Shared/Extensions/MainTask.h"

@@ -1,6 +1,6 @@
 #include "support/SyntheticCameraSource.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <QPainter>
 

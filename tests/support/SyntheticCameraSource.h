@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/CameraSource.h"
+#include "Platform/Media/CameraSource.h"
 
 #include <QColor>
 

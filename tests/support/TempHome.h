@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageSaver.h"
 #include "support/CountingFileAccess.h"

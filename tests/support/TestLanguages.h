@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Shared/Localization/L10nCore.h"
 #include "support/TranslationFile.h"

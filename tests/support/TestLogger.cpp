@@ -1,6 +1,6 @@
 #include "support/TestLogger.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 
 #include <QColor>
 #include <QImage>

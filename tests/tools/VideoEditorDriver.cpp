@@ -5,9 +5,9 @@
 // Usage: dz_video_editor_driver <video> <output folder> [<exported video>]
 #include "App/SettingsCatalogue.h"
 #include "App/Wiring/VideoEditorWiring.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,10 +9,10 @@
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/VideoEditorWiring.h"
 #include "Features/VideoEditor/VideoEditorMainView.h"
-#include "Platform/MediaPlayer.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Media/MediaPlayer.h"
+#include "Platform/Desktop/NotificationCenter.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QApplication>
 #include <QFileInfo>

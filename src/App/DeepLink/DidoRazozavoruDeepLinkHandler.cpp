@@ -3,7 +3,7 @@
 #include "App/AppStatusBarController.h"
 #include "App/DeepLink/DidoRazozavoruDeepLinkAction.h"
 #include "Common/Components/AppToastManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Settings/GeneralSettings.h"

@@ -9,7 +9,7 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"

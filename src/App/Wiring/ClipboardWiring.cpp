@@ -1,7 +1,7 @@
 #include "App/Wiring/ClipboardWiring.h"
 
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"

@@ -8,7 +8,7 @@
 #include "Features/Preferences/Models/CloudSettingsSheets.h"
 #include "Features/Preferences/Models/CloudTransferPayloadLoader.h"
 #include "Features/Preferences/Models/PreferencesCloudSettingsModel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudPasswordService.h"
 #include "Services/Cloud/CloudUsageKeyringSource.h"

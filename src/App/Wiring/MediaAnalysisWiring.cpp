@@ -1,9 +1,9 @@
 #include "App/Wiring/MediaAnalysisWiring.h"
 
-#include "Platform/BarcodeDetector.h"
-#include "Platform/ModuleTextRecognitionEngine.h"
+#include "Platform/Text/BarcodeDetector.h"
+#include "Platform/Text/ModuleTextRecognitionEngine.h"
 #include "Platform/PlatformModule.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/MediaAnalysis/QRCodeService.h"

@@ -1,7 +1,7 @@
 #include "App/Wiring/NotificationsWiring.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Shared/Extensions/ProcessWiring.h"

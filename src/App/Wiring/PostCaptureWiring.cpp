@@ -6,7 +6,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"

@@ -1,7 +1,7 @@
 #include "App/Wiring/ScrollingCaptureExportWiring.h"
 
 #include "Features/Annotate/Managers/AnnotateManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"

@@ -7,7 +7,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/SyntheticPointerInput.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameSource.h"

@@ -1,7 +1,7 @@
 #include "App/Wiring/TextRecognitionWiring.h"
 
-#include "Platform/TextRecognitionEngine.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/TextRecognitionEngine.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"

@@ -1,9 +1,9 @@
 #include "App/Wiring/TranslationWiring.h"
 
-#include "Platform/ApertiumProcess.h"
-#include "Platform/DominantLanguageDetector.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/ApertiumProcess.h"
+#include "Platform/Text/DominantLanguageDetector.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/Translation/TranslationBackend.h"
 #include "Services/Translation/TranslationBackendFactory.h"

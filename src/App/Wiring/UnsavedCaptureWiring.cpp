@@ -1,7 +1,7 @@
 #include "App/Wiring/UnsavedCaptureWiring.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Capture/UnsavedCaptureReporter.h"

@@ -4,7 +4,7 @@
 #include "Common/Components/AppToastView.h"
 #include "Common/Components/AppToastViewModel.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/X11/WindowOpacity.h"
 
 #include <QPushButton>
 #include <QToolButton>

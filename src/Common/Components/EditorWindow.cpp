@@ -1,6 +1,6 @@
 #include "Common/Components/EditorWindow.h"
 
-#include "Platform/SwayWindowPlacement.h"
+#include "Platform/Wayland/SwayWindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>

@@ -1,6 +1,6 @@
 #include "Common/Components/PinnedImageWindow.h"
 
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include "Common/VideoEditor/ExportSettings.h"
 #include "Common/VideoEditor/MediaTime.h"
-#include "Platform/MovieContainer.h"
+#include "Platform/Media/MovieContainer.h"
 
 #include <QString>
 #include <QStringView>

@@ -11,7 +11,7 @@
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -7,7 +7,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
-#include "Platform/ProcessMemory.h"
+#include "Platform/Core/ProcessMemory.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"

@@ -1,6 +1,6 @@
 #include "Features/Capture/CaptureSettings.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/ImageFormatOption.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/PreparedAreaCaptureContext.h"
 

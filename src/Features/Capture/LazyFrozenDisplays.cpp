@@ -2,7 +2,7 @@
 
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/FastDisplaySnapshots.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

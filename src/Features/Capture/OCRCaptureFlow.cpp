@@ -6,7 +6,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Platform/ScreenCaptureServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/QRCodeService.h"

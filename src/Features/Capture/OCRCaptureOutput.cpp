@@ -1,7 +1,7 @@
 #include "Features/Capture/OCRCaptureOutput.h"
 
 #include "Features/QuickAccess/QuickAccessSound.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/OCRQRPayloadComposer.h"

@@ -23,7 +23,7 @@
 #include "Services/Capture/SmartElement/SmartElementCapturePerforming.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QDateTime>
 #include <QImage>

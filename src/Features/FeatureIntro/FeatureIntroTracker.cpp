@@ -1,6 +1,6 @@
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 FeatureIntroTracker::FeatureIntroTracker(UserDefaults& defaults) : m_defaults(defaults) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "Features/History/HistoryBackgroundStyle.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Shared/Extensions/RawValueTable.h"
 

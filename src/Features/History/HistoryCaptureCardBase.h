@@ -2,7 +2,7 @@
 
 #include "Features/History/HistoryCardAppearance.h"
 #include "Features/History/HistoryCardWidget.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Desktop/NotificationCenter.h"
 
 #include <QImage>
 #include <QPointF>

@@ -2,7 +2,7 @@
 
 #include "Features/History/HistoryFloatingContentState.h"
 #include "Features/History/HistoryPanelTexts.h"
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/SymbolIcon.h"

@@ -1,6 +1,6 @@
 #include "Features/History/HistoryFloatingContainerView.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Styles/ThemeManager.h"
 #include "Shared/Styles/WindowSurfacePalette.h"
 

@@ -1,6 +1,6 @@
 #include "Features/History/HistoryFloatingContentState.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "Features/History/HistoryFloatingLayout.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Settings/HistorySettings.h"
 
 #include <QScreen>

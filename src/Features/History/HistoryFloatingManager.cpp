@@ -3,7 +3,7 @@
 #include "Features/History/HistoryCloudUploader.h"
 #include "Features/History/HistoryFloatingLayout.h"
 #include "Features/History/HistoryFloatingPanel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"

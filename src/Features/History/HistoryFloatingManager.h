@@ -4,7 +4,7 @@
 #include "Features/History/HistoryFloatingPanelController.h"
 #include "Features/History/HistoryRecordFilter.h"
 #include "Platform/GlobalInputMonitor.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QHash>
 #include <QObject>

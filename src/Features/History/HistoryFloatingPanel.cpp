@@ -1,8 +1,8 @@
 #include "Features/History/HistoryFloatingPanel.h"
 
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/NotificationCenter.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/X11/OverlayWindowState.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QRect>
 #include <QString>

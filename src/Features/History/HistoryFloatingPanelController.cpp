@@ -4,8 +4,8 @@
 #include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryFloatingPanelGeometry.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/MotionPreference.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/Desktop/MotionPreference.h"
+#include "Platform/X11/WindowOpacity.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 #include "Features/History/HistoryPanelAnimator.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/X11/WindowOpacity.h"
 
 #include <QParallelAnimationGroup>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "Features/History/HistorySearchViewModel.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

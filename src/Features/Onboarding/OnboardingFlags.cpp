@@ -1,6 +1,6 @@
 #include "Features/Onboarding/OnboardingFlags.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 namespace OnboardingFlags {
 

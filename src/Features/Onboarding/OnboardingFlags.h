@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Onboarding/OnboardingSettings.h"
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 
 #include <functional>
 

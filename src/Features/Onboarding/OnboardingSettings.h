@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The onboarding's and the splash screen's flags; an absent one reads false.
 namespace OnboardingSettingKeys {

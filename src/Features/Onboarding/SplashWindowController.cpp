@@ -2,7 +2,7 @@
 
 #include "Features/Onboarding/OnboardingFlags.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Extensions/ProcessWiring.h"
 

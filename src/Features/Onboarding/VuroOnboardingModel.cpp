@@ -1,7 +1,7 @@
 #include "Features/Onboarding/VuroOnboardingModel.h"
 
 #include "Features/Onboarding/OnboardingFlags.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"

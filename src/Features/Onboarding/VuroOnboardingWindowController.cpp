@@ -1,9 +1,9 @@
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/WindowOpacity.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"

@@ -1,7 +1,7 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
 #include "Platform/ScreenTopology.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 

@@ -1,6 +1,6 @@
 #include "Features/Preferences/PreferencesTab.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/Preferences.h"

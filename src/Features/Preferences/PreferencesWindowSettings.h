@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 namespace PreferencesWindowSettingKeys {
 // The raw value of the tab shown last; none or an unknown one opens General.

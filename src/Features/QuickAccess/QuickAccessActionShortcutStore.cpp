@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

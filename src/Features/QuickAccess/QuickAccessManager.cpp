@@ -5,7 +5,7 @@
 #include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Platform/HotKeyRegistrar.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRecord.h"

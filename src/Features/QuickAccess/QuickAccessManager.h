@@ -8,7 +8,7 @@
 #include "Features/QuickAccess/QuickAccessPosition.h"
 #include "Features/QuickAccess/QuickAccessThumbnailUpdater.h"
 #include "Features/QuickAccess/ThumbnailGenerator.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
 #include "Services/QuickAccess/QuickAccessSettings.h"
 

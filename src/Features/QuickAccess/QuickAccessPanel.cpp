@@ -2,8 +2,8 @@
 
 #include "Features/QuickAccess/QuickAccessPanelGeometry.h"
 #include "Features/QuickAccess/QuickAccessStackLayout.h"
-#include "Platform/OverlayWindowState.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Shared/Extensions/ScreenUtility.h"
 
 #include <QCloseEvent>

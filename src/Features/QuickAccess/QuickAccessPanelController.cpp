@@ -2,8 +2,8 @@
 
 #include "Features/QuickAccess/QuickAccessPanel.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/MotionPreference.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/Desktop/MotionPreference.h"
+#include "Platform/X11/WindowOpacity.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ScreenUtility.h"
 

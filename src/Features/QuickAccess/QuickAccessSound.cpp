@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/QuickAccessSound.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Settings/GeneralSettings.h"

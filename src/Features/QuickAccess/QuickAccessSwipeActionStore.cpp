@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 

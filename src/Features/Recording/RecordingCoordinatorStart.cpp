@@ -2,7 +2,7 @@
 
 #include "Features/Recording/Models/RecordingLimits.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

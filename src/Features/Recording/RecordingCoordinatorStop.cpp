@@ -1,7 +1,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/MovieWriter.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Sound/SoundManager.h"

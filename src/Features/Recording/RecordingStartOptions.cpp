@@ -1,7 +1,7 @@
 #include "Features/Recording/RecordingStartOptions.h"
 
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
 

@@ -2,7 +2,7 @@
 
 #include "Features/Shortcuts/ShortcutOverlayView.h"
 #include "Platform/EscapeKeyGrab.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"

@@ -1,6 +1,6 @@
 #include "Features/Splash/SplashEntrance.h"
 
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Localization/AppLanguageManager.h"
 
 using namespace Qt::StringLiterals;

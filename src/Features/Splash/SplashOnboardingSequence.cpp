@@ -1,8 +1,8 @@
 #include "Features/Splash/SplashOnboardingSequence.h"
 
 #include "Features/Onboarding/OnboardingFlags.h"
-#include "Platform/DelayScheduler.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Localization/AppLanguageManager.h"
 

@@ -1,5 +1,5 @@
 #include "Features/Splash/SplashWindow.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/X11/WindowOpacity.h"
 
 #include <QCloseEvent>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "Features/Onboarding/OnboardingFlags.h"
 #include "Features/Splash/SplashWindow.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/DelayScheduler.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/WindowOpacity.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

@@ -2,7 +2,7 @@
 
 #include "Features/VideoEditor/VideoEditorFileType.h"
 #include "Features/VideoEditor/VideoEditorWorkingFolder.h"
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/VideoEditorExportOptions.h"
 
 #include "Common/VideoEditor/VideoEditorAudioMixFactory.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "Common/VideoEditor/ExportSizeEstimate.h"
 
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QDir>

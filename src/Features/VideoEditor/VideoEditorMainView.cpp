@@ -11,7 +11,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoPlayerSection.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Desktop/NotificationCenter.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFrame>

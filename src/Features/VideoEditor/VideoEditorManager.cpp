@@ -2,7 +2,7 @@
 
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorFileType.h"
-#include "Platform/ApplicationActivation.h"
+#include "Platform/Desktop/ApplicationActivation.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/QuickAccess/QuickAccessItem.h"

@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/VideoEditorPlayback.h"
 
 #include "Features/VideoEditor/VideoEditorTimeline.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 
 #include <chrono>
 #include <cmath>

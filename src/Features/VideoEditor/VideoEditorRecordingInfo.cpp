@@ -3,7 +3,7 @@
 #include "Common/VideoEditor/VideoEditorAutoFocusEngine.h"
 #include "Common/VideoEditor/ZoomCalculator.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/CNumberText.h"
 

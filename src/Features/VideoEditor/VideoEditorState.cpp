@@ -3,8 +3,8 @@
 #include "Common/VideoEditor/ExportSizeEstimate.h"
 #include "Common/VideoEditor/VideoEditorAutoFocusEngine.h"
 #include "Common/VideoEditor/ZoomCalculator.h"
-#include "Platform/MediaPlayer.h"
-#include "Platform/RegularFileReader.h"
+#include "Platform/Media/MediaPlayer.h"
+#include "Platform/Core/RegularFileReader.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/CNumberText.h"
 

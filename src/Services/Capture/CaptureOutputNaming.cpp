@@ -1,6 +1,6 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/FileAccess/FilePaths.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The stored settings of screenshots, their area selection, text recognition, translation and the
 // after-capture actions.

@@ -1,6 +1,6 @@
 #include "Services/Capture/CaptureStorageManager.h"
 
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/CaptureStorage.h"
 

@@ -2,7 +2,7 @@
 
 #include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/DisplayGeometry.h"
 #include "Services/Capture/OneShotCapture.h"

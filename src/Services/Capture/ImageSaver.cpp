@@ -1,7 +1,7 @@
 #include "Services/Capture/ImageSaver.h"
 
-#include "Platform/Clock.h"
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"

@@ -1,7 +1,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/DisplayGeometry.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"

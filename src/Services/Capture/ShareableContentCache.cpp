@@ -1,6 +1,6 @@
 #include "Services/Capture/ShareableContentCache.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>

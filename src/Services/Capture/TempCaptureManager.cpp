@@ -1,8 +1,8 @@
 #include "Services/Capture/TempCaptureManager.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/FileCopy.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/FileCopy.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"

@@ -1,7 +1,7 @@
 #include "Services/Capture/WindowSelectionQueryService.h"
 
 #include "Platform/ScreenGrabber.h"
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowCaptureSelectionPolicy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -8,7 +8,7 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 

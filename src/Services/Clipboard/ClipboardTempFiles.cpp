@@ -1,6 +1,6 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Shared/Extensions/ProcessWiring.h"
 

@@ -1,6 +1,6 @@
 #include "Services/Cloud/AWSV4Signer.h"
 
-#include "Platform/Crypto.h"
+#include "Platform/Core/Crypto.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QLocale>

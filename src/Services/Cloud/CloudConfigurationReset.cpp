@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudConfigurationReset.h"
 
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -1,8 +1,8 @@
 #include "Services/Cloud/CloudCredentialArchive.h"
 
-#include "Platform/AtomicFileWriter.h"
-#include "Platform/RegularFileReader.h"
-#include "Platform/Crypto.h"
+#include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Core/RegularFileReader.h"
+#include "Platform/Core/Crypto.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

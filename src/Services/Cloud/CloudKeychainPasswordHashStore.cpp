@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudKeychainPasswordHashStore.h"
 
-#include "Platform/Keychain.h"
+#include "Platform/Desktop/Keychain.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 

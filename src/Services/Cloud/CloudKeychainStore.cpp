@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudKeychainStore.h"
 
-#include "Platform/Keychain.h"
+#include "Platform/Desktop/Keychain.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/CloudOperation.h"

@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudManager.h"
 
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"

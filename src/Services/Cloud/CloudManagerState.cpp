@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudManagerState.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudSettings.h"

@@ -1,8 +1,8 @@
 #include "Services/Cloud/CloudPasswordService.h"
 
-#include "Platform/Crypto.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Crypto.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudKeychainPasswordHashStore.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

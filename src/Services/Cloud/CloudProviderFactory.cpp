@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudProviderFactory.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/CloudKeychainStore.h"
 #include "Services/Cloud/CloudManagerKeychain.h"

@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudStorageMode.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Shared/Extensions/RawValueTable.h"
 

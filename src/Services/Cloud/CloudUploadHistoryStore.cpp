@@ -6,7 +6,7 @@
 #include "Services/Cloud/Database/ObservedDatabase.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

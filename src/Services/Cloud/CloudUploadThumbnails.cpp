@@ -4,10 +4,10 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Images/HeifImageDecoding.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/AtomicFileWriter.h"
-#include "Platform/SerialQueue.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Core/SerialQueue.h"
+#include "Platform/Media/VideoFrameReader.h"
 
 #include <QBuffer>
 #include <QDir>

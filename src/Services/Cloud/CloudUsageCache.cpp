@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudUsageCache.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Cloud/CloudUsageLog.h"
 #include "Services/Cloud/CloudUsageWorker.h"

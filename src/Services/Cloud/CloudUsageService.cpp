@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudUsageService.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudUsageConfigurationSource.h"
 #include "Services/Cloud/CloudUsageLog.h"
 #include "Services/Cloud/VuroCloudUsageFetching.h"

@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudUsageWorker.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/CloudUsageLog.h"
 #include "Services/Cloud/S3ErrorReply.h"

@@ -1,7 +1,7 @@
 #include "Services/Cloud/GoogleDriveCloudProvider.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/GoogleDriveAPI.h"

@@ -1,8 +1,8 @@
 #include "Services/Cloud/GoogleDriveOAuthService.h"
 
-#include "Platform/Crypto.h"
-#include "Platform/DelayScheduler.h"
-#include "Platform/UrlOpener.h"
+#include "Platform/Core/Crypto.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Services/Network/URLSessionProtocol.h"
 #include "Shared/Extensions/ProcessWiring.h"
 

@@ -1,6 +1,6 @@
 #include "Services/Cloud/GoogleOAuthLoopbackListener.h"
 
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "Services/Cloud/ManualUploadImageInput.h"
 
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Services/Cloud/CloudError.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Services/Cloud/S3CloudProvider.h"
 
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/LifecycleXMLParser.h"

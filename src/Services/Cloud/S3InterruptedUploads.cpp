@@ -1,7 +1,7 @@
 #include "Services/Cloud/S3InterruptedUploads.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>

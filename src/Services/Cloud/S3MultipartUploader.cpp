@@ -1,7 +1,7 @@
 #include "Services/Cloud/S3MultipartUploader.h"
 
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/S3Addressing.h"
 #include "Services/Cloud/S3ErrorReply.h"

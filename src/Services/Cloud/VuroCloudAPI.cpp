@@ -1,8 +1,8 @@
 #include "Services/Cloud/VuroCloudAPI.h"
 
-#include "Platform/BuildInfo.h"
-#include "Platform/Crypto.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/BuildInfo.h"
+#include "Platform/Core/Crypto.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Network/HTTPReasonPhrase.h"

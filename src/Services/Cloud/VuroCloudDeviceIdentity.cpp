@@ -1,6 +1,6 @@
 #include "Services/Cloud/VuroCloudDeviceIdentity.h"
 
-#include "Platform/Keychain.h"
+#include "Platform/Desktop/Keychain.h"
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Cloud/VuroCloudTokenStoring.h"

@@ -1,6 +1,6 @@
 #include "Services/Cloud/VuroCloudKeychainTokenStore.h"
 
-#include "Platform/Keychain.h"
+#include "Platform/Desktop/Keychain.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/CloudPassword.h"

@@ -1,7 +1,7 @@
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 
-#include "Platform/SerialQueue.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/SerialQueue.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSettings.h"

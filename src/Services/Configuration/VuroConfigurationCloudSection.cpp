@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudProviderType.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/CloudStorageMode.h"

@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationExporter.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"

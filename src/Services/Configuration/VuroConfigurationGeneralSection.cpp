@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationPaths.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/Diagnostics/DiagnosticsSettings.h"

@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationColor.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/Recording/AnnotationShortcutModifier.h"

@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "Services/Configuration/VuroConfigurationService.h"
 
-#include "Platform/AtomicFileWriter.h"
-#include "Platform/RegularFileReader.h"
-#include "Platform/SerialQueue.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Core/RegularFileReader.h"
+#include "Platform/Core/SerialQueue.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"

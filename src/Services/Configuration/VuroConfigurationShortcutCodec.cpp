@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationShortcutCodec.h"
 
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QHash>
 

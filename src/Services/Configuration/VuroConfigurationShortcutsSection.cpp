@@ -1,7 +1,7 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
-#include "Platform/ShortcutConfig.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/ShortcutConfig.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Configuration/VuroConfigurationShortcutCodec.h"
 #include "Services/Configuration/VuroConfigurationStores.h"

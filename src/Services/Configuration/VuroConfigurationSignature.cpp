@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationSignature.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationSettings.h"
 
 #include <QCryptographicHash>

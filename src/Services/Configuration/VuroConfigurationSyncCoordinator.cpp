@@ -1,7 +1,7 @@
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -1,6 +1,6 @@
 #include "Services/Diagnostics/CrashSentinel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 CrashSentinel& CrashSentinel::shared()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticsSettings.h"
 
 #include <QLatin1StringView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticContext.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogCategory.h"

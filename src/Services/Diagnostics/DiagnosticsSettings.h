@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 namespace DiagnosticsSettingKeys {
 // The log files are written unless this holds the Boolean false.

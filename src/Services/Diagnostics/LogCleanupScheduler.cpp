@@ -1,7 +1,7 @@
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
 #include "Shared/Localization/Texts/Common.h"

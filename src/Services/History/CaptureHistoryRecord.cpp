@@ -4,7 +4,7 @@
 #include "Services/Cloud/Database/DatabaseValue.h"
 #include "Shared/Settings/HistorySettings.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

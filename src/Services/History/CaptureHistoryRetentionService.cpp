@@ -6,8 +6,8 @@
 #include "Shared/Settings/HistorySettings.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,10 +10,10 @@
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CaptureHistory.h"
 
-#include "Platform/Clock.h"
-#include "Platform/NotificationCenter.h"
-#include "Platform/SerialQueue.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/Core/SerialQueue.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

@@ -4,9 +4,9 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/ImageProcessor.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Media/ImageProcessor.h"
+#include "Platform/Media/VideoFrameReader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Services/History/HistoryThumbnailPathWriter.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "Services/InstallHealth/AppIdentityManager.h"
 
-#include "Platform/BuildInfo.h"
+#include "Platform/Core/BuildInfo.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
 #include "Shared/Localization/Texts/AppIdentity.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Shared/Settings/GeneralSettings.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Services/MediaAnalysis/DadevovizaTranslationLanguage.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 

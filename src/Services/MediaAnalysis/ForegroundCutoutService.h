@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SubjectMaskEstimator.h"
+#include "Platform/Media/SubjectMaskEstimator.h"
 #include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 
 #include <QImage>

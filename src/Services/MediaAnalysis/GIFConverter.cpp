@@ -1,7 +1,7 @@
 #include "Services/MediaAnalysis/GIFConverter.h"
 
-#include "Platform/ProcessorBudget.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Core/ProcessorBudget.h"
+#include "Platform/Media/VideoFrameReader.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/GIFFrameTimeline.h"

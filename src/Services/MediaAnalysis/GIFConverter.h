@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/MediaAnalysis/GIFConversionError.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
 

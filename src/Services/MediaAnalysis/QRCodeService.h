@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/BarcodeDetector.h"
+#include "Platform/Text/BarcodeDetector.h"
 #include "Services/MediaAnalysis/QRCodeDetectionResult.h"
 
 #include <QFuture>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/GIFImageEncoder.h"
+#include "Platform/Media/GIFImageEncoder.h"
 #include "Services/MediaAnalysis/GIFConversionError.h"
 
 #include <QByteArray>

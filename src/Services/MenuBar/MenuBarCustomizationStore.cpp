@@ -1,6 +1,6 @@
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MenuBar/MenuBarSettings.h"
 
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #include "Services/MenuBar/MenuBarIconRenderer.h"
 
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Shared/Styles/SymbolIcon.h"

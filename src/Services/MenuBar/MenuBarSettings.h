@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 namespace MenuBarSettingKeys {
 inline constexpr QStringView iconStyles[]{u"default", u"cameraViewfinder", u"cameraFill", u"scissors", u"photoOnRectangle", u"custom"};

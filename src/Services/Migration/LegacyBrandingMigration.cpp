@@ -1,6 +1,6 @@
 #include "Services/Migration/LegacyBrandingMigration.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureOutputKind.h"
 #include "Shared/Settings/GeneralSettings.h"
 

@@ -1,9 +1,9 @@
 #include "Services/Migration/SandboxOffDataMigrationService.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/AtomicFileWriter.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Extensions/PermissionError.h"
 
 #include <QDir>

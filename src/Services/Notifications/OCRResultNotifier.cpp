@@ -1,7 +1,7 @@
 #include "Services/Notifications/OCRResultNotifier.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRNotificationContent.h"
 #include "Services/Notifications/SystemNotificationService.h"

@@ -1,6 +1,6 @@
 #include "Services/Notifications/SystemNotificationService.h"
 
-#include "Platform/DesktopNotifier.h"
+#include "Platform/Desktop/DesktopNotifier.h"
 #include "Platform/PlatformServices.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

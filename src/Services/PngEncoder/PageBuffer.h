@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Platform/ProcessMemory.h"
+#include "Platform/Core/ProcessMemory.h"
 
 // A byte buffer mapped from the kernel in whole pages, so that release() hands the memory back to
 // the system at once instead of leaving it in the allocator's arenas. Not copyable; one thread at

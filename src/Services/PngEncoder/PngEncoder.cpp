@@ -1,6 +1,6 @@
 #include "Services/PngEncoder/PngEncoder.h"
 
-#include "Platform/ProcessorBudget.h"
+#include "Platform/Core/ProcessorBudget.h"
 #include "Services/PngEncoder/PageBuffer.h"
 #include "Services/PngEncoder/PngRowFilter.h"
 

@@ -3,8 +3,8 @@
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Capture/ImageSaver.h"

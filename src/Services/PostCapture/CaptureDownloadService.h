@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ImageFormat.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 namespace CaptureDownloadSettingKeys {
 // Only a stored true asks where to save. A row of the capture pane; not in config.toml.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Setting.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Core/Setting.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 // The quick access card's settings: the card itself, its actions, swipes, sounds and shortcuts.
 namespace QuickAccessSettingKeys {

@@ -1,6 +1,6 @@
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/Recording/RecordingSystemError.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/AudioCaptureStream.h"
-#include "Platform/AudioSourceList.h"
+#include "Platform/Audio/AudioCaptureStream.h"
+#include "Platform/Audio/AudioSourceList.h"
 
 #include <QString>
 

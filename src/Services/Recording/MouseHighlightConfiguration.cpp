@@ -1,6 +1,6 @@
 #include "Services/Recording/MouseHighlightConfiguration.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <QColorSpace>

@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 
-#include "Platform/MovieWriter.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/RecordingEncodingSettings.h"
 #include "Services/Recording/RecordingSession.h"

@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingAudioCompatibilityExporter.h"
 
-#include "Platform/MovieAudioMixdown.h"
+#include "Platform/Media/MovieAudioMixdown.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingAudioSourceStorage.h"
 
-#include "Platform/MovieAudioMixdown.h"
+#include "Platform/Media/MovieAudioMixdown.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 

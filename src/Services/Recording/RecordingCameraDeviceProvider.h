@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/CameraSource.h"
+#include "Platform/Media/CameraSource.h"
 #include "Services/Recording/RecordingCameraDevice.h"
 #include "Services/Recording/RecordingSystemDefaultDevice.h"
 

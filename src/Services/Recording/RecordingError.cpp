@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingError.h"
 
-#include "Platform/SoundServerErrors.h"
+#include "Platform/Audio/SoundServerErrors.h"
 #include "Services/Recording/RecordingSystemError.h"
 
 #include "Shared/Localization/Texts/Camera.h"

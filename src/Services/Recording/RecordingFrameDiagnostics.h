@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/MovieWriter.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/Recording/RecordingSession.h"
 
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingHealthMonitor.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QFileInfo>

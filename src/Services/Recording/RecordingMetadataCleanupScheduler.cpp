@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Extensions/ProcessWiring.h"
 

@@ -1,8 +1,8 @@
 #include "Services/Recording/RecordingMetadataStore.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/FileBookmark.h"
-#include "Platform/RegularFileReader.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/FileBookmark.h"
+#include "Platform/Core/RegularFileReader.h"
 #include "Services/FileAccess/FilePaths.h"
 
 #include <QDir>

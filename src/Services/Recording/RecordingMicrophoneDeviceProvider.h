@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/AudioSourceList.h"
-#include "Platform/AudioSourceMonitor.h"
+#include "Platform/Audio/AudioSourceList.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
 #include "Services/Recording/RecordingMicrophoneDevice.h"
 #include "Services/Recording/RecordingSystemDefaultDevice.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/MediaSamples.h"
-#include "Platform/MovieWriter.h"
+#include "Platform/Media/MediaSamples.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/Recording/RecordingSystemError.h"
 
 #include <QMap>

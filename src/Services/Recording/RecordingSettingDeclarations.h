@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The stored settings of screen recording and the video editor.
 namespace RecordingSettingKeys {

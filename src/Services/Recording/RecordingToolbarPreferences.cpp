@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingToolbarPreferences.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingCameraDeviceProvider.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"

@@ -1,7 +1,7 @@
 #include "Services/ScreenRecording/InterruptedRecordingRecovery.h"
 
-#include "Platform/MovieWriter.h"
-#include "Platform/PlayableMovieRewrite.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Media/PlayableMovieRewrite.h"
 #include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 #include "Services/ScreenRecording/RecordingProcessingLock.h"
 #include "Services/Capture/TempCaptureManager.h"

@@ -1,8 +1,8 @@
 #include "Services/ScreenRecording/KeystrokeMonitorService.h"
 
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/KeyboardLayout.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/KeyboardLayout.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <algorithm>
 #include <cmath>

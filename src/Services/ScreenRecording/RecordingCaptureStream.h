@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/AreaFrameStream.h"
-#include "Platform/AudioCaptureStream.h"
+#include "Platform/Audio/AudioCaptureStream.h"
 #include "Services/Capture/RecordingCaptureGeometry.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Recording/RecordingFailure.h"

@@ -1,6 +1,6 @@
 #include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 
-#include "Platform/FileCopy.h"
+#include "Platform/Core/FileCopy.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"

@@ -1,7 +1,7 @@
 #include "Services/ScreenRecording/ScreenRecordingParts.h"
 
-#include "Platform/Clock.h"
-#include "Platform/MovieWriter.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Platform/ScreenGrabber.h"
 #include "Services/Capture/RecordingCaptureGeometry.h"
 #include "Services/Capture/ScreenCaptureManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Services/Shortcuts/GlobalShortcutKind.h"
-#include "Platform/SettingLatin1Key.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Core/SettingLatin1Key.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 // and writing back.
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 using namespace Qt::StringLiterals;

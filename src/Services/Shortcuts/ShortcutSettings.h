@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The settings of the global shortcuts, the editor's shortcut switches and the desktop-clash prompt.
 namespace ShortcutSettingKeys {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Shared/Components/ShortcutValidationIssue.h"

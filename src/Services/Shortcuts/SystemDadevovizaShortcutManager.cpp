@@ -1,6 +1,6 @@
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Extensions/ProcessWiring.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
-#include "Platform/SettingLatin1Key.h"
-#include "Platform/SystemShortcutReader.h"
+#include "Platform/Core/SettingLatin1Key.h"
+#include "Platform/Desktop/SystemShortcutReader.h"
 
 #include <QLatin1StringView>
 #include <QStringList>

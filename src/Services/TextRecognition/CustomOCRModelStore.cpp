@@ -1,7 +1,7 @@
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"

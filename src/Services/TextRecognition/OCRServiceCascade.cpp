@@ -3,7 +3,7 @@
 
 #include "Services/TextRecognition/OCRService.h"
 
-#include "Platform/TextRecognitionEngine.h"
+#include "Platform/Text/TextRecognitionEngine.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/TextRecognition/OCRQualityScoring.h"
 #include "Services/TextRecognition/OCRTextLayout.h"

@@ -1,7 +1,7 @@
 #include "Services/Translation/ApertiumTranslationBackend.h"
 
-#include "Platform/ApertiumProcess.h"
-#include "Platform/DominantLanguageDetector.h"
+#include "Platform/Text/ApertiumProcess.h"
+#include "Platform/Text/DominantLanguageDetector.h"
 
 #include <QLocale>
 #include <QtConcurrentRun>

@@ -1,7 +1,7 @@
 #include "Services/Translation/EndpointTranslationBackend.h"
 
-#include "Platform/DominantLanguageDetector.h"
-#include "Platform/Keychain.h"
+#include "Platform/Text/DominantLanguageDetector.h"
+#include "Platform/Desktop/Keychain.h"
 #include "Services/Network/URLSessionProtocol.h"
 
 #include <QHostAddress>

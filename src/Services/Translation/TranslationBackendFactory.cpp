@@ -1,7 +1,7 @@
 #include "Services/Translation/TranslationBackendFactory.h"
 
-#include "Platform/ApertiumProcess.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/ApertiumProcess.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Translation/ApertiumTranslationBackend.h"
 #include "Services/Translation/EndpointTranslationBackend.h"

@@ -1,9 +1,9 @@
 #include "Services/Update/UpdaterManager.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/BuildInfo.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/BuildInfo.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
 #include "Shared/Localization/Texts/Menu.h"

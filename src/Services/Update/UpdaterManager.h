@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Update/UpdateFeed.h"
 #include "Services/Update/UpdateSettings.h"
 

@@ -1,7 +1,7 @@
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 
-#include "Platform/RegularFileReader.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/RegularFileReader.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "Services/WebPEncoder/WebPEncoderService.h"
 
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Shared/Components/KeyRecording.h"
 
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Shared/Components/GlobalShortcutSuppression.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Shared/Components/KeyRecording.h"
 #include "Shared/Components/ShortcutValidationIssue.h"
 

@@ -1,6 +1,6 @@
 #include "Shared/Components/ShortcutValidationHighlight.h"
 
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 
 #include <QPointer>
 #include <QUuid>

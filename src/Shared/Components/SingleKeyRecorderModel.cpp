@@ -1,6 +1,6 @@
 #include "Shared/Components/SingleKeyRecorderModel.h"
 
-#include "Platform/KeyboardLayout.h"
+#include "Platform/X11/KeyboardLayout.h"
 #include "Shared/Localization/Texts/CaptureKind.h"
 #include "Shared/Localization/Texts/ShortcutRecorder.h"
 

@@ -1,6 +1,6 @@
 #include "Shared/Extensions/ClipboardChangeCount.h"
 
-#include "Platform/IdleRootEvents.h"
+#include "Platform/X11/IdleRootEvents.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

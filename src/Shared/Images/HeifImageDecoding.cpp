@@ -1,6 +1,6 @@
 #include "Shared/Images/HeifImageDecoding.h"
 
-#include "Platform/HeifApi.h"
+#include "Platform/Media/HeifApi.h"
 
 #include <cstring>
 #include <memory>

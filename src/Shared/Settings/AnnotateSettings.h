@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The editor's stored settings: its start tool and behaviours (config.toml's [annotate], the
 // annotate pane), the remembered styles, colours and canvas presets, and its shortcuts.

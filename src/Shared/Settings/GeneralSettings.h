@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // Application-wide settings that several services and features read.
 namespace GeneralSettingKeys {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The capture history's settings and those of its floating panel.
 namespace HistorySettingKeys {

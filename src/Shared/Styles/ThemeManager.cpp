@@ -4,8 +4,8 @@
 #include "Shared/Styles/ApplicationTheme.h"
 
 #include "Platform/PlatformServices.h"
-#include "Platform/SystemAppearance.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/SystemAppearance.h"
+#include "Platform/Core/UserDefaults.h"
 
 ThemeManager::ThemeManager(UserDefaults& defaults, SystemAppearance& system, ApplicationTheme* application, QObject* parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
 #include "App/DeepLink/DidoRazozavoruDeepLinkAction.h"
 #include "App/DeepLink/DidoRazozavoruDeepLinkHandler.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/Common.h"

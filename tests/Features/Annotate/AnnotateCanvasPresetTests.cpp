@@ -1,7 +1,7 @@
 #include "Features/Annotate/Models/AnnotateCanvasPreset.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/Clock.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"

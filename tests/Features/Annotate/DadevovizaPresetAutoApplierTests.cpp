@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Clipboard/ClipboardImageCodec.h"
 
 #include "support/CountingFileAccess.h"

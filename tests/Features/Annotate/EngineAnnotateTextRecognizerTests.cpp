@@ -1,8 +1,8 @@
 #include "Features/Annotate/Services/AnnotateTextSnapDetector.h"
 #include "Features/Annotate/Services/EngineAnnotateTextRecognizer.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/TesseractTextRecognitionEngine.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/TesseractTextRecognitionEngine.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "DrawnTextPage.h"
 #include "support/TestLogger.h"

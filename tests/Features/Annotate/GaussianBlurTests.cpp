@@ -1,5 +1,5 @@
 #include "Features/Annotate/Services/GaussianBlur.h"
-#include "Platform/OpenCvImageProcessor.h"
+#include "Platform/Media/OpenCvImageProcessor.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 #include "Features/Annotate/Services/AnnotationSessionManifest.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/CountingFileAccess.h"
 #include "support/TestLogger.h"

@@ -1,8 +1,8 @@
 #include "Features/Capture/OCRCaptureOutput.h"
 
-#include "Platform/DesktopNotifier.h"
-#include "Platform/SoundPlayer.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/DesktopNotifier.h"
+#include "Platform/Audio/SoundPlayer.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Services/Sound/SoundManager.h"

@@ -2,7 +2,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Features/Capture/HiddenWindowSession.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/ForegroundCutout.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"

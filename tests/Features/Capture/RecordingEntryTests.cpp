@@ -1,8 +1,8 @@
 #include "RecordingEntryParts.h"
 
 #include "Features/Capture/HiddenWindowSession.h"
-#include "Platform/MovieWriter.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "support/SyntheticTopologies.h"
 

@@ -1,6 +1,6 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"

@@ -3,7 +3,7 @@
 // test drags with XTest from its own X client and reads the files the child saved.
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"

@@ -5,7 +5,7 @@
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Platform/ScreenCaptureServices.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"

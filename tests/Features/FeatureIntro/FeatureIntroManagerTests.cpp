@@ -2,7 +2,7 @@
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Features/FeatureIntro/FeatureIntroView.h"
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Localization/Texts/Actions.h"

@@ -1,5 +1,5 @@
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroView.h"
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 

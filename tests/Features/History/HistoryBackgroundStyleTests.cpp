@@ -1,5 +1,5 @@
 #include "Features/History/HistoryBackgroundStyle.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TempHome.h"
 
 #include <QDir>

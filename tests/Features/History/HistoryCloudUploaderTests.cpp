@@ -1,6 +1,6 @@
 #include "Features/History/HistoryCardTestParts.h"
 #include "Features/History/HistoryCloudUploader.h"
-#include "Platform/SoundPlayer.h"
+#include "Platform/Audio/SoundPlayer.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Sound/SoundManager.h"
 #include "support/LaterReservations.h"

@@ -2,7 +2,7 @@
 // another program pastes: one screenshot as its picture, two captures as their file URIs.
 
 #include "Features/History/HistoryWindowController.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Clipboard/ClipboardTestSupport.h"

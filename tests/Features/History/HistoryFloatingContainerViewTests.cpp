@@ -1,7 +1,7 @@
 #include "Features/History/HistoryFloatingContainerView.h"
 
-#include "Platform/SystemAppearance.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/SystemAppearance.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Styles/ThemeManager.h"
 #include "Shared/Styles/WindowSurfacePalette.h"
 

@@ -1,5 +1,5 @@
 #include "Features/History/HistoryFloatingContentState.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 #include <QTest>
 #include <QTimeZone>

@@ -8,7 +8,7 @@
 #include "Features/History/HistoryScrollController.h"
 #include "Features/History/HistorySearchViewModel.h"
 #include "HistoryPanelViewFixture.h"
-#include "Platform/SystemAppearance.h"
+#include "Platform/Desktop/SystemAppearance.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/ThemeManager.h"
 

@@ -1,6 +1,6 @@
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/History/HistoryFloatingLayout.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
 #include "support/TempHome.h"

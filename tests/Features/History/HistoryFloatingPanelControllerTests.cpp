@@ -5,7 +5,7 @@
 #include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryFloatingPanelGeometry.h"
 #include "Features/History/HistoryPanelTestParts.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QApplication>
 #include <QPointer>

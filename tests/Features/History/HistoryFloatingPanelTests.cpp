@@ -1,7 +1,7 @@
 #include "Features/History/HistoryFloatingPanel.h"
 
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/NotificationCenter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryPanelTestParts.h"
 #include "Platform/GlobalInputMonitor.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
 #include "support/FakeGlobalInputMonitor.h"

@@ -2,8 +2,8 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -1,6 +1,6 @@
 #include "Features/Onboarding/SplashWindowController.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 
 #include "support/TestLogger.h"

@@ -2,9 +2,9 @@
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/MotionPreference.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Desktop/MotionPreference.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "support/QtMessageCapture.h"
 #include "support/Session.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QApplication>
 #include <QKeyEvent>

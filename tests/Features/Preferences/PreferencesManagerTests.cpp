@@ -1,6 +1,6 @@
 #include "Features/Preferences/PreferencesManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "Features/Preferences/PreferencesTab.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessCardActions.h"
 #include "Features/QuickAccess/QuickAccessContextMenu.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QAction>
 #include <QGuiApplication>

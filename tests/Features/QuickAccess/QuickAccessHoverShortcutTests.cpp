@@ -1,7 +1,7 @@
 #include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
 

@@ -1,9 +1,9 @@
 #include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/XcbHotKeyRegistrar.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/XcbHotKeyRegistrar.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "support/FocusedProgram.h"
 #include "support/PrivateXServer.h"

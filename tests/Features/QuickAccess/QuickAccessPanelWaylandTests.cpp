@@ -4,7 +4,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/EditorWindow.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
-#include "Platform/SwayWindowPlacement.h"
+#include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "support/Session.h"

@@ -2,7 +2,7 @@
 #include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
 #include <QGraphicsOpacityEffect>

@@ -4,7 +4,7 @@
 #include "Features/QuickAccess/QuickAccessCountdownTimer.h"
 #include "support/ManualCountdownClock.h"
 #include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"

@@ -2,7 +2,7 @@
 
 #include "Features/QuickAccess/ThumbnailGenerator.h"
 #include "Features/QuickAccess/ThumbnailScaling.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Media/VideoFrameReader.h"
 #include "support/QtMessageCapture.h"
 #include "support/TestLogger.h"
 

@@ -1,7 +1,7 @@
 #include "Features/QuickAccess/ThumbnailGenerator.h"
 
 #include "Features/QuickAccess/ThumbnailScaling.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Media/VideoFrameReader.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/QtMessageCapture.h"
 #include "support/TestVideos.h"

@@ -1,5 +1,5 @@
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <gtest/gtest.h>

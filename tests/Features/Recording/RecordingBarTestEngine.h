@@ -3,7 +3,7 @@
 // A recording engine whose steps all succeed at once, time moved by hand and a real level meter
 // fed by the test. For the views and windows that show a running recording.
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 #include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"

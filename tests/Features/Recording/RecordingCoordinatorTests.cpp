@@ -1,9 +1,9 @@
 #include "Features/Recording/RecordingCoordinator.h"
 
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/MovieWriter.h"
-#include "Platform/SoundPlayer.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Audio/SoundPlayer.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Sound/SoundManager.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Recording/RecordingToolbarState.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <gtest/gtest.h>

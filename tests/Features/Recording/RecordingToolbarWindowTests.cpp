@@ -2,11 +2,11 @@
 
 #include "Features/Recording/Components/OvetRecordPanelView.h"
 #include "Features/Recording/Components/OvetRecordingBarView.h"
-#include "Platform/AudioSourceMonitor.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
 #include "Features/Recording/RecordingBarTestEngine.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/SyntheticTopologies.h"
 

@@ -4,7 +4,7 @@
 #include "Features/Recording/RecordingToolbarWindow.h"
 
 #include "Features/Recording/RecordingBarTestEngine.h"
-#include "Platform/SwayWindowPlacement.h"
+#include "Platform/Wayland/SwayWindowPlacement.h"
 #include "support/Session.h"
 
 #include <QCoreApplication>

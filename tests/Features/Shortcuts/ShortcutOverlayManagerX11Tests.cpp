@@ -1,8 +1,8 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 
 #include "Platform/CompositorStatus.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/XcbEscapeKeyGrab.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/XcbEscapeKeyGrab.h"
 #include "support/BlackArea.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"

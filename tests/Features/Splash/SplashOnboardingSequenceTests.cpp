@@ -1,6 +1,6 @@
 #include "Features/Splash/SplashOnboardingSequence.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Localization/AppLanguageManager.h"
 
 #include "support/ManualDelayScheduler.h"

@@ -1,8 +1,8 @@
 #include "Features/Splash/SplashWindowPresenter.h"
 
 #include "Features/Splash/SplashWindow.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/ManualDelayScheduler.h"
 #include "support/TestLogger.h"

@@ -4,8 +4,8 @@
 #include "Features/Splash/SplashContentView.h"
 #include "Features/Splash/SplashWindow.h"
 #include "Features/Splash/SplashWindowPresenter.h"
-#include "Platform/ApplicationActivation.h"
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/X11/KeyCodeMapping.h"
 
 #include "SplashRootViewRig.h"
 #include "support/XTestInput.h"

@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/VideoEditorBackground.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "support/TestLogger.h"
 

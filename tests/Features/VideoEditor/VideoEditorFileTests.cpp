@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/VideoEditorFile.h"
 
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "support/TestLogger.h"
 
 #include <QDir>

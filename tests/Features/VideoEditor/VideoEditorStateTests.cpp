@@ -1,8 +1,8 @@
 #include "Features/VideoEditor/VideoEditorState.h"
 
 #include "Services/Recording/RecordingSettingDeclarations.h"
-#include "Platform/FileManagerReveal.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/TestLogger.h"

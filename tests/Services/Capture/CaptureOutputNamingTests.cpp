@@ -1,6 +1,6 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ImageSaver.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/FakeWindowList.h"

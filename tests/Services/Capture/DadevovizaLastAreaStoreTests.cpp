@@ -1,6 +1,6 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/MultiDisplayCapture.h"
 #include "support/LiveCaptureManager.h"

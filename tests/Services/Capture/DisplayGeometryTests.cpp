@@ -1,7 +1,7 @@
 #include "Services/Capture/DisplayGeometry.h"
 #include "Services/Capture/OneShotCapture.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/SyntheticTopologies.h"

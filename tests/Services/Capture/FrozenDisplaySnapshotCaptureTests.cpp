@@ -1,6 +1,6 @@
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureError.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"

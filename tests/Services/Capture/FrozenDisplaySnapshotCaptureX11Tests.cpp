@@ -1,7 +1,7 @@
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 
-#include "Platform/UserDefaults.h"
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/DisplayGeometry.h"
 #include "support/PrivateXServer.h"

@@ -1,7 +1,7 @@
 #include "Services/Capture/ImageSaver.h"
 
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 #include "support/TestLogger.h"
 #include "support/TempHome.h"

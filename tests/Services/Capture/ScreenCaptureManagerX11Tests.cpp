@@ -1,6 +1,6 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"
 

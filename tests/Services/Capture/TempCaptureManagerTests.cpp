@@ -1,7 +1,7 @@
 #include "Services/Capture/TempCaptureManager.h"
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/TestLogger.h"
 #include "support/TestLogger.h"

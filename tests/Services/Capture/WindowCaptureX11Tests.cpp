@@ -1,7 +1,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 
-#include "Platform/UserDefaults.h"
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "Services/Capture/CaptureResult.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"

@@ -1,7 +1,7 @@
 #include "Services/Capture/ActiveWindowResolver.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/X11/XcbScreenCapture.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"

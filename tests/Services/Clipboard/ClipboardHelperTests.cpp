@@ -5,8 +5,8 @@
 #include "Services/Clipboard/ClipboardTestSupport.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/TestLogger.h"
 

@@ -3,7 +3,7 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Clipboard/ClipboardTestSupport.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/TestLogger.h"
 

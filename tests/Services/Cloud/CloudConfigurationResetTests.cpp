@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudConfigurationReset.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Cloud/CloudSettings.h"

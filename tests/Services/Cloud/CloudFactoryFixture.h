@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CloudKeychainFixture.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudProviderFactory.h"

@@ -1,4 +1,4 @@
-#include "Platform/Keychain.h"
+#include "Platform/Desktop/Keychain.h"
 #include "Services/Cloud/CloudKeychainStore.h"
 #include "support/CloudAwait.h"
 #include "support/Session.h"

@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudManager.h"
 
 #include "S3rverCloudManager.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"

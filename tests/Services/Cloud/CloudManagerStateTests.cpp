@@ -2,7 +2,7 @@
 
 #include "CloudLogEntries.h"
 #include "CloudKeychainFixture.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudSettings.h"
 

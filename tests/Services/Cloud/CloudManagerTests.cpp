@@ -2,8 +2,8 @@
 
 #include "CloudKeychainFixture.h"
 #include "CloudLogEntries.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"

@@ -1,5 +1,5 @@
-#include "Platform/Crypto.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Crypto.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Cloud/CloudKeychainPasswordHashStore.h"
 #include "Services/Cloud/CloudPasswordService.h"

@@ -2,8 +2,8 @@
 
 #include "CloudLogEntries.h"
 #include "CloudFactoryFixture.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudSettings.h"

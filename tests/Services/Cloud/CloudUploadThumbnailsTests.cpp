@@ -2,7 +2,7 @@
 
 #include "Services/Cloud/CloudUploadRecord.h"
 
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Media/VideoFrameReader.h"
 
 #include "support/TempHome.h"
 #include "support/TestLogger.h"

@@ -1,5 +1,5 @@
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudUsageCache.h"
 #include "Services/Cloud/VuroCloudUsage.h"
 #include "support/TestLogger.h"

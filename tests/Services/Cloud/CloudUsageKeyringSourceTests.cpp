@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudUsageKeyringSource.h"
 
 #include "CloudKeychainFixture.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"
 

@@ -1,5 +1,5 @@
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudUsageService.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Shared/Localization/Texts/CloudUsage.h"

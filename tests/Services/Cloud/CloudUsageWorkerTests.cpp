@@ -1,6 +1,6 @@
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/CloudUsageWorker.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Shared/Localization/Texts/CloudUsage.h"

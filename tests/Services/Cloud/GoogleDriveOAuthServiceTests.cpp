@@ -1,5 +1,5 @@
-#include "Platform/Crypto.h"
-#include "Platform/UrlOpener.h"
+#include "Platform/Core/Crypto.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Services/Cloud/GoogleDriveOAuthService.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "support/LoopbackHttpServer.h"

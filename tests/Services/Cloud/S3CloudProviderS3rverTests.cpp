@@ -1,5 +1,5 @@
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/R2CloudProvider.h"
 #include "Services/Cloud/S3CloudProvider.h"
 #include "Services/Cloud/S3InterruptedUploads.h"

@@ -1,8 +1,8 @@
 #include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Cloud/S3InterruptedUploads.h"
 
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/NetworkURLSession.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CloudFactoryFixture.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"

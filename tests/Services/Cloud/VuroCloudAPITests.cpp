@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Cloud/VuroCloudUsage.h"

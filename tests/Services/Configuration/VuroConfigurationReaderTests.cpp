@@ -4,7 +4,7 @@
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSignature.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TempHome.h"
 
 #include <QCryptographicHash>

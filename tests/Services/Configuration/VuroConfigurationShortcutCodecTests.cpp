@@ -1,4 +1,4 @@
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/Configuration/VuroConfigurationShortcutCodec.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Services/Configuration/ConfigurationServiceFixture.h"
 
-#include "Platform/Clock.h"
-#include "Platform/SerialQueue.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/SerialQueue.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"

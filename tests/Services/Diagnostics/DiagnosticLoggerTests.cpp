@@ -1,9 +1,9 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
-#include "Platform/BuildInfo.h"
-#include "Platform/Clock.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/BuildInfo.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticSessionHeader.h"
 #include "support/QtPrinters.h"

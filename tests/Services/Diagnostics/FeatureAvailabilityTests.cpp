@@ -2,7 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "support/TestLogger.h"
 

@@ -1,6 +1,6 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 #include "support/TempHome.h"
 

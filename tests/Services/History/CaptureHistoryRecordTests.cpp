@@ -4,8 +4,8 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/Database/DatabaseValue.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/TempHome.h"
 

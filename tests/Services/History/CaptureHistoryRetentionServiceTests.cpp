@@ -8,8 +8,8 @@
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/Preferences/PreferencesProviding.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/CountingFileAccess.h"
 #include "support/TempHome.h"

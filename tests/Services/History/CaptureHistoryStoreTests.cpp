@@ -9,9 +9,9 @@
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
-#include "Platform/Clock.h"
-#include "Platform/NotificationCenter.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "Shared/Localization/Texts/CaptureHistory.h"
 

@@ -1,6 +1,6 @@
 #include "Services/History/HistoryThumbnailGenerator.h"
 
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Media/VideoFrameReader.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 #include "support/TestVideos.h"

@@ -1,6 +1,6 @@
 #include "Services/Localization/AppLanguageManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/L10nCore.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"

@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MediaAnalysis/DadevovizaTranslationLanguage.h"
 #include "support/TempHome.h"
 

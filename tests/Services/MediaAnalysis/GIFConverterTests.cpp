@@ -1,6 +1,6 @@
 #include "Services/MediaAnalysis/GIFConverter.h"
 
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Media/VideoFrameReader.h"
 
 #include "support/TestLogger.h"
 #include "support/TestVideos.h"

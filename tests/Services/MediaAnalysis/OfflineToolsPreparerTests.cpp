@@ -1,4 +1,4 @@
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/Translation/TranslationBackend.h"
 #include "support/TestLogger.h"

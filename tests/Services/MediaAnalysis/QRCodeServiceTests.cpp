@@ -1,7 +1,7 @@
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/MediaAnalysis/QRPayloadClassifier.h"
 
-#include "Platform/ZXingBarcodeDetector.h"
+#include "Platform/Text/ZXingBarcodeDetector.h"
 
 #include "support/TestLogger.h"
 

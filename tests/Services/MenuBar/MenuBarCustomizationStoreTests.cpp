@@ -1,6 +1,6 @@
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 #include "Services/Migration/LegacyBrandingMigration.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TempHome.h"
 
 #include <QDir>

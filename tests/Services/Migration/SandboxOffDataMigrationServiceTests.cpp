@@ -1,7 +1,7 @@
 #include "Services/Migration/SandboxOffDataMigrationService.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"
 

@@ -1,7 +1,7 @@
 #include "Services/Notifications/OCRResultNotifier.h"
 
-#include "Platform/DesktopNotifier.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/DesktopNotifier.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "support/FakeNotificationServer.h"
 #include "support/PrivateSessionBus.h"

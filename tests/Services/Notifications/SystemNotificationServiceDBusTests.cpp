@@ -1,6 +1,6 @@
 #include "Services/Notifications/SystemNotificationService.h"
 
-#include "Platform/DesktopNotifier.h"
+#include "Platform/Desktop/DesktopNotifier.h"
 #include "support/FakeNotificationServer.h"
 #include "support/PrivateSessionBus.h"
 #include "support/Session.h"

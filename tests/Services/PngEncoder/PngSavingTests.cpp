@@ -1,6 +1,6 @@
 #include "Services/Capture/ImageSaver.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 #include "support/TempHome.h"
 #include "support/TestLogger.h"

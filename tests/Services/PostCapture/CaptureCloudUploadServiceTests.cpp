@@ -1,6 +1,6 @@
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/S3rverCloudManager.h"
 #include "Shared/Localization/Texts/CloudOperation.h"

@@ -1,6 +1,6 @@
 #include "Services/PostCapture/CaptureDownloadService.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestCaptureWriter.h"
 #include "support/TestLogger.h"
 #include "support/TestToasts.h"

@@ -11,8 +11,8 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 
 #include "support/TestLogger.h"

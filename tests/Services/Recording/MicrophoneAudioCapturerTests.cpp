@@ -4,7 +4,7 @@
 
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 
-#include "Platform/PulseAudioCaptureStream.h"
+#include "Platform/Audio/PulseAudioCaptureStream.h"
 #include "Services/Recording/RecordingHealthMonitor.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/PulseAudioTones.h"

@@ -3,7 +3,7 @@
 
 #include "Services/Recording/RecordingCameraDeviceProvider.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/SyntheticCameraSource.h"
 

@@ -3,7 +3,7 @@
 // delivers. Written through the writer setup, the session writer and the real FFmpeg writer; read
 // back with ffprobe and the program's own probe.
 
-#include "Platform/PlayableMovieRewrite.h"
+#include "Platform/Media/PlayableMovieRewrite.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingSession.h"
 

@@ -1,6 +1,6 @@
 #include "Services/Recording/RecordingMetadataStore.h"
 
-#include "Platform/FileBookmark.h"
+#include "Platform/Core/FileBookmark.h"
 #include "support/TempHome.h"
 
 #include <QDir>

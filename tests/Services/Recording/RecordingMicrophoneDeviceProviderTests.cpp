@@ -3,7 +3,7 @@
 
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 
-#include "Platform/PulseAudioSourceMonitor.h"
+#include "Platform/Audio/PulseAudioSourceMonitor.h"
 
 #include "support/PrivatePulseAudio.h"
 

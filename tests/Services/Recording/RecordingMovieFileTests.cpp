@@ -2,7 +2,7 @@
 // temporary folder, read back with ffprobe: codecs and their tags, the container's layout, sizes,
 // audio tracks, the HEVC fallback and a full disk.
 
-#include "Platform/ProcessorBudget.h"
+#include "Platform/Core/ProcessorBudget.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingFrameDiagnostics.h"
 #include "Services/Recording/RecordingInterruption.h"

@@ -2,7 +2,7 @@
 
 #include "Services/Recording/RecordingToolbarPreferences.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A movie writer that fails on its own thread tells the session at once, through the real FFmpeg
 // writer on a volume that fills up, with no sample after the failure to meet it.
-#include "Platform/MovieWriter.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/Recording/RecordingAssetWriterSetup.h"
 #include "Services/Recording/RecordingInterruption.h"
 #include "Services/Recording/RecordingSession.h"

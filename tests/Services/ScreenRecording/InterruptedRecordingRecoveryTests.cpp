@@ -1,8 +1,8 @@
 #include "Services/ScreenRecording/InterruptedRecordingRecovery.h"
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Platform/MovieWriter.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/RecordingProcessingLock.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"

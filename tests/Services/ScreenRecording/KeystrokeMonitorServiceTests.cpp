@@ -1,7 +1,7 @@
 #include "Services/ScreenRecording/KeystrokeMonitorService.h"
 
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/KeyboardLayout.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/KeyboardLayout.h"
 #include "support/FakeGlobalInputMonitor.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "Services/ScreenRecording/RecordingContentFilter.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/ShareableContentCache.h"
 

@@ -1,6 +1,6 @@
 #include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Preferences/PreferencesProviding.h"

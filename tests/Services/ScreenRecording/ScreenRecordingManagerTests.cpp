@@ -1,6 +1,6 @@
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/TestLogger.h"

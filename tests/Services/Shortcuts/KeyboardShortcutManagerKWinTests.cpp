@@ -1,7 +1,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
-#include "Platform/KGlobalAccelHotKeyRegistrar.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Wayland/KGlobalAccelHotKeyRegistrar.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"
 

@@ -2,7 +2,7 @@
 
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "support/FakeHotKeyRegistrar.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"

@@ -1,8 +1,8 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/KeyboardLayout.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/KeyboardLayout.h"
 
 #include <QKeyEvent>
 

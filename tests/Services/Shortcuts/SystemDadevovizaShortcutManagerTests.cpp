@@ -1,6 +1,6 @@
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Localization/Texts/SystemShortcuts.h"
 #include "support/FakeHotKeyRegistrar.h"

@@ -1,7 +1,7 @@
 #include "Services/Sound/SoundManager.h"
 
-#include "Platform/SoundPlayer.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Audio/SoundPlayer.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <gtest/gtest.h>
 

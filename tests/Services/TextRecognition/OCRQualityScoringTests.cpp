@@ -1,6 +1,6 @@
 #include "Services/TextRecognition/OCRQualityScoring.h"
 
-#include "Platform/TextRecognitionEngine.h"
+#include "Platform/Text/TextRecognitionEngine.h"
 #include "Services/TextRecognition/VisionOCRProfile.h"
 
 #include <gtest/gtest.h>

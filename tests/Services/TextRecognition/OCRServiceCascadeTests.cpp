@@ -1,7 +1,7 @@
 #include "Services/TextRecognition/OCRService.h"
 
-#include "Platform/TextRecognitionEngine.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/TextRecognitionEngine.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Network/URLSessionProtocol.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Services/TextRecognition/VisionOCRProfile.h"

@@ -1,5 +1,5 @@
-#include "Platform/TextRecognitionEngine.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/TextRecognitionEngine.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"

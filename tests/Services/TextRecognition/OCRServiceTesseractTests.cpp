@@ -2,8 +2,8 @@
 
 #include "Services/TextRecognition/OCRService.h"
 
-#include "Platform/TextRecognitionEngine.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Text/TextRecognitionEngine.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/OCRStandIns.h"
 #include "support/TestLogger.h"

@@ -1,7 +1,7 @@
 #include "Services/Update/UpdaterManager.h"
 
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/Menu.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Shared/Components/GlobalShortcutSuppression.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "Shared/Components/ShortcutRecorderModel.h"
 #include "Shared/Components/ShortcutRecorderView.h"
 
-#include "Platform/DelayScheduler.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/XcbHotKeyRegistrar.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/XcbHotKeyRegistrar.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"

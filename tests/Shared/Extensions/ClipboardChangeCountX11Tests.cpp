@@ -1,7 +1,7 @@
 #include "Shared/Extensions/ClipboardChangeCount.h"
 
-#include "Platform/IdleRootEvents.h"
-#include "Platform/X11Connection.h"
+#include "Platform/X11/IdleRootEvents.h"
+#include "Platform/X11/X11Connection.h"
 
 #include "support/Session.h"
 

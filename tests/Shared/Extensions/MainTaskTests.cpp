@@ -1,6 +1,6 @@
 #include "Shared/Extensions/MainTask.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <QCoreApplication>
 #include <QThread>

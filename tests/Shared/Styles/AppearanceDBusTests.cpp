@@ -1,8 +1,8 @@
 #include "Shared/Styles/ApplicationTheme.h"
 #include "Shared/Styles/ThemeManager.h"
 
-#include "Platform/PortalSystemAppearance.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Wayland/PortalSystemAppearance.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/PrivateSessionBus.h"
 #include "support/Session.h"

@@ -1,8 +1,8 @@
 #include "Shared/Styles/ApplicationTheme.h"
 #include "Shared/Styles/ThemeManager.h"
 
-#include "Platform/SystemAppearance.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/SystemAppearance.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #include "Shared/Styles/ThemeManager.h"
 #include "Shared/Styles/WindowSurfacePalette.h"
 
-#include "Platform/SystemAppearance.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/SystemAppearance.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QGuiApplication>
 #include <QPalette>

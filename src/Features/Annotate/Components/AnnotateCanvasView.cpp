@@ -12,7 +12,7 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/RegularFileReader.h"
+#include "Platform/Core/RegularFileReader.h"
 #include "Shared/Extensions/VariantNumber.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/SymbolIcon.h"

@@ -1,8 +1,8 @@
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 
 #include "Features/Annotate/Services/AnnotateExporter.h"
-#include "Platform/AppPaths.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"

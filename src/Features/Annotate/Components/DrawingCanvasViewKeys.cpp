@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 
 #include <QKeyEvent>
 #include <QTextBoundaryFinder>

@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
-#include "Platform/OverlayWindowState.h"
-#include "Platform/ProcessMemory.h"
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/Core/ProcessMemory.h"
 
 #include <QApplication>
 #include <QBackingStore>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
-#include "Platform/ProcessMemory.h"
+#include "Platform/Core/ProcessMemory.h"
 
 #include <QEvent>
 #include <QPointer>

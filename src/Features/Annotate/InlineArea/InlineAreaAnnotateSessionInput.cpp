@@ -13,7 +13,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Platform/InlineSessionPlatform.h"
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 
 #include <QApplication>

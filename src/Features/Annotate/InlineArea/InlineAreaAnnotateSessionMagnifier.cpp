@@ -4,7 +4,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 
 #include <algorithm>

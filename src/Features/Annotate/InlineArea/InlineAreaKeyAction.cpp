@@ -1,6 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineAreaKeyAction.h"
 
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 
 #include <QKeyEvent>

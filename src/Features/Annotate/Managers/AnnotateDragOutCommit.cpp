@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Settings/AnnotateSettings.h"
 

@@ -3,7 +3,7 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/CombineSaveAsEditPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"

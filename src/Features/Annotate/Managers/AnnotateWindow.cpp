@@ -3,8 +3,8 @@
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/NotificationCenter.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

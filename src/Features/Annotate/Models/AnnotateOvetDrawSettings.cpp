@@ -3,7 +3,7 @@
 #include "Features/Annotate/Models/RGBAColor.h"
 #include "Shared/Extensions/RawValueTable.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/AnnotateOvet.h"
 
 #include <QJsonDocument>

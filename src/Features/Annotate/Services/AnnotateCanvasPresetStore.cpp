@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/SettingsStore.h"
 
 #include <QJsonArray>

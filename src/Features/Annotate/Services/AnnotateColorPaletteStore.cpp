@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Extensions/RawValueTable.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
-#include "Platform/AtomicFileWriter.h"
-#include "Platform/FileManagerReveal.h"
+#include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 bool AnnotateQuickPropertiesSyncPreference::isEnabled(const UserDefaults& defaults)

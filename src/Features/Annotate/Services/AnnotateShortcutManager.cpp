@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>

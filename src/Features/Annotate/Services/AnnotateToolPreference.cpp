@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 
 #include "Features/Annotate/Services/AnnotationSessionManifest.h"
-#include "Platform/AppPaths.h"
-#include "Platform/AtomicFileWriter.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Shared/Extensions/ProcessWiring.h"

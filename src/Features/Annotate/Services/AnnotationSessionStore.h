@@ -3,7 +3,7 @@
 #include "Features/Annotate/Models/AnnotationSessionData.h"
 #include "Features/Annotate/Models/PersistedAnnotationSession.h"
 #include "Features/Annotate/Models/PersistedFileSignature.h"
-#include "Platform/AtomicDirectorySwap.h"
+#include "Platform/Core/AtomicDirectorySwap.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/CombineSaveAsEditPreference.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 bool CombineSaveAsEditPreference::isEnabled(const UserDefaults& defaults)

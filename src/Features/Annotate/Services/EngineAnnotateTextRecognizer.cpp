@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/EngineAnnotateTextRecognizer.h"
 
-#include "Platform/TextRecognitionEngine.h"
+#include "Platform/Text/TextRecognitionEngine.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ImageProcessor.h"
+#include "Platform/Media/ImageProcessor.h"
 
 // A Gaussian blur of standard deviation `sigma` pixels of `src` into `dst` (of its size and type;
 // it may be `src`) by `processor`. Small deviations use the exact kernel; from 3 pixels up three

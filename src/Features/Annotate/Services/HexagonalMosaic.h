@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ImageProcessor.h"
+#include "Platform/Media/ImageProcessor.h"
 
 // Our hexagonal mosaic: every pixel of `source` (four 8-bit channels) takes the average colour of
 // the regular hexagon it falls in. Hexagons stand on a point, `cellScale` pixels across between

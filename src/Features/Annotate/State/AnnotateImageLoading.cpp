@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/State/ImageFileResolution.h"
 #include "Services/Clipboard/ClipboardImageCodec.h"
-#include "Platform/RegularFileReader.h"
+#include "Platform/Core/RegularFileReader.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Shared/Images/HeifImageDecoding.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"

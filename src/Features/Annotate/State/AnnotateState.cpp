@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Models/MockupPreset.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"

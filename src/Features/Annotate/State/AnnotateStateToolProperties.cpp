@@ -1,7 +1,7 @@
 #include "Features/Annotate/Models/RGBAColor.h"
 #include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 #include <QJsonDocument>

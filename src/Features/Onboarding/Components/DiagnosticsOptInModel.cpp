@@ -1,6 +1,6 @@
 #include "Features/Onboarding/Components/DiagnosticsOptInModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 bool DiagnosticsOptInModel::isEnabled() const
 {

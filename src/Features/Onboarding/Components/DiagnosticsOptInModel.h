@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Onboarding/Components/OnboardingStepTexts.h"
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticsSettings.h"
 
 #include <QLatin1StringView>

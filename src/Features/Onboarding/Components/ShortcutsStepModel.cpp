@@ -1,6 +1,6 @@
 #include "Features/Onboarding/Components/ShortcutsStepModel.h"
 
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
 #include <QFutureWatcher>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Onboarding/Components/OnboardingStepTexts.h"
-#include "Platform/SystemShortcutReader.h"
+#include "Platform/Desktop/SystemShortcutReader.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
 
 #include "Features/Preferences/Components/PreferencesAboutSettingsTable.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/History/HistoryFormatterCache.h"
 #include "Services/Update/UpdaterManager.h"
 #include "Shared/Localization/Texts/PreferencesAbout.h"

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Components/PreferencesGeneralSettingsModel.h"
 
-#include "Platform/DelayScheduler.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/HistoryFormatterCache.h"
 #include "Services/Update/UpdaterManager.h"

@@ -4,7 +4,7 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/ManualUploadStrings.h"
 #include "Features/Preferences/Models/PreferencesManualUploadModel.h"
-#include "Platform/UrlOpener.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
 
-#include "Platform/AccessibilityElementFinder.h"
-#include "Platform/PulseAudioSourceProbe.h"
+#include "Platform/Desktop/AccessibilityElementFinder.h"
+#include "Platform/Audio/PulseAudioSourceProbe.h"
 #include "Services/FileAccess/FolderWritability.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Onboarding.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Components/PreferencesUpdateChannelSetting.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 using namespace Qt::StringLiterals;
 

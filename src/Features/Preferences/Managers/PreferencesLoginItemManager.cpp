@@ -1,6 +1,6 @@
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 
-#include "Platform/LoginItemService.h"
+#include "Platform/Desktop/LoginItemService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
 #include "Shared/Extensions/ProcessWiring.h"

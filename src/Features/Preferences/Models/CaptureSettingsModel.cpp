@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/CaptureSettingsModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Configuration/VuroConfigurationColor.h"

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/CloudUploadFloatingPosition.h"
 
 #include "Platform/ScreenTopology.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/CloudSettings.h"
 

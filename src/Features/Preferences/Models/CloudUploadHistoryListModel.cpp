@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/CloudUploadHistoryListModel.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/MenuBar/MenuBarSettings.h"
 #include "Services/Migration/MigrationSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/SettingLatin1Key.h"
+#include "Platform/Core/SettingLatin1Key.h"
 #include "Services/Configuration/VuroConfigurationAccessGranting.h"
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesAnnotateSettingsModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/PreferencesAnnotate.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/PreferencesCloudCredentialFormModel.h"
 
-#include "Platform/DelayScheduler.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/DelayScheduler.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/CloudSettings.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/Models/CloudSettingsSheets.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudPasswordService.h"
 #include "Services/Cloud/CloudUsageService.h"

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/PreferencesDadevovizaDefaultPresetPickerModel.h"
 
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/PreferencesHistorySettingsModel.h"
 
-#include "Platform/FileManagerFolderReveal.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/FileManagerFolderReveal.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureStorageManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Extensions/SteppedBinding.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 PreferencesNavigationState::PreferencesNavigationState(UserDefaults& defaults, std::optional<PreferencesTab> initialTab,
                                                        QObject* parent)

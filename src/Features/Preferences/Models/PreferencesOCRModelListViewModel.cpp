@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/RemoteOCRProvider.h"

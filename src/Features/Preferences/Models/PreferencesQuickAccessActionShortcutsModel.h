@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/QuickAccess/QuickAccessActionKind.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 #include "Shared/Components/ShortcutValidationIssue.h"
 
 #include <QObject>

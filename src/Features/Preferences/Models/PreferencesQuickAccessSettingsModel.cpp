@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
 
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Extensions/WholeNumberText.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 

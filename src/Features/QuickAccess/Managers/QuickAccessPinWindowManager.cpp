@@ -3,7 +3,7 @@
 #include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
 #include "Platform/ScreenTopology.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/X11/WindowOpacity.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessDrag.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/ImageSaver.h"

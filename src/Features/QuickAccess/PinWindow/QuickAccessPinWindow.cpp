@@ -2,10 +2,10 @@
 
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
-#include "Platform/InputFocusHandOff.h"
-#include "Platform/OverlayWindowState.h"
-#include "Platform/WindowInputShape.h"
-#include "Platform/WindowStacking.h"
+#include "Platform/X11/InputFocusHandOff.h"
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/X11/WindowInputShape.h"
+#include "Platform/X11/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCursor>

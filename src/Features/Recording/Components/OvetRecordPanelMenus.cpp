@@ -1,7 +1,7 @@
 #include "Features/Recording/Components/OvetRecordPanelMenus.h"
 
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/AudioSourceMonitor.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Shared/Localization/Texts/Camera.h"
 #include "Shared/Localization/Texts/Common.h"

@@ -3,7 +3,7 @@
 #include "Features/Recording/Components/OvetPressableButtonStyle.h"
 #include "Features/Recording/Components/OvetRecordPanelMenus.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/AudioSourceMonitor.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Microphone.h"
 #include "Shared/Localization/Texts/OvetRecord.h"

@@ -4,7 +4,7 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/Models/RecordingLimits.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Shared/Localization/Texts/OvetRecord.h"

@@ -6,10 +6,10 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/InputFocusHandOff.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/InputFocusHandOff.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/Texts/RecordingAnnotation.h"
 

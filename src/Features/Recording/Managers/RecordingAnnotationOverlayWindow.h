@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/GlobalInputMonitor.h"
-#include "Platform/PointerCatchWindow.h"
+#include "Platform/X11/PointerCatchWindow.h"
 
 #include <QImage>
 #include <QPoint>

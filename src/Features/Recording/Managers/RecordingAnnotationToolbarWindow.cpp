@@ -5,7 +5,7 @@
 #include "Features/Recording/Managers/RecordingAnnotationWindowSpace.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Shared/Styles/ThemeManager.h"
 

@@ -1,6 +1,6 @@
 #include "Features/Recording/Managers/RecordingCameraCaptureSession.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/Recording/RecordingCameraDeviceProvider.h"
 #include "Shared/Localization/Texts/Camera.h"
 

@@ -3,10 +3,10 @@
 #include "Features/Recording/Managers/RecordingCameraCaptureSession.h"
 #include "Features/Recording/Managers/RecordingCameraPreviewView.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/ScreenGrabber.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Shared/Localization/Texts/OvetRecord.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Recording/Managers/RecordingCameraOverlayError.h"
-#include "Platform/CameraSource.h"
+#include "Platform/Media/CameraSource.h"
 #include "Platform/ScreenTopology.h"
 
 #include <QRectF>

@@ -2,7 +2,7 @@
 
 #include "Features/Recording/Managers/RecordingRegionOverlayScreenSpace.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/DelayScheduler.h"
+#include "Platform/Core/DelayScheduler.h"
 #include "Platform/PlatformServices.h"
 #include "Shared/Extensions/ScreenUtility.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Recording/Managers/RecordingEffectOverlayWindow.h"
 
-#include "Platform/OverlayWindowState.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Services/Capture/DesktopPoints.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "Features/Recording/Managers/RecordingPlayerView.h"
 
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 
 #include <QMouseEvent>
 #include <QPainter>

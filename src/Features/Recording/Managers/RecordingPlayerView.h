@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/MediaPlayerView.h"
+#include "Platform/Media/MediaPlayerView.h"
 
 #include <functional>
 

@@ -3,10 +3,10 @@
 #include "Features/Recording/Managers/RecordingRegionOverlayScreenSpace.h"
 #include "Features/Recording/Managers/RecordingRegionOverlayView.h"
 #include "Platform/CompositorStatus.h"
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/ScreenGrabber.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Shared/Extensions/ScreenUtility.h"
 
 #include <QCoreApplication>

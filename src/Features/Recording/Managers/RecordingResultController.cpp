@@ -2,7 +2,7 @@
 
 #include "Features/Recording/Managers/RecordingResultModel.h"
 #include "Features/Recording/Managers/RecordingResultWindow.h"
-#include "Platform/FileCopy.h"
+#include "Platform/Core/FileCopy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/Recording/RecordingMetadataStore.h"

@@ -1,6 +1,6 @@
 #include "Features/Recording/Managers/RecordingResultModel.h"
 
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/GlobalInputMonitor.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/Components/VideoEditorAnimatedGIFView.h"
 
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
-#include "Platform/RegularFileReader.h"
+#include "Platform/Core/RegularFileReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

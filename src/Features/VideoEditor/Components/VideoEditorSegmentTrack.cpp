@@ -3,7 +3,7 @@
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
 #include "Features/VideoEditor/Components/VideoEditorSpeedRatePicker.h"
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/SteadyClock.h"
+#include "Platform/Core/SteadyClock.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"

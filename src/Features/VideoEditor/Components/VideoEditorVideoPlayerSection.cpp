@@ -4,7 +4,7 @@
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/MediaPlayer.h"
+#include "Platform/Media/MediaPlayer.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineFrameStrip.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTrimHandlesView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/SteadyClock.h"
+#include "Platform/Core/SteadyClock.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/VideoEditor/Managers/VideoEditorSaveValues.h"
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/FileManagerReveal.h"
-#include "Platform/MovieWriter.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -19,7 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include "Platform/AtomicFileWriter.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>

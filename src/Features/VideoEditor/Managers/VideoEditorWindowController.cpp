@@ -11,7 +11,7 @@
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
-#include "Platform/WindowOpacity.h"
+#include "Platform/X11/WindowOpacity.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
-#include "Platform/ProcessorBudget.h"
-#include "Platform/RegularFileReader.h"
+#include "Platform/Core/ProcessorBudget.h"
+#include "Platform/Core/RegularFileReader.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
 #include "Shared/Localization/Texts/GIF.h"

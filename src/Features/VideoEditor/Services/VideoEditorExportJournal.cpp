@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 
 #include <QDir>
 #include <QFile>

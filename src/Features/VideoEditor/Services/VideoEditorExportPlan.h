@@ -9,8 +9,8 @@
 #include "Features/Annotate/Models/CanvasBackground.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
 #include "Features/VideoEditor/Services/VideoEditorSourceIdentity.h"
-#include "Platform/MovieWriter.h"
-#include "Platform/TranscodePipeline.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Media/TranscodePipeline.h"
 
 #include <QHash>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/MovieWriter.h"
+#include "Platform/Media/MovieWriter.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"

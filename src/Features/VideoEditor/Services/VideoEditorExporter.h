@@ -4,7 +4,7 @@
 #include "Features/VideoEditor/Services/OriginalReplacement.h"
 #include "Features/VideoEditor/Services/VideoEditorExportPlan.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
-#include "Platform/TranscodePipeline.h"
+#include "Platform/Media/TranscodePipeline.h"
 #include "Services/Recording/RecordingAudioCompatibilityExporter.h"
 
 #include <QFuture>

@@ -4,7 +4,7 @@
 #include "Common/VideoEditor/ZoomCalculator.h"
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/Annotate/Services/GaussianBlur.h"
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Shared/Localization/Texts/ZoomCompositor.h"
 
 #include <QLinearGradient>

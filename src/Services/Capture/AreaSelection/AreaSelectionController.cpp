@@ -1,6 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPresentationLogic.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -1,9 +1,9 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 
-#include "Platform/KeyboardLayout.h"
+#include "Platform/X11/KeyboardLayout.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 namespace AreaSelectionOverlayHooks {
 

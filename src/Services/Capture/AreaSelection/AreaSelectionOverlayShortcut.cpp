@@ -1,10 +1,10 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 
-#include "Platform/SettingLatin1Key.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/SettingLatin1Key.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/ShortcutConfig.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 
 // The selection overlay's key that switches between region and window picking (see
 // AreaSelectionOverlayShortcut for what the value holds).

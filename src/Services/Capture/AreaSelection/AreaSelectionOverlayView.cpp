@@ -1,8 +1,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PointerPosition.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Setting.h"
+#include "Platform/Core/Setting.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdropLuma.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayEnvironment.h"

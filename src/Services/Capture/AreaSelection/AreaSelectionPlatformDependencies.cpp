@@ -2,10 +2,10 @@
 
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/InlineSessionPlatform.h"
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"

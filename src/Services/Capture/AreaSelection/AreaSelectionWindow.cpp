@@ -1,6 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Platform/ScreenIdentity.h"
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"

@@ -1,8 +1,8 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureChromePanel.h"
 
 #include "Platform/CompositorStatus.h"
-#include "Platform/OverlayWindowState.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Services/Capture/DesktopPoints.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureChromeViews.h"
 #include "Shared/Styles/ThemeManager.h"

@@ -1,6 +1,6 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCommitPipeline.h"
 
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureAutoScrollController.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCommitFrameNormalizer.h"

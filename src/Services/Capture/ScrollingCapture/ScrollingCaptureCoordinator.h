@@ -18,7 +18,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureSessionHost.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureSessionMetrics.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureSessionModel.h"
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Shared/Extensions/MainTask.h"
 
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/MediaSamples.h"
+#include "Platform/Media/MediaSamples.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCapturePreviewWindow.h"
 
-#include "Platform/OverlayWindowState.h"
-#include "Platform/WindowInputShape.h"
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/X11/WindowInputShape.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 
 #include <QEvent>

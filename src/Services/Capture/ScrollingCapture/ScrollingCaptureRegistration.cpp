@@ -1,6 +1,6 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureRegistration.h"
 
-#include "Platform/ImageProcessor.h"
+#include "Platform/Media/ImageProcessor.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
 #include "Services/Capture/SmartElement/SmartElementOverlayWindow.h"
 
-#include "Platform/OverlayWindowState.h"
+#include "Platform/X11/OverlayWindowState.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 
 #include <QScreen>

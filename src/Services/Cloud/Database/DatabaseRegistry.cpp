@@ -2,8 +2,8 @@
 
 #include "Services/Cloud/Database/DatabasePool.h"
 
-#include "Platform/AppPaths.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/AppPaths.h"
+#include "Platform/Core/Clock.h"
 
 #include <QDir>
 #include <QFile>

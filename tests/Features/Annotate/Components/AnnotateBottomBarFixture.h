@@ -6,7 +6,7 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "support/CountingFileAccess.h"
 #include "support/LaterReservations.h"

@@ -4,8 +4,8 @@
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
-#include "Platform/NotificationCenter.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 
 #include <QDir>
 #include <QDrag>

@@ -5,7 +5,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "Features/Annotate/Components/MockupControlsSection.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Desktop/NotificationCenter.h"
 
 #include <QPropertyAnimation>
 

@@ -5,7 +5,7 @@
 
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/Services/CropContentAnalyzer.h"
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 
 #include <QCoreApplication>

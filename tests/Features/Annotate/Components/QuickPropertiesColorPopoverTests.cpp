@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Models/SystemColors.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>

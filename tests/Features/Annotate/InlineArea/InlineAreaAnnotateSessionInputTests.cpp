@@ -3,7 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Cloud/CloudManaging.h"

@@ -1,8 +1,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/X11Connection.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/X11Connection.h"
 #include "support/XTestInput.h"
 
 #include <QTest>

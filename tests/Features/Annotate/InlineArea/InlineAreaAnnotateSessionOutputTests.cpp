@@ -7,7 +7,7 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
-#include "Platform/TesseractTextRecognitionEngine.h"
+#include "Platform/Text/TesseractTextRecognitionEngine.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "support/LaterReservations.h"

@@ -4,7 +4,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
-#include "Platform/WaylandScreenCapture.h"
+#include "Platform/Wayland/WaylandScreenCapture.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "support/PatternWindow.h"
 #include "support/Session.h"

@@ -1,7 +1,7 @@
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Clipboard/ClipboardTestSupport.h"

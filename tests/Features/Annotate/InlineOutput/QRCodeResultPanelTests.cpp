@@ -3,7 +3,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 #include "Features/Annotate/InlineOutput/QRCodeResultPanel.h"
 
-#include "Platform/ZXingBarcodeDetector.h"
+#include "Platform/Text/ZXingBarcodeDetector.h"
 #include "Services/MediaAnalysis/QRPayloadClassifier.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/OCR.h"

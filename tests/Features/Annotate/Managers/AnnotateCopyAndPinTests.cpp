@@ -1,6 +1,6 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
 
-#include "Platform/AppPaths.h"
+#include "Platform/Core/AppPaths.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

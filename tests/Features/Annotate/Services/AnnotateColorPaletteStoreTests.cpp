@@ -1,5 +1,5 @@
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QKeyEvent>
 #include <QTemporaryDir>

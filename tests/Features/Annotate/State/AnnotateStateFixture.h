@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
 #include <QCoreApplication>

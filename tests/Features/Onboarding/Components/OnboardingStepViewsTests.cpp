@@ -8,7 +8,7 @@
 #include "Features/Onboarding/Components/PermissionsView.h"
 #include "Features/Onboarding/Components/ShortcutsView.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 #include "support/FakeHotKeyRegistrar.h"

@@ -1,6 +1,6 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 
-#include "Platform/MotionPreference.h"
+#include "Platform/Desktop/MotionPreference.h"
 #include "Shared/Styles/ApplicationTheme.h"
 
 #include <QApplication>

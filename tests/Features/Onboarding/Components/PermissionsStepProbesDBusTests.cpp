@@ -4,8 +4,8 @@
 
 #include "Features/Onboarding/Components/PermissionsStepModel.h"
 
-#include "Platform/DesktopNotifier.h"
-#include "Platform/PulseAudioSourceProbe.h"
+#include "Platform/Desktop/DesktopNotifier.h"
+#include "Platform/Audio/PulseAudioSourceProbe.h"
 #include "support/FakeNotificationServer.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/PrivateSessionBus.h"

@@ -1,6 +1,6 @@
 #include "Features/Onboarding/Components/ShortcutsStepModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 #include "support/FakeHotKeyRegistrar.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Components/AnnotateSettingsView.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/PreferencesAnnotate.h"
 #include "support/TempHome.h"
 

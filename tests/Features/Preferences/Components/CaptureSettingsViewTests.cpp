@@ -5,7 +5,7 @@
 #include "Features/Preferences/Components/CaptureSettingsView.h"
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Microphone.h"

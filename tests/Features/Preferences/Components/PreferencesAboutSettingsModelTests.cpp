@@ -1,6 +1,6 @@
 #include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Update/UpdaterManager.h"
 
 #include <gtest/gtest.h>

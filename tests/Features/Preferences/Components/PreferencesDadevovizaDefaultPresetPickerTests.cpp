@@ -4,7 +4,7 @@
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Preferences/Components/PreferencesDadevovizaDefaultPresetPicker.h"
 #include "Features/Preferences/Models/PreferencesDadevovizaDefaultPresetPickerModel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

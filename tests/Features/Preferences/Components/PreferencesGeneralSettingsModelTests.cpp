@@ -2,8 +2,8 @@
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
-#include "Platform/LoginItemService.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/LoginItemService.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Update/UpdaterManager.h"
 #include "support/ManualDelayScheduler.h"

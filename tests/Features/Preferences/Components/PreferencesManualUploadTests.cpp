@@ -2,7 +2,7 @@
 #include "Features/Preferences/Components/PreferencesManualUploadView.h"
 #include "Features/Preferences/Models/ManualUploadStrings.h"
 #include "ManualUploadPaneRig.h"
-#include "Platform/UrlOpener.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "ScriptedPaneDialogs.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 

@@ -3,7 +3,7 @@
 
 #include "Features/Preferences/Components/PreferencesManualUploadView.h"
 #include "ManualUploadPaneRig.h"
-#include "Platform/UrlOpener.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "ScriptedPaneDialogs.h"
 #include "support/S3rver.h"
 #include "support/Session.h"

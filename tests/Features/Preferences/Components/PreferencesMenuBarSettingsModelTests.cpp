@@ -1,6 +1,6 @@
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/MenuBar/MenuBarIconRenderer.h"
 #include "support/DeclaredSizePng.h"

@@ -3,7 +3,7 @@
 
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsModel.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsView.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/MenuBar/MenuBarIconRenderer.h"
 #include "support/Session.h"

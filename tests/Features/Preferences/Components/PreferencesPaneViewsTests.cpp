@@ -9,7 +9,7 @@
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Update/UpdaterManager.h"
 
 #include <gtest/gtest.h>

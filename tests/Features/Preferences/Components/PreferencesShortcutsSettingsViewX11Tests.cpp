@@ -1,8 +1,8 @@
 #include "Features/Preferences/Components/PreferencesShortcutsSettingsView.h"
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/XcbHotKeyRegistrar.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/XcbHotKeyRegistrar.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "Shared/Components/GlobalShortcutSuppression.h"

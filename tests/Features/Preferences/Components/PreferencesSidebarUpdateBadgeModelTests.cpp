@@ -1,6 +1,6 @@
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 
-#include "Platform/LoginItemService.h"
+#include "Platform/Desktop/LoginItemService.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Services/Configuration/ConfigurationServiceFixture.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/CaptureOverlayShortcutRecorderModel.h"
 
-#include "Platform/KeyCodeMapping.h"
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Shared/Components/RecorderTestSupport.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "Features/Capture/CaptureSettings.h"
 #include "Features/Preferences/PreferencesManager.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/OneShotCapture.h"
 #include "Services/Configuration/SimpleTOMLParser.h"

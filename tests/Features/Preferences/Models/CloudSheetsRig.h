@@ -4,7 +4,7 @@
 // and a real settings file, the credential archive writing into a temporary home, and the
 // program's own log of both.
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Cloud/CloudKeychainPasswordHashStore.h"

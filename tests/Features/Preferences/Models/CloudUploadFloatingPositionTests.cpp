@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/CloudUploadFloatingPosition.h"
 
 #include "Platform/ScreenTopology.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>

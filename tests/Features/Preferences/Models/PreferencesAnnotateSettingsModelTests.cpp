@@ -4,7 +4,7 @@
 #include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Features/Annotate/Services/CombineSaveAsEditPreference.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>

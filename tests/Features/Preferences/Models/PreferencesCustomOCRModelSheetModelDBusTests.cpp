@@ -3,8 +3,8 @@
 
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Shared/Localization/Texts/PreferencesGeneral.h"
 #include "support/TranslationFile.h"

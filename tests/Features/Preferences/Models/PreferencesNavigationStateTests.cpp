@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Services/Network/NetworkURLSession.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Preferences/Components/QuickAccessActionDragPayload.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QMimeData>
 

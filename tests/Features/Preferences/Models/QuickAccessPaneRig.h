@@ -5,7 +5,7 @@
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
 #include <QTemporaryDir>

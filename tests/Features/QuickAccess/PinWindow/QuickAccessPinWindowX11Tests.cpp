@@ -2,9 +2,9 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowFactory.h"
-#include "Platform/XcbGlobalInputMonitor.h"
-#include "Platform/WindowStacking.h"
-#include "Platform/XcbScreenCapture.h"
+#include "Platform/X11/XcbGlobalInputMonitor.h"
+#include "Platform/X11/WindowStacking.h"
+#include "Platform/X11/XcbScreenCapture.h"
 
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"

@@ -5,7 +5,7 @@
 
 #include "Features/Recording/Components/OvetRecordPanelMenus.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include "support/FakeAudioSourceMonitor.h"

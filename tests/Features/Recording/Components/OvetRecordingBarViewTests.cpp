@@ -2,7 +2,7 @@
 
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"

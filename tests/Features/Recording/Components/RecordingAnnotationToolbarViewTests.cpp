@@ -2,8 +2,8 @@
 #include "Features/Recording/Components/AnnotationToolbarContentBuilder.h"
 #include "Features/Recording/Components/RecordingAnnotationToolbarView.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QAction>
 #include <QLayout>

@@ -3,8 +3,8 @@
 #include "Features/Recording/Managers/RecordingAnnotationOverlayWindow.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/RecordingAnnotation.h"
 
 #include <QGuiApplication>

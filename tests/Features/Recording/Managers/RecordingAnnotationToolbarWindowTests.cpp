@@ -2,8 +2,8 @@
 #include "Features/Recording/Components/RecordingAnnotationToolbarView.h"
 #include "Features/Recording/Managers/RecordingAnnotationToolbarWindow.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
-#include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "Features/Recording/Models/KeystrokeOverlayConfiguration.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <gtest/gtest.h>

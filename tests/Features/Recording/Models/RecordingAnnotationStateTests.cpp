@@ -1,8 +1,8 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/GlobalInputMonitor.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

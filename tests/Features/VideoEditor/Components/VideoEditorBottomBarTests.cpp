@@ -3,7 +3,7 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 #include "Features/VideoEditor/Components/VideoEditorChromeRig.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/Desktop/NotificationCenter.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "support/CountingFileAccess.h"

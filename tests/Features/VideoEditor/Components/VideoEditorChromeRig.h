@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/FileManagerReveal.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/TestLogger.h"
 

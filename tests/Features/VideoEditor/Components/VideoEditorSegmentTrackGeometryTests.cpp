@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/Components/VideoEditorSegmentTrackGeometry.h"
 
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
-#include "Platform/SteadyClock.h"
+#include "Platform/Core/SteadyClock.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QStringList>

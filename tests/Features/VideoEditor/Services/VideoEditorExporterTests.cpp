@@ -3,10 +3,10 @@
 #include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 
 #include "Features/VideoEditor/VideoEditorState.h"
-#include "Platform/FileManagerReveal.h"
-#include "Platform/MovieWriter.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/VideoFrameReader.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Media/MovieWriter.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Media/VideoFrameReader.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 
 #include "support/CountingFileAccess.h"

@@ -1,6 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/FakeWorkspaceDesktopMonitor.h"
 #include "support/TestLogger.h"
 

@@ -1,7 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdropLuma.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"

@@ -5,8 +5,8 @@
 #include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 
-#include "Platform/KeyboardLayout.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/X11/KeyboardLayout.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
 #include <QFontInfo>

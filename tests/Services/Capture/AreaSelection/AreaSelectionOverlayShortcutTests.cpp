@@ -1,7 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 
-#include "Platform/KeyCodeMapping.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 
 #include "Platform/CompositorStatus.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"

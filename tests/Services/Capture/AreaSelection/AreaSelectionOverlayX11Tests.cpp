@@ -3,7 +3,7 @@
 // keys with XTest from its own X client and reads the outcome the child prints.
 
 #include "Platform/ScreenTopology.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"

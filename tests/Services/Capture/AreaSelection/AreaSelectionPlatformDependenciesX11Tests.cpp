@@ -1,6 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 
-#include "Platform/XcbGlobalInputMonitor.h"
+#include "Platform/X11/XcbGlobalInputMonitor.h"
 #include "support/PrivateXServer.h"
 #include "support/XTestInput.h"
 

@@ -6,7 +6,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureChrome.h"
 
 #include "Platform/CompositorStatus.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureChromeViews.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCapturePreviewWindow.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureSessionModel.h"

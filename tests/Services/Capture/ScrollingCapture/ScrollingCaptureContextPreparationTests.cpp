@@ -1,6 +1,6 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureContextPreparation.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "support/TestLogger.h"
 

@@ -1,6 +1,6 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameSource.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include "support/ScriptedAreaFrameStream.h"
 #include "support/TestLogger.h"

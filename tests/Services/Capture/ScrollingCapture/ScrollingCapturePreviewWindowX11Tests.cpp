@@ -5,8 +5,8 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCapturePreviewWindow.h"
 
 #include "Platform/CompositorStatus.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/XcbAreaFrameStream.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/XcbAreaFrameStream.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameSource.h"
 #include "support/BlackArea.h"
 #include "support/ChildTestSession.h"

@@ -3,7 +3,7 @@
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 
-#include "Platform/Clock.h"
+#include "Platform/Core/Clock.h"
 
 #include "support/TempHome.h"
 

@@ -1,7 +1,0 @@
-#include "Platform/Clock.h"
-
-Clock& Clock::system()
-{
-    static SystemClock clock;
-    return clock;
-}

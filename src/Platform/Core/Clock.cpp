@@ -1,0 +1,7 @@
+#include "Platform/Core/Clock.h"
+
+Clock& Clock::system()
+{
+    static SystemClock clock;
+    return clock;
+}

@@ -1,0 +1,7 @@
+#include "Platform/Core/SteadyClock.h"
+
+SteadyClock& SteadyClock::system()
+{
+    static SystemSteadyClock clock;
+    return clock;
+}

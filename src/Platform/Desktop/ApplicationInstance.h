@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Desktop/InstanceHandOver.h"
+#include "Platform/Core/LaunchIdentity.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The program's one instance in the session: the copy that claims it serves the requests of
+// later starts; a later start hands its request over and ends. Signals come on the GUI thread,
+// after the asking start has had its answer.
+class ApplicationInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim { primary, secondary, unavailable };
+
+    using QObject::QObject;
+    ~ApplicationInstance() override = default;
+
+    // What this copy answers when a production start asks it to make way: only a copy that is
+    // neither production nor spared agrees. Nothing set: a development copy that is not spared.
+    void setIdentity(LaunchIdentity identity) { m_identity = identity; }
+    LaunchIdentity identity() const { return m_identity; }
+
+    // Starts serving and claims the instance. secondary: another process holds it; unavailable:
+    // no way to meet other starts (the program then runs alone, unreachable).
+    virtual Claim claim() = 0;
+
+    // Gives the instance up (before a relaunch), so that the next start becomes it.
+    virtual void release() = 0;
+
+    // Hands `request` to the process that holds the instance; false when that failed. Blocks.
+    virtual bool forward(const InstanceRequest& request) = 0;
+
+signals:
+    void activateRequested();
+    // The links and files as the caller wrote them, a link that does not parse among them.
+    void openRequested(const QStringList& uris);
+    void actionRequested(const QString& actionName);
+    // A production start asked this copy to make way and it agreed: the instance is released
+    // already, the program is to end as on any request to quit.
+    void yieldRequested();
+    // A request from another user's connection was refused; `sender` names that connection.
+    void callerRefused(const QString& sender);
+
+private:
+    LaunchIdentity m_identity;
+};

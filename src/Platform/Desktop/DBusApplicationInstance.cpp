@@ -1,0 +1,106 @@
+#include "Platform/Desktop/DBusApplicationInstance.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+DBusApplicationInstance::DBusApplicationInstance(QDBusConnection connection, QObject* parent)
+    : ApplicationInstance(parent), m_connection(std::move(connection))
+{
+}
+
+DBusApplicationInstance::~DBusApplicationInstance()
+{
+    release();
+}
+
+void DBusApplicationInstance::release()
+{
+    if (!m_registered)
+        return;
+    m_registered = false;
+    m_connection.unregisterObject(QString(InstanceHandOver::objectPath));
+    if (m_connection.interface())
+        m_connection.interface()->unregisterService(QString(InstanceHandOver::serviceName));
+}
+
+ApplicationInstance::Claim DBusApplicationInstance::claim()
+{
+    if (!m_connection.isConnected() || !m_connection.interface())
+        return Claim::unavailable;
+    const QString objectPath(InstanceHandOver::objectPath);
+    // Serve first, so that no call can reach the name before the object is there.
+    if (!m_connection.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
+        return Claim::unavailable;
+    m_registered = true;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = m_connection.interface()->registerService(
+        QString(InstanceHandOver::serviceName), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid()) {
+        m_connection.unregisterObject(objectPath);
+        m_registered = false;
+        return Claim::unavailable;
+    }
+    if (reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        m_connection.unregisterObject(objectPath);
+        m_registered = false;
+        return Claim::secondary;
+    }
+    return Claim::primary;
+}
+
+bool DBusApplicationInstance::forward(const InstanceRequest& request)
+{
+    return InstanceHandOver::forward(m_connection, request);
+}
+
+bool DBusApplicationInstance::isCallerAllowed()
+{
+    if (!calledFromDBus())
+        return true;
+    const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
+    if (uid.isValid() && uid.value() == ::getuid())
+        return true;
+    emit callerRefused(message().service());
+    sendErrorReply(QDBusError::AccessDenied, u"Only the session's own user may call this service"_s);
+    return false;
+}
+
+// Each request runs once the reply has gone: a request may open a question that waits in an event
+// loop of its own, and the second start waits for the reply.
+void DBusApplicationInstance::Activate(const QVariantMap&)
+{
+    if (isCallerAllowed())
+        QMetaObject::invokeMethod(this, [this] { emit activateRequested(); }, Qt::QueuedConnection);
+}
+
+void DBusApplicationInstance::Open(const QStringList& uris, const QVariantMap&)
+{
+    if (!isCallerAllowed())
+        return;
+    QMetaObject::invokeMethod(this, [this, uris] { emit openRequested(uris); }, Qt::QueuedConnection);
+}
+
+void DBusApplicationInstance::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
+{
+    if (!isCallerAllowed())
+        return;
+    if (actionName == InstanceHandOver::yieldActionName) {
+        if (!calledFromDBus())
+            return;
+        if (identity().production || identity().spared) {
+            sendErrorReply(QDBusError::AccessDenied, u"This copy of Dezavovuru V keeps running"_s);
+            return;
+        }
+        // The name goes once the reply has: the asking start waits for it to become free.
+        QMetaObject::invokeMethod(this, [this] {
+            release();
+            emit yieldRequested();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
+}

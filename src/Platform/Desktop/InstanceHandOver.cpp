@@ -1,0 +1,83 @@
+#include "Platform/Desktop/InstanceHandOver.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace InstanceHandOver {
+
+bool hasInstance(const QDBusConnection& connection)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return false;
+    const QDBusReply<bool> owned = connection.interface()->isServiceRegistered(QString(serviceName));
+    return owned.isValid() && owned.value();
+}
+
+bool forward(const QDBusConnection& connection, const InstanceRequest& request, int timeoutMs)
+{
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath),
+                                                              QString(interfaceName), method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    };
+    bool ok = true;
+    if (!request.uris.isEmpty())
+        ok = call(u"Open"_s, {request.uris, QVariantMap()}) && ok;
+    if (request.action)
+        ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
+    if (request.uris.isEmpty() && !request.action)
+        ok = call(u"Activate"_s, {QVariantMap()});
+    return ok;
+}
+
+LaunchStep arbitrate(const QDBusConnection& connection, LaunchIdentity self, int timeoutMs)
+{
+    if (!hasInstance(connection))
+        return LaunchStep::becomeInstance;
+    if (!self.production)
+        return LaunchStep::handOver;
+    // Watch before asking, so that the release cannot pass unseen.
+    QDBusServiceWatcher watcher(QString(serviceName), connection, QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
+    QDBusMessage ask = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath), QString(interfaceName),
+                                                      u"ActivateAction"_s);
+    ask.setArguments({QString(yieldActionName), QVariant::fromValue(QVariantList()), QVariantMap()});
+    const QDBusMessage reply = connection.call(ask, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return LaunchStep::handOver;
+    if (hasInstance(connection)) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return hasInstance(connection) ? LaunchStep::handOver : LaunchStep::becomeInstance;
+}
+
+std::optional<bool> handOverBeforeStart(std::optional<PlatformBackend> backend, LaunchIdentity self,
+                                        const std::function<InstanceRequest()>& request)
+{
+    if (backend == PlatformBackend::unavailable)
+        return std::nullopt;
+    const QString connectionName = u"dezavovuru-launch"_s;
+    std::optional<bool> handedOver;
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+        if (arbitrate(bus, self) == LaunchStep::handOver)
+            handedOver = forward(bus, request());
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return handedOver;
+}
+
+} // namespace InstanceHandOver

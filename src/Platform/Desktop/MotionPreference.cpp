@@ -1,0 +1,48 @@
+#include "Platform/Desktop/MotionPreference.h"
+
+#include "Platform/PlatformServices.h"
+#include "Platform/Wayland/PortalSetting.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+MotionPreference& MotionPreference::shared()
+{
+    return *PlatformServices::shared().motion;
+}
+
+PortalMotionPreference::PortalMotionPreference(const QString& connectionName, QObject* parent) : MotionPreference(parent)
+{
+    m_setting = std::make_unique<PortalSetting>(
+        u"org.gnome.desktop.interface"_s, u"enable-animations"_s,
+        [this](std::optional<QVariant> value) {
+            m_gnomeReduces = reducesMotionForPortalValue(value);
+            m_reducesMotion = m_gnomeReduces || m_kdeReduces;
+        },
+        connectionName);
+    m_kdeSetting = std::make_unique<PortalSetting>(
+        u"org.kde.kdeglobals.KDE"_s, u"AnimationDurationFactor"_s,
+        [this](std::optional<QVariant> value) {
+            m_kdeReduces = reducesMotionForAnimationDurationFactor(value);
+            m_reducesMotion = m_gnomeReduces || m_kdeReduces;
+        },
+        connectionName);
+}
+
+PortalMotionPreference::~PortalMotionPreference() = default;
+
+bool PortalMotionPreference::reducesMotionForAnimationDurationFactor(const std::optional<QVariant>& value)
+{
+    if (!value)
+        return false;
+    const QMetaType type = value->metaType();
+    const bool number = type == QMetaType::fromType<double>() || type == QMetaType::fromType<int>()
+        || type == QMetaType::fromType<uint>() || type == QMetaType::fromType<qlonglong>() || type == QMetaType::fromType<qulonglong>();
+    return number && value->toDouble() <= 0;
+}
+
+bool PortalMotionPreference::reducesMotionForPortalValue(const std::optional<QVariant>& value)
+{
+    return value && value->metaType() == QMetaType::fromType<bool>() && !value->toBool();
+}

@@ -1,7 +1,0 @@
-#include "Platform/SteadyClock.h"
-
-SteadyClock& SteadyClock::system()
-{
-    static SystemSteadyClock clock;
-    return clock;
-}

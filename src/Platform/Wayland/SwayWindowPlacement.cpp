@@ -1,0 +1,337 @@
+#include "Platform/Wayland/SwayWindowPlacement.h"
+
+#include "Platform/Wayland/SwayIpc.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMargins>
+#include <QRect>
+#include <QMoveEvent>
+#include <QWidget>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint32 kRunCommand = SwayIpc::runCommand;
+constexpr quint32 kGetTree = SwayIpc::getTree;
+// Turns of 15 ms a window is looked for before it is left where sway put it.
+constexpr int kTries = 40;
+// The title a window that takes no focus carries while it is looked for begins so; sway keeps the
+// focus where it is when such a window maps.
+constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
+
+bool takesNoFocus(const QWidget& w)
+{
+    return w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+// The focused node of sway's tree, when it is a window.
+std::optional<qint64> focusedWindow(const QJsonObject& node)
+{
+    if (node.value(u"focused"_s).toBool()) {
+        const QString type = node.value(u"type"_s).toString();
+        if (type == u"con"_s || type == u"floating_con"_s)
+            return node.value(u"id"_s).toInteger();
+        return std::nullopt;
+    }
+    for (const char* key : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+            if (const std::optional<qint64> found = focusedWindow(child.toObject()))
+                return found;
+    return std::nullopt;
+}
+
+bool isFramed(const QWidget& w)
+{
+    return !w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+QRect rectOf(const QJsonObject& node, const char* key)
+{
+    const QJsonObject r = node.value(QLatin1String(key)).toObject();
+    return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
+// The frame sway draws around a floating container of `tree` (title bar and borders) and the
+// area of its workspace.
+std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node, qint64 container, const QRect& workspace = {})
+{
+    const QRect area = node.value(u"type"_s).toString() == u"workspace"_s ? rectOf(node, "rect") : workspace;
+    if (node.value(u"id"_s).toInteger() == container) {
+        // Once floating: its borders, and its title bar above.
+        if (node.value(u"type"_s).toString() != u"floating_con"_s)
+            return std::nullopt;
+        const int border = node.value(u"current_border_width"_s).toInt();
+        const int title = rectOf(node, "deco_rect").height();
+        return std::pair{QMargins(border, title > 0 ? title : border, border, border), area};
+    }
+    for (const char* key : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+            if (auto found = floatingFrame(child.toObject(), container, area))
+                return found;
+    return std::nullopt;
+}
+
+bool isPlaced(const QWidget& w)
+{
+    if (!w.isWindow() || w.isFullScreen())
+        return false;
+    if (isFramed(w) && !w.property(SwayWindowPlacement::floatsAtOwnSize).toBool())
+        return false;
+    const Qt::WindowType type = w.windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+} // namespace
+
+std::unique_ptr<SwayWindowPlacement> SwayWindowPlacement::create()
+{
+    const QString socket = SwayIpc::sessionSocket();
+    if (socket.isEmpty())
+        return nullptr;
+    return std::make_unique<SwayWindowPlacement>(socket);
+}
+
+SwayWindowPlacement::SwayWindowPlacement(QString socketPath) : m_socketPath(std::move(socketPath))
+{
+    m_timer.setInterval(15);
+    connect(&m_timer, &QTimer::timeout, this, &SwayWindowPlacement::step);
+}
+
+SwayWindowPlacement::~SwayWindowPlacement()
+{
+    // Titles and size limits lent for the search go back.
+    for (const Pending& p : std::as_const(m_pending))
+        finish(p);
+}
+
+void SwayWindowPlacement::follow()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    // Qt::WindowDoesNotAcceptFocus does not reach a Wayland compositor: sway is told by title.
+    request(kRunCommand, u"no_focus [title=\"^%1\"]"_s.arg(kUnfocusedPrefix).toUtf8());
+    // Where sway still gives such a window the focus (a click on it, the pointer entering it when
+    // focus follows the mouse, the only window of a workspace), it goes back to the window that had it.
+    if (const std::optional<QByteArray> answer = request(kGetTree, {}))
+        m_lastFocus = focusedWindow(QJsonDocument::fromJson(*answer).object());
+    m_events = SwayIpc::EventStream::open(m_socketPath, R"(["window"])", [this](quint32 type, const QByteArray& payload) {
+        if (type == SwayIpc::windowEvent)
+            windowEvent(QJsonDocument::fromJson(payload).object());
+    });
+}
+
+bool SwayWindowPlacement::isUnfocusedContainer(const QJsonObject& container) const
+{
+    if (container.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
+        return false;
+    if (container.value(u"name"_s).toString().startsWith(kUnfocusedPrefix))
+        return true;
+    const qint64 id = container.value(u"id"_s).toInteger();
+    for (auto it = m_containers.cbegin(); it != m_containers.cend(); ++it)
+        if (it.value() == id)
+            return takesNoFocus(*it.key());
+    return false;
+}
+
+void SwayWindowPlacement::windowEvent(const QJsonObject& event)
+{
+    if (event.value(u"change"_s).toString() != u"focus"_s)
+        return;
+    const QJsonObject container = event.value(u"container"_s).toObject();
+    const qint64 id = container.value(u"id"_s).toInteger();
+    if (!isUnfocusedContainer(container)) {
+        m_lastFocus = id;
+        return;
+    }
+    if (m_lastFocus && *m_lastFocus != id)
+        request(kRunCommand, u"[con_id=%1] focus"_s.arg(*m_lastFocus).toUtf8());
+}
+
+bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !widget->isWindow())
+        return false;
+    if (type == QEvent::Hide) {
+        // Shown again, it is a new container.
+        m_containers.remove(widget);
+        return false;
+    }
+    if (!isPlaced(*widget))
+        return false;
+    // Where the program puts it. Qt's Wayland windows learn no position: once shown, the
+    // platform's own move events say (0,0), and those are not the program's.
+    if (type == QEvent::Move) {
+        if (event->spontaneous())
+            return false;
+        m_requested.insert(widget, static_cast<QMoveEvent*>(event)->pos());
+    } else if (type == QEvent::Show) {
+        m_requested.insert(widget, widget->pos());
+        // Sent before the window maps: a window that takes no focus carries its title for sway
+        // from its first frame, when sway decides whether to focus it.
+        if (takesNoFocus(*widget) && widget->windowHandle() && !m_containers.contains(widget)) {
+            schedule(widget);
+            Pending& pending = m_pending[widget];
+            if (pending.token.isEmpty())
+                lendTitle(pending, *widget->windowHandle(), true);
+        }
+        // Shown before it maps: a window of one fixed size floats from the start, at its own
+        // size, where a tiling layout would first size it. Its own limits come back once placed.
+        if (widget->minimumSize() != widget->maximumSize() && !m_limits.contains(widget)) {
+            m_limits.insert(widget, {widget->minimumSize(), widget->maximumSize()});
+            widget->setFixedSize(widget->size());
+        }
+    } else {
+        return false;
+    }
+    schedule(widget);
+    return false;
+}
+
+void SwayWindowPlacement::restoreLimits(QWidget& window)
+{
+    if (const auto limits = m_limits.take(&window); !limits.first.isEmpty() || limits.second.isValid()) {
+        window.setMinimumSize(limits.first);
+        window.setMaximumSize(limits.second);
+    }
+}
+
+void SwayWindowPlacement::schedule(QWidget* window)
+{
+    if (!m_pending.contains(window)) {
+        Pending pending;
+        pending.window = window;
+        m_pending.insert(window, pending);
+        connect(window, &QObject::destroyed, this, [this, window] {
+            m_pending.remove(window);
+            m_containers.remove(window);
+            m_requested.remove(window);
+            m_limits.remove(window);
+        });
+    }
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void SwayWindowPlacement::finish(const Pending& pending)
+{
+    QWidget* window = pending.window.data();
+    if (!window)
+        return;
+    if (!pending.token.isEmpty() && window->windowHandle())
+        window->windowHandle()->setTitle(pending.title);
+    restoreLimits(*window);
+}
+
+void SwayWindowPlacement::lendTitle(Pending& pending, QWindow& window, bool unfocused)
+{
+    pending.title = window.title();
+    pending.token = u"%1%2-%3."_s.arg(unfocused ? QString(kUnfocusedPrefix) : u"dz-place-"_s)
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(++m_tokens);
+    window.setTitle(pending.token);
+}
+
+void SwayWindowPlacement::step()
+{
+    std::optional<QJsonObject> tree;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        Pending& p = it.value();
+        QWidget* window = p.window.data();
+        std::optional<qint64> container;
+        if (window && window->isVisible() && window->windowHandle() && isPlaced(*window)) {
+            if (const auto known = m_containers.constFind(window); known != m_containers.cend()) {
+                container = *known;
+            } else if (p.token.isEmpty()) {
+                lendTitle(p, *window->windowHandle(), takesNoFocus(*window));
+                ++it;
+                continue;
+            } else {
+                if (!tree) {
+                    const std::optional<QByteArray> answer = request(kGetTree, {});
+                    tree = answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject();
+                }
+                container = containerNamed(*tree, p.token, QCoreApplication::applicationPid());
+                if (!container && ++p.tries <= kTries) {
+                    ++it;
+                    continue;
+                }
+                if (container)
+                    m_containers.insert(window, *container);
+            }
+            if (container && !place(*window, *container) && ++p.tries <= kTries) {
+                ++it;
+                continue;
+            }
+        }
+        finish(p);
+        it = m_pending.erase(it);
+    }
+    if (m_pending.isEmpty())
+        m_timer.stop();
+}
+
+bool SwayWindowPlacement::place(QWidget& window, qint64 container)
+{
+    const QPoint at = m_requested.value(&window, window.pos());
+    if (isFramed(window)) {
+        // Floating in sway's frame, on its workspace, as a window manager shows it: the content
+        // where the program put it, the frame, title bar and all, kept inside the workspace.
+        // Sway's tree shows its frame once it floats, a few turns later.
+        const std::optional<QByteArray> answer = request(kGetTree, {});
+        const std::optional<std::pair<QMargins, QRect>> framing =
+            answer ? floatingFrame(QJsonDocument::fromJson(*answer).object(), container) : std::nullopt;
+        if (!framing) {
+            request(kRunCommand, u"[con_id=%1] floating enable"_s.arg(container).toUtf8());
+            return !answer;
+        }
+        const auto& [margins, workspace] = *framing;
+        QRect frame = QRect(at, window.size()).marginsAdded(margins);
+        if (!workspace.contains(frame)) {
+            const QSize content = window.size().boundedTo(workspace.marginsRemoved(margins).size());
+            frame = QRect(QPoint(0, 0), content.grownBy(margins));
+            frame.moveCenter(workspace.center());
+        }
+        // The frame's size, title bar and borders included.
+        request(kRunCommand, u"[con_id=%1] resize set width %2 px height %3 px, move absolute position %4 %5"_s.arg(container)
+                                 .arg(frame.width())
+                                 .arg(frame.height())
+                                 .arg(frame.x())
+                                 .arg(frame.y())
+                                 .toUtf8());
+        return true;
+    }
+    // Floating, undecorated (the program draws its own), on every workspace as on X11, at its place.
+    request(kRunCommand, u"[con_id=%1] floating enable, border none, sticky enable, move absolute position %2 %3"_s
+                             .arg(container)
+                             .arg(at.x())
+                             .arg(at.y())
+                             .toUtf8());
+    return true;
+}
+
+std::optional<QByteArray> SwayWindowPlacement::request(quint32 type, const QByteArray& payload)
+{
+    return SwayIpc::request(m_socketPath, type, payload);
+}
+
+std::optional<qint64> SwayWindowPlacement::containerNamed(const QJsonObject& tree, const QString& title, qint64 pid)
+{
+    // Qt may add the application's name after the title.
+    if (tree.value(u"name"_s).toString().startsWith(title) && tree.value(u"pid"_s).toInteger() == pid)
+        return tree.value(u"id"_s).toInteger();
+    for (const char* key : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : tree.value(QLatin1String(key)).toArray())
+            if (const std::optional<qint64> found = containerNamed(child.toObject(), title, pid))
+                return found;
+    return std::nullopt;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/Wayland/SwayIpc.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QWidget;
+class QWindow;
+
+// A Wayland client cannot place its windows. Under sway, its IPC socket can: the program's
+// frameless windows (panels, cards, bars; not full-screen ones) are made floating and moved to
+// where the program put them, once shown and each time the program moves them. Positions are
+// Qt's global coordinates, which on Wayland are the desktop's logical layout, as sway's are.
+//
+// A window is found in sway's tree by a title of its own for a moment (its pid and a token),
+// once; its container id is kept from then on. Everything runs on the GUI thread, without
+// waiting: each step is a short IPC request (the socket answers at once) and the title comes
+// into the tree within a few turns of the event loop. A window sway does not show in time is
+// left where sway put it.
+//
+// A window that takes no focus (Qt::WindowDoesNotAcceptFocus: cards, toasts, bars) leaves sway's
+// focus where it was: its title for the search is given before it maps and matches a no_focus
+// rule the placement gives sway; where sway focuses it all the same (a click, the pointer, the
+// only window of a workspace), the focus goes back to the window that had it, from sway's window
+// events.
+//
+// A window with a frame that carries the property floatsAtOwnSize (the editors) floats as well, at
+// the size and place the program gives it, framed by sway, as a window manager shows it on X11;
+// other framed windows are left to sway's layout.
+class SwayWindowPlacement final : public QObject {
+public:
+    // The dynamic property (true) of a framed window that floats at its own size and place.
+    static constexpr const char* floatsAtOwnSize = "dzFloatsAtOwnSize";
+
+    // The placement for this session: under sway ($SWAYSOCK) with Qt on Wayland; else null.
+    static std::unique_ptr<SwayWindowPlacement> create();
+
+    explicit SwayWindowPlacement(QString socketPath);
+    ~SwayWindowPlacement() override;
+
+    // Follows the application's windows from now on.
+    void follow();
+
+    // The node of `tree` (sway's get_tree answer) whose name starts with `title` (Qt may add the
+    // application's name) and whose pid is `pid`.
+    static std::optional<qint64> containerNamed(const QJsonObject& tree, const QString& title, qint64 pid);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Pending {
+        QPointer<QWidget> window;
+        QString token;     // the title it carries while it is looked for
+        QString title;     // its own title, given back
+        int tries = 0;
+    };
+
+    void schedule(QWidget* window);
+    void lendTitle(Pending& pending, QWindow& window, bool unfocused);
+    // One of sway's window events.
+    void windowEvent(const QJsonObject& event);
+    // Whether a container of sway's (an event's) is a window of ours that takes no focus.
+    bool isUnfocusedContainer(const QJsonObject& container) const;
+    void step();
+    // Whether it is placed; a framed window is once sway floats it.
+    bool place(QWidget& window, qint64 container);
+    void restoreLimits(QWidget& window);
+    // Gives a window what was lent it for the search: its title and size limits.
+    void finish(const Pending& pending);
+    // One IPC message and its answer's payload; none when sway does not answer.
+    std::optional<QByteArray> request(quint32 type, const QByteArray& payload);
+
+    QString m_socketPath;
+    QHash<QWidget*, Pending> m_pending;
+    QHash<QWidget*, qint64> m_containers;
+    QHash<QWidget*, QPoint> m_requested;  // where the program last put each window
+    QHash<QWidget*, std::pair<QSize, QSize>> m_limits;  // its own size limits while it is fixed
+    QTimer m_timer;
+    quint64 m_tokens = 0;
+    std::optional<qint64> m_lastFocus;  // the last window sway focused that is not such a window of ours
+    std::unique_ptr<SwayIpc::EventStream> m_events;
+};

@@ -1,0 +1,240 @@
+#include "Platform/Desktop/DBusApplicationInstance.h"
+#include "Platform/PlatformServices.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(DBusApplicationInstance, SecondStartHandsItsRequestToTheFirst)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
+
+    // The second start has a connection of its own, as another process would.
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
+    ASSERT_TRUE(other.isConnected());
+    {
+        DBusApplicationInstance second(other);
+        EXPECT_EQ(second.claim(), ApplicationInstance::Claim::secondary);
+    }
+
+    QSignalSpy opened(&first, &ApplicationInstance::openRequested);
+    QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
+    QSignalSpy activations(&first, &ApplicationInstance::activateRequested);
+
+    // The first instance answers on this thread, so the blocking hand-over runs on another.
+    const auto handOver = [&other](const InstanceRequest& request) {
+        return QtConcurrent::run([other, request] { return InstanceHandOver::forward(other, request); });
+    };
+    const InstanceRequest links{{u"didorazozavoru://history"_s, u"file:///tmp/a%20b.png"_s, u"didorazozavoru://../../dev/zero"_s}, {}};
+    auto done = handOver(links);
+    ASSERT_TRUE(opened.wait(10000));
+    done.waitForFinished();
+    EXPECT_TRUE(done.result());
+    const auto uris = opened.takeFirst().at(0).toStringList();
+    ASSERT_EQ(uris.size(), 3);
+    EXPECT_EQ(QUrl(uris[0]), QUrl(u"didorazozavoru://history"_s));
+    EXPECT_EQ(QUrl(uris[1]).toLocalFile(), u"/tmp/a b.png"_s);
+    // The link that does not parse arrives as written, to be refused there.
+    EXPECT_EQ(uris[2], u"didorazozavoru://../../dev/zero"_s);
+
+    done = handOver({{}, u"captureFullscreen"_s});
+    ASSERT_TRUE(actions.wait(10000));
+    done.waitForFinished();
+    EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
+
+    done = handOver(InstanceRequest{});
+    ASSERT_TRUE(activations.wait(10000));
+    done.waitForFinished();
+    EXPECT_TRUE(done.result());
+    EXPECT_TRUE(opened.isEmpty());
+    QDBusConnection::disconnectFromBus(u"second-start"_s);
+}
+
+// A request may open a question that waits in an event loop of its own (an editor's "Load
+// Clipboard Image?"); the second start still hears at once that its request arrived.
+TEST(DBusApplicationInstance, TheSecondStartIsAnsweredBeforeTheRequestRuns)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
+    ASSERT_TRUE(other.isConnected());
+
+    const struct {
+        const char* name;
+        InstanceRequest request;
+    } cases[] = {
+        {"action", {{}, u"openAnnotate"_s}},
+        {"file", {{u"file:///tmp/shot.png"_s}, {}}},
+        {"activation", {}},
+    };
+    for (const auto& c : cases) {
+        const InstanceRequest request = c.request;
+        QFuture<bool> done = QtConcurrent::run([other, request] { return InstanceHandOver::forward(other, request, 2000); });
+        // The question: a nested loop until the second start has its answer.
+        const auto ask = [&done] {
+            QEventLoop question;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &question, [&] {
+                if (done.isFinished())
+                    question.quit();
+            });
+            poll.start(10);
+            question.exec();
+        };
+        int requests = 0;
+        const auto asked = [&] { ++requests; ask(); };
+        const QMetaObject::Connection connections[] = {
+            QObject::connect(&first, &ApplicationInstance::actionRequested, asked),
+            QObject::connect(&first, &ApplicationInstance::openRequested, asked),
+            QObject::connect(&first, &ApplicationInstance::activateRequested, asked),
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 10000)) << c.name;
+        EXPECT_TRUE(done.result()) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 5000)) << c.name;
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+    }
+    QDBusConnection::disconnectFromBus(u"second-start"_s);
+}
+
+TEST(DBusApplicationInstance, HandOverWithoutARunningInstanceFails)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    EXPECT_FALSE(InstanceHandOver::forward(bus, {{}, u"capture"_s}, 2000));
+}
+
+// The launch policy between copies, as a table over (this start, the instance it finds), each
+// copy on a connection of its own. Only a production start moves an instance, and only one
+// that is neither production nor run under a debugger or by the test programs.
+TEST(DBusApplicationInstance, LaunchPolicyBetweenCopies)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    using Step = InstanceHandOver::LaunchStep;
+    const LaunchIdentity production{.production = true, .spared = false};
+    const LaunchIdentity development{.production = false, .spared = false};
+    const LaunchIdentity spared{.production = false, .spared = true};
+    const LaunchIdentity sparedProduction{.production = true, .spared = true};
+    const struct {
+        const char* name;
+        LaunchIdentity start;
+        std::optional<LaunchIdentity> owner;
+        Step step;
+        bool ownerYields;
+    } cases[] = {
+        {"production, none", production, std::nullopt, Step::becomeInstance, false},
+        {"production, production", production, production, Step::handOver, false},
+        {"production, development", production, development, Step::becomeInstance, true},
+        {"production, spared development", production, spared, Step::handOver, false},
+        {"production, spared production", production, sparedProduction, Step::handOver, false},
+        {"development, none", development, std::nullopt, Step::becomeInstance, false},
+        {"development, production", development, production, Step::handOver, false},
+        {"development, development", development, development, Step::handOver, false},
+        {"spared development, production", spared, production, Step::handOver, false},
+        {"spared development, development", spared, development, Step::handOver, false},
+    };
+    for (const auto& c : cases) {
+        QDBusConnection ownerConnection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"owner"_s);
+        QDBusConnection startConnection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"start"_s);
+        ASSERT_TRUE(ownerConnection.isConnected() && startConnection.isConnected()) << c.name;
+        {
+            std::optional<DBusApplicationInstance> owner;
+            std::optional<QSignalSpy> yields;
+            if (c.owner) {
+                owner.emplace(ownerConnection);
+                owner->setIdentity(*c.owner);
+                ASSERT_EQ(owner->claim(), ApplicationInstance::Claim::primary) << c.name;
+                yields.emplace(&*owner, &ApplicationInstance::yieldRequested);
+            }
+            // The instance answers on this thread, so the blocking start runs on another.
+            QFuture<Step> done = QtConcurrent::run([startConnection, start = c.start] {
+                return InstanceHandOver::arbitrate(startConnection, start, 5000);
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000)) << c.name;
+            EXPECT_EQ(done.result(), c.step) << c.name;
+            if (yields) {
+                EXPECT_EQ(yields->size(), c.ownerYields ? 1 : 0) << c.name;
+            }
+            // An instance that made way has given the name up; one that declined keeps it.
+            EXPECT_EQ(InstanceHandOver::hasInstance(bus), c.owner && !c.ownerYields) << c.name;
+        }
+        QDBusConnection::disconnectFromBus(u"owner"_s);
+        QDBusConnection::disconnectFromBus(u"start"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !InstanceHandOver::hasInstance(bus); }, 5000)) << c.name;
+    }
+}
+
+// The test programs are spared: an instance they start never makes way.
+TEST(LaunchIdentity, TheTestProgramIsSparedAndNotProduction)
+{
+    const LaunchIdentity self = LaunchIdentity::current();
+    EXPECT_TRUE(self.spared);
+    EXPECT_FALSE(self.production);
+}
+
+// The unavailable backend reaches the instance too: with an instance running on the bus, the
+// loaded service claims nothing and hands it nothing, and a start before the GUI hands over only
+// when DZ_PLATFORM does not force that backend.
+TEST(DBusApplicationInstance, TheUnavailableBackendNeitherClaimsNorHandsOver)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
+    QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
+
+    const PlatformServices services = PlatformServices::load(PlatformBackend::unavailable);
+    ASSERT_NE(services.instance, nullptr);
+    EXPECT_EQ(services.instance->claim(), ApplicationInstance::Claim::unavailable);
+    EXPECT_FALSE(services.instance->forward({{}, u"captureFullscreen"_s}));
+    EXPECT_TRUE(InstanceHandOver::hasInstance(bus));
+
+    const QByteArray before = qgetenv(PlatformServices::backendVariable);
+    const struct {
+        const char* forced;
+        bool handsOver;
+    } cases[] = {
+        {"unavailable", false},
+        {"xcb", true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        qputenv(PlatformServices::backendVariable, c.forced);
+        bool asked = false;
+        // The instance answers on this thread, so the blocking start runs on another.
+        QFuture<std::optional<bool>> done = QtConcurrent::run([&asked] {
+            return InstanceHandOver::handOverBeforeStart(PlatformBackends::forced(), LaunchIdentity{}, [&asked] {
+                asked = true;
+                return InstanceRequest{{}, u"openAnnotate"_s};
+            });
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000)) << c.forced;
+        EXPECT_EQ(done.result(), c.handsOver ? std::optional(true) : std::nullopt) << c.forced;
+        EXPECT_EQ(asked, c.handsOver) << c.forced;
+        if (c.handsOver) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }, 5000)) << c.forced;
+            EXPECT_EQ(actions.takeFirst().at(0).toString(), u"openAnnotate"_s) << c.forced;
+        }
+    }
+    qputenv(PlatformServices::backendVariable, before);
+}

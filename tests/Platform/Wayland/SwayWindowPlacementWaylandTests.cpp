@@ -1,0 +1,109 @@
+#include "Platform/Wayland/SwayWindowPlacement.h"
+
+#include "support/Session.h"
+#include "support/WaylandDesktop.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject swayTree()
+{
+    QProcess sway;
+    sway.start(u"swaymsg"_s, {u"-r"_s, u"-t"_s, u"get_tree"_s});
+    sway.waitForFinished(10000);
+    return QJsonDocument::fromJson(sway.readAllStandardOutput()).object();
+}
+
+// Our window's container in sway's tree, by the title the test gives it.
+QJsonObject swayContainer(const QString& title)
+{
+    QJsonObject found;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        // Qt adds the program's name to the title.
+        if (node.value(u"name"_s).toString().startsWith(title) && node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+            found = node;
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject());
+    };
+    walk(swayTree());
+    return found;
+}
+
+QRect rectOf(const QJsonObject& container)
+{
+    const QJsonObject r = container.value(u"rect"_s).toObject();
+    return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
+} // namespace
+
+// A container found by its title and pid, anywhere in the tree.
+TEST(SwayWindowPlacement, FindsTheContainerByTitleAndPid)
+{
+    const QJsonObject tree = QJsonDocument::fromJson(R"({"id": 1, "name": "root", "nodes": [
+        {"id": 4, "name": "HEADLESS-1", "nodes": [{"id": 7, "name": "ws", "nodes": [{"id": 9, "name": "dz-place-42-1.", "pid": 41}],
+            "floating_nodes": [{"id": 12, "name": "dz-place-42-1. — Dezavovuru V", "pid": 42}]}]}]})")
+                                 .object();
+    EXPECT_EQ(SwayWindowPlacement::containerNamed(tree, u"dz-place-42-1."_s, 42), 12) << "with Qt's addition";
+    EXPECT_EQ(SwayWindowPlacement::containerNamed(tree, u"dz-place-42-1."_s, 41), 9) << "another process's window of that name";
+    EXPECT_EQ(SwayWindowPlacement::containerNamed(tree, u"dz-place-42-11."_s, 42), std::nullopt);
+    EXPECT_EQ(SwayWindowPlacement::containerNamed(QJsonObject(), u"dz-place-42-1."_s, 42), std::nullopt);
+}
+
+// Under sway a frameless window goes where the program puts it, shown or moved, and keeps its
+// title; a window with a frame is left to sway.
+TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
+{
+    DZ_REQUIRE_WAYLAND();
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    panel.setWindowTitle(u"placed panel"_s);
+    panel.resize(240, 80);
+    panel.move(300, 200);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // At its place and size: sway's tiling layout sizes a new window before it floats.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"placed panel"_s)) == QRect(300, 200, 240, 80); }, 5000))
+        << "sway put it at " << rectOf(swayContainer(u"placed panel"_s)).x() << "," << rectOf(swayContainer(u"placed panel"_s)).y()
+        << " " << rectOf(swayContainer(u"placed panel"_s)).width() << "x" << rectOf(swayContainer(u"placed panel"_s)).height();
+    const QJsonObject container = swayContainer(u"placed panel"_s);
+    EXPECT_EQ(container.value(u"type"_s).toString(), u"floating_con"_s);
+    EXPECT_EQ(panel.size(), QSize(240, 80));
+    EXPECT_EQ(panel.windowHandle()->title(), u"placed panel"_s);
+
+    // Moved later, onto the second output.
+    panel.move(1500, 120);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"placed panel"_s)) == QRect(1500, 120, 240, 80); }, 5000));
+
+    // Hidden and shown again (a new container for sway), at a new place.
+    panel.hide();
+    panel.move(80, 90);
+    panel.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"placed panel"_s)) == QRect(80, 90, 240, 80); }, 5000));
+
+    QWidget framed;
+    framed.setWindowTitle(u"framed window"_s);
+    framed.resize(300, 200);
+    framed.move(500, 400);
+    framed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed));
+    QTest::qWait(300);
+    EXPECT_EQ(swayContainer(u"framed window"_s).value(u"type"_s).toString(), u"con"_s) << "tiled by sway";
+}
