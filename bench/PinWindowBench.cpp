@@ -4,9 +4,9 @@
 #include "BenchFixture.h"
 #include "BenchScreens.h"
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
-#include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
-#include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
-#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowBase.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowManager.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowState.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 
 #include <benchmark/benchmark.h>

@@ -8,8 +8,8 @@
 // --rect is the watched area in root pixels (default: 240 x 100 above the bottom centre). Prints
 // "latency_ms=" with every press's time, then "median_ms=", "p90_ms=" and "missed=" (presses
 // that showed nothing within 2 s). Exits 1 when the X server cannot be reached.
-#include "Features/Recording/Managers/KeystrokeOverlayWindow.h"
-#include "Features/Recording/Managers/MouseClickHighlightWindow.h"
+#include "Features/Recording/Overlays/KeystrokeOverlayWindow.h"
+#include "Features/Recording/Overlays/MouseClickHighlightWindow.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/X11/KeyCodeMapping.h"

@@ -10,7 +10,7 @@
 // showed no card within 10 s). Exits 1 when the X server cannot be reached or no card showed.
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
-#include "Features/Recording/Managers/RecordingResultWindow.h"
+#include "Features/Recording/Result/RecordingResultWindow.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingToolbarWindow.h"
 #include "Platform/CompositorStatus.h"

@@ -1,7 +1,7 @@
 #include "App/Wiring/RecordingWiring.h"
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Features/Recording/Managers/RecordingCountdownWindow.h"
+#include "Features/Recording/Session/RecordingCountdownWindow.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/Core/DelayScheduler.h"
 #include "Platform/PlatformServices.h"

@@ -1,6 +1,6 @@
 #include "App/VideoEditorViewRig.h"
 
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorExportCardValues.h"
 #include "Features/VideoEditor/Components/VideoEditorGIFSettingsPanel.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoExportSettingsPanel.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Features/Recording/Components/OvetRecordPanelMenus.h"
-#include "Features/Recording/Managers/RecordingResultController.h"
+#include "Features/Recording/Result/RecordingResultController.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingSessionWindows.h"
 #include "Features/VideoEditor/VideoEditorManager.h"

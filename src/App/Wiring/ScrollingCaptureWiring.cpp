@@ -2,8 +2,8 @@
 
 #include "App/Wiring/ScrollingCaptureExportWiring.h"
 #include "Common/Components/AppToastManager.h"
-#include "Features/Recording/Managers/RecordingRegionOverlayDelegate.h"
-#include "Features/Recording/Managers/RecordingRegionOverlayWindow.h"
+#include "Features/Recording/Session/RecordingRegionOverlayDelegate.h"
+#include "Features/Recording/Session/RecordingRegionOverlayWindow.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/SyntheticPointerInput.h"

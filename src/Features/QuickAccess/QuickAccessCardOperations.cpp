@@ -1,7 +1,7 @@
 #include "Features/QuickAccess/QuickAccessCardOperations.h"
 
 #include "Features/QuickAccess/QuickAccessLogging.h"
-#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowManaging.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"

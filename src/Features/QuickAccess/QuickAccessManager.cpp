@@ -2,7 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
-#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowManaging.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/Core/UserDefaults.h"

@@ -1,7 +1,7 @@
 #include "Features/QuickAccess/QuickAccessCardOperations.h"
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowManaging.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Desktop/FileManagerReveal.h"

@@ -3,7 +3,7 @@
 #include "Features/QuickAccess/QuickAccessCardOperations.h"
 #include "Features/QuickAccess/QuickAccessCountdownTimer.h"
 #include "support/ManualCountdownClock.h"
-#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowManaging.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"

@@ -6,8 +6,8 @@
 
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/Components/RecordingAnnotationToolbarView.h"
-#include "Features/Recording/Managers/RecordingAnnotationOverlayWindow.h"
-#include "Features/Recording/Managers/RecordingAnnotationToolbarWindow.h"
+#include "Features/Recording/Overlays/RecordingAnnotationOverlayWindow.h"
+#include "Features/Recording/Toolbar/RecordingAnnotationToolbarWindow.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingBarTestEngine.h"
 #include "Features/Recording/RecordingInRecordingOverlays.h"

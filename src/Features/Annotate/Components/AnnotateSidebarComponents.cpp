@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/SymbolIcon.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/SidebarTilePreviews.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/MockupControlsSection.h"
 
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"

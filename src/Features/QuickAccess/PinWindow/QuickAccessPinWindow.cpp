@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 
-#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 #include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"

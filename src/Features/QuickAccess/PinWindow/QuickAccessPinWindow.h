@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/PinWindow/PinWindowDragDecider.h"
 #include "Platform/GlobalInputMonitor.h"
 

@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
 
-#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"

@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/Components/VideoEditorRightSidebar.h"
 
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Shared/Extensions/SteppedBinding.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarValues.h"
 #include "Features/VideoEditor/VideoEditorState.h"

@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarView.h"
 
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Shared/Localization/Texts/VideoEditor.h"

@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoExportSettingsPanel.h"
 
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorExportCardValues.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Shared/Localization/Texts/Common.h"

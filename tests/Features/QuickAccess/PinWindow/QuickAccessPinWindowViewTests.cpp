@@ -1,7 +1,7 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
 
-#include "Features/QuickAccess/Models/QuickAccessPinWindowSizing.h"
-#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowSizing.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"

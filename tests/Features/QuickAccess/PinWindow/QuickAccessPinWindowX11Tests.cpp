@@ -1,4 +1,4 @@
-#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowFactory.h"
