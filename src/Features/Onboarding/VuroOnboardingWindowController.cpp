@@ -61,13 +61,22 @@ QRect VuroOnboardingWindowController::visibleFrame(const QScreen* screen)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
 }
 
-QRect VuroOnboardingWindowController::preferredFrame(QRect visible)
+QRect VuroOnboardingWindowController::preferredFrame(QRect visible, QMargins decorations)
 {
-    const int width = preferredLength(visible.width(), 600);
-    const int height = preferredLength(visible.height(), 720);
+    const int width = preferredLength(visible.width() - decorations.left() - decorations.right(), 600);
+    const int height = preferredLength(visible.height() - decorations.top() - decorations.bottom(), 720);
     const double centreX = visible.x() + visible.width() / 2.0;
     const double centreY = visible.y() + visible.height() / 2.0;
-    return {rounded(centreX - width / 2.0), rounded(centreY - height / 2.0), width, height};
+    const double outerWidth = width + decorations.left() + decorations.right();
+    const double outerHeight = height + decorations.top() + decorations.bottom();
+    return {rounded(centreX - outerWidth / 2.0) + decorations.left(), rounded(centreY - outerHeight / 2.0) + decorations.top(),
+            width, height};
+}
+
+QRect VuroOnboardingWindowController::preferredFrame(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return preferredFrame(visibleFrame(window->screen()), handle ? handle->frameMargins() : QMargins());
 }
 
 void VuroOnboardingWindowController::show()
@@ -80,7 +89,7 @@ void VuroOnboardingWindowController::show()
         window->raise();
         window->activateWindow();
     } else {
-        placeFixed(window, preferredFrame(visibleFrame(window->screen())));
+        placeFixed(window, preferredFrame(window));
         WindowOpacity::set(*window, m_d.motion.reduceMotion() ? 1.0 : 0.0);
         window->show();
         window->raise();
@@ -105,11 +114,14 @@ QWidget* VuroOnboardingWindowController::makeWindow()
     window->setWindowTitle(u"Dezavovuru V"_s);
     placeFixed(window, preferredFrame(visibleFrame(nullptr)));
     window->winId();
-    if (QWindow* handle = window->windowHandle())
+    if (QWindow* handle = window->windowHandle()) {
+        // The window manager's frame is known once the window is mapped: keep the title bar inside then.
+        handle->installEventFilter(this);
         connect(handle, &QWindow::screenChanged, this, [this, window](QScreen*) {
             if (!m_isPresenting)
                 fitWithinScreen(window);
         });
+    }
     fitWithinScreen(window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -187,8 +199,8 @@ void VuroOnboardingWindowController::dismissAnimated(QWidget* window)
 
 void VuroOnboardingWindowController::fitWithinScreen(QWidget* window)
 {
-    const QRect preferred = preferredFrame(visibleFrame(window->screen()));
-    if (window->size() != preferred.size())
+    const QRect preferred = preferredFrame(window);
+    if (window->geometry() != preferred)
         placeFixed(window, preferred);
 }
 
@@ -201,6 +213,9 @@ void VuroOnboardingWindowController::placeFixed(QWidget* window, const QRect& fr
 
 bool VuroOnboardingWindowController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_window && watched == m_window->windowHandle() && event->type() == QEvent::Expose
+        && m_window->windowHandle()->isExposed())
+        fitWithinScreen(m_window);
     if (watched == m_window && event->type() == QEvent::Close) {
         // The event is accepted by default; a content that refuses it keeps the window.
         auto* window = static_cast<QWidget*>(watched);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -62,8 +63,11 @@ public:
     // The screen's available area; the primary screen's, else the first screen's, else
     // (0, 0, 1440, 900), when none is given.
     static QRect visibleFrame(const QScreen* screen);
-    // At most 600 x 720, 16 points inside each edge of `visible`, centred in it; 1 where less is left.
-    static QRect preferredFrame(QRect visible);
+    // The content area: at most 600 x 720; with the window manager's `decorations` around it,
+    // 16 points inside each edge of `visible` and centred in it; 1 where less is left.
+    static QRect preferredFrame(QRect visible, QMargins decorations = {});
+    // The same for `window` on its screen, with its frame as the window manager draws it.
+    static QRect preferredFrame(const QWidget* window);
 
 signals:
     // The window has closed (after onClose).

@@ -87,9 +87,10 @@ TEST(VuroOnboardingWindowController, AFreshHomesFirstStartShowsTheTourAndReturnF
     EXPECT_EQ(window->windowTitle(), u"Dezavovuru V"_s);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowTitleHint) << "in the window manager's frame";
     EXPECT_EQ(rig.activation.policy(), ActivationPolicy::regular);
-    EXPECT_EQ(window->size(), VuroOnboardingWindowController::preferredFrame(
-                                  VuroOnboardingWindowController::visibleFrame(window->screen())).size());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.tour->isPresenting(); }));
+    EXPECT_EQ(window->geometry(), VuroOnboardingWindowController::preferredFrame(window));
+    EXPECT_TRUE(VuroOnboardingWindowController::visibleFrame(window->screen()).contains(window->frameGeometry()))
+        << "title bar inside the screen";
     EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_NE(rig.view, nullptr);
@@ -237,4 +238,24 @@ TEST(VuroOnboardingWindowController, PreferredFrame)
         EXPECT_EQ(VuroOnboardingWindowController::preferredFrame(c.visible), c.frame) << c.visible.width() << "x" << c.visible.height();
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(VuroOnboardingWindowController::visibleFrame(nullptr), primary);
+}
+
+TEST(VuroOnboardingWindowController, PreferredFrameKeepsTheWindowManagersFrameOnScreen)
+{
+    const QMargins titleBar(1, 20, 1, 1);
+    const struct {
+        QRect visible;
+        QSize size;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {600, 720}},
+        {{0, 0, 1280, 720}, {600, 667}},
+        {{0, 0, 1366, 740}, {600, 687}}, // 768 high with a 28-point panel
+        {{0, 28, 1366, 740}, {600, 687}},
+    };
+    for (const auto& c : cases) {
+        const QRect frame = VuroOnboardingWindowController::preferredFrame(c.visible, titleBar);
+        EXPECT_EQ(frame.size(), c.size) << c.visible.width() << "x" << c.visible.height();
+        EXPECT_EQ(c.visible.marginsRemoved({16, 16, 16, 16}).intersected(frame + titleBar), frame + titleBar)
+            << c.visible.width() << "x" << c.visible.height();
+    }
 }
