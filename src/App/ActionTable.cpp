@@ -58,6 +58,11 @@ public:
     }
 };
 
+RecordingShortcutCommands& recordingCommands()
+{
+    return RecordingCoordinator::shared().shortcutCommands();
+}
+
 void activate(C c)
 {
     if (c.activateApplication)
@@ -122,10 +127,14 @@ constexpr std::array kActions{
                +[](C c) { c.viewModel->captureObjectCutout(); },
                u"captureObjectCutout", {u"capture/object-cutout", u"object-cutout", u"capture-object-cutout", u"cutout"}},
     ActionInfo{Action::recordScreen, u"recordScreen", &L10n::Menu::recordScreen, u"record.circle",
-               K::recording, {}, M::recordScreen, u"record", true, true, +[](C c) { c.viewModel->startRecordingFlow(); },
+               K::recording, {}, M::recordScreen, u"record", true, true,
+               +[](C c) { recordingCommands().startRecordingFlow(AreaSelectionInteractionMode::manualRegion, c.viewModel->recordingEntryHost()); },
                u"recordScreen", {u"record/screen", u"record-screen", u"screen-recording", u"recording", u"record"}},
     ActionInfo{Action::recordApplication, u"recordApplication", +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
-               {}, {}, M::recordApplication, {}, true, true, +[](C c) { c.viewModel->startApplicationRecordingFlow(); },
+               {}, {}, M::recordApplication, {}, true, true,
+               +[](C c) {
+                   recordingCommands().startRecordingFlow(AreaSelectionInteractionMode::applicationWindow, c.viewModel->recordingEntryHost());
+               },
                u"recordApplication", {u"record/application", u"record/window", u"application-recording", u"window-recording", u"recording/window"}},
     ActionInfo{Action::openAnnotate, u"openAnnotate", &L10n::Actions::openAnnotate, u"pencil.and.outline",
                K::annotate, H::annotate, M::openAnnotate, {}, true, false, +[](C c) {
@@ -199,20 +208,22 @@ constexpr std::array kActions{
                u"captureRepeatArea", {u"capture/repeat-area", u"repeat-area", u"capture-repeat-area", u"dadevoviza/repeat-area"}},
     ActionInfo{Action::toggleRecording, u"toggleRecording", &L10n::Actions::recordVideo, u"record.circle",
                K::recording, H::recording, {}, {}, false, true,
-               +[](C c) { c.viewModel->toggleRecordingFromShortcut(AreaSelectionInteractionMode::manualRegion); }},
+               +[](C c) { recordingCommands().toggleRecording(AreaSelectionInteractionMode::manualRegion, c.viewModel->recordingEntryHost()); }},
     ActionInfo{Action::toggleApplicationRecording, u"toggleApplicationRecording",
                +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
                {}, H::applicationRecording, {}, {}, false, true,
-               +[](C c) { c.viewModel->toggleRecordingFromShortcut(AreaSelectionInteractionMode::applicationWindow); }},
+               +[](C c) {
+                   recordingCommands().toggleRecording(AreaSelectionInteractionMode::applicationWindow, c.viewModel->recordingEntryHost());
+               }},
     ActionInfo{Action::pauseResumeRecording, u"pauseResumeRecording", &L10n::Actions::pauseResumeRecording, u"pause.fill",
-               K::pauseResumeRecording, H::pauseResume, {}, {}, false, true, +[](C c) { c.viewModel->togglePauseFromShortcut(); }},
+               K::pauseResumeRecording, H::pauseResume, {}, {}, false, true, +[](C) { recordingCommands().togglePause(); }},
     ActionInfo{Action::togglePenRecording, u"togglePenRecording", &L10n::Actions::togglePenRecording, u"",
                K::togglePenRecording, H::togglePen, {}, {}, false, true,
-               +[](C c) { c.viewModel->togglePenRecordingFromShortcut(); }},
+               +[](C) { recordingCommands().togglePenRecording(); }},
     ActionInfo{Action::restartRecording, u"restartRecording", &L10n::Actions::restartRecording, u"",
-               K::restartRecording, H::restart, {}, {}, false, true, +[](C c) { c.viewModel->restartRecordingFromShortcut(); }},
+               K::restartRecording, H::restart, {}, {}, false, true, +[](C) { recordingCommands().restartRecording(); }},
     ActionInfo{Action::deleteRecording, u"deleteRecording", &L10n::Actions::deleteRecording, u"",
-               K::deleteRecording, H::delete_, {}, {}, false, true, +[](C c) { c.viewModel->deleteRecordingFromShortcut(); }},
+               K::deleteRecording, H::delete_, {}, {}, false, true, +[](C) { recordingCommands().deleteRecording(); }},
     ActionInfo{Action::toggleCloudUploads, u"toggleCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
                K::cloudUploads, H::cloudUploads, {}, {}, false, true,
                +[](C c) { c.viewModel->toggleCloudUploadsFromShortcut(); }},

@@ -18,7 +18,6 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Capture/SmartElement/SmartElementCapturePerformer.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
@@ -98,7 +97,6 @@ ScreenCaptureShortcutServices AppEnvironment::sharedShortcutServices()
 {
     ScreenCaptureShortcutServices s;
     s.recording = &RecordingCoordinator::shared();
-    s.recorder = &ScreenRecordingManager::shared();
     s.scrolling = &ScrollingCaptureCoordinator::shared();
     s.cloudUploads = &CloudUploadHistoryWindowController::shared();
     s.availability = &FeatureAvailability::shared();

@@ -11,17 +11,15 @@
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
-#include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Recording/RecordingShortcutCommands.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
-#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/ForegroundCutout.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
@@ -35,16 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString modeDetail(AreaSelectionInteractionMode mode)
-{
-    return mode == AreaSelectionInteractionMode::applicationWindow ? u"application"_s : u"manual"_s;
-}
-
-RecordingCaptureMode recordingCaptureMode(AreaSelectionInteractionMode mode)
-{
-    return mode == AreaSelectionInteractionMode::applicationWindow ? RecordingCaptureMode::application : RecordingCaptureMode::area;
-}
 
 // The smallest rectangle of whole points that holds `rect`.
 QRectF integralRect(const QRectF& rect)
@@ -84,34 +72,75 @@ void startLiveSelection(ScreenCaptureManager& manager, QPointer<ScreenCaptureVie
     takeLiveSelectionBackdrops(manager, excludeOwnApplication, std::move(content), *logger, category, std::move(start));
 }
 
-// One turn later, the recording coordinator takes the screen; its session's end gives the windows
-// back, and so does a coordinator that is gone by then.
-void handOverToRecording(QPointer<RecordingCoordinator> recording, RecordingToolbarRequest request,
-                         std::shared_ptr<HiddenWindowSession> hidden)
+// The windows a recording entry ordered out, as the view model hid them.
+class ViewModelHiddenWindows final : public RecordingHiddenWindows {
+public:
+    explicit ViewModelHiddenWindows(std::shared_ptr<HiddenWindowSession> session) : m_session(std::move(session)) {}
+    void restore() override { m_session->restore(); }
+    const std::shared_ptr<HiddenWindowSession>& session() const { return m_session; }
+
+private:
+    std::shared_ptr<HiddenWindowSession> m_session;
+};
+
+const std::shared_ptr<HiddenWindowSession>& hiddenSession(const std::shared_ptr<RecordingHiddenWindows>& hidden)
 {
-    QTimer::singleShot(0, [recording, request = std::move(request), hidden] {
-        if (!recording) {
-            hidden->restore();
-            return;
-        }
-        recording->showToolbar(request.rect, request.captureMode, request.windowTarget, [hidden] { hidden->restore(); });
-    });
+    return static_cast<const ViewModelHiddenWindows&>(*hidden).session();
 }
+
+class ViewModelRecordingEntryHost final : public RecordingEntryHost {
+public:
+    explicit ViewModelRecordingEntryHost(ScreenCaptureViewModel& viewModel) : m_viewModel(viewModel) {}
+
+    bool hasScreenPermission() const override { return m_viewModel.hasPermission(); }
+    void requestScreenPermission() override { m_viewModel.requestPermission(); }
+    bool isSelectionActive() const override { return m_viewModel.isAreaSelectionActive(); }
+    void setSelectionActive(bool active) override { m_viewModel.setAreaSelectionActive(active); }
+    DiagnosticLogger& entryLogger() const override { return m_viewModel.logger(); }
+    UserDefaults& entryDefaults() const override { return m_viewModel.defaults(); }
+
+    std::shared_ptr<RecordingHiddenWindows> hideOwnWindowsForRecording() override
+    {
+        return std::make_shared<ViewModelHiddenWindows>(
+            m_viewModel.hideVisibleNormalWindowsIfNeeded(m_viewModel.shouldHideOwnWindowsForRecordingToolbarFlow()));
+    }
+    void afterOwnWindowsSettled(const std::shared_ptr<RecordingHiddenWindows>& hidden, std::function<void()> work) override
+    {
+        m_viewModel.afterWindowsSettled(hiddenSession(hidden), m_viewModel.windowHideSettleDelay(), std::move(work));
+    }
+    std::function<void()> selectionCanceller() const override
+    {
+        return [presenter = std::weak_ptr<AreaSelectionPresenter>(m_viewModel.selectionPresenter())] {
+            if (auto overlay = presenter.lock())
+                overlay->cancelSelection();
+        };
+    }
+    ShareableContentTask prefetchRecordingContent() override { return m_viewModel.captureManager().prefetchShareableContent(false, false); }
+    void startLiveSelection(AreaSelectionSessionOptions options, ShareableContentTask content, bool excludeOwnApplication,
+                            std::shared_ptr<RecordingHiddenWindows> hidden,
+                            std::function<void(const AreaSelectionOutcome&)> completion) override
+    {
+        ::startLiveSelection(m_viewModel.captureManager(), &m_viewModel, m_viewModel.selectionPresenter(), hiddenSession(hidden),
+                             std::move(options), std::move(content), excludeOwnApplication, &m_viewModel.logger(),
+                             DiagnosticLogCategory::recording, std::move(completion));
+    }
+
+private:
+    ScreenCaptureViewModel& m_viewModel;
+};
 
 } // namespace
 
-RecordingToolbarRequest recordingToolbarRequest(const AreaSelectionResult& selection)
+std::shared_ptr<RecordingEntryHost> makeRecordingEntryHost(ScreenCaptureViewModel& viewModel)
 {
-    if (const std::optional<WindowCaptureTarget> window = selection.target.window())
-        return {window->frame, RecordingCaptureMode::application, *window};
-    return {selection.rect(), RecordingCaptureMode::area, std::nullopt};
+    return std::make_shared<ViewModelRecordingEntryHost>(viewModel);
 }
 
 ScreenCaptureShortcutCommands::ScreenCaptureShortcutCommands(ScreenCaptureViewModel& viewModel, ScreenCaptureShortcutServices services,
                                                              std::function<void()> activateApplication)
     : m_viewModel(viewModel), m_services(std::move(services)), m_activateApplication(std::move(activateApplication))
 {
-    Q_ASSERT(m_services.recording && m_services.recorder && m_services.scrolling && m_services.cloudUploads
+    Q_ASSERT(m_services.recording && m_services.scrolling && m_services.cloudUploads
              && m_services.availability);
 }
 
@@ -121,156 +150,6 @@ void ScreenCaptureShortcutCommands::toggleCloudUploads()
         return;
     if (m_activateApplication)
         m_activateApplication();
-}
-
-// --- Recording shortcuts
-
-void ScreenCaptureShortcutCommands::toggleRecording(AreaSelectionInteractionMode initialInteractionMode)
-{
-    RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive()) {
-        m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording shortcut: stop"_s,
-                                 {{u"recorderState"_s, toRaw(m_services.recorder->state()).toString()},
-                                  {u"initialMode"_s, modeDetail(initialInteractionMode)}});
-        coordinator.stopFromStatusItem();
-        return;
-    }
-    m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording shortcut: start"_s,
-                             {{u"initialMode"_s, modeDetail(initialInteractionMode)}});
-    startRecordingFlow(initialInteractionMode);
-}
-
-void ScreenCaptureShortcutCommands::togglePenRecording()
-{
-    RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive())
-        coordinator.togglePenFromShortcut();
-}
-
-void ScreenCaptureShortcutCommands::togglePause()
-{
-    ScreenRecordingManager& recorder = *m_services.recorder;
-    const RecordingState state = recorder.state();
-    if (state == RecordingState::recording || state == RecordingState::paused) {
-        m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Pause shortcut: toggle"_s,
-                                 {{u"fromState"_s, toRaw(state).toString()}});
-        recorder.togglePause();
-        return;
-    }
-    m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
-                             u"Pause shortcut ignored: no active recording"_s, {{u"state"_s, toRaw(state).toString()}});
-}
-
-void ScreenCaptureShortcutCommands::restartRecording()
-{
-    m_services.recording->restartFromShortcut();
-}
-
-void ScreenCaptureShortcutCommands::deleteRecording()
-{
-    m_services.recording->deleteFromShortcut();
-}
-
-// --- Recording entries
-
-void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionMode initialInteractionMode)
-{
-    if (!m_viewModel.hasPermission()) {
-        m_viewModel.requestPermission();
-        return;
-    }
-    RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive()) {
-        // The session's alert waits for an answer: the user is shown where it is.
-        coordinator.bringAlertForward();
-        return;
-    }
-    if (m_viewModel.isAreaSelectionActive()) {
-        m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
-                                 u"startRecordingFlow blocked: area selection active"_s);
-        return;
-    }
-    m_viewModel.setAreaSelectionActive(true);
-    m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording flow started"_s,
-                             {{u"initialMode"_s, modeDetail(initialInteractionMode)}});
-    const std::shared_ptr<HiddenWindowSession> hidden =
-        m_viewModel.hideVisibleNormalWindowsIfNeeded(m_viewModel.shouldHideOwnWindowsForRecordingToolbarFlow());
-    QPointer<ScreenCaptureViewModel> self(&m_viewModel);
-    // The logger outlives the view model; the steps below may run after it is gone.
-    DiagnosticLogger* logger = &m_viewModel.logger();
-    std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.m_dependencies.selectionPresenter;
-    QPointer<RecordingCoordinator> recording(&coordinator);
-    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, logger, presenter, recording, hidden,
-                                                                                  initialInteractionMode] {
-        if (!self) {
-            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"startRecordingFlow: self deallocated"_s);
-            hidden->restore();
-            if (auto overlay = presenter.lock())
-                overlay->cancelSelection();
-            return;
-        }
-        const std::optional<QRectF> saved =
-            initialInteractionMode == AreaSelectionInteractionMode::manualRegion
-                    && self->defaults().get(RecordingSettingKeys::rememberLastArea) && recording
-                ? recording->loadLastAreaRect()
-                : std::nullopt;
-        if (saved) {
-            self->setAreaSelectionActive(false);
-            self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Using saved recording area"_s,
-                               {{u"rect"_s, u"%1x%2"_s.arg(qint64(saved->width())).arg(qint64(saved->height()))}});
-            handOverToRecording(recording, {*saved, RecordingCaptureMode::area, std::nullopt}, hidden);
-            return;
-        }
-        const bool includeOwnApp = self->defaults().get(RecordingSettingKeys::includeOwnApp);
-        AreaSelectionSessionOptions options;
-        options.mode = SelectionMode::recording;
-        const ShareableContentTask content = self->captureManager().prefetchShareableContent(false, false);
-        options.applicationConfiguration = AreaSelectionApplicationConfiguration{content, !includeOwnApp, {}};
-        options.initialInteractionMode = initialInteractionMode;
-        options.dismissesAfterSelection = true;
-        options.allowsRepeatAreaCompletion = false;
-        startLiveSelection(
-            self->captureManager(), self, presenter, hidden, std::move(options), content, !includeOwnApp, logger,
-            DiagnosticLogCategory::recording, [self, logger, recording, hidden](const AreaSelectionOutcome& outcome) {
-                if (!self) {
-                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
-                                u"startRecordingFlow completion: self deallocated"_s);
-                    hidden->restore();
-                    return;
-                }
-                self->setAreaSelectionActive(false);
-                if (!outcome) {
-                    hidden->restore();
-                    return;
-                }
-                handOverToRecording(recording, recordingToolbarRequest(*outcome), hidden);
-            });
-    });
-}
-
-void ScreenCaptureShortcutCommands::startRecordingFlow(const QRectF& selectedScreenRect)
-{
-    if (!m_viewModel.hasPermission()) {
-        m_viewModel.requestPermission();
-        return;
-    }
-    RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive() || m_viewModel.isAreaSelectionActive()) {
-        m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
-                                 u"startRecordingFlow(selectedScreenRect:) blocked: capture active"_s);
-        return;
-    }
-    const QRectF rect = selectedScreenRect.normalized();
-    if (rect.width() < 1 || rect.height() < 1) {
-        startRecordingFlow(AreaSelectionInteractionMode::manualRegion);
-        return;
-    }
-    m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording flow started from selection"_s,
-                             {{u"rect"_s, AreaSelectionGeometry::sizeDescription(rect)},
-                              {u"origin"_s, u"%1,%2"_s.arg(qint64(rect.x())).arg(qint64(rect.y()))}});
-    const std::shared_ptr<HiddenWindowSession> hidden =
-        m_viewModel.hideVisibleNormalWindowsIfNeeded(m_viewModel.shouldHideOwnWindowsForRecordingToolbarFlow());
-    coordinator.showToolbar(rect, RecordingCaptureMode::area, std::nullopt, [hidden] { hidden->restore(); });
 }
 
 // --- Scrolling capture entries

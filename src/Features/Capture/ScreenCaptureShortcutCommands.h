@@ -4,7 +4,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
-#include "Features/Recording/RecordingCaptureMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ImageFormat.h"
@@ -25,15 +24,15 @@ class CloudUploadHistoryWindowController;
 class FeatureAvailability;
 class HiddenWindowSession;
 class RecordingCoordinator;
+class RecordingEntryHost;
 class ScreenCaptureViewModel;
-class ScreenRecordingManager;
 class ScrollingCaptureCoordinator;
 
 // What the recording, scrolling capture, text recognition, cutout and cloud uploads commands act
 // on. Every member is required.
 struct ScreenCaptureShortcutServices {
+    // Runs the recording commands.
     RecordingCoordinator* recording = nullptr;
-    ScreenRecordingManager* recorder = nullptr;
     ScrollingCaptureCoordinator* scrolling = nullptr;
     CloudUploadHistoryWindowController* cloudUploads = nullptr;
     const FeatureAvailability* availability = nullptr;
@@ -49,14 +48,9 @@ struct ScreenCaptureShortcutServices {
     OCRCaptureServices ocr;
 };
 
-// What the recording toolbar is asked to record after a selection: a picked window's frame in
-// application mode with that window, else the dragged rectangle in area mode.
-struct RecordingToolbarRequest {
-    QRectF rect;  // bottom-left global points
-    RecordingCaptureMode captureMode = RecordingCaptureMode::area;
-    std::optional<WindowCaptureTarget> windowTarget;
-};
-RecordingToolbarRequest recordingToolbarRequest(const AreaSelectionResult& selection);
+// The view model as the recording entries see it. The view model keeps the one owner; the entries
+// hold it weakly, so that its expiry tells them the view model is gone.
+std::shared_ptr<RecordingEntryHost> makeRecordingEntryHost(ScreenCaptureViewModel& viewModel);
 
 // The image an object cutout saves: the canvas cropped to the suggested rectangle made whole
 // when auto-crop is on and the service suggested one, else the whole canvas.
@@ -76,11 +70,10 @@ ObjectCutoutOutputFormat resolvedCutoutOutputFormat(const std::optional<QString>
 // The toast style and text for a failed object cutout.
 std::pair<AppToastStyle, QString> cutoutFailureToast(const std::expected<CaptureError, ForegroundCutoutError>& error);
 
-// The commands of the capture view model that hand over to the recording session, the scrolling
-// capture or a stand-in: the recording shortcuts, the scrolling capture and recording entries,
-// repeat area, text recognition, object cutout and the cloud uploads window. Owned by the view
-// model, whose state (permission, open selection, own windows, settings, logger) they read. GUI
-// thread only.
+// The commands of the capture view model that hand over to the scrolling capture or a stand-in:
+// the scrolling capture entries, text recognition, object cutout and the cloud uploads window.
+// Owned by the view model, whose state (open selection, own windows, settings, logger) they read.
+// GUI thread only.
 class ScreenCaptureShortcutCommands {
 public:
     // `activateApplication` brings the program forward.
@@ -89,20 +82,6 @@ public:
 
     // The cloud uploads window shown or hidden; brings the program forward when it shows.
     void toggleCloudUploads();
-
-    // Stops the active recording session, else starts the interactive recording flow in `mode`.
-    void toggleRecording(AreaSelectionInteractionMode mode);
-    // Each acts on the active recording session only; without one they do nothing.
-    void togglePenRecording();
-    void togglePause();
-    void restartRecording();
-    void deleteRecording();
-
-    // The interactive recording entry: a region or window selection, then the recording toolbar.
-    void startRecordingFlow(AreaSelectionInteractionMode mode);
-    // The recording toolbar over `selectedScreenRect` (bottom-left global points); too small a
-    // rectangle falls back to the interactive flow.
-    void startRecordingFlow(const QRectF& selectedScreenRect);
 
     // False while a scrolling capture runs (with a toast) or a selection is open (logged).
     bool canBeginScrollingCapture();

@@ -9,6 +9,7 @@
 #include "Features/Capture/LazyFrozenDisplays.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Features/Capture/SmartElementCaptureFlow.h"
+#include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
@@ -65,6 +66,7 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_selectionPresenter = d.selectionPresenter;
     m_shortcutCommands = std::make_unique<ScreenCaptureShortcutCommands>(
         *this, d.shortcutServices, d.ownWindows.value_or(OwnWindowOperations::qt()).activateApplication);
+    m_recordingEntryHost = makeRecordingEntryHost(*this);
     m_settings = std::make_unique<CaptureSettings>(*m_defaults);
     m_snapshots = std::make_shared<FastDisplaySnapshots>(this, *m_captureManager, m_selectionPresenter, d.runInBackground);
     m_flowDependencies = makeFlowDependencies();
@@ -779,25 +781,33 @@ void ScreenCaptureViewModel::captureRepeatArea()
     });
 }
 
-void ScreenCaptureViewModel::toggleRecordingFromShortcut(AreaSelectionInteractionMode initialInteractionMode)
+RecordingShortcutCommands& ScreenCaptureViewModel::recordingCommands() const
 {
-    m_shortcutCommands->toggleRecording(initialInteractionMode);
+    return m_dependencies.shortcutServices.recording->shortcutCommands();
 }
 
-void ScreenCaptureViewModel::togglePenRecordingFromShortcut() { m_shortcutCommands->togglePenRecording(); }
-void ScreenCaptureViewModel::togglePauseFromShortcut() { m_shortcutCommands->togglePause(); }
-void ScreenCaptureViewModel::restartRecordingFromShortcut() { m_shortcutCommands->restartRecording(); }
-void ScreenCaptureViewModel::deleteRecordingFromShortcut() { m_shortcutCommands->deleteRecording(); }
+void ScreenCaptureViewModel::toggleRecordingFromShortcut(AreaSelectionInteractionMode initialInteractionMode)
+{
+    recordingCommands().toggleRecording(initialInteractionMode, m_recordingEntryHost);
+}
+
+void ScreenCaptureViewModel::togglePenRecordingFromShortcut() { recordingCommands().togglePenRecording(); }
+void ScreenCaptureViewModel::togglePauseFromShortcut() { recordingCommands().togglePause(); }
+void ScreenCaptureViewModel::restartRecordingFromShortcut() { recordingCommands().restartRecording(); }
+void ScreenCaptureViewModel::deleteRecordingFromShortcut() { recordingCommands().deleteRecording(); }
 
 void ScreenCaptureViewModel::startRecordingFlow() { startRecordingFlow(AreaSelectionInteractionMode::manualRegion); }
 void ScreenCaptureViewModel::startApplicationRecordingFlow() { startRecordingFlow(AreaSelectionInteractionMode::applicationWindow); }
 
 void ScreenCaptureViewModel::startRecordingFlow(AreaSelectionInteractionMode initialInteractionMode)
 {
-    m_shortcutCommands->startRecordingFlow(initialInteractionMode);
+    recordingCommands().startRecordingFlow(initialInteractionMode, m_recordingEntryHost);
 }
 
-void ScreenCaptureViewModel::startRecordingFlow(const QRectF& selectedScreenRect) { m_shortcutCommands->startRecordingFlow(selectedScreenRect); }
+void ScreenCaptureViewModel::startRecordingFlow(const QRectF& selectedScreenRect)
+{
+    recordingCommands().startRecordingFlow(selectedScreenRect, m_recordingEntryHost);
+}
 
 bool ScreenCaptureViewModel::canBeginScrollingCapture() { return m_shortcutCommands->canBeginScrollingCapture(); }
 ShareableContentTask ScreenCaptureViewModel::prefetchScrollingCaptureContent() { return m_shortcutCommands->prefetchScrollingCaptureContent(); }

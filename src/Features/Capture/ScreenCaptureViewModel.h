@@ -53,6 +53,8 @@ class InlineAreaAnnotateCoordinator;
 class KeyboardShortcutManager;
 class PostCaptureActionHandler;
 class QuickAccessManager;
+class RecordingEntryHost;
+class RecordingShortcutCommands;
 class SandboxFileAccessManager;
 class ScreenCaptureManager;
 class TempCaptureManager;
@@ -177,8 +179,9 @@ public:
     void captureArea();
     void captureAreaAnnotate();
 
-    // The commands below that hand over to recording, scrolling capture or a stand-in run in
-    // ScreenCaptureShortcutCommands.
+    // The commands below that hand over to scrolling capture or a stand-in run in
+    // ScreenCaptureShortcutCommands, the recording ones in the recording coordinator's
+    // RecordingShortcutCommands.
     void captureFullscreen();
     void captureActiveWindow();
     void captureScrolling();
@@ -279,6 +282,9 @@ public:
     UserDefaults& defaults() const { return *m_defaults; }
     DiagnosticLogger& logger() const { return *m_logger; }
 
+    // What the recording commands read and set of this view model; expires with it.
+    const std::shared_ptr<RecordingEntryHost>& recordingEntryHost() const { return m_recordingEntryHost; }
+
     // The last selected rectangle again.
     void captureRepeatArea();
     // The recording shortcuts: stops the active recording session, else starts the interactive
@@ -325,6 +331,8 @@ protected:
     void setLastCaptureResult(std::optional<CaptureResult> result);
 
 private:
+    // The recording coordinator's commands.
+    RecordingShortcutCommands& recordingCommands() const;
     void handleCapturedFile(const QString& filePath);
     // After the windows settled: the window snapshot, then every display frozen and handed over.
     void prepareInlineAreaAnnotate(const CaptureSwitches& switches, ShareableContentTask contentTask,
@@ -391,4 +399,6 @@ private:
 
     std::chrono::nanoseconds m_windowHideSettleDelay{16'666'666};
     std::chrono::nanoseconds m_frozenSnapshotWindowHideSettleDelay{16'666'666};
+    // Last, so that it expires first: the recording entries see a view model being destroyed as gone.
+    std::shared_ptr<RecordingEntryHost> m_recordingEntryHost;
 };

@@ -32,7 +32,8 @@ QString sizeText(const QRectF& rect)
 }  // namespace
 
 RecordingCoordinator::RecordingCoordinator(Dependencies dependencies, QObject* parent)
-    : QObject(parent), d(std::move(dependencies)), m_overlays(d.recorder, d.logger, d.windows)
+    : QObject(parent), d(std::move(dependencies)), m_overlays(d.recorder, d.logger, d.windows),
+      m_shortcutCommands(*this, d.recorder, d.logger)
 {
     // Any change of the settings may be the dimming one; the handler reads it afresh.
     connect(&d.defaults, &UserDefaults::changed, this, [this] { dimPreferenceDidChange(); });

@@ -4,6 +4,7 @@
 #include "Features/Recording/RecordingCaptureMode.h"
 #include "Features/Recording/RecordingInRecordingOverlays.h"
 #include "Features/Recording/RecordingSessionUI.h"
+#include "Features/Recording/RecordingShortcutCommands.h"
 #include "Features/Recording/RecordingStartOptions.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
@@ -137,6 +138,8 @@ public:
     // with the session.
     void restartFromShortcut();
     void deleteFromShortcut();
+    // The recording commands of the shortcuts, the tray and the menus, over this coordinator.
+    RecordingShortcutCommands& shortcutCommands() { return m_shortcutCommands; }
     // The program is about to end: every window of the session and of the last result goes now,
     // while the application object can still take them down. Nothing is recorded or handed on
     // after it.
@@ -263,6 +266,7 @@ private:
 
     Dependencies d;
     RecordingInRecordingOverlays m_overlays;
+    RecordingShortcutCommands m_shortcutCommands;
 
     bool m_isActive = false;
     // Each accepted session and each start attempt has its own number.

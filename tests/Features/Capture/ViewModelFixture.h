@@ -176,7 +176,6 @@ struct ViewModelStandIns {
         inlineDefaults = d.defaults;
         d.inlineAnnotate = &inlineAnnotate;
         d.shortcutServices.recording = &recording;
-        d.shortcutServices.recorder = &recorder;
         d.shortcutServices.scrolling = &scrolling;
         d.shortcutServices.cloudUploads = &cloudUploads;
         d.shortcutServices.availability = &availability;
