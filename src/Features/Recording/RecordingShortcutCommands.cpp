@@ -1,9 +1,9 @@
 #include "Features/Recording/RecordingShortcutCommands.h"
 
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
-#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
