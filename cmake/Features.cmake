@@ -17,7 +17,7 @@ target_link_libraries(dz_features_capture
   PRIVATE dz_features_preferences dz_features_recording
     dz_features_quickaccess dz_services_diagnostics dz_services_fileaccess
     dz_services_notifications dz_services_postcapture dz_services_preferences dz_services_recording
-    dz_services_screenrecording dz_services_sound dz_services_textrecognition)
+    dz_services_sound dz_services_textrecognition)
 
 dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
 target_link_libraries(dz_features_featureintro
