@@ -68,9 +68,8 @@ struct TranscodeRequest {
     std::function<bool(double outputSeconds)> stagePassesThrough;
 
     // Output sound tracks in order; empty writes no sound. Each is stereo AAC at 48 kHz.
+    // Spans at a rate other than 1 keep the pitch of their sound (atempo).
     std::vector<TranscodeAudioTrack> audioTracks;
-    // Spans at a rate other than 1 keep the pitch of their sound.
-    bool preservesPitch = true;
 
     int constantRateFactor = 18;  // libx264, yuv420p
 

@@ -343,21 +343,17 @@ TEST_F(TranscodePipelineTest, WritesOneSoundTrackPerRequestTrackAtItsVolume)
 
 TEST_F(TranscodePipelineTest, KeepsThePitchOfASpedUpSpan)
 {
-    for (const bool preservesPitch : {true, false}) {
-        SCOPED_TRACE(preservesPitch);
-        TranscodeRequest r = request({{0, 4, 2}});
-        r.audioTracks = {{1, 1.0}};
-        r.preservesPitch = preservesPitch;
-        const auto result = TranscodePipeline::ffmpeg().transcode(r);
-        ASSERT_TRUE(result) << result.error().description();
-        const QStringList durations = TestVideos::probe(r.outputPath, u"stream=duration"_s).split(u'\n');
-        ASSERT_EQ(durations.size(), 2);
-        EXPECT_NEAR(durations[1].toDouble(), 2.0, 0.1);
-        const auto at1000 = TestVideos::meanVolumeDb(r.outputPath, 0, u"bandpass=f=1000:t=q:w=10"_s);
-        const auto at2000 = TestVideos::meanVolumeDb(r.outputPath, 0, u"bandpass=f=2000:t=q:w=10"_s);
-        ASSERT_TRUE(at1000 && at2000);
-        EXPECT_GT(*at1000, *at2000 + 12) << *at1000 << " dB at 1 kHz, " << *at2000 << " dB at 2 kHz";
-    }
+    TranscodeRequest r = request({{0, 4, 2}});
+    r.audioTracks = {{1, 1.0}};
+    const auto result = TranscodePipeline::ffmpeg().transcode(r);
+    ASSERT_TRUE(result) << result.error().description();
+    const QStringList durations = TestVideos::probe(r.outputPath, u"stream=duration"_s).split(u'\n');
+    ASSERT_EQ(durations.size(), 2);
+    EXPECT_NEAR(durations[1].toDouble(), 2.0, 0.1);
+    const auto at1000 = TestVideos::meanVolumeDb(r.outputPath, 0, u"bandpass=f=1000:t=q:w=10"_s);
+    const auto at2000 = TestVideos::meanVolumeDb(r.outputPath, 0, u"bandpass=f=2000:t=q:w=10"_s);
+    ASSERT_TRUE(at1000 && at2000);
+    EXPECT_GT(*at1000, *at2000 + 12) << *at1000 << " dB at 1 kHz, " << *at2000 << " dB at 2 kHz";
 }
 
 TEST_F(TranscodePipelineTest, FillsWhereTheSourceHasNoSoundWithSilence)
