@@ -6,6 +6,7 @@
 #include "Features/Capture/FastDisplaySnapshots.h"
 #include "Features/Capture/FrozenAreaCaptureFlow.h"
 #include "Features/Capture/FullscreenCaptureFlow.h"
+#include "Features/Capture/InlineAreaCaptureFlow.h"
 #include "Features/Capture/LazyFrozenDisplays.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Features/Capture/SmartElementCaptureFlow.h"
@@ -579,116 +580,16 @@ void ScreenCaptureViewModel::startInlineAreaAnnotateCapture()
     const std::optional<QString> folder = exportDirectoryForCommand();
     if (!folder)
         return;
-    const CaptureContext context = currentFrontmostContext();
-    m_isAreaSelectionActive = true;
-    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Inline area annotate flow started"_s,
-                  {{u"format"_s, resolvedFormat().fileExtension()}});
-    // Its pages come on threads of their own while the screens are grabbed.
-    if (m_inlineAnnotate)
-        m_inlineAnnotate->restoreParkedDrawingMemory();
-
-    const uint32_t activeDisplay = currentActiveDisplayID();
-    const CaptureSwitches switches = screenshotSwitches();
-    ShareableContentTask contentTask =
-        m_captureManager->prefetchShareableContent(switches.excludeDesktopIcons || switches.excludeDesktopWidgets, false);
-    std::shared_ptr<HiddenWindowSession> hidden = hideVisibleNormalWindowsIfNeeded(switches.excludeOwnApplication);
-
-    const auto delay = hidden->didHideWindows() ? m_frozenSnapshotWindowHideSettleDelay : std::chrono::nanoseconds(0);
-    QPointer<ScreenCaptureViewModel> weakSelf(this);
-    afterWindowsSettled(hidden, delay, [weakSelf, hidden, switches, contentTask, context, activeDisplay] {
-        ScreenCaptureViewModel* self = weakSelf.data();
-        if (!self) {
-            hidden->restore();
-            return;
-        }
-        self->prepareInlineAreaAnnotate(switches, contentTask, context, activeDisplay, hidden);
-    });
-}
-
-void ScreenCaptureViewModel::prepareInlineAreaAnnotate(const CaptureSwitches& switches, ShareableContentTask contentTask,
-                                                       const CaptureContext& context, uint32_t activeDisplay,
-                                                       std::shared_ptr<HiddenWindowSession> hidden)
-{
-    // Taken before the freeze, while the program's windows are already hidden.
-    WindowSelectionSnapshot windowSnapshot = m_dependencies.inlineAnnotateWindowSnapshot
-                                                 ? m_dependencies.inlineAnnotateWindowSnapshot(switches.excludeOwnApplication)
-                                                 : m_windowQueries->immediateSnapshot(switches.excludeOwnApplication);
-    setCapturing(true);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    if (!contentTask)
-        contentTask =
-            m_captureManager->prefetchShareableContent(switches.excludeDesktopIcons || switches.excludeDesktopWidgets, false);
-    DisplaySnapshotRequest request = displaySnapshotRequest({}, switches);
-    request.displayIDs = std::nullopt;  // every display
-    QPointer<ScreenCaptureViewModel> weakSelf(this);
-    FrozenAreaCaptureSession::prepare(
-        *m_captureManager, request, contentTask,
-        [weakSelf, hidden, context, activeDisplay, started, windowSnapshot = std::move(windowSnapshot),
-         excludeOwn = switches.excludeOwnApplication](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) mutable {
-            ScreenCaptureViewModel* self = weakSelf.data();
-            if (!self) {
-                hidden->restore();
-                return;
-            }
-            if (!prepared) {
-                self->setCapturing(false);
-                self->m_isAreaSelectionActive = false;
-                self->setLastCaptureResult(CaptureResult::failure(prepared.error()));
-                hidden->restore();
-                self->m_logger->log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
-                                    u"Inline area annotate setup failed: "_s + prepared.error().description());
-                return;
-            }
-            auto frozen = std::make_shared<FrozenAreaCaptureSession>(std::move(*prepared));
-            self->m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
-                                u"Inline area annotate snapshots prepared"_s,
-                                {{u"displayCount"_s, QString::number(frozen->allSnapshots().size())},
-                                 {u"duration_ms"_s, QString::number(started->elapsed())},
-                                 {u"mode"_s, u"screencapturekit-all"_s}});
-            self->setCapturing(false);
-
-            std::vector<InlineAreaScreen> screens;
-            const std::vector<InlineAreaScreen> all =
-                self->m_dependencies.inlineAnnotateScreens ? self->m_dependencies.inlineAnnotateScreens() : inlineAnnotateQtScreens();
-            for (const InlineAreaScreen& screen : all)
-                if (screen.displayID && frozen->containsSnapshot(*screen.displayID))
-                    screens.push_back(screen);
-            uint32_t primary = activeDisplay;
-            if (!frozen->containsSnapshot(activeDisplay) && !screens.empty())
-                primary = *screens.front().displayID;
-            if (screens.empty()) {
-                self->m_isAreaSelectionActive = false;
-                self->setLastCaptureResult(CaptureResult::failure(CaptureError::noDisplayFound()));
-                hidden->restore();
-                frozen->invalidate();
-                return;
-            }
-
-            InlineAreaAnnotateRequest inlineRequest;
-            inlineRequest.screens = std::move(screens);
-            inlineRequest.primaryDisplayID = primary;
-            inlineRequest.backdrops = frozen->backdrops();
-            inlineRequest.frozenSession = frozen;
-            inlineRequest.outputFormat = self->resolvedFormat();
-            inlineRequest.context = context;
-            inlineRequest.windowSnapshot = std::move(windowSnapshot);
-            inlineRequest.excludeOwnApplication = excludeOwn;
-            self->m_inlineAnnotate->start(inlineRequest, [weakSelf, hidden](CaptureResult result) {
-                ScreenCaptureViewModel* owner = weakSelf.data();
-                if (!owner) {
-                    hidden->restore();
-                    return;
-                }
-                owner->m_isAreaSelectionActive = false;
-                const CaptureResult published = result;
-                owner->setLastCaptureResult(std::move(result));
-                hidden->restore();
-                if (const CaptureError* error = published.error())
-                    owner->m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Inline area annotate ended"_s,
-                                         {{u"result"_s, error->description()}});
-            });
-        });
+    InlineAreaCaptureServices services;
+    services.coordinator = m_inlineAnnotate;
+    services.screens = m_dependencies.inlineAnnotateScreens ? m_dependencies.inlineAnnotateScreens : &inlineAnnotateQtScreens;
+    services.windowSnapshot = m_dependencies.inlineAnnotateWindowSnapshot;
+    if (!services.windowSnapshot)
+        services.windowSnapshot = [this](bool excludeOwnApplication) { return m_windowQueries->immediateSnapshot(excludeOwnApplication); };
+    services.recordResult = [this](CaptureResult result) { setLastCaptureResult(std::move(result)); };
+    runFlow(std::make_shared<InlineAreaCaptureFlow>(m_flowDependencies, std::move(services),
+                                                    InlineAreaCaptureRequest{currentActiveDisplayID(), currentFrontmostContext()}),
+            m_frozenSnapshotWindowHideSettleDelay);
 }
 
 void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)

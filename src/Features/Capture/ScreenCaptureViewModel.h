@@ -334,10 +334,6 @@ private:
     // The recording coordinator's commands.
     RecordingShortcutCommands& recordingCommands() const;
     void handleCapturedFile(const QString& filePath);
-    // After the windows settled: the window snapshot, then every display frozen and handed over.
-    void prepareInlineAreaAnnotate(const CaptureSwitches& switches, ShareableContentTask contentTask,
-                                   const CaptureContext& context, uint32_t activeDisplay,
-                                   std::shared_ptr<HiddenWindowSession> hidden);
     uint32_t currentActiveDisplayID() const;
     CaptureContext currentFrontmostContext() const;
     CaptureContext contextForPID(std::optional<int32_t> pid, std::optional<QString> windowTitle) const;
