@@ -3,6 +3,7 @@
 #include "Features/Preferences/PreferencesTab.h"
 #include "Services/MenuBar/MenuBarItemKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 
 #include <QList>
@@ -125,5 +126,15 @@ std::optional<Action> actionForLinkRoute(QStringView route);
 // Runs the row; a row that needs the view model does nothing without one.
 void runAction(Action action, const ActionContext& context);
 
-// What the capture view model hands each pressed hot key to: the hot key's row, over `context`.
+// What a pressed hot key runs: its row, over `context`.
 std::function<void(ShortcutAction)> hotKeyActionHandler(ActionContext context);
+
+// The hot keys' receiver, set on the shortcut manager: each hot key runs its row of the table.
+class HotKeyActions : public KeyboardShortcutDelegate {
+public:
+    explicit HotKeyActions(ActionContext context) : m_run(hotKeyActionHandler(std::move(context))) {}
+    void shortcutTriggered(ShortcutAction action) override { m_run(action); }
+
+private:
+    std::function<void(ShortcutAction)> m_run;
+};

@@ -125,8 +125,12 @@ void AppStatusBarController::setup(ScreenCaptureViewModel* viewModel, SoftwareUp
     m_viewModel = viewModel;
     m_updater = updater;
     // The hot keys run their rows of the action table.
+    m_hotKeys.reset();
     if (m_viewModel)
-        m_viewModel->setShortcutHandler(hotKeyActionHandler(actionContext()));
+        if (KeyboardShortcutManager* shortcuts = m_viewModel->shortcutManager()) {
+            m_hotKeys = std::make_unique<HotKeyActions>(actionContext());
+            shortcuts->setDelegate(m_hotKeys.get());
+        }
     syncStatusItemVisibility();
     buildMenu();
     observeRecordingState();

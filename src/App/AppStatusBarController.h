@@ -22,6 +22,7 @@ class MenuBarIconRenderer;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
+class HotKeyActions;
 class ScreenCaptureViewModel;
 class SoftwareUpdater;
 class VuroOnboardingWindowController;
@@ -110,6 +111,8 @@ private:
     QSystemTrayIcon* m_statusItem = nullptr;
     std::unique_ptr<QMenu> m_menu;
     ScreenCaptureViewModel* m_viewModel = nullptr;
+    // The shortcut manager's receiver while set up.
+    std::unique_ptr<HotKeyActions> m_hotKeys;
     SoftwareUpdater* m_updater = nullptr;
     std::optional<QImage> m_cachedIdleStatusImage;
     std::optional<MenuBarIconStyle> m_cachedIdleStatusStyle;

@@ -1,3 +1,4 @@
+#include "App/ActionTable.h"
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
@@ -63,12 +64,18 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_EQ(processLogCount(u"Status bar menu requested before view model setup"_s), warningsBefore + 1);
     EXPECT_FALSE(controller.isMenuBarIconVisible());
 
+    UserDefaults hotKeyDefaults{QString()};
+    FakeHotKeyRegistrar registrar;
+    KeyboardShortcutManager shortcuts(hotKeyDefaults, registrar, DiagnosticLogger::shared());
     ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
     dependencies.checksPermissionAtStart = false;
+    dependencies.shortcutManager = &shortcuts;
     ScreenCaptureViewModel viewModel(dependencies);
     viewModel.setHasPermission(true);
     controller.setup(&viewModel, nullptr);
     EXPECT_EQ(controller.screenCaptureViewModel(), &viewModel);
+    // The hot keys go straight to the action table's receiver.
+    EXPECT_NE(dynamic_cast<HotKeyActions*>(shortcuts.delegate()), nullptr);
     EXPECT_TRUE(controller.isMenuBarIconVisible());
     EXPECT_EQ(controller.currentToolTip(), u"Dezavovuru V"_s);
     EXPECT_EQ(actionNames(controller.menu()),
@@ -132,6 +139,7 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !history.isVisible(); }));
 
     controller.setup(nullptr, nullptr);  // leave no pointer to this test's view model behind
+    EXPECT_EQ(shortcuts.delegate(), nullptr);
     UserDefaults::shared().remove(showIconKey);
 }
 

@@ -44,6 +44,8 @@ struct DispatchFixture {
     SavingPreferences preferences;
     std::unique_ptr<TempCaptureManager> temp;
     std::unique_ptr<ScreenCaptureViewModel> model;
+    // What the shortcut manager hands each hot key to in the program.
+    std::unique_ptr<HotKeyActions> hotKeys;
     int folderRequests = 0;
 
     explicit DispatchFixture(bool folderGranted)
@@ -81,7 +83,7 @@ struct DispatchFixture {
         d.checksPermissionAtStart = false;
         d.postNotification = [](const QString&, const QString&, std::function<void(bool)> done) { done(true); };
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
-        model->setShortcutHandler(hotKeyActionHandler({model.get(), {}}));
+        hotKeys = std::make_unique<HotKeyActions>(ActionContext{model.get(), {}});
         model->setHasPermission(true);
         model->setWindowHideSettleDelays(std::chrono::nanoseconds(0));
     }
@@ -155,7 +157,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         const qsizetype before = sharedLogLines().size();
         const QUuid toastBefore = AppToastManager::shared().activePresentationID();
 
-        f.model->shortcutTriggered(c.action);
+        f.hotKeys->shortcutTriggered(c.action);
 
         QStringList expected = c.fragments;
         if (c.feature)
@@ -212,7 +214,7 @@ TEST(ShortcutDispatch, FullScreenAndWindowWithoutAFolderFailWithoutCapturing)
     for (const ShortcutAction action : {ShortcutAction::fullscreen, ShortcutAction::activeWindow}) {
         DispatchFixture f(false);
         QSignalSpy capturing(f.model.get(), &ScreenCaptureViewModel::isCapturingChanged);
-        f.model->shortcutTriggered(action);
+        f.hotKeys->shortcutTriggered(action);
         // The command starts later, on the GUI thread.
         EXPECT_FALSE(f.model->lastCaptureResult().has_value());
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.model->lastCaptureResult().has_value(); }, 5000));
@@ -228,7 +230,7 @@ TEST(ShortcutDispatch, FullScreenAndWindowWithoutAFolderFailWithoutCapturing)
 TEST(ShortcutDispatch, OpenSelectionHoldsOffTheOtherSelectionCommands)
 {
     DispatchFixture f(true);
-    f.model->shortcutTriggered(ShortcutAction::applicationCapture);
+    f.hotKeys->shortcutTriggered(ShortcutAction::applicationCapture);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
     EXPECT_EQ(f.presenter->started.front().initialInteractionMode, AreaSelectionInteractionMode::applicationWindow);
     ASSERT_TRUE(f.model->isAreaSelectionActive());
@@ -238,11 +240,11 @@ TEST(ShortcutDispatch, OpenSelectionHoldsOffTheOtherSelectionCommands)
         std::function<void()> command;
         QString blocked;
     } cases[] = {
-        {[&] { f.model->shortcutTriggered(ShortcutAction::ocr); }, u"captureOCR blocked: area selection active"_s},
-        {[&] { f.model->shortcutTriggered(ShortcutAction::objectCutout); }, u"captureObjectCutout blocked: area selection active"_s},
-        {[&] { f.model->shortcutTriggered(ShortcutAction::scrolling); }, u"captureScrolling blocked: area selection active"_s},
+        {[&] { f.hotKeys->shortcutTriggered(ShortcutAction::ocr); }, u"captureOCR blocked: area selection active"_s},
+        {[&] { f.hotKeys->shortcutTriggered(ShortcutAction::objectCutout); }, u"captureObjectCutout blocked: area selection active"_s},
+        {[&] { f.hotKeys->shortcutTriggered(ShortcutAction::scrolling); }, u"captureScrolling blocked: area selection active"_s},
         {[&] { f.model->captureScrolling(QRectF(10, 10, 300, 200)); }, u"captureScrolling blocked: area selection active"_s},
-        {[&] { f.model->shortcutTriggered(ShortcutAction::recording); }, u"startRecordingFlow blocked: area selection active"_s},
+        {[&] { f.hotKeys->shortcutTriggered(ShortcutAction::recording); }, u"startRecordingFlow blocked: area selection active"_s},
         {[&] { f.model->startRecordingFlow(QRectF(10, 10, 300, 200)); },
          u"startRecordingFlow(selectedScreenRect:) blocked: capture active"_s},
     };
@@ -251,8 +253,8 @@ TEST(ShortcutDispatch, OpenSelectionHoldsOffTheOtherSelectionCommands)
         c.command();
         EXPECT_EQ(linesSince(start).filter(c.blocked).size(), 1) << c.blocked.toStdString();
     }
-    f.model->shortcutTriggered(ShortcutAction::area);
-    f.model->shortcutTriggered(ShortcutAction::applicationCapture);
+    f.hotKeys->shortcutTriggered(ShortcutAction::area);
+    f.hotKeys->shortcutTriggered(ShortcutAction::applicationCapture);
     QTest::qWait(20);
     EXPECT_EQ(f.presenter->started.size(), 1u);
     EXPECT_TRUE(linesSince(before).filter(u"Feature not available yet"_s).isEmpty());

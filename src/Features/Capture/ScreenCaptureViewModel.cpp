@@ -92,7 +92,6 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
         m_restartRecordingShortcut = shortcuts.shortcut(GlobalShortcutKind::restartRecording);
         m_deleteRecordingShortcut = shortcuts.shortcut(GlobalShortcutKind::deleteRecording);
         m_objectCutoutShortcut = shortcuts.objectCutoutShortcut();
-        shortcuts.setDelegate(this);
     }
 
     connect(m_captureManager, &ScreenCaptureManager::hasPermissionChanged, this, &ScreenCaptureViewModel::setHasPermission,
@@ -604,16 +603,6 @@ void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)
 }
 
 // --- Hot keys and the commands that hand over
-
-void ScreenCaptureViewModel::shortcutTriggered(ShortcutAction action)
-{
-    if (!m_shortcutHandler) {
-        logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::action, u"Hot key ignored: no action handler"_s,
-                     {{u"action"_s, toRaw(action).toString()}});
-        return;
-    }
-    m_shortcutHandler(action);
-}
 
 void ScreenCaptureViewModel::toggleCloudUploadsFromShortcut() { m_shortcutCommands->toggleCloudUploads(); }
 // Names what selects an area here: the area shortcut while it works, else the tray menu entry.

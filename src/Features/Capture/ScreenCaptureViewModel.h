@@ -22,7 +22,6 @@
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Capture/SmartElement/SmartElementCapturePerforming.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
-#include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QDateTime>
@@ -123,7 +122,7 @@ struct ScreenCaptureViewModelDependencies {
 // in-place annotation, scrolling capture, recording, text recognition and object cutout. It
 // hides the program's windows around captures, opens the selection overlay and turns selections
 // into saved images. GUI thread only.
-class ScreenCaptureViewModel : public QObject, public KeyboardShortcutDelegate, public SmartElementCaptureTarget {
+class ScreenCaptureViewModel : public QObject, public SmartElementCaptureTarget {
     Q_OBJECT
     friend class ScreenCaptureShortcutCommands;
     Q_PROPERTY(bool hasPermission READ hasPermission WRITE setHasPermission NOTIFY hasPermissionChanged)
@@ -195,10 +194,6 @@ public:
     void captureSmartElement(const QRectF& rect, std::function<void()> done = {}) override;
     void startRecordingFlow();
     void startRecordingFlow(const QRectF& selectedScreenRect);
-    // The global hot keys' delegate call: hands the hot key to the handler App installed (its
-    // action table); without one the hot key is logged and dropped.
-    void shortcutTriggered(ShortcutAction action) override;
-    void setShortcutHandler(std::function<void(ShortcutAction)> handler) { m_shortcutHandler = std::move(handler); }
 
     // --- Area capture
 
@@ -354,7 +349,6 @@ private:
 
     ScreenCaptureManager* m_captureManager = nullptr;
     KeyboardShortcutManager* m_shortcutManager = nullptr;
-    std::function<void(ShortcutAction)> m_shortcutHandler;
     QuickAccessManager* m_quickAccessManager = nullptr;
     PostCaptureActionHandler* m_postCaptureHandler = nullptr;
     SandboxFileAccessManager* m_fileAccessManager = nullptr;

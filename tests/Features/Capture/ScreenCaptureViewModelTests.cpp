@@ -184,7 +184,7 @@ TEST(ScreenCaptureViewModelSettings, SelectedFormatIsReadOnceAtConstruction)
     EXPECT_FALSE(model.shortcutsEnabled());
 }
 
-TEST(ScreenCaptureViewModelShortcuts, SnapshotsTheShortcutsAndBecomesTheDelegate)
+TEST(ScreenCaptureViewModelShortcuts, SnapshotsTheShortcuts)
 {
     CaptureManagerFixture engine{SyntheticTopologies::single()};
     engine.make();
@@ -196,7 +196,6 @@ TEST(ScreenCaptureViewModelShortcuts, SnapshotsTheShortcutsAndBecomesTheDelegate
     deps.shortcutManager = &shortcuts;
     ScreenCaptureViewModel model(deps);
 
-    EXPECT_EQ(shortcuts.delegate(), &model);
     EXPECT_FALSE(model.pauseResumeRecordingShortcut());
     EXPECT_EQ(model.togglePenRecordingShortcut(), shortcuts.shortcut(GlobalShortcutKind::togglePenRecording));
     EXPECT_EQ(model.restartRecordingShortcut(), shortcuts.shortcut(GlobalShortcutKind::restartRecording));
