@@ -136,10 +136,14 @@ std::shared_ptr<RecordingEntryHost> makeRecordingEntryHost(ScreenCaptureViewMode
     return std::make_shared<ViewModelRecordingEntryHost>(viewModel);
 }
 
-ScreenCaptureShortcutCommands::ScreenCaptureShortcutCommands(ScreenCaptureViewModel& viewModel, ScreenCaptureShortcutServices services,
+ScreenCaptureShortcutCommands::ScreenCaptureShortcutCommands(ScreenCaptureViewModel& viewModel, ScreenCaptureShortcutHost host,
+                                                             ScreenCaptureShortcutServices services,
                                                              std::function<void()> activateApplication)
-    : m_viewModel(viewModel), m_services(std::move(services)), m_activateApplication(std::move(activateApplication))
+    : m_viewModel(viewModel), m_host(std::move(host)), m_services(std::move(services)),
+      m_activateApplication(std::move(activateApplication))
 {
+    Q_ASSERT(m_host.exportDirectoryForCommand && m_host.captureDirectory && m_host.frontmostContext && m_host.contextForPID
+             && m_host.setCapturing && m_host.setLastCaptureResult && m_host.playCaptureSound && m_host.handleCapturedFile);
     Q_ASSERT(m_services.recording && m_services.scrolling && m_services.cloudUploads
              && m_services.availability);
 }
@@ -197,8 +201,9 @@ void ScreenCaptureShortcutCommands::captureScrolling()
     QPointer<ScreenCaptureViewModel> self(&m_viewModel);
     // The logger outlives the view model; the steps below may run after it is gone.
     DiagnosticLogger* logger = &m_viewModel.logger();
-    std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.m_dependencies.selectionPresenter;
-    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, logger, presenter, hidden, prefetched] {
+    std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.selectionPresenter();
+    ScreenCaptureShortcutCommands* commands = this;
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, logger, presenter, commands, hidden, prefetched] {
         if (!self) {
             logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture, u"captureScrolling: self deallocated"_s);
             hidden->restore();
@@ -213,7 +218,7 @@ void ScreenCaptureShortcutCommands::captureScrolling()
         options.allowsRepeatAreaCompletion = false;
         startLiveSelection(
             self->captureManager(), self, presenter, hidden, std::move(options), prefetched, true, logger,
-            DiagnosticLogCategory::capture, [self, logger, hidden, prefetched](const AreaSelectionOutcome& outcome) {
+            DiagnosticLogCategory::capture, [self, logger, commands, hidden, prefetched](const AreaSelectionOutcome& outcome) {
                 if (!self) {
                     logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                                 u"captureScrolling completion: self deallocated"_s);
@@ -224,7 +229,7 @@ void ScreenCaptureShortcutCommands::captureScrolling()
                 if (!outcome) {
                     self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
                                        u"Scrolling capture cancelled by user"_s);
-                    self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+                    commands->m_host.setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
                     hidden->restore();
                     return;
                 }
@@ -329,27 +334,25 @@ void ScreenCaptureShortcutCommands::captureObjectCutout()
         m_services.availability->reportUnavailable(L10n::Actions::captureSubject(), DiagnosticLogCategory::capture);
         return;
     }
-    const std::optional<QString> folder = model.exportDirectoryForCommand();
+    const std::optional<QString> folder = m_host.exportDirectoryForCommand();
     if (!folder)
         return;
     auto flow = std::make_shared<CutoutFlow>();
     flow->exportDirectory = *folder;
-    flow->context = model.currentFrontmostContext();
+    flow->context = m_host.frontmostContext();
     model.setAreaSelectionActive(true);
     model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout flow started"_s);
     flow->switches = model.screenshotSwitches();
     flow->switches.showCursor = false;
     flow->contentTask = model.captureManager().prefetchShareableContent(
         flow->switches.excludeDesktopIcons || flow->switches.excludeDesktopWidgets, false);
-    flow->popovers = model.m_dependencies.grabMenuBarPopovers
-                         ? model.m_dependencies.grabMenuBarPopovers(flow->switches.excludeOwnApplication)
-                         : model.m_windowQueries->captureImmediateMenuBarPopoverCaptures(flow->switches.excludeOwnApplication);
+    flow->popovers = model.grabMenuBarPopovers(flow->switches.excludeOwnApplication);
     flow->hidden = model.hideVisibleNormalWindowsIfNeeded(flow->switches.excludeOwnApplication);
 
     QPointer<ScreenCaptureViewModel> self(&model);
     // The logger outlives the view model; the steps below may run after it is gone.
     DiagnosticLogger* logger = &model.logger();
-    std::weak_ptr<AreaSelectionPresenter> presenter = model.m_dependencies.selectionPresenter;
+    std::weak_ptr<AreaSelectionPresenter> presenter = model.selectionPresenter();
     ScreenCaptureShortcutCommands* commands = this;
     model.afterWindowsSettled(flow->hidden, model.windowHideSettleDelay(), [self, logger, presenter, commands, flow] {
         if (!self) {
@@ -366,7 +369,7 @@ void ScreenCaptureShortcutCommands::captureObjectCutout()
         options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
         options.dismissesAfterSelection = false;
         options.allowsRepeatAreaCompletion = false;
-        self->m_dependencies.selectionPresenter->startSelection(
+        self->selectionPresenter()->startSelection(
             std::move(options), [self, logger, presenter, commands, flow](const AreaSelectionOutcome& outcome) {
                 if (!self) {
                     logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
@@ -389,14 +392,14 @@ void ScreenCaptureShortcutCommands::completeObjectCutoutSelection(const std::sha
         model.setAreaSelectionActive(false);
         flow->hidden->restore();
         if (outcome.error().kind() != CaptureError::Kind::cancelled)
-            model.m_dependencies.selectionPresenter->cancelSelection();
+            model.selectionPresenter()->cancelSelection();
         model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout capture cancelled"_s);
-        model.setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+        m_host.setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
         return;
     }
     const AreaSelectionResult selection = *outcome;
     if (const std::optional<WindowCaptureTarget> window = selection.target.window())
-        flow->context = model.contextForPID(window->ownerPID, window->title);
+        flow->context = m_host.contextForPID(window->ownerPID, window->title);
     captureObjectCutoutImage(flow, selection);
 }
 
@@ -405,8 +408,8 @@ void ScreenCaptureShortcutCommands::captureObjectCutoutImage(const std::shared_p
     ScreenCaptureViewModel& model = m_viewModel;
     std::vector<FrozenDisplaySnapshot> snapshots = model.captureLiveMouseUpSnapshots(
         selection, false, flow->switches.excludeDesktopIcons, flow->switches.excludeDesktopWidgets);
-    model.m_dependencies.selectionPresenter->cancelSelection();
-    model.setCapturing(true);
+    model.selectionPresenter()->cancelSelection();
+    m_host.setCapturing(true);
     QPointer<ScreenCaptureViewModel> self(&model);
     ScreenCaptureShortcutCommands* commands = this;
     model.captureLiveSelectionImage(selection, std::move(snapshots), flow->popovers, flow->switches, flow->contentTask,
@@ -421,8 +424,8 @@ void ScreenCaptureShortcutCommands::captureObjectCutoutImage(const std::shared_p
                                         }
                                         if (!*captured || (*captured)->image.isNull()) {
                                             const QString text = L10n::ScreenCapture::unableToCaptureSelectedArea();
-                                            self->setCapturing(false);
-                                            self->setLastCaptureResult(CaptureResult::failure(CaptureError::captureFailed(text)));
+                                            commands->m_host.setCapturing(false);
+                                            commands->m_host.setLastCaptureResult(CaptureResult::failure(CaptureError::captureFailed(text)));
                                             if (commands->m_services.showToast)
                                                 commands->m_services.showToast(text, AppToastStyle::error);
                                             if (commands->m_services.playFailureSound)
@@ -465,7 +468,7 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
         if (format.didOverrideFromJPEG)
             model.logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                                u"Object cutout format overridden to PNG because JPEG does not support transparency"_s);
-        const QString folder = model.captureDirectory(flow->exportDirectory);
+        const QString folder = commands->m_host.captureDirectory(flow->exportDirectory);
         model.captureManager().saveImage(
             ImageSaveRequest{.image = output.image,
                              .saveDirectory = folder,
@@ -478,19 +481,19 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
                     return;
                 }
                 const CaptureResult result = saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error());
-                self->setLastCaptureResult(result);
-                self->setCapturing(false);
+                commands->m_host.setLastCaptureResult(result);
+                commands->m_host.setCapturing(false);
                 if (!saved) {
                     if (commands->m_services.showToast)
                         commands->m_services.showToast(saved.error().description(), AppToastStyle::error);
                     if (commands->m_services.playFailureSound)
                         commands->m_services.playFailureSound();
                 } else {
-                    self->playCaptureSound();
+                    commands->m_host.playCaptureSound();
                 }
                 commands->endObjectCutout(flow);
                 if (saved)
-                    self->handleCapturedFile(*saved);
+                    commands->m_host.handleCapturedFile(*saved);
             });
     });
 }
@@ -500,8 +503,8 @@ void ScreenCaptureShortcutCommands::failObjectCutout(const std::shared_ptr<Cutou
 {
     ScreenCaptureViewModel& model = m_viewModel;
     const QString description = error ? error->description() : error.error().description();
-    model.setCapturing(false);
-    model.setLastCaptureResult(CaptureResult::failure(CaptureError::captureFailed(description)));
+    m_host.setCapturing(false);
+    m_host.setLastCaptureResult(CaptureResult::failure(CaptureError::captureFailed(description)));
     const auto [style, message] = cutoutFailureToast(error);
     if (m_services.showToast)
         m_services.showToast(message, style);

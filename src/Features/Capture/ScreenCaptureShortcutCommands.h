@@ -5,7 +5,9 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
+#include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
+#include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/MediaAnalysis/ForegroundCutoutResult.h"
@@ -15,6 +17,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -48,6 +51,23 @@ struct ScreenCaptureShortcutServices {
     OCRCaptureServices ocr;
 };
 
+// What the commands read and set of the view model beyond its public face. Every member is
+// required; each acts on the view model that made it, so it is called only while that lives.
+struct ScreenCaptureShortcutHost {
+    // The export folder for a command, asking for one when needed; none: the command must not run.
+    std::function<std::optional<QString>()> exportDirectoryForCommand;
+    // The folder a capture of the command with `exportDirectory` saves into.
+    std::function<QString(const QString& exportDirectory)> captureDirectory;
+    std::function<CaptureContext()> frontmostContext;
+    // The context of a picked window's application.
+    std::function<CaptureContext(std::optional<int32_t> pid, std::optional<QString> windowTitle)> contextForPID;
+    std::function<void(bool capturing)> setCapturing;
+    std::function<void(std::optional<CaptureResult> result)> setLastCaptureResult;
+    std::function<void()> playCaptureSound;
+    // Hands one saved screenshot to the after-capture actions.
+    std::function<void(const QString& filePath)> handleCapturedFile;
+};
+
 // The view model as the recording entries see it. The view model keeps the one owner; the entries
 // hold it weakly, so that its expiry tells them the view model is gone.
 std::shared_ptr<RecordingEntryHost> makeRecordingEntryHost(ScreenCaptureViewModel& viewModel);
@@ -72,13 +92,13 @@ std::pair<AppToastStyle, QString> cutoutFailureToast(const std::expected<Capture
 
 // The commands of the capture view model that hand over to the scrolling capture or a stand-in:
 // the scrolling capture entries, text recognition, object cutout and the cloud uploads window.
-// Owned by the view model, whose state (open selection, own windows, settings, logger) they read.
-// GUI thread only.
+// Owned by the view model, whose public state (open selection, own windows, settings, logger) they
+// read and whose published result and export folder they reach through `host`. GUI thread only.
 class ScreenCaptureShortcutCommands {
 public:
     // `activateApplication` brings the program forward.
-    ScreenCaptureShortcutCommands(ScreenCaptureViewModel& viewModel, ScreenCaptureShortcutServices services,
-                                  std::function<void()> activateApplication);
+    ScreenCaptureShortcutCommands(ScreenCaptureViewModel& viewModel, ScreenCaptureShortcutHost host,
+                                  ScreenCaptureShortcutServices services, std::function<void()> activateApplication);
 
     // The cloud uploads window shown or hidden; brings the program forward when it shows.
     void toggleCloudUploads();
@@ -107,6 +127,7 @@ private:
     void endObjectCutout(const std::shared_ptr<CutoutFlow>& flow);
 
     ScreenCaptureViewModel& m_viewModel;
+    ScreenCaptureShortcutHost m_host;
     ScreenCaptureShortcutServices m_services;
     std::function<void()> m_activateApplication;
 };

@@ -66,7 +66,20 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_inlineAnnotate = d.inlineAnnotate;
     m_selectionPresenter = d.selectionPresenter;
     m_shortcutCommands = std::make_unique<ScreenCaptureShortcutCommands>(
-        *this, d.shortcutServices, d.ownWindows.value_or(OwnWindowOperations::qt()).activateApplication);
+        *this,
+        ScreenCaptureShortcutHost{
+            .exportDirectoryForCommand = [this] { return exportDirectoryForCommand(); },
+            .captureDirectory = [this](const QString& exportDirectory) { return captureDirectory(exportDirectory); },
+            .frontmostContext = [this] { return currentFrontmostContext(); },
+            .contextForPID = [this](std::optional<int32_t> pid, std::optional<QString> windowTitle) {
+                return contextForPID(pid, std::move(windowTitle));
+            },
+            .setCapturing = [this](bool capturing) { setCapturing(capturing); },
+            .setLastCaptureResult = [this](std::optional<CaptureResult> result) { setLastCaptureResult(std::move(result)); },
+            .playCaptureSound = [this] { playCaptureSound(); },
+            .handleCapturedFile = [this](const QString& filePath) { handleCapturedFile(filePath); },
+        },
+        d.shortcutServices, d.ownWindows.value_or(OwnWindowOperations::qt()).activateApplication);
     m_recordingEntryHost = makeRecordingEntryHost(*this);
     m_settings = std::make_unique<CaptureSettings>(*m_defaults);
     m_snapshots = std::make_shared<FastDisplaySnapshots>(this, *m_captureManager, m_selectionPresenter, d.runInBackground);

@@ -124,7 +124,6 @@ struct ScreenCaptureViewModelDependencies {
 // into saved images. GUI thread only.
 class ScreenCaptureViewModel : public QObject, public SmartElementCaptureTarget {
     Q_OBJECT
-    friend class ScreenCaptureShortcutCommands;
     Q_PROPERTY(bool hasPermission READ hasPermission WRITE setHasPermission NOTIFY hasPermissionChanged)
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)
     Q_PROPERTY(QString saveDirectory READ saveDirectory NOTIFY saveDirectoryChanged)
