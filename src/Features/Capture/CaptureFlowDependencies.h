@@ -19,7 +19,7 @@ class Clock;
 class DiagnosticLogger;
 class FastDisplaySnapshots;
 class HiddenWindowSession;
-class PostCaptureActionHandler;
+class PostCaptureActionHandling;
 class ScreenCaptureManager;
 class UserDefaults;
 
@@ -37,7 +37,7 @@ struct CaptureFlowDependencies {
     // Owned by the view model.
     const CaptureSettings* settings = nullptr;
     // The after-capture actions; required by the full-screen flow.
-    PostCaptureActionHandler* postCaptureHandler = nullptr;
+    PostCaptureActionHandling* postCaptureHandler = nullptr;
     // Null: the system clock.
     Clock* clock = nullptr;
     std::shared_ptr<FastDisplaySnapshots> snapshots;

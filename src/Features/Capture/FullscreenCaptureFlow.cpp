@@ -4,7 +4,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/PostCapture/PostCaptureActionHandling.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -72,7 +72,7 @@ void FullscreenCaptureFlow::finish(const MultiDisplayDadevovizaResult& result)
         for (const QString& path : result.savedURLs)
             urls.append(QUrl::fromLocalFile(path));
         Q_ASSERT(m_deps.postCaptureHandler);
-        m_deps.postCaptureHandler->handleDadevovizaCaptures(urls);
+        m_deps.postCaptureHandler->handleDadevovizaCaptures(urls, {});
     }
     if (ownerAlive())
         m_deps.ended(this);

@@ -30,7 +30,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/PostCapture/PostCaptureActionHandling.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Recording.h"
@@ -612,7 +612,7 @@ void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)
         return;
     }
     Q_ASSERT(m_postCaptureHandler);
-    m_postCaptureHandler->handleDadevovizaCapture(QUrl::fromLocalFile(filePath), false);
+    m_postCaptureHandler->handleDadevovizaCapture(QUrl::fromLocalFile(filePath), false, {});
 }
 
 // --- Hot keys and the commands that hand over

@@ -50,7 +50,7 @@ class FastDisplaySnapshots;
 class FrozenAreaCaptureFlow;
 class InlineAreaAnnotateCoordinator;
 class KeyboardShortcutManager;
-class PostCaptureActionHandler;
+class PostCaptureActionHandling;
 class QuickAccessManager;
 class RecordingEntryHost;
 class RecordingShortcutCommands;
@@ -68,7 +68,7 @@ struct ScreenCaptureViewModelDependencies {
     QuickAccessManager* quickAccessManager = nullptr;
     // The after-capture actions of saved screenshots: the full-screen captures' files, and every
     // other saved file unless `handleCapturedFile` takes it.
-    PostCaptureActionHandler* postCaptureHandler = nullptr;
+    PostCaptureActionHandling* postCaptureHandler = nullptr;
     SandboxFileAccessManager* fileAccessManager = nullptr;
     TempCaptureManager* tempCaptureManager = nullptr;
     UserDefaults* defaults = nullptr;
@@ -270,7 +270,6 @@ public:
     const std::shared_ptr<AreaSelectionPresenter>& selectionPresenter() const { return m_selectionPresenter; }
     KeyboardShortcutManager* shortcutManager() const { return m_shortcutManager; }
     QuickAccessManager* quickAccessManager() const { return m_quickAccessManager; }
-    PostCaptureActionHandler* postCaptureHandler() const { return m_postCaptureHandler; }
     SandboxFileAccessManager* fileAccessManager() const { return m_fileAccessManager; }
     TempCaptureManager* tempCaptureManager() const { return m_tempCaptureManager; }
     UserDefaults& defaults() const { return *m_defaults; }
@@ -349,7 +348,7 @@ private:
     ScreenCaptureManager* m_captureManager = nullptr;
     KeyboardShortcutManager* m_shortcutManager = nullptr;
     QuickAccessManager* m_quickAccessManager = nullptr;
-    PostCaptureActionHandler* m_postCaptureHandler = nullptr;
+    PostCaptureActionHandling* m_postCaptureHandler = nullptr;
     SandboxFileAccessManager* m_fileAccessManager = nullptr;
     TempCaptureManager* m_tempCaptureManager = nullptr;
     UserDefaults* m_defaults = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/PostCapture/PostCaptureActionHandling.h"
 #include "Services/Preferences/CaptureType.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 
@@ -47,10 +48,9 @@ struct PostCaptureServices {
 // the default canvas preset, then, as the after-capture matrix says, the clipboard, a
 // quick-access card, a pin and the annotation editor, and finally the history record.
 // GUI thread; the operations finish asynchronously and call `done` (optional) on the GUI thread.
-class PostCaptureActionHandler : public QObject {
+class PostCaptureActionHandler : public QObject, public PostCaptureActionHandling {
     Q_OBJECT
 public:
-    using ItemCompletion = std::function<void(std::optional<QuickAccessItem>)>;
     using Session = std::shared_ptr<const AnnotationSessionData>;
 
     using Services = PostCaptureServices;
@@ -62,9 +62,9 @@ public:
     static PostCaptureActionHandler& shared();
 
     // One saved screenshot; `done` gets the card made or pinned for it, or none.
-    void handleDadevovizaCapture(const QUrl& url, bool pinToScreen, ItemCompletion done = {});
+    void handleDadevovizaCapture(const QUrl& url, bool pinToScreen, ItemCompletion done = {}) override;
     // The files of one multi-display screenshot, in display order.
-    void handleDadevovizaCaptures(const QList<QUrl>& urls, std::function<void()> done = {});
+    void handleDadevovizaCaptures(const QList<QUrl>& urls, std::function<void()> done = {}) override;
     // One finished recording (video or GIF).
     void handleVideoCapture(const QUrl& url, bool skipQuickAccess, std::function<void()> done = {});
     // After an editor or a card saved an edited capture: copies it again when copyFile is on for
