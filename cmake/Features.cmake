@@ -54,6 +54,11 @@ qt_add_resources(dz_preferences_resources "${CMAKE_SOURCE_DIR}/src/Features/Pref
 target_sources(dz_features_preferences PRIVATE ${dz_preferences_resources})
 set_source_files_properties(${dz_preferences_resources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
+dz_add_module(dz_features_postcapture src/Features/PostCapture)
+target_link_libraries(dz_features_postcapture
+  PUBLIC Qt6::Core dz_services_postcapture dz_services_preferences dz_services_quickaccess
+  PRIVATE Qt6::Gui PkgConfig::WEBP dz_services_clipboard dz_services_diagnostics dz_services_fileaccess dz_services_history dz_shared)
+
 dz_add_module(dz_features_quickaccess src/Features/QuickAccess)
 target_link_libraries(dz_features_quickaccess
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_platform dz_services_fileaccess dz_services_preferences

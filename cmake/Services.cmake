@@ -83,9 +83,8 @@ target_link_libraries(dz_services_pngencoder
 
 dz_add_module(dz_services_postcapture src/Services/PostCapture)
 target_link_libraries(dz_services_postcapture
-  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_capture dz_services_cloud dz_services_preferences dz_services_quickaccess
-  PRIVATE PkgConfig::WEBP Qt6::Widgets dz_common dz_services_clipboard
-    dz_services_diagnostics dz_services_fileaccess dz_services_history dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_capture dz_services_cloud dz_services_quickaccess
+  PRIVATE Qt6::Widgets dz_common dz_services_diagnostics dz_services_fileaccess dz_shared)
 
 dz_add_module(dz_services_preferences src/Services/Preferences)
 target_link_libraries(dz_services_preferences

@@ -31,7 +31,7 @@
 #include "Services/MediaAnalysis/ForegroundCutoutService.h"
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/Notifications/OCRResultNotifier.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Sound/SoundManager.h"
 #include "Services/Sound/SoundManager.h"

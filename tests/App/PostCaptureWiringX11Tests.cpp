@@ -5,7 +5,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "support/Session.h"
 
 #include <QClipboard>

@@ -61,7 +61,7 @@
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Preferences/CaptureType.h"
 #include "Services/Sound/SoundManager.h"
 #include "Services/TextRecognition/OCRService.h"

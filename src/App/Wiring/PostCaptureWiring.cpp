@@ -17,7 +17,7 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QClipboard>

@@ -32,7 +32,7 @@
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"

@@ -34,7 +34,7 @@
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/PostCapture/VideoFileMetadata.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"

@@ -7,7 +7,7 @@
 #include "Platform/Desktop/NotificationCenter.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Cloud/CloudManager.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Styles/ThemeManager.h"

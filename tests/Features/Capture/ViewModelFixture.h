@@ -24,7 +24,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Media/MovieWriter.h"
 #include "Services/Sound/SoundManager.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "support/ScrollingCaptureRig.h"
 #include "support/TempHome.h"

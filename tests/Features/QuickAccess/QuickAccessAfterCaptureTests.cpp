@@ -5,7 +5,7 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 #include "support/TestLogger.h"
 

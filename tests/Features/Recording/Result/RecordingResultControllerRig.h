@@ -18,7 +18,7 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 #include "Services/Recording/RecordingMetadata.h"
 #include "Services/Recording/RecordingMetadataStore.h"

@@ -1,6 +1,6 @@
 // The history records of captures: what only the file can tell (an image's pixel size, a
 // recording's kind, duration and size) goes with the record to the history store.
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 
 #include "Services/PostCapture/VideoFileMetadata.h"
 

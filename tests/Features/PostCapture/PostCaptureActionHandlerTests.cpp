@@ -1,4 +1,4 @@
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Features/Annotate/Models/AnnotationSessionData.h"
 
 #include "Services/PostCapture/PostCaptureTestSupport.h"

@@ -1,4 +1,4 @@
-#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/PostCapture/PostCaptureActionHandler.h"
 
 #include "Services/PostCapture/VideoFileMetadata.h"
 
