@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QRegularExpression>
 
+#include <future>
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -187,7 +189,10 @@ TEST(RecordingResultController, DownloadReplacesAnOldFileOnlyWhenTheCopyIsComple
     // The copy fails half-way over an old file: the old file is whole, nothing is left behind,
     // the card stays open with a toast and can be used again.
     write(old, "old file");
-    r.copyBytes = [](const QString&, const QString& target) {
+    // The copy waits until the test has seen the card busy.
+    std::promise<void> releaseCopy;
+    r.copyBytes = [copyMayRun = releaseCopy.get_future().share()](const QString&, const QString& target) {
+        copyMayRun.wait();
         QFile file(target);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write("half");
@@ -204,6 +209,7 @@ TEST(RecordingResultController, DownloadReplacesAnOldFileOnlyWhenTheCopyIsComple
     EXPECT_EQ(r.choices[0].types[0].extensions.value(0), u"mp4"_s);
     r.choices[0].done(old);
     EXPECT_TRUE(failing->model().isBusy()) << "busy while the copy runs";
+    releaseCopy.set_value();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failing->isDownloading(); }, 10000));
     EXPECT_FALSE(failing->model().isBusy());
     EXPECT_EQ(contents(old), "old file");
