@@ -896,6 +896,29 @@ TEST_F(AreaCaptureTest, AreaShortcutsFreezeEveryDisplayAndHandThemToInPlaceAnnot
     }
 }
 
+// Screens of which none was frozen end the in-place capture with no display found, and leave the
+// command free for the next press.
+TEST_F(AreaCaptureTest, InPlaceCaptureWithoutAFrozenScreenEndsAndCanStartAgain)
+{
+    build(SyntheticTopologies::sideBySide());
+    ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, screenID);
+    d.inlineAnnotateScreens = [] { return std::vector<InlineAreaScreen>{InlineAreaScreen{999'999, QRectF(0, 0, 10, 10), QRectF(0, 0, 10, 10), nullptr}}; };
+    d.inlineAnnotateWindowSnapshot = [](bool) { return WindowSelectionSnapshot{}; };
+    model = std::make_unique<ScreenCaptureViewModel>(d);
+    for (int round = 1; round <= 2; ++round) {
+        model->captureArea();
+        EXPECT_TRUE(model->isAreaSelectionActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isAreaSelectionActive(); }, 10000));
+        const auto result = model->lastCaptureResult();
+        ASSERT_TRUE(result && result->error());
+        EXPECT_EQ(result->error()->kind(), CaptureError::Kind::noDisplayFound);
+        EXPECT_FALSE(model->isCapturing());
+        EXPECT_FALSE(parts->standIns.inlineAnnotate.isActive());
+        EXPECT_EQ(logCount(u"Inline area annotate flow started"_s), round);
+    }
+    EXPECT_EQ(logCount(u"captureAreaAnnotate blocked: already active"_s), 0);
+}
+
 TEST_F(AreaCaptureTest, RepeatAreaCapturesTheStoredRectangleAgain)
 {
     build(SyntheticTopologies::sideBySide());
