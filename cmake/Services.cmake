@@ -136,5 +136,5 @@ target_link_libraries(dz_services_webpencoder
 
 dz_add_module(dz_services_wallpaper src/Services/Wallpaper)
 target_link_libraries(dz_services_wallpaper
-  PUBLIC Qt6::Core Qt6::Gui dz_platform
+  PUBLIC Qt6::Core Qt6::Gui dz_common dz_platform
   PRIVATE Qt6::Concurrent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Annotate/WallpaperThumbnailSource.h"
 #include "Services/Wallpaper/WallpaperSettings.h"
 
 #include <QCache>
@@ -16,27 +17,17 @@
 
 class UserDefaults;
 
-// A wallpaper the editors can put behind an image or a video. Its picture's path is its identity.
-struct WallpaperItem {
-    QString fullImageURL;
-    std::optional<QString> thumbnailURL;
-    QString name;
-
-    const QString& id() const { return fullImageURL; }
-    bool operator==(const WallpaperItem& other) const { return fullImageURL == other.fullImageURL; }
-};
-
 // The library of background pictures: the twelve packaged with the program and the user's own,
 // which are kept as path records under WallpaperSettingKeys::customBookmarks. Makes thumbnails (96 pixels)
 // and previews (2048 pixels) off the GUI thread, with memory caches and one decode per thumbnail
 // at a time. Every public member belongs to the GUI thread; completions run there.
-class SystemWallpaperManager : public QObject {
+class SystemWallpaperManager : public QObject, public WallpaperThumbnailSource {
     Q_OBJECT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool accessDenied READ accessDenied NOTIFY accessDeniedChanged)
 
 public:
-    using ImageCompletion = std::function<void(std::optional<QImage>)>;
+    using ImageCompletion = WallpaperThumbnailSource::ImageCompletion;
 
     // `resourceFolder` holds the packaged pictures (in "Wallpapers", "Resources/Wallpapers" or at
     // its top). Reads the custom wallpapers from `defaults` at once.
@@ -71,10 +62,10 @@ public:
     std::optional<WallpaperItem> addCustomWallpaper(const QString& path);
     void removeCustomWallpaper(const WallpaperItem& item);
 
-    std::optional<QImage> cachedThumbnail(const QString& path) const;
+    std::optional<QImage> cachedThumbnail(const QString& path) const override;
     // A cached thumbnail answers at once; otherwise the completion runs on the GUI thread after
     // the one decode of that picture, with nothing when it cannot be decoded.
-    void loadThumbnail(const WallpaperItem& item, ImageCompletion completion);
+    void loadThumbnail(const WallpaperItem& item, ImageCompletion completion) override;
     void loadPreviewImage(const QString& path, ImageCompletion completion);
     void preloadThumbnails(const QList<WallpaperItem>& items);
 

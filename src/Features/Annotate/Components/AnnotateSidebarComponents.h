@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Common/Annotate/WallpaperThumbnailSource.h"
 #include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
 #include "Features/Annotate/Models/AspectRatio.h"
 #include "Features/Annotate/Models/CanvasBackground.h"
-#include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Extensions/SteppedBinding.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -80,7 +80,7 @@ class DefaultWallpaperButton : public SidebarSquareTile {
     Q_OBJECT
 public:
     DefaultWallpaperButton(WallpaperItem item, bool isSelected, std::function<void()> action,
-                           SystemWallpaperManager& wallpapers, QWidget* parent = nullptr);
+                           WallpaperThumbnailSource& wallpapers, QWidget* parent = nullptr);
 
     const WallpaperItem& item() const { return m_item; }
     const std::optional<QImage>& thumbnail() const { return m_thumbnail; }
@@ -94,7 +94,7 @@ private:
 
     WallpaperItem m_item;
     bool m_isSelected = false;
-    SystemWallpaperManager& m_wallpapers;
+    WallpaperThumbnailSource& m_wallpapers;
     std::optional<QImage> m_thumbnail;
 };
 
@@ -109,7 +109,7 @@ public:
 
     // `path` is the picture's local file.
     CustomWallpaperButton(QString path, bool isSelected, std::function<void()> action, std::function<void()> onRemove,
-                          SystemWallpaperManager& wallpapers, QWidget* parent = nullptr);
+                          WallpaperThumbnailSource& wallpapers, QWidget* parent = nullptr);
     ~CustomWallpaperButton() override;
 
     const QString& path() const { return m_path; }
@@ -137,7 +137,7 @@ private:
 
     QString m_path;
     bool m_isSelected = false;
-    SystemWallpaperManager& m_wallpapers;
+    WallpaperThumbnailSource& m_wallpapers;
     std::optional<QImage> m_thumbnail;
     bool m_isHovering = false;
     QPointer<RemoveBadge> m_badge;

@@ -5,6 +5,7 @@
 #include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/SidebarTilePreviews.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"

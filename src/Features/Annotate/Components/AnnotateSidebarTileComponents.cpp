@@ -104,7 +104,7 @@ void paintWallpaperThumbnail(QPainter& painter, const QRectF& square, const std:
 // Default wallpaper -------------------------------------------------------------------------------------
 
 DefaultWallpaperButton::DefaultWallpaperButton(WallpaperItem item, bool isSelected, std::function<void()> action,
-                                               SystemWallpaperManager& wallpapers, QWidget* parent)
+                                               WallpaperThumbnailSource& wallpapers, QWidget* parent)
     : SidebarSquareTile(sidebarItemStyle(isSelected, kTileCornerRadius),
                         [this](QPainter& painter, const QRectF& square) { paintWallpaperThumbnail(painter, square, m_thumbnail); },
                         parent)
@@ -219,7 +219,7 @@ private:
 };
 
 CustomWallpaperButton::CustomWallpaperButton(QString path, bool isSelected, std::function<void()> action,
-                                             std::function<void()> onRemove, SystemWallpaperManager& wallpapers,
+                                             std::function<void()> onRemove, WallpaperThumbnailSource& wallpapers,
                                              QWidget* parent)
     : SidebarSquareTile(sidebarItemStyle(isSelected, kTileCornerRadius),
                         [this](QPainter& painter, const QRectF& square) { paintWallpaperThumbnail(painter, square, m_thumbnail); },

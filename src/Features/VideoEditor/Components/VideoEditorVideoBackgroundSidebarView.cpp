@@ -6,6 +6,7 @@
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarValues.h"
 #include "Features/VideoEditor/VideoEditorState.h"
+#include "Services/Wallpaper/SystemWallpaperManager.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Services/Wallpaper/SystemWallpaperManager.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "Features/Annotate/Components/SidebarTilePreviews.h"
+#include "Services/Wallpaper/SystemWallpaperManager.h"
 
 #include <QCoreApplication>
 #include <QFile>
