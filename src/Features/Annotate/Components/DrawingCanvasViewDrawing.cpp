@@ -1,5 +1,6 @@
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 
+#include "Features/Annotate/Models/AnnotationGeometry.h"
 #include "Features/Annotate/State/AnnotateTextLayout.h"
 
 #include <QKeyEvent>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr double kMinimumCommitTravel = 2;  // screen points
 constexpr double kHighlightSnapHeightScale = 1.15;
-
-bool samePoint(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
 
 }  // namespace
 

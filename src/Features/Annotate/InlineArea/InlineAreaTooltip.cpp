@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kHorizontalPadding = 8;
 constexpr double kVerticalPadding = 5;
-constexpr double kCornerRadius = 6;
+constexpr double kTooltipCornerRadius = 6;
 
 const QFont& bubbleFont()
 {
@@ -216,7 +216,7 @@ void InlineAreaTooltipBubble::paintEvent(QPaintEvent*)
     const QRectF label = below ? all.adjusted(0, arrowHeight, 0, 0) : all.adjusted(0, 0, 0, -arrowHeight);
     const QRectF arrow(all.center().x() - arrowWidth / 2, below ? all.top() : label.bottom(), arrowWidth, arrowHeight);
     QPainterPath shape;
-    shape.addRoundedRect(label, kCornerRadius, kCornerRadius);
+    shape.addRoundedRect(label, kTooltipCornerRadius, kTooltipCornerRadius);
     shape = shape.united(inlineAreaTriangle(arrow, below));
     p.drawPath(shape);
     p.setFont(bubbleFont());

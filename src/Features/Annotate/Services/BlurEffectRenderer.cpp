@@ -78,14 +78,14 @@ Target target(const QSize& size, QImage::Format format)
 
 const QColor kGray = QColor::fromRgbF(0.5, 0.5, 0.5);
 
-bool isFinite(const QRectF& r)
+bool isFiniteRegion(const QRectF& r)
 {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
 
-bool hasArea(const QRectF& r)
+bool hasFiniteArea(const QRectF& r)
 {
-    return isFinite(r) && r.width() > 0 && r.height() > 0;
+    return isFiniteRegion(r) && r.width() > 0 && r.height() > 0;
 }
 
 void drawFallbackBlur(QPainter& painter, const QRectF& region)
@@ -117,7 +117,7 @@ void drawFilterRegion(QPainter& painter, const QImage& bitmap, const QSizeF& sou
     FilterLook look, qreal value, BlurRenderQuality quality)
 {
     const QRectF s = sourceRegion.normalized(), d = destRegion.normalized();
-    if (!hasArea(s) || !hasArea(d))
+    if (!hasFiniteArea(s) || !hasFiniteArea(d))
         return;
     const auto mapping = BlurEffectRenderer::makeRegionMapping(sourceSize, bitmap.size(), s, d);
     if (!mapping || bitmap.isNull() || !std::isfinite(value)) {
@@ -190,7 +190,7 @@ void drawPixelated(QPainter& painter, const QImage& bitmap, const QSizeF& source
     qreal pixelSize)
 {
     const QRectF s = sourceRegion.normalized(), d = destRegion.normalized();
-    if (!hasArea(s) || !hasArea(d))
+    if (!hasFiniteArea(s) || !hasFiniteArea(d))
         return;
     const auto mapping = BlurEffectRenderer::makeRegionMapping(sourceSize, bitmap.size(), s, d);
     if (!mapping || bitmap.isNull()) {
@@ -227,7 +227,7 @@ void drawPixelated(QPainter& painter, const QImage& bitmap, const QSizeF& source
 void drawSolid(QPainter& painter, const QImage&, const QSizeF&, const QRectF&, const QRectF& dest, qreal, BlurRenderQuality)
 {
     const QRectF d = dest.normalized();
-    if (hasArea(d))
+    if (hasFiniteArea(d))
         painter.fillRect(d, Qt::black);
 }
 
@@ -357,7 +357,7 @@ void BlurEffectRenderer::drawRegion(QPainter& painter, BlurType type, const QIma
 void BlurEffectRenderer::drawBlurPreview(QPainter& painter, const QRectF& region, const QColor& strokeColor)
 {
     const QRectF r = region.normalized();
-    if (!isFinite(r))
+    if (!isFiniteRegion(r))
         return;
     painter.save();
     painter.fillRect(r, QColor::fromRgbF(0.5, 0.5, 0.5, 0.5));
@@ -379,7 +379,7 @@ std::optional<BlurEffectRenderer::RegionMapping> BlurEffectRenderer::makeRegionM
     const QRectF& sourceRegion, const QRectF& destRegion)
 {
     const QRectF s = sourceRegion.normalized(), d = destRegion.normalized();
-    if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !hasArea(s) || !hasArea(d) || bitmapSize.isEmpty())
+    if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !hasFiniteArea(s) || !hasFiniteArea(d) || bitmapSize.isEmpty())
         return std::nullopt;
 
     const qreal left = std::max(s.left(), 0.0), right = std::min(s.right(), sourceSize.width());

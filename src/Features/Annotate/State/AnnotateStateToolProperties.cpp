@@ -604,7 +604,7 @@ bool isTool(AnnotationToolType tool, std::initializer_list<AnnotationToolType> t
 }
 
 double atLeastZero(double value) { return std::max(value, 0.0); }
-double clampedFontSize(double value) { return std::clamp(value, 12.0, 72.0); }
+double clampedToolFontSize(double value) { return std::clamp(value, 12.0, 72.0); }
 
 bool takesFontSize(AnnotationToolType tool)
 {
@@ -688,7 +688,7 @@ void AnnotateState::rememberAnnotationLineStyle(LineDashStyle style, std::option
 
 void AnnotateState::rememberSharedAnnotationFontSize(double size)
 {
-    const double value = clampedFontSize(size);
+    const double value = clampedToolFontSize(size);
     m_sharedAnnotationParameterDefaults.fontSize = value;
     persistSharedAnnotationParameterDefaults();
     updateToolDefaults(*this, takesFontSize, {.fontSize = value});
@@ -699,7 +699,7 @@ void AnnotateState::rememberAnnotationFontSize(double size, std::optional<Annota
     if (isQuickPropertiesSyncEnabled())
         return rememberSharedAnnotationFontSize(size);
     if (tool && takesFontSize(*tool))
-        updateDefaultAnnotationProperties(*tool, {.fontSize = clampedFontSize(size)});
+        updateDefaultAnnotationProperties(*tool, {.fontSize = clampedToolFontSize(size)});
 }
 
 void AnnotateState::rememberSharedWatermarkOpacity(double opacity)
