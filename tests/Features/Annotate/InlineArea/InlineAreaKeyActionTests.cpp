@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Type = InlineAreaKeyEvent::Type;
-using Kind = InlineAreaKeyAction::Kind;
+using ActionKind = InlineAreaKeyAction::Kind;
 using Phase = InlineAreaAnnotatePhase;
 using Source = InlineAreaKeyEventSource;
 
@@ -47,21 +47,21 @@ InlineAreaKeyEvent letter(uint32_t code, const char16_t* character, uint32_t mod
     return key(code, QString::fromUtf16(character), modifiers);
 }
 
-const char* name(Kind kind)
+const char* name(ActionKind kind)
 {
     switch (kind) {
-    case Kind::setMoveModifier: return "setMoveModifier";
-    case Kind::passThrough: return "passThrough";
-    case Kind::cancel: return "cancel";
-    case Kind::save: return "save";
-    case Kind::copy: return "copy";
-    case Kind::finish: return "finish";
-    case Kind::undo: return "undo";
-    case Kind::redo: return "redo";
-    case Kind::copyMagnifierColor: return "copyMagnifierColor";
-    case Kind::toggleMagnifierColorFormat: return "toggleMagnifierColorFormat";
-    case Kind::toggleDetectionMode: return "toggleDetectionMode";
-    case Kind::passThroughReleasingMoveModifier: return "passThroughReleasingMoveModifier";
+    case ActionKind::setMoveModifier: return "setMoveModifier";
+    case ActionKind::passThrough: return "passThrough";
+    case ActionKind::cancel: return "cancel";
+    case ActionKind::save: return "save";
+    case ActionKind::copy: return "copy";
+    case ActionKind::finish: return "finish";
+    case ActionKind::undo: return "undo";
+    case ActionKind::redo: return "redo";
+    case ActionKind::copyMagnifierColor: return "copyMagnifierColor";
+    case ActionKind::toggleMagnifierColorFormat: return "toggleMagnifierColorFormat";
+    case ActionKind::toggleDetectionMode: return "toggleDetectionMode";
+    case ActionKind::passThroughReleasingMoveModifier: return "passThroughReleasingMoveModifier";
     }
     return "?";
 }
@@ -71,7 +71,7 @@ const char* name(Kind kind)
 void PrintTo(const InlineAreaKeyAction& action, std::ostream* os)
 {
     *os << name(action.kind);
-    if (action.kind == Kind::setMoveModifier)
+    if (action.kind == ActionKind::setMoveModifier)
         *os << '(' << (action.moveModifier ? "true" : "false") << ')';
 }
 
@@ -164,7 +164,7 @@ TEST(InlineAreaKeyMatchers, CommandCopyIsHandledOnlyWithoutTextAndFromThePanels)
 TEST(InlineAreaKeyAction, ClassifiesEveryRule)
 {
     const auto move = [](bool value) { return InlineAreaKeyAction::setMoveModifier(value); };
-    const auto of = [](Kind kind) { return InlineAreaKeyAction::of(kind); };
+    const auto of = [](ActionKind kind) { return InlineAreaKeyAction::of(kind); };
     constexpr Phase sel = Phase::selecting, ann = Phase::annotating;
     constexpr Source local = Source::local, global = Source::global;
     const struct {
@@ -176,53 +176,53 @@ TEST(InlineAreaKeyAction, ClassifiesEveryRule)
         InlineAreaKeyAction expected;
     } cases[] = {
         // Foreign windows take everything.
-        {"foreign Escape", down(kEscape), local, sel, false, true, true, of(Kind::passThrough)},
-        {"foreign Cmd-S", down(kS, cmd), local, ann, false, true, true, of(Kind::passThrough)},
+        {"foreign Escape", down(kEscape), local, sel, false, true, true, of(ActionKind::passThrough)},
+        {"foreign Cmd-S", down(kS, cmd), local, ann, false, true, true, of(ActionKind::passThrough)},
         // Annotating.
-        {"Cmd-S", down(kS, cmd), local, ann, false, true, false, of(Kind::save)},
-        {"Cmd-S while typing", down(kS, cmd), local, ann, true, true, false, of(Kind::save)},
-        {"Cmd-Shift-S", down(kS, cmd | shift), global, ann, false, false, false, of(Kind::save)},
-        {"Space while typing", down(kSpace), local, ann, true, true, false, of(Kind::passThroughReleasingMoveModifier)},
-        {"Space up while typing", up(kSpace), local, ann, true, true, false, of(Kind::passThroughReleasingMoveModifier)},
-        {"Escape while typing", down(kEscape), local, ann, true, true, false, of(Kind::passThrough)},
-        {"Cmd-Z while typing", down(kZ, cmd), local, ann, true, true, false, of(Kind::passThrough)},
-        {"Cmd-Z", down(kZ, cmd), local, ann, false, false, false, of(Kind::undo)},
-        {"Cmd-Z global with key window", down(kZ, cmd), global, ann, false, true, false, of(Kind::undo)},
-        {"Cmd-Z global without key window", down(kZ, cmd), global, ann, false, false, false, of(Kind::passThrough)},
-        {"Cmd-Shift-Z", down(kZ, cmd | shift), local, ann, false, false, false, of(Kind::redo)},
-        {"Cmd-Shift-Z global without key window", down(kZ, cmd | shift), global, ann, false, false, false, of(Kind::passThrough)},
-        {"Cmd-Option-Z", down(kZ, cmd | opt), local, ann, false, true, false, of(Kind::passThrough)},
-        {"Cmd-C", down(kC, cmd), local, ann, false, false, false, of(Kind::copy)},
-        {"Cmd-C global with key window", down(kC, cmd), global, ann, false, true, false, of(Kind::copy)},
-        {"Cmd-C global without key window", down(kC, cmd), global, ann, false, false, false, of(Kind::passThrough)},
-        {"Cmd-Shift-C", down(kC, cmd | shift), local, ann, false, true, false, of(Kind::passThrough)},
+        {"Cmd-S", down(kS, cmd), local, ann, false, true, false, of(ActionKind::save)},
+        {"Cmd-S while typing", down(kS, cmd), local, ann, true, true, false, of(ActionKind::save)},
+        {"Cmd-Shift-S", down(kS, cmd | shift), global, ann, false, false, false, of(ActionKind::save)},
+        {"Space while typing", down(kSpace), local, ann, true, true, false, of(ActionKind::passThroughReleasingMoveModifier)},
+        {"Space up while typing", up(kSpace), local, ann, true, true, false, of(ActionKind::passThroughReleasingMoveModifier)},
+        {"Escape while typing", down(kEscape), local, ann, true, true, false, of(ActionKind::passThrough)},
+        {"Cmd-Z while typing", down(kZ, cmd), local, ann, true, true, false, of(ActionKind::passThrough)},
+        {"Cmd-Z", down(kZ, cmd), local, ann, false, false, false, of(ActionKind::undo)},
+        {"Cmd-Z global with key window", down(kZ, cmd), global, ann, false, true, false, of(ActionKind::undo)},
+        {"Cmd-Z global without key window", down(kZ, cmd), global, ann, false, false, false, of(ActionKind::passThrough)},
+        {"Cmd-Shift-Z", down(kZ, cmd | shift), local, ann, false, false, false, of(ActionKind::redo)},
+        {"Cmd-Shift-Z global without key window", down(kZ, cmd | shift), global, ann, false, false, false, of(ActionKind::passThrough)},
+        {"Cmd-Option-Z", down(kZ, cmd | opt), local, ann, false, true, false, of(ActionKind::passThrough)},
+        {"Cmd-C", down(kC, cmd), local, ann, false, false, false, of(ActionKind::copy)},
+        {"Cmd-C global with key window", down(kC, cmd), global, ann, false, true, false, of(ActionKind::copy)},
+        {"Cmd-C global without key window", down(kC, cmd), global, ann, false, false, false, of(ActionKind::passThrough)},
+        {"Cmd-Shift-C", down(kC, cmd | shift), local, ann, false, true, false, of(ActionKind::passThrough)},
         {"Space down", down(kSpace), local, ann, false, true, false, move(true)},
         {"Space up", up(kSpace), local, ann, false, true, false, move(false)},
         {"Space down global", down(kSpace), global, ann, false, false, false, move(true)},
-        {"Return", down(kReturn), local, ann, false, true, false, of(Kind::finish)},
-        {"keypad Enter global", down(kEnter), global, ann, false, false, false, of(Kind::finish)},
-        {"Escape", down(kEscape), local, ann, false, true, false, of(Kind::cancel)},
-        {"Escape global", down(kEscape), global, ann, false, false, false, of(Kind::cancel)},
-        {"Tab annotating", down(kTab), local, ann, false, true, false, of(Kind::passThrough)},
-        {"Shift annotating", flags(kLeftShift, shift), local, ann, false, true, false, of(Kind::passThrough)},
-        {"C annotating", letter(kC, u"c"), local, ann, false, true, false, of(Kind::passThrough)},
+        {"Return", down(kReturn), local, ann, false, true, false, of(ActionKind::finish)},
+        {"keypad Enter global", down(kEnter), global, ann, false, false, false, of(ActionKind::finish)},
+        {"Escape", down(kEscape), local, ann, false, true, false, of(ActionKind::cancel)},
+        {"Escape global", down(kEscape), global, ann, false, false, false, of(ActionKind::cancel)},
+        {"Tab annotating", down(kTab), local, ann, false, true, false, of(ActionKind::passThrough)},
+        {"Shift annotating", flags(kLeftShift, shift), local, ann, false, true, false, of(ActionKind::passThrough)},
+        {"C annotating", letter(kC, u"c"), local, ann, false, true, false, of(ActionKind::passThrough)},
         // Selecting.
-        {"Escape selecting", down(kEscape), local, sel, false, true, false, of(Kind::cancel)},
-        {"Escape selecting global", down(kEscape), global, sel, false, false, false, of(Kind::cancel)},
-        {"Tab global without key window", down(kTab), global, sel, false, false, false, of(Kind::passThrough)},
-        {"Tab", down(kTab), local, sel, false, false, false, of(Kind::toggleDetectionMode)},
-        {"Tab global with key window", down(kTab), global, sel, false, true, false, of(Kind::toggleDetectionMode)},
-        {"lone Shift", flags(kLeftShift, shift), local, sel, false, false, false, of(Kind::toggleMagnifierColorFormat)},
-        {"Shift released", flags(kLeftShift, 0), local, sel, false, false, false, of(Kind::passThrough)},
-        {"Shift with Command", flags(kRightShift, shift | cmd), local, sel, false, false, false, of(Kind::passThrough)},
-        {"lone Shift global", flags(kLeftShift, shift), global, sel, false, true, false, of(Kind::passThrough)},
-        {"C", letter(kC, u"c"), local, sel, false, false, false, of(Kind::copyMagnifierColor)},
-        {"Shift-C", down(kC, shift), local, sel, false, false, false, of(Kind::copyMagnifierColor)},
-        {"Cmd-C selecting", down(kC, cmd), global, sel, false, true, false, of(Kind::copyMagnifierColor)},
-        {"Return selecting", down(kReturn), local, sel, false, true, false, of(Kind::passThrough)},
-        {"Cmd-S selecting", down(kS, cmd), local, sel, false, true, false, of(Kind::passThrough)},
-        {"Cmd-Z selecting", down(kZ, cmd), local, sel, false, true, false, of(Kind::passThrough)},
-        {"Space selecting", down(kSpace), local, sel, false, true, false, of(Kind::passThrough)},
+        {"Escape selecting", down(kEscape), local, sel, false, true, false, of(ActionKind::cancel)},
+        {"Escape selecting global", down(kEscape), global, sel, false, false, false, of(ActionKind::cancel)},
+        {"Tab global without key window", down(kTab), global, sel, false, false, false, of(ActionKind::passThrough)},
+        {"Tab", down(kTab), local, sel, false, false, false, of(ActionKind::toggleDetectionMode)},
+        {"Tab global with key window", down(kTab), global, sel, false, true, false, of(ActionKind::toggleDetectionMode)},
+        {"lone Shift", flags(kLeftShift, shift), local, sel, false, false, false, of(ActionKind::toggleMagnifierColorFormat)},
+        {"Shift released", flags(kLeftShift, 0), local, sel, false, false, false, of(ActionKind::passThrough)},
+        {"Shift with Command", flags(kRightShift, shift | cmd), local, sel, false, false, false, of(ActionKind::passThrough)},
+        {"lone Shift global", flags(kLeftShift, shift), global, sel, false, true, false, of(ActionKind::passThrough)},
+        {"C", letter(kC, u"c"), local, sel, false, false, false, of(ActionKind::copyMagnifierColor)},
+        {"Shift-C", down(kC, shift), local, sel, false, false, false, of(ActionKind::copyMagnifierColor)},
+        {"Cmd-C selecting", down(kC, cmd), global, sel, false, true, false, of(ActionKind::copyMagnifierColor)},
+        {"Return selecting", down(kReturn), local, sel, false, true, false, of(ActionKind::passThrough)},
+        {"Cmd-S selecting", down(kS, cmd), local, sel, false, true, false, of(ActionKind::passThrough)},
+        {"Cmd-Z selecting", down(kZ, cmd), local, sel, false, true, false, of(ActionKind::passThrough)},
+        {"Space selecting", down(kSpace), local, sel, false, true, false, of(ActionKind::passThrough)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyAction(c.event, c.source, c.phase, c.text, c.keyWindow, c.foreign), c.expected) << c.label;

@@ -12,7 +12,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Role = AnnotateColorPaletteRole;
+using PaletteRole = AnnotateColorPaletteRole;
 
 namespace {
 
@@ -127,26 +127,26 @@ TEST(AnnotateColorPaletteStore, FavouritesPerRoleUpToFourIncludingClear)
 {
     PaletteStore p;
     AnnotateColorPaletteStore& s = *p.store;
-    s.addFavorite(rgba(0, 0, 0, 0), Role::textBackground);
+    s.addFavorite(rgba(0, 0, 0, 0), PaletteRole::textBackground);
     for (int i = 1; i <= 5; ++i)
-        s.addFavorite(rgba(i / 10.0, 0, 0), Role::annotationStroke);
-    EXPECT_TRUE(s.isFavorite(rgba(0, 0, 0, 0), Role::textBackground));
-    EXPECT_FALSE(s.isFavorite(rgba(0, 0, 0, 0), Role::annotationStroke));
-    EXPECT_EQ(components(s.favoriteColors(Role::annotationStroke)),
+        s.addFavorite(rgba(i / 10.0, 0, 0), PaletteRole::annotationStroke);
+    EXPECT_TRUE(s.isFavorite(rgba(0, 0, 0, 0), PaletteRole::textBackground));
+    EXPECT_FALSE(s.isFavorite(rgba(0, 0, 0, 0), PaletteRole::annotationStroke));
+    EXPECT_EQ(components(s.favoriteColors(PaletteRole::annotationStroke)),
               (QList<QList<double>>{{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}, {0.4, 0, 0, 1}}));
 
     // A favourite of another role dropped on a full role changes nothing.
-    const auto payload = AnnotateColorDragPayload::make(rgba(0, 0, 0, 0), Role::textBackground).value();
-    s.acceptFavoriteDrop(payload, Role::annotationStroke);
-    EXPECT_EQ(s.favoriteColors(Role::annotationStroke).size(), 4);
+    const auto payload = AnnotateColorDragPayload::make(rgba(0, 0, 0, 0), PaletteRole::textBackground).value();
+    s.acceptFavoriteDrop(payload, PaletteRole::annotationStroke);
+    EXPECT_EQ(s.favoriteColors(PaletteRole::annotationStroke).size(), 4);
 
     const QJsonObject stored = p.stored(AnnotateColorPaletteStore::favoriteColorsKey).object();
     EXPECT_EQ(stored.keys(), QStringList({u"annotationStroke"_s, u"textBackground"_s}));
-    const auto strokeFavourites = components(s.favoriteColors(Role::annotationStroke));
+    const auto strokeFavourites = components(s.favoriteColors(PaletteRole::annotationStroke));
     AnnotateColorPaletteStore& next = p.restart();
-    EXPECT_EQ(components(next.favoriteColors(Role::annotationStroke)), strokeFavourites);
-    EXPECT_EQ(next.favoriteColors(Role::textBackground).size(), 1);
-    EXPECT_TRUE(next.favoriteColors(Role::canvasBackground).isEmpty());
+    EXPECT_EQ(components(next.favoriteColors(PaletteRole::annotationStroke)), strokeFavourites);
+    EXPECT_EQ(next.favoriteColors(PaletteRole::textBackground).size(), 1);
+    EXPECT_TRUE(next.favoriteColors(PaletteRole::canvasBackground).isEmpty());
 }
 
 TEST(AnnotateColorPaletteStore, RemovingACustomColorRemovesItFromEveryRole)
@@ -155,13 +155,13 @@ TEST(AnnotateColorPaletteStore, RemovingACustomColorRemovesItFromEveryRole)
     AnnotateColorPaletteStore& s = *p.store;
     const QColor teal = rgba(0, 0.5, 0.5);
     s.addColor(teal);
-    s.addFavorite(teal, Role::canvasBackground);
-    s.addFavorite(teal, Role::annotationFill);
-    s.addFavorite(rgba(1, 1, 0), Role::annotationFill);
+    s.addFavorite(teal, PaletteRole::canvasBackground);
+    s.addFavorite(teal, PaletteRole::annotationFill);
+    s.addFavorite(rgba(1, 1, 0), PaletteRole::annotationFill);
     s.removeColor(rgba(0.0004, 0.5, 0.5));
     EXPECT_TRUE(s.customColors().isEmpty());
-    EXPECT_TRUE(s.favoriteColors(Role::canvasBackground).isEmpty());
-    EXPECT_EQ(s.favoriteColors(Role::annotationFill).size(), 1);
+    EXPECT_TRUE(s.favoriteColors(PaletteRole::canvasBackground).isEmpty());
+    EXPECT_EQ(s.favoriteColors(PaletteRole::annotationFill).size(), 1);
     EXPECT_EQ(p.stored(AnnotateColorPaletteStore::favoriteColorsKey).object().keys(), QStringList{u"annotationFill"_s});
 }
 
@@ -171,16 +171,16 @@ TEST(AnnotateColorPaletteStore, DropsReorderFavouritesOfTheSameRole)
     const struct {
         const char* name;
         QColor dragged;
-        std::optional<Role> from;
+        std::optional<PaletteRole> from;
         std::optional<QColor> onto;  // none: the empty slot
         QList<QList<double>> result;
         bool writes;
     } cases[] = {
-        {"first onto the empty slot", a, Role::annotationStroke, std::nullopt, {{0.2, 0, 0, 1}, {0.3, 0, 0, 1}, {0.1, 0, 0, 1}}, true},
-        {"first onto the third", a, Role::annotationStroke, c, {{0.3, 0, 0, 1}, {0.2, 0, 0, 1}, {0.1, 0, 0, 1}}, true},
-        {"last onto the empty slot", c, Role::annotationStroke, std::nullopt, {{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}}, false},
-        {"onto itself", b, Role::annotationStroke, b, {{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}}, false},
-        {"another role's onto the first", rgba(0, 0, 1), Role::annotationFill, a,
+        {"first onto the empty slot", a, PaletteRole::annotationStroke, std::nullopt, {{0.2, 0, 0, 1}, {0.3, 0, 0, 1}, {0.1, 0, 0, 1}}, true},
+        {"first onto the third", a, PaletteRole::annotationStroke, c, {{0.3, 0, 0, 1}, {0.2, 0, 0, 1}, {0.1, 0, 0, 1}}, true},
+        {"last onto the empty slot", c, PaletteRole::annotationStroke, std::nullopt, {{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}}, false},
+        {"onto itself", b, PaletteRole::annotationStroke, b, {{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}}, false},
+        {"another role's onto the first", rgba(0, 0, 1), PaletteRole::annotationFill, a,
          {{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}, {0, 0, 1, 1}}, true},
         {"a plain swatch onto the empty slot", rgba(0, 1, 0), std::nullopt, std::nullopt,
          {{0.1, 0, 0, 1}, {0.2, 0, 0, 1}, {0.3, 0, 0, 1}, {0, 1, 0, 1}}, true},
@@ -189,14 +189,14 @@ TEST(AnnotateColorPaletteStore, DropsReorderFavouritesOfTheSameRole)
         PaletteStore p;
         AnnotateColorPaletteStore& s = *p.store;
         for (const QColor& color : {a, b, c})
-            s.addFavorite(color, Role::annotationStroke);
+            s.addFavorite(color, PaletteRole::annotationStroke);
         p.defaults->remove(AnnotateColorPaletteStore::favoriteColorsKey);
         const auto payload = AnnotateColorDragPayload::make(t.dragged, t.from).value();
         if (t.onto)
-            s.acceptFavoriteDrop(payload, Role::annotationStroke, *t.onto);
+            s.acceptFavoriteDrop(payload, PaletteRole::annotationStroke, *t.onto);
         else
-            s.acceptFavoriteDrop(payload, Role::annotationStroke);
-        EXPECT_EQ(components(s.favoriteColors(Role::annotationStroke)), t.result) << t.name;
+            s.acceptFavoriteDrop(payload, PaletteRole::annotationStroke);
+        EXPECT_EQ(components(s.favoriteColors(PaletteRole::annotationStroke)), t.result) << t.name;
         EXPECT_EQ(p.defaults->hasStoredValue(AnnotateColorPaletteStore::favoriteColorsKey), t.writes) << t.name;
     }
 }
@@ -224,7 +224,7 @@ TEST(AnnotateColorPaletteStore, StoredDataIsSanitisedOrRemovedAtStart)
         p.defaults->set(AnnotateColorPaletteStore::favoriteColorsKey, c.favourites);
         p.defaults->set(AnnotateColorPaletteStore::customColorsKey, QByteArray("[1]"));
         AnnotateColorPaletteStore& s = p.restart();
-        EXPECT_EQ(s.favoriteColors(Role::annotationStroke).size(), c.strokeFavourites) << c.name;
+        EXPECT_EQ(s.favoriteColors(PaletteRole::annotationStroke).size(), c.strokeFavourites) << c.name;
         EXPECT_EQ(p.defaults->hasStoredValue(AnnotateColorPaletteStore::favoriteColorsKey), c.kept) << c.name;
         EXPECT_TRUE(s.customColors().isEmpty());
         EXPECT_FALSE(p.defaults->hasStoredValue(AnnotateColorPaletteStore::customColorsKey));
@@ -233,12 +233,12 @@ TEST(AnnotateColorPaletteStore, StoredDataIsSanitisedOrRemovedAtStart)
 
 TEST(AnnotateColorDragPayload, PlainTextRoundTrip)
 {
-    const auto payload = AnnotateColorDragPayload::make(rgba(0.25, 0.5, 0.75, 0.5), Role::textBackground).value();
+    const auto payload = AnnotateColorDragPayload::make(rgba(0.25, 0.5, 0.75, 0.5), PaletteRole::textBackground).value();
     const QString text = payload.encodedPlainText();
     EXPECT_TRUE(text.startsWith(u"com.didorazozavoru.annotate-color|"_s));
     EXPECT_EQ(AnnotateColorDragPayload::parsePlainText(text), payload);
 
-    std::unique_ptr<QMimeData> data(AnnotateColorDragPayload::mimeData(rgba(0.25, 0.5, 0.75, 0.5), Role::textBackground));
+    std::unique_ptr<QMimeData> data(AnnotateColorDragPayload::mimeData(rgba(0.25, 0.5, 0.75, 0.5), PaletteRole::textBackground));
     EXPECT_EQ(data->formats(), AnnotateColorDragPayload::supportedContentTypes);
     EXPECT_EQ(AnnotateColorDragPayload::load(*data), payload);
 
@@ -260,11 +260,11 @@ TEST(AnnotateColorDragPayload, ParsingRejectsAnythingButTheExactForm)
         const char* name;
         QString text;
         bool parses;
-        std::optional<Role> role;
+        std::optional<PaletteRole> role;
     } cases[] = {
         {"without a source role", good, true, std::nullopt},
         {"with a source role", marker + encode(R"({"red":0,"green":0,"blue":0,"alpha":1,"sourceFavoriteRole":"annotationFill"})"),
-         true, Role::annotationFill},
+         true, PaletteRole::annotationFill},
         {"marker changed", u"com.didorazozavoru.annotate-colour|"_s + encode(plain), false, std::nullopt},
         {"marker in upper case", u"COM.didorazozavoru.annotate-color|"_s + encode(plain), false, std::nullopt},
         {"a second bar in the Base64", withBar, false, std::nullopt},
