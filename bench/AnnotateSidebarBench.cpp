@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/UserDefaults.h"

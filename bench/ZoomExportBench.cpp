@@ -19,7 +19,7 @@
 #include "Common/VideoEditor/AutoFocusCursorTrack.h"
 #include "Common/VideoEditor/VideoEditorAutoFocusEngine.h"
 #include "Common/VideoEditor/ZoomSegment.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
 

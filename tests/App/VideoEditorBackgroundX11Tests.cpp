@@ -4,8 +4,8 @@
 
 #include "App/VideoEditorViewRig.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorLeftSidebar.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarValues.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarView.h"

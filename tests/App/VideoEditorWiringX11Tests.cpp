@@ -1,6 +1,6 @@
 #include "App/Wiring/VideoEditorWiring.h"
 
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorLeftSidebar.h"
 #include "Features/VideoEditor/Components/VideoEditorEmptyStateView.h"
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"

@@ -11,7 +11,7 @@
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Styles/ThemeManager.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 #include "Features/VideoEditor/VideoEditorManager.h"

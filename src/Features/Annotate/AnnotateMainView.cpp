@@ -8,7 +8,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
 #include "Features/Annotate/Components/MockupControlsSection.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/UserDefaults.h"

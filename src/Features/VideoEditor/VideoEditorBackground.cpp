@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/VideoEditorBackground.h"
 
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QMetaObject>

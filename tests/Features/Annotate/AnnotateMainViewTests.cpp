@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Platform/Desktop/NotificationCenter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
 
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
-#include "Features/Annotate/Components/WheelNeedsFocus.h"
+#include "Shared/Components/WheelNeedsFocus.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/Combine.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Models/AspectRatio.h"
+#include "Common/Annotate/AspectRatio.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>

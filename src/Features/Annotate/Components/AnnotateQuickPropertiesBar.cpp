@@ -7,7 +7,7 @@
 #include "Features/Annotate/Components/QuickPropertyNumericControls.h"
 #include "Features/Annotate/Components/QuickPropertyTextControls.h"
 #include "Features/Annotate/Models/AnnotationStyles.h"
-#include "Features/Annotate/Models/SystemColors.h"
+#include "Shared/Styles/SystemColors.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/Texts/Annotate.h"

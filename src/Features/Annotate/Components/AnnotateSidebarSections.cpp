@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/SidebarTilePreviews.h"
 #include "Features/Annotate/State/AnnotateState.h"

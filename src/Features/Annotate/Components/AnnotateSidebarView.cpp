@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
 
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
 #include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/State/AnnotateState.h"

@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/Models/AnnotateCanvasPreset.h"
 #include "Features/Annotate/Models/AnnotateEditorMode.h"
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Features/Annotate/Models/CombineSessionSnapshot.h"
 
 #include <QColor>

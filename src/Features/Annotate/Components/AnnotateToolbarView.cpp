@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
 
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
-#include "Features/Annotate/Models/SystemColors.h"
+#include "Shared/Styles/SystemColors.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/DragFallbackSignature.h"
 
 #include "Features/Annotate/Models/BlurType.h"
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 #include "Features/Annotate/State/AnnotateState.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Models/AnnotationItem.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 #include <QColor>
 #include <QImage>

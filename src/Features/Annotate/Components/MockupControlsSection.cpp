@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/MockupControlsSection.h"
 
 #include "Shared/Components/SidebarSectionHeader.h"
-#include "Features/Annotate/Components/WheelNeedsFocus.h"
+#include "Shared/Components/WheelNeedsFocus.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"

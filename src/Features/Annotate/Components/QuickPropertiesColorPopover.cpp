@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
 
-#include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
-#include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
+#include "Common/Components/AnnotateCustomColorPickerPanel.h"
+#include "Common/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Components/AnnotateCustomColorPickerPanel.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/QuickPropertyBinding.h"
 
 #include <QColor>

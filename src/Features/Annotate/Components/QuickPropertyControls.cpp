@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/QuickPropertyControls.h"
 
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
-#include "Features/Annotate/Components/WheelNeedsFocus.h"
+#include "Shared/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Styles/DesignTokens.h"
 

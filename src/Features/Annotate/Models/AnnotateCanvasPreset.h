@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Annotate/Models/AnnotateDecodingError.h"
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/AnnotateDecodingError.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Features/Annotate/Models/CodableBackgroundStyle.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
 
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 #include "Shared/Extensions/RawValueTable.h"
 
 #include "Platform/Core/UserDefaults.h"

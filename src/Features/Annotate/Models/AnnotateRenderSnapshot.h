@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/Models/AnnotateEditorMode.h"
 #include "Features/Annotate/Models/AnnotationItem.h"
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 // The canvas effects of one editing session, built and read field by field. Lengths in image
 // points. `inset` and `autoBalance` are carried for the session only; composition ignores them.

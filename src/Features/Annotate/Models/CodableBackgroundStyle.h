@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Annotate/Models/AnnotateDecodingError.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/AnnotateDecodingError.h"
+#include "Common/Annotate/CanvasBackground.h"
+#include "Common/Annotate/RGBAColor.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Models/AnnotateDecodingError.h"
+#include "Common/Annotate/AnnotateDecodingError.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "Features/Annotate/Models/CodableBackgroundStyle.h"
 #include "Features/Annotate/Models/CombineSessionSnapshot.h"
 #include "Features/Annotate/Models/PersistedFileSignature.h"
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 #include "Features/Annotate/Services/ManifestJson.h"
 
 #include <QByteArray>

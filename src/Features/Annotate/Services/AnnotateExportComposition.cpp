@@ -10,7 +10,7 @@
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
 #include "Features/Annotate/Services/SpotlightCompositor.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 
 #include <QElapsedTimer>
 #include <QLinearGradient>

@@ -2,13 +2,13 @@
 
 #include "Features/Annotate/Models/AnnotationGeometry.h"
 #include "Features/Annotate/Models/BlurEffectStrength.h"
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 #include "Features/Annotate/Models/TagLabelGeometry.h"
 #include "Features/Annotate/Models/TextBubbleGeometry.h"
 #include "Features/Annotate/Services/BlurCacheManager.h"
 #include "Features/Annotate/Services/BlurEffectRenderer.h"
 #include "Features/Annotate/Services/DashedPen.h"
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 #include "Features/Annotate/State/AnnotateTextLayout.h"
 
 #include <QFontDatabase>

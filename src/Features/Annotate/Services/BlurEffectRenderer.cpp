@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Services/BlurStickerLooks.h"
 #include "Features/Annotate/Services/HexagonalMosaic.h"
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 
 #include <QPainter>
 #include <QPen>

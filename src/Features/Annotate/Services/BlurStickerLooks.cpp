@@ -1,5 +1,5 @@
 #include "Features/Annotate/Services/BlurStickerLooks.h"
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 #include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/UserDefaults.h"

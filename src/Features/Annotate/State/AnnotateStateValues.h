@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotationItem.h"
 #include "Features/Annotate/Models/AnnotationToolType.h"
-#include "Features/Annotate/Models/AspectRatio.h"
+#include "Common/Annotate/AspectRatio.h"
 #include "Features/Annotate/Models/PersistedAnnotationSession.h"
 
 #include <QByteArray>

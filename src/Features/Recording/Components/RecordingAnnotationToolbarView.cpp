@@ -1,6 +1,6 @@
 #include "Features/Recording/Components/RecordingAnnotationToolbarView.h"
 
-#include "Features/Annotate/Models/SystemColors.h"
+#include "Shared/Styles/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Shared/Localization/Texts/Common.h"

@@ -1,6 +1,6 @@
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 
-#include "Features/Annotate/Models/SystemColors.h"
+#include "Shared/Styles/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/GlobalInputMonitor.h"

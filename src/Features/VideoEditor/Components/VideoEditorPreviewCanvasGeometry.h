@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Features/VideoEditor/Services/VideoEditorExportPlan.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/VideoEditor/ZoomSegment.h"
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Features/VideoEditor/Components/VideoEditorZoomCenterPicker.h"
 #include "Features/VideoEditor/Components/VideoEditorZoomSettingsValues.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Common/VideoEditor/ExportSettings.h"
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 #include <QColor>
 #include <QSizeF>

@@ -1,9 +1,9 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarView.h"
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Shared/Components/SidebarSectionHeader.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoBackgroundSidebarValues.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"

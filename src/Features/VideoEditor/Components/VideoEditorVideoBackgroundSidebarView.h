@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarView.h"
 
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Shared/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
 #include "Features/VideoEditor/VideoEditorState.h"

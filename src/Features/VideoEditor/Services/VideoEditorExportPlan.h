@@ -6,7 +6,7 @@
 #include "Common/VideoEditor/VideoEditorAudioTrackRole.h"
 #include "Common/VideoEditor/VideoEditorAutoFocusEngine.h"
 #include "Common/VideoEditor/ZoomSegment.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Features/VideoEditor/Services/ZoomCompositor.h"
 #include "Features/VideoEditor/Services/VideoEditorSourceIdentity.h"
 #include "Platform/Media/MovieWriter.h"

@@ -3,7 +3,7 @@
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Common/VideoEditor/ZoomCalculator.h"
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 #include "Platform/Core/SerialQueue.h"
 #include "Shared/Localization/Texts/ZoomCompositor.h"
 

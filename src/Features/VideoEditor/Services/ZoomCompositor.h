@@ -3,7 +3,7 @@
 #include "Common/VideoEditor/MediaTime.h"
 #include "Common/VideoEditor/VideoEditorAutoFocusEngine.h"
 #include "Common/VideoEditor/ZoomSegment.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 #include <QHash>
 #include <QImage>

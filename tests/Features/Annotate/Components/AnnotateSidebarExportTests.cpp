@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
 
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "Features/Annotate/Components/SidebarTilePreviews.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"

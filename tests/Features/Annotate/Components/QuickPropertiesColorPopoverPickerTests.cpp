@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 #include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
 
-#include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
-#include "Features/Annotate/Models/SystemColors.h"
+#include "Common/Components/QuickPropertiesColorSwatch.h"
+#include "Shared/Styles/SystemColors.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Shared/Styles/DesignTokens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "AnnotateStateFixture.h"
 
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 
 #include <QColor>
 #include <QPoint>

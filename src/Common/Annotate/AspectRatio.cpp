@@ -1,4 +1,4 @@
-#include "Features/Annotate/Models/AspectRatio.h"
+#include "Common/Annotate/AspectRatio.h"
 
 #include "Shared/Extensions/RawValueTable.h"
 

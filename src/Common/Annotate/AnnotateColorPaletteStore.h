@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
+#include "Common/Components/QuickPropertiesColorSwatch.h"
 
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"

@@ -1,7 +1,7 @@
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 
-#include "Features/Annotate/Models/SystemColors.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Shared/Styles/SystemColors.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 
 #include <QFontMetricsF>
 #include <QGridLayout>

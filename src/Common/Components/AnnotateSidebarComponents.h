@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Common/Annotate/WallpaperThumbnailSource.h"
-#include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Components/AnnotateCustomColorPickerPanel.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 #include "Shared/Extensions/SteppedBinding.h"
 #include "Shared/Styles/DesignTokens.h"
 

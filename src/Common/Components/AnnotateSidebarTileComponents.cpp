@@ -1,6 +1,6 @@
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QEasingCurve>

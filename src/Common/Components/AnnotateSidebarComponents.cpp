@@ -1,7 +1,7 @@
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AnnotateSidebarComponents.h"
 
 #include "Shared/Components/SidebarSectionHeader.h"
-#include "Features/Annotate/Components/WheelNeedsFocus.h"
+#include "Shared/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/SymbolIcon.h"
 

@@ -1,4 +1,4 @@
-#include "Features/Annotate/Models/AnnotateDecodingError.h"
+#include "Common/Annotate/AnnotateDecodingError.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

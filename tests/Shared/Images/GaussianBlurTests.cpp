@@ -1,4 +1,4 @@
-#include "Features/Annotate/Services/GaussianBlur.h"
+#include "Shared/Images/GaussianBlur.h"
 #include "Platform/Media/OpenCvImageProcessor.h"
 
 #include <QPainter>

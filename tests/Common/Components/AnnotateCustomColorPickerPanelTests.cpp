@@ -1,7 +1,7 @@
-#include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
+#include "Common/Components/AnnotateCustomColorPickerPanel.h"
 
-#include "Features/Annotate/Models/SystemColors.h"
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Shared/Styles/SystemColors.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Platform/Core/UserDefaults.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/CanvasBackground.h"
 
-#include "Features/Annotate/Models/SystemColors.h"
+#include "Shared/Styles/SystemColors.h"
 #include "Shared/Extensions/RawValueTable.h"
 
 #include "Shared/Localization/Texts/AnnotateUI.h"

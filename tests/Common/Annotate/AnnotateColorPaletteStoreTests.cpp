@@ -1,4 +1,4 @@
-#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Platform/Core/UserDefaults.h"
 
 #include <QJsonArray>

@@ -1,5 +1,5 @@
-#include "Features/Annotate/Models/AspectRatio.h"
-#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Common/Annotate/AspectRatio.h"
+#include "Common/Annotate/CanvasBackground.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/Annotate/Models/RGBAColor.h"
+#include "Common/Annotate/RGBAColor.h"
 
 #include <algorithm>
 

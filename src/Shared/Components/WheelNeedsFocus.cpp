@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/WheelNeedsFocus.h"
+#include "Shared/Components/WheelNeedsFocus.h"
 
 #include <QEvent>
 #include <QWidget>
