@@ -127,8 +127,8 @@ bool DrawingCanvasView::shouldCommitDrawing(AnnotationToolType tool, QPointF sta
                              || (tool == AnnotationToolType::highlighter && state->drawsHighlightShapes());
     if (!needsTravel)
         return true;
-    const bool moved = !samePoint(end, start)
-                       || std::any_of(path.cbegin(), path.cend(), [start](QPointF p) { return !samePoint(p, start); });
+    const bool moved = !AnnotationGeometry::samePoint(end, start)
+                       || std::any_of(path.cbegin(), path.cend(), [start](QPointF p) { return !AnnotationGeometry::samePoint(p, start); });
     return moved && maxDrawingDistance(start, end, path) >= kMinimumCommitTravel;
 }
 
