@@ -108,7 +108,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"libswscale/", u"dz_ffmpeg_headers"},
         {u"opencv2/", u"dz_opencv"},
         {u"ZXing/", u"PkgConfig::ZXING"},
-        {u"cld2/", u"dz_cld2"},
+        {u"cld2/", u"dz_cld2_headers"},
         {u"tesseract/", u"PkgConfig::TESSERACT"},
         {u"gif_lib.h", u"dz_giflib"},
         {u"libimagequant.h", u"PkgConfig::IMAGEQUANT"},
