@@ -40,6 +40,10 @@ struct AreaFrameStreamConfiguration {
     int queueDepth = 5;
     bool showCursor = true;
     AreaFrameFilter filter;
+    // Whether the consumer reads the frames' colour alone (the movie writer): Format_RGB32 frames
+    // may then keep the byte above the colour as the screen gave it, rather than opaque, so that
+    // the screen's own pixels can be handed on without a pass over them.
+    bool colourOnly = false;
 };
 
 // Something the stream could not do as asked, or how far it got, reported once per stream.

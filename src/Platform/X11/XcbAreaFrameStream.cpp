@@ -13,7 +13,9 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -51,6 +54,30 @@ struct StackedWindow {
     xcb_visualid_t visual = 0;
 };
 
+// Shared-memory segments of a whole frame each, lent out as the frames' own pixels and taken back
+// when a frame goes. A frame may outlive its stream: its segment is then only detached here, the
+// server's side having gone with the connection.
+struct FrameSegmentPool {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<XcbSharedSegment>> free;
+    size_t lent = 0;
+    bool closed = false;
+};
+
+struct LentFrameSegment {
+    std::shared_ptr<FrameSegmentPool> pool;
+    std::unique_ptr<XcbSharedSegment> segment;
+};
+
+void returnFrameSegment(void* info)
+{
+    const std::unique_ptr<LentFrameSegment> lent(static_cast<LentFrameSegment*>(info));
+    std::lock_guard lock(lent->pool->mutex);
+    --lent->pool->lent;
+    if (!lent->pool->closed)
+        lent->pool->free.push_back(std::move(lent->segment));
+}
+
 } // namespace
 
 class XcbAreaFrameStream final : public AreaFrameStream {
@@ -72,6 +99,8 @@ private:
     void deliveryLoop();
     std::expected<QImage, MediaDeviceError> grabFrame();
     std::expected<QImage, MediaDeviceError> readPixels(xcb_drawable_t drawable, const QRect& area, const ZPixmapLayout& layout);
+    std::optional<std::expected<QImage, MediaDeviceError>> readRootInPlace(const QRect& area);
+    bool readsRootInPlace() const;
     std::expected<QImage, MediaDeviceError> composeFrame(const std::vector<StackedWindow>& stack, bool includeOnly);
     std::vector<StackedWindow> stackedWindows();
     std::optional<int32_t> processOf(xcb_window_t client);
@@ -95,6 +124,13 @@ private:
     uint8_t m_xfixesEvent = 0;
 
     XcbSharedSegment m_segment;
+    // For a consumer of the colour alone, the root's pixels of the area are read straight into a
+    // segment of this pool that the frame then keeps, where the root's layout is the frames' own:
+    // no copy, no pass to make the alpha opaque. At most this many frames at once; those beyond
+    // are copied out of m_segment. (A copy into huge pages still has its use for other consumers:
+    // reading a frame in its shared segment's small pages costs its reader a little more.)
+    std::shared_ptr<FrameSegmentPool> m_frameSegments = std::make_shared<FrameSegmentPool>();
+    size_t m_frameSegmentLimit = 0;
     // The frames' pages, back from the writer for the next grab: a fresh mapping per frame would
     // have the kernel find, fault in and zero a whole frame each tick.
     static constexpr size_t kFramePageBytes = size_t(256) << 20;
@@ -176,6 +212,13 @@ XcbAreaFrameStream::~XcbAreaFrameStream()
         m_warmThread.join();
     stop();
     m_segment.release(m_c);
+    {
+        std::lock_guard lock(m_frameSegments->mutex);
+        m_frameSegments->closed = true;
+        for (const std::unique_ptr<XcbSharedSegment>& segment : m_frameSegments->free)
+            segment->release(m_c);
+        m_frameSegments->free.clear();
+    }
     xcb_disconnect(m_c);
 }
 
@@ -246,6 +289,22 @@ void XcbAreaFrameStream::warmFramePages()
     const size_t frameBytes = size_t(bytesPerLine(size.width(), m_rootLayout)) * size_t(std::max(0, size.height()));
     if (frameBytes == 0)
         return;
+    m_frameSegmentLimit = std::max<size_t>(kFramesInFlight, kFramePageBytes / frameBytes);
+    if (readsRootInPlace()) {
+        std::vector<std::unique_ptr<XcbSharedSegment>> made;
+        for (int i = 0; i < kFramesInFlight; ++i) {
+            auto segment = std::make_unique<XcbSharedSegment>();
+            if (segment->ensure(m_c, frameBytes) != XcbSharedSegment::Result::ready)
+                break;
+            std::memset(segment->address(), 0, frameBytes);
+            made.push_back(std::move(segment));
+        }
+        std::lock_guard lock(m_frameSegments->mutex);
+        for (std::unique_ptr<XcbSharedSegment>& segment : made)
+            m_frameSegments->free.push_back(std::move(segment));
+        if (!made.empty())
+            return;
+    }
     if (m_shm && ensureSegment(frameBytes))
         std::memset(m_segment.address(), 0, frameBytes);
     std::vector<QImage> frames;
@@ -484,6 +543,11 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::grabFrame()
         }
     }
     if (!composed)
+        if (auto inPlace = readRootInPlace(area)) {
+            image = std::move(*inPlace);
+            composed = true;
+        }
+    if (!composed)
         image = readAreaWithin(area, m_rootRect, [this](const QRect& part) { return readPixels(m_root, part, m_rootLayout); },
                                areaX11Error(0, u"the area is too large"_s));
     if (!image)
@@ -664,6 +728,64 @@ bool XcbAreaFrameStream::ensureSegment(size_t bytes)
     if (result == XcbSharedSegment::Result::refused)
         m_shm = false;  // a remote client: GetImage from now on
     return result == XcbSharedSegment::Result::ready;
+}
+
+bool XcbAreaFrameStream::readsRootInPlace() const
+{
+    const ZPixmapLayout& l = m_rootLayout;
+    return m_config.colourOnly && m_shm && m_rootRect.contains(m_config.sourcePixels) && imageFormatFor(l) == QImage::Format_RGB32 && l.bitsPerPixel == 32
+           && l.redMask == 0x00ff0000 && l.greenMask == 0x0000ff00 && l.blueMask == 0x000000ff
+           && l.lsbFirst == (QSysInfo::ByteOrder == QSysInfo::LittleEndian);
+}
+
+// The root's pixels of `area` in a segment of the pool, as the frame; none where the frame is
+// to be copied out instead (another layout, no shared memory, every segment lent).
+std::optional<std::expected<QImage, MediaDeviceError>> XcbAreaFrameStream::readRootInPlace(const QRect& area)
+{
+    if (!readsRootInPlace() || !m_rootRect.contains(area))
+        return std::nullopt;
+    const int stride = bytesPerLine(area.width(), m_rootLayout);
+    const size_t bytes = size_t(stride) * size_t(area.height());
+    std::unique_ptr<XcbSharedSegment> segment;
+    {
+        std::lock_guard lock(m_frameSegments->mutex);
+        if (!m_frameSegments->free.empty()) {
+            segment = std::move(m_frameSegments->free.back());
+            m_frameSegments->free.pop_back();
+        } else if (m_frameSegments->lent >= std::max<size_t>(2, m_frameSegmentLimit)) {
+            return std::nullopt;
+        }
+        ++m_frameSegments->lent;
+    }
+    auto lent = std::make_unique<LentFrameSegment>(LentFrameSegment{m_frameSegments, std::move(segment)});
+    if (!lent->segment)
+        lent->segment = std::make_unique<XcbSharedSegment>();
+    // Back into the pool unless the frame takes it over below.
+    auto giveBack = qScopeGuard([&] {
+        if (lent)
+            returnFrameSegment(lent.release());
+    });
+    const XcbSharedSegment::Result made = lent->segment->ensure(m_c, bytes);
+    if (made == XcbSharedSegment::Result::refused)
+        m_shm = false;
+    if (made != XcbSharedSegment::Result::ready)
+        return std::nullopt;
+    auto cookie = xcb_shm_get_image(m_c, m_root, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()),
+                                    ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, lent->segment->segment(), 0);
+    xcb_generic_error_t* error = nullptr;
+    XcbReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(m_c, cookie, &error), &std::free);
+    if (!r) {
+        const int code = error ? error->error_code : 0;
+        std::free(error);
+        return std::unexpected(areaX11Error(code, u"the X server refused the image request"_s));
+    }
+    lent->segment->mapWrittenPages(bytes);
+    QImage image = imageOverZPixmap(lent->segment->address(), lent->segment->size(), area.size(), stride, m_rootLayout,
+                                    returnFrameSegment, lent.get());
+    if (image.isNull())
+        return std::nullopt;
+    lent.release();  // the image's now
+    return image;
 }
 
 std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawable_t drawable, const QRect& area,

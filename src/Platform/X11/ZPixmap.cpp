@@ -36,6 +36,12 @@ uint32_t readPixel(const uint8_t* p, int bytes, bool lsbFirst)
     return v;
 }
 
+bool isHostArgb(const ZPixmapLayout& layout)
+{
+    return layout.bitsPerPixel == 32 && layout.redMask == 0x00ff0000 && layout.greenMask == 0x0000ff00 &&
+           layout.blueMask == 0x000000ff && layout.lsbFirst == (std::endian::native == std::endian::little);
+}
+
 } // namespace
 
 QImage::Format imageFormatFor(const ZPixmapLayout& layout)
@@ -59,9 +65,7 @@ bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesP
         return false;
 
     const bool hasAlpha = layout.depth == 32;
-    const bool standard = bpp == 32 && layout.redMask == 0x00ff0000 && layout.greenMask == 0x0000ff00 &&
-                          layout.blueMask == 0x000000ff && layout.lsbFirst == (std::endian::native == std::endian::little);
-    if (standard) {
+    if (isHostArgb(layout)) {
         // Already 0xAARRGGBB in host order: copy the rows, forcing the alpha of opaque visuals.
         for (int y = 0; y < rows; ++y) {
             auto* __restrict row = reinterpret_cast<uint32_t*>(out.scanLine(firstRow + y));
@@ -104,4 +108,14 @@ QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int byte
     if (out.isNull() || !convertZPixmapRows(data, length, size.height(), bytesPerLine, layout, out, 0))
         return {};
     return out;
+}
+
+QImage imageOverZPixmap(uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout,
+                        QImageCleanupFunction cleanup, void* info)
+{
+    if (!data || size.isEmpty() || !isHostArgb(layout) || layout.depth > 32 || bytesPerLine % 4 != 0
+        || reinterpret_cast<uintptr_t>(data) % 4 != 0 || bytesPerLine < size.width() * 4
+        || size_t(bytesPerLine) * size_t(size.height()) > length)
+        return {};
+    return QImage(data, size.width(), size.height(), bytesPerLine, imageFormatFor(layout), cleanup, info);
 }

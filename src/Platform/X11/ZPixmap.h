@@ -32,3 +32,12 @@ QImage::Format imageFormatFor(const ZPixmapLayout& layout);
 // format) from row `firstRow` on; false when the data is short or the layout unsupported.
 bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesPerLine, const ZPixmapLayout& layout, QImage& out,
                         int firstRow);
+
+// `data` itself as an image, without a copy, where its pixels already are 0xAARRGGBB words in
+// host order (a 32-bit true-colour layout of that order, rows a whole number of words apart):
+// Format_ARGB32_Premultiplied at depth 32, else Format_RGB32 with the byte above the colour as
+// the server left it, not made opaque: only for readers of the colour alone. `cleanup(info)` runs
+// once the last copy of the image has gone. Null, and `cleanup` not called, where the layout does
+// not fit or `length` is short of whole rows of `bytesPerLine`, the last one's padding included.
+QImage imageOverZPixmap(uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout,
+                        QImageCleanupFunction cleanup, void* info);

@@ -65,6 +65,8 @@ std::expected<void, RecordingFailure> RecordingCaptureStream::setupStream(const 
     configuration.queueDepth = areaFrameQueueDepth(settings.framesPerSecond);
     configuration.showCursor = settings.showCursor;
     configuration.filter = filter.frameFilter(content);
+    // The movie writer converts the colour to YUV and never reads the alpha byte.
+    configuration.colourOnly = true;
 
     auto frames = m_deps.frames.open(configuration);
     if (!frames)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 #include <vector>
@@ -140,12 +141,16 @@ TEST(XcbAreaFrameStreamX11, ThePointerIsDrawnOnlyWhenAsked)
     fixture.setSolidCursor(window, kAreaYellow);
     fixture.movePointer(QPoint(200, 200));
 
-    for (const bool show : {true, false}) {
-        SCOPED_TRACE(show);
+    // A consumer of the colour alone gets the screen's own pixels, drawn on just the same.
+    const std::pair<bool, bool> cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto& [show, colourOnly] : cases) {
+        SCOPED_TRACE(testing::Message() << "show " << show << " colour only " << colourOnly);
+        fixture.movePointer(QPoint(200, 200));
         AreaFrameStreamConfiguration configuration;
         configuration.sourcePixels = QRect(150, 150, 100, 100);
         configuration.outputSize = QSize(100, 100);
         configuration.showCursor = show;
+        configuration.colourOnly = colourOnly;
         auto stream = openStream(server, configuration);
         ASSERT_TRUE(stream);
         FrameSink sink;
@@ -163,6 +168,39 @@ TEST(XcbAreaFrameStreamX11, ThePointerIsDrawnOnlyWhenAsked)
         }
         stream->stop();
     }
+}
+
+TEST(XcbAreaFrameStreamX11, FramesOfTheScreensOwnPixelsKeepThemWhileHeldAndPastTheStream)
+{
+    DZ_AREA_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    fixture.setRootBackground(kAreaBlue);
+    fixture.showManaged(QRect(100, 100, 100, 100), kAreaRed, u"Red"_s);
+
+    AreaFrameStreamConfiguration configuration;
+    configuration.sourcePixels = QRect(50, 50, 200, 200);
+    configuration.outputSize = QSize(200, 200);
+    configuration.showCursor = false;
+    configuration.colourOnly = true;
+    auto stream = openStream(server, configuration);
+    ASSERT_TRUE(stream);
+    FrameSink sink;  // holds every frame
+    ASSERT_TRUE(stream->start(sink.handler(), {}, {}).has_value());
+    ASSERT_TRUE(sink.waitForFrame(QPoint(5, 5), [](QRgb p) { return near(p, kAreaBlue); }));
+    const ScreenFrame blue = sink.last();
+    // Later grabs go elsewhere than the frames still held.
+    fixture.setRootBackground(kAreaGreen);
+    ASSERT_TRUE(sink.waitForFrame(QPoint(5, 5), [](QRgb p) { return near(p, kAreaGreen); }));
+    stream->stop();
+    stream.reset();
+
+    EXPECT_EQ(blue.image.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(near(blue.image.pixel(5, 5), kAreaBlue)) << Qt::hex << blue.image.pixel(5, 5);
+    EXPECT_TRUE(near(blue.image.pixel(100, 100), kAreaRed)) << Qt::hex << blue.image.pixel(100, 100);
+    std::lock_guard lock(sink.mutex);
+    EXPECT_GE(sink.frames.size(), 2u);
+    EXPECT_TRUE(near(sink.frames.back().image.pixel(5, 5), kAreaGreen));
+    EXPECT_TRUE(near(sink.frames.back().image.pixel(100, 100), kAreaRed));
 }
 
 TEST(XcbAreaFrameStreamX11, AnExcludedWindowIsLeftOutWhereAWindowManagerComposites)

@@ -93,6 +93,48 @@ TEST(ZPixmap, RowsFollowTheServersStrideAndShortDataIsRefused)
         << "a palette visual has no channel masks";
 }
 
+TEST(ZPixmap, HostOrderPixelsAreTheImageItselfUntilItsLastCopyGoes)
+{
+    // Two rows of one pixel each, padded to 8 bytes per row, the last one too (the image owns whole
+    // rows); the byte above the colour is kept.
+    alignas(4) uint8_t data[] = {0x01, 0x02, 0x03, 0x00, 0xee, 0xee, 0xee, 0xee, 0x04, 0x05, 0x06, 0x80, 0xee, 0xee, 0xee, 0xee};
+    int cleanups = 0;
+    const auto count = [](void* info) { ++*static_cast<int*>(info); };
+    {
+        QImage image = imageOverZPixmap(data, sizeof data, QSize(1, 2), 8, ZPixmapLayout{}, count, &cleanups);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(image.constBits(), data);
+        EXPECT_EQ(reinterpret_cast<const QRgb*>(image.constScanLine(1))[0], 0x80060504u);
+        const QImage copy = image;
+        image = QImage();
+        EXPECT_EQ(cleanups, 0) << "a copy still holds the pixels";
+    }
+    EXPECT_EQ(cleanups, 1);
+
+    const QImage premultiplied = imageOverZPixmap(data, sizeof data, QSize(1, 2), 8, ZPixmapLayout{32, 32}, nullptr, nullptr);
+    EXPECT_EQ(premultiplied.format(), QImage::Format_ARGB32_Premultiplied);
+
+    // Layouts that need converting, and data that does not fit, give no image and keep the cleanup.
+    const struct {
+        const char* why;
+        ZPixmapLayout layout;
+        size_t length;
+        QSize size;
+        int bytesPerLine;
+    } refused[] = {
+        {"16 bits a pixel", ZPixmapLayout{16, 16, 0xf800, 0x07e0, 0x001f, true}, sizeof data, QSize(1, 2), 8},
+        {"red and blue swapped", ZPixmapLayout{32, 24, 0x000000ff, 0x0000ff00, 0x00ff0000, true}, sizeof data, QSize(1, 2), 8},
+        {"the other byte order", ZPixmapLayout{32, 24, 0x00ff0000, 0x0000ff00, 0x000000ff, false}, sizeof data, QSize(1, 2), 8},
+        {"the last row's padding short", ZPixmapLayout{}, sizeof data - 1, QSize(1, 2), 8},
+        {"stride below the width", ZPixmapLayout{}, sizeof data, QSize(3, 1), 8},
+        {"stride not in whole pixels", ZPixmapLayout{}, sizeof data, QSize(1, 2), 6},
+    };
+    for (const auto& c : refused)
+        EXPECT_TRUE(imageOverZPixmap(data, c.length, c.size, c.bytesPerLine, c.layout, count, &cleanups).isNull()) << c.why;
+    EXPECT_EQ(cleanups, 1);
+}
+
 TEST(CursorImage, IsDrawnAtItsHotSpotOverTheArea)
 {
     QImage area(20, 20, QImage::Format_RGB32);
