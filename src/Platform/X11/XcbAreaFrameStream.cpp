@@ -296,7 +296,9 @@ void XcbAreaFrameStream::warmFramePages()
             auto segment = std::make_unique<XcbSharedSegment>();
             if (segment->ensure(m_c, frameBytes) != XcbSharedSegment::Result::ready)
                 break;
-            std::memset(segment->address(), 0, frameBytes);
+            // In one call rather than a fault a page: the segment's pages are small ones.
+            if (!populatePages(segment->address(), frameBytes, PageUse::writing))
+                std::memset(segment->address(), 0, frameBytes);
             made.push_back(std::move(segment));
         }
         std::lock_guard lock(m_frameSegments->mutex);
