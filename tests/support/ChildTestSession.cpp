@@ -72,9 +72,18 @@ void ChildTestSession::tell(const QString& line)
     m_process.waitForBytesWritten(5000);
 }
 
-bool ChildTestSession::finishedCleanly()
+::testing::AssertionResult ChildTestSession::finishedCleanly()
 {
-    return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    const bool ended = m_process.waitForFinished(20000);
+    if (ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
+        return ::testing::AssertionSuccess();
+    while (m_process.canReadLine())
+        m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
+    const QString how = !ended ? u"still running after 20 s"_s
+                      : m_process.exitStatus() == QProcess::CrashExit ? u"crashed"_s
+                                                                       : u"exited with %1"_s.arg(m_process.exitCode());
+    return ::testing::AssertionFailure() << "the child " << how.toStdString() << "; it said: "
+                                         << m_lines.mid(std::max<qsizetype>(0, m_lines.size() - 12)).join(u" | ").toStdString();
 }
 
 QStringList ChildTestSession::entries(const char* variable)
