@@ -26,8 +26,7 @@ void InlineAreaCaptureFlow::start(std::chrono::nanoseconds settleDelay)
         m_services.coordinator->restoreParkedDrawingMemory();
 
     m_switches = m_deps.settings->screenshotSwitches();
-    m_contentTask =
-        m_deps.captureManager->prefetchShareableContent(m_switches.excludeDesktopIcons || m_switches.excludeDesktopWidgets, false);
+    m_contentTask = prefetchContent();
     m_hidden = m_deps.hideOwnWindows(m_switches.excludeOwnApplication);
 
     const auto delay = m_hidden->didHideWindows() ? settleDelay : std::chrono::nanoseconds(0);
@@ -40,6 +39,11 @@ void InlineAreaCaptureFlow::start(std::chrono::nanoseconds settleDelay)
     });
 }
 
+ShareableContentTask InlineAreaCaptureFlow::prefetchContent()
+{
+    return m_deps.captureManager->prefetchShareableContent(m_switches.excludeDesktopIcons || m_switches.excludeDesktopWidgets, false);
+}
+
 void InlineAreaCaptureFlow::freezeDisplays()
 {
     // Taken before the freeze, while the program's windows are already hidden.
@@ -47,8 +51,7 @@ void InlineAreaCaptureFlow::freezeDisplays()
     m_deps.setCapturing(true);
     m_started.start();
     if (!m_contentTask)
-        m_contentTask =
-            m_deps.captureManager->prefetchShareableContent(m_switches.excludeDesktopIcons || m_switches.excludeDesktopWidgets, false);
+        m_contentTask = prefetchContent();
     DisplaySnapshotRequest request = displaySnapshotRequest({}, m_switches);
     request.displayIDs = std::nullopt;  // every display
     FrozenAreaCaptureSession::prepare(*m_deps.captureManager, request, m_contentTask,

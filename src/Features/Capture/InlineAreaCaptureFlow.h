@@ -47,6 +47,8 @@ public:
     void start(std::chrono::nanoseconds settleDelay);
 
 private:
+    // The displays and windows of the moment, as the switches read at the start need them.
+    ShareableContentTask prefetchContent();
     void freezeDisplays();
     void present(std::expected<FrozenAreaCaptureSession, CaptureError> prepared, WindowSelectionSnapshot windowSnapshot);
     void finish(CaptureResult result);

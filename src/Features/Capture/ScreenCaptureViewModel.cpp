@@ -65,25 +65,24 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_tempCaptureManager = d.tempCaptureManager;
     m_inlineAnnotate = d.inlineAnnotate;
     m_selectionPresenter = d.selectionPresenter;
-    m_shortcutCommands = std::make_unique<ScreenCaptureShortcutCommands>(
-        *this,
-        ScreenCaptureShortcutHost{
-            .exportDirectoryForCommand = [this] { return exportDirectoryForCommand(); },
-            .captureDirectory = [this](const QString& exportDirectory) { return captureDirectory(exportDirectory); },
-            .frontmostContext = [this] { return currentFrontmostContext(); },
-            .contextForPID = [this](std::optional<int32_t> pid, std::optional<QString> windowTitle) {
-                return contextForPID(pid, std::move(windowTitle));
-            },
-            .setCapturing = [this](bool capturing) { setCapturing(capturing); },
-            .setLastCaptureResult = [this](std::optional<CaptureResult> result) { setLastCaptureResult(std::move(result)); },
-            .playCaptureSound = [this] { playCaptureSound(); },
-            .handleCapturedFile = [this](const QString& filePath) { handleCapturedFile(filePath); },
-        },
-        d.shortcutServices, d.ownWindows.value_or(OwnWindowOperations::qt()).activateApplication);
     m_recordingEntryHost = makeRecordingEntryHost(*this);
     m_settings = std::make_unique<CaptureSettings>(*m_defaults);
     m_snapshots = std::make_shared<FastDisplaySnapshots>(this, *m_captureManager, m_selectionPresenter, d.runInBackground);
     m_flowDependencies = makeFlowDependencies();
+    // The commands share the flows' callbacks, and add what only they need.
+    m_shortcutCommands = std::make_unique<ScreenCaptureShortcutCommands>(
+        *this,
+        ScreenCaptureShortcutHost{
+            .exportDirectoryForCommand = [this] { return exportDirectoryForCommand(); },
+            .captureDirectory = m_flowDependencies.captureDirectory,
+            .frontmostContext = [this] { return currentFrontmostContext(); },
+            .contextForPID = m_flowDependencies.contextForPID,
+            .setCapturing = m_flowDependencies.setCapturing,
+            .setLastCaptureResult = [this](std::optional<CaptureResult> result) { setLastCaptureResult(std::move(result)); },
+            .playCaptureSound = m_flowDependencies.playCaptureSound,
+            .handleCapturedFile = m_flowDependencies.handleCapturedFile,
+        },
+        d.shortcutServices, d.ownWindows.value_or(OwnWindowOperations::qt()).activateApplication);
 
     m_selectedFormat = imageFormatOptionFromRaw(m_defaults->string(CaptureSettingKeys::dadevovizaFormat.name()).value_or(QString()))
                            .value_or(ImageFormatOption::png);

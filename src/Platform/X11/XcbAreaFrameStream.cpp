@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSet>
-#include <QSysInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -734,10 +733,8 @@ bool XcbAreaFrameStream::ensureSegment(size_t bytes)
 
 bool XcbAreaFrameStream::readsRootInPlace() const
 {
-    const ZPixmapLayout& l = m_rootLayout;
-    return m_config.colourOnly && m_shm && m_rootRect.contains(m_config.sourcePixels) && imageFormatFor(l) == QImage::Format_RGB32 && l.bitsPerPixel == 32
-           && l.redMask == 0x00ff0000 && l.greenMask == 0x0000ff00 && l.blueMask == 0x000000ff
-           && l.lsbFirst == (QSysInfo::ByteOrder == QSysInfo::LittleEndian);
+    return m_config.colourOnly && m_shm && m_rootRect.contains(m_config.sourcePixels)
+           && imageFormatFor(m_rootLayout) == QImage::Format_RGB32 && isHostArgb(m_rootLayout);
 }
 
 // The root's pixels of `area` in a segment of the pool, as the frame; none where the frame is

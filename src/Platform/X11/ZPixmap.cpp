@@ -36,13 +36,13 @@ uint32_t readPixel(const uint8_t* p, int bytes, bool lsbFirst)
     return v;
 }
 
+} // namespace
+
 bool isHostArgb(const ZPixmapLayout& layout)
 {
     return layout.bitsPerPixel == 32 && layout.redMask == 0x00ff0000 && layout.greenMask == 0x0000ff00 &&
            layout.blueMask == 0x000000ff && layout.lsbFirst == (std::endian::native == std::endian::little);
 }
-
-} // namespace
 
 QImage::Format imageFormatFor(const ZPixmapLayout& layout)
 {

@@ -28,6 +28,8 @@ QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int byte
 
 // The QImage format imageFromZPixmap answers for a layout.
 QImage::Format imageFormatFor(const ZPixmapLayout& layout);
+// Whether the layout's pixels are 32-bit 0xAARRGGBB words in host order, as QImage keeps them.
+bool isHostArgb(const ZPixmapLayout& layout);
 // Converts `rows` rows of Z-format pixels into `out` (as wide as the rows, in imageFormatFor's
 // format) from row `firstRow` on; false when the data is short or the layout unsupported.
 bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesPerLine, const ZPixmapLayout& layout, QImage& out,
