@@ -5,10 +5,12 @@
 #include "Platform/Media/MovieHardwareFrames.h"
 #include "Platform/Media/MovieVideoEncoderSetup.h"
 #include "Platform/Media/PlayableMovieRewrite.h"
+#include "Platform/Media/Yuv420Conversion.h"
 #include "Platform/Core/ProcessorBudget.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -19,7 +21,9 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <latch>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -46,6 +50,10 @@ int movieVideoQueueDepth(int framesPerSecond, int64_t frameBytes)
     const int64_t fitting = frameBytes > 0 ? kMovieVideoQueueBytes / frameBytes : second;
     return int(std::clamp<int64_t>(fitting, kMovieVideoQueueMinimum, second));
 }
+
+// Pixel rate one thread converts straight to 4:2:0 for each band of rows: 4K at 30 fps, about a
+// quarter of each frame's time on one core.
+constexpr double kMovieDirectConversionPixelRate = 3840.0 * 2160.0 * 30.0;
 
 // Sound whose stamp strays further than this from where the track has got to is realigned:
 // silence fills a gap, an overlap is cut. Below one frame of 60 fps video.
@@ -535,6 +543,7 @@ private:
         int contentWidth = 0;
         int contentHeight = 0;
         int framesPerSecond = 30;
+        int conversionBands = 0;  // appending thread, under m_convertMutex: 0 until the first direct conversion
         int64_t lastPts = std::numeric_limits<int64_t>::min();
     };
     struct AudioTrack {
@@ -725,7 +734,15 @@ private:
             image = image.convertToFormat(QImage::Format_RGB32);
         const int encodeWidth = m_video.encoder->width;
         const int encodeHeight = m_video.encoder->height;
-        if (image.size() == QSize(m_video.contentWidth, m_video.contentHeight) && image.size() != QSize(encodeWidth, encodeHeight))
+        const bool content = image.size() == QSize(m_video.contentWidth, m_video.contentHeight);
+        if (content && !m_hardware && m_video.encoder->pix_fmt == AV_PIX_FMT_YUV420P && (image.width() + 1) / 2 * 2 == encodeWidth
+            && (image.height() + 1) / 2 * 2 == encodeHeight) {
+            auto writable = writableVideoFrame(std::move(frame));
+            if (writable)
+                convertDirect(image, **writable);
+            return writable;
+        }
+        if (content && image.size() != QSize(encodeWidth, encodeHeight))
             image = paddedToEven(image, encodeWidth, encodeHeight);
         if (!m_video.scaler || m_video.scalerSource != image.size()) {
             m_api.sws_freeContext(m_video.scaler);
@@ -734,14 +751,10 @@ private:
                 return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Cannot convert the frame"_s));
             m_video.scalerSource = image.size();
         }
-        if (!frame) {
-            auto made = newVideoFrame();
-            if (!made)
-                return std::unexpected(made.error());
-            frame = std::move(*made);
-        } else if (const int writable = m_api.av_frame_make_writable(frame.get()); writable < 0) {
-            return std::unexpected(movieFFmpegError(m_api, writable, u"Video frame"_s));
-        }
+        auto writable = writableVideoFrame(std::move(frame));
+        if (!writable)
+            return writable;
+        frame = std::move(*writable);
         // The picture lent to the scaler without a copy: it lives in `image` past the call.
         AVFrame* picture = m_video.source;
         picture->format = AV_PIX_FMT_BGRA;
@@ -758,6 +771,57 @@ private:
         if (scaled < 0)
             return std::unexpected(movieFFmpegError(m_api, scaled, u"Cannot convert the frame"_s));
         return frame;
+    }
+
+    // `frame` ready to be written over, or a new one when there is none.
+    std::expected<MovieFrame, MediaDeviceError> writableVideoFrame(MovieFrame frame)
+    {
+        if (!frame)
+            return newVideoFrame();
+        if (const int writable = m_api.av_frame_make_writable(frame.get()); writable < 0)
+            return std::unexpected(movieFFmpegError(m_api, writable, u"Video frame"_s));
+        return frame;
+    }
+
+    // The picture at the content's size straight into the encoder's 4:2:0 planes (BT.709, limited
+    // range, each chroma sample the mean of its 2 × 2 block), without swscale's filters: in bands
+    // of rows side by side where one thread would take much of a frame's time. An odd size's
+    // extra column and row repeat the last ones.
+    void convertDirect(const QImage& image, AVFrame& frame)
+    {
+        const int width = image.width(), height = image.height();
+        if (m_video.conversionBands == 0) {
+            const double pixelRate = double(width) * height * m_video.framesPerSecond;
+            m_video.conversionBands = std::clamp(int(std::ceil(pixelRate / kMovieDirectConversionPixelRate)), 1, usableProcessorCount());
+            if (m_video.conversionBands > 1) {
+                m_conversionPool = std::make_unique<QThreadPool>();
+                m_conversionPool->setMaxThreadCount(m_video.conversionBands - 1);
+            }
+        }
+        const int bands = std::min(m_video.conversionBands, (height + 1) / 2);
+        // Band b starts on an even row, so that its chroma rows are its own.
+        const auto first = [&](int b) { return std::min(height, 2 * int(int64_t((height + 1) / 2) * b / bands)); };
+        const auto convert = [&](int b) {
+            const int top = first(b);
+            convertBgrxToYuv420Bt709(image.constBits() + ptrdiff_t(top) * image.bytesPerLine(), int(image.bytesPerLine()), width,
+                                     first(b + 1) - top,
+                                     {frame.data[0] + ptrdiff_t(top) * frame.linesize[0], frame.linesize[0],
+                                      frame.data[1] + ptrdiff_t(top / 2) * frame.linesize[1], frame.linesize[1],
+                                      frame.data[2] + ptrdiff_t(top / 2) * frame.linesize[2], frame.linesize[2]});
+        };
+        if (bands > 1) {
+            std::latch done(bands - 1);
+            for (int b = 1; b < bands; ++b)
+                m_conversionPool->start([&, b] {
+                    convert(b);
+                    done.count_down();
+                });
+            convert(0);
+            done.wait();
+        } else {
+            convert(0);
+        }
+        repeatOddLumaEdge(frame.data[0], frame.linesize[0], width, height, frame.width, frame.height);
     }
 
     // BGRA at `source` to the encoder's YUV 4:2:0, RGB in (full range) to BT.709 limited-range YUV
@@ -1055,6 +1119,7 @@ private:
     std::vector<AudioTrack> m_audio;  // fixed once writing starts
 
     std::mutex m_convertMutex;  // one conversion at a time
+    std::unique_ptr<QThreadPool> m_conversionPool;  // under m_convertMutex: a direct conversion's other bands
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_stopped;

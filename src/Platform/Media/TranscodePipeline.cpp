@@ -750,15 +750,8 @@ private:
     // chroma planes already cover them.
     void repeatOddEdge(AVFrame& frame) const
     {
-        const int width = m_plan.outputSize.width(), height = m_plan.outputSize.height();
-        if (width < frame.width)
-            for (int y = 0; y < height; ++y) {
-                uint8_t* row = frame.data[0] + ptrdiff_t(y) * frame.linesize[0];
-                row[width] = row[width - 1];
-            }
-        if (height < frame.height)
-            std::memcpy(frame.data[0] + ptrdiff_t(height) * frame.linesize[0], frame.data[0] + ptrdiff_t(height - 1) * frame.linesize[0],
-                        size_t(frame.width));
+        repeatOddLumaEdge(frame.data[0], frame.linesize[0], m_plan.outputSize.width(), m_plan.outputSize.height(), frame.width,
+                          frame.height);
     }
 
     // A scaler kept from frame to frame with the colour details it was set up with.

@@ -1,6 +1,7 @@
 #include "Platform/Media/Yuv420Conversion.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -51,4 +52,15 @@ void convertBgrxToYuv420Bt709(const uint8_t* pixels, int stride, int width, int 
             v[x / 2] = clampChroma(128 + ((kVR * r + kVG * g + kVB * b + 4 * kHalf) >> (kShift + 2)));
         }
     }
+}
+
+void repeatOddLumaEdge(uint8_t* y, int yStride, int width, int height, int paddedWidth, int paddedHeight)
+{
+    if (width < paddedWidth)
+        for (int row = 0; row < height; ++row) {
+            uint8_t* line = y + std::ptrdiff_t(row) * yStride;
+            line[width] = line[width - 1];
+        }
+    if (height < paddedHeight)
+        std::memcpy(y + std::ptrdiff_t(height) * yStride, y + std::ptrdiff_t(height - 1) * yStride, std::size_t(paddedWidth));
 }

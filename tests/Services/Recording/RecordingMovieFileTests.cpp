@@ -756,15 +756,15 @@ TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
 
 } // namespace
 
-// A 4K frame is converted to YUV in slices on several threads: every band of colour, also those
-// across the slices' edges, comes back as it went in (BT.709, limited range, in every slice).
+// A 4K frame at 60 fps is converted to YUV in two bands of rows on two threads: every band of
+// colour, also the one across the rows' split, comes back as it went in (BT.709, limited range).
 TEST_F(RecordingMovieFileTest, A4KFrameKeepsItsColoursInEveryBand)
 {
     const QSize size(3840, 2160);
     const QList<QColor> bands{QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),   QColor(255, 255, 0),
                               QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 128, 0), QColor(128, 128, 128),
                               QColor(20, 200, 120)};
-    const int bandHeight = size.height() / int(bands.size());  // 240: the slices' edges fall inside bands
+    const int bandHeight = size.height() / int(bands.size());  // 240: the split, row 1080, falls inside one
     QImage pattern(size, QImage::Format_RGB32);
     QPainter painter(&pattern);
     for (int i = 0; i < bands.size(); ++i)
@@ -772,7 +772,7 @@ TEST_F(RecordingMovieFileTest, A4KFrameKeepsItsColoursInEveryBand)
     painter.end();
     const QString file = path(u"bands.mp4"_s);
     ASSERT_TRUE(record(*writers, {.request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::high,
-                                              .fps = 30, .width = size.width(), .height = size.height()},
+                                              .fps = 60, .width = size.width(), .height = size.height()},
                                   .frames = 3,
                                   .image = [&](int) { return pattern; }}));
 
