@@ -24,6 +24,11 @@ inline uint8_t clampChroma(int value)
 
 } // namespace
 
+// The program is built for the x86-64 baseline; where the processor has AVX2 the loops run a
+// build of their own that vectorises twice as wide.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target_clones("avx2", "default")))
+#endif
 void convertBgrxToYuv420Bt709(const uint8_t* pixels, int stride, int width, int height, const Yuv420Planes& out)
 {
     for (int row = 0; row < height; row += 2) {
