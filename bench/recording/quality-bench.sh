@@ -14,9 +14,14 @@
 #           (-maxrate R -bufsize 2R, R = W x H x F x the quality's bits per pixel, 0.2 / 0.13 /
 #           0.08, clamped to 2.5-60 / 1.6-35 / 1-20 Mbit/s): what the plain peer saves by a long
 #           key-frame interval and no cap shows against it
+#   BT.709 peer (row ffmpeg-bt709, with --bt709-peer): the matched command converting the screen
+#           as the engine does, BT.709 coefficients into limited range, tagged so
+#           (-vf scale=out_color_matrix=bt709:out_range=tv -colorspace bt709 …): ffmpeg's own
+#           conversion is BT.601 and untagged, which costs x264 less on the rig's picture
 #   engine: dz_bench_recording (the engine as App wires it) at the given quality with system
 #           sound, each build folder of ENGINE_BUILDS in its turn
-# Each round records with ffmpeg, then the matched ffmpeg (unless --no-matched), then each engine,
+# Each round records with ffmpeg, then the matched ffmpeg (unless --no-matched), the BT.709 one
+# (with --bt709-peer), then each engine,
 # S seconds each. Per recording: CPU seconds of
 # the recorder (user + system, start-up included, /usr/bin/time), peak RSS (MB), video frames in
 # the file, frames lost against S x fps, PTS gaps (frame intervals over 1.5 frame periods) and
@@ -35,11 +40,11 @@
 # Prints one table, a row per case and recorder, each cell min/median/max over the rounds.
 # Usage: bench/recording/quality-bench.sh [--engines "build/a build/b"] [--rounds N] [--seconds S]
 #          [--cases "1920x1080@30 1920x1080@60 3840x2160@30"] [--cpus 0,1] [--display 340]
-#          [--quality high|medium|low] [--samples 30] [--no-matched] [--no-warm-up] [--no-build]
+#          [--quality high|medium|low] [--samples 30] [--no-matched] [--bt709-peer] [--no-warm-up] [--no-build]
 # The same settings as environment variables: ENGINE_BUILDS (default build/release; the first
 # one's rig tool measures), ROUNDS (3), RECORD_SECONDS (10), CASES, CPUS (recorders pinned with
 # taskset; default unpinned; Xvfb and the rig stay outside), DISPLAY_NUMBER (340), QUALITY
-# (high), SSIM_SAMPLES (30), MATCHED=0 (no matched peer), WARM_UP=0, BUILD=0 to use the programs
+# (high), SSIM_SAMPLES (30), MATCHED=0 (no matched peer), BT709_PEER=1, WARM_UP=0, BUILD=0 to use the programs
 # as built, BUILD_JOBS (6).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -53,6 +58,7 @@ display=${DISPLAY_NUMBER:-340}
 quality=${QUALITY:-high}
 samples=${SSIM_SAMPLES:-30}
 matched=${MATCHED:-1}
+bt709_peer=${BT709_PEER:-0}
 warm_up=${WARM_UP:-1}
 build=${BUILD:-1}
 build_jobs=${BUILD_JOBS:-6}
@@ -67,6 +73,7 @@ while [ $# -gt 0 ]; do
     --quality) quality=$2; shift 2 ;;
     --samples) samples=$2; shift 2 ;;
     --no-matched) matched=0; shift ;;
+    --bt709-peer) bt709_peer=1; shift ;;
     --no-warm-up) warm_up=0; shift ;;
     --no-build) build=0; shift ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
@@ -224,6 +231,13 @@ for case_name in $cases; do
       ffmpeg_command "$1" -crf "$engine_crf" -profile:v "$engine_profile" -g "$engine_gop" \
         -maxrate "$engine_rate" -bufsize "$((2 * engine_rate))"
       record_one "$case_name" ffmpeg-matched "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
+      sleep 1
+    fi
+    if [ "$bt709_peer" = 1 ]; then
+      ffmpeg_command "$1" -crf "$engine_crf" -profile:v "$engine_profile" -g "$engine_gop" \
+        -maxrate "$engine_rate" -bufsize "$((2 * engine_rate))" -vf scale=out_color_matrix=bt709:out_range=tv \
+        -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv
+      record_one "$case_name" ffmpeg-bt709 "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
       sleep 1
     fi
     local i label
