@@ -46,6 +46,11 @@ PrivatePulseAudio::PrivatePulseAudio(const QStringList& modules)
         return;
     m_running = QTest::qWaitFor([this] { return QFileInfo::exists(m_socket) || m_daemon.state() != QProcess::Running; }, 20000)
                 && m_daemon.state() == QProcess::Running;
+    // The socket's file is there from bind(), before the daemon listens and before it has loaded
+    // the modules that follow: it is ready once it answers, which it does only after its start-up.
+    if (m_running)
+        m_running = QTest::qWaitFor([this] { return m_daemon.state() != QProcess::Running || pactl({u"info"_s}).has_value(); }, 20000)
+                    && m_daemon.state() == QProcess::Running;
     if (m_running) {
         m_previous = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
