@@ -223,20 +223,19 @@ for case_name in $cases; do
       -c:v libx264 -preset veryfast "$@" -pix_fmt yuv420p
       -c:a aac -b:a 128k -ar 48000 -ac 2 -t "$seconds" -movflags +faststart "$scratch/recording.mp4")
   }
+  # The engine's encoding settings as ffmpeg options: the matched peers'.
+  matched_encoding=(-crf "$engine_crf" -profile:v "$engine_profile" -g "$engine_gop" -maxrate "$engine_rate" -bufsize "$((2 * engine_rate))")
   one_round() { # seconds: ffmpeg, the matched ffmpeg, then each engine
     ffmpeg_command "$1" -crf 23
     record_one "$case_name" ffmpeg "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
     sleep 1
     if [ "$matched" = 1 ]; then
-      ffmpeg_command "$1" -crf "$engine_crf" -profile:v "$engine_profile" -g "$engine_gop" \
-        -maxrate "$engine_rate" -bufsize "$((2 * engine_rate))"
+      ffmpeg_command "$1" "${matched_encoding[@]}"
       record_one "$case_name" ffmpeg-matched "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
       sleep 1
     fi
     if [ "$bt709_peer" = 1 ]; then
-      ffmpeg_command "$1" -crf "$engine_crf" -profile:v "$engine_profile" -g "$engine_gop" \
-        -maxrate "$engine_rate" -bufsize "$((2 * engine_rate))" -vf scale=out_color_matrix=bt709:out_range=tv \
-        -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv
+      ffmpeg_command "$1" "${matched_encoding[@]}" -vf scale=out_color_matrix=bt709:out_range=tv -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv
       record_one "$case_name" ffmpeg-bt709 "$size" "$fps" "$1" "${pin[@]}" "${ffmpeg_args[@]}"
       sleep 1
     fi
