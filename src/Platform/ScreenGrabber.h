@@ -34,9 +34,10 @@ struct ScreenGrabError {
 struct GrabOptions {
     // Draw the pointer into the image.
     bool showCursor = false;
-    // Our own windows to leave out. A display server without per-window exclusion (X11) hides
-    // them for the grab and shows them again afterwards; windows of other programs are never
-    // touched. Windows that are not shown are left alone.
+    // Our own windows to leave out. X11 leaves them out of the picture where a compositing manager
+    // keeps each window's pixels, and otherwise hides them for the grab and shows them again
+    // afterwards; windows of other programs are never touched. Windows that are not shown are
+    // left alone.
     std::vector<uint32_t> hiddenWindows;
     // Also leave out every top-level window this process shows at the moment of the grab, as the
     // live window list names them (a window opened a moment ago too), where it meets the grabbed

@@ -216,6 +216,11 @@ bool PrivateXServer::startCompositor()
     return m_compositor->waitForStarted(5000) && waitForSelectionOwner(true, 10000);
 }
 
+bool PrivateXServer::freezeCompositor(bool frozen)
+{
+    return m_compositor && m_compositor->processId() > 0 && ::kill(pid_t(m_compositor->processId()), frozen ? SIGSTOP : SIGCONT) == 0;
+}
+
 bool PrivateXServer::stopCompositor()
 {
     if (!m_compositor)

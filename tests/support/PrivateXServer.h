@@ -34,6 +34,9 @@ public:
     bool startCompositor();
     // Stops it and waits until the selection is free again.
     bool stopCompositor();
+    // Freezes the running compositor (SIGSTOP) or lets it go on (SIGCONT): while frozen it keeps
+    // its selection and paints nothing, as a compositor on a busy machine that has not yet come round.
+    bool freezeCompositor(bool frozen);
     // Kills the server under its clients, as when it crashes; the window manager goes with it.
     void killServer();
 

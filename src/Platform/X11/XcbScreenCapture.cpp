@@ -17,6 +17,7 @@
 #include <QList>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QSet>
 #include <QThread>
@@ -410,21 +411,34 @@ struct XcbScreenCapture::State {
 
     std::vector<WindowInfo> windowList(const WindowListOptions& options);
 
-    // `area` (root pixels) without the windows `leavesOut` picks there: the other top-level
-    // windows' Composite pixmaps, bottom first, over the desktop's background picture
-    // (_XROOTPMAP_ID, else ESETROOT_PMAP_ID, else black). None when no compositing manager runs or
-    // nothing is picked there, so the caller grabs the root as usual.
+    // `area` (root pixels) without the windows `leavesOut` picks there and without `ownWindows`:
+    // the root's pixels as the compositing manager painted them, and where those windows stand
+    // (with a margin for the shadow a compositor draws around them) the other top-level windows'
+    // Composite pixmaps, bottom first, over the desktop's background picture (_XROOTPMAP_ID, else
+    // ESETROOT_PMAP_ID, else black). None when no compositing manager runs or nothing left out is
+    // there, so the caller grabs the root as usual.
     std::optional<std::expected<QImage, ScreenGrabError>> grabWithout(const QRect& area,
-                                                                      const std::function<bool(const WindowInfo&)>& leavesOut);
+                                                                      const std::function<bool(const WindowInfo&)>& leavesOut,
+                                                                      const std::vector<uint32_t>& ownWindows);
     // The root window's background picture, where a wallpaper setter named one.
     std::optional<xcb_pixmap_t> wallpaperPixmap();
-    // Root pixels of `area`, with the windows `options.leavesOut` picks left out where possible.
+    // Root pixels of `area` without the windows `options` leaves out. Under a compositing manager
+    // our own windows are left out of the picture, not taken down: the compositor repaints what
+    // lay beneath a window taken down on its own time, after the grab on a busy machine. Without
+    // one they are hidden for the grab and shown again.
     std::expected<QImage, ScreenGrabError> grabScreen(const QRect& area, const GrabOptions& options)
     {
-        if (options.leavesOut)
-            if (auto composed = grabWithout(area, options.leavesOut))
-                return std::move(*composed);
-        return grabRoot(area);
+        const std::vector<uint32_t> own = windowsToHide(options, area);
+        if (composite && compositorRunning()) {
+            if (options.leavesOut || !own.empty())
+                if (auto composed = grabWithout(area, options.leavesOut, own))
+                    return std::move(*composed);
+            return grabRoot(area);
+        }
+        const auto hidden = hide(own, options.repaintWait);
+        auto image = grabRoot(area);
+        show(hidden);
+        return image;
     }
 };
 
@@ -443,15 +457,22 @@ std::optional<xcb_pixmap_t> XcbScreenCapture::State::wallpaperPixmap()
 }
 
 std::optional<std::expected<QImage, ScreenGrabError>>
-XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool(const WindowInfo&)>& leavesOut)
+XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool(const WindowInfo&)>& leavesOut,
+                                     const std::vector<uint32_t>& ownWindows)
 {
+    // Around a window left out, what a compositor may paint of it (its shadow) goes too.
+    constexpr int kShadowMargin = 64;
     if (!composite || !compositorRunning())
         return std::nullopt;
     QSet<xcb_window_t> leftOut;
-    for (const WindowInfo& w : windowList({.onScreenOnly = true, .includeDesktopElements = true}))
-        if (w.frame.intersects(area) && leavesOut(w))
-            if (const auto top = topLevelOf(w.windowId))
-                leftOut.insert(*top);
+    if (leavesOut)
+        for (const WindowInfo& w : windowList({.onScreenOnly = true, .includeDesktopElements = true}))
+            if (w.frame.intersects(area) && leavesOut(w))
+                if (const auto top = topLevelOf(w.windowId))
+                    leftOut.insert(*top);
+    for (const uint32_t w : ownWindows)
+        if (const auto top = topLevelOf(w))
+            leftOut.insert(*top);
     if (leftOut.isEmpty())
         return std::nullopt;
 
@@ -466,46 +487,73 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
         attributeCookies.push_back(xcb_get_window_attributes(c, children[i]));
         geometryCookies.push_back(xcb_get_geometry(c, children[i]));
     }
-
-    QImage canvas(area.size(), QImage::Format_RGB32);
-    if (canvas.isNull())
-        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    if (const auto wallpaper = wallpaperPixmap())
-        if (auto g = xcbReply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *wallpaper), xcb_get_geometry_reply)) {
-            const QRect part = area.intersected(QRect(0, 0, g->width, g->height));
-            if (!part.isEmpty() && g->depth == rootDepth)
-                if (auto pixels = readPixels(*wallpaper, part, rootLayout))
-                    painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
-        }
+    struct Shown {
+        xcb_window_t window;
+        QRect frame;
+        uint8_t depth;
+        xcb_visualid_t visual;
+    };
     // Bottom first, as the server stacks them.
+    std::vector<Shown> shown;
+    QRegion patched;
     for (int i = 0; i < count; ++i) {
         auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(c, attributeCookies[size_t(i)], xcb_get_window_attributes_reply);
         auto geometry = xcbReply<xcb_get_geometry_reply_t>(c, geometryCookies[size_t(i)], xcb_get_geometry_reply);
         if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
-            || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT || leftOut.contains(children[i]))
+            || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
             continue;
         const int border = geometry->border_width;
         const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
-        const QRect part = frame.intersected(area);
-        if (part.isEmpty())
-            continue;
-        const xcb_pixmap_t pixmap = xcb_generate_id(c);
-        std::expected<QImage, ScreenGrabError> pixels = std::unexpected(ScreenGrabError{});
-        if (succeeded(c, xcb_composite_name_window_pixmap_checked(c, children[i], pixmap))) {
-            pixels = readPixels(pixmap, part.translated(-frame.topLeft()), layoutFor(geometry->depth, attributes->visual));
-            xcb_free_pixmap(c, pixmap);
-        } else {
-            // Not redirected (a compositor may leave a full-screen window to the screen): it shows as it is.
-            pixels = readPixels(root, part, rootLayout);
+        if (leftOut.contains(children[i]))
+            patched += frame.adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin).intersected(area);
+        else
+            shown.push_back({children[i], frame, geometry->depth, attributes->visual});
+    }
+    if (patched.isEmpty())
+        return std::nullopt;
+
+    std::expected<QImage, ScreenGrabError> image = grabRoot(area);
+    if (!image)
+        return image;
+    const std::optional<xcb_pixmap_t> wallpaper = wallpaperPixmap();
+    std::optional<QRect> wallpaperRect;
+    if (wallpaper)
+        if (auto g = xcbReply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *wallpaper), xcb_get_geometry_reply); g && g->depth == rootDepth)
+            wallpaperRect = QRect(0, 0, g->width, g->height);
+    QPainter painter(&*image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : patched) {
+        QImage canvas(rect.size(), QImage::Format_RGB32);
+        if (canvas.isNull())
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
+        canvas.fill(Qt::black);
+        QPainter layers(&canvas);
+        if (wallpaperRect)
+            if (const QRect part = rect.intersected(*wallpaperRect); !part.isEmpty())
+                if (auto pixels = readPixels(*wallpaper, part, rootLayout))
+                    layers.drawImage(part.topLeft() - rect.topLeft(), *pixels);
+        for (const Shown& w : shown) {
+            const QRect part = w.frame.intersected(rect);
+            if (part.isEmpty())
+                continue;
+            const xcb_pixmap_t pixmap = xcb_generate_id(c);
+            std::expected<QImage, ScreenGrabError> pixels = std::unexpected(ScreenGrabError{});
+            if (succeeded(c, xcb_composite_name_window_pixmap_checked(c, w.window, pixmap))) {
+                pixels = readPixels(pixmap, part.translated(-w.frame.topLeft()), layoutFor(w.depth, w.visual));
+                xcb_free_pixmap(c, pixmap);
+            } else {
+                // Not redirected (a compositor may leave a full-screen window to the screen): it shows as it is.
+                pixels = readPixels(root, part, rootLayout);
+            }
+            if (pixels)
+                layers.drawImage(part.topLeft() - rect.topLeft(), *pixels);
         }
-        if (pixels)
-            painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
+        layers.end();
+        painter.drawImage(rect.topLeft() - area.topLeft(), canvas);
     }
     painter.end();
     xcb_flush(c);
-    return canvas;
+    return image;
 }
 
 std::vector<MonitorGeometry> XcbScreenCapture::State::monitors()
@@ -935,9 +983,7 @@ std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabArea(const QRect& r
     if (!d->c)
         return std::unexpected(unavailable());
     d->drainEvents();
-    const auto hidden = d->hide(d->windowsToHide(options, rootPixels), options.repaintWait);
     auto image = d->grabScreen(rootPixels, options);
-    d->show(hidden);
     if (image && options.showCursor)
         if (const auto cursor = d->cursor())
             compositeCursor(*image, rootPixels.topLeft(), *cursor);
@@ -965,9 +1011,7 @@ std::expected<std::vector<DisplayImage>, ScreenGrabError> XcbScreenCapture::grab
     for (const DisplayInfo& display : wanted)
         bounds |= display.pixelGeometry;
 
-    const auto hidden = d->hide(d->windowsToHide(options, bounds), options.repaintWait);
     auto image = d->grabScreen(bounds, options);
-    d->show(hidden);
     if (!image)
         return std::unexpected(image.error());
 

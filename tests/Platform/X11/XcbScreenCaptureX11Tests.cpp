@@ -567,6 +567,57 @@ TEST(XcbScreenCaptureX11, OnlyOurWindowsOverTheKeptAreaAreHidden)
     EXPECT_TRUE(fixture.isViewable(outside));
 }
 
+// Under a compositing manager our windows are left out of the picture and never taken down: the
+// picture holds what lies beneath them even while the compositor, busy elsewhere, has painted
+// nothing since (a window taken down for the grab would still show in the compositor's last frame).
+TEST(XcbScreenCaptureX11, UnderACompositorOurWindowsAreLeftOutWithoutBeingTakenDown)
+{
+    DZ_PRIVATE_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setWallpaper(kBlue);
+    const uint32_t overlay = fixture.showOverrideRedirect(QRect(100, 100, 200, 200), kRed, u"Our overlay"_s);
+    const uint32_t panel = fixture.showManaged(QRect(600, 300, 200, 200), kGreen, u"Our panel"_s);
+    const QRect panelClient = fixture.rootGeometry(panel);
+    ASSERT_TRUE(server.startCompositor());
+    XcbScreenCapture capture(on(server));
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
+        const auto shown = capture.grabArea(QRect(150, 150, 1, 1), {});
+        return shown && shown->pixelColor(0, 0) == kRed;
+    })) << "the compositor painted the overlay";
+
+    xcb_connection_t* watcher = xcb_connect(server.displayName().toLocal8Bit().constData(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(watcher));
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    for (const uint32_t w : {overlay, panel})
+        xcb_change_window_attributes(watcher, w, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(watcher, xcb_get_input_focus(watcher), nullptr));
+
+    ASSERT_TRUE(server.freezeCompositor(true));
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+    auto display = capture.grabDisplays({}, ours);
+    auto area = capture.grabArea(QRect(100, 100, 200, 200), ours);
+    ASSERT_TRUE(server.freezeCompositor(false));
+    ASSERT_TRUE(display) << display.error().detail.toStdString();
+    ASSERT_TRUE(area) << area.error().detail.toStdString();
+    EXPECT_EQ(display->front().image.pixelColor(150, 150), kBlue) << "the overlay was left out";
+    EXPECT_EQ(display->front().image.pixelColor(panelClient.center()), kBlue) << "the managed panel was left out";
+    EXPECT_EQ(area->pixelColor(50, 50), kBlue);
+
+    free(xcb_get_input_focus_reply(watcher, xcb_get_input_focus(watcher), nullptr));
+    std::vector<uint32_t> unmapped;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
+        if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+            unmapped.push_back(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
+        free(event);
+    }
+    xcb_disconnect(watcher);
+    EXPECT_EQ(unmapped, std::vector<uint32_t>{}) << "nothing was taken down";
+    EXPECT_TRUE(fixture.isViewable(overlay));
+    EXPECT_TRUE(fixture.isViewable(panel));
+}
+
 // The window manager drops a withdrawn window's EWMH state: a pinned window hidden for a grab
 // comes back above the others and on every desktop, as it was.
 TEST(XcbScreenCaptureX11, HiddenWindowsComeBackWithTheirWindowManagerState)
