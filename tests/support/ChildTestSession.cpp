@@ -74,12 +74,14 @@ void ChildTestSession::tell(const QString& line)
 
 ::testing::AssertionResult ChildTestSession::finishedCleanly()
 {
-    const bool ended = m_process.waitForFinished(20000);
+    // No deadline of its own: how soon a child's end (the leak check's scan among it) comes on a
+    // busy machine is not what is tested, and one that never ends meets the test's time limit.
+    const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(-1);
     if (ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
         return ::testing::AssertionSuccess();
     while (m_process.canReadLine())
         m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
-    const QString how = !ended ? u"still running after 20 s"_s
+    const QString how = !ended ? u"could not be waited for"_s
                       : m_process.exitStatus() == QProcess::CrashExit ? u"crashed"_s
                                                                        : u"exited with %1"_s.arg(m_process.exitCode());
     return ::testing::AssertionFailure() << "the child " << how.toStdString() << "; it said: "

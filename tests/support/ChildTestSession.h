@@ -42,7 +42,8 @@ public:
     QString await(const QString& word, int index, int timeoutMs = 20000);
     // One line to the child's standard input, for `hear`.
     void tell(const QString& line);
-    // Whether the child ends on its own with exit code 0; else how it ended, and what it said.
+    // Whether the child ends on its own with exit code 0, however long that takes; else how it
+    // ended, and what it said.
     ::testing::AssertionResult finishedCleanly();
 
     // --- The child's side
