@@ -76,7 +76,13 @@ TEST(RecordingToolbarWindowWayland, TheBarOfARecordingGoesClearOfTheRecordedOutp
             defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; }, [] { return ColorScheme::light; });
         d.framesLeaveOutOwnWindows = [] { return false; };
         RecordingToolbarWindow window(std::move(d), c.area);
+        // The record panel goes and the bar comes once sway has let go of the panel, as in the
+        // program, where the countdown lies between them. Qt 6.4's Wayland client handles frame
+        // callbacks on a thread of its own, and a window hidden and shown again before that thread
+        // has finished with the last frame of the hidden surface has its callback destroyed twice
+        // (an abort in libwayland).
         window.orderOut();
+        ASSERT_TRUE(QTest::qWaitFor([] { return swayOutputsOfOurWindows().isEmpty(); }, 10000));
         window.showRecordingBar(*recorder.engine, true);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return window.windowHandle() && window.screen() && window.screen()->name() == c.output
@@ -84,5 +90,8 @@ TEST(RecordingToolbarWindowWayland, TheBarOfARecordingGoesClearOfTheRecordedOutp
         }, 10000)) << "on " << (window.screen() ? window.screen()->name().toStdString() : "none") << ", sway: "
                    << swayOutputsOfOurWindows().join(u", "_s).toStdString();
         EXPECT_FALSE(window.chromeFrame().intersects(c.area)) << "the bar is in the frames";
+        // Gone before it is destroyed, as the program's bar is at the stop.
+        window.orderOut();
+        ASSERT_TRUE(QTest::qWaitFor([] { return swayOutputsOfOurWindows().isEmpty(); }, 10000));
     }
 }
