@@ -578,6 +578,11 @@
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>Der Aufnahmeverlauf wird nicht aufgezeichnet: %@. Neue Aufnahmen werden aufbewahrt und hinzugefügt, sobald die Datenbank wieder beschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded-until-quit</source>
+        <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
+        <translation>Der Aufnahmeverlauf wird nicht aufgezeichnet: %@. Neue Aufnahmen werden hinzugefügt, sobald die Datenbank wieder beschrieben werden kann, solange Dezavovuru V läuft; was beim Beenden noch wartet, fehlt im Verlauf (die Dateien bleiben erhalten).</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

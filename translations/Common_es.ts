@@ -578,6 +578,11 @@
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>El historial de capturas no se está registrando: %@. Las capturas nuevas se conservan y se añadirán en cuanto se pueda volver a escribir en la base de datos.</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded-until-quit</source>
+        <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
+        <translation>El historial de capturas no se está registrando: %@. Las capturas nuevas se añadirán en cuanto se pueda volver a escribir en la base de datos, mientras Dezavovuru V siga abierto; las que aún esperen al salir quedarán fuera del historial (sus archivos se conservan).</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

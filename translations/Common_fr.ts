@@ -578,6 +578,11 @@
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>L&apos;historique des captures n&apos;est pas enregistré&#xa0;: %@. Les nouvelles captures sont conservées et seront ajoutées dès que la base de données pourra de nouveau être écrite.</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded-until-quit</source>
+        <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
+        <translation>L&apos;historique des captures n&apos;est pas enregistré&#xa0;: %@. Les nouvelles captures seront ajoutées dès que la base de données pourra de nouveau être écrite, tant que Dezavovuru V reste ouvert&#xa0;; celles qui attendent encore à la fermeture ne figureront pas dans l&apos;historique (leurs fichiers sont conservés).</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

@@ -578,6 +578,11 @@
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>キャプチャ履歴が記録されていません: %@。新しいキャプチャは保持され、データベースに再び書き込めるようになった時点で追加されます。</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded-until-quit</source>
+        <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
+        <translation>キャプチャ履歴が記録されていません: %@。新しいキャプチャは、Dezavovuru V の実行中にデータベースへ再び書き込めるようになった時点で追加されます。終了時にまだ待機中のものは履歴に追加されません（ファイルは残ります）。</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

@@ -578,6 +578,11 @@
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>Lịch sử chụp không được ghi lại: %@. Các ảnh chụp mới được giữ lại và sẽ được thêm vào khi có thể ghi vào cơ sở dữ liệu trở lại.</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded-until-quit</source>
+        <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
+        <translation>Lịch sử chụp không được ghi lại: %@. Các ảnh chụp mới sẽ được thêm vào khi có thể ghi vào cơ sở dữ liệu trở lại, miễn là Dezavovuru V vẫn đang chạy; những ảnh còn chờ khi thoát sẽ không có trong lịch sử (tệp của chúng vẫn được giữ).</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

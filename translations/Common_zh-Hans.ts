@@ -578,6 +578,11 @@
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>截图历史记录未在记录：%@。新的截图会被保留，待数据库可以再次写入后添加。</translation>
     </message>
+    <message>
+        <source>common.capture-history.not-recorded-until-quit</source>
+        <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
+        <translation>截图历史记录未在记录：%@。在 Dezavovuru V 运行期间，数据库可以再次写入后会添加新的截图；退出时仍在等待的截图不会出现在历史记录中（文件会保留）。</translation>
+    </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>
         <comment>How long ago or ahead a moment is, units spelled out (the history carousel card, the About and General panes): %n whole years have passed since the moment</comment>

@@ -23,8 +23,14 @@ MountedFolder::MountedFolder(const QString& tmpfsSize)
 
 MountedFolder::~MountedFolder()
 {
+    unmount();
+}
+
+void MountedFolder::unmount()
+{
     for (const QByteArray& point : std::views::reverse(m_mountPoints))
         ::umount2(point.constData(), MNT_DETACH);
+    m_mountPoints.clear();
 }
 
 bool MountedFolder::makeReadOnly(const QString& folder)

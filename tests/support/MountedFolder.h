@@ -22,6 +22,9 @@ public:
 
     // Binds `folder` (this one when empty) read-only over itself, as it is now.
     bool makeReadOnly(const QString& folder = {});
+    // Undoes the mounts now, lazily as the destructor does: files opened through them keep them,
+    // the folder's path leads to the writable folder again.
+    void unmount();
 
     // True when the last mount asked for succeeded.
     bool isMounted() const { return m_mounted; }

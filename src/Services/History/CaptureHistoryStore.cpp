@@ -68,6 +68,23 @@ bool isPassingWriteFailure(const DatabaseError& error)
     }
 }
 
+bool hasRowWithId(SQLite::Database& db, const QUuid& id)
+{
+    SQLite::Statement q(db, R"(SELECT 1 FROM "captureHistoryRecord" WHERE "id" = ?)");
+    DatabaseValue::bind(q, 1, id);
+    return q.executeStep();
+}
+
+// Inserts the row, unless it is one read back from the file of waiting rows and has landed
+// already; whether it was inserted.
+bool insertRow(SQLite::Database& db, const CaptureHistoryRecord& row, bool recovered)
+{
+    if (recovered && hasRowWithId(db, row.id))
+        return false;
+    row.insert(db);
+    return true;
+}
+
 DiagnosticContext recordContext(const CaptureHistoryRecord& record)
 {
     return {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}};
@@ -107,6 +124,7 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     , m_fetchQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.fetch"_s))
     , m_writeQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.write"_s))
     , m_retryTimer(new QTimer(this))
+    , m_journal(database.databaseDirectory())
 {
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer, &QTimer::timeout, this, [this] {
@@ -121,6 +139,7 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     m_db = std::make_unique<ObservedDatabase>(m_database, QString::fromLatin1(CaptureHistoryRecord::kTableName),
         [this](QStringView operation, const DatabaseInitializationError& error) { databaseUnavailable(operation, error); });
     startObservation();
+    recoverQueuedRows();
 }
 
 CaptureHistoryStore::~CaptureHistoryStore()
@@ -259,7 +278,7 @@ bool CaptureHistoryStore::hasRecord(const QString& filePath)
     if (!pool)
         return false;
     waitForWriter();
-    if (changeQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == filePath; }, [](CaptureHistoryRecord&) {}) > 0)
+    if (countQueuedRows([&](const CaptureHistoryRecord& r) { return r.filePath == filePath; }) > 0)
         return true;
     auto count = pool->read([&](SQLite::Database& db) {
         SQLite::Statement q(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
@@ -347,31 +366,52 @@ void CaptureHistoryStore::scheduleWrite(const std::shared_ptr<DatabasePool>& poo
 void CaptureHistoryStore::writeQueuedRows(const std::weak_ptr<DatabasePool>& weakPool)
 {
     RecordList rows;
+    QSet<QUuid> recovered;
     {
         std::lock_guard lock(m_queuedMutex);
         m_writeScheduled = false;
         rows = m_queuedRows;
+        recovered = m_recoveredIds;
     }
     const auto pool = weakPool.lock();
     if (!pool || rows.isEmpty())
         return;
+    if (pool->isReadOnly()) {
+        auto reopened = pool->reopenForWriting();
+        if (!reopened) {
+            qCCritical(lcCaptureHistoryStore, "Failed to reopen the database for writing: %s",
+                qUtf8Printable(reopened.error().description()));
+            m_logger.logError(kStoreLogCategory, reopened.error(), u"Capture history database reopen for writing failed"_s);
+        } else if (*reopened) {
+            qCInfo(lcCaptureHistoryStore, "Capture history database reopened for writing");
+            m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history database reopened for writing"_s);
+        }
+    }
 
     RecordList landed;
-    // Which of `rows` are done with (landed or refused), by place: a row added twice has one id.
+    // Which of `rows` are done with (landed, there already or refused), by place: a row added
+    // twice has one id.
     QList<bool> done(rows.size(), false);
+    // Which of them went into the table now.
+    QList<bool> inserted(rows.size(), false);
     std::optional<DatabaseError> failure;
     auto all = pool->tryWrite([&](SQLite::Database& db) {
-        for (const CaptureHistoryRecord& row : rows)
-            row.insert(db);
+        for (qsizetype place = 0; place < rows.size(); ++place)
+            inserted[place] = insertRow(db, rows[place], recovered.contains(rows[place].id));
     });
+    // Rows that landed now or had landed before.
+    qsizetype written = 0;
     const auto refuse = [&](qsizetype place, const CaptureHistoryRecord& row, const DatabaseError& error) {
         done[place] = true;
         qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s", qUtf8Printable(error.description()));
         m_logger.logError(kStoreLogCategory, error, u"Capture history record add failed"_s, recordContext(row));
     };
     if (all) {
-        landed = rows;
+        for (qsizetype place = 0; place < rows.size(); ++place)
+            if (inserted[place])
+                landed.append(rows[place]);
         done.fill(true);
+        written = rows.size();
     } else if (isPassingWriteFailure(all.error())) {
         failure = all.error();
     } else if (rows.size() == 1) {
@@ -379,10 +419,12 @@ void CaptureHistoryStore::writeQueuedRows(const std::weak_ptr<DatabasePool>& wea
     } else {
         for (qsizetype place = 0; place < rows.size(); ++place) {
             const CaptureHistoryRecord& row = rows[place];
-            auto one = pool->tryWrite([&](SQLite::Database& db) { row.insert(db); });
+            auto one = pool->tryWrite([&](SQLite::Database& db) { return insertRow(db, row, recovered.contains(row.id)); });
             if (one) {
-                landed.append(row);
+                if (*one)
+                    landed.append(row);
                 done[place] = true;
+                ++written;
                 continue;
             }
             if (isPassingWriteFailure(one.error())) {
@@ -398,15 +440,19 @@ void CaptureHistoryStore::writeQueuedRows(const std::weak_ptr<DatabasePool>& wea
         // change to the queue first waits for this writer).
         std::lock_guard lock(m_queuedMutex);
         RecordList left;
-        for (qsizetype place = 0; place < m_queuedRows.size(); ++place)
+        for (qsizetype place = 0; place < m_queuedRows.size(); ++place) {
             if (place >= done.size() || !done[place])
                 left.append(m_queuedRows[place]);
+            else
+                m_recoveredIds.remove(m_queuedRows[place].id);
+        }
         m_queuedRows = std::move(left);
         if (failure)
             m_writeFailing = true;
-        else if (!landed.isEmpty())
+        else if (written > 0)
             m_writeFailing = false;
     }
+    syncJournal();
     for (const CaptureHistoryRecord& row : std::as_const(landed)) {
         qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(row.fileName));
         DiagnosticContext context = recordContext(row);
@@ -415,7 +461,7 @@ void CaptureHistoryStore::writeQueuedRows(const std::weak_ptr<DatabasePool>& wea
     }
     if (failure)
         runOnGuiThread([this, error = *failure] { writeFailed(error); }, this);
-    else if (!landed.isEmpty())
+    else if (written > 0)
         runOnGuiThread([this, count = landed.size()] { writeRecovered(count); }, this);
 }
 
@@ -438,8 +484,11 @@ void CaptureHistoryStore::writeFailed(const DatabaseError& error)
     qCCritical(lcCaptureHistoryStore, "Capture history not being recorded: %s", qUtf8Printable(error.description()));
     m_logger.logError(kStoreLogCategory, error, u"Capture history not being recorded; added rows are kept for a retry"_s,
         {{u"queuedCount"_s, QString::number(queued)}});
-    if (m_fileChanges.showWarning)
-        m_fileChanges.showWarning(L10n::CaptureHistory::notRecorded(error.message.isEmpty() ? error.description() : error.message));
+    if (m_fileChanges.showWarning) {
+        const QString reason = error.message.isEmpty() ? error.description() : error.message;
+        m_fileChanges.showWarning(
+            m_rowsKeptOnDisk ? L10n::CaptureHistory::notRecorded(reason) : L10n::CaptureHistory::notRecordedUntilQuit(reason));
+    }
 }
 
 // GUI thread, after a write landed rows.
@@ -484,31 +533,153 @@ int CaptureHistoryStore::finishQueuedWrites(bool finalAttempt)
         std::lock_guard lock(m_queuedMutex);
         left = m_queuedRows;
     }
-    if (finalAttempt)
-        for (const CaptureHistoryRecord& row : std::as_const(left))
-            m_logger.log(DiagnosticLogLevel::error, kStoreLogCategory, u"Capture history record not recorded; the database could not be written"_s,
-                recordContext(row));
+    if (finalAttempt) {
+        const bool kept = m_rowsKeptOnDisk;
+        for (const CaptureHistoryRecord& row : std::as_const(left)) {
+            if (kept)
+                m_logger.log(DiagnosticLogLevel::warning, kStoreLogCategory,
+                    u"Capture history record not recorded yet; kept for the next start"_s, recordContext(row));
+            else
+                m_logger.log(DiagnosticLogLevel::error, kStoreLogCategory,
+                    u"Capture history record not recorded; the database could not be written"_s, recordContext(row));
+        }
+    }
     return int(left.size());
 }
 
 int CaptureHistoryStore::changeQueuedRows(
     const std::function<bool(const CaptureHistoryRecord&)>& matches, const std::function<void(CaptureHistoryRecord&)>& change)
 {
-    std::lock_guard lock(m_queuedMutex);
     int changed = 0;
-    for (CaptureHistoryRecord& row : m_queuedRows) {
-        if (!matches(row))
-            continue;
-        change(row);
-        ++changed;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        for (CaptureHistoryRecord& row : m_queuedRows) {
+            if (!matches(row))
+                continue;
+            change(row);
+            ++changed;
+        }
     }
+    if (changed > 0)
+        syncJournal();
     return changed;
 }
 
 int CaptureHistoryStore::removeQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches)
 {
+    int removed = 0;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        removed = int(m_queuedRows.removeIf(matches));
+        if (m_queuedRows.isEmpty())
+            m_recoveredIds.clear();
+    }
+    if (removed > 0)
+        syncJournal();
+    return removed;
+}
+
+int CaptureHistoryStore::countQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches) const
+{
     std::lock_guard lock(m_queuedMutex);
-    return int(m_queuedRows.removeIf(matches));
+    return int(std::ranges::count_if(m_queuedRows, matches));
+}
+
+void CaptureHistoryStore::syncJournal()
+{
+    std::lock_guard journal(m_journalMutex);
+    RecordList rows;
+    bool failing = false;
+    {
+        std::lock_guard lock(m_queuedMutex);
+        rows = m_queuedRows;
+        failing = m_writeFailing;
+    }
+    if (rows.isEmpty()) {
+        m_rowsKeptOnDisk = true;
+        m_journalFailureLogged = false;
+        if (!m_journalOnDisk)
+            return;
+        if (auto removed = m_journal.remove(); removed) {
+            m_journalOnDisk = false;
+        } else {
+            // The next start reads the rows back; those that landed are not added twice.
+            qCWarning(lcCaptureHistoryStore, "Failed to remove the waiting capture history rows' file: %s",
+                qUtf8Printable(removed.error().description()));
+            m_logger.logError(kStoreLogCategory, std::error_code(removed.error().code, std::generic_category()),
+                u"Capture history waiting rows file not removed"_s);
+        }
+        return;
+    }
+    // Rows on their way to the table, with nothing failing and no file yet, need none.
+    if (!failing && !m_journalOnDisk)
+        return;
+    std::expected<void, FileWriteError> saved = std::unexpected(FileWriteError {EEXIST, m_journal.path()});
+    if (!m_journalBlocked)
+        saved = m_journal.save(rows);
+    if (saved) {
+        m_journalOnDisk = true;
+        m_rowsKeptOnDisk = true;
+        m_journalFailureLogged = false;
+        return;
+    }
+    m_rowsKeptOnDisk = false;
+    if (m_journalFailureLogged)
+        return;
+    m_journalFailureLogged = true;
+    qCCritical(lcCaptureHistoryStore, "Waiting capture history rows not kept on the disk: %s",
+        qUtf8Printable(saved.error().description()));
+    m_logger.logError(kStoreLogCategory, std::error_code(saved.error().code, std::generic_category()),
+        u"Capture history waiting rows not kept on the disk; they wait in memory only"_s,
+        {{u"queuedCount"_s, QString::number(rows.size())}});
+}
+
+void CaptureHistoryStore::recoverQueuedRows()
+{
+    const CaptureHistoryQueueJournal::Loaded loaded = m_journal.load();
+    if (!loaded.found)
+        return;
+    if (loaded.problem) {
+        qCCritical(lcCaptureHistoryStore, "Waiting capture history rows unreadable: %s", qUtf8Printable(*loaded.problem));
+        DiagnosticContext context {{u"reason"_s, *loaded.problem}};
+        if (!loaded.movedAside.isEmpty())
+            context.insert(u"movedTo"_s, lastPathComponent(loaded.movedAside));
+        m_logger.log(DiagnosticLogLevel::error, kStoreLogCategory, u"Capture history waiting rows file unreadable"_s, context);
+        std::lock_guard journal(m_journalMutex);
+        m_journalBlocked = loaded.movedAside.isEmpty();
+        return;
+    }
+    if (loaded.skippedRows > 0)
+        m_logger.log(DiagnosticLogLevel::error, kStoreLogCategory, u"Capture history waiting rows skipped; not whole rows"_s,
+            {{u"recordCount"_s, loaded.skippedRows}});
+    RecordList rows = loaded.rows;
+    if (rows.size() > kMaxQueuedRows)
+        rows.resize(kMaxQueuedRows);
+    {
+        std::lock_guard journal(m_journalMutex);
+        m_journalOnDisk = true;
+    }
+    {
+        std::lock_guard lock(m_queuedMutex);
+        for (const CaptureHistoryRecord& row : std::as_const(rows))
+            m_recoveredIds.insert(row.id);
+        m_queuedRows = rows + m_queuedRows;
+    }
+    if (rows.isEmpty()) {
+        syncJournal();
+        return;
+    }
+    qCInfo(lcCaptureHistoryStore, "Capture history rows left waiting by an earlier run: %lld", qint64(rows.size()));
+    m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history waiting rows recovered"_s,
+        {{u"recordCount"_s, rows.size()}});
+    std::shared_ptr<DatabasePool> pool;
+    {
+        std::lock_guard lock(m_fetchMutex);
+        pool = m_observedPool.lock();
+    }
+    // Without the database the rows wait for the next add, or the next start.
+    if (pool)
+        scheduleWrite(pool);
 }
 
 void CaptureHistoryStore::refreshRecords()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Services/History/CaptureHistoryQueueJournal.h"
 #include "Services/History/CaptureHistoryRecord.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,7 +43,11 @@ class Database;
 // The exception is add(): it queues the row for the store's writer thread and returns. A row the
 // database cannot take now (locked by another process, read-only, an I/O error) stays queued and
 // is tried again after a growing pause, and on every add, until it lands; queued rows land in the
-// order they were added. Every other operation first waits for the writer's current attempt
+// order they were added. While rows wait they are also kept in a file beside the database
+// (CaptureHistoryQueueJournal), which the next store made over that folder reads back, so a kill
+// or a crash in that time loses none; a row that landed already is not added twice. A database
+// that could be opened only for reading is opened again for writing by the first attempt that
+// finds its folder writable. Every other operation first waits for the writer's current attempt
 // (which never waits for a lock), and those that match rows by path or id apply to the queued
 // rows too.
 class CaptureHistoryStore : public QObject {
@@ -94,7 +101,8 @@ public:
     void add(const CaptureHistoryRecord& record);
     // Tries the queued rows once now and waits for that attempt (never for a lock); at a clean exit
     // and where a caller needs the table itself to hold what was added. The number of rows still
-    // queued, each logged as not recorded when `finalAttempt`.
+    // queued, each logged when `finalAttempt` as kept for the next start or, where they could not be
+    // kept on the disk, as not recorded.
     int finishQueuedWrites(bool finalAttempt = false);
     // Records the capture file at `filePath`: a new id, its size (0 when unreadable), now.
     void addCapture(const QString& filePath, CaptureHistoryType captureType, std::optional<double> duration = {},
@@ -150,10 +158,16 @@ private:
     void writeFailed(const DatabaseError& error);
     void writeRecovered(qsizetype landed);
     void waitForWriter();
-    // Applies `change` to the queued rows that `matches`, under the queue's lock; how many matched.
+    // Applies `change` to the queued rows that `matches`, under the queue's lock, and keeps the
+    // file of waiting rows in step; how many matched.
     int changeQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches,
         const std::function<void(CaptureHistoryRecord&)>& change);
     int removeQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches);
+    int countQueuedRows(const std::function<bool(const CaptureHistoryRecord&)>& matches) const;
+    // Queues the rows an earlier run left waiting, ahead of any added now.
+    void recoverQueuedRows();
+    // Any thread. Brings the file of waiting rows in line with the queue.
+    void syncJournal();
     void deleteThumbnailFiles(const QStringList& paths);
     std::optional<qint64> fileSizeFromAttributes(const QString& path, bool logsFailure);
     qint64 currentFileSize(const QString& path);
@@ -177,10 +191,21 @@ private:
 
     // Inserts the added rows, oldest first; a write there never waits for a lock.
     std::unique_ptr<SerialQueue> m_writeQueue;
-    std::mutex m_queuedMutex; // guards the three below
+    mutable std::mutex m_queuedMutex; // guards the four below
     RecordList m_queuedRows;  // added, not in the table yet, oldest first
+    QSet<QUuid> m_recoveredIds; // queued rows read back from the file: they may have landed already
     bool m_writeScheduled = false;
     bool m_writeFailing = false; // the last attempt could not write; cleared when one lands
+
+    // The waiting rows on the disk: written while an attempt failed and rows wait, removed when
+    // none wait.
+    const CaptureHistoryQueueJournal m_journal;
+    std::mutex m_journalMutex; // guards the three below and the file
+    bool m_journalOnDisk = false;
+    bool m_journalBlocked = false; // an unreadable file that could not be moved aside is never written over
+    bool m_journalFailureLogged = false;
+    // Whether every waiting row is in the file (or none waits).
+    std::atomic<bool> m_rowsKeptOnDisk = true;
     // GUI thread: whether the user was told of the failing writes since the last that landed.
     bool m_toldNotRecorded = false;
     QTimer* m_retryTimer = nullptr;

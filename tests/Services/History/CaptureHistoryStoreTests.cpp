@@ -1,4 +1,5 @@
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/History/CaptureHistoryQueueJournal.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/History/HistoryThumbnailPathWriter.h"
 
@@ -29,12 +30,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextStream>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <atomic>
+#include <iostream>
+#include <string>
 #include <thread>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -139,6 +147,26 @@ struct CaptureHistoryStoreTest : testing::Test {
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("jpg");
         return path;
+    }
+    QString journalPath() const { return CaptureHistoryQueueJournal(registry.databaseDirectory()).path(); }
+    // Leaves the database with its log and index beside it, as a clean exit that kept its log
+    // would, then binds its folder read-only: SQLite can open it for reading only.
+    void makeDataFolderReadOnly(MountedFolder& mount)
+    {
+        const QString folder = registry.databaseDirectory();
+        const QString file = DatabaseManager::defaultDatabaseURL(registry);
+        {
+            DatabaseRegistry making(folder, clock);
+            ASSERT_TRUE(making.prepare());
+        }
+        {
+            SQLite::Database keeper(file.toStdString(), SQLite::OPEN_READWRITE);
+            int persist = 1;
+            ASSERT_EQ(sqlite3_file_control(keeper.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist), SQLITE_OK);
+            keeper.exec("PRAGMA user_version = 0");
+        }
+        ASSERT_TRUE(QFile::exists(file + u"-wal"_s) && QFile::exists(file + u"-shm"_s));
+        mount.makeReadOnly(folder);
     }
     std::optional<CaptureHistoryRecord> row(const QUuid& id)
     {
@@ -720,6 +748,8 @@ TEST_F(CaptureHistoryStoreTest, RowsAddedWhileAnotherConnectionHoldsTheLockLandI
     EXPECT_TRUE(store->hasRecord(rows[1].filePath)); // a temporary file it names is kept
     ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
     EXPECT_EQ(warnings, QStringList {L10n::CaptureHistory::notRecorded(u"database is locked"_s)});
+    // The waiting rows are on the disk too, for a start after a kill.
+    EXPECT_EQ(CaptureHistoryQueueJournal(registry.databaseDirectory()).load().rows, rows);
 
     // Another failing add is not told again.
     store->add(record(u"fourth.png"_s, t));
@@ -733,6 +763,7 @@ TEST_F(CaptureHistoryStoreTest, RowsAddedWhileAnotherConnectionHoldsTheLockLandI
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->records().size() == 4; }, 120'000));
     EXPECT_EQ(insertedNames(), (QStringList {u"first.png"_s, u"second.png"_s, u"third.png"_s, u"fourth.png"_s}));
     EXPECT_EQ(store->finishQueuedWrites(), 0);
+    EXPECT_FALSE(QFile::exists(journalPath()));
     ASSERT_TRUE(waitFor([&] { return logCount(u"[INF][HISTORY] Capture history recording resumed"_s) == 1; }));
 
     // A later outage is told again.
@@ -775,26 +806,12 @@ TEST_F(CaptureHistoryStoreTest, QueuedRowsFollowMovesAndRemovals)
 }
 
 // A data folder that cannot be written (as after a clean exit left the database's log beside it and
-// the folder became read-only): SQLite opens the database read-only, the rows wait and the user is
-// told once.
+// the folder became read-only): SQLite opens the database read-only, the rows wait in memory only,
+// since their file cannot be written either, and the user is told so once.
 TEST_F(CaptureHistoryStoreTest, RowsAddedWhileTheDataFolderIsReadOnlyWaitAndAreToldOnce)
 {
-    const QString folder = registry.databaseDirectory();
-    const QString file = DatabaseManager::defaultDatabaseURL(registry);
-    {
-        DatabaseRegistry making(folder, clock);
-        ASSERT_TRUE(making.prepare());
-    }
-    {
-        // Leaves the log and its index beside the file when it closes.
-        SQLite::Database keeper(file.toStdString(), SQLite::OPEN_READWRITE);
-        int persist = 1;
-        ASSERT_EQ(sqlite3_file_control(keeper.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist), SQLITE_OK);
-        keeper.exec("PRAGMA user_version = 0");
-    }
-    ASSERT_TRUE(QFile::exists(file + u"-wal"_s) && QFile::exists(file + u"-shm"_s));
     MountedFolder readOnly;
-    readOnly.makeReadOnly(folder);
+    ASSERT_NO_FATAL_FAILURE(makeDataFolderReadOnly(readOnly));
     DZ_REQUIRE_MOUNTED(readOnly);
 
     auto store = storeWithWarnings();
@@ -804,8 +821,10 @@ TEST_F(CaptureHistoryStoreTest, RowsAddedWhileTheDataFolderIsReadOnlyWaitAndAreT
     EXPECT_EQ(store->finishQueuedWrites(), 2);
     ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(warnings, QStringList {L10n::CaptureHistory::notRecorded(u"attempt to write a readonly database"_s)});
+    EXPECT_EQ(warnings, QStringList {L10n::CaptureHistory::notRecordedUntilQuit(u"attempt to write a readonly database"_s)});
     EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history not being recorded; added rows are kept for a retry: SQLite error 8: "_s), 1);
+    EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history waiting rows not kept on the disk; they wait in memory only: "_s), 1);
+    EXPECT_FALSE(QFile::exists(journalPath()));
 
     EXPECT_TRUE(store->hasRecord(home.path() + u"/second.png"_s));
 
@@ -814,6 +833,128 @@ TEST_F(CaptureHistoryStoreTest, RowsAddedWhileTheDataFolderIsReadOnlyWaitAndAreT
     EXPECT_EQ(store->finishQueuedWrites(true), 3);
     QCoreApplication::processEvents();
     EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history waiting rows not kept on the disk"_s), 1);
     EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history record not recorded; the database could not be written"_s), 3);
     EXPECT_EQ(rowCount(), 0);
+}
+
+// The data folder becomes writable while the program runs: the next retry opens the database
+// again for writing, the waiting rows land and the table takes every write again.
+TEST_F(CaptureHistoryStoreTest, ADataFolderThatBecomesWritableTakesTheWaitingRows)
+{
+    MountedFolder readOnly;
+    ASSERT_NO_FATAL_FAILURE(makeDataFolderReadOnly(readOnly));
+    DZ_REQUIRE_MOUNTED(readOnly);
+
+    auto store = storeWithWarnings();
+    const CaptureHistoryRecord first = record(u"first.png"_s, clock.now().addSecs(-2));
+    const CaptureHistoryRecord second = record(u"second.png"_s, clock.now().addSecs(-1));
+    store->add(first);
+    store->add(second);
+    EXPECT_EQ(store->finishQueuedWrites(), 2);
+    ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
+    ASSERT_TRUE(pool()->isReadOnly());
+
+    readOnly.unmount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->records().size() == 2; }, 120'000));
+    EXPECT_FALSE(pool()->isReadOnly());
+    EXPECT_EQ(insertedNames(), (QStringList {u"first.png"_s, u"second.png"_s}));
+    EXPECT_EQ(logCount(u"[INF][HISTORY] Capture history database reopened for writing"_s), 1);
+    ASSERT_TRUE(waitFor([&] { return logCount(u"[INF][HISTORY] Capture history recording resumed"_s) == 1; }));
+
+    store->add(record(u"third.png"_s, clock.now()));
+    EXPECT_EQ(store->finishQueuedWrites(), 0);
+    store->remove({first.id});
+    EXPECT_EQ(store->updateFilePath(second.filePath, home.path() + u"/moved.png"_s), 1);
+    EXPECT_EQ(insertedNames(), (QStringList {u"moved.png"_s, u"third.png"_s}));
+    EXPECT_TRUE(waitFor([&] { return names(store->records()) == QStringList {u"third.png"_s, u"moved.png"_s}; }));
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history database reopen for writing failed"_s), 0);
+}
+
+namespace {
+
+constexpr const char* kKilledWriterDatabaseVariable = "DZ_HISTORY_KILLED_WRITER_DATABASE";
+constexpr const char* kKilledWriterLogsVariable = "DZ_HISTORY_KILLED_WRITER_LOGS";
+
+} // namespace
+
+// The child of the kill test: a store over the parent's database queues three rows once the parent
+// holds the database locked, says so, and waits to be killed.
+TEST(CaptureHistoryStoreKilledWriter, QueuesRowsAndWaits)
+{
+    const QString folder = qEnvironmentVariable(kKilledWriterDatabaseVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the kill test";
+    ManualClock clock {QDateTime(QDate(2025, 3, 7), QTime(14, 30, 5, 250), Qt::UTC)};
+    DatabaseRegistry registry {folder, clock};
+    UserDefaults defaults {{}};
+    CrashSentinel sentinel {defaults};
+    DiagnosticLogger logger {qEnvironmentVariable(kKilledWriterLogsVariable), defaults, clock, sentinel};
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    ASSERT_TRUE(store.isDatabaseAvailable());
+    QTextStream(stdout) << "ready" << Qt::endl;
+    std::string heard;
+    std::getline(std::cin, heard);
+    for (int i = 1; i <= 3; ++i) {
+        const QString name = u"killed-%1.png"_s.arg(i);
+        store.add({QUuid::createUuid(), folder + u"/"_s + name, name, CaptureHistoryType::dadevoviza, 10 * i,
+            clock.now().addSecs(i), 640, 480, {}, {}, false});
+    }
+    QTextStream(stdout) << "queued " << store.finishQueuedWrites() << Qt::endl;
+    QTest::qWaitFor([] { return false; }, 120'000);
+}
+
+// A kill while rows wait for a database another program holds locked loses none of them: the next
+// start adds them, each once, also the one that had landed before the kill.
+TEST_F(CaptureHistoryStoreTest, RowsWaitingForALockedDatabaseOutliveAKill)
+{
+    ASSERT_TRUE(pool());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kKilledWriterDatabaseVariable), registry.databaseDirectory());
+    environment.insert(QString::fromLatin1(kKilledWriterLogsVariable), home.path() + u"/child-logs"_s);
+    // The child runs its one test whatever shard this process is.
+    environment.remove(u"GTEST_SHARD_INDEX"_s);
+    environment.remove(u"GTEST_TOTAL_SHARDS"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=CaptureHistoryStoreKilledWriter.QueuesRowsAndWaits"_s});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    const auto hear = [&](const QByteArray& line) {
+        QTest::qWaitFor([&] {
+            said += child.readAllStandardOutput();
+            return said.contains(line) || child.state() == QProcess::NotRunning;
+        }, 120'000);
+        return said.contains(line);
+    };
+    ASSERT_TRUE(hear("ready\n")) << said.toStdString();
+    SQLite::Database other(DatabaseManager::defaultDatabaseURL(registry).toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    child.write("locked\n");
+    ASSERT_TRUE(hear("queued 3\n")) << said.toStdString();
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    other.exec("ROLLBACK");
+    EXPECT_EQ(rowCount(), 0);
+
+    const CaptureHistoryQueueJournal::Loaded left = CaptureHistoryQueueJournal(registry.databaseDirectory()).load();
+    ASSERT_EQ(left.rows.size(), 3);
+    // As a kill between a write and the removal of the file would leave it.
+    ASSERT_TRUE(pool()->write([&](SQLite::Database& db) { left.rows[1].insert(db); }));
+
+    // The next start.
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    EXPECT_TRUE(store.hasRecord(left.rows[2].filePath));
+    EXPECT_EQ(store.finishQueuedWrites(), 0);
+    EXPECT_EQ(insertedNames(), (QStringList {u"killed-2.png"_s, u"killed-1.png"_s, u"killed-3.png"_s}));
+    for (const CaptureHistoryRecord& r : left.rows)
+        EXPECT_EQ(row(r.id), r) << r.fileName;
+    EXPECT_EQ(left.rows[0].width, 640);
+    EXPECT_FALSE(QFile::exists(journalPath()));
+    EXPECT_EQ(logCount(u"[ERR][HISTORY] Capture history record add failed"_s), 0);
+    EXPECT_EQ(logCount(u"[INF][HISTORY] Capture history waiting rows recovered {recordCount=3}"_s), 1);
+    EXPECT_TRUE(waitFor([&] { return store.records().size() == 3; }));
 }

@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -92,6 +95,7 @@ struct DatabasePool::Impl {
     std::condition_variable readerReturned;
     std::vector<std::unique_ptr<SQLite::Database>> idleReaders;
     int openReaders = 0;
+    bool readsPaused = false;  // while the connections are reopened
 
     static void updateHook(void* self, int, const char*, const char* table, sqlite3_int64)
     {
@@ -140,6 +144,27 @@ struct DatabasePool::Impl {
         }
     }
 
+    // SQLite falls back on reading only when the file cannot be opened for writing.
+    std::unique_ptr<SQLite::Database> openWriter(int flags)
+    {
+        auto db = std::make_unique<SQLite::Database>(nativePath, flags, kBusyTimeoutMs);
+        sqlite3* handle = db->getHandle();
+        sqlite3_update_hook(handle, &Impl::updateHook, this);
+        sqlite3_commit_hook(handle, &Impl::commitHook, this);
+        sqlite3_rollback_hook(handle, &Impl::rollbackHook, this);
+        sqlite3_set_authorizer(handle, &Impl::authorizer, this);
+        return db;
+    }
+    // Reading the journal mode reads the file header, so a file that is not a database fails here.
+    void useWriteAheadLog()
+    {
+        SQLite::Statement mode(*writer, "PRAGMA journal_mode = WAL");
+        const std::string answer = mode.executeStep() ? lowered(mode.getColumn(0).getString()) : std::string();
+        if (answer != "wal")
+            throw std::runtime_error("The database could not be switched to write-ahead logging (journal mode "
+                                     + (answer.empty() ? std::string("unknown") : answer) + ")");
+    }
+
     std::unique_ptr<SQLite::Database> openReader() const
     {
         auto db = std::make_unique<SQLite::Database>(nativePath, SQLite::OPEN_READONLY, kBusyTimeoutMs);
@@ -185,19 +210,8 @@ std::expected<std::shared_ptr<DatabasePool>, DatabaseError> DatabasePool::open(c
         return std::unexpected(DatabaseError{DatabaseError::Kind::sqlite, SQLITE_NOTADB, SQLITE_NOTADB,
                                              u"file is not a database"_s});
     try {
-        impl->writer = std::make_unique<SQLite::Database>(impl->nativePath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                          kBusyTimeoutMs);
-        // Reading the journal mode reads the file header, so a file that is not a database fails here.
-        SQLite::Statement mode(*impl->writer, "PRAGMA journal_mode = WAL");
-        const std::string answer = mode.executeStep() ? lowered(mode.getColumn(0).getString()) : std::string();
-        if (answer != "wal")
-            throw std::runtime_error("The database could not be switched to write-ahead logging (journal mode "
-                                     + (answer.empty() ? std::string("unknown") : answer) + ")");
-        sqlite3* handle = impl->writer->getHandle();
-        sqlite3_update_hook(handle, &Impl::updateHook, impl.get());
-        sqlite3_commit_hook(handle, &Impl::commitHook, impl.get());
-        sqlite3_rollback_hook(handle, &Impl::rollbackHook, impl.get());
-        sqlite3_set_authorizer(handle, &Impl::authorizer, impl.get());
+        impl->writer = impl->openWriter(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        impl->useWriteAheadLog();
     } catch (...) {
         return std::unexpected(DatabaseError::fromCurrentException());
     }
@@ -207,6 +221,60 @@ std::expected<std::shared_ptr<DatabasePool>, DatabaseError> DatabasePool::open(c
 QString DatabasePool::path() const
 {
     return d->path;
+}
+
+bool DatabasePool::isReadOnly() const
+{
+    std::lock_guard lock(d->writerMutex);
+    return sqlite3_db_readonly(d->writer->getHandle(), "main") == 1;
+}
+
+void DatabasePool::resumeReads()
+{
+    {
+        std::lock_guard readers(d->readersMutex);
+        d->readsPaused = false;
+    }
+    d->readerReturned.notify_all();
+}
+
+std::expected<bool, DatabaseError> DatabasePool::reopenForWriting()
+{
+    std::lock_guard lock(d->writerMutex);
+    if (sqlite3_db_readonly(d->writer->getHandle(), "main") != 1)
+        return true;
+    const QByteArray folder = QFile::encodeName(QFileInfo(d->path).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0 || ::access(d->nativePath.c_str(), W_OK) != 0)
+        return false;
+    try {
+        // Opening reads nothing yet: the new connection meets the file's shared-memory index only
+        // at its first statement.
+        auto writer = d->openWriter(SQLite::OPEN_READWRITE);
+        if (sqlite3_db_readonly(writer->getHandle(), "main") == 1)
+            return false;
+        {
+            // The process's connections to one file share one shared-memory index, opened
+            // read-only by the first of them: all of them go before the new one reads, so that it
+            // opens the index afresh for writing.
+            std::unique_lock readers(d->readersMutex);
+            d->readsPaused = true;
+            d->readerReturned.wait(readers, [&] { return qsizetype(d->idleReaders.size()) == d->openReaders; });
+            d->idleReaders.clear();
+            d->openReaders = 0;
+            d->writer = std::move(writer);
+        }
+        // The first statement opens the index; reads wait until it has.
+        try {
+            d->useWriteAheadLog();
+        } catch (...) {
+            resumeReads();
+            throw;
+        }
+        resumeReads();
+    } catch (...) {
+        return std::unexpected(DatabaseError::fromCurrentException());
+    }
+    return sqlite3_db_readonly(d->writer->getHandle(), "main") != 1;
 }
 
 void DatabasePool::run(const Work& work, bool writing, bool waitsForLock)
@@ -255,7 +323,8 @@ void DatabasePool::runRead(const Work& work)
     std::unique_ptr<SQLite::Database> reader;
     {
         std::unique_lock lock(d->readersMutex);
-        d->readerReturned.wait(lock, [&] { return !d->idleReaders.empty() || d->openReaders < d->maxReaders; });
+        d->readerReturned.wait(
+            lock, [&] { return !d->readsPaused && (!d->idleReaders.empty() || d->openReaders < d->maxReaders); });
         if (!d->idleReaders.empty()) {
             reader = std::move(d->idleReaders.back());
             d->idleReaders.pop_back();
@@ -274,7 +343,8 @@ void DatabasePool::runRead(const Work& work)
                 d->idleReaders.push_back(std::move(reader));
             else
                 --d->openReaders;
-            d->readerReturned.notify_one();
+            // Waiting readers and a reopening writer share the signal.
+            d->readerReturned.notify_all();
         }
     } giveBack{d.get(), reader};
 

@@ -35,6 +35,15 @@ public:
 
     QString path() const;
 
+    // Whether SQLite could open the file for reading only (its folder or the file could not be
+    // written at the opening); every write then fails with SQLITE_READONLY.
+    bool isReadOnly() const;
+    // For a pool that is read-only: once the file and its folder can be written, closes every
+    // connection (after the reads in progress) and opens the writer again for writing; the
+    // observers stay. True when the pool can write afterwards, false (nothing changed) while the
+    // file or its folder still cannot be written. Never from inside a read, a write or an observer.
+    std::expected<bool, DatabaseError> reopenForWriting();
+
     // Runs `work` in a read-only transaction on a reader connection; what it returns (or throws)
     // becomes the result.
     template <class F>
@@ -99,6 +108,7 @@ private:
     void run(const Work& work, bool writing, bool waitsForLock);
     void runRead(const Work& work);
     void runWrite(const Work& work, bool waitsForLock);
+    void resumeReads();
 
     friend class DatabaseObservation;
     void removeObserver(quint64 id);

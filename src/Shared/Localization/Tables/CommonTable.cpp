@@ -381,6 +381,12 @@ constexpr Entry kCaptureHistory[] = {
          "Toast when new captures cannot be written to the history database (another program holds it locked, "
          "or its folder is read-only); %@ is the database's reason (for example: database is locked)"),
         u"The capture history is not being recorded: %@. New captures are kept and added once the database can be written again.", "@"},
+    {"notRecordedUntilQuit", QT_TRANSLATE_NOOP3("Common", "common.capture-history.not-recorded-until-quit",
+         "Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start "
+         "either (its folder is read-only); %@ is the database's reason (for example: attempt to write a readonly database)"),
+        u"The capture history is not being recorded: %@. New captures are added once the database can be written again "
+        u"while Dezavovuru V keeps running; those still waiting when it quits are left out of the history (their files stay).",
+        "@"},
 };
 
 constexpr Entry kRelativeTime[] = {
@@ -634,6 +640,11 @@ QString SettingsStore::notSaved(const QString& reason)
 QString CaptureHistory::notRecorded(const QString& reason)
 {
     DZ_L10N_FORMAT(kCaptureHistory, notRecorded, reason);
+}
+
+QString CaptureHistory::notRecordedUntilQuit(const QString& reason)
+{
+    DZ_L10N_FORMAT(kCaptureHistory, notRecordedUntilQuit, reason);
 }
 
 
