@@ -336,6 +336,8 @@ TEST(PreferencesHistorySettingsModel, TheNextStartsSweepKeepsTheStoredCount)
     }
     pane.open().moveSlider(Slider::maxCount, 50);
     pane.model.reset();
+    // The first run quits as the program does: the rows it queued get their last try first.
+    ASSERT_EQ(pane.store.finishQueuedWrites(true), 0);
 
     UserDefaults defaults(pane.defaults.file());
     DatabaseRegistry registry(pane.home.paths().applicationSupport(), pane.clock);
