@@ -602,6 +602,7 @@ void CaptureHistoryStore::syncJournal()
             return;
         if (auto removed = m_journal.remove(); removed) {
             m_journalOnDisk = false;
+            m_journalRows.clear();
         } else {
             // The next start reads the rows back; those that landed are not added twice.
             qCWarning(lcCaptureHistoryStore, "Failed to remove the waiting capture history rows' file: %s",
@@ -611,14 +612,16 @@ void CaptureHistoryStore::syncJournal()
         }
         return;
     }
-    // Rows on their way to the table, with nothing failing and no file yet, need none.
-    if (!failing && !m_journalOnDisk)
+    // Rows on their way to the table, with nothing failing and no file yet, need none; a retry of
+    // the same rows leaves the file as it is.
+    if ((!failing && !m_journalOnDisk) || (m_journalOnDisk && m_rowsKeptOnDisk && rows == m_journalRows))
         return;
     std::expected<void, FileWriteError> saved = std::unexpected(FileWriteError {EEXIST, m_journal.path()});
     if (!m_journalBlocked)
         saved = m_journal.save(rows);
     if (saved) {
         m_journalOnDisk = true;
+        m_journalRows = rows;
         m_rowsKeptOnDisk = true;
         m_journalFailureLogged = false;
         return;
@@ -658,6 +661,9 @@ void CaptureHistoryStore::recoverQueuedRows()
     {
         std::lock_guard journal(m_journalMutex);
         m_journalOnDisk = true;
+        // A file with entries left out is written again at the next change.
+        if (loaded.skippedRows == 0 && rows.size() == loaded.rows.size())
+            m_journalRows = rows;
     }
     {
         std::lock_guard lock(m_queuedMutex);

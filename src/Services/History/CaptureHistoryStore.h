@@ -200,8 +200,9 @@ private:
     // The waiting rows on the disk: written while an attempt failed and rows wait, removed when
     // none wait.
     const CaptureHistoryQueueJournal m_journal;
-    std::mutex m_journalMutex; // guards the three below and the file
+    std::mutex m_journalMutex; // guards the four below and the file
     bool m_journalOnDisk = false;
+    RecordList m_journalRows; // what the file holds
     bool m_journalBlocked = false; // an unreadable file that could not be moved aside is never written over
     bool m_journalFailureLogged = false;
     // Whether every waiting row is in the file (or none waits).
