@@ -40,8 +40,8 @@ target_link_libraries(dz_services_fileaccess
 
 dz_add_module(dz_services_history src/Services/History)
 target_link_libraries(dz_services_history
-  PUBLIC Qt6::Core Qt6::Gui
-  PRIVATE SQLiteCpp dz_platform dz_services_cloud dz_services_diagnostics dz_services_fileaccess dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform
+  PRIVATE SQLiteCpp dz_services_cloud dz_services_diagnostics dz_services_fileaccess dz_shared)
 
 dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
 target_link_libraries(dz_services_mediaanalysis

@@ -1,5 +1,7 @@
 #include "Services/History/CaptureHistoryStore.h"
 
+#include "Services/History/CaptureHistoryQueueJournal.h"
+
 #include "Services/Cloud/Database/DatabaseManager.h"
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
@@ -124,7 +126,7 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     , m_fetchQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.fetch"_s))
     , m_writeQueue(std::make_unique<SerialQueue>(u"didorazozavoru.capture-history.write"_s))
     , m_retryTimer(new QTimer(this))
-    , m_journal(database.databaseDirectory())
+    , m_journal(std::make_unique<CaptureHistoryQueueJournal>(database.databaseDirectory()))
 {
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer, &QTimer::timeout, this, [this] {
@@ -600,7 +602,7 @@ void CaptureHistoryStore::syncJournal()
         m_journalFailureLogged = false;
         if (!m_journalOnDisk)
             return;
-        if (auto removed = m_journal.remove(); removed) {
+        if (auto removed = m_journal->remove(); removed) {
             m_journalOnDisk = false;
             m_journalRows.clear();
         } else {
@@ -616,9 +618,9 @@ void CaptureHistoryStore::syncJournal()
     // the same rows leaves the file as it is.
     if ((!failing && !m_journalOnDisk) || (m_journalOnDisk && m_rowsKeptOnDisk && rows == m_journalRows))
         return;
-    std::expected<void, FileWriteError> saved = std::unexpected(FileWriteError {EEXIST, m_journal.path()});
+    std::expected<void, FileWriteError> saved = std::unexpected(FileWriteError {EEXIST, m_journal->path()});
     if (!m_journalBlocked)
-        saved = m_journal.save(rows);
+        saved = m_journal->save(rows);
     if (saved) {
         m_journalOnDisk = true;
         m_journalRows = rows;
@@ -639,7 +641,7 @@ void CaptureHistoryStore::syncJournal()
 
 void CaptureHistoryStore::recoverQueuedRows()
 {
-    const CaptureHistoryQueueJournal::Loaded loaded = m_journal.load();
+    const CaptureHistoryQueueJournal::Loaded loaded = m_journal->load();
     if (!loaded.found)
         return;
     if (loaded.problem) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Services/History/CaptureHistoryQueueJournal.h"
 #include "Services/History/CaptureHistoryRecord.h"
 
 #include <QList>
@@ -15,6 +14,7 @@
 #include <mutex>
 #include <optional>
 
+class CaptureHistoryQueueJournal;
 class Clock;
 struct DatabaseError;
 class DatabasePool;
@@ -199,7 +199,7 @@ private:
 
     // The waiting rows on the disk: written while an attempt failed and rows wait, removed when
     // none wait.
-    const CaptureHistoryQueueJournal m_journal;
+    const std::unique_ptr<const CaptureHistoryQueueJournal> m_journal;
     std::mutex m_journalMutex; // guards the four below and the file
     bool m_journalOnDisk = false;
     RecordList m_journalRows; // what the file holds
