@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>Der Aufnahmeverlauf wird nicht aufgezeichnet: %@. Neue Aufnahmen werden hinzugefügt, sobald die Datenbank wieder beschrieben werden kann, solange Dezavovuru V läuft; was beim Beenden noch wartet, fehlt im Verlauf (die Dateien bleiben erhalten).</translation>
+        <translation>Der Aufnahmeverlauf wird nicht aufgezeichnet: %@. Neue Aufnahmen kommen hinzu, sobald die Datenbank beschreibbar ist; bis dahin nur, solange Dezavovuru V läuft.</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>El historial de capturas no se está registrando: %@. Las capturas nuevas se añadirán en cuanto se pueda volver a escribir en la base de datos, mientras Dezavovuru V siga abierto; las que aún esperen al salir quedarán fuera del historial (sus archivos se conservan).</translation>
+        <translation>El historial de capturas no se está registrando: %@. Las capturas nuevas se añadirán cuando se pueda escribir en la base de datos; hasta entonces, solo mientras Dezavovuru V siga abierto.</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

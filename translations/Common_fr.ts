@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>L&apos;historique des captures n&apos;est pas enregistré&#xa0;: %@. Les nouvelles captures seront ajoutées dès que la base de données pourra de nouveau être écrite, tant que Dezavovuru V reste ouvert&#xa0;; celles qui attendent encore à la fermeture ne figureront pas dans l&apos;historique (leurs fichiers sont conservés).</translation>
+        <translation>L&apos;historique des captures n&apos;est pas enregistré&#xa0;: %@. Les nouvelles captures seront ajoutées dès que la base pourra être écrite&#xa0;; d&apos;ici là, seulement tant que Dezavovuru V est ouvert.</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

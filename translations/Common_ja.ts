@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>キャプチャ履歴が記録されていません: %@。新しいキャプチャは、Dezavovuru V の実行中にデータベースへ再び書き込めるようになった時点で追加されます。終了時にまだ待機中のものは履歴に追加されません（ファイルは残ります）。</translation>
+        <translation>キャプチャ履歴が記録されていません: %@。新しいキャプチャはデータベースに再び書き込めるようになった時点で追加されます。それまでは Dezavovuru V の実行中のみ保持されます。</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>캡처 기록이 저장되지 않고 있습니다: %@. 새 캡처는 Dezavovuru V가 실행 중인 동안 데이터베이스에 다시 쓸 수 있게 되면 추가됩니다. 종료할 때 아직 대기 중인 항목은 기록에서 빠집니다(파일은 남아 있습니다).</translation>
+        <translation>캡처 기록이 저장되지 않고 있습니다: %@. 새 캡처는 데이터베이스에 다시 쓸 수 있게 되면 추가됩니다. 그때까지는 Dezavovuru V가 실행 중인 동안에만 보관됩니다.</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>История снимков не записывается: %@. Новые снимки будут добавлены, как только в базу данных снова можно будет записывать, пока Dezavovuru V работает; те, что ещё ждут при выходе, не попадут в историю (их файлы останутся).</translation>
+        <translation>История снимков не записывается: %@. Новые снимки будут добавлены, когда в базу данных можно будет записывать; до тех пор — только пока Dezavovuru V работает.</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

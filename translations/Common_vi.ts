@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>Lịch sử chụp không được ghi lại: %@. Các ảnh chụp mới sẽ được thêm vào khi có thể ghi vào cơ sở dữ liệu trở lại, miễn là Dezavovuru V vẫn đang chạy; những ảnh còn chờ khi thoát sẽ không có trong lịch sử (tệp của chúng vẫn được giữ).</translation>
+        <translation>Lịch sử chụp không được ghi lại: %@. Các ảnh chụp mới sẽ được thêm vào khi có thể ghi vào cơ sở dữ liệu trở lại; đến lúc đó, chúng chỉ được giữ khi Dezavovuru V còn chạy.</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>截图历史记录未在记录：%@。在 Dezavovuru V 运行期间，数据库可以再次写入后会添加新的截图；退出时仍在等待的截图不会出现在历史记录中（文件会保留）。</translation>
+        <translation>截图历史记录未在记录：%@。数据库可以再次写入后会添加新的截图；在此之前，它们仅在 Dezavovuru V 运行期间保留。</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

@@ -581,7 +581,7 @@
     <message>
         <source>common.capture-history.not-recorded-until-quit</source>
         <comment>Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start either (its folder is read-only); %@ is the database&apos;s reason (for example: attempt to write a readonly database)</comment>
-        <translation>擷取歷史記錄未在記錄：%@。在 Dezavovuru V 執行期間，資料庫可以再次寫入後會加入新的擷取；結束時仍在等待的擷取不會出現在歷史記錄中（檔案會保留）。</translation>
+        <translation>擷取歷史記錄未在記錄：%@。資料庫可以再次寫入後會加入新的擷取；在此之前，它們僅在 Dezavovuru V 執行期間保留。</translation>
     </message>
     <message numerus="yes">
         <source>common.relative-time.years-ago</source>

@@ -384,8 +384,8 @@ constexpr Entry kCaptureHistory[] = {
     {"notRecordedUntilQuit", QT_TRANSLATE_NOOP3("Common", "common.capture-history.not-recorded-until-quit",
          "Toast when new captures cannot be written to the history database and cannot be kept on the disk for a later start "
          "either (its folder is read-only); %@ is the database's reason (for example: attempt to write a readonly database)"),
-        u"The capture history is not being recorded: %@. New captures are added once the database can be written again "
-        u"while Dezavovuru V keeps running; those still waiting when it quits are left out of the history (their files stay).",
+        u"The capture history is not being recorded: %@. New captures are added once the database can be written again; "
+        u"until then they are kept only while Dezavovuru V runs.",
         "@"},
 };
 
