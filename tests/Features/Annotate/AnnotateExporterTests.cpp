@@ -225,6 +225,57 @@ TEST(AnnotateExporterComposition, CropIsRespected)
     EXPECT_EQ(pixelAt(*past, 75, 100).alpha(), 0);
 }
 
+// With a crop, every annotation that leaves a mark inside it is drawn, whatever its bounds say (the
+// bounds below are those a session saved before holds: a pencil stroke's from its first to its
+// last point); one that leaves none stays out, even where the padding would show it.
+TEST(AnnotateExporterComposition, ACropKeepsEveryAnnotationThatReachesIntoIt)
+{
+    TestLogger logger;
+    AnnotateRenderSnapshot snapshot = snapshotOf(solidImage({300, 200}, Qt::white));
+    snapshot.cropRect = QRectF(100, 50, 100, 100);
+    snapshot.backgroundStyle = BackgroundStyle::solidColor(Qt::green);
+    snapshot.padding = 20;
+    snapshot.shadowIntensity = 0;
+    const AnnotationProperties pen{.strokeColor = Qt::red, .strokeWidth = 4};
+    const auto stroke = [&](QList<QPointF> points, double width = 4) {
+        AnnotationProperties p = pen;
+        p.strokeWidth = width;
+        const QPointF from = points.front(), to = points.back();
+        return AnnotationItem(QUuid::createUuid(), AnnotationType::path(std::move(points)),
+                              QRectF(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::abs(to.x() - from.x()),
+                                     std::abs(to.y() - from.y())),
+                              p);
+    };
+    AnnotationProperties wide = pen;
+    wide.strokeWidth = 20;
+    // The crop's (100, 50) is the picture's (20, 20), past the padding.
+    const struct {
+        const char* name;
+        AnnotationItem item;
+        QPointF probe;  // in the picture, y up
+        bool drawn;
+    } cases[] = {
+        {"level zig-zag", stroke({{110, 100}, {130, 90}, {150, 110}, {170, 90}, {190, 100}}), {50, 60}, true},
+        {"closed loop", stroke({{150, 70}, {170, 80}, {150, 90}, {130, 80}, {150, 70}}), {90, 50}, true},
+        {"ends cut away", stroke({{120, 20}, {140, 120}, {170, 30}}), {60, 90}, true},
+        {"level line", AnnotationItem(QUuid::createUuid(), AnnotationType::line({105, 140}, {195, 140}), {105, 140, 90, 0}, pen),
+         {70, 110}, true},
+        {"rectangle whose stroke reaches in", AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {40, 60, 55, 30}, wide),
+         {22, 45}, true},
+        {"stroke beside the crop", stroke({{85, 100}, {92, 120}, {95, 100}}), {12, 90}, false},
+    };
+    for (const auto& c : cases)
+        snapshot.annotations.append(c.item);
+    const auto image = AnnotateExporter::renderFinalImage(snapshot, logger);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size(), QSize(140, 140));
+    for (const auto& c : cases) {
+        const QColor got = pixelAt(*image, c.probe.x(), c.probe.y());
+        EXPECT_EQ(got == QColor(Qt::red), c.drawn) << c.name << ": " << got.name().toStdString();
+    }
+    EXPECT_EQ(pixelAt(*image, 12, 90), QColor(Qt::green)) << "the padding shows the background";
+}
+
 TEST(AnnotateExporterComposition, GradientAndPresetWallpaperBackgrounds)
 {
     TestLogger logger;

@@ -1,5 +1,6 @@
 #include "Features/Annotate/Services/AnnotationRenderer.h"
 
+#include "Features/Annotate/Models/AnnotationGeometry.h"
 #include "Features/Annotate/Services/BlurCacheManager.h"
 
 #include "support/YUpCanvas.h"
@@ -775,4 +776,87 @@ TEST(AnnotationRenderer, HighDensityCanvas)
     }
     EXPECT_TRUE(near(image.pixelColor(240, 200), kRed, 6));
     EXPECT_EQ(image.pixelColor(240, 60).alpha(), 0);
+}
+
+// What an item draws lies inside its drawn bounds, for every kind and for the cases whose marks
+// reach past the item's own bounds: a stroke's width, a pencil stroke whose ends meet or lie level,
+// arrow heads and shadows, a callout's tail, a tag's dot, a counter's long number.
+TEST(AnnotationRenderer, EveryKindDrawsOnlyInsideItsDrawnBounds)
+{
+    const AnnotationProperties thick{.strokeColor = kRed, .fillColor = kBlue, .strokeWidth = 12};
+    const auto arrow = [&](ArrowGeometry geometry, double width) {
+        AnnotationProperties p = thick;
+        p.strokeWidth = width;
+        return item(AnnotationType::arrow(geometry), geometry.bounds(), p);
+    };
+    const auto text = [&](const QString& words, QRectF box, TextPresentation presentation, std::optional<QPointF> target) {
+        AnnotationProperties p{.strokeColor = Qt::white, .fillColor = kBlue, .strokeWidth = 1, .fontSize = 18,
+            .textPresentation = presentation, .calloutTailTarget = target};
+        return item(AnnotationType::text(words), box, p);
+    };
+    const QList<QPointF> zigZag{{60, 150}, {90, 130}, {120, 170}, {150, 130}, {180, 150}};
+    const QList<QPointF> loop{{300, 100}, {330, 130}, {300, 160}, {270, 130}, {300, 100}};
+    const QList<QPointF> brushed{{60, 60}, {150, 90}, {240, 60}};
+    const QUuid picture = newId();
+    struct Case {
+        const char* name;
+        AnnotationItem item;
+        bool boundsHoldIt;  // whether the item's own bounds already hold what it draws
+    };
+    const std::vector<Case> cases{
+        {"level zig-zag pencil stroke", item(AnnotationType::path(zigZag), {60, 150, 120, 0}, thick), false},
+        {"closed pencil loop", item(AnnotationType::path(loop), {300, 100, 0, 0}, thick), false},
+        {"highlighter stroke", item(AnnotationType::highlight(zigZag), *AnnotationGeometry::boundsContaining(zigZag), thick), false},
+        {"level line", item(AnnotationType::line({40, 250}, {360, 250}), {40, 250, 320, 0}, thick), false},
+        {"rectangle", item(AnnotationType::rectangle(), {100, 100, 150, 80}, thick), false},
+        {"filled rectangle", item(AnnotationType::filledRectangle(), {100, 100, 150, 80}, thick), false},
+        {"oval", item(AnnotationType::oval(), {100, 100, 150, 80}, thick), false},
+        {"curved classic arrow with both heads",
+            arrow(ArrowGeometry({60, 60}, {300, 200}, ArrowStyle::curvedRight, std::nullopt, ArrowType::classic,
+                      ArrowEndpointStyle::arrow, ArrowEndpointStyle::arrow), 8), false},
+        {"classic arrow with end dots",
+            arrow(ArrowGeometry({80, 150}, {320, 150}, ArrowStyle::straight, std::nullopt, ArrowType::classic,
+                      ArrowEndpointStyle::circle, ArrowEndpointStyle::circle), 10), false},
+        {"curved tapered arrow", arrow(ArrowGeometry({60, 200}, {320, 80}, ArrowStyle::curvedLeft, std::nullopt, ArrowType::tapered), 10), false},
+        {"outlined arrow", arrow(ArrowGeometry({60, 150}, {340, 150}, ArrowStyle::straight, std::nullopt, ArrowType::outlined), 14), false},
+        {"callout with its tail", text("Callout", {100, 150, 140, 50}, TextPresentation::callout, QPointF(330, 40)), false},
+        {"tag with its dot", text("Tag", {150, 150, 80, 30}, TextPresentation::tag, QPointF(120, 165)), false},
+        {"counter's number wider than its circle", item(AnnotationType::counter(10000), {192, 142, 16, 16}, {.strokeColor = kRed, .strokeWidth = 1}), false},
+        {"label", text("Label", {100, 150, 140, 50}, TextPresentation::label, std::nullopt), true},
+        {"outlined text", text("HH", {100, 120, 160, 80}, TextPresentation::outline, std::nullopt), true},
+        {"blur region", item(AnnotationType::blur(BlurType::pixelated), {80, 80, 120, 90}, thick), true},
+        {"mosaic stroke", item(AnnotationType::blurStroke(BlurType::gaussian, brushed), *AnnotationProperties::mosaicStrokeBounds(brushed), thick), true},
+        {"highlight shape", item(AnnotationType::highlightShape(HighlightShape::roundedRectangle), {80, 80, 120, 90}, thick), true},
+        {"tiled watermark", item(AnnotationType::watermark("Draft"), {40, 40, 300, 200},
+                               {.strokeColor = kRed, .strokeWidth = 1, .fontSize = 24, .rotationDegrees = -24, .watermarkStyle = WatermarkStyle::tiled}), true},
+        {"embedded image", item(AnnotationType::embeddedImage(picture), {120, 100, 90, 60}, thick), true},
+    };
+    constexpr double dpr = 2;
+    // The device pixels (y up) a rectangle of points touches.
+    const auto pixels = [&](const QRectF& r) {
+        const QRectF s = AnnotationGeometry::standardized(r);
+        return QRect(QPoint(int(std::floor(s.left() * dpr)), int(std::floor(s.top() * dpr))),
+            QPoint(int(std::ceil(s.right() * dpr)) - 1, int(std::ceil(s.bottom() * dpr)) - 1));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas({400, 300}, dpr);
+        canvas.render({c.item}, [&](AnnotationRenderer& r) {
+            r.sourceImage = noiseImage({400, 300});
+            r.embeddedImageProvider = [&](const QUuid& id) { return id == picture ? twoToneImage({90, 60}) : QImage(); };
+        });
+        QRect painted;
+        for (int y = 0; y < canvas.image.height(); ++y)
+            for (int x = 0; x < canvas.image.width(); ++x)
+                if (canvas.alphaAt(x, y) > 0)
+                    painted |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(painted.isEmpty());
+        const QRectF drawn = AnnotationRenderer::drawnBounds(c.item);
+        EXPECT_TRUE(pixels(drawn).contains(painted))
+            << "painted " << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height() << " outside "
+            << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+        EXPECT_EQ(pixels(c.item.bounds).contains(painted), c.boundsHoldIt);
+        EXPECT_GT(drawn.width(), 0);
+        EXPECT_GT(drawn.height(), 0);
+    }
 }

@@ -217,14 +217,17 @@ AnnotationRenderer exportRenderer(QPainter& painter, const AnnotateRenderSnapsho
     };
 }
 
-// Annotations in render order, spotlights left to the overlay; with a crop only those meeting it.
+// Annotations in render order, spotlights left to the overlay; with a crop only those that leave a
+// mark inside it.
 void drawAnnotations(QPainter& painter, const AnnotateRenderSnapshot& snapshot, double dx, double dy)
 {
     const AnnotationRenderer renderer = exportRenderer(painter, snapshot);
+    const std::optional<QRectF> crop =
+        snapshot.cropRect ? std::optional(AnnotationGeometry::standardized(*snapshot.cropRect)) : std::nullopt;
     for (const AnnotationItem& item : renderOrdered(snapshot.annotations)) {
         if (item.type.kind() == AnnotationKind::spotlight)
             continue;
-        if (snapshot.cropRect && !AnnotationGeometry::standardized(item.bounds).intersects(*snapshot.cropRect))
+        if (crop && !AnnotationRenderer::drawnBounds(item).intersects(*crop))
             continue;
         renderer.draw(item.translatedBy(dx, dy));
     }

@@ -136,6 +136,63 @@ void paintWithShadow(QPainter& painter, const Shadow& shadow, const QRectF& user
     painter.restore();
 }
 
+// How far past the rectangle given to paintWithShadow its shadow can fall, in points: the offset,
+// three blur deviations and the mask's rounding to whole device pixels.
+double shadowReach(const Shadow& shadow)
+{
+    return std::hypot(shadow.offset.x(), shadow.offset.y()) + 1.5 * shadow.blur + 3;
+}
+
+Shadow classicArrowShadow() { return {{0, -1}, 2, withAlpha(Qt::black, 0.2)}; }
+Shadow taperedArrowShadow() { return {{0, -2}, 4.5, withAlpha(Qt::black, 0.3)}; }
+Shadow tagDotShadow() { return {{0, -0.5}, 2, withAlpha(Qt::black, 0.25)}; }
+
+// A classic arrow's shaft, the legs of its V heads and its end dots, and the area (image points)
+// their strokes lie in.
+struct ClassicArrowMarks {
+    QPainterPath shaft;
+    QPainterPath heads;
+    QPainterPath dots;
+    QRectF area;
+};
+
+ClassicArrowMarks classicArrowMarks(const ArrowGeometry& geometry, double w)
+{
+    const double length = AnnotationRenderer::arrowHeadLength(w);
+    const double radius = AnnotationRenderer::arrowHeadCircleRadius(w);
+    ClassicArrowMarks marks{.shaft = geometry.path(), .heads = {}, .dots = {}, .area = {}};
+    auto addHead = [&](ArrowEndpointStyle style, const QPointF& at, double angle) {
+        if (style == ArrowEndpointStyle::arrow) {
+            for (double side : {-std::numbers::pi / 6, std::numbers::pi / 6}) {
+                marks.heads.moveTo(at);
+                marks.heads.lineTo(at - length * QPointF(std::cos(angle + side), std::sin(angle + side)));
+            }
+        } else if (style == ArrowEndpointStyle::circle) {
+            marks.dots.addEllipse(at, radius, radius);
+        }
+    };
+    addHead(geometry.endHead(), geometry.end(), geometry.tangentAngleAtEnd());
+    addHead(geometry.startHead(), geometry.start(), geometry.tangentAngleAtStart());
+    const double reach = std::max(length, radius) + w;
+    marks.area = marks.shaft.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    return marks;
+}
+
+// A tapered or outlined arrow's outline and the area its fill and white edge lie in; an empty
+// outline draws nothing.
+struct TaperedArrowMarks {
+    QPainterPath outline;
+    QRectF area;
+};
+
+TaperedArrowMarks taperedArrowMarks(const ArrowGeometry& geometry, double w)
+{
+    TaperedArrowMarks marks{.outline = winding(geometry.taperedArrowPath(w)), .area = {}};
+    const double reach = w * 0.3 + 1.8;
+    marks.area = marks.outline.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    return marks;
+}
+
 // Text laid out as glyph outlines by the annotations' one text layout.
 using TextBlock = AnnotateTextLayout::LaidOutText;
 TextBlock layoutText(const QString& text, const QFont& font, std::optional<double> wrapWidth)
@@ -149,6 +206,47 @@ void enterTextBox(QPainter& painter, const QRectF& box)
 {
     painter.translate(minX(box), maxY(box));
     painter.scale(1, -1);
+}
+
+// The bubble behind a label, callout or tag text (with the tail of a callout or tag); none for
+// other presentations or a clear fill.
+std::optional<QPainterPath> textBubble(const AnnotationProperties& props, const QRectF& rect, double pointSize)
+{
+    const TextPresentation presentation = props.textPresentation;
+    if (!usesBubble(presentation) || props.fillColor.alpha() <= 0)
+        return std::nullopt;
+    const double shorter = std::min(rect.width(), rect.height());
+    const double radius = props.cornerRadius > 0 ? std::min(props.cornerRadius, 0.46 * shorter)
+                                                 : TextBubbleGeometry::cornerRadius(rect, pointSize);
+    const std::optional<QPointF> tail = presentation == TextPresentation::label ? std::nullopt : props.calloutTailTarget;
+    return winding(TextBubbleGeometry::bubblePath(rect, radius, tail, pointSize));
+}
+
+// A counter's number laid out centred in its circle.
+struct CounterNumber {
+    TextBlock block;
+    QRectF box;
+};
+
+CounterNumber counterNumber(int value, const QRectF& circle)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(AnnotationRenderer::counterFontSize(circle));
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    TextBlock block = layoutText(QString::number(value), font, std::nullopt);
+    const QRectF box(midX(circle) - block.size.width() / 2, midY(circle) - block.size.height() / 2, block.size.width(),
+        block.size.height());
+    return {std::move(block), box};
+}
+
+// Where glyphs laid out y-down from (0, 0) land once drawn through enterTextBox(box).
+QRectF glyphArea(const QPainterPath& glyphs, const QRectF& box)
+{
+    if (glyphs.isEmpty())
+        return box;
+    const QRectF g = glyphs.boundingRect();
+    return united(box, QRectF(minX(box) + g.left(), maxY(box) - g.bottom(), g.width(), g.height()));
 }
 
 // How a cached blur image is drawn.
@@ -254,7 +352,7 @@ public:
         const QRectF square = TagLabelGeometry::dotRect(point, properties.fontSize);
         const double radius = TagLabelGeometry::dotRadius(properties.fontSize);
         const QPainterPath circle = ellipsePath(square);
-        paintWithShadow(painter, Shadow{{0, -0.5}, 2, withAlpha(Qt::black, 0.25)}, square,
+        paintWithShadow(painter, tagDotShadow(), square,
             [&](QPainter& q) { q.fillPath(circle, Qt::white); });
         const double inset = std::max(2 * radius * 0.18, 1.5);
         painter.fillPath(ellipsePath(square.adjusted(inset, inset, -inset, -inset)), properties.fillColor);
@@ -274,16 +372,10 @@ private:
     {
         const QRectF circle = AnnotationRenderer::counterCircleRect(item.bounds, props.strokeWidth);
         p.fillPath(ellipsePath(circle), props.strokeColor);
-        QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setPointSizeF(AnnotationRenderer::counterFontSize(circle));
-        font.setBold(true);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        const TextBlock block = layoutText(QString::number(value), font, std::nullopt);
-        const QRectF box(midX(circle) - block.size.width() / 2, midY(circle) - block.size.height() / 2, block.size.width(),
-            block.size.height());
+        const CounterNumber number = counterNumber(value, circle);
         p.save();
-        enterTextBox(p, box);
-        p.fillPath(block.glyphs, Qt::white);
+        enterTextBox(p, number.box);
+        p.fillPath(number.block.glyphs, Qt::white);
         p.restore();
     }
 
@@ -293,14 +385,8 @@ private:
         const double pointSize = font.pointSizeF();
         const QRectF rect = standardized(item.bounds);
         const TextPresentation presentation = props.textPresentation;
-        if (usesBubble(presentation) && props.fillColor.alpha() > 0) {
-            const double shorter = std::min(rect.width(), rect.height());
-            const double radius = props.cornerRadius > 0 ? std::min(props.cornerRadius, 0.46 * shorter)
-                                                         : TextBubbleGeometry::cornerRadius(rect, pointSize);
-            const std::optional<QPointF> tail =
-                presentation == TextPresentation::label ? std::nullopt : props.calloutTailTarget;
-            p.fillPath(winding(TextBubbleGeometry::bubblePath(rect, radius, tail, pointSize)), props.fillColor);
-        }
+        if (const std::optional<QPainterPath> bubble = textBubble(props, rect, pointSize))
+            p.fillPath(*bubble, props.fillColor);
         if (presentation == TextPresentation::tag && props.calloutTailTarget)
             drawTagDot(p, *props.calloutTailTarget, props);
         if (text.isEmpty())
@@ -397,6 +483,73 @@ private:
     const AnnotationProperties& props;
 };
 
+// Where each kind's drawing above can leave marks, one overload per kind (image points, before
+// the edge pixels are added). Pens are round-capped and round-joined, so a stroke reaches half its
+// width past its path in every direction.
+class KindExtent {
+public:
+    explicit KindExtent(const AnnotationItem& item)
+        : item(item), props(item.properties), w(std::max(item.properties.strokeWidth, 0.0))
+    {
+    }
+
+    QRectF operator()(const AnnotationType::Arrow& arrow) const
+    {
+        const ArrowGeometry& geometry = arrow.geometry;
+        if (!geometry.isRenderable())
+            return geometry.bounds();
+        if (geometry.arrowType() == ArrowType::classic)
+            return grown(classicArrowMarks(geometry, w).area, shadowReach(classicArrowShadow()));
+        const TaperedArrowMarks marks = taperedArrowMarks(geometry, w);
+        return marks.outline.isEmpty() ? geometry.bounds() : grown(marks.area, shadowReach(taperedArrowShadow()));
+    }
+    QRectF operator()(const AnnotationType::Line& line) const { return grown(*boundsContaining({line.start, line.end}), w / 2); }
+    QRectF operator()(const AnnotationType::Text&) const
+    {
+        // The text itself is clipped to the bounds; a bubble's tail and a tag's dot reach past them.
+        const QRectF rect = standardized(item.bounds);
+        QRectF extent = rect;
+        const double pointSize = AnnotationRenderer::annotationFont(props.fontSize, props.fontName).pointSizeF();
+        if (const std::optional<QPainterPath> bubble = textBubble(props, rect, pointSize); bubble && !bubble->isEmpty())
+            extent = united(extent, bubble->controlPointRect());
+        if (const std::optional<QPointF> anchor = item.tagAnchor())
+            extent = united(extent, grown(TagLabelGeometry::dotRect(*anchor, props.fontSize), shadowReach(tagDotShadow())));
+        return extent;
+    }
+    QRectF operator()(const AnnotationType::HighlightArea&) const { return standardized(item.bounds); }
+    // A region without a source image is a placeholder whose dashed frame straddles its edge.
+    QRectF operator()(const AnnotationType::Blur&) const { return grown(item.bounds, 1); }
+    QRectF operator()(const AnnotationType::BlurStroke& stroke) const
+    {
+        return grown(AnnotationProperties::mosaicStrokeBounds(stroke.points).value_or(item.bounds), 1);
+    }
+    QRectF operator()(const AnnotationType::Counter& counter) const
+    {
+        const QRectF circle = AnnotationRenderer::counterCircleRect(item.bounds, w);
+        const CounterNumber number = counterNumber(counter.value, circle);
+        return united(circle, glyphArea(number.block.glyphs, number.box));
+    }
+    QRectF operator()(const AnnotationType::Watermark&) const { return standardized(item.bounds); }
+    QRectF operator()(const AnnotationType::EmbeddedImage&) const { return standardized(item.bounds); }
+    QRectF operator()(const AnnotationType::Rectangle&) const { return grown(item.bounds, w / 2); }
+    QRectF operator()(const AnnotationType::FilledRectangle&) const { return grown(item.bounds, w / 2); }
+    QRectF operator()(const AnnotationType::Oval&) const { return grown(item.bounds, w / 2); }
+    // Drawn by the spotlight overlay: the region and its border.
+    QRectF operator()(const AnnotationType::Spotlight&) const { return grown(item.bounds, w / 2); }
+    QRectF operator()(const AnnotationType::Path& path) const { return strokeExtent(path.points, w); }
+    QRectF operator()(const AnnotationType::Highlight& highlight) const { return strokeExtent(highlight.points, 3 * w); }
+
+private:
+    QRectF strokeExtent(const QList<QPointF>& points, double penWidth) const
+    {
+        return grown(boundsContaining(points).value_or(item.bounds), penWidth / 2);
+    }
+
+    const AnnotationItem& item;
+    const AnnotationProperties& props;
+    double w;
+};
+
 } // namespace
 
 void AnnotationRenderer::draw(const AnnotationItem& item) const
@@ -412,6 +565,13 @@ void AnnotationRenderer::draw(const AnnotationItem& item) const
     p.setPen(QPen(props.strokeColor, props.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(props.fillColor);
     std::visit(KindDrawer(*this, item, p), item.type.payload());
+}
+
+QRectF AnnotationRenderer::drawnBounds(const AnnotationItem& item)
+{
+    const QRectF extent = std::visit(KindExtent(item), item.type.payload());
+    // The edge pixels antialiasing touches; a stroke of width 0 is one device pixel wide.
+    return grown(isFinite(extent) ? extent : standardized(item.bounds), 1);
 }
 
 void AnnotationRenderer::drawBlurPreview(QPointF start, QPointF currentPoint, const QColor& strokeColor, BlurType blurType,
@@ -446,45 +606,25 @@ void AnnotationRenderer::drawArrow(const ArrowGeometry& geometry, double strokeW
         return;
     const double w = strokeWidth;
     if (geometry.arrowType() == ArrowType::classic) {
-        const double length = arrowHeadLength(w);
-        const double radius = arrowHeadCircleRadius(w);
-        const QPainterPath shaft = geometry.path();
-        QPainterPath heads;
-        QPainterPath dots;
-        auto addHead = [&](ArrowEndpointStyle style, const QPointF& at, double angle) {
-            if (style == ArrowEndpointStyle::arrow) {
-                for (double side : {-std::numbers::pi / 6, std::numbers::pi / 6}) {
-                    heads.moveTo(at);
-                    heads.lineTo(at - length * QPointF(std::cos(angle + side), std::sin(angle + side)));
-                }
-            } else if (style == ArrowEndpointStyle::circle) {
-                dots.addEllipse(at, radius, radius);
-            }
-        };
-        addHead(geometry.endHead(), geometry.end(), geometry.tangentAngleAtEnd());
-        addHead(geometry.startHead(), geometry.start(), geometry.tangentAngleAtStart());
-        const double reach = std::max(length, radius) + w;
-        const QRectF area = shaft.controlPointRect().adjusted(-reach, -reach, reach, reach);
-        paintWithShadow(context, Shadow{{0, -1}, 2, withAlpha(Qt::black, 0.2)}, area, [&](QPainter& q) {
+        const ClassicArrowMarks marks = classicArrowMarks(geometry, w);
+        paintWithShadow(context, classicArrowShadow(), marks.area, [&](QPainter& q) {
             QPen pen(strokeColor, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             pen = dashedPen(pen, dashLengths(lineStyle, w));
-            q.strokePath(shaft, pen);
+            q.strokePath(marks.shaft, pen);
             pen.setStyle(Qt::SolidLine);
-            q.strokePath(heads, pen);
-            q.fillPath(winding(dots), strokeColor);
+            q.strokePath(marks.heads, pen);
+            q.fillPath(winding(marks.dots), strokeColor);
         });
         return;
     }
-    const QPainterPath outline = winding(geometry.taperedArrowPath(w));
-    if (outline.isEmpty())
+    const TaperedArrowMarks marks = taperedArrowMarks(geometry, w);
+    if (marks.outline.isEmpty())
         return;
-    const double reach = w * 0.3 + 1.8;
-    const QRectF area = outline.controlPointRect().adjusted(-reach, -reach, reach, reach);
     const bool outlined = geometry.arrowType() == ArrowType::outlined;
-    paintWithShadow(context, Shadow{{0, -2}, 4.5, withAlpha(Qt::black, 0.3)}, area, [&](QPainter& q) {
+    paintWithShadow(context, taperedArrowShadow(), marks.area, [&](QPainter& q) {
         if (outlined)
-            q.strokePath(outline, QPen(Qt::white, w * 0.3 + 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        q.fillPath(outline, strokeColor);
+            q.strokePath(marks.outline, QPen(Qt::white, w * 0.3 + 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        q.fillPath(marks.outline, strokeColor);
     });
 }
 

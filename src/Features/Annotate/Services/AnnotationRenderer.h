@@ -62,6 +62,11 @@ public:
 
     // One annotation; spotlights draw nothing here (the spotlight overlay draws them).
     void draw(const AnnotationItem& item) const;
+    // The rectangle (image points, standardised, never without area) that holds every mark `draw`
+    // can make for the item, whatever its bounds say: the stroke's width around its points or
+    // outline, arrow heads and shadows, a bubble's tail, a tag's dot, a counter's number. For a
+    // spotlight, its region with its border. Any thread.
+    static QRectF drawnBounds(const AnnotationItem& item);
     // Live preview of a blur rectangle dragged from `start` to `currentPoint`: the real look under
     // 120000 square points (with a source image), always the gray dashed frame.
     void drawBlurPreview(QPointF start, QPointF currentPoint, const QColor& strokeColor, BlurType blurType, double controlValue) const;
