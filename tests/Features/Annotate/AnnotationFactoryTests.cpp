@@ -98,10 +98,14 @@ TEST(AnnotationFactory, PayloadsAndBounds)
     EXPECT_EQ(create(T::line, {0, 5}, {20, 5}, {})->type, AnnotationType::line({0, 5}, {20, 5}));
     EXPECT_EQ(create(T::blur, {0, 0}, {30, 20}, {})->type, AnnotationType::blur(BlurType::hexagonal));
 
+    // A pencil stroke's frame holds all its points, whatever its ends: also when they lie level or meet.
     const QList<QPointF> stroke{{0, 0}, {3, 40}, {10, 10}};
     const auto pencil = create(T::pencil, {0, 0}, {10, 10}, stroke);
     EXPECT_EQ(pencil->type, AnnotationType::path(stroke));
-    EXPECT_EQ(pencil->bounds, QRectF(0, 0, 10, 10));
+    EXPECT_EQ(pencil->bounds, QRectF(0, 0, 10, 40));
+    EXPECT_EQ(create(T::pencil, {0, 5}, {30, 5}, {{0, 5}, {10, -5}, {20, 15}, {30, 5}})->bounds, QRectF(0, -5, 30, 20));
+    EXPECT_EQ(create(T::pencil, {8, 8}, {8, 8}, {{8, 8}, {20, 8}, {20, 20}, {8, 8}})->bounds, QRectF(8, 8, 12, 12));
+    EXPECT_EQ(create(T::pencil, {0, 5}, {30, 5}, {{0, 5}, {30, 5}})->bounds, QRectF(0, 4.5, 30, 1)) << "at least a point high";
 
     auto brush = context();
     brush.usesMosaicBrush = true;

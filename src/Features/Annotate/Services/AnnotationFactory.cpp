@@ -140,11 +140,13 @@ std::optional<Made> makeWatermark(const Gesture& g)
     return Made{AnnotationType::watermark(text), watermarkBounds(g.drag(), g.from, g.context.activeAnnotationBounds)};
 }
 
+// A stroke's frame is the box of all its points, whatever its ends: a level or closed stroke has
+// one with area, and one that starts and ends where a crop cuts away is still inside it.
 std::optional<Made> makePath(const Gesture& g)
 {
     if (g.path.size() < 2)
         return std::nullopt;
-    return Made{AnnotationType::path(g.path), g.drag()};
+    return Made{AnnotationType::path(g.path), normalizedBounds(*boundsContaining(g.path), 1)};
 }
 
 struct ToolMaker {
