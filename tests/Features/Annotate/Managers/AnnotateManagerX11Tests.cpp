@@ -45,8 +45,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,16 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// xclip's output for one target of the clipboard; this process serves the selection meanwhile.
+QByteArray xclipRead(const QString& target)
+{
+    QProcess xclip;
+    xclip.start(u"xclip"_s, {u"-selection"_s, u"clipboard"_s, u"-o"_s, u"-t"_s, target});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000)) << target.toStdString();
+    EXPECT_EQ(xclip.exitCode(), 0) << xclip.readAllStandardError().toStdString();
+    return xclip.readAllStandardOutput();
 }
 
 QList<QMessageBox*> visibleMessageBoxes()
@@ -175,24 +187,33 @@ public:
         };
     }
 
+    // The file the toolbar's "Save as..." is given; none: the panel is cancelled.
+    std::optional<QString> saveAsPath;
+
     // The root view's parts over the test's stores, with the top toolbar.
     AnnotateMainView::Parts rootViewParts()
     {
         AnnotateMainView::Parts parts = AnnotateMainView::partsOver(defaults, palette, shortcuts);
         parts.toolbar = [this](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
-            return new AnnotateToolbarView(state, router, defaults, AnnotateToolbarView::Dependencies{});
+            AnnotateToolbarView::Dependencies deps;
+            deps.exportEnvironment = [this] {
+                AnnotateExportEnvironment env{.logger = logger};
+                env.chooseSavePath = [this](const QString&, const QString&, const QStringList&) { return saveAsPath; };
+                return env;
+            };
+            return new AnnotateToolbarView(state, router, defaults, std::move(deps));
         };
         return parts;
     }
 
-    // A w × h PNG file in the test's folder.
-    QString imageFile(const QString& name, int w, int h)
+    // A w × h PNG file in the test's folder, at `scale` pixels a point.
+    QString imageFile(const QString& name, int w, int h, int scale = 1)
     {
         const QString path = dir.filePath(name);
         QImage image(w, h, QImage::Format_ARGB32);
         image.fill(Qt::blue);
-        image.setDotsPerMeterX(2835);  // 72 dpi: one pixel a point
-        image.setDotsPerMeterY(2835);
+        image.setDotsPerMeterX(2835 * scale);  // 72 dpi: one pixel a point
+        image.setDotsPerMeterY(2835 * scale);
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
@@ -669,6 +690,103 @@ TEST_F(AnnotateEditorWindows, ToolbarDrawingUndoCropAndDoneSaveTheRenderedResult
         edgeFound = edgeFound || isRed(written.pixelColor(x, 110 - (80 - 20)));
     EXPECT_TRUE(edgeFound);
     EXPECT_EQ(written.pixelColor(80, 110 - 60), QColor(Qt::blue));  // inside the unfilled rectangle
+}
+
+// Pencil strokes drawn on a picture at two pixels a point, then cropped: a level zig-zag, a closed
+// loop and a stroke whose ends the crop cuts away are in the file "Save as..." writes and in the
+// picture Copy puts on the clipboard (read back by xclip as another program pastes), and a stroke
+// drawn after the first save is in the next one.
+TEST_F(AnnotateEditorWindows, PencilStrokesOverACropAreInTheSavedAndCopiedPicture)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"xclip"_s).isEmpty()) << "xclip is one of the test packages";
+    const QString path = imageFile(u"strokes.png"_s, 400, 300, 2);
+    openFile(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    settle();
+    AnnotateState& state = controller->state();
+    // 144 dpi as a whole number of dots a metre: very nearly two pixels a point.
+    const double scale = state.sourceImage()->devicePixelRatio();
+    ASSERT_NEAR(scale, 2, 0.001);
+    auto* toolbar = controller->window()->findChild<AnnotateToolbarView*>();
+    auto* canvas = controller->window()->findChild<DrawingCanvasView*>();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    const auto widgetPoint = [&](QPointF imagePoint) {
+        const QPointF view = canvas->imageToDisplay(imagePoint);
+        return QPoint(qRound(view.x() * state.zoomLevel()), qRound(canvas->height() - view.y() * state.zoomLevel()));
+    };
+    const auto draw = [&](const QList<QPointF>& points) {
+        const qsizetype before = state.annotations().size();
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, widgetPoint(points.front()));
+        for (qsizetype i = 1; i < points.size(); ++i)
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(canvas, widgetPoint(points[i - 1] + (points[i] - points[i - 1]) * step / 4));
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, widgetPoint(points.back()));
+        settle();
+        ASSERT_EQ(state.annotations().size(), before + 1);
+        state.deselectAnnotation();
+    };
+    // Image points, y up; each stroke's probe is a point it passes through inside the crop.
+    const struct {
+        const char* name;
+        QList<QPointF> points;
+        QPointF probe;
+    } strokes[] = {
+        {"level zig-zag", {{40, 100}, {60, 85}, {80, 115}, {100, 85}, {120, 100}}, {80, 115}},
+        {"closed loop", {{150, 90}, {165, 105}, {150, 120}, {135, 105}, {150, 90}}, {165, 105}},
+        {"ends cut away", {{50, 10}, {90, 70}, {130, 75}, {170, 10}}, {110, 72.5}},
+    };
+    QTest::mouseClick(toolbar->toolButton(AnnotationToolType::pencil), Qt::LeftButton);
+    ASSERT_EQ(state.selectedTool(), AnnotationToolType::pencil);
+    for (const auto& stroke : strokes)
+        draw(stroke.points);
+
+    const QRectF crop(20, 40, 160, 100);
+    QTest::mouseClick(toolbar->cropButton(), Qt::LeftButton);
+    ASSERT_TRUE(state.isCropInteractionActive());
+    state.setCropRect(crop);
+    QTest::mouseClick(toolbar->applyCropButton(), Qt::LeftButton);
+    ASSERT_EQ(state.cropRect(), std::optional(crop));
+
+    // Whether the picture (the crop at the source's pixels) is red within a pixel of the point.
+    const QSize pictureSize(int(std::ceil(crop.width() * scale)), int(std::ceil(crop.height() * scale)));
+    const auto redNear = [&](const QImage& picture, QPointF imagePoint) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        const int x = qRound(scale * (imagePoint.x() - crop.x())), y = qRound(scale * (crop.bottom() - imagePoint.y()));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const QColor c = argb.pixelColor(x + dx, y + dy); c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+        return false;
+    };
+    const auto saveAs = [&](const QString& name) {
+        saveAsPath = dir.filePath(name);
+        QTest::mouseClick(toolbar->saveAsButton(), Qt::LeftButton);
+        settle();
+        const QImage saved(*saveAsPath);
+        EXPECT_EQ(saved.size(), pictureSize) << name.toStdString();
+        return saved;
+    };
+    const QImage first = saveAs(u"first.png"_s);
+    for (const auto& stroke : strokes)
+        EXPECT_TRUE(redNear(first, stroke.probe)) << stroke.name;
+
+    // A level stroke drawn after the save is in the next one.
+    const QList<QPointF> late{{40, 60}, {80, 60}, {120, 60}};
+    draw(late);
+    const QImage second = saveAs(u"second.png"_s);
+    EXPECT_FALSE(redNear(first, {80, 60}));
+    EXPECT_TRUE(redNear(second, {80, 60}));
+
+    controller->performCopy();
+    const QImage copied = QImage::fromData(xclipRead(u"image/png"_s), "PNG");
+    ASSERT_EQ(copied.size(), pictureSize);
+    for (const auto& stroke : strokes)
+        EXPECT_TRUE(redNear(copied, stroke.probe)) << stroke.name << " in the copy";
+    EXPECT_TRUE(redNear(copied, {80, 60}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
 }
 
 // With the last tool remembered, an editor keeps only tools the in-place annotation also has: the
