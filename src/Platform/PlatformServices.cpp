@@ -1,6 +1,7 @@
 #include "Platform/PlatformServices.h"
 
 #include "Platform/Desktop/ApplicationActivation.h"
+#include "Platform/ClipboardReader.h"
 #include "Platform/Audio/AudioSourceMonitor.h"
 #include "Platform/Media/CameraSource.h"
 #include "Platform/Audio/CanberraSoundPlayer.h"
@@ -28,6 +29,7 @@
 #include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Platform/Wayland/WaylandScreenCapture.h"
 #include "Platform/X11/XcbAreaFrameStream.h"
+#include "Platform/X11/XcbClipboardReader.h"
 
 #include <QDBusConnection>
 #include <QStandardPaths>
@@ -85,8 +87,11 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
+        services.clipboard = std::make_shared<XcbClipboardReader>();
         break;
     case PlatformBackend::wayland: {
+        // The compositor tells the formats ahead; Qt bounds each read of one at about a second.
+        services.clipboard = std::make_shared<QtClipboardReader>();
         // Pixels through the desktop portal; what the portals do not offer answers unavailable.
         services.capture = ScreenCaptureServices::createWayland();
         // KDE's own shortcut service where it runs: the portal of Plasma 5.27 binds no key a
@@ -131,6 +136,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
         services.audioSources = std::make_shared<UnavailableAudioSourceMonitor>();
         services.cameras = std::make_shared<UnavailableCameraSource>();
+        services.clipboard = std::make_shared<QtClipboardReader>();
         break;
     }
     }

@@ -15,6 +15,7 @@ class AreaFrameStreamFactory;
 class AudioCaptureStreamFactory;
 class AudioSourceMonitor;
 class CameraSource;
+class ClipboardReader;
 class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
@@ -73,6 +74,8 @@ struct PlatformServices {
     // Under KWin on Wayland: the program's windows that take no focus give KWin's activation back
     // to the window that had it. Null elsewhere (sway's placement does that under sway).
     std::shared_ptr<KWinWindowFocus> windowFocus;
+    // The clipboard's contents of other programs, read without waiting on the GUI thread.
+    std::shared_ptr<ClipboardReader> clipboard;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys
