@@ -519,6 +519,16 @@
         <translation>Dezavovuru V hat keine Aktion namens %@</translation>
     </message>
     <message>
+        <source>common.clipboard-owner-did-not-answer</source>
+        <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
+        <translation>Das Programm, das die Zwischenablage hält, hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>common.clipboard-read-failed</source>
+        <comment>Error shown when the clipboard&apos;s contents could not be read (no display, or contents too large)</comment>
+        <translation>Die Zwischenablage konnte nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>Systemstandard</translation>

@@ -519,6 +519,16 @@
         <translation>Dezavovuru V no tiene ninguna acción llamada %@</translation>
     </message>
     <message>
+        <source>common.clipboard-owner-did-not-answer</source>
+        <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
+        <translation>El programa que tiene el portapapeles no ha respondido</translation>
+    </message>
+    <message>
+        <source>common.clipboard-read-failed</source>
+        <comment>Error shown when the clipboard&apos;s contents could not be read (no display, or contents too large)</comment>
+        <translation>No se pudo leer el portapapeles</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>Sistema</translation>

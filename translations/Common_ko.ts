@@ -519,6 +519,16 @@
         <translation>Dezavovuru V에는 %@(이)라는 동작이 없습니다</translation>
     </message>
     <message>
+        <source>common.clipboard-owner-did-not-answer</source>
+        <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
+        <translation>클립보드를 가진 프로그램이 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>common.clipboard-read-failed</source>
+        <comment>Error shown when the clipboard&apos;s contents could not be read (no display, or contents too large)</comment>
+        <translation>클립보드를 읽을 수 없습니다</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>시스템</translation>

@@ -519,6 +519,16 @@
         <translation>Dezavovuru V 沒有名為 %@ 的操作</translation>
     </message>
     <message>
+        <source>common.clipboard-owner-did-not-answer</source>
+        <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
+        <translation>持有剪貼簿的程式沒有回應</translation>
+    </message>
+    <message>
+        <source>common.clipboard-read-failed</source>
+        <comment>Error shown when the clipboard&apos;s contents could not be read (no display, or contents too large)</comment>
+        <translation>無法讀取剪貼簿</translation>
+    </message>
+    <message>
         <source>appearance.system</source>
         <comment>Appearance mode that follows the system, under the theme thumbnails</comment>
         <translation>跟隨系統</translation>

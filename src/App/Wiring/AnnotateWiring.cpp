@@ -36,12 +36,14 @@
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/ClipboardReader.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Platform/Desktop/NotificationCenter.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Text/TextRecognitionEngine.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/X11/WindowStacking.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
@@ -329,8 +331,14 @@ AnnotateWindowController::Dependencies annotateWindowControllerDependencies(Anno
         .sessionStore = AnnotationSessionStore::shared(),
         .shortcuts = AnnotateShortcutManager::shared(),
         .cloud = CloudManager::shared(),
+        .clipboard = *PlatformServices::shared().clipboard,
         .quickAccess = AnnotateQuickAccessLink::live(),
         .playSound = [](QStringView name) { SoundManager::play(name); },
+        .showErrorToast =
+            [](const QString& message) {
+                AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter, 2.5,
+                                               AppToastVariant::compact, AppToastIconMode::symbol);
+            },
         .copyEditedCaptureIfEnabled =
             [](const QString& path) {
                 PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,

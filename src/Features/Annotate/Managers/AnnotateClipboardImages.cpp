@@ -7,6 +7,8 @@
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ClipboardReadText.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
 #include "Shared/Settings/AnnotateSettings.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -96,35 +99,117 @@ std::optional<QUrl> AnnotateClipboardImages::fileURL(const QMimeData* contents)
     return std::nullopt;
 }
 
-QList<PasteboardImageCandidate> AnnotateClipboardImages::pasteboardImageCandidates(const QMimeData* contents)
+namespace {
+
+// One walk over the clipboard's candidates; each step asks the reader for one format.
+class PasteboardImageWalk : public std::enable_shared_from_this<PasteboardImageWalk> {
+public:
+    PasteboardImageWalk(ClipboardReader& reader, QObject* context, std::function<bool(const PasteboardImageCandidate&)> visit,
+                        std::function<void(PasteboardImageWalkResult)> finish)
+        : m_reader(reader), m_context(context), m_visit(std::move(visit)), m_finish(std::move(finish))
+    {
+    }
+
+    void start()
+    {
+        m_reader.readFormats(m_context, [self = shared_from_this()](ClipboardReader::Formats formats) {
+            if (!formats)
+                return self->fail(formats.error());
+            self->m_offered = *formats;
+            self->readFileList();
+        });
+    }
+
+private:
+    void fail(const ClipboardReadError& error) { m_finish({.stopped = false, .error = error}); }
+    void stop() { m_finish({.stopped = true, .error = std::nullopt}); }
+    bool visit(PasteboardImageCandidate candidate) { return m_visit(candidate); }
+
+    // The file of the entry first, so that the original file is preferred to its pixels.
+    void readFileList()
+    {
+        const QString uriList = u"text/uri-list"_s;
+        if (!m_offered.contains(uriList))
+            return readRawType(0);
+        m_reader.readData(uriList, m_context, [self = shared_from_this(), uriList](ClipboardReader::Data bytes) {
+            if (!bytes)
+                return self->fail(bytes.error());
+            self->m_fileList.setData(uriList, *bytes);
+            const std::optional<QUrl> url = AnnotateClipboardImages::fileURL(&self->m_fileList);
+            if (url && AnnotateClipboardImages::isValidImageFile(url->toLocalFile())) {
+                self->m_entryHadCandidate = true;
+                if (self->visit({PasteboardImageCandidate::File{*url}}))
+                    return self->stop();
+            }
+            self->readRawType(0);
+        });
+    }
+
+    void readRawType(size_t index)
+    {
+        while (index < kRawImageTypes.size() && !m_offered.contains(kRawImageTypes[index].toString()))
+            ++index;
+        if (index == kRawImageTypes.size())
+            return fallBack();
+        const QString mimeType = kRawImageTypes[index].toString();
+        m_reader.readData(mimeType, m_context, [self = shared_from_this(), mimeType, index](ClipboardReader::Data bytes) {
+            if (!bytes)
+                return self->fail(bytes.error());
+            if (const QImage image = AnnotateImageLoading::decodeImage(*bytes); !image.isNull()) {
+                self->m_entryHadCandidate = true;
+                if (self->visit({PasteboardImageCandidate::Data{image, *bytes, mimeType}}))
+                    return self->stop();
+            }
+            self->readRawType(index + 1);
+        });
+    }
+
+    // No way to an image in the entry itself: every accepted file, then an image of another type.
+    void fallBack()
+    {
+        if (m_entryHadCandidate)
+            return m_finish({});
+        for (const QUrl& url : acceptedFileURLs(m_fileList.urls())) {
+            if (visit({PasteboardImageCandidate::File{url}}))
+                return stop();
+        }
+        for (const QString& format : m_offered) {
+            if (format.startsWith(u"image/") && std::ranges::find(kRawImageTypes, QStringView(format)) == kRawImageTypes.end())
+                m_otherImageTypes << format;
+        }
+        readOtherImageType(0);
+    }
+
+    void readOtherImageType(qsizetype index)
+    {
+        if (index >= m_otherImageTypes.size())
+            return m_finish({});
+        m_reader.readData(m_otherImageTypes[index], m_context, [self = shared_from_this(), index](ClipboardReader::Data bytes) {
+            if (!bytes)
+                return self->fail(bytes.error());
+            if (const QImage image = AnnotateImageLoading::decodeImage(*bytes); !image.isNull())
+                return self->visit({PasteboardImageCandidate::Image{image}}) ? self->stop() : self->m_finish({});
+            self->readOtherImageType(index + 1);
+        });
+    }
+
+    ClipboardReader& m_reader;
+    QObject* m_context;
+    std::function<bool(const PasteboardImageCandidate&)> m_visit;
+    std::function<void(PasteboardImageWalkResult)> m_finish;
+    QStringList m_offered;
+    QMimeData m_fileList;  // the entry's "text/uri-list", once read
+    QStringList m_otherImageTypes;
+    bool m_entryHadCandidate = false;
+};
+
+}  // namespace
+
+void AnnotateClipboardImages::walkPasteboardImageCandidates(ClipboardReader& reader, QObject* context,
+                                                            std::function<bool(const PasteboardImageCandidate&)> visit,
+                                                            std::function<void(PasteboardImageWalkResult)> finish)
 {
-    QList<PasteboardImageCandidate> candidates;
-    if (!contents)
-        return candidates;
-
-    // The clipboard's one entry: its file, then every raw type that decodes.
-    if (const std::optional<QUrl> url = fileURL(contents); url && isValidImageFile(url->toLocalFile()))
-        candidates.append({PasteboardImageCandidate::File{*url}});
-    for (const QStringView type : kRawImageTypes) {
-        const QString mimeType = type.toString();
-        if (!contents->hasFormat(mimeType))
-            continue;
-        const QByteArray bytes = contents->data(mimeType);
-        const QImage image = AnnotateImageLoading::decodeImage(bytes);
-        if (!image.isNull())
-            candidates.append({PasteboardImageCandidate::Data{image, bytes, mimeType}});
-    }
-    if (!candidates.isEmpty())
-        return candidates;
-
-    // Fallback: every accepted file URL, then the image object the clipboard carries.
-    for (const QUrl& url : acceptedFileURLs(contents->urls()))
-        candidates.append({PasteboardImageCandidate::File{url}});
-    if (contents->hasImage()) {
-        if (const QImage image = qvariant_cast<QImage>(contents->imageData()); !image.isNull())
-            candidates.append({PasteboardImageCandidate::Image{image}});
-    }
-    return candidates;
+    std::make_shared<PasteboardImageWalk>(reader, context, std::move(visit), std::move(finish))->start();
 }
 
 bool AnnotateClipboardImages::importPasteboardImage(const PasteboardImageCandidate& candidate)
@@ -138,16 +223,27 @@ bool AnnotateClipboardImages::importPasteboardImage(const PasteboardImageCandida
     return state.addImportedImage(image.image, std::nullopt);
 }
 
-bool AnnotateClipboardImages::performPasteImage(bool beepOnFailure)
+void AnnotateClipboardImages::reportReadError(const ClipboardReadError& error, bool show)
 {
-    const QMimeData* contents = m_context.clipboardContents ? m_context.clipboardContents() : nullptr;
-    for (const PasteboardImageCandidate& candidate : pasteboardImageCandidates(contents)) {
-        if (importPasteboardImage(candidate))
-            return true;
-    }
-    if (beepOnFailure && m_context.beep)
-        m_context.beep();
-    return false;
+    m_context.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::clipboard, u"Clipboard image not read"_s,
+                         {{u"reason"_s, error.description()}});
+    if (show && m_context.showError)
+        m_context.showError(clipboardReadErrorText(error));
+}
+
+void AnnotateClipboardImages::performPasteImage(bool beepOnFailure, std::function<void(bool)> done)
+{
+    walkPasteboardImageCandidates(
+        m_context.clipboard, &m_lifetime,
+        [this](const PasteboardImageCandidate& candidate) { return importPasteboardImage(candidate); },
+        [this, beepOnFailure, done = std::move(done)](PasteboardImageWalkResult result) {
+            if (result.error)
+                reportReadError(*result.error, beepOnFailure);
+            else if (!result.stopped && beepOnFailure && m_context.beep)
+                m_context.beep();
+            if (done)
+                done(result.stopped);
+        });
 }
 
 void AnnotateClipboardImages::handleManualOpenClipboardImageBehavior()
@@ -155,13 +251,17 @@ void AnnotateClipboardImages::handleManualOpenClipboardImageBehavior()
     const AnnotateClipboardImageBehavior behavior = storedBehavior(m_context.defaults);
     if (behavior == AnnotateClipboardImageBehavior::doNothing)
         return;
-    const QMimeData* contents = m_context.clipboardContents ? m_context.clipboardContents() : nullptr;
-    if (pasteboardImageCandidates(contents).isEmpty())
-        return;
     if (behavior == AnnotateClipboardImageBehavior::loadAutomatically)
-        performPasteImage(false);
-    else
-        showClipboardImagePrompt();
+        return performPasteImage(false);
+    // Asking: only when the clipboard holds an image; the first candidate is enough to know.
+    walkPasteboardImageCandidates(
+        m_context.clipboard, &m_lifetime, [](const PasteboardImageCandidate&) { return true; },
+        [this](PasteboardImageWalkResult result) {
+            if (result.error)
+                reportReadError(*result.error, false);
+            else if (result.stopped)
+                showClipboardImagePrompt();
+        });
 }
 
 void AnnotateClipboardImages::showClipboardImagePrompt()

@@ -2,13 +2,17 @@
 
 #include "Shared/Settings/AnnotateSettings.h"
 
+#include "Platform/ClipboardReader.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -31,10 +35,17 @@ struct PasteboardImageCandidate {
     std::variant<File, Data, Image> value;
 };
 
+// How a walk over the clipboard's image candidates ended.
+struct PasteboardImageWalkResult {
+    bool stopped = false;                     // a visit answered true
+    std::optional<ClipboardReadError> error;  // the clipboard could not be read; the walk ended there
+};
+
 // Images from the clipboard and from files into an editor: paste, add images, and the clipboard
 // offer of an editor opened empty by hand. An imported image becomes the base image of an
 // editor without one, else an image on its canvas. Files are only read, never moved or deleted.
-// GUI thread.
+// The clipboard is read through the context's reader a format at a time, so a paste answers
+// later, never while the GUI thread waits on the program that holds the clipboard. GUI thread.
 class AnnotateClipboardImages {
 public:
     static inline const QByteArray behaviorKey = AnnotateSettingKeys::clipboardImageOpenBehavior.name().toLatin1();
@@ -49,22 +60,32 @@ public:
     static bool isValidImageFile(const QString& path);
     // The clipboard's ways to an image, in the order they are tried: the file URL of its first
     // entry and its raw image types that decode (PNG, TIFF, JPEG, GIF, BMP, HEIC, WebP); when there
-    // are none, every accepted file URL, then the image it carries.
-    static QList<PasteboardImageCandidate> pasteboardImageCandidates(const QMimeData* contents);
+    // are none, every accepted file URL, then the first other image type that decodes. Each is
+    // handed to `visit` as soon as it is read; the walk stops when `visit` answers true, reading no
+    // more. `finish` runs once, on the GUI thread; neither runs once `context` is gone.
+    static void walkPasteboardImageCandidates(ClipboardReader& reader, QObject* context,
+                                              std::function<bool(const PasteboardImageCandidate&)> visit,
+                                              std::function<void(PasteboardImageWalkResult)> finish);
     // The file URL a "text/uri-list" entry names: a file URL, or a plain absolute path.
     static std::optional<QUrl> fileURL(const QMimeData* contents);
 
-    // Called for an editor opened empty by hand, after it is shown.
+    // Called for an editor opened empty by hand, after it is shown. A clipboard that cannot be
+    // read is logged and offers nothing.
     void handleManualOpenClipboardImageBehavior();
-    // Imports the first usable clipboard image; beeps when none when asked.
-    bool performPasteImage(bool beepOnFailure);
+    // Imports the first usable clipboard image. When asked (a paste of the user's), a clipboard
+    // without one beeps and one that cannot be read shows why; otherwise both are only logged.
+    // `done` (optional) gets whether an image was imported.
+    void performPasteImage(bool beepOnFailure, std::function<void(bool)> done = {});
     // The open panel "Choose Images to Combine"; chosen files imported in order, unreadable
     // ones skipped.
     void performAddImages();
 
 private:
     void showClipboardImagePrompt();
+    // Logged; shown too when `show`.
+    void reportReadError(const ClipboardReadError& error, bool show);
     bool importPasteboardImage(const PasteboardImageCandidate& candidate);
 
     const AnnotateEditorOutputContext& m_context;
+    QObject m_lifetime;  // reads still pending when the editor goes answer nobody
 };

@@ -16,6 +16,7 @@
 
 class AnnotateState;
 class AnnotateWindowDialogs;
+class ClipboardReader;
 class CloudManaging;
 class DiagnosticLogger;
 class QMimeData;
@@ -56,6 +57,8 @@ struct AnnotateEditorOutputContext {
     DiagnosticLogger& logger;
     CloudManaging& cloud;
     SandboxFileAccessing& fileAccess;
+    // The clipboard, read for paste and the clipboard offer.
+    ClipboardReader& clipboard;
 
     // The window's original image bytes, for session snapshots.
     std::function<AnnotateSessionSnapshot()> makeSessionSnapshot = {};
@@ -80,8 +83,8 @@ struct AnnotateEditorOutputContext {
     std::function<void(const QImage& image)> copyImage = {};
     // The clipboard cleared and `text` put on it as plain text.
     std::function<void(const QString& text)> copyText = {};
-    // The clipboard's current contents (read at each call); null when there are none.
-    std::function<const QMimeData*()> clipboardContents = {};
+    // An error toast the user must see (a clipboard that could not be read).
+    std::function<void(const QString& message)> showError = {};
     // The after-capture hook that copies a saved screenshot file when "copy file" is on.
     std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
     // The window's resting level; empty: the window's stays-on-top hint is set directly.

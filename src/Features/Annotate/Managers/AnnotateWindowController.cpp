@@ -24,7 +24,6 @@
 #include "Shared/Settings/AnnotateSettings.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -260,6 +259,7 @@ void AnnotateWindowController::setupOutputs()
         .logger = m_deps.logger,
         .cloud = m_deps.cloud,
         .fileAccess = m_deps.fileAccess,
+        .clipboard = m_deps.clipboard,
     };
     context.makeSessionSnapshot = [self]() -> AnnotateSessionSnapshot {
         if (!self)
@@ -305,7 +305,7 @@ void AnnotateWindowController::setupOutputs()
     context.beep = [] { QApplication::beep(); };
     context.copyImage = [](const QImage& image) { ClipboardHelper::shared().copyImage(image); };
     context.copyText = [](const QString& text) { ClipboardChangeCount::writeText(text); };
-    context.clipboardContents = []() -> const QMimeData* { return QGuiApplication::clipboard()->mimeData(); };
+    context.showError = m_deps.showErrorToast;
     context.setRestingLevel = [self](AnnotateWindowLevel level) {
         if (self && self->window())
             self->window()->setRestingLevel(level == AnnotateWindowLevel::floating ? AnnotateWindowRestingLevel::floating
@@ -547,9 +547,9 @@ void AnnotateWindowController::performSaveAs() { m_outputs->saving().performSave
 void AnnotateWindowController::performCombineSave() { m_outputs->saving().performCombineSave(); }
 void AnnotateWindowController::performCopy() { m_outputs->copyAndPin().performCopy(); }
 void AnnotateWindowController::togglePin() { m_outputs->copyAndPin().togglePin(); }
-void AnnotateWindowController::performPasteImage(bool beepOnFailure)
+void AnnotateWindowController::performPasteImage(bool beepOnFailure, std::function<void(bool)> done)
 {
-    m_outputs->clipboardImages().performPasteImage(beepOnFailure);
+    m_outputs->clipboardImages().performPasteImage(beepOnFailure, std::move(done));
 }
 void AnnotateWindowController::performAddImages() { m_outputs->clipboardImages().performAddImages(); }
 void AnnotateWindowController::handleManualOpenClipboardImageBehavior()

@@ -27,6 +27,7 @@ class AnnotateEditorOutputs;
 class AnnotateManager;
 class AnnotateShortcutManager;
 class CaptureHistoryStore;
+class ClipboardReader;
 class CloudManaging;
 class AnnotateWindow;
 class AnnotateWindowDialogs;
@@ -61,6 +62,8 @@ public:
         AnnotationSessionStore& sessionStore;
         AnnotateShortcutManager& shortcuts;
         CloudManaging& cloud;
+        // Read for paste and the clipboard offer.
+        ClipboardReader& clipboard;
         AnnotateQuickAccessLink quickAccess = {};
         // The editor state's dependencies; empty: AnnotateState::defaultDependencies(defaults).
         std::function<AnnotateState::Dependencies()> stateDependencies = {};
@@ -71,6 +74,8 @@ public:
         std::function<std::optional<double>()> mainScreenScale = {};
         // A system sound by name, under GeneralSettingKeys::playSounds; empty: none.
         std::function<void(QStringView name)> playSound = {};
+        // An error toast (a clipboard that could not be read); empty: only logged.
+        std::function<void(const QString& message)> showErrorToast = {};
         // The after-capture copy of a saved screenshot file; empty: none.
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
         // The parts of the window's root view; none: AnnotateMainView::defaultParts().
@@ -160,7 +165,7 @@ public:
     void performSave();
     void performSaveAs();
     void performCopy();
-    void performPasteImage(bool beepOnFailure);
+    void performPasteImage(bool beepOnFailure, std::function<void(bool)> done = {});
     void performAddImages();
     void togglePin();
     void handleDragStarted();

@@ -330,6 +330,12 @@ constexpr Entry kCommon[] = {
     {"unknownAction", QT_TRANSLATE_NOOP3("Common", "common.unknown-action",
          "Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given"),
         u"Dezavovuru V has no action named %@", "@"},
+    {"clipboardOwnerDidNotAnswer", QT_TRANSLATE_NOOP3("Common", "common.clipboard-owner-did-not-answer",
+         "Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)"),
+        u"The program that holds the clipboard did not answer"},
+    {"clipboardReadFailed", QT_TRANSLATE_NOOP3("Common", "common.clipboard-read-failed",
+         "Error shown when the clipboard's contents could not be read (no display, or contents too large)"),
+        u"The clipboard could not be read"},
 };
 
 constexpr Entry kAppearance[] = {
@@ -543,6 +549,8 @@ DZ_L10N_TEXT(Common, kCommon, overwrite)
 DZ_L10N_TEXT(Common, kCommon, undo)
 DZ_L10N_TEXT(Common, kCommon, redo)
 DZ_L10N_TEXT(Common, kCommon, copiedToClipboard)
+DZ_L10N_TEXT(Common, kCommon, clipboardOwnerDidNotAnswer)
+DZ_L10N_TEXT(Common, kCommon, clipboardReadFailed)
 DZ_L10N_TEXT(Common, kCommon, copy)
 DZ_L10N_TEXT(Common, kCommon, open)
 DZ_L10N_TEXT(Common, kCommon, restore)

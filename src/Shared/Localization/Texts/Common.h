@@ -88,4 +88,6 @@ QString withShortcut(const QString& title, const QString& shortcut);
 QString featureNotAvailableYet(const QString& feature);
 QString unsupportedLink();
 QString unknownAction(const QString& name);
+QString clipboardOwnerDidNotAnswer();
+QString clipboardReadFailed();
 } // namespace L10n::Common

@@ -2,12 +2,24 @@
 
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
+#include "Shared/Localization/Texts/Common.h"
+
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using AnnotateClipboardImagesTest = AnnotateEditorOutputsTest;
+struct AnnotateClipboardImagesTest : AnnotateEditorOutputsTest {
+    // A paste, waited for: whether an image was imported.
+    bool paste(bool beepOnFailure)
+    {
+        std::optional<bool> imported;
+        outputs->clipboardImages().performPasteImage(beepOnFailure, [&](bool result) { imported = result; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return imported.has_value(); }));
+        return imported.value_or(false);
+    }
+};
 
 QImage picture(int w, int h, QColor color)
 {
@@ -33,13 +45,45 @@ QString kind(const PasteboardImageCandidate& candidate)
     return u"image"_s;
 }
 
+// Every candidate of `contents`, in the order the walk hands them over.
 QStringList kinds(const QMimeData* contents)
 {
+    QtClipboardReader reader([contents] { return contents; });
+    QObject context;
     QStringList result;
-    for (const auto& candidate : AnnotateClipboardImages::pasteboardImageCandidates(contents))
-        result.append(kind(candidate));
+    bool finished = false;
+    AnnotateClipboardImages::walkPasteboardImageCandidates(
+        reader, &context,
+        [&](const PasteboardImageCandidate& candidate) {
+            result.append(kind(candidate));
+            return false;
+        },
+        [&](PasteboardImageWalkResult) { finished = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
     return result;
 }
+
+// Runs the reads already asked for (each answers on a later turn, and may ask for the next).
+void runPendingReads()
+{
+    for (int turn = 0; turn < 50; ++turn)
+        QCoreApplication::processEvents();
+}
+
+// A clipboard whose owner never answers in time.
+struct UnansweredClipboard : ClipboardReader {
+    int requests = 0;
+    void readFormats(QObject*, std::function<void(Formats)> done) override
+    {
+        ++requests;
+        done(std::unexpected(ClipboardReadError{ClipboardReadErrorCode::ownerDidNotAnswer, u"no answer for TARGETS"_s}));
+    }
+    void readData(const QString&, QObject*, std::function<void(Data)> done) override
+    {
+        ++requests;
+        done(std::unexpected(ClipboardReadError{ClipboardReadErrorCode::ownerDidNotAnswer, {}}));
+    }
+};
 
 }  // namespace
 
@@ -54,6 +98,8 @@ TEST_F(AnnotateClipboardImagesTest, CandidatesInTheOrderTried)
     struct Case { const char* name; std::unique_ptr<QMimeData> contents; QStringList expected; };
     Case cases[] = {
         {"file and PNG data", mime({{u"text/uri-list"_s, uri + "\r\n"}, {u"image/png"_s, pngBytes}}), {u"file:a.png"_s, u"data:image/png"_s}},
+        {"the raw types in their order", mime({{u"image/webp"_s, webpBytes}, {u"image/png"_s, pngBytes}}),
+         {u"data:image/png"_s, u"data:image/webp"_s}},
         {"a WebP file only", mime({{u"text/uri-list"_s, QUrl::fromLocalFile(webp).toEncoded()}}), {}},
         {"raw WebP data", mime({{u"image/webp"_s, webpBytes}}), {u"data:image/webp"_s}},
         {"a plain path", mime({{u"text/uri-list"_s, png.toUtf8()}}), {u"file:a.png"_s}},
@@ -64,11 +110,16 @@ TEST_F(AnnotateClipboardImagesTest, CandidatesInTheOrderTried)
         EXPECT_EQ(kinds(c.contents.get()), c.expected) << c.name;
     EXPECT_TRUE(kinds(nullptr).isEmpty());
 
-    // No image in the entry itself: the image object it carries.
+    // No image in the entry itself: its accepted files, then an image of another type.
+    const QString second = writeImageFile(u"c.png"_s);
+    const QByteArray twoFiles = QUrl::fromLocalFile(webp).toEncoded() + "\r\n" + QUrl::fromLocalFile(second).toEncoded();
+    const QByteArray jpegBytes = encoded(picture(5, 5, Qt::green), "jpeg");
+    EXPECT_EQ(kinds(mime({{u"text/uri-list"_s, twoFiles}, {u"image/jpg"_s, jpegBytes}}).get()),
+              (QStringList{u"file:c.png"_s, u"image"_s}));
+    // The program's own image, offered as PNG the way Qt offers it to other programs.
     auto withImage = std::make_unique<QMimeData>();
     withImage->setImageData(picture(5, 5, Qt::green));
-    withImage->removeFormat(u"image/png"_s);
-    EXPECT_EQ(kinds(withImage.get()), QStringList{u"image"_s});
+    EXPECT_EQ(kinds(withImage.get()), QStringList{u"data:image/png"_s});
 }
 
 // The file is loaded first; when it has gone, the PNG data is pasted. Into an empty editor the
@@ -83,19 +134,47 @@ TEST_F(AnnotateClipboardImagesTest, PasteTakesTheFirstUsableCandidate)
     state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
     outputs = std::make_unique<AnnotateEditorOutputs>(context());
 
-    EXPECT_TRUE(outputs->clipboardImages().performPasteImage(true));
+    EXPECT_TRUE(paste(true));
     EXPECT_EQ(state->sourcePath(), file);
     EXPECT_EQ(bytes(file), fileBytes);
 
     QFile::remove(file);
-    EXPECT_TRUE(outputs->clipboardImages().performPasteImage(true));
+    EXPECT_TRUE(paste(true));
     EXPECT_EQ(state->annotations().size(), 1);  // the data, as an image on the canvas
     EXPECT_EQ(beeps, 0);
 
     clipboard = mime({{u"text/plain"_s, "hello"}});
-    EXPECT_FALSE(outputs->clipboardImages().performPasteImage(true));
-    EXPECT_FALSE(outputs->clipboardImages().performPasteImage(false));
+    EXPECT_FALSE(paste(true));
+    EXPECT_FALSE(paste(false));
     EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(shownErrors.isEmpty());
+}
+
+// A clipboard whose owner does not answer: the paste the user asked for says so instead of
+// beeping; the offer of an editor opened by hand only logs it. Nothing is imported.
+TEST_F(AnnotateClipboardImagesTest, AnUnansweredClipboardIsReportedNotBeeped)
+{
+    UnansweredClipboard unanswered;
+    clipboardInUse = &unanswered;
+    state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
+    outputs = std::make_unique<AnnotateEditorOutputs>(context());
+
+    EXPECT_FALSE(paste(true));
+    EXPECT_EQ(shownErrors, QStringList{L10n::Common::clipboardOwnerDidNotAnswer()});
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(unanswered.requests, 1);  // nothing more is asked of an owner that did not answer
+
+    for (const QString& behaviour : {u"ask"_s, u"loadAutomatically"_s}) {
+        defaults.set(QString::fromLatin1(AnnotateClipboardImages::behaviorKey), behaviour);
+        outputs->clipboardImages().handleManualOpenClipboardImageBehavior();
+        runPendingReads();
+        runPendingReads();
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << behaviour.toStdString();
+    }
+    EXPECT_EQ(shownErrors.size(), 1);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_FALSE(state->hasImage());
+    EXPECT_TRUE(stateFixture.logger.lines().join(u'\n').contains(u"Clipboard image not read"_s));
 }
 
 // "annotate.clipboardImageOpenBehavior" for an editor opened empty by hand.
@@ -134,6 +213,7 @@ TEST_F(AnnotateClipboardImagesTest, ManualOpenFollowsTheStoredBehaviour)
         outputs = std::make_unique<AnnotateEditorOutputs>(context());
 
         outputs->clipboardImages().handleManualOpenClipboardImageBehavior();
+        runPendingReads();
 
         EXPECT_EQ(dialogs.alerts.size(), c.prompts);
         if (c.prompts) {

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Managers/AnnotateEditorOutputs.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Platform/ClipboardReader.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "support/CountingFileAccess.h"
 #include "support/LaterReservations.h"
@@ -92,6 +93,9 @@ struct AnnotateEditorOutputsTest : testing::Test {
     CountingFileAccess fileAccess;
     UserDefaults defaults{QString()};
     std::unique_ptr<QMimeData> clipboard;
+    QtClipboardReader clipboardReader{[this] { return clipboard.get(); }};
+    ClipboardReader* clipboardInUse = &clipboardReader;
+    QStringList shownErrors;
 
     int closes = 0;
     int beeps = 0;
@@ -120,7 +124,8 @@ struct AnnotateEditorOutputsTest : testing::Test {
                                       .defaults = defaults,
                                       .logger = stateFixture.logger,
                                       .cloud = *cloudInUse,
-                                      .fileAccess = fileAccess};
+                                      .fileAccess = fileAccess,
+                                      .clipboard = *clipboardInUse};
         c.makeSessionSnapshot = [this] {
             auto session = std::make_shared<AnnotationSessionData>();
             session->annotations = state->annotations();
@@ -148,7 +153,7 @@ struct AnnotateEditorOutputsTest : testing::Test {
         c.beep = [this] { ++beeps; };
         c.copyImage = [this](const QImage& image) { copiedImages.append(image); };
         c.copyText = [this](const QString& text) { copiedTexts.append(text); };
-        c.clipboardContents = [this] { return clipboard.get(); };
+        c.showError = [this](const QString& message) { shownErrors.append(message); };
         c.copyEditedCaptureIfEnabled = [this](const QString& path) { copiedEdited.append(path); };
         c.setRestingLevel = [this](AnnotateWindowLevel level) { levels.append(level); };
         c.renderFinalImage = [this](const AnnotateState& s) -> std::optional<QImage> {

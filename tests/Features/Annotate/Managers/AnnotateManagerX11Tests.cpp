@@ -22,6 +22,7 @@
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/X11/KeyCodeMapping.h"
+#include "Platform/X11/XcbClipboardReader.h"
 #include "Platform/Desktop/NotificationCenter.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/S3rverCloudManager.h"
@@ -29,14 +30,18 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Settings/AnnotateSettings.h"
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
+#include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
+#include "support/TestClipboardOwner.h"
 #include "support/UnopenableImageFiles.h"
 #include "support/XTestInput.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
@@ -145,6 +150,8 @@ public:
     QList<QuickAccessItem> cards;
     QStringList quickAccessCalls;
     QRect screenFrame{0, 0, 1920, 1080};  // the main screen's available area the editors are given
+    XcbClipboardReader clipboard;
+    QStringList errorToasts;
 
     AnnotateManager manager{{
         .logger = logger,
@@ -176,11 +183,13 @@ public:
             .sessionStore = store,
             .shortcuts = shortcuts,
             .cloud = cloud,
+            .clipboard = clipboard,
             .quickAccess = {},
             .stateDependencies = [this] { return stateFixture.dependencies(); },
             .mainScreenFrame = [this] { return std::optional<QRect>(screenFrame); },
             .mainScreenScale = [] { return std::optional<double>(1.0); },
             .playSound = {},
+            .showErrorToast = [this](const QString& message) { errorToasts << message; },
             .copyEditedCaptureIfEnabled = {},
             .rootViewParts = rootViewParts(),
             .history = &history,
@@ -877,6 +886,57 @@ TEST_F(AnnotateEditorWindows, TheTaskBarEntryGoesWithTheLastEditorOnlyWhenTheDoc
     videoEditorOpen = false;
     openAndClose();
     EXPECT_EQ(activation.policy(), ActivationPolicy::accessory);
+}
+
+// Ctrl+V while another program holds the clipboard and keeps it waiting: the editor waits for it
+// off the GUI thread, so a capture asked for meanwhile is taken and saved before the paste ends;
+// the picture arrives once the owner answers. An owner that never answers ends the paste with
+// the error shown.
+TEST_F(AnnotateEditorWindows, APasteWaitingForTheClipboardsOwnerHoldsNothingElseUp)
+{
+    const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    openFile(imageFile(u"base.png"_s, 40, 30));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_TRUE(controller && controller->window());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    controller->window()->activateWindow();
+
+    QImage pasted(12, 8, QImage::Format_ARGB32);
+    pasted.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(pasted.save(&buffer, "PNG"));
+    TestClipboardOwner owner(display);
+    ASSERT_TRUE(owner.take({{"image/png", png}}));
+
+    QTest::keyClick(controller->window(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.pending() == QStringList{u"TARGETS"_s}; }, 10000));
+
+    LiveCaptureManager live(display);
+    QTemporaryDir captures;
+    std::optional<MultiDisplayDadevovizaResult> capture;
+    live.manager->captureAllDisplays({.saveDirectory = captures.path(), .format = ImageFormat::png(), .switches = {}},
+                                     std::nullopt, [&](MultiDisplayDadevovizaResult r) { capture = std::move(r); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture.has_value(); }, 30000));
+    EXPECT_EQ(capture->savedURLs.size(), 1);
+    // The paste is still waiting for its answer.
+    EXPECT_EQ(owner.pending(), QStringList{u"TARGETS"_s});
+    EXPECT_TRUE(controller->state().annotations().isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        owner.answer();
+        return controller->state().annotations().size() == 1;
+    }, 10000));
+    EXPECT_TRUE(errorToasts.isEmpty());
+
+    // Taken again by the owner, which never answers now.
+    ASSERT_TRUE(owner.take({{"image/png", png}}));
+    QTest::keyClick(controller->window(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errorToasts.isEmpty(); }, 30000));
+    EXPECT_EQ(errorToasts, QStringList{L10n::Common::clipboardOwnerDidNotAnswer()});
+    EXPECT_EQ(controller->state().annotations().size(), 1);
+    EXPECT_TRUE(logged(u"Clipboard image not read"_s));
 }
 
 TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
