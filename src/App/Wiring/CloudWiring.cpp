@@ -33,6 +33,9 @@
 #include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
+#include "Platform/ClipboardReader.h"
+#include "Platform/PlatformServices.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -141,6 +144,7 @@ ManualCloudUploadService& manualCloudUploadServiceInstance()
     static ManualCloudUploadService service({
         .cloud = CloudManager::shared(),
         .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = *PlatformServices::shared().clipboard,
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),
         .temporaryFolder = AppPaths::shared().temporary(),

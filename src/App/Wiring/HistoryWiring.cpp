@@ -11,6 +11,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Desktop/MotionPreference.h"
 #include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/ClipboardReader.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Media/VideoFrameReader.h"
@@ -121,6 +122,7 @@ HistoryCloudUploader::Dependencies historyCloudUploaderDependencies()
             .logger = DiagnosticLogger::shared(),
             .clipboard = *QGuiApplication::clipboard(),
             .clipboardChangeCount = &ClipboardHelper::changeCount,
+            .clipboardReader = PlatformServices::shared().clipboard.get(),
             .clock = std::make_shared<ContinuousQuickAccessCountdownTimerClock>()};
 }
 

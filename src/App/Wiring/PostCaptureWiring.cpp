@@ -7,6 +7,8 @@
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/ClipboardReader.h"
+#include "Platform/PlatformServices.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -73,6 +75,7 @@ CaptureCloudUploadService& captureCloudUploadServiceInstance()
         .toasts = AppToastManager::shared(),
         .clipboard = *QGuiApplication::clipboard(),
         .clipboardChangeCount = &ClipboardHelper::changeCount,
+        .clipboardReader = PlatformServices::shared().clipboard.get(),
         .quickAccessItems = [] { return QuickAccessManager::shared().items(); },
         .setQuickAccessCloudURL =
             [](const QUuid& id, const QUrl& url, const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },

@@ -23,6 +23,7 @@
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/Desktop/MotionPreference.h"
+#include "Platform/ClipboardReader.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -171,6 +172,7 @@ QuickAccessManager& quickAccessManagerInstance()
                                              .toasts = AppToastManager::shared(),
                                              .logger = DiagnosticLogger::shared(),
                                              .clipboard = *QGuiApplication::clipboard(),
+                                             .clipboardReader = PlatformServices::shared().clipboard.get(),
                                              .clock = clock},
                                             self);
         // The pinned cards and the card panel outlive the application object with this manager;

@@ -31,8 +31,8 @@ qsizetype graphemeCount(const QString& text)
 // Writes `text` as plain text in place of everything on the clipboard and reads it back.
 bool writeClipboardText(const QString& text)
 {
-    ClipboardChangeCount::writeText(text);
-    return QGuiApplication::clipboard()->text(QClipboard::Clipboard) == text;
+    // Only the program's own contents are read back: another program's would be waited for.
+    return ClipboardChangeCount::writeText(text) && QGuiApplication::clipboard()->text(QClipboard::Clipboard) == text;
 }
 
 } // namespace

@@ -97,7 +97,7 @@ void HistoryCloudUploader::runUpload(const QUuid& id, quint64 serial)
     Run* run = currentRun(id, serial);
     if (!run)
         return;
-    run->links = std::make_unique<CloudLinkClipboard>(m_d.clipboard, m_d.clipboardChangeCount);
+    run->links = std::make_unique<CloudLinkClipboard>(m_d.clipboard, m_d.clipboardChangeCount, m_d.clipboardReader);
     run->access = m_d.fileAccess.beginAccessingURL(run->record.filePath);
     if (!QFileInfo::exists(run->record.filePath)) {
         fail(id, CloudError::fileNotFound(run->record.fileURL()));

@@ -14,6 +14,7 @@ class AppToastManager;
 class CloudManaging;
 class DiagnosticLogger;
 class HistoryFloatingManager;
+class ClipboardReader;
 class QClipboard;
 class QuickAccessCountdownSleep;
 class QuickAccessCountdownTimerClock;
@@ -41,6 +42,8 @@ public:
         QClipboard& clipboard;
         // Counts the program's own clipboard writes (see CloudLinkClipboard); may be empty.
         std::function<qint64()> clipboardChangeCount;
+        // Reads what an early copy of a link replaces; null: only the program's own contents are kept.
+        ClipboardReader* clipboardReader = nullptr;
         // Times the 1.4 s display of a completed upload.
         std::shared_ptr<QuickAccessCountdownTimerClock> clock;
     };

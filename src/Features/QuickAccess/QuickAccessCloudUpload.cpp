@@ -121,7 +121,7 @@ void QuickAccessCloudUpload::runUpload(const QUuid& id)
     Run* run = findRun(id);
     if (!run)
         return;
-    run->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, &ClipboardHelper::changeCount);
+    run->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, &ClipboardHelper::changeCount, m_deps.clipboardReader);
     run->access = m_deps.fileAccess.beginAccessingURL(run->card.url);
     m_deps.cloud.reserveUpload(fileName(run->card.url), [this, id, alive = std::weak_ptr<bool>(m_alive)](
                                                             std::optional<CloudUploadReservation> reservation) {

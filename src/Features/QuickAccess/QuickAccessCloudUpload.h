@@ -16,6 +16,7 @@ struct CloudUploadReservation;
 struct CloudUploadResult;
 class CloudManaging;
 class DiagnosticLogger;
+class ClipboardReader;
 class QClipboard;
 class QuickAccessCardOperationsHost;
 class QuickAccessCountdownTimerClock;
@@ -40,6 +41,8 @@ public:
         AppToastManager& toasts;
         DiagnosticLogger& logger;
         QClipboard& clipboard;
+        // Reads what an early copy of a link replaces; null: only the program's own contents are kept.
+        ClipboardReader* clipboardReader = nullptr;
         // Measures the minimum display time and sleeps for its rest.
         std::shared_ptr<QuickAccessCountdownTimerClock> clock;
     };

@@ -118,8 +118,12 @@ bool writeToClipboard(QMimeData* data)
     return ClipboardChangeCount::write(data);
 }
 
-QString currentTypes()
+// The clipboard's formats for the log, after a write of ours; another program's are not asked
+// for, as that would wait on the GUI thread for its answer.
+QString currentTypes(bool written)
 {
+    if (!written)
+        return u"another program's"_s;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const QStringList formats = data ? data->formats() : QStringList{};
     return formats.isEmpty() ? u"none"_s : formats.join(u',');
@@ -174,7 +178,7 @@ void writeSingleImageItem(DiagnosticLogger& logger, const QUrl& fileUrl, const Q
                qUtf8Printable(fileName(fileUrl)), int(written), int(written));
     log(logger, DiagnosticLogLevel::warning, u"Clipboard image write incomplete"_s,
         {{u"file"_s, fileName(fileUrl)}, {u"writeObjects"_s, written}, {u"representations"_s, written},
-         {u"types"_s, currentTypes()}});
+         {u"types"_s, currentTypes(written)}});
 }
 
 void writeImageFileContents(DiagnosticLogger& logger, const QUrl& fileUrl, const ImageFileContents& contents)
@@ -380,9 +384,9 @@ void ClipboardHelper::copyMediaFile(const QUrl& fileUrl)
     const bool written = writeToClipboard(data);
     if (written)
         tracker().record({fileUrl}, ClipboardChangeCount::current());
-    const QMimeData* current = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData* current = written ? QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) : nullptr;
     const qsizetype readback = current ? current->urls().size() : 0;
-    const QString types = currentTypes();
+    const QString types = currentTypes(written);
     log(m_logger, written && readback > 0 ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning,
         u"Media file URL written to clipboard"_s,
         {{u"file"_s, fileName(fileUrl)}, {u"writeObjects"_s, written}, {u"readbackCount"_s, readback},

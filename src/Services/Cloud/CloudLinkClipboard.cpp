@@ -1,15 +1,18 @@
 #include "Services/Cloud/CloudLinkClipboard.h"
 
+#include "Platform/ClipboardReader.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 
 #include <QClipboard>
+#include <QImage>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QObject>
 #include <QStringList>
 
-namespace {
+Q_LOGGING_CATEGORY(lcCloudLinkClipboard, "dezavovuru.CloudLinkClipboard")
 
-const QString kQtImageFormat = QStringLiteral("application/x-qt-image");
+namespace {
 
 QString linkText(const QList<QUrl>& links)
 {
@@ -21,8 +24,8 @@ QString linkText(const QList<QUrl>& links)
 
 } // namespace
 
-CloudLinkClipboard::CloudLinkClipboard(QClipboard& clipboard, std::function<qint64()> changeCount)
-    : m_clipboard(clipboard), m_changeCount(std::move(changeCount))
+CloudLinkClipboard::CloudLinkClipboard(QClipboard& clipboard, std::function<qint64()> changeCount, ClipboardReader* reader)
+    : m_clipboard(clipboard), m_changeCount(std::move(changeCount)), m_reader(reader)
 {
 }
 
@@ -59,24 +62,75 @@ void CloudLinkClipboard::copyEarly(const QList<QUrl>& links)
 {
     if (links.isEmpty())
         return;
-    if (!m_replaced) {
-        Snapshot snapshot;
-        if (const QMimeData* current = m_clipboard.mimeData(QClipboard::Clipboard)) {
-            if (current->hasImage())
-                snapshot.image = current->imageData();
-            for (const QString& format : current->formats())
-                if (format != kQtImageFormat)
-                    snapshot.formats.append({format, current->data(format)});
-        }
-        m_replaced = std::move(snapshot);
+    if (m_pendingLinks) {
+        m_pendingLinks = links;  // the latest links go once the snapshot is read
+        return;
     }
-    write(links);
+    if (m_replaced) {
+        write(links);
+        m_earlyLinks = links;
+        watchChanges();
+        return;
+    }
+    m_replaced = Snapshot{};
+    m_pendingLinks = links;
+    // Whatever is copied from now on wins over the early copy.
+    watchChanges();
+    if (!m_reader) {
+        // The program's own contents only: reading another program's would wait for it.
+        if (const QMimeData* own = m_clipboard.ownsClipboard() ? m_clipboard.mimeData(QClipboard::Clipboard) : nullptr)
+            for (const QString& format : ClipboardReader::formatsOf(*own))
+                m_replaced->formats.append({format, ClipboardReader::dataOf(*own, format)});
+        return finishEarlyCopy();
+    }
+    m_reads = std::make_unique<QObject>();
+    m_reader->readFormats(m_reads.get(), [this](ClipboardReader::Formats formats) {
+        if (!formats) {
+            qCWarning(lcCloudLinkClipboard, "The replaced clipboard is not kept: %s", qUtf8Printable(formats.error().description()));
+            return finishEarlyCopy();
+        }
+        readReplaced(*formats, 0);
+    });
+}
+
+void CloudLinkClipboard::readReplaced(QStringList formats, qsizetype index)
+{
+    if (index >= formats.size())
+        return finishEarlyCopy();
+    const QString format = formats[index];
+    m_reader->readData(format, m_reads.get(), [this, format, formats = std::move(formats), index](ClipboardReader::Data bytes) {
+        if (!bytes) {
+            // Part of it could not be given back as it was: none of it is.
+            qCWarning(lcCloudLinkClipboard, "The replaced clipboard is not kept: %s", qUtf8Printable(bytes.error().description()));
+            m_replaced = Snapshot{};
+            return finishEarlyCopy();
+        }
+        m_replaced->formats.append({format, *bytes});
+        readReplaced(formats, index + 1);
+    });
+}
+
+void CloudLinkClipboard::finishEarlyCopy()
+{
+    const QList<QUrl> links = *std::exchange(m_pendingLinks, std::nullopt);
     m_earlyLinks = links;
+    if (changedSinceEarlyCopy())
+        return;  // someone copied meanwhile: theirs stays
+    write(links);
     watchChanges();
 }
 
 bool CloudLinkClipboard::settle(const QList<QUrl>& links)
 {
+    if (m_pendingLinks) {
+        // The early copy never reached the clipboard; a copy made since stays.
+        m_reads.reset();
+        m_pendingLinks.reset();
+        m_replaced.reset();
+        if (changedSinceEarlyCopy())
+            return true;
+        m_countAfterEarly.reset();
+    }
     if (m_earlyLinks && changedSinceEarlyCopy())
         return true;
     if (!links.isEmpty()) {
@@ -88,10 +142,13 @@ bool CloudLinkClipboard::settle(const QList<QUrl>& links)
         QMimeData* data = nullptr;
         if (!m_replaced->isEmpty()) {
             data = new QMimeData;
-            for (const auto& [format, bytes] : m_replaced->formats)
+            for (const auto& [format, bytes] : m_replaced->formats) {
                 data->setData(format, bytes);
-            if (m_replaced->image.isValid())
-                data->setImageData(m_replaced->image);
+                // A PNG comes back as an image too, as Qt's own image entry was one.
+                if (format == u"image/png" && !data->hasImage())
+                    if (const QImage image = QImage::fromData(bytes, "PNG"); !image.isNull())
+                        data->setImageData(image);
+            }
         }
         ClipboardChangeCount::write(data);
     }

@@ -6,6 +6,8 @@
 #include "Services/Cloud/ManualUploadImageInput.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
+#include "Platform/ClipboardReader.h"
+#include "Shared/Extensions/ClipboardReadText.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
@@ -89,29 +91,57 @@ void ManualCloudUploadService::reportInputError(const QString& message)
 
 void ManualCloudUploadService::uploadFromClipboard()
 {
-    if (m_isUploading)
+    if (m_isUploading || m_readingClipboard)
         return;
-    if (const QMimeData* data = m_deps.clipboard.mimeData(QClipboard::Clipboard)) {
-        QList<QUrl> files;
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                files << url;
-        if (!files.isEmpty()) {
+    m_readingClipboard = true;
+    m_deps.clipboardReader.readFormats(this, [this](ClipboardReader::Formats formats) {
+        if (!formats)
+            return clipboardReadFailed(formats.error());
+        const QString uriList = u"text/uri-list"_s;
+        if (!formats->contains(uriList))
+            return readClipboardImage(*formats, 0);
+        m_deps.clipboardReader.readData(uriList, this, [this, uriList, formats = *formats](ClipboardReader::Data bytes) {
+            if (!bytes)
+                return clipboardReadFailed(bytes.error());
+            QMimeData list;
+            list.setData(uriList, *bytes);
+            QList<QUrl> files;
+            for (const QUrl& url : list.urls())
+                if (url.isLocalFile())
+                    files << url;
+            if (files.isEmpty())
+                return readClipboardImage(formats, 0);
+            m_readingClipboard = false;
             uploadFiles(files, {}, {});
-            return;
-        }
-        // The clipboard's own order of formats decides which image is taken.
-        for (const QString& format : data->formats()) {
-            if (!ManualUploadImageInput::typeForMimeType(format))
-                continue;
-            const QByteArray bytes = data->data(format);
-            if (!bytes.isEmpty()) {
-                uploadImageData(bytes);
-                return;
-            }
-        }
+        });
+    });
+}
+
+// The clipboard's own order of formats decides which image is taken: the first with bytes.
+void ManualCloudUploadService::readClipboardImage(QStringList formats, qsizetype index)
+{
+    while (index < formats.size() && !ManualUploadImageInput::typeForMimeType(formats[index]))
+        ++index;
+    if (index == formats.size()) {
+        m_readingClipboard = false;
+        return reportInputError(L10n::CloudOperation::manualUploadNoClipboardImage());
     }
-    reportInputError(L10n::CloudOperation::manualUploadNoClipboardImage());
+    const QString format = formats[index];
+    m_deps.clipboardReader.readData(format, this, [this, formats = std::move(formats), index](ClipboardReader::Data bytes) {
+        if (!bytes)
+            return clipboardReadFailed(bytes.error());
+        if (bytes->isEmpty())
+            return readClipboardImage(formats, index + 1);
+        m_readingClipboard = false;
+        uploadImageData(*bytes);
+    });
+}
+
+void ManualCloudUploadService::clipboardReadFailed(const ClipboardReadError& error)
+{
+    m_readingClipboard = false;
+    qCWarning(lcManualUpload, "Clipboard not read: %s", qUtf8Printable(error.description()));
+    reportInputError(clipboardReadErrorText(error));
 }
 
 void ManualCloudUploadService::uploadImageData(const QByteArray& data)
@@ -210,7 +240,7 @@ void ManualCloudUploadService::validateNextFile(std::shared_ptr<Batch> batch)
 
 void ManualCloudUploadService::reserveLinks(std::shared_ptr<Batch> batch)
 {
-    batch->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount);
+    batch->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount, &m_deps.clipboardReader);
     reserveNextLink(batch);
 }
 

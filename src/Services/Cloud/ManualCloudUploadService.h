@@ -14,6 +14,8 @@
 class AppToastManager;
 enum class AppToastStyle;
 class CloudManaging;
+class ClipboardReader;
+struct ClipboardReadError;
 class QClipboard;
 class QTemporaryDir;
 class SandboxFileAccessing;
@@ -33,7 +35,8 @@ class ManualCloudUploadService : public QObject {
 public:
     struct Dependencies {
         CloudManaging& cloud;  // whether uploads can go somewhere, reservations, uploads
-        QClipboard& clipboard;  // read for the clipboard upload, and where the links go
+        QClipboard& clipboard;  // where the links go
+        ClipboardReader& clipboardReader;  // read for the clipboard upload
         AppToastManager& toasts;
         SandboxFileAccessing& fileAccess;  // access to the chosen files while a batch runs
         // The folder the private folder of the temporary files is made in.
@@ -56,7 +59,9 @@ public:
     // The last refusal, or the failures of the last batch.
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
 
-    // Uploads the clipboard's image files or, without files, its first image data.
+    // Uploads the clipboard's image files or, without files, its first image data. The clipboard
+    // is read a format at a time and the batch starts once it answered; a second call meanwhile
+    // is ignored, and a clipboard that cannot be read is reported as the input error.
     void uploadFromClipboard();
     // Starts a batch of files, in-memory images and messages the caller already has.
     void uploadFiles(const QList<QUrl>& files, const QList<QByteArray>& imageData, const QStringList& inputErrors);
@@ -73,6 +78,8 @@ private:
     struct Batch;
 
     bool beginUpload();
+    void readClipboardImage(QStringList formats, qsizetype index);
+    void clipboardReadFailed(const ClipboardReadError& error);
     void writeNextImage(std::shared_ptr<Batch> batch);
     void validateNextFile(std::shared_ptr<Batch> batch);
     void reserveLinks(std::shared_ptr<Batch> batch);
@@ -87,6 +94,7 @@ private:
     Dependencies m_deps;
     std::unique_ptr<QTemporaryDir> m_temporaryFolder;
     bool m_isUploading = false;
+    bool m_readingClipboard = false;
     QList<QUrl> m_uploadedURLs;
     std::optional<QString> m_errorMessage;
 };

@@ -66,7 +66,7 @@ void CaptureCloudUploadService::saveToExportDirectory(const QImage& image, doubl
 
 void CaptureCloudUploadService::uploadAndCopyLink(const QString& filePath)
 {
-    auto links = std::make_shared<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount);
+    auto links = std::make_shared<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount, m_deps.clipboardReader);
     m_deps.cloud.reserveUpload(QFileInfo(filePath).fileName(), [this, alive = std::weak_ptr<bool>(m_alive), links,
                                                                 filePath](std::optional<CloudUploadReservation> reservation) {
         if (!alive.expired())

@@ -18,6 +18,7 @@
 class AppToastManager;
 class CloudLinkClipboard;
 class ImageSaver;
+class ClipboardReader;
 class QClipboard;
 class SandboxFileAccessing;
 
@@ -43,6 +44,8 @@ public:
         // The program's own clipboard writes (ClipboardHelper::changeCount); empty: only the
         // clipboard's change signal tells that someone else copied in between.
         std::function<qint64()> clipboardChangeCount = {};
+        // Reads what an early copy of a link replaces; null: only the program's own contents are kept.
+        ClipboardReader* clipboardReader = nullptr;
         // The quick-access cards in order, and attaching a link and object key to one; empty ones
         // mark nothing.
         std::function<QList<QuickAccessItem>()> quickAccessItems = {};

@@ -1,4 +1,5 @@
 #include "Features/History/HistoryCardTestParts.h"
+#include "Platform/ClipboardReader.h"
 #include "Features/History/HistoryCloudUploader.h"
 #include "Platform/Audio/SoundPlayer.h"
 #include "Services/Cloud/CloudManaging.h"
@@ -63,6 +64,7 @@ struct HistoryCloudUpload : ::testing::Test {
     SoundManager sounds{parts.defaults, player};
     std::shared_ptr<ManualCountdownClock> clock = std::make_shared<ManualCountdownClock>();
     QClipboard& clipboard = *QGuiApplication::clipboard();
+    QtClipboardReader clipboardReader;
     HistoryCloudUploader uploader{parts.manager,
                                   {.cloud = cloud,
                                    .fileAccess = parts.fileAccess,
@@ -71,6 +73,7 @@ struct HistoryCloudUpload : ::testing::Test {
                                    .logger = parts.log.logger(),
                                    .clipboard = clipboard,
                                    .clipboardChangeCount = {},
+                                   .clipboardReader = &clipboardReader,
                                    .clock = clock}};
     CaptureHistoryRecord shot = parts.screenshot();
 
@@ -164,7 +167,8 @@ TEST_F(HistoryCloudUpload, FailureAfterEarlyLinkRestoresTheClipboard)
     parts.manager.uploadToCloud(shot);
     ASSERT_TRUE(requested(1));
     EXPECT_EQ(cloud.uploads[0].reservation, cloud.reservation);
-    EXPECT_EQ(clipboard.text(), u"https://cdn.example/early.png"_s);
+    // The early link goes once what it replaces is read.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clipboard.text() == u"https://cdn.example/early.png"_s; }, 10000));
     EXPECT_EQ(toasts.shownMessage(), u"Link copied, uploading..."_s);
     EXPECT_EQ(toasts.dismissMilliseconds(), std::nullopt);
     fail(0);

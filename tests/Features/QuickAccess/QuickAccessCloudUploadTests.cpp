@@ -1,4 +1,5 @@
 #include "Features/QuickAccess/QuickAccessCloudUpload.h"
+#include "Platform/ClipboardReader.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastPresentation.h"
@@ -142,6 +143,12 @@ QString clipboardText()
     return data ? data->text() : QString();
 }
 
+// Waits for the clipboard to show `text`: an early link goes once what it replaces is read.
+bool clipboardShows(const QString& text)
+{
+    return QTest::qWaitFor([&] { return clipboardText() == text; }, 10000);
+}
+
 QString level(DiagnosticLogLevel l)
 {
     return u"["_s + toRaw(l).toString() + u"]"_s;
@@ -158,6 +165,7 @@ struct CloudUploadFixture {
                                                [] { return true; }},
                            AppToastTiming{.fade = 1, .move = 1, .contentChange = 1}};
     std::shared_ptr<ManualCountdownClock> clock = std::make_shared<ManualCountdownClock>();
+    QtClipboardReader clipboardReader;
     std::unique_ptr<QuickAccessCloudUpload> upload;
     QuickAccessItem card = QuickAccessItem::dadevoviza(u"/tmp/dz-cloud/shot one.png"_s, QImage());
 
@@ -172,6 +180,7 @@ struct CloudUploadFixture {
             .toasts = toasts,
             .logger = log,
             .clipboard = *QGuiApplication::clipboard(),
+            .clipboardReader = &clipboardReader,
             .clock = clock,
         });
     }
@@ -221,7 +230,7 @@ TEST(QuickAccessCloudUpload, ReservedLinkIsCopiedEarlyAndTheCardHeldUntilTheRing
     EXPECT_EQ(f.cloud.uploads[0].existingKey, std::nullopt);
     EXPECT_EQ(f.cloud.uploads[0].reservation, f.cloud.reservation);
     EXPECT_EQ(f.access.begun, 1);
-    EXPECT_EQ(clipboardText(), u"https://cdn.example/k/shot.png"_s) << "the reserved link before the upload ends";
+    EXPECT_TRUE(clipboardShows(u"https://cdn.example/k/shot.png"_s)) << "the reserved link before the upload ends";
 
     f.clock->advance(0.1);
     f.cloud.answer(CloudUploadFixture::result(u"https://cdn.example/k/shot-final.png"_s, u"k/shot-final.png"_s));
@@ -330,7 +339,7 @@ TEST(QuickAccessCloudUpload, FailureWithdrawsAnEarlyLinkAndTellsTheUser)
             f.cloud.reservation = CloudUploadReservation{u"r2"_s, u"k.png"_s, QUrl(u"https://r2.example/k.png"_s)};
         f.upload->uploadToCloud(f.card, false);
         processEvents();
-        EXPECT_EQ(clipboardText(), c.reserves ? u"https://r2.example/k.png"_s : u"before the upload"_s) << c.name;
+        EXPECT_TRUE(clipboardShows(c.reserves ? u"https://r2.example/k.png"_s : u"before the upload"_s)) << c.name;
 
         f.cloud.answer(std::unexpected(c.error));
         EXPECT_FALSE(f.upload->isCloudUploading(f.card.id)) << c.name;

@@ -1,9 +1,13 @@
 #include "Services/Cloud/CloudLinkClipboard.h"
 
+#include "Platform/ClipboardReader.h"
+#include "support/UnansweredClipboard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,12 @@ QString linkText(const QList<QUrl>& links)
     return texts.join(u'\n');
 }
 
+// Waits until the early copy is on the clipboard: it goes there once the replaced contents are read.
+void waitForText(const QString& expected)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text() == expected; }, 10000)) << text().toStdString();
+}
+
 const QUrl kReserved(u"https://cdn.example/a%20b.png"_s);
 const QUrl kFinal(u"https://cdn.example/final.png"_s);
 
@@ -75,14 +85,14 @@ TEST(CloudLinkClipboard, SettlesEachOutcome)
         {"user copied since, failure", {kReserved}, Meddle::otherWrite, {}, u"the user's"_s, false},
         {"our other write since, failure", {kReserved}, Meddle::countStep, {}, u"https://cdn.example/a%20b.png"_s, false},
     };
+    QtClipboardReader reader;
     for (const auto& c : cases) {
         putPreviousContents();
         qint64 count = 7;
-        CloudLinkClipboard links(clipboard(), [&] { return count; });
+        CloudLinkClipboard links(clipboard(), [&] { return count; }, &reader);
         links.copyEarly(c.early);
-        if (!c.early.isEmpty()) {
-            EXPECT_EQ(text(), linkText(c.early)) << c.name;
-        }
+        if (!c.early.isEmpty())
+            waitForText(linkText(c.early));
         if (c.meddle == Meddle::otherWrite)
             clipboard().setText(u"the user's"_s);
         if (c.meddle == Meddle::countStep)
@@ -95,18 +105,21 @@ TEST(CloudLinkClipboard, SettlesEachOutcome)
 
 TEST(CloudLinkClipboard, EmptyEarlyCopyDoesNothingAndAnEmptyClipboardComesBackEmpty)
 {
+    QtClipboardReader reader;
     putPreviousContents();
     {
-        CloudLinkClipboard links(clipboard());
+        CloudLinkClipboard links(clipboard(), {}, &reader);
         links.copyEarly({});
         EXPECT_EQ(text(), u"previous"_s);
     }
 
     clipboard().clear();
-    CloudLinkClipboard links(clipboard());
+    CloudLinkClipboard links(clipboard(), {}, &reader);
     links.copyEarly({kReserved});
     links.copyEarly({kFinal});  // the first copy's snapshot is kept
-    EXPECT_EQ(text(), kFinal.toString());
+    waitForText(kFinal.toString());
+    links.copyEarly({kReserved});
+    EXPECT_EQ(text(), linkText({kReserved}));
     links.settle({});
     const QMimeData* data = clipboard().mimeData();
     EXPECT_TRUE(!data || data->formats().isEmpty()) << data->formats().join(u',').toStdString();
@@ -117,10 +130,53 @@ TEST(CloudLinkClipboard, ReplacedImageComesBack)
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(Qt::blue);
     clipboard().setImage(image);
-    CloudLinkClipboard links(clipboard());
+    QtClipboardReader reader;
+    CloudLinkClipboard links(clipboard(), {}, &reader);
     links.copyEarly({kReserved});
+    waitForText(linkText({kReserved}));
     EXPECT_FALSE(clipboard().mimeData()->hasImage());
     links.settle({});
     ASSERT_TRUE(clipboard().mimeData()->hasImage());
     EXPECT_EQ(clipboard().image().convertToFormat(QImage::Format_ARGB32), image);
+}
+
+// What the early copy replaces is read before the links go: an owner that does not answer leaves
+// nothing to give back, and the links go all the same; a run that ends before the replaced
+// contents are read writes its outcome alone, and a copy made meanwhile stays.
+TEST(CloudLinkClipboard, TheEarlyCopyWaitsForNoOwner)
+{
+    putPreviousContents();
+    UnansweredClipboard unanswered;
+    {
+        CloudLinkClipboard links(clipboard(), {}, &unanswered);
+        links.copyEarly({kReserved});
+        waitForText(linkText({kReserved}));
+        EXPECT_EQ(unanswered.requests, 1);
+        links.settle({});
+        const QMimeData* data = clipboard().mimeData();
+        EXPECT_TRUE(!data || data->formats().isEmpty());
+    }
+
+    QtClipboardReader reader;
+    const struct {
+        const char* name;
+        bool copiedMeanwhile;
+        QList<QUrl> settled;
+        QString text;
+    } cases[] = {
+        {"success", false, {kFinal}, kFinal.toString()},
+        {"failure", false, {}, u"previous"_s},
+        {"user copied meanwhile", true, {kFinal}, u"the user's"_s},
+    };
+    for (const auto& c : cases) {
+        putPreviousContents();
+        CloudLinkClipboard links(clipboard(), {}, &reader);
+        links.copyEarly({kReserved});  // its snapshot is read on later turns
+        if (c.copiedMeanwhile)
+            clipboard().setText(u"the user's"_s);
+        EXPECT_TRUE(links.settle(c.settled)) << c.name;
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(text(), c.text) << c.name;
+    }
 }

@@ -1,4 +1,5 @@
 #include "Services/Cloud/CloudManager.h"
+#include "Platform/ClipboardReader.h"
 
 #include "S3rverCloudManager.h"
 #include "Platform/Core/DelayScheduler.h"
@@ -92,9 +93,11 @@ TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNo
     TestToasts toasts;
     CountingFileAccess access;
     QTemporaryDir temporary;
+    QtClipboardReader clipboardReader;
     ManualCloudUploadService service {{
         .cloud = *f.manager,
         .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = clipboardReader,
         .toasts = toasts,
         .fileAccess = access,
         .temporaryFolder = temporary.path(),

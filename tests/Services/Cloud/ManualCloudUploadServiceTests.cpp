@@ -1,12 +1,15 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
+#include "Platform/ClipboardReader.h"
 
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/ManualUploadImageInput.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "support/CountingFileAccess.h"
 #include "support/LaterReservations.h"
 #include "support/TestToasts.h"
+#include "support/UnansweredClipboard.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,9 +94,11 @@ struct Fixture {
     TestToasts toasts;
     CountingFileAccess access;
     ScriptedCloud cloud;
-    ManualCloudUploadService service{{
+    QtClipboardReader clipboardReader;
+    ManualCloudUploadService service {{
         .cloud = cloud,
         .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = clipboardReader,
         .toasts = toasts,
         .fileAccess = access,
         .temporaryFolder = temporaryParent.path(),
@@ -123,6 +129,19 @@ struct Fixture {
         done(std::move(result));
     }
     void waitForEnd() { EXPECT_FALSE(nextUpload()) << "an upload more than expected"; }
+    bool clipboardShows(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return clipboard().text() == text; }, 10000);
+    }
+    // Starts the clipboard upload and waits until the clipboard was read: a batch began or an
+    // error was reported.
+    void uploadFromClipboard()
+    {
+        QSignalSpy began(&service, &ManualCloudUploadService::isUploadingChanged);
+        QSignalSpy refused(&service, &ManualCloudUploadService::errorMessageChanged);
+        service.uploadFromClipboard();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return began.count() + refused.count() > 0; }, 10000));
+    }
 };
 
 }  // namespace
@@ -216,7 +235,7 @@ TEST(ManualCloudUploadService, ClipboardFilesComeBeforeImageDataAndTextIsRefused
     data->setUrls({shot});
     data->setData(u"image/png"_s, kPng);
     Fixture::clipboard().setMimeData(data);
-    f.service.uploadFromClipboard();
+    f.uploadFromClipboard();
     EXPECT_TRUE(f.service.isUploading());
     EXPECT_EQ(f.toasts.shownMessage(), L10n::PreferencesHistory::uploadingToCloud());
     EXPECT_EQ(f.toasts.shown()->iconMode, AppToastIconMode::spinner);
@@ -239,18 +258,41 @@ TEST(ManualCloudUploadService, ClipboardFilesComeBeforeImageDataAndTextIsRefused
         notes->setUrls({f.file(u"notes.txt"_s, "text")});
         return notes;
     }());
-    f.service.uploadFromClipboard();
+    f.uploadFromClipboard();
     f.waitForEnd();
     EXPECT_EQ(f.service.errorMessage(), u"notes.txt: "_s + CloudError::unsupportedFileType().description());
 
     Fixture::clipboard().setText(u"just text"_s);
-    f.service.uploadFromClipboard();
+    f.uploadFromClipboard();
     EXPECT_FALSE(f.service.isUploading());
     EXPECT_EQ(f.service.errorMessage(), L10n::CloudOperation::manualUploadNoClipboardImage());
     EXPECT_EQ(f.toasts.shownMessage(), L10n::CloudOperation::manualUploadNoClipboardImage());
     EXPECT_EQ(f.toasts.shown()->style, AppToastStyle::error);
     EXPECT_EQ(f.toasts.dismissMilliseconds(), 2500);
     EXPECT_EQ(f.cloud.uploads.size(), 1);
+}
+
+// A clipboard whose owner does not answer: the upload says so, and nothing else is asked of it.
+TEST(ManualCloudUploadService, AClipboardThatDoesNotAnswerIsReported)
+{
+    Fixture f;
+    UnansweredClipboard unanswered;
+    ManualCloudUploadService service{{
+        .cloud = f.cloud,
+        .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = unanswered,
+        .toasts = f.toasts,
+        .fileAccess = f.access,
+        .temporaryFolder = f.temporaryParent.path(),
+    }};
+    service.uploadFromClipboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.errorMessage().has_value(); }, 10000));
+    EXPECT_EQ(service.errorMessage(), L10n::Common::clipboardOwnerDidNotAnswer());
+    EXPECT_EQ(f.toasts.shownMessage(), L10n::Common::clipboardOwnerDidNotAnswer());
+    EXPECT_EQ(f.toasts.shown()->style, AppToastStyle::error);
+    EXPECT_FALSE(service.isUploading());
+    EXPECT_EQ(unanswered.requests, 1);
+    EXPECT_TRUE(f.cloud.uploads.isEmpty());
 }
 
 TEST(ManualCloudUploadService, ClipboardImageDataUploadsFromAPrivateTemporaryFileThatIsRemoved)
@@ -274,7 +316,7 @@ TEST(ManualCloudUploadService, ClipboardImageDataUploadsFromAPrivateTemporaryFil
         for (const auto& [format, bytes] : c.formats)
             data->setData(format, bytes);
         Fixture::clipboard().setMimeData(data);
-        f.service.uploadFromClipboard();
+        f.uploadFromClipboard();
         ASSERT_TRUE(f.nextUpload());
         const QString path = f.cloud.uploads[0].first;
         const QFileInfo info(path);
@@ -311,7 +353,8 @@ TEST(ManualCloudUploadService, EarlyLinksStayForTheUploadsThatSucceeded)
     const QUrl a = f.file(u"a.png"_s, kPng), b = f.file(u"b.jpg"_s, kJpeg);
     f.service.uploadFiles({a, b}, {}, {});
     ASSERT_TRUE(f.nextUpload());
-    EXPECT_EQ(Fixture::clipboard().text(), u"https://cdn.example/a.png\nhttps://cdn.example/b.jpg"_s);
+    // The early copy goes once what it replaces is read.
+    EXPECT_TRUE(f.clipboardShows(u"https://cdn.example/a.png\nhttps://cdn.example/b.jpg"_s));
     EXPECT_EQ(f.toasts.shownMessage(), L10n::CloudOperation::linkCopiedUploading());
     ASSERT_TRUE(f.cloud.uploads[0].second);
     EXPECT_EQ(f.cloud.uploads[0].second->key, u"a.png"_s);
@@ -328,7 +371,7 @@ TEST(ManualCloudUploadService, EarlyLinksStayForTheUploadsThatSucceeded)
     Fixture::clipboard().setText(u"mine"_s);
     f.service.uploadFiles({a}, {}, {});
     ASSERT_TRUE(f.nextUpload());
-    EXPECT_EQ(Fixture::clipboard().text(), u"https://cdn.example/a.png"_s);
+    EXPECT_TRUE(f.clipboardShows(u"https://cdn.example/a.png"_s));
     f.answer(std::unexpected(CloudError::rateLimited()));
     f.waitForEnd();
     EXPECT_EQ(Fixture::clipboard().text(), u"mine"_s);

@@ -1,5 +1,6 @@
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 
+#include "Platform/ClipboardReader.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/S3rverCloudManager.h"
@@ -67,6 +68,7 @@ struct Fixture {
     QTemporaryDir& dir = writer.dir;
     ExportFolderAccess& access = writer.access;
     ScriptedCloud cloud;
+    QtClipboardReader clipboardReader;
     QList<QuickAccessItem> cards;
     QList<std::tuple<QUuid, QUrl, QString>> linkedCards;
     std::unique_ptr<CaptureCloudUploadService> service;
@@ -81,6 +83,7 @@ struct Fixture {
             .toasts = toasts,
             .clipboard = *QGuiApplication::clipboard(),
             .clipboardChangeCount = &ClipboardHelper::changeCount,
+            .clipboardReader = &clipboardReader,
             .quickAccessItems = [this] { return cards; },
             .setQuickAccessCloudURL = [this](const QUuid& id, const QUrl& url, const QString& key) { linkedCards.append({id, url, key}); },
         });
@@ -105,6 +108,11 @@ struct Fixture {
         EXPECT_TRUE(QTest::qWaitFor([&] { return cloud.uploadedPaths.size() > started; }, 5000));
     }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+    // The early copy goes once what it replaces is read.
+    static bool clipboardShows(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return clipboardText() == text; }, 10000);
+    }
     static CloudUploadResult uploaded(const QString& link) { return {QUrl(link), u"k/shot.png"_s, 99, QDateTime::currentDateTimeUtc()}; }
 };
 
@@ -160,7 +168,7 @@ TEST(CaptureCloudUploadService, AReservedLinkIsCopiedBeforeTheUploadAndSettledAf
     f.uploadAndCopyLink(file);
 
     EXPECT_EQ(f.cloud.reservedNames, QStringList{u"shot.png"_s});
-    EXPECT_EQ(f.clipboardText(), kReservation.publicURL.toString());
+    EXPECT_TRUE(f.clipboardShows(kReservation.publicURL.toString()));
     ASSERT_NE(f.toasts.shown(), nullptr);
     EXPECT_EQ(f.toasts.shown()->message, L10n::CloudOperation::linkCopiedUploading());
     EXPECT_EQ(f.toasts.shown()->iconMode, AppToastIconMode::spinner);

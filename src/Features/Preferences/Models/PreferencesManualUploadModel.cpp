@@ -81,9 +81,9 @@ QString PreferencesManualUploadModel::linksText() const
 void PreferencesManualUploadModel::copyLinks()
 {
     const QString text = linksText();
-    ClipboardChangeCount::writeText(text);
-    // X11 may refuse the selection; what the clipboard answers now tells.
-    if (m_d.clipboard.text(QClipboard::Clipboard) != text)
+    // X11 may refuse the selection; what the clipboard holds now tells, read back only when it is
+    // the program's own (another program's would be waited for).
+    if (!ClipboardChangeCount::writeText(text) || m_d.clipboard.text(QClipboard::Clipboard) != text)
         m_d.service.reportInputError(ManualUploadStrings::clipboardCopyFailed());
 }
 

@@ -1,4 +1,5 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
+#include "support/UnansweredClipboard.h"
 
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
@@ -70,20 +71,6 @@ void runPendingReads()
         QCoreApplication::processEvents();
 }
 
-// A clipboard whose owner never answers in time.
-struct UnansweredClipboard : ClipboardReader {
-    int requests = 0;
-    void readFormats(QObject*, std::function<void(Formats)> done) override
-    {
-        ++requests;
-        done(std::unexpected(ClipboardReadError{ClipboardReadErrorCode::ownerDidNotAnswer, u"no answer for TARGETS"_s}));
-    }
-    void readData(const QString&, QObject*, std::function<void(Data)> done) override
-    {
-        ++requests;
-        done(std::unexpected(ClipboardReadError{ClipboardReadErrorCode::ownerDidNotAnswer, {}}));
-    }
-};
 
 }  // namespace
 

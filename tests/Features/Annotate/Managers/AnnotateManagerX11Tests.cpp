@@ -150,7 +150,17 @@ public:
     QList<QuickAccessItem> cards;
     QStringList quickAccessCalls;
     QRect screenFrame{0, 0, 1920, 1080};  // the main screen's available area the editors are given
-    XcbClipboardReader clipboard;
+    // The editors' clipboard: one that waits as long as a test needs, or one that gives up soon.
+    struct ChosenClipboard : ClipboardReader {
+        XcbClipboardReader patient{XcbClipboardReader::Options{.timeout = std::chrono::minutes(5)}};
+        XcbClipboardReader impatient{XcbClipboardReader::Options{.timeout = std::chrono::milliseconds(300)}};
+        ClipboardReader* chosen = &patient;
+        void readFormats(QObject* context, std::function<void(Formats)> done) override { chosen->readFormats(context, std::move(done)); }
+        void readData(const QString& mimeType, QObject* context, std::function<void(Data)> done) override
+        {
+            chosen->readData(mimeType, context, std::move(done));
+        }
+    } clipboard;
     QStringList errorToasts;
 
     AnnotateManager manager{{
@@ -909,6 +919,8 @@ TEST_F(AnnotateEditorWindows, APasteWaitingForTheClipboardsOwnerHoldsNothingElse
     ASSERT_TRUE(pasted.save(&buffer, "PNG"));
     TestClipboardOwner owner(display);
     ASSERT_TRUE(owner.take({{"image/png", png}}));
+    // The program has heard that it no longer holds the clipboard (an earlier test may have copied).
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, 10000));
 
     QTest::keyClick(controller->window(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return owner.pending() == QStringList{u"TARGETS"_s}; }, 10000));
@@ -927,11 +939,13 @@ TEST_F(AnnotateEditorWindows, APasteWaitingForTheClipboardsOwnerHoldsNothingElse
     ASSERT_TRUE(QTest::qWaitFor([&] {
         owner.answer();
         return controller->state().annotations().size() == 1;
-    }, 10000));
+    }, 10000)) << errorToasts.join(u',').toStdString() << " pending " << owner.pending().join(u',').toStdString();
     EXPECT_TRUE(errorToasts.isEmpty());
 
     // Taken again by the owner, which never answers now.
+    clipboard.chosen = &clipboard.impatient;
     ASSERT_TRUE(owner.take({{"image/png", png}}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, 10000));
     QTest::keyClick(controller->window(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errorToasts.isEmpty(); }, 30000));
     EXPECT_EQ(errorToasts, QStringList{L10n::Common::clipboardOwnerDidNotAnswer()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Preferences/Models/PreferencesManualUploadModel.h"
+#include "Platform/ClipboardReader.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Cloud/S3rverCloudManager.h"
 #include "support/CountingFileAccess.h"
@@ -18,9 +19,11 @@ struct ManualUploadPaneRig {
     QTemporaryDir temporaryParent;
     TestToasts toasts;
     CountingFileAccess access;
+    QtClipboardReader clipboardReader;
     ManualCloudUploadService service {{
         .cloud = *cloud.manager,
         .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = clipboardReader,
         .toasts = toasts,
         .fileAccess = access,
         .temporaryFolder = temporaryParent.path(),
