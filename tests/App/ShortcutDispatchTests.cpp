@@ -172,7 +172,8 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
             EXPECT_EQ(toastMessage(), u"%1 is not available yet"_s.arg(*c.feature));
         } else if (c.warning) {
             EXPECT_TRUE(lines.filter(unavailable).isEmpty());
-            EXPECT_EQ(toastMessage(), *c.warning);
+            // A command that reads the clipboard answers once it was read.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return toastMessage() == *c.warning; }, 5000)) << toastMessage().toStdString();
         } else {
             EXPECT_TRUE(lines.filter(unavailable).isEmpty());
             EXPECT_EQ(AppToastManager::shared().activePresentationID(), toastBefore);
