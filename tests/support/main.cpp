@@ -1,3 +1,6 @@
+#include "Platform/ScreenCaptureServices.h"
+#include "Platform/ScreenGrabber.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -87,6 +90,11 @@ int main(int argc, char** argv)
     const bool wayland = kwin || std::strstr(program, "wayland") != nullptr;
     const bool inWayland = wayland && enterWaylandSession(kwin ? "DZ_KWIN_" : "DZ_WAYLAND_");
     setenv("QT_QPA_PLATFORM", x11 ? "xcb" : inWayland ? "wayland" : "offscreen", 1);
+    // A screen capture permission probe of an object a test made starts this program itself:
+    // it answers as the program does, and never runs the tests (each copy would probe again).
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--check-screen-capture-granted") == 0)
+            return ScreenCaptureServices::create().permission->preflight() ? 0 : 1;
     testing::InitGoogleTest(&argc, argv);
     // Listing tests must not need a display.
     if (testing::GTEST_FLAG(list_tests))
