@@ -267,19 +267,56 @@ std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize pag
     return units;
 }
 
-// The most common grey of a rectangle's outermost pixels: the background a line of text sits on.
-int borderGray(const QImage& gray, const QRect& rect)
+// The median grey around a rectangle: of the pixels of a band `reach` wide just outside it (those
+// inside the image), else, for a rectangle as large as the image, of its outermost pixels. The
+// background a line of text sits on, also where it is a gradient (a title bar's) and where the
+// box's own edge is all ink (an icon's frame, a glyph that fills its box).
+int surroundingGray(const QImage& gray, const QRect& rect, int reach)
 {
-    std::array<int, 256> counts {};
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-        ++counts[gray.constScanLine(rect.top())[x]];
-        ++counts[gray.constScanLine(rect.bottom())[x]];
+    std::array<qint64, 256> counts {};
+    qint64 total = 0;
+    const QRect page(QPoint(), gray.size());
+    const QRect outer = rect.adjusted(-reach, -reach, reach, reach).intersected(page);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        const bool inside = y >= rect.top() && y <= rect.bottom();
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (inside && x >= rect.left() && x <= rect.right()) {
+                x = rect.right();
+                continue;
+            }
+            ++counts[row[x]];
+            ++total;
+        }
     }
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        ++counts[gray.constScanLine(y)[rect.left()]];
-        ++counts[gray.constScanLine(y)[rect.right()]];
+    if (total == 0) {
+        const QRect edge = rect.intersected(page);
+        const auto add = [&](int x, int y) {
+            ++counts[gray.constScanLine(y)[x]];
+            ++total;
+        };
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            add(x, edge.top());
+            add(x, edge.bottom());
+        }
+        for (int y = edge.top(); y <= edge.bottom(); ++y) {
+            add(edge.left(), y);
+            add(edge.right(), y);
+        }
     }
-    return int(std::ranges::max_element(counts) - counts.begin());
+    qint64 seen = 0;
+    for (int value = 0; value < 256; ++value) {
+        seen += counts[value];
+        if (2 * seen >= total)
+            return value;
+    }
+    return 255;
+}
+
+// The background of a line of text: the grey around it, in a band of a quarter of its height.
+int lineBackground(const QImage& gray, const QRect& line)
+{
+    return surroundingGray(gray, line, std::max(2, line.height() / 4));
 }
 
 // How far a grey must be from a line's background to be ink.
@@ -297,7 +334,7 @@ constexpr double kMostGlyphGap = 1.5;
 QRect rowOfLine(const QImage& gray, const QRect& line)
 {
     const int height = line.height();
-    const int background = borderGray(gray, line);
+    const int background = lineBackground(gray, line);
     const int coreTop = line.top() + height / 4, coreBottom = line.bottom() - height / 4;
     const int ruleTop = std::max(0, line.top() - height / 2), ruleBottom = std::min(gray.height() - 1, line.bottom() + height / 2);
     const auto isInk = [&](int x, int y) { return std::abs(gray.constScanLine(y)[x] - background) >= kInkContrast; };
@@ -352,7 +389,7 @@ bool inkMostlyInRows(const QImage& gray, const QRect& rect, const std::vector<QR
             inside.push_back(row);
     if (inside.empty())
         return false;
-    const int background = borderGray(gray, rect);
+    const int background = lineBackground(gray, rect);
     qint64 ink = 0, covered = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
@@ -427,7 +464,7 @@ QImage unitImage(const QImage& gray, const ReadingUnit& unit, int scale)
     } else {
         const QRect& line = unit.lines.front();
         image = QImage(unit.rect.size(), QImage::Format_Grayscale8);
-        image.fill(QColor::fromRgb(QRgb(0xff000000 | 0x010101u * uint(borderGray(gray, line)))));
+        image.fill(QColor::fromRgb(QRgb(0xff000000 | 0x010101u * uint(lineBackground(gray, line)))));
         const QPoint at = line.topLeft() - unit.rect.topLeft();
         for (int y = 0; y < line.height(); ++y)
             std::memcpy(image.scanLine(at.y() + y) + at.x(), gray.constScanLine(line.y() + y) + line.x(), size_t(line.width()));

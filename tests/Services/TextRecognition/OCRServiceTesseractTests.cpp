@@ -13,8 +13,13 @@
 #include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +154,77 @@ TEST(OCRServiceTesseractTest, ReadsEveryWordOfASmallTerminal)
     ASSERT_EQ(outcome->lines.size(), texts.size()) << outcome->text.toStdString();
     for (qsizetype i = 0; i < texts.size(); ++i)
         EXPECT_EQ(outcome->lines[i].text.toCaseFolded().simplified().section(u' ', 1), texts[i].toCaseFolded().section(u' ', 1)) << i;
+}
+
+// How a reading scores against the text shown: the words it has right, in order (the longest
+// common run of words, line breaks aside), and the words it has beyond them.
+struct WordScore {
+    int right = 0;
+    int extra = 0;
+};
+
+WordScore wordScore(const QString& read, const QString& shown)
+{
+    const QStringList a = read.simplified().split(u' ', Qt::SkipEmptyParts);
+    const QStringList b = shown.simplified().split(u' ', Qt::SkipEmptyParts);
+    std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (qsizetype i = 1; i <= a.size(); ++i)
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            common[i][j] = a[i - 1] == b[j - 1] ? common[i - 1][j - 1] + 1 : std::max(common[i - 1][j], common[i][j - 1]);
+    const int right = common[a.size()][b.size()];
+    return {right, int(a.size()) - right};
+}
+
+// Screens grabbed from an X server under openbox (tests/fixtures/text-recognition/make-screens.sh):
+// windows with their title bars, xterm's 6x13 bitmap font, lines 50 px apart. Each reads as the text shown, laid out in lines and
+// paragraphs by their gaps and widths, with nothing of a title bar's icon and buttons, and at
+// least as well as the tesseract command reads the same pixels.
+TEST(OCRServiceTesseractTest, ScreensOfAnXServerReadAtLeastAsWellAsTheTesseractCommand)
+{
+    const QString tesseract = QStandardPaths::findExecutable(u"tesseract"_s);
+    ASSERT_FALSE(tesseract.isEmpty()) << "the tesseract command is needed (tesseract-ocr, scripts/packages-test.txt)";
+    const QString three = u"Screen capture keeps the whole window in view Text recognition copies what the window shows "
+                          u"Three lines of plain black text on a white page"_s;
+    const struct {
+        const char* file;
+        QString shown; // as the layout joins and parts its lines
+    } cases[] = {
+        {"title-bar-small-type.png", three},
+        {"title-bar-large-type.png", three},
+        {"years-6x13.png", u"1972 1973 1974 1975"_s},
+        {"lines-50px-apart.png",
+         u"Open the capture history\n\nCopy the last screenshot\n\nRecord the whole screen\n\nShow the preferences"_s},
+    };
+    UserDefaults defaults{QString()};
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = u"" DZ_SOURCE_DIR "/tests/fixtures/text-recognition/"_s + QString::fromLatin1(c.file);
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        TestLogger log;
+        const OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
+        const OCRService::Outcome outcome = service.recognizeWithVisionBlocking(OCRRequest{image, u"en"_s, OCRContentType::interfaceText});
+        if (!outcome) {
+            ADD_FAILURE() << outcome.error().description().toStdString();
+            continue;
+        }
+
+        QProcess command;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"OMP_THREAD_LIMIT"_s, u"1"_s);
+        command.setProcessEnvironment(environment);
+        command.start(tesseract, {path, u"-"_s, u"-l"_s, u"eng"_s});
+        ASSERT_TRUE(command.waitForFinished(60000));
+        ASSERT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const QString theirs = QString::fromUtf8(command.readAllStandardOutput());
+
+        const WordScore ours = wordScore(outcome->text, c.shown), commands = wordScore(theirs, c.shown);
+        EXPECT_EQ(outcome->text, c.shown);
+        EXPECT_GE(ours.right, commands.right) << "ours:\n" << outcome->text.toStdString() << "\nthe command's:\n" << theirs.toStdString();
+        EXPECT_LE(ours.extra, commands.extra) << "ours:\n" << outcome->text.toStdString() << "\nthe command's:\n" << theirs.toStdString();
+    }
 }
 
 TEST(OCRServiceTesseractTest, BlankImageFailsWithNoTextAfterEverySeries)
