@@ -962,8 +962,9 @@ struct TesseractTextRecognitionEngine::Impl {
         return lease;
     }
 
-    // The pack of the script that orientation and script detection sees; empty when it cannot tell.
-    QString detectedScriptPack(const QImage& gray)
+    // The pack of the script that orientation and script detection sees in `page` (grey or RGB888);
+    // empty when it cannot tell.
+    QString detectedScriptPack(const QImage& page)
     {
         {
             std::lock_guard lock(mutex);
@@ -975,7 +976,7 @@ struct TesseractTextRecognitionEngine::Impl {
             return {};
         tesseract::TessBaseAPI& api = *leased->api;
         keepEachReadSerial();
-        api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+        api.SetImage(page.constBits(), page.width(), page.height(), page.depth() / 8, int(page.bytesPerLine()));
         int orientation = 0;
         float orientationConfidence = 0, scriptConfidence = 0;
         const char* script = nullptr;
@@ -1044,6 +1045,10 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         painter.drawImage(flat.rect(), source);
     }
     const QImage gray = grayscaleCopy(flat);
+    // The page in colour, for the layout and the script detector: Tesseract finds the ink of each
+    // channel apart, so text that stands out from its ground by its colour more than by its
+    // brightness (red on grey or blue) is found too, where the grey copy hides it.
+    const auto colourCopy = [&flat] { return flat.convertToFormat(QImage::Format_RGB888); };
     // The page read whole: `gray`, or a copy `scale` times its size (see below).
     QImage rescaled;
     const QImage* page = &gray;
@@ -1058,7 +1063,8 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     if (packs.isEmpty() && settings.automaticallyDetectsLanguage) {
         // English first while the script detector runs beside it (at the capture's own size);
         // another script reads the image again with its pack.
-        auto script = std::async(std::launch::async, [this, &gray] { return d->detectedScriptPack(gray); });
+        const QImage colour = colourCopy();
+        auto script = std::async(std::launch::async, [this, &colour] { return d->detectedScriptPack(colour); });
         TextRecognitionSettings fixed = settings;
         fixed.automaticallyDetectsLanguage = false;
         auto english = recognize(image, fixed);
@@ -1085,7 +1091,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         // takes a good part of the line recogniser's time.
         api.SetVariable("lstm_choice_mode", settings.accurate ? "2" : "0");
         api.SetPageSegMode(mode);
-        api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), 1, int(pixels.bytesPerLine()));
+        api.SetImage(pixels.constBits(), pixels.width(), pixels.height(), pixels.depth() / 8, int(pixels.bytesPerLine()));
         api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * pixelScale));
     };
     // The lines of the recogniser's last read of an image whose top-left pixel is `origin` on the
@@ -1237,15 +1243,17 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     constexpr int lowestLinePitch = 40;
     d->preload(key, std::min(mostReaders, gray.height() / lowestLinePitch));
 
-    // The layout first, at the capture's own size. The units of lines it gives are read by several
-    // recognisers at once (each read is serial, see keepEachReadSerial), each unit from an image of
-    // its own at the scale its block's text asks for; lines come unit by unit, in the layout's order.
+    // The layout first, at the capture's own size and in colour. The units of lines it gives are
+    // read by several recognisers at once (each read is serial, see keepEachReadSerial), each unit
+    // from an image of its own at the scale its block's text asks for; lines come unit by unit, in
+    // the layout's order.
     std::vector<ReadingUnit> units;
     {
         auto leased = d->lease(key);
         if (!leased)
             return std::unexpected(leased.error());
-        setImage(*leased->api, gray, 1, tesseract::PSM_AUTO);
+        const QImage colour = colourCopy();
+        setImage(*leased->api, colour, 1, tesseract::PSM_AUTO);
         const std::unique_ptr<tesseract::PageIterator> layout(leased->api->AnalyseLayout());
         if (layout)
             units = wholeRows(gray, readingUnits(*layout, gray.size(), image.devicePixelRatio()));

@@ -176,7 +176,8 @@ WordScore wordScore(const QString& read, const QString& shown)
 }
 
 // Screens grabbed from an X server under openbox (tests/fixtures/text-recognition/make-screens.sh):
-// windows with their title bars, xterm's 6x13 bitmap font, lines 50 px apart. Each reads as the text shown, laid out in lines and
+// windows with their title bars, xterm's 6x13 bitmap font, the in-place text tool's red on a
+// wallpaper and on grey, lines 50 px apart. Each reads as the text shown, laid out in lines and
 // paragraphs by their gaps and widths, with nothing of a title bar's icon and buttons, and at
 // least as well as the tesseract command reads the same pixels.
 TEST(OCRServiceTesseractTest, ScreensOfAnXServerReadAtLeastAsWellAsTheTesseractCommand)
@@ -192,6 +193,8 @@ TEST(OCRServiceTesseractTest, ScreensOfAnXServerReadAtLeastAsWellAsTheTesseractC
         {"title-bar-small-type.png", three},
         {"title-bar-large-type.png", three},
         {"years-6x13.png", u"1972 1973 1974 1975"_s},
+        {"in-place-text-on-wallpaper.png", u"Check this part again"_s},
+        {"red-on-grey.png", u"Check the numbers on this page again before the report goes out"_s},
         {"lines-50px-apart.png",
          u"Open the capture history\n\nCopy the last screenshot\n\nRecord the whole screen\n\nShow the preferences"_s},
     };
