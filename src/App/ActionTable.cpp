@@ -90,60 +90,60 @@ void toggleShortcutList()
 }
 
 constexpr std::array kActions{
-    ActionInfo{Action::stopRecording, u"stopRecording", +[] { return L10n::Menu::stopRecording(QString()); }, u"stop.fill",
-               {}, {}, {}, {}, true, false, +[](C) { RecordingCoordinator::shared().stopFromStatusItem(); }},
-    ActionInfo{Action::togglePauseRecording, u"togglePauseRecording", &L10n::Actions::pauseResumeRecording, u"pause.fill",
-               {}, {}, {}, {}, true, false, +[](C) { ScreenRecordingManager::shared().togglePause(); }},
-    ActionInfo{Action::captureArea, u"captureArea", &L10n::Actions::captureArea, u"scissors",
-               K::area, H::area, M::captureArea, u"capture", true, true, +[](C c) { c.viewModel->captureArea(); },
+    ActionInfo{Action::stopRecording, +[] { return L10n::Menu::stopRecording(QString()); }, u"stop.fill",
+               {}, {}, {}, true, false, +[](C) { RecordingCoordinator::shared().stopFromStatusItem(); }},
+    ActionInfo{Action::togglePauseRecording, &L10n::Actions::pauseResumeRecording, u"pause.fill",
+               {}, {}, {}, true, false, +[](C) { ScreenRecordingManager::shared().togglePause(); }},
+    ActionInfo{Action::captureArea, &L10n::Actions::captureArea, u"scissors",
+               K::area, H::area, M::captureArea, true, true, +[](C c) { c.viewModel->captureArea(); },
                u"captureArea", {u"capture/area", u"capture-area", u"area", u"dadevoviza/area"}},
-    ActionInfo{Action::captureAreaAnnotate, u"captureAreaAnnotate", &L10n::Actions::captureAreaAnnotate, u"pencil.and.scribble",
-               K::areaAnnotate, H::areaAnnotate, M::captureAreaAnnotate, {}, true, true,
+    ActionInfo{Action::captureAreaAnnotate, &L10n::Actions::captureAreaAnnotate, u"pencil.and.scribble",
+               K::areaAnnotate, H::areaAnnotate, M::captureAreaAnnotate, true, true,
                +[](C c) { c.viewModel->captureAreaAnnotate(); },
                u"captureAreaAnnotate", {u"capture/area-annotate", u"capture-area-annotate", u"area-annotate", u"dadevoviza/area-annotate"}},
-    ActionInfo{Action::captureApplication, u"captureApplication", +[] { return settingsTitle(MenuBarItemKind::captureApplication); }, u"macwindow",
-               {}, H::applicationCapture, M::captureApplication, {}, true, true, +[](C c) { c.viewModel->captureApplication(); },
+    ActionInfo{Action::captureApplication, +[] { return settingsTitle(MenuBarItemKind::captureApplication); }, u"macwindow",
+               {}, H::applicationCapture, M::captureApplication, true, true, +[](C c) { c.viewModel->captureApplication(); },
                u"captureApplication", {u"capture/application", u"capture/window", u"application-capture", u"window-capture", u"dadevoviza/window"}},
-    ActionInfo{Action::captureFullscreen, u"captureFullscreen", &L10n::Actions::captureFullscreen, u"rectangle.dashed",
-               K::fullscreen, H::fullscreen, M::captureFullscreen, {}, true, true, +[](C c) { c.viewModel->captureFullscreen(); },
+    ActionInfo{Action::captureFullscreen, &L10n::Actions::captureFullscreen, u"rectangle.dashed",
+               K::fullscreen, H::fullscreen, M::captureFullscreen, true, true, +[](C c) { c.viewModel->captureFullscreen(); },
                u"captureFullscreen", {u"capture/fullscreen", u"capture-screen", u"capture-fullscreen", u"fullscreen", u"dadevoviza/fullscreen"}},
-    ActionInfo{Action::captureActiveWindow, u"captureActiveWindow", &L10n::Actions::captureActiveWindow, u"macwindow.on.rectangle",
-               K::activeWindow, H::activeWindow, M::captureActiveWindow, {}, true, true,
+    ActionInfo{Action::captureActiveWindow, &L10n::Actions::captureActiveWindow, u"macwindow.on.rectangle",
+               K::activeWindow, H::activeWindow, M::captureActiveWindow, true, true,
                +[](C c) { c.viewModel->captureActiveWindow(); },
                u"captureActiveWindow", {u"capture/active-window", u"capture/focused-window", u"active-window-capture", u"active-window", u"dadevoviza/active-window"}},
-    ActionInfo{Action::captureScrolling, u"captureScrolling", &L10n::Actions::scrollingCapture, u"photo.badge.arrow.down",
-               K::scrollingCapture, H::scrolling, M::scrollingCapture, u"scrollshot", true, true,
+    ActionInfo{Action::captureScrolling, &L10n::Actions::scrollingCapture, u"photo.badge.arrow.down",
+               K::scrollingCapture, H::scrolling, M::scrollingCapture, true, true,
                +[](C c) { c.viewModel->captureScrolling(); },
                u"captureScrolling", {u"capture/scrolling", u"scrolling-capture", u"capture-scrolling", u"scrolling", u"dadevoviza/scrolling"}},
-    ActionInfo{Action::captureOCR, u"captureOCR", &L10n::Actions::captureTextOCR, u"text.viewfinder",
-               K::ocr, H::ocr, M::captureOCR, u"image-to-text", true, true, +[](C c) { c.viewModel->captureOCR(); },
+    ActionInfo{Action::captureOCR, &L10n::Actions::captureTextOCR, u"text.viewfinder",
+               K::ocr, H::ocr, M::captureOCR, true, true, +[](C c) { c.viewModel->captureOCR(); },
                u"captureOCR", {u"capture/ocr", u"capture/text", u"capture-text", u"ocr", u"text"}},
-    ActionInfo{Action::captureSmartElement, u"captureSmartElement", &L10n::Actions::captureSmartElement, u"dot.viewfinder",
-               K::smartElement, H::smartElement, M::captureSmartElement, {}, true, false,
+    ActionInfo{Action::captureSmartElement, &L10n::Actions::captureSmartElement, u"dot.viewfinder",
+               K::smartElement, H::smartElement, M::captureSmartElement, true, false,
                +[](C) { SmartElementCaptureController::shared().startCapture(); },
                u"captureSmartElement", {u"capture/smart-element", u"smart-element", u"capture-smart-element", u"smart"}},
-    ActionInfo{Action::captureObjectCutout, u"captureObjectCutout", &L10n::Actions::captureSubject, u"person.crop.rectangle",
-               K::objectCutout, H::objectCutout, M::captureObjectCutout, {}, true, true,
+    ActionInfo{Action::captureObjectCutout, &L10n::Actions::captureSubject, u"person.crop.rectangle",
+               K::objectCutout, H::objectCutout, M::captureObjectCutout, true, true,
                +[](C c) { c.viewModel->captureObjectCutout(); },
                u"captureObjectCutout", {u"capture/object-cutout", u"object-cutout", u"capture-object-cutout", u"cutout"}},
-    ActionInfo{Action::recordScreen, u"recordScreen", &L10n::Menu::recordScreen, u"record.circle",
-               K::recording, {}, M::recordScreen, u"record", true, true,
+    ActionInfo{Action::recordScreen, &L10n::Menu::recordScreen, u"record.circle",
+               K::recording, {}, M::recordScreen, true, true,
                +[](C c) { recordingCommands().startRecordingFlow(AreaSelectionInteractionMode::manualRegion, c.viewModel->recordingEntryHost()); },
                u"recordScreen", {u"record/screen", u"record-screen", u"screen-recording", u"recording", u"record"}},
-    ActionInfo{Action::recordApplication, u"recordApplication", +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
-               {}, {}, M::recordApplication, {}, true, true,
+    ActionInfo{Action::recordApplication, +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
+               {}, {}, M::recordApplication, true, true,
                +[](C c) {
                    recordingCommands().startRecordingFlow(AreaSelectionInteractionMode::applicationWindow, c.viewModel->recordingEntryHost());
                },
                u"recordApplication", {u"record/application", u"record/window", u"application-recording", u"window-recording", u"recording/window"}},
-    ActionInfo{Action::openAnnotate, u"openAnnotate", &L10n::Actions::openAnnotate, u"pencil.and.outline",
-               K::annotate, H::annotate, M::openAnnotate, {}, true, false, +[](C c) {
+    ActionInfo{Action::openAnnotate, &L10n::Actions::openAnnotate, u"pencil.and.outline",
+               K::annotate, H::annotate, M::openAnnotate, true, false, +[](C c) {
                    AnnotateManager::shared().openEmptyAnnotation();
                    activate(c);
                },
                u"openAnnotate", {u"open/annotate", u"annotate", u"open-annotate"}},
-    ActionInfo{Action::openCombineImages, u"openCombineImages", &L10n::Combine::open, u"rectangle.3.group",
-               {}, {}, M::combineImages, {}, true, false,
+    ActionInfo{Action::openCombineImages, &L10n::Combine::open, u"rectangle.3.group",
+               {}, {}, M::combineImages, true, false,
                +[](C c) {
                    if (c.files.size() < 2) {
                        presentCombineImagesPicker();
@@ -156,14 +156,14 @@ constexpr std::array kActions{
                    activate(c);
                },
                u"openCombine", {u"open/combine", u"combine", u"combine-images", u"open-combine"}, ActionLinkPayload::files},
-    ActionInfo{Action::editVideo, u"editVideo", &L10n::Menu::editVideo, u"film",
-               K::videoEditor, H::videoEditor, M::editVideo, {}, true, false, +[](C c) {
+    ActionInfo{Action::editVideo, &L10n::Menu::editVideo, u"film",
+               K::videoEditor, H::videoEditor, M::editVideo, true, false, +[](C c) {
                    VideoEditorManager::shared().openEmptyEditor();
                    activate(c);
                },
                u"openVideoEditor", {u"open/video-editor", u"video-editor", u"edit-video", u"open-video-editor"}},
-    ActionInfo{Action::openCloudUploads, u"openCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
-               K::cloudUploads, {}, M::cloudUploads, {}, true, false,
+    ActionInfo{Action::openCloudUploads, &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
+               K::cloudUploads, {}, M::cloudUploads, true, false,
                +[](C c) {
                    const bool shown = CloudUploadHistoryWindowController::shared().toggleWindow();
                    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::cloud,
@@ -172,63 +172,63 @@ constexpr std::array kActions{
                        activate(c);
                },
                u"openCloudUploads", {u"open/cloud-uploads", u"cloud-uploads", u"uploads", u"open-uploads"}},
-    ActionInfo{Action::openHistory, u"openHistory", &L10n::Actions::openHistory, u"clock.arrow.circlepath",
-               K::history, H::history, M::openHistory, {}, true, false, +[](C) { HistoryFloatingManager::shared().toggle(); },
+    ActionInfo{Action::openHistory, &L10n::Actions::openHistory, u"clock.arrow.circlepath",
+               K::history, H::history, M::openHistory, true, false, +[](C) { HistoryFloatingManager::shared().toggle(); },
                u"openHistory", {u"open/history", u"history", u"capture-history"}},
-    ActionInfo{Action::showShortcutList, u"showShortcutList", &L10n::Actions::showShortcutList, u"list.bullet.rectangle",
-               K::shortcutList, H::shortcutList, M::shortcutList, {}, true, false, +[](C) { toggleShortcutList(); },
+    ActionInfo{Action::showShortcutList, &L10n::Actions::showShortcutList, u"list.bullet.rectangle",
+               K::shortcutList, H::shortcutList, M::shortcutList, true, false, +[](C) { toggleShortcutList(); },
                u"showShortcuts", {u"show/shortcuts", u"shortcuts", u"keyboard-shortcuts", u"show-shortcuts"}},
-    ActionInfo{Action::grantPermission, u"grantPermission", &L10n::Menu::grantPermission, u"lock.shield",
-               {}, {}, {}, {}, true, true, +[](C c) { c.viewModel->requestPermission(); }},
-    ActionInfo{Action::checkForUpdates, u"checkForUpdates", &L10n::Menu::checkForUpdates, u"arrow.triangle.2.circlepath",
-               {}, {}, M::checkForUpdates, {}, true, false, +[](C) { UpdaterManager::shared().checkForUpdates(); }},
-    ActionInfo{Action::showPendingFeatureIntro, u"showPendingFeatureIntro", +[] { return u"What's New"_s; }, u"sparkles",
-               {}, {}, {}, {}, true, false,
+    ActionInfo{Action::grantPermission, &L10n::Menu::grantPermission, u"lock.shield",
+               {}, {}, {}, true, true, +[](C c) { c.viewModel->requestPermission(); }},
+    ActionInfo{Action::checkForUpdates, &L10n::Menu::checkForUpdates, u"arrow.triangle.2.circlepath",
+               {}, {}, M::checkForUpdates, true, false, +[](C) { UpdaterManager::shared().checkForUpdates(); }},
+    ActionInfo{Action::showPendingFeatureIntro, +[] { return u"What's New"_s; }, u"sparkles",
+               {}, {}, {}, true, false,
                +[](C) {
                    if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
                        FeatureIntroManager::shared().showCampaign(*campaign);
                }},
-    ActionInfo{Action::openPreferences, u"openPreferences", &L10n::Menu::preferences, u"gear",
-               {}, {}, {}, u"preferences", true, false,
+    ActionInfo{Action::openPreferences, &L10n::Menu::preferences, u"gear",
+               {}, {}, {}, true, false,
                +[](C c) {
                    if (c.openPreferences)
                        c.openPreferences(c.preferencesTab);
                },
                u"openSettings", {u"settings", u"preferences", u"settings/", u"preferences/"}, ActionLinkPayload::preferencesTab},
-    ActionInfo{Action::quit, u"quit", &L10n::Menu::quitDidoRazozavoru, u"power",
-               {}, {}, {}, {}, true, false,
+    ActionInfo{Action::quit, &L10n::Menu::quitDidoRazozavoru, u"power",
+               {}, {}, {}, true, false,
                +[](C) {
                    // A recording that runs is stopped and saved first.
                    endAfterRecordingStops([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
                }},
 
     // Hot keys that behave otherwise than the menu entry of the same name.
-    ActionInfo{Action::captureRepeatArea, u"captureRepeatArea", &L10n::Actions::captureRepeatArea, u"",
-               K::repeatArea, H::repeatArea, {}, {}, false, true, +[](C c) { c.viewModel->captureRepeatArea(); },
+    ActionInfo{Action::captureRepeatArea, &L10n::Actions::captureRepeatArea, u"",
+               K::repeatArea, H::repeatArea, {}, false, true, +[](C c) { c.viewModel->captureRepeatArea(); },
                u"captureRepeatArea", {u"capture/repeat-area", u"repeat-area", u"capture-repeat-area", u"dadevoviza/repeat-area"}},
-    ActionInfo{Action::toggleRecording, u"toggleRecording", &L10n::Actions::recordVideo, u"record.circle",
-               K::recording, H::recording, {}, {}, false, true,
+    ActionInfo{Action::toggleRecording, &L10n::Actions::recordVideo, u"record.circle",
+               K::recording, H::recording, {}, false, true,
                +[](C c) { recordingCommands().toggleRecording(AreaSelectionInteractionMode::manualRegion, c.viewModel->recordingEntryHost()); }},
-    ActionInfo{Action::toggleApplicationRecording, u"toggleApplicationRecording",
+    ActionInfo{Action::toggleApplicationRecording,
                +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
-               {}, H::applicationRecording, {}, {}, false, true,
+               {}, H::applicationRecording, {}, false, true,
                +[](C c) {
                    recordingCommands().toggleRecording(AreaSelectionInteractionMode::applicationWindow, c.viewModel->recordingEntryHost());
                }},
-    ActionInfo{Action::pauseResumeRecording, u"pauseResumeRecording", &L10n::Actions::pauseResumeRecording, u"pause.fill",
-               K::pauseResumeRecording, H::pauseResume, {}, {}, false, true, +[](C) { recordingCommands().togglePause(); }},
-    ActionInfo{Action::togglePenRecording, u"togglePenRecording", &L10n::Actions::togglePenRecording, u"",
-               K::togglePenRecording, H::togglePen, {}, {}, false, true,
+    ActionInfo{Action::pauseResumeRecording, &L10n::Actions::pauseResumeRecording, u"pause.fill",
+               K::pauseResumeRecording, H::pauseResume, {}, false, true, +[](C) { recordingCommands().togglePause(); }},
+    ActionInfo{Action::togglePenRecording, &L10n::Actions::togglePenRecording, u"",
+               K::togglePenRecording, H::togglePen, {}, false, true,
                +[](C) { recordingCommands().togglePenRecording(); }},
-    ActionInfo{Action::restartRecording, u"restartRecording", &L10n::Actions::restartRecording, u"",
-               K::restartRecording, H::restart, {}, {}, false, true, +[](C) { recordingCommands().restartRecording(); }},
-    ActionInfo{Action::deleteRecording, u"deleteRecording", &L10n::Actions::deleteRecording, u"",
-               K::deleteRecording, H::delete_, {}, {}, false, true, +[](C) { recordingCommands().deleteRecording(); }},
-    ActionInfo{Action::toggleCloudUploads, u"toggleCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
-               K::cloudUploads, H::cloudUploads, {}, {}, false, true,
+    ActionInfo{Action::restartRecording, &L10n::Actions::restartRecording, u"",
+               K::restartRecording, H::restart, {}, false, true, +[](C) { recordingCommands().restartRecording(); }},
+    ActionInfo{Action::deleteRecording, &L10n::Actions::deleteRecording, u"",
+               K::deleteRecording, H::delete_, {}, false, true, +[](C) { recordingCommands().deleteRecording(); }},
+    ActionInfo{Action::toggleCloudUploads, &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
+               K::cloudUploads, H::cloudUploads, {}, false, true,
                +[](C c) { c.viewModel->toggleCloudUploadsFromShortcut(); }},
-    ActionInfo{Action::uploadClipboardToCloud, u"uploadClipboardToCloud", +[] { return displayName(GlobalShortcutKind::uploadClipboardToCloud); },
-               u"", K::uploadClipboardToCloud, H::uploadClipboardToCloud, {}, {}, false, false,
+    ActionInfo{Action::uploadClipboardToCloud, +[] { return displayName(GlobalShortcutKind::uploadClipboardToCloud); },
+               u"", K::uploadClipboardToCloud, H::uploadClipboardToCloud, {}, false, false,
                +[](C) { ManualCloudUploadService::shared().uploadFromClipboard(); }},
 };
 
@@ -264,12 +264,12 @@ const ActionInfo& actionInfo(Action action)
 
 QStringView toRaw(Action action)
 {
-    return actionInfo(action).raw;
+    return actionInfo(action).raw();
 }
 
 std::optional<Action> actionFromRaw(QStringView raw)
 {
-    return findAction([raw](const ActionInfo& info) { return info.raw == raw; });
+    return findAction([raw](const ActionInfo& info) { return info.raw() == raw; });
 }
 
 std::optional<Action> requestedAction(QStringView raw)
@@ -281,7 +281,7 @@ std::optional<Action> actionForDesktopId(QStringView desktopId)
 {
     if (desktopId.isEmpty())
         return std::nullopt;
-    return findAction([desktopId](const ActionInfo& info) { return info.desktopId == desktopId; });
+    return findAction([desktopId](const ActionInfo& info) { return info.desktopId() == desktopId; });
 }
 
 std::optional<Action> actionForHotKey(ShortcutAction hotKey)

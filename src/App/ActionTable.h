@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ActionNames.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Services/MenuBar/MenuBarItemKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
@@ -17,46 +18,6 @@
 #include <span>
 
 class ScreenCaptureViewModel;
-
-// Every command the program offers from outside a window: the tray menu, the global hot keys, the
-// launcher's desktop actions (also ActivateAction and "--action=NAME") and links. One row each;
-// every entry point finds its row by id and runs it.
-enum class Action {
-    stopRecording,
-    togglePauseRecording,
-    captureArea,
-    captureAreaAnnotate,
-    captureApplication,
-    captureFullscreen,
-    captureActiveWindow,
-    captureScrolling,
-    captureOCR,
-    captureSmartElement,
-    captureObjectCutout,
-    recordScreen,
-    recordApplication,
-    openAnnotate,
-    openCombineImages,
-    editVideo,
-    openCloudUploads,
-    openHistory,
-    showShortcutList,
-    grantPermission,
-    checkForUpdates,
-    showPendingFeatureIntro,
-    openPreferences,
-    quit,
-    // Hot keys only: not offered by name.
-    captureRepeatArea,
-    toggleRecording,
-    toggleApplicationRecording,
-    pauseResumeRecording,
-    togglePenRecording,
-    restartRecording,
-    deleteRecording,
-    toggleCloudUploads,
-    uploadClipboardToCloud,
-};
 
 // What a row runs against. GUI thread.
 struct ActionContext {
@@ -76,13 +37,11 @@ enum class ActionLinkPayload { none, files, preferencesTab };
 
 struct ActionInfo {
     Action action;
-    QStringView raw;                              // the logged name; also "--action=NAME" when `named`
     QString (*title)();                           // in the language in force
     QStringView symbol;                           // symbol name of its icon
     std::optional<GlobalShortcutKind> shortcut;   // the user's global shortcut shown for it
     std::optional<ShortcutAction> hotKey;         // the hot key that fires it
     std::optional<MenuBarItemKind> menuItem;      // its customizable tray menu entry
-    QStringView desktopId;                        // the launcher's desktop action id; empty: none
     bool named;                                   // a tray menu action
     bool needsViewModel;                          // does nothing without a view model
     void (*run)(const ActionContext&);
@@ -92,11 +51,11 @@ struct ActionInfo {
     QStringView linkName = {};
     std::array<QStringView, 5> linkRoutes = {};
     ActionLinkPayload linkPayload = ActionLinkPayload::none;
-};
 
-// The launcher's desktop actions in the order of its desktop file; nothing marks a separator.
-inline constexpr std::array<std::optional<Action>, 6> kDesktopActionOrder{
-    Action::captureArea, Action::captureScrolling, Action::recordScreen, Action::captureOCR, std::nullopt, Action::openPreferences,
+    // Its names (ActionNames.h): the raw id, also the logged name, and the launcher's desktop
+    // action id, empty for none.
+    QStringView raw() const { return actionName(action).raw; }
+    QStringView desktopId() const { return actionName(action).desktopId; }
 };
 
 // The table, in the order of the enumeration.

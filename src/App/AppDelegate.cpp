@@ -249,7 +249,7 @@ QList<DockMenuItem> AppDelegate::dockMenu() const
             continue;
         }
         const ActionInfo& info = actionInfo(*action);
-        items.append({info.desktopId.toString(), info.title()});
+        items.append({info.desktopId().toString(), info.title()});
     }
     return items;
 }

@@ -388,7 +388,7 @@ void AppStatusBarController::refreshOpenMenuDuration()
 {
     if (!m_menu || !m_menu->isVisible())
         return;
-    const QString stop = actionInfo(Action::stopRecording).raw.toString();
+    const QString stop = actionInfo(Action::stopRecording).raw().toString();
     for (QAction* action : m_menu->actions()) {
         if (action->data().toString() == stop)
             action->setText(L10n::Menu::stopRecording(ScreenRecordingManager::shared().formattedDuration()));

@@ -70,7 +70,7 @@ QStringList relaunchArguments(AppRelaunchReopening reopening)
     switch (reopening) {
     case AppRelaunchReopening::nothing: return {};
     // The launcher's Settings action opens the window on General.
-    case AppRelaunchReopening::generalSettings: return {u"--action="_s + actionInfo(Action::openPreferences).desktopId.toString()};
+    case AppRelaunchReopening::generalSettings: return {u"--action="_s + actionInfo(Action::openPreferences).desktopId().toString()};
     }
     return {};
 }

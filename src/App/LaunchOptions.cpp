@@ -1,7 +1,11 @@
 #include "App/LaunchOptions.h"
 
+#include "App/ActionNames.h"
+
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace LaunchOptions {
 
@@ -36,12 +40,17 @@ Reading read(int argc, char** argv)
         if (argument == "--action") {
             if (i + 1 >= argc || *argv[i + 1] == '\0')
                 return {Request::missingActionName, argument};
-            ++i;
+            const std::string_view name = argv[++i];
+            if (!ActionNames::named(name))
+                return {Request::unknownAction, name};
             continue;
         }
         if (argument.starts_with("--action=")) {
-            if (argument.size() == std::string_view("--action=").size())
+            const std::string_view name = argument.substr(std::string_view("--action=").size());
+            if (name.empty())
                 return {Request::missingActionName, argument};
+            if (!ActionNames::named(name))
+                return {Request::unknownAction, name};
             continue;
         }
         if (!argument.starts_with("-"))
@@ -59,6 +68,39 @@ Reading read(int argc, char** argv)
             return {Request::unknownOption, argument};
     }
     return {};
+}
+
+std::string actionNameLines(std::string_view indent, std::size_t width)
+{
+    std::string text;
+    std::string line(indent);
+    const std::vector<std::string> names = ActionNames::all();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string word = names[i] + (i + 1 < names.size() ? "," : "");
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+            text += line + '\n';
+            line = indent;
+        }
+        if (line.size() > indent.size())
+            line += ' ';
+        line += word;
+    }
+    return text + line + '\n';
+}
+
+std::string usage()
+{
+    return "Usage: dezavovuru [--action=<name>] [link | file]...\n"
+           "Starts Dezavovuru V, or hands the request to the instance that runs.\n"
+           "  --action=<name>  run an action, one of those below\n"
+           "  link             open a didorazozavoru: link\n"
+           "  file             open a file\n"
+           "  --help           print this help and end\n"
+           "  --version        print the version and end\n"
+           "Qt's own options (-platform, -display, -style ...) are taken too.\n"
+           "\n"
+           "Actions:\n"
+           + actionNameLines("  ");
 }
 
 } // namespace LaunchOptions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What the launcher makes of a start's options before it asks the bus. Without Qt: the launcher
@@ -12,11 +13,12 @@ enum class Request {
     version,           // "--version": the version, on standard output
     unknownOption,     // a "--…" option neither the program nor Qt takes
     missingActionName, // "--action" with no name
+    unknownAction,     // "--action" with a name no action has
 };
 
 struct Reading {
     Request request = Request::start;
-    std::string_view option; // the option at fault
+    std::string_view option; // the option at fault; for an unknown action, its name
 };
 
 // The arguments after the program's name, read in order; the first help, version or fault decides.
@@ -24,16 +26,11 @@ struct Reading {
 // argument not starting with "--" (links, files, single-dash options).
 Reading read(int argc, char** argv);
 
-// The usage "--help" prints.
-inline constexpr std::string_view usage =
-    "Usage: dezavovuru [--action=<id>] [link | file]...\n"
-    "Starts Dezavovuru V, or hands the request to the instance that runs.\n"
-    "  --action=<id>  run a desktop action (capture, scrollshot, record, image-to-text,\n"
-    "                 preferences, or a menu action such as captureFullscreen)\n"
-    "  link           open a didorazozavoru: link\n"
-    "  file           open a file\n"
-    "  --help         print this help and end\n"
-    "  --version      print the version and end\n"
-    "Qt's own options (-platform, -display, -style ...) are taken too.\n";
+// The usage "--help" prints: the options, then every action name the action table has.
+std::string usage();
+
+// Every action name, as "--help" lists them: comma-separated, in lines of at most `width`
+// characters, each line begun with `indent`.
+std::string actionNameLines(std::string_view indent, std::size_t width = 78);
 
 } // namespace LaunchOptions

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #ifndef DZ_BUILD_TYPE
@@ -79,11 +80,14 @@ int main(int argc, char** argv)
 {
     using SessionBusNameProbe::Answer;
     using SessionBusNameProbe::HandOver;
-    // Help, the version and a mistyped option are answered here, the program neither started nor asked.
+    // Help, the version, a mistyped option and an unknown action are answered here, the program
+    // neither started nor asked.
     switch (const LaunchOptions::Reading reading = LaunchOptions::read(argc, argv); reading.request) {
-    case LaunchOptions::Request::help:
-        std::fwrite(LaunchOptions::usage.data(), 1, LaunchOptions::usage.size(), stdout);
+    case LaunchOptions::Request::help: {
+        const std::string usage = LaunchOptions::usage();
+        std::fwrite(usage.data(), 1, usage.size(), stdout);
         return 0;
+    }
     case LaunchOptions::Request::version:
         std::puts("Dezavovuru V " DZ_VERSION);
         return 0;
@@ -94,6 +98,13 @@ int main(int argc, char** argv)
     case LaunchOptions::Request::missingActionName:
         std::fputs("dezavovuru: --action needs an action name, as in --action=capture (see dezavovuru --help)\n", stderr);
         return 2;
+    case LaunchOptions::Request::unknownAction: {
+        // Neither handed over nor started: a script sees the mistake in the status.
+        const std::string names = LaunchOptions::actionNameLines("  ");
+        std::fprintf(stderr, "dezavovuru: unknown action %.*s; the actions are:\n%s", int(reading.option.size()),
+                     reading.option.data(), names.c_str());
+        return 2;
+    }
     case LaunchOptions::Request::start:
         break;
     }

@@ -23,7 +23,7 @@ std::optional<MenuBarItemKind> overlayParent(MenuBarItemKind kind)
 StatusMenuEntry fixedEntry(Action action, const QString& title, QKeySequence key = {})
 {
     const ActionInfo& info = actionInfo(action);
-    return {info.raw.toString(), title, info.symbol.toString(), key, true, {}};
+    return {info.raw().toString(), title, info.symbol.toString(), key, true, {}};
 }
 
 bool isEnabled(MenuBarItemKind kind, const StatusMenuState& state)

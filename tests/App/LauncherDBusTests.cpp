@@ -11,7 +11,65 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString builtProgram(const QString& name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../"_s + name);
+}
+
+// Copies of the launcher and the hand-over program in `folder`, without the full program: a start
+// that would go on to the full program (and its display) fails there with 127.
+bool copyLauncherAndHandOver(const QTemporaryDir& folder)
+{
+    return QFile::copy(builtProgram(u"dezavovuru"_s), folder.filePath(u"dezavovuru"_s))
+        && QFile::copy(builtProgram(u"dezavovuru-handover"_s), folder.filePath(u"dezavovuru-handover"_s));
+}
+
+// The environment of a start that meets the instance on `bus` and has no display: none is named,
+// and Qt's platform plugin is one that does not exist, which a GUI application aborts on.
+QProcessEnvironment withoutDisplay(const QString& busAddress)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, busAddress);
+    environment.remove(u"DZ_PLATFORM"_s);
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"nowhere"_s);
+    return environment;
+}
+
+struct Outcome {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString out, err;
+};
+
+// Runs `program` to its end while this thread's event loop serves the instance.
+Outcome run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess start;
+    start.setProcessEnvironment(environment);
+    start.start(program, arguments);
+    Outcome outcome;
+    if (!QTest::qWaitFor([&] { return start.state() == QProcess::NotRunning; }, 30000)) {
+        start.kill();
+        start.waitForFinished();
+        outcome.err = u"did not end"_s;
+        return outcome;
+    }
+    outcome.status = start.exitStatus();
+    outcome.code = start.exitCode();
+    outcome.out = QString::fromUtf8(start.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(start.readAllStandardError());
+    return outcome;
+}
+
+} // namespace
 
 // A second start with a desktop action alone, or with no arguments, is handed to the running
 // instance by the launcher itself: a copy of the launcher with neither the hand-over program nor
@@ -88,7 +146,7 @@ TEST(Launcher, AnswersHelpVersionAndAMistypedOptionWithoutHandingOver)
         QString out; // begins standard output
         QString err; // in standard error
     } cases[] = {
-        {{u"--help"_s}, 0, u"Usage: dezavovuru [--action=<id>]"_s, {}},
+        {{u"--help"_s}, 0, u"Usage: dezavovuru [--action=<name>]"_s, {}},
         {{u"--platform"_s, u"xcb"_s, u"--help"_s}, 0, u"Usage: dezavovuru"_s, {}},
         {{u"--version"_s}, 0, u"Dezavovuru V "_s, {}},
         {{u"--bogus"_s}, 2, {}, u"unknown option --bogus"_s},
@@ -120,4 +178,59 @@ TEST(Launcher, AnswersHelpVersionAndAMistypedOptionWithoutHandingOver)
     ASSERT_TRUE(QTest::qWaitFor([&] { return plain.state() == QProcess::NotRunning; }, 15000));
     EXPECT_TRUE(actions.isEmpty());
     EXPECT_TRUE(opens.isEmpty());
+}
+
+// A mistyped action is refused by the launcher with the names it knows and exit status 2, whether
+// a copy runs or not: nothing is handed over and nothing starts (the full program is not beside
+// this launcher, so a start would end with 127).
+TEST(Launcher, RefusesAnUnknownActionWithTheKnownNames)
+{
+    if (!QFile::exists(builtProgram(u"dezavovuru"_s)) || !QFile::exists(builtProgram(u"dezavovuru-handover"_s)))
+        GTEST_SKIP() << "the launcher is not built";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(copyLauncherAndHandOver(folder));
+    const QString launcher = folder.filePath(u"dezavovuru"_s);
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    auto instance = std::make_unique<DBusApplicationInstance>(bus.connect(u"instance"_s));
+    ASSERT_EQ(instance->claim(), ApplicationInstance::Claim::primary);
+    QSignalSpy actions(instance.get(), &ApplicationInstance::actionRequested);
+    QSignalSpy opens(instance.get(), &ApplicationInstance::openRequested);
+    QSignalSpy activations(instance.get(), &ApplicationInstance::activateRequested);
+
+    const QStringList mistyped[] = {
+        {u"--action=captureFulscreen"_s},
+        {u"--action"_s, u"captureFulscreen"_s},
+        {u"--action=CaptureFullscreen"_s},
+        {u"--action=capture "_s},
+        {u"didorazozavoru://settings"_s, u"--action=captureFulscreen"_s},
+        {u"--action=yield-to-production"_s},
+    };
+    const auto expectRefused = [&](const QProcessEnvironment& environment, const char* where) {
+        for (const QStringList& arguments : mistyped) {
+            SCOPED_TRACE(arguments.join(u' ').toStdString() + " " + where);
+            const Outcome outcome = run(launcher, arguments, environment);
+            EXPECT_EQ(outcome.status, QProcess::NormalExit);
+            EXPECT_EQ(outcome.code, 2) << outcome.err.toStdString();
+            EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+            const QString name = arguments.last().section(u'=', -1);
+            EXPECT_TRUE(outcome.err.startsWith(u"dezavovuru: unknown action "_s + name + u";"_s)) << outcome.err.toStdString();
+            for (const QString& known : {u"capture,"_s, u"image-to-text,"_s, u"captureFullscreen,"_s, u"uploadClipboardToCloud"_s})
+                EXPECT_TRUE(outcome.err.contains(known)) << outcome.err.toStdString();
+        }
+    };
+    const QProcessEnvironment environment = withoutDisplay(bus.address());
+    expectRefused(environment, "with a copy running");
+    // Anything handed over would have reached the instance by the time a plain activation does.
+    EXPECT_EQ(run(launcher, {}, environment).code, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations.size() == 1; }, 5000));
+    EXPECT_TRUE(actions.isEmpty());
+    EXPECT_TRUE(opens.isEmpty());
+
+    instance.reset();
+    expectRefused(environment, "with no copy running");
+    QProcessEnvironment alone = environment;
+    alone.insert(u"DZ_PLATFORM"_s, u"unavailable"_s);
+    expectRefused(alone, "with the unavailable backend");
 }

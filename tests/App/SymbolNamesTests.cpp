@@ -84,7 +84,7 @@ QMap<QString, QString> symbolsInTables()
             found.insert(symbol.toString(), table);
     };
     for (const ActionInfo& info : actionTable())
-        add(info.symbol, u"actions: "_s + info.raw.toString());
+        add(info.symbol, u"actions: "_s + info.raw().toString());
     for (const auto& info : kMenuBarItemKinds)
         add(info.systemImage, u"menu bar items"_s);
     for (const auto& section : ShortcutOverlayContentBuilder::buildSections(ShortcutOverlayManager::liveSettings()))
