@@ -6,7 +6,8 @@
 // hands the request over through Qt. Without an owner (no owner, no session bus, or DZ_PLATFORM
 // forcing the unavailable backend, which hands nothing over) it becomes the full program, marked
 // as checked. Where it cannot tell (a bus it does not reach, an answer it does not read) it
-// becomes the full program unmarked, which asks the bus itself.
+// becomes the full program unmarked, which asks the bus itself. Without a bus address in the
+// environment or the runtime folder, it asks the bus dbus-launch saved for the display.
 
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchExec.h"
@@ -112,7 +113,13 @@ int main(int argc, char** argv)
         LaunchCheckedMark::set();
         return LaunchExec::become(LaunchExec::fullProgram, argv);
     }
-    const std::string address = SessionBusNameProbe::sessionAddress();
+    std::string address = SessionBusNameProbe::sessionAddress();
+    // No bus named: the one dbus-launch started for this display, from the file it keeps, which a
+    // D-Bus library would ask the display for. Named for the programs this one becomes, so that
+    // neither this start nor they connect to the display to meet the instance.
+    const bool autolaunched = address.empty() && !(address = SessionBusNameProbe::autolaunchedAddress()).empty();
+    if (autolaunched)
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
     Answer answer;
     if (const std::optional<SessionBusNameProbe::ApplicationCall> call = plainCall(argc, argv)) {
         const SessionBusNameProbe::HandOverResult result =
@@ -135,6 +142,11 @@ int main(int argc, char** argv)
         answer = SessionBusNameProbe::ask(address, LaunchNames::instanceServiceName, kBusTimeout);
         if (answer == Answer::owned)
             return LaunchExec::become(LaunchExec::handOverProgram, argv);
+    }
+    if (autolaunched && answer == Answer::noBus) {
+        // That bus has ended: the full program's D-Bus library finds the display's bus or starts one.
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        answer = Answer::unknown;
     }
     if (answer != Answer::unknown)
         LaunchCheckedMark::set();

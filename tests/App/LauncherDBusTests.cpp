@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -233,4 +235,146 @@ TEST(Launcher, RefusesAnUnknownActionWithTheKnownNames)
     QProcessEnvironment alone = environment;
     alone.insert(u"DZ_PLATFORM"_s, u"unavailable"_s);
     expectRefused(alone, "with the unavailable backend");
+}
+
+// A flood of second starts (links through the hand-over program, desktop actions by the launcher
+// itself), many at once: every one is handed over and ends with success, none reaching for a
+// display (there is none, and a GUI start would fail without the full program beside them).
+TEST(Launcher, AFloodOfSecondStartsIsHandedOverWithoutADisplay)
+{
+    if (!QFile::exists(builtProgram(u"dezavovuru"_s)) || !QFile::exists(builtProgram(u"dezavovuru-handover"_s)))
+        GTEST_SKIP() << "the launcher is not built";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(copyLauncherAndHandOver(folder));
+    const QString launcher = folder.filePath(u"dezavovuru"_s);
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    DBusApplicationInstance instance(bus.connect(u"instance"_s));
+    ASSERT_EQ(instance.claim(), ApplicationInstance::Claim::primary);
+    QStringList opened;
+    int actions = 0;
+    QObject::connect(&instance, &ApplicationInstance::openRequested, [&opened](const QStringList& uris) { opened += uris; });
+    QObject::connect(&instance, &ApplicationInstance::actionRequested, [&actions](const QString& name) {
+        EXPECT_EQ(name, u"preferences"_s);
+        ++actions;
+    });
+
+    constexpr int kStarts = 300;
+    constexpr int kAtOnce = 24;
+    const QProcessEnvironment environment = withoutDisplay(bus.address());
+    QStringList links;
+    std::deque<QProcess> starts; // stable addresses
+    QStringList failures;
+    int next = 0, finished = 0, actionStarts = 0;
+    while (finished < kStarts) {
+        while (next < kStarts && int(starts.size()) - finished < kAtOnce) {
+            QProcess& start = starts.emplace_back();
+            start.setProcessEnvironment(environment);
+            start.setProcessChannelMode(QProcess::MergedChannels);
+            if (next % 5 == 4) {
+                start.start(launcher, {u"--action=preferences"_s});
+                ++actionStarts;
+            } else {
+                links << u"didorazozavoru://settings?start=%1"_s.arg(next);
+                start.start(launcher, {links.last()});
+            }
+            ++next;
+        }
+        // The instance answers on this thread's event loop.
+        QTest::qWait(5);
+        for (QProcess& start : starts) {
+            if (start.state() != QProcess::NotRunning || start.property("ended").toBool())
+                continue;
+            start.setProperty("ended", true);
+            ++finished;
+            if (start.error() == QProcess::FailedToStart || start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0)
+                failures << u"%1 ended with %2: %3"_s.arg(start.arguments().join(u' ')).arg(start.exitCode())
+                                .arg(QString::fromUtf8(start.readAll()));
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << kStarts << ": " << failures.join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == links.size() && actions == actionStarts; }, 10000))
+        << opened.size() << " of " << links.size() << " links, " << actions << " of " << actionStarts << " actions";
+    EXPECT_EQ(QSet<QString>(opened.begin(), opened.end()), QSet<QString>(links.begin(), links.end()));
+}
+
+namespace {
+
+// This machine's id as D-Bus reads it; empty without one.
+QString machineId()
+{
+    for (const QString& path : {u"/var/lib/dbus/machine-id"_s, u"/etc/machine-id"_s}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (const QString id = QString::fromLatin1(file.readAll()).trimmed(); id.size() == 32)
+            return id;
+    }
+    return {};
+}
+
+// An X display number no server listens on.
+int freeDisplayNumber()
+{
+    for (int n = 4321;; ++n)
+        if (!QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(n)) && !QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
+            return n;
+}
+
+} // namespace
+
+// A session whose bus dbus-launch started for the X display (no address in the environment, no
+// bus in the runtime folder): a second start finds the bus in the file dbus-launch keeps for that
+// display, not by asking the display (which has no server here), and hands over.
+TEST(Launcher, FindsTheBusDbusLaunchStartedForTheDisplayWithoutConnectingToIt)
+{
+    if (!QFile::exists(builtProgram(u"dezavovuru"_s)) || !QFile::exists(builtProgram(u"dezavovuru-handover"_s)))
+        GTEST_SKIP() << "the launcher is not built";
+    const QString machine = machineId();
+    if (machine.isEmpty())
+        GTEST_SKIP() << "this machine has no D-Bus machine id";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(copyLauncherAndHandOver(folder));
+    const QString launcher = folder.filePath(u"dezavovuru"_s);
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    DBusApplicationInstance instance(bus.connect(u"instance"_s));
+    ASSERT_EQ(instance.claim(), ApplicationInstance::Claim::primary);
+    QSignalSpy actions(&instance, &ApplicationInstance::actionRequested);
+    QSignalSpy opens(&instance, &ApplicationInstance::openRequested);
+
+    // As dbus-launch writes it for display ":<n>.0".
+    const int display = freeDisplayNumber();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath(u".dbus/session-bus"_s));
+    QFile saved(home.filePath(u".dbus/session-bus/%1-%2"_s.arg(machine).arg(display)));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(u"# This file allows processes on the machine with id %1 using \n"
+                "# display :%2.0 to find the D-Bus session bus with the below address.\n"
+                "DBUS_SESSION_BUS_ADDRESS='%3'\nDBUS_SESSION_BUS_PID=1\nDBUS_SESSION_BUS_WINDOWID=8388609\n"_s
+                    .arg(machine)
+                    .arg(display)
+                    .arg(bus.address())
+                    .toUtf8());
+    saved.close();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = withoutDisplay(bus.address());
+    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    environment.insert(u"DISPLAY"_s, u":%1.0"_s.arg(display));
+
+    const Outcome link = run(launcher, {u"didorazozavoru://capture/area"_s}, environment);
+    EXPECT_EQ(link.status, QProcess::NormalExit);
+    EXPECT_EQ(link.code, 0) << link.err.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opens.size() == 1; }, 5000));
+    EXPECT_EQ(opens.takeFirst().at(0).toStringList(), QStringList{u"didorazozavoru://capture/area"_s});
+    const Outcome action = run(launcher, {u"--action=captureFullscreen"_s}, environment);
+    EXPECT_EQ(action.code, 0) << action.err.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }, 5000));
+    EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
 }

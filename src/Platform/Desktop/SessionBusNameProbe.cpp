@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -524,7 +525,103 @@ Opened connectTo(std::string_view address)
     return {std::nullopt, Answer::noBus};
 }
 
+// --- Saved addresses
+
+// The whole of a small regular file (at most `most` bytes), not followed through a link; owned by
+// this user when `ownOnly`. Never blocks on a FIFO or a device.
+std::optional<std::string> smallRegularFile(const std::string& path, std::size_t most, bool ownOnly)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status{};
+    std::optional<std::string> text;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && std::size_t(status.st_size) <= most
+        && (!ownOnly || status.st_uid == ::geteuid())) {
+        std::string bytes(most + 1, '\0');
+        std::size_t length = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, bytes.data() + length, bytes.size() - length);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            length += std::size_t(got);
+            if (length == bytes.size())
+                break;
+        }
+        if (length <= most) {
+            bytes.resize(length);
+            text = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+// This machine's id as D-Bus reads it: 32 hexadecimal digits, from D-Bus's own file, else the
+// system's; empty without one.
+std::string machineId()
+{
+    for (const char* path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+        const std::optional<std::string> text = smallRegularFile(path, 256, false);
+        if (!text || text->size() < 32)
+            continue;
+        const std::string id = text->substr(0, 32);
+        const bool hex = std::ranges::all_of(id, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+        const bool ends = std::all_of(text->begin() + 32, text->end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+        if (hex && ends)
+            return id;
+    }
+    return {};
+}
+
+// The display as dbus-launch names its file: without the screen number, without "localhost:",
+// "localhost.localdomain:" or a lone ":" in front, any other ":" as "_".
+std::string displayFilePart(std::string display)
+{
+    if (const std::size_t colon = display.rfind(':'); colon != std::string::npos)
+        if (const std::size_t dot = display.find('.', colon); dot != std::string::npos)
+            display.resize(dot);
+    for (const std::string_view prefix : {"localhost.localdomain:", "localhost:", ":"})
+        if (display.starts_with(prefix))
+            display.erase(0, prefix.size());
+    std::ranges::replace(display, ':', '_');
+    return display;
+}
+
 } // namespace
+
+std::string autolaunchedAddress()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return {};
+    const std::string machine = machineId();
+    if (machine.empty())
+        return {};
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || !*home)
+        return {};
+    const std::optional<std::string> text =
+        smallRegularFile(std::string(home) + "/.dbus/session-bus/" + machine + "-" + displayFilePart(display), 8 * 1024, true);
+    if (!text)
+        return {};
+    // The line "DBUS_SESSION_BUS_ADDRESS='<address>'", as dbus-launch writes it.
+    constexpr std::string_view key = "DBUS_SESSION_BUS_ADDRESS='";
+    for (const std::string_view line : split(*text, '\n')) {
+        if (!line.starts_with(key) || !line.ends_with('\'') || line.size() <= key.size() + 1)
+            continue;
+        const std::string_view address = line.substr(key.size(), line.size() - key.size() - 1);
+        if (std::ranges::all_of(address, [](char c) { return c > ' ' && c < 0x7f && c != '\''; }))
+            return std::string(address);
+    }
+    return {};
+}
 
 std::string sessionAddress()
 {

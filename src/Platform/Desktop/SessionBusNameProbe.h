@@ -23,6 +23,13 @@ enum class Answer {
 // libdbus does), else empty.
 std::string sessionAddress();
 
+// Where neither names a bus: the address dbus-launch saved for this display when it started the
+// session's bus for it ("$HOME/.dbus/session-bus/<machine id>-<display>"), which D-Bus libraries
+// would find by asking the display itself. Read without connecting to the display, from a regular
+// file of this user's of a few kilobytes; empty without $DISPLAY, a machine id or such a file.
+// The bus there may have ended since.
+std::string autolaunchedAddress();
+
 // Asks the bus at `address` (a D-Bus server address, entries tried in order) whether `name` has
 // an owner, waiting at most `timeout` in all.
 Answer ask(std::string_view address, std::string_view name, std::chrono::milliseconds timeout);

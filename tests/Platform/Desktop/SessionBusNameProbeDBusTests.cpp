@@ -24,6 +24,7 @@
 #include <thread>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -280,6 +281,71 @@ TEST(SessionBusNameProbe, TheSessionAddressComesFromTheEnvironmentElseTheRuntime
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+
+// The bus dbus-launch started for a display, from the file it keeps for that display: named as
+// dbus-launch names it, read only from a regular file of this user's of a few kilobytes.
+TEST(SessionBusNameProbe, TheAutolaunchedAddressComesFromTheFileDbusLaunchKeepsForTheDisplay)
+{
+    QString machine;
+    for (const QString& path : {u"/var/lib/dbus/machine-id"_s, u"/etc/machine-id"_s}) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && machine.isEmpty())
+            machine = QString::fromLatin1(file.readAll()).trimmed();
+    }
+    if (machine.size() != 32)
+        GTEST_SKIP() << "this machine has no D-Bus machine id";
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedDisplay = qgetenv("DISPLAY");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString folder = home.filePath(u".dbus/session-bus"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto save = [&](const QString& display, const QByteArray& text) {
+        QFile file(folder + u'/' + machine + u'-' + display);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+    const QByteArray saved = "# This file allows processes on the machine ...\n"
+                             "DBUS_SESSION_BUS_ADDRESS='unix:path=/tmp/dbus-AbC,guid=0123'\n"
+                             "DBUS_SESSION_BUS_PID=4242\nDBUS_SESSION_BUS_WINDOWID=8388609\n";
+    const struct {
+        const char* display;
+        const char* file; // the file's display part
+    } names[] = {{":7", "7"}, {":7.0", "7"}, {"localhost:7.1", "7"}, {"localhost.localdomain:7", "7"}, {"box:7.0", "box_7"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.display);
+        ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        ASSERT_TRUE(save(QString::fromLatin1(n.file), saved));
+        qputenv("DISPLAY", n.display);
+        EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "unix:path=/tmp/dbus-AbC,guid=0123");
+    }
+
+    qputenv("DISPLAY", ":7");
+    ASSERT_TRUE(save(u"7"_s, "DBUS_SESSION_BUS_ADDRESS=unquoted\n"));
+    EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "") << "no address line";
+    ASSERT_TRUE(save(u"7"_s, saved + QByteArray(9000, '#')));
+    EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "") << "larger than a saved address";
+    ASSERT_TRUE(save(u"7"_s, saved));
+    ASSERT_EQ(::chown(QFile::encodeName(folder + u'/' + machine + u"-7"_s).constData(), 65534, 65534), 0);
+    EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "") << "another user's file";
+    ASSERT_TRUE(QFile::remove(folder + u'/' + machine + u"-7"_s));
+    ASSERT_TRUE(save(u"8"_s, saved));
+    ASSERT_TRUE(QFile::link(folder + u'/' + machine + u"-8"_s, folder + u'/' + machine + u"-7"_s));
+    EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "") << "a link";
+    ASSERT_TRUE(QFile::remove(folder + u'/' + machine + u"-7"_s));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u'/' + machine + u"-7"_s).constData(), 0600), 0);
+    EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "") << "a FIFO, read without blocking";
+    ASSERT_TRUE(QFile::remove(folder + u'/' + machine + u"-7"_s));
+    ASSERT_TRUE(save(u"7"_s, saved));
+    qunsetenv("DISPLAY");
+    EXPECT_EQ(SessionBusNameProbe::autolaunchedAddress(), "") << "no display";
+
+    qputenv("HOME", savedHome);
+    if (savedDisplay.isNull())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", savedDisplay);
 }
 
 // The launcher's own hand-over to a real instance, on a bus of the test's own: an action or a
