@@ -61,17 +61,20 @@ std::optional<int> handOverToRunningInstance(int argc, char** argv)
     probeArgv.push_back(nullptr);
     int probeArgc = argc;
     const QCoreApplication probe(probeArgc, probeArgv.data());
-    const std::optional<bool> handedOver =
-        InstanceHandOver::handOverBeforeStart(PlatformBackends::forced(), LaunchIdentity::current(), [argc, argv] {
-            QStringList arguments;
-            for (int i = 1; i < argc; ++i)
-                arguments << QString::fromLocal8Bit(argv[i]);
-            const QString platform = initialToolkitPlatform(QProcessEnvironment::systemEnvironment());
-            return LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath()).handOver();
-        });
+    const std::optional<bool> handedOver = InstanceHandOver::handOverBeforeStart(
+        PlatformBackends::forced(), LaunchIdentity::current(), [argc, argv] { return requestOf(argc, argv); });
     if (!handedOver)
         return std::nullopt;
     return *handedOver ? 0 : 1;
+}
+
+InstanceRequest requestOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString platform = initialToolkitPlatform(QProcessEnvironment::systemEnvironment());
+    return LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath()).handOver();
 }
 
 } // namespace LaunchHandOver

@@ -42,4 +42,8 @@ namespace LaunchHandOver {
 // session bus answers, or the instance made way for this production start.
 std::optional<int> handOverToRunningInstance(int argc, char** argv);
 
+// The request of a start's arguments (`argv` as main has it), Qt's options left out. Under a core
+// application.
+InstanceRequest requestOf(int argc, char** argv);
+
 } // namespace LaunchHandOver

@@ -4,6 +4,7 @@
 #include "App/DisplayConnectionLoss.h"
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchHandOver.h"
+#include "App/LaunchInstanceClaim.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
@@ -128,9 +129,11 @@ int main(int argc, char** argv)
         if (arguments.contains(kCheckScreenCaptureGrantedArgument))
             return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
     }
-    if (!handOverChecked)
-        if (const std::optional<int> status = LaunchHandOver::handOverToRunningInstance(argc, argv))
-            return *status;
+    // A second start hands over here and ends, before any display is opened; the first owns the
+    // instance before its GUI starts.
+    const LaunchInstanceClaim launch = LaunchInstanceClaim::beforeStart(argc, argv, handOverChecked);
+    if (launch.exitStatus)
+        return *launch.exitStatus;
 
     QApplication app(argc, argv);
     endAtOnceOnLostDisplay([] {
@@ -152,12 +155,8 @@ int main(int argc, char** argv)
     // Qt has taken its own options ("-platform xcb" …) out of the arguments by now.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
-    ApplicationInstance& bus = *PlatformServices::shared().instance;
-    bus.setIdentity(LaunchIdentity::current());
-    const ApplicationInstance::Claim claim = bus.claim();
-    // Another start took the name since the hand-over check above.
-    if (claim == ApplicationInstance::Claim::secondary)
-        return bus.forward(request.handOver()) ? 0 : 1;
+    ApplicationInstance& bus = *launch.instance;
+    const ApplicationInstance::Claim claim = launch.claim;
     // Only the instance that owns the name changes the settings; before anything reads these keys.
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());

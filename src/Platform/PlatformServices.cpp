@@ -80,7 +80,6 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.rootEvents = IdleRootEvents::makeForApplication();
         services.input = GlobalInputMonitor::create();
         services.syntheticPointer = SyntheticPointerInput::create();
-        services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
         services.audioSources = AudioSourceMonitor::create();
         services.cameras = std::make_shared<V4l2CameraSource>();
@@ -110,7 +109,6 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         // The quick-access hover keys come and go with a hover: on the portal each would be a new
         // session (and maybe a dialog), so there is no second registrar.
         useNoInputOfOtherPrograms(services);
-        services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         // The ScreenCast portal's PipeWire stream; its grant is kept in the keyring.
         services.frameStreams = std::make_shared<PortalAreaFrameStreamFactory>(QDBusConnection::sessionBus(), services.capture.topology,
                                                                                services.capture.grabber, *services.keychain);
@@ -132,7 +130,6 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = std::make_shared<StoredActivation>();
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
         useNoInputOfOtherPrograms(services);
-        services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
         services.audioSources = std::make_shared<UnavailableAudioSourceMonitor>();
         services.cameras = std::make_shared<UnavailableCameraSource>();
@@ -141,6 +138,16 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
     }
     }
     return services;
+}
+
+std::shared_ptr<ApplicationInstance> PlatformServices::loadInstance(PlatformBackend backend)
+{
+    if (backend == PlatformBackend::unavailable)
+        return std::make_shared<UnavailableApplicationInstance>();
+    // Not the default session connection: made under the core application that comes before the
+    // GUI one, it would deliver no call once the GUI application runs.
+    return std::make_shared<DBusApplicationInstance>(
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("dezavovuru-instance")));
 }
 
 const PlatformServices& PlatformServices::shared()

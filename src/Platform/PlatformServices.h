@@ -55,8 +55,6 @@ struct PlatformServices {
     std::shared_ptr<GlobalInputMonitor> input;
     // Wheel clicks, pointer moves and the pointer's state, posted as the user's (auto-scroll).
     std::shared_ptr<SyntheticPointerInput> syntheticPointer;
-    // The program's one instance in the session (claimed by main); on the session bus.
-    std::shared_ptr<ApplicationInstance> instance;
     // Frame streams of a screen area (recording, scrolling capture).
     std::shared_ptr<AreaFrameStreamFactory> frameStreams;
     // Capture streams of the sound server (system audio, microphones).
@@ -94,6 +92,10 @@ struct PlatformServices {
     // The services of `backend`, built now. GUI thread.
     static PlatformServices load(PlatformBackend backend);
     static PlatformServices load() { return load(selectedBackend()); }
+    // The program's one instance in the session for `backend`: on the session bus, on a connection
+    // of its own that outlives the core application it is made under, for main to claim before
+    // any display is opened (with xcb or wayland); unavailable otherwise. Main thread.
+    static std::shared_ptr<ApplicationInstance> loadInstance(PlatformBackend backend);
     // The process's services, loaded on first use and kept for the rest of the run.
     static const PlatformServices& shared();
 };

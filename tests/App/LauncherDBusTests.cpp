@@ -378,3 +378,37 @@ TEST(Launcher, FindsTheBusDbusLaunchStartedForTheDisplayWithoutConnectingToIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }, 5000));
     EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
 }
+
+// Of two first starts at once, the one whose claim finds the name taken hands over before it opens
+// a display: the full program, told the launcher has just asked the bus, meets the instance at its
+// claim and hands its action over, though neither its display nor its display platform exists.
+TEST(Launcher, AFirstStartThatLosesTheClaimHandsOverBeforeOpeningADisplay)
+{
+    const QString program = builtProgram(u"dezavovuru-app"_s);
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "the full program is not built";
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    DBusApplicationInstance instance(bus.connect(u"instance"_s));
+    ASSERT_EQ(instance.claim(), ApplicationInstance::Claim::primary);
+    QSignalSpy actions(&instance, &ApplicationInstance::actionRequested);
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = withoutDisplay(bus.address());
+    for (const auto& [name, folder] : {std::pair{u"HOME"_s, u""_s}, {u"XDG_CONFIG_HOME"_s, u"/config"_s},
+                                       {u"XDG_DATA_HOME"_s, u"/data"_s}, {u"XDG_STATE_HOME"_s, u"/state"_s},
+                                       {u"XDG_CACHE_HOME"_s, u"/cache"_s}})
+        environment.insert(name, home.path() + folder);
+    // An X display with no server: a GUI application would abort on it.
+    environment.insert(u"DISPLAY"_s, u":%1"_s.arg(freeDisplayNumber()));
+    // The launcher's mark names the process it becomes; the shell execs in place.
+    const Outcome outcome = run(u"/bin/sh"_s,
+                                {u"-c"_s, u"DZ_LAUNCH_CHECKED=$$ exec \"$0\" \"$@\""_s, program, u"-platform"_s, u"nowhere"_s,
+                                 u"--action=captureFullscreen"_s},
+                                environment);
+    EXPECT_EQ(outcome.status, QProcess::NormalExit);
+    EXPECT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }, 5000));
+    EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
+}

@@ -51,7 +51,9 @@ std::vector<DisplayServiceCase> displayServiceCases()
         {"synthetic pointer",
          [](const PlatformServices& s) { return isUnavailableService<UnavailableSyntheticPointerInput>(s.syntheticPointer.get()); }},
         {"single instance",
-         [](const PlatformServices& s) { return isUnavailableService<UnavailableApplicationInstance>(s.instance.get()); }},
+         [](const PlatformServices& s) {
+             return isUnavailableService<UnavailableApplicationInstance>(PlatformServices::loadInstance(s.backend).get());
+         }},
         {"in-place session",
          [](const PlatformServices& s) {
              const std::unique_ptr<InlineSessionPlatform> made = s.makeInlineSession();

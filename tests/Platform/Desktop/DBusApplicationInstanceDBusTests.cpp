@@ -203,10 +203,10 @@ TEST(DBusApplicationInstance, TheUnavailableBackendNeitherClaimsNorHandsOver)
     ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
     QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
 
-    const PlatformServices services = PlatformServices::load(PlatformBackend::unavailable);
-    ASSERT_NE(services.instance, nullptr);
-    EXPECT_EQ(services.instance->claim(), ApplicationInstance::Claim::unavailable);
-    EXPECT_FALSE(services.instance->forward({{}, u"captureFullscreen"_s}));
+    const std::shared_ptr<ApplicationInstance> unavailable = PlatformServices::loadInstance(PlatformBackend::unavailable);
+    ASSERT_NE(unavailable, nullptr);
+    EXPECT_EQ(unavailable->claim(), ApplicationInstance::Claim::unavailable);
+    EXPECT_FALSE(unavailable->forward({{}, u"captureFullscreen"_s}));
     EXPECT_TRUE(InstanceHandOver::hasInstance(bus));
 
     const QByteArray before = qgetenv(PlatformServices::backendVariable);
