@@ -8,7 +8,9 @@
 #include "Platform/PlatformServices.h"
 #include "Platform/Media/VideoFrameReader.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/Capture/TempCaptureManager.h"
 #include "Services/Cloud/CloudManaging.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -190,6 +192,7 @@ public:
     VideoEditorSaveFlow::ResizeGIF resizeGIF;
     // The history hook in place of the event line, when set.
     decltype(VideoEditorSaveFlow::Dependencies::updateHistoryFilePath) updateHistory;
+    decltype(VideoEditorSaveFlow::Dependencies::saveFolder) saveFolder;
     QWidget window;
     bool windowGone = false;
     std::unique_ptr<VideoEditorState> state;
@@ -215,6 +218,7 @@ public:
                          journal},
             .ensureExportDirectory = [this](const QString&) { return std::optional<QString>(exportFolder); },
             .isTempFile = [this](const QString& path) { return path.startsWith(captures + u'/'); },
+            .saveFolder = saveFolder,
             .updateHistoryFilePath = updateHistory ? updateHistory
                                                    : [this](const QString& from, const QString& to, std::optional<double>) {
                                                          events << u"history:"_s + from + u" -> "_s + to;
@@ -462,6 +466,31 @@ TEST(VideoEditorSave, AnUnwritableFolderOffersACopy)
     EXPECT_TRUE(rig.state->hasUnsavedChanges());
     EXPECT_FALSE(rig.events.contains(u"forceClose"_s));
     EXPECT_TRUE(rig.logged(u"Video replace original failed"_s));
+}
+
+// A temporary capture dropped into the editor is edited in a working copy: its copy is proposed
+// in the export folder, not in the program's hidden captures folder (the program's own rule).
+TEST(VideoEditorSave, ACopyOfADroppedTemporaryCaptureIsProposedInTheExportFolder)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    SaveRig rig;
+    const QString working = rig.dir.filePath(u"working/Recording.mp4"_s);
+    QDir().mkpath(QFileInfo(working).absolutePath());
+    const QString capture = TempCaptureManager::shared().tempCaptureDirectory() + u"/Recording.mp4"_s;
+    ASSERT_TRUE(TestVideos::writeFrameCounterVideo(working, 20, 10));
+    rig.state = loadedVideoEditorState(working, 20000, capture);
+    ASSERT_TRUE(rig.state);
+    rig.state->setTrimEnd(editorSeconds(1.0), true);
+    rig.saveFolder = videoEditorSaveFlowDependencies().saveFolder;
+    rig.make();
+    rig.dialogs.alertAnswers = {1};  // Save as Copy; the panel is cancelled
+
+    ASSERT_TRUE(rig.save());
+    ASSERT_EQ(rig.dialogs.panels.size(), 1);
+    EXPECT_EQ(rig.dialogs.panels[0].directory, SandboxFileAccessManager::shared().resolvedExportDirectoryURL());
+    EXPECT_EQ(rig.dialogs.panels[0].proposedName, u"Recording_trimmed.mp4"_s);
 }
 
 // A replaced original of a card, upload accepted: the card's thumbnail first, then the clipboard

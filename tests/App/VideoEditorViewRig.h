@@ -10,9 +10,10 @@
 
 // An editor state as App wires it, over a clip of the test's own: its player ready and its facts
 // loaded; none when either failed within the wait.
-inline std::unique_ptr<VideoEditorState> loadedVideoEditorState(const QString& path, int timeoutMs = 20000)
+inline std::unique_ptr<VideoEditorState> loadedVideoEditorState(const QString& path, int timeoutMs = 20000,
+                                                                const std::optional<QString>& originalPath = std::nullopt)
 {
-    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    auto state = makeVideoEditorState(PlatformServices::shared(), path, originalPath);
     if (!QTest::qWaitFor([&] { return state->player().status() != MediaPlayer::Status::loading; }, timeoutMs)
         || state->player().status() != MediaPlayer::Status::ready)
         return nullptr;

@@ -206,6 +206,7 @@ AnnotateMainView::Parts annotateMainViewParts()
         deps.exportEnvironment = [window = QPointer<QWidget>(router.window())] {
             AnnotateExportEnvironment env{.logger = DiagnosticLogger::shared()};
             env.markFileChanged = markProcessHistoryFileChanged;
+            env.saveFolder = [](const QString& path) { return TempCaptureManager::shared().saveProposalDirectory(path); };
             env.chooseSavePath = [window](const QString& directory, const QString& suggestedName, const QStringList& extensions) {
                 return QtAnnotateWindowDialogs::shared().runSavePanel(
                     window, {.title = {}, .directory = directory, .proposedName = suggestedName, .fileExtensions = extensions});
@@ -339,6 +340,7 @@ AnnotateWindowController::Dependencies annotateWindowControllerDependencies(Anno
                 AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter, 2.5,
                                                AppToastVariant::compact, AppToastIconMode::symbol);
             },
+        .saveFolder = [](const QString& path) { return TempCaptureManager::shared().saveProposalDirectory(path); },
         .copyEditedCaptureIfEnabled =
             [](const QString& path) {
                 PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,

@@ -163,6 +163,7 @@ VideoEditorSaveFlow::Dependencies videoEditorSaveFlowDependencies()
             return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt);
         },
         .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
+        .saveFolder = [](const QString& path) { return TempCaptureManager::shared().saveProposalDirectory(path); },
         .updateHistoryFilePath = [](const QString& from, const QString& to, std::optional<double> duration) {
             CaptureHistoryStore::shared().updateSavedFile(from, to, duration);
         },

@@ -153,6 +153,23 @@ bool TempCaptureManager::isTempFile(const QString& path) const
     return target == m_tempCaptureDirectory || liesInside(target, m_tempCaptureDirectory);
 }
 
+QString TempCaptureManager::saveProposalDirectory(const QString& sourcePath) const
+{
+    if (sourcePath.isEmpty())
+        return {};
+    const QString target = standardized(sourcePath);
+    if (target != m_tempCaptureDirectory && !liesInside(target, m_tempCaptureDirectory))
+        return QFileInfo(target).absolutePath();
+    const QString exportFolder = m_fileAccess.resolvedExportDirectoryURL();
+    if (exportFolder.isEmpty())
+        return {};
+    // A panel opened on a folder that is not there lists nothing, and its save would fail.
+    ScopedAccess access = m_fileAccess.beginAccessingURL(exportFolder);
+    const bool ready = QDir().mkpath(exportFolder);
+    access.stop();
+    return ready ? exportFolder : QString();
+}
+
 std::optional<QString> TempCaptureManager::relativeTempPath(const QString& path) const
 {
     const QString target = standardized(path);

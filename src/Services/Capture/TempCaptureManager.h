@@ -83,6 +83,12 @@ public:
     QString resolveSaveDirectory(CaptureType type, const QString& exportDirectory) const;
     // The temporary captures folder itself or anything below it.
     bool isTempFile(const QString& path) const;
+    // The folder a save panel opens in for a file at `sourcePath`: the export folder (made when it
+    // is missing) for anything in the temporary captures folder or below it, the program's own
+    // hidden place (captures not saved yet, drag copies, recordings being processed or
+    // recovered); else the file's own folder. Empty (the panel's own choice) for an empty path, or
+    // when the export folder is unset or cannot be made.
+    QString saveProposalDirectory(const QString& sourcePath) const;
     // Removes a temporary capture and the folders it leaves empty; other files are left alone.
     void deleteTempFile(const QString& path) const;
     // Moves a temporary capture to the same relative place in the export folder, never replacing

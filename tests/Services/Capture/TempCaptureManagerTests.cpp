@@ -182,6 +182,44 @@ TEST(TempCaptureManager, TemporaryMeansTheFolderOrBelowIt)
     }
 }
 
+// A save panel for anything in the program's hidden captures folder opens in the export folder,
+// made when missing; other files keep their own folder.
+TEST(TempCaptureManager, SavePanelsForTemporaryFilesProposeTheExportFolder)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString root = m.tempCaptureDirectory();
+    const QString exportFolder = f.access.exportFolder;
+    const QString elsewhere = f.home.path() + u"/Pictures"_s;
+    const struct {
+        QString source;
+        QString folder;
+        bool madeExportFolder;
+    } cases[] = {
+        {root + u"/Screenshot 2026-01-02.png"_s, exportFolder, true},
+        {root + u"/2026/01/shot.png"_s, exportFolder, true},
+        {root + u"/AnnotateDrag/1F2E/shot_annotated.png"_s, exportFolder, true},
+        {m.recordingProcessingDirectory() + u"/A1B2/Recording.mp4"_s, exportFolder, true},
+        {root + u"/Recovered Recordings/take.mp4"_s, exportFolder, true},
+        {root + u"/x/../shot.png"_s, exportFolder, true},
+        {root + u"/../shot.png"_s, QFileInfo(root).absolutePath(), false},
+        {root + u"2/shot.png"_s, root + u"2"_s, false},
+        {elsewhere + u"/shot.png"_s, elsewhere, false},
+        {QString(), QString(), false},
+    };
+    for (const auto& c : cases) {
+        QDir(exportFolder).removeRecursively();
+        EXPECT_EQ(m.saveProposalDirectory(c.source), c.folder) << c.source.toStdString();
+        EXPECT_EQ(QFileInfo(exportFolder).isDir(), c.madeExportFolder) << c.source.toStdString();
+    }
+    // No export folder to go to (none set, or one that cannot be made): the panel's own choice.
+    write(f.home.path() + u"/Desktop.txt"_s);
+    f.access.exportFolder = f.home.path() + u"/Desktop.txt/Vuro Dezavovuru"_s;
+    EXPECT_EQ(m.saveProposalDirectory(root + u"/shot.png"_s), QString());
+    f.access.exportFolder.clear();
+    EXPECT_EQ(m.saveProposalDirectory(root + u"/shot.png"_s), QString());
+}
+
 TEST(TempCaptureManager, SavingMovesToTheSameRelativePlaceAndPrunesEmptyFolders)
 {
     TempFixture f;

@@ -24,6 +24,7 @@ AnnotateExportEnvironment AnnotateEditorOutputContext::exportEnvironment() const
 {
     AnnotateExportEnvironment env{.logger = logger};
     env.markFileChanged = markFileChanged;
+    env.saveFolder = saveFolder;
     env.playSound = playSound;
     env.now = now;
     env.confirmWarning = [this](const QString& title, const QString& message, const QString& confirm, const QString& cancel) {

@@ -73,6 +73,8 @@ struct AnnotateEditorOutputContext {
     std::function<void()> forceClose = {};
     AnnotateQuickAccessUpdates quickAccess = {};
 
+    // The folder the save panel opens in for a source file; empty: the file's own folder.
+    std::function<QString(const QString& sourcePath)> saveFolder = {};
     // The capture history's "file changed" for a written path.
     std::function<void(const QString& path)> markFileChanged = {};
     // A system sound by name ("Pop", "Basso"); plays only while GeneralSettingKeys::playSounds is on.

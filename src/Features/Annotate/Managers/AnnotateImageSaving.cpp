@@ -91,7 +91,7 @@ void AnnotateImageSaving::performSaveAs()
     if (!window)
         return;
     const AnnotateExporter::SaveProposal proposal =
-        AnnotateExporter::saveProposal(state.sourcePath(), state.isCombineMode(), context.now());
+        AnnotateExporter::saveProposal(state.sourcePath(), state.isCombineMode(), context.now(), context.saveFolder);
     const std::optional<QString> path = context.dialogs.runSavePanel(
         window, {.title = {}, .directory = proposal.directory, .proposedName = proposal.fileName,
                  .fileExtensions = AnnotateExporter::savePanelExtensions()});

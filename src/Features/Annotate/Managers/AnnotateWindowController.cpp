@@ -302,6 +302,7 @@ void AnnotateWindowController::setupOutputs()
         context.markFileChanged = [history](const QString& path) { history->markFileChanged(path); };
     context.playSound = m_deps.playSound;
     context.copyEditedCaptureIfEnabled = m_deps.copyEditedCaptureIfEnabled;
+    context.saveFolder = m_deps.saveFolder;
     context.beep = [] { QApplication::beep(); };
     context.copyImage = [](const QImage& image) { ClipboardHelper::shared().copyImage(image); };
     context.copyText = [](const QString& text) { ClipboardChangeCount::writeText(text); };

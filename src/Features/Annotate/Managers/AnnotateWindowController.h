@@ -76,6 +76,8 @@ public:
         std::function<void(QStringView name)> playSound = {};
         // An error toast (a clipboard that could not be read); empty: only logged.
         std::function<void(const QString& message)> showErrorToast = {};
+        // The folder the save panel opens in for the edited file; empty: the file's own folder.
+        std::function<QString(const QString& sourcePath)> saveFolder = {};
         // The after-capture copy of a saved screenshot file; empty: none.
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
         // The parts of the window's root view; none: AnnotateMainView::defaultParts().

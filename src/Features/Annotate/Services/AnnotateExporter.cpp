@@ -145,13 +145,14 @@ QString AnnotateExporter::generateFileName(const std::optional<QString>& sourceP
 }
 
 AnnotateExporter::SaveProposal AnnotateExporter::saveProposal(const std::optional<QString>& sourcePath, bool isCombine,
-                                                              const QDateTime& now)
+                                                              const QDateTime& now,
+                                                              const std::function<QString(const QString& sourcePath)>& saveFolder)
 {
     const QString name = generateFileName(sourcePath, isCombine, now);
     if (!sourcePath || sourcePath->isEmpty())
         return {.directory = {}, .fileName = name};
     const QFileInfo source(*sourcePath);
-    const QString directory = source.absolutePath();
+    const QString directory = saveFolder ? saveFolder(source.absoluteFilePath()) : source.absolutePath();
     if (isCombine)
         return {.directory = directory, .fileName = name};
     const QString extension = source.suffix();
@@ -182,7 +183,7 @@ void AnnotateExporter::saveAs(const AnnotateExportDocument& state, bool closeWin
     env.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Save As dialog opened"_s);
     if (!state.hasImage() || !env.chooseSavePath)
         return;
-    const SaveProposal proposal = saveProposal(state.sourcePath(), state.isCombineMode(), env.now());
+    const SaveProposal proposal = saveProposal(state.sourcePath(), state.isCombineMode(), env.now(), env.saveFolder);
     const std::optional<QString> path = env.chooseSavePath(proposal.directory, proposal.fileName, savePanelExtensions());
     if (!path || path->isEmpty())
         return;

@@ -59,6 +59,8 @@ struct AnnotateExportEnvironment {
     std::function<void(QStringView soundName)> playSound = {};
     // A failure shown to the user: title and message.
     std::function<void(const QString& title, const QString& message)> showError = {};
+    // The folder the save panel opens in for a source file; empty: the file's own folder.
+    std::function<QString(const QString& sourcePath)> saveFolder = {};
     // The save panel: the folder it opens in (empty: the panel's own choice), the suggested name
     // and the allowed extensions in order; the chosen path.
     std::function<std::optional<QString>(const QString& directory, const QString& suggestedName, const QStringList& extensions)>
@@ -164,16 +166,17 @@ public:
     // The save panel's suggestion: "combined-yyyyMMdd-HHmmss.png", "annotated_image" without a
     // source, else "<name>_annotated".
     static QString generateFileName(const std::optional<QString>& sourcePath, bool isCombine, const QDateTime& now);
-    // What the save panel proposes: the folder of the source file (empty without one) and the
-    // suggested name with the source's extension when it is one the editor writes (png, jpg,
-    // jpeg, webp in any case), else ".png"; the combined image's name and "annotated_image" as
-    // generateFileName gives them.
+    // What the save panel proposes: the folder `saveFolder` gives for the source file (empty
+    // `saveFolder`: the source's own folder; empty without a source) and the suggested name with
+    // the source's extension when it is one the editor writes (png, jpg, jpeg, webp in any case),
+    // else ".png"; the combined image's name and "annotated_image" as generateFileName gives them.
     struct SaveProposal {
         QString directory;
         QString fileName;
         bool operator==(const SaveProposal&) const = default;
     };
-    static SaveProposal saveProposal(const std::optional<QString>& sourcePath, bool isCombine, const QDateTime& now);
+    static SaveProposal saveProposal(const std::optional<QString>& sourcePath, bool isCombine, const QDateTime& now,
+                                     const std::function<QString(const QString& sourcePath)>& saveFolder = {});
     // The extensions the save panel offers, in order.
     static QStringList savePanelExtensions();
 

@@ -198,6 +198,11 @@ void VideoEditorSaveFlow::showTempSaveCollisionAlert(const QString& destination)
         showTempSaveAsPanel(QFileInfo(destination).absolutePath(), defaultSaveAsFilename(destination));
 }
 
+QString VideoEditorSaveFlow::saveFolderFor(const QString& path) const
+{
+    return m_deps.saveFolder ? m_deps.saveFolder(path) : QFileInfo(path).absolutePath();
+}
+
 QString VideoEditorSaveFlow::defaultSaveAsFilename(const QString& destination) const
 {
     if (m_state.isGIF())
@@ -396,7 +401,7 @@ void VideoEditorSaveFlow::performSaveAsCopy()
     request.nameFieldLabel = L10n::VideoEditor::fileNameLabel();
     // The dialog's own start is the process's working folder; the original's folder is nearer
     // (the source of a dropped file is its working copy, in a folder the editor removes).
-    request.directory = QFileInfo(m_state.originalURL()).absolutePath();
+    request.directory = saveFolderFor(m_state.originalURL());
     request.proposedName = videoEditorTrimmedCopyName(m_state.sourceURL());
     request.fileExtensions = videoEditorVideoSaveExtensions(m_state.file().fileExtension());
     const QPointer self(this);
@@ -520,7 +525,7 @@ void VideoEditorSaveFlow::performGIFSaveAsCopy()
     request.title = L10n::VideoEditor::saveResizedGIFTitle();
     request.message = L10n::VideoEditor::chooseWhereToSaveFile();
     request.nameFieldLabel = L10n::VideoEditor::fileNameLabel();
-    request.directory = QFileInfo(m_state.originalURL()).absolutePath();
+    request.directory = saveFolderFor(m_state.originalURL());
     request.proposedName = videoEditorGIFCopyName(m_state.sourceURL(), u"_resized");
     request.fileExtensions = {u"gif"_s};
     const QPointer self(this);

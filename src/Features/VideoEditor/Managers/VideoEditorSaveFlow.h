@@ -56,6 +56,8 @@ public:
         std::function<std::optional<QString>(const QString& promptMessage)> ensureExportDirectory;
         // Whether the file lies in the temporary captures folder.
         std::function<bool(const QString& path)> isTempFile;
+        // The folder a save panel opens in for a file; empty: the file's own folder.
+        std::function<QString(const QString& path)> saveFolder = {};
         // The capture history's record of `from` now names the saved file `to`, with its size and,
         // when given, its length in seconds (none: the length did not change or is unknown).
         std::function<void(const QString& from, const QString& to, std::optional<double> duration)> updateHistoryFilePath;
@@ -115,6 +117,8 @@ private:
     // temporary capture
     void saveTempCaptureToDestination();
     void showTempSaveCollisionAlert(const QString& destination);
+    // The folder the save panels open in for `path`.
+    QString saveFolderFor(const QString& path) const;
     QString defaultSaveAsFilename(const QString& destination) const;
     void showTempSaveAsPanel(const QString& directory, const QString& suggestedName);
     void exportTempCapture(const QString& destination);
