@@ -12,6 +12,7 @@
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/Wayland/KGlobalAccelHotKeyRegistrar.h"
 #include "Platform/Wayland/KWinWindowFocus.h"
+#include "Platform/X11/DialogWindowLevel.h"
 #include "Platform/X11/KeyboardLayout.h"
 #include "Platform/Media/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
@@ -87,6 +88,8 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
         services.clipboard = std::make_shared<XcbClipboardReader>();
+        // The program's dialogs stand above its pins, cards and toasts.
+        DialogWindowLevel::follow();
         break;
     case PlatformBackend::wayland: {
         // The compositor tells the formats ahead; Qt bounds each read of one at about a second.

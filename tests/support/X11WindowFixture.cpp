@@ -298,6 +298,18 @@ uint32_t X11WindowFixture::topLevelAt(const QPoint& rootPosition) const
     return t ? t->child : 0;
 }
 
+QList<uint32_t> X11WindowFixture::rootChildren() const
+{
+    Freed<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr));
+    QList<uint32_t> children;
+    if (!tree)
+        return children;
+    const xcb_window_t* ids = xcb_query_tree_children(tree.p);
+    for (int i = 0; i < xcb_query_tree_children_length(tree.p); ++i)
+        children << ids[i];
+    return children;
+}
+
 QStringList X11WindowFixture::windowStates(uint32_t window) const
 {
     Freed<xcb_get_property_reply_t> r(
@@ -312,6 +324,45 @@ QStringList X11WindowFixture::windowStates(uint32_t window) const
             names << QString::fromLatin1(xcb_get_atom_name_name(name.p), xcb_get_atom_name_name_length(name.p));
     }
     return names;
+}
+
+bool X11WindowFixture::waitForWindowManager()
+{
+    // An unmapped window of ours that asks for its frame extents: the window manager answers in
+    // the property, after every event that reached it before the request.
+    const xcb_window_t w = create(QRect(-100, -100, 10, 10), Qt::black, false, QStringLiteral("dz-round-trip"),
+                                  QStringLiteral("dz-fixture"));
+    const uint32_t extents = atom("_NET_FRAME_EXTENTS");
+    sync();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = w;
+    message.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(m_c);
+    const bool answered = waitUntil([&] {
+        Freed<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        return r && r->type != XCB_ATOM_NONE;
+    });
+    xcb_destroy_window(m_c, w);
+    sync();
+    return answered;
+}
+
+QList<uint32_t> X11WindowFixture::clientStacking() const
+{
+    Freed<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        m_c, xcb_get_property(m_c, 0, m_root, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    QList<uint32_t> clients;
+    if (!r || r->type == XCB_ATOM_NONE)
+        return clients;
+    const auto* ids = static_cast<const uint32_t*>(xcb_get_property_value(r.p));
+    for (int i = 0; i < xcb_get_property_value_length(r.p) / 4; ++i)
+        clients << ids[i];
+    return clients;
 }
 
 std::optional<uint32_t> X11WindowFixture::windowDesktop(uint32_t window) const

@@ -76,8 +76,16 @@ public:
     // The child of the root that takes the pointer at `rootPosition` (bounding and input shapes
     // count), 0 for none.
     uint32_t topLevelAt(const QPoint& rootPosition) const;
+    // The root's children (frames and override-redirect windows) in the server's stacking order,
+    // bottom first.
+    QList<uint32_t> rootChildren() const;
     // The names in the window's _NET_WM_STATE.
     QStringList windowStates(uint32_t window) const;
+    // Returns once the window manager has handled every event that reached it before the call
+    // (it answers a frame-extents request of a window of ours); false when it does not answer.
+    bool waitForWindowManager();
+    // The window manager's clients, bottom first (_NET_CLIENT_LIST_STACKING).
+    QList<uint32_t> clientStacking() const;
     // The window's _NET_WM_DESKTOP, if it has one.
     std::optional<uint32_t> windowDesktop(uint32_t window) const;
 

@@ -3,6 +3,7 @@
 #include "Common/Components/AppToastIconView.h"
 #include "Common/Components/AppToastLayout.h"
 #include "Common/Components/AppToastViewModel.h"
+#include "Platform/X11/DialogWindowLevel.h"
 #include "Shared/Extensions/WindowExtensions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -99,6 +100,8 @@ AppToastView::AppToastView(AppToastViewModel& viewModel, bool translucent, int c
     , m_appearAnimation(new QVariantAnimation(this))
 {
     setObjectName(u"AppToastView"_s);
+    // Below the program's modal windows, which stand above its floating ones.
+    setProperty(DialogWindowLevel::keptBelowDialogs, true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_X11NetWmWindowTypeNotification);

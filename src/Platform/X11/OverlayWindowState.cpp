@@ -19,6 +19,7 @@ namespace OverlayWindowState {
 namespace {
 
 constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+constexpr uint32_t kNetWmStateRemove = 0;
 constexpr uint32_t kNetWmStateAdd = 1;
 
 bool isMapped(xcb_connection_t* c, xcb_window_t window)
@@ -42,6 +43,49 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
     return root;
 }
 
+// The _NET_WM_STATE property as written (before the window manager reads it at map time).
+std::vector<uint32_t> writtenStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState)
+{
+    std::vector<uint32_t> atoms;
+    if (xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr)) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
+        std::free(reply);
+    }
+    return atoms;
+}
+
+// Adds `states` (0 entries skipped) to the window's _NET_WM_STATE, and with `netWmDesktop` puts it
+// on every desktop: written into the properties before the window is mapped (Qt keeps foreign
+// atoms when it writes its own at map time), asked of the window manager once it is (`mapped`).
+void addStates(xcb_connection_t* c, xcb_window_t id, bool mapped, xcb_atom_t netWmState, const std::vector<xcb_atom_t>& states,
+               xcb_atom_t netWmDesktop)
+{
+    if (!mapped) {
+        // Keep what Qt wrote and add ours.
+        std::vector<uint32_t> atoms = writtenStates(c, id, netWmState);
+        for (uint32_t a : states)
+            if (a && std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+                atoms.push_back(a);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(atoms.size()), atoms.data());
+        if (netWmDesktop)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmDesktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
+    } else {
+        const xcb_window_t root = rootOf(c, id);
+        if (root == XCB_WINDOW_NONE)
+            return;
+        // Two states a message.
+        for (size_t i = 0; i < states.size(); i += 2)
+            X11::sendRootClientMessage(c, root, id, netWmState,
+                                       {kNetWmStateAdd, states[i], i + 1 < states.size() ? states[i + 1] : 0, 1, 0});
+        if (netWmDesktop)
+            X11::sendRootClientMessage(c, root, id, netWmDesktop, {kAllDesktops, 1, 0, 0, 0});
+    }
+    xcb_flush(c);
+}
+
 }  // namespace
 
 bool coversOutputAsFullScreen()
@@ -63,6 +107,28 @@ void showCovering(QWidget& window, QScreen* screen)
     window.showFullScreen();
 }
 
+void clearAboveState(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto [netWmState, above] = X11::atoms<2>(c, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE"});
+    if (!netWmState || !above)
+        return;
+    // Shown: its map request is out, and the window manager reads the property at once; a message
+    // sent after it comes to the window manager after the request.
+    if (!window.isVisible()) {
+        std::vector<uint32_t> atoms = writtenStates(c, id, netWmState);
+        if (std::erase(atoms, above) != 0)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                                static_cast<uint32_t>(atoms.size()), atoms.data());
+    } else if (const xcb_window_t root = rootOf(c, id); root != XCB_WINDOW_NONE) {
+        X11::sendRootClientMessage(c, root, id, netWmState, {kNetWmStateRemove, above, 0, 1, 0});
+    }
+    xcb_flush(c);
+}
+
 void applyAllDesktopsAboveState(QWindow& window)
 {
     xcb_connection_t* c = X11::applicationConnection();
@@ -74,31 +140,18 @@ void applyAllDesktopsAboveState(QWindow& window)
                           "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     if (!netWmState || !netWmDesktop)
         return;
+    addStates(c, id, isMapped(c, id), netWmState, {sticky, above, skipTaskbar, skipPager}, netWmDesktop);
+}
 
-    if (!isMapped(c, id)) {
-        // Keep what Qt wrote and add ours.
-        std::vector<uint32_t> atoms;
-        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, id, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr)) {
-            const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
-            std::free(reply);
-        }
-        for (uint32_t a : {sticky, above, skipTaskbar, skipPager})
-            if (a && std::find(atoms.begin(), atoms.end(), a) == atoms.end())
-                atoms.push_back(a);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
-                            static_cast<uint32_t>(atoms.size()), atoms.data());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmDesktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
-    } else {
-        const xcb_window_t root = rootOf(c, id);
-        if (root == XCB_WINDOW_NONE)
-            return;
-        X11::sendRootClientMessage(c, root, id, netWmState, {kNetWmStateAdd, sticky, above, 1, 0});
-        X11::sendRootClientMessage(c, root, id, netWmState, {kNetWmStateAdd, skipTaskbar, skipPager, 1, 0});
-        X11::sendRootClientMessage(c, root, id, netWmDesktop, {kAllDesktops, 1, 0, 0, 0});
-    }
-    xcb_flush(c);
+void applyAboveState(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const auto [netWmState, above] = X11::atoms<2>(c, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE"});
+    if (!netWmState || !above)
+        return;
+    addStates(c, static_cast<xcb_window_t>(window.winId()), window.isVisible(), netWmState, {above}, XCB_ATOM_NONE);
 }
 
 bool waitUntilWithdrawn(QWindow& window, int timeoutMs)

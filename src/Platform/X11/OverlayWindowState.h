@@ -4,14 +4,21 @@ class QScreen;
 class QWidget;
 class QWindow;
 
-// Window-manager state of the program's full-screen overlays that Qt's window flags do not carry:
-// shown on every desktop (sticky), left out of the task bar and the pager. Qt::WindowStaysOnTopHint
-// gives the "above" state. Does nothing off X11.
+// Window-manager state of the program's full-screen overlays and floating windows that Qt's window
+// flags do not carry: shown on every desktop (sticky), left out of the task bar and the pager.
+// Qt::WindowStaysOnTopHint gives the "above" state; the functions for that state alone change it
+// without the flag. Does nothing off X11.
 namespace OverlayWindowState {
 
 // Before the window is mapped: writes the state for the window manager to read at map time.
 // After: asks the window manager to add it (EWMH client messages).
 void applyAllDesktopsAboveState(QWindow& window);
+// The "above" state alone (_NET_WM_STATE_ABOVE), without Qt's stays-on-top flag: written into the
+// properties while Qt has not shown the window, asked of the window manager once it has (also
+// before the window manager has mapped it).
+void applyAboveState(QWindow& window);
+// Takes the "above" state away in the same way; the window's other states and Qt's flag stay.
+void clearAboveState(QWindow& window);
 
 // Whether a window that covers one output must be a full-screen window there: a Wayland client
 // cannot place its windows, only ask for full screen on an output. False on X11, where the

@@ -1,0 +1,194 @@
+#include "Platform/X11/DialogWindowLevel.h"
+
+#include "Platform/X11/OverlayWindowState.h"
+#include "Platform/X11/WindowStacking.h"
+#include "Platform/X11/X11Connection.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace DialogWindowLevel {
+
+namespace {
+
+// A managed window of ours kept above the others by its flag: a pin, card or panel.
+bool isFloating(const QWindow& window)
+{
+    const Qt::WindowFlags flags = window.flags();
+    return flags.testFlag(Qt::WindowStaysOnTopHint) && !flags.testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+// An override-redirect window that goes below modal windows: a toast.
+bool isKeptBelow(const QWidget& widget)
+{
+    return widget.windowFlags().testFlag(Qt::X11BypassWindowManagerHint) && widget.property(keptBelowDialogs).toBool();
+}
+
+class Follower final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose) {
+            if (watched->isWindowType() && !m_modals.isEmpty())
+                exposed(*static_cast<QWindow*>(watched));
+            return false;
+        }
+        // A widget's own show event comes before its window is mapped; spontaneous ones are the
+        // window manager's (mapped again, minimised).
+        if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow())
+            return false;
+        if (type == QEvent::Show)
+            shown(*widget);
+        else
+            modalGone(widget);
+        return false;
+    }
+
+private:
+    bool hasOpenModal()
+    {
+        m_modals.removeIf([](const QPointer<QWidget>& modal) { return modal.isNull(); });
+        return !m_modals.isEmpty();
+    }
+
+    void shown(QWidget& widget)
+    {
+        QWindow* window = widget.windowHandle();
+        if (!window)
+            return;
+        if (isDialogWindow(widget)) {
+            OverlayWindowState::applyAboveState(*window);
+            if (!widget.isModal() || m_modals.contains(&widget))
+                return;
+            const bool first = !hasOpenModal();
+            m_modals.append(&widget);
+            connect(&widget, &QObject::destroyed, this, &Follower::modalDestroyed, Qt::UniqueConnection);
+            // Before the dialog is mapped: the window manager handles these first.
+            if (first)
+                for (QWidget* other : QApplication::topLevelWidgets())
+                    if (QWindow* handle = other->windowHandle(); handle && handle->isVisible() && isFloating(*handle))
+                        stepDown(*handle);
+            return;
+        }
+        if (isKeptBelow(widget) && hasOpenModal()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, handle = QPointer<QWindow>(window)] {
+                    if (QWindow* modal = topModal(); handle && handle->isVisible() && modal)
+                        WindowStacking::restackBelow(*handle, *modal);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (isFloating(*window) && hasOpenModal()) {
+            // Its show writes "above" before the map; taken away once it is mapped.
+            QMetaObject::invokeMethod(
+                this,
+                [this, handle = QPointer<QWindow>(window)] {
+                    if (handle && handle->isVisible() && isFloating(*handle) && hasOpenModal())
+                        stepDown(*handle);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    // The window of the modal shown last that is on screen; null for none.
+    QWindow* topModal()
+    {
+        hasOpenModal();
+        for (auto it = m_modals.crbegin(); it != m_modals.crend(); ++it)
+            if (QWindow* handle = (*it)->windowHandle(); handle && handle->isExposed())
+                return handle;
+        return nullptr;
+    }
+
+    // A modal window on screen, framed by the window manager: the toasts go below it.
+    void exposed(QWindow& window)
+    {
+        if (!window.isExposed() || topModal() != &window)
+            return;
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (QWindow* handle = other->windowHandle(); handle && handle->isVisible() && isKeptBelow(*other))
+                WindowStacking::restackBelow(*handle, window);
+    }
+
+    void modalGone(QWidget* widget)
+    {
+        if (!m_modals.removeAll(widget))
+            return;
+        if (!hasOpenModal())
+            restore();
+    }
+
+    void modalDestroyed(QObject*)
+    {
+        if (!hasOpenModal())
+            restore();
+    }
+
+    void stepDown(QWindow& window)
+    {
+        OverlayWindowState::clearAboveState(window);
+        if (!m_steppedDown.contains(&window))
+            m_steppedDown.append(&window);
+    }
+
+    void restore()
+    {
+        // A window hidden meanwhile writes its state again when it is shown.
+        for (const QPointer<QWindow>& window : std::exchange(m_steppedDown, {}))
+            if (window && window->isVisible() && isFloating(*window))
+                OverlayWindowState::applyAboveState(*window);
+    }
+
+    QList<QPointer<QWidget>> m_modals;
+    QList<QPointer<QWindow>> m_steppedDown;
+};
+
+}  // namespace
+
+void follow()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || !X11::applicationConnection())
+        return;
+    // Gone with the application it was made for.
+    static QPointer<Follower> follower;
+    if (follower)
+        return;
+    follower = new Follower(app);
+    app->installEventFilter(follower);
+}
+
+bool isDialogWindow(const QWidget& widget)
+{
+    if (!widget.isWindow())
+        return false;
+    const Qt::WindowFlags flags = widget.windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) || flags.testFlag(Qt::X11BypassWindowManagerHint))
+        return false;
+    switch (widget.windowType()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+        return true;
+    case Qt::Window:
+    case Qt::Tool:
+        return widget.isModal();
+    default:
+        return false;
+    }
+}
+
+}  // namespace DialogWindowLevel
