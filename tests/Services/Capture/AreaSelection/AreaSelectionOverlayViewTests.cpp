@@ -250,6 +250,8 @@ TEST_F(OverlayFixture, LivePassthroughIgnoresQtEventsAndFollowsTheTap)
     EXPECT_TRUE(view().layers().dimHidden);
     QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(100, 500));
     QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(100, 500));
+    // Let go again: Qt keeps a button pressed here down for the tests after this one.
+    QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(100, 500));
     EXPECT_TRUE(delegate.events.isEmpty());
 
     view().handleLivePassthroughMouseDown(QPointF(100, 100));
