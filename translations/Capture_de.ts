@@ -884,6 +884,11 @@
         <translation>Das Bildziel konnte nicht erstellt werden</translation>
     </message>
     <message>
+        <source>screen-capture.could-not-create-image-destination-because</source>
+        <comment>Screenshot capture error: no file for the image can be made in the save folder; %@ is the file system&apos;s error description, such as that the folder is read-only</comment>
+        <translation>Das Bildziel konnte nicht erstellt werden: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.failed-to-write-image-to-disk</source>
         <comment>Screenshot capture error: writing the image file fails</comment>
         <translation>Das Bild konnte nicht auf den Datenträger geschrieben werden</translation>

@@ -884,6 +884,11 @@
         <translation>No se pudo crear el destino de la imagen</translation>
     </message>
     <message>
+        <source>screen-capture.could-not-create-image-destination-because</source>
+        <comment>Screenshot capture error: no file for the image can be made in the save folder; %@ is the file system&apos;s error description, such as that the folder is read-only</comment>
+        <translation>No se pudo crear el destino de la imagen: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.failed-to-write-image-to-disk</source>
         <comment>Screenshot capture error: writing the image file fails</comment>
         <translation>No se pudo escribir la imagen en el disco</translation>

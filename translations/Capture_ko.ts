@@ -884,6 +884,11 @@
         <translation>이미지 대상을 만들 수 없습니다</translation>
     </message>
     <message>
+        <source>screen-capture.could-not-create-image-destination-because</source>
+        <comment>Screenshot capture error: no file for the image can be made in the save folder; %@ is the file system&apos;s error description, such as that the folder is read-only</comment>
+        <translation>이미지 대상을 만들 수 없습니다: %@</translation>
+    </message>
+    <message>
         <source>screen-capture.failed-to-write-image-to-disk</source>
         <comment>Screenshot capture error: writing the image file fails</comment>
         <translation>이미지를 디스크에 쓰지 못했습니다</translation>

@@ -1,5 +1,7 @@
 #include "Platform/Core/AtomicFileWriter.h"
 
+#include "Platform/Core/FileNameLimit.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -88,9 +90,12 @@ bool AtomicFileWriter::open(OpenMode mode)
     }
 
     const QFileInfo info(m_target);
-    const QString prefix = info.absolutePath() + u"/."_s + info.fileName() + u'.';
+    const QString folder = info.absolutePath();
+    // A target's name may take the whole name limit: the temporary one cuts it to fit.
+    const int nameLimit = FileNameLimit::bytesIn(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate(), 36));
+        const QString tail = u'.' + QString::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray candidate = QFile::encodeName(folder + u'/' + FileNameLimit::fitted(u".", info.fileName(), tail, nameLimit));
         // A replaced file's permissions are copied below; until then nobody else may read the new one.
         m_fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (m_fd >= 0) {

@@ -1,5 +1,6 @@
 #include "Platform/Media/PlayableMovieRewrite.h"
 
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Media/FFmpegApi.h"
 #include "Platform/Media/MovieVideoEncoderSetup.h"
 
@@ -194,9 +195,9 @@ std::expected<void, MediaDeviceError> rewriteMovieAsPlain(const FFmpegApi& api, 
     const QFileInfo info(path);
     if (hasRoom && !hasRoom(movieRewriteNeeds(info.size())))
         return failed(AVERROR(ENOSPC), u"No room to rewrite the movie"_s);
-    const QString temporary =
-        info.dir().filePath(u".%1-plain-%2.%3"_s.arg(info.completeBaseName(), QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                                      info.suffix()));
+    const QString temporary = FileNameLimit::fittedPath(
+        info.absolutePath(), u".", info.completeBaseName(),
+        u"-plain-%1.%2"_s.arg(QUuid::createUuid().toString(QUuid::WithoutBraces), info.suffix()));
     const QByteArray source = QFile::encodeName(path);
     const QByteArray target = QFile::encodeName(temporary);
 

@@ -1,5 +1,6 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/FileAccess/FilePaths.h"
@@ -238,10 +239,17 @@ QString makeUniqueFileURL(const QString& folder, const QString& baseName, const 
         if (base.isEmpty())
             base = u"_"_s;
     }
-    const QDir dir(folder);
-    QString candidate = dir.filePath(base + u'.' + fileExtension);
+    // Each name cut to the limit of the folder it goes in; the counter and the extension stay whole.
+    QString parent = folder;
+    QStringList names = base.split(u'/', Qt::SkipEmptyParts);
+    const QString stem = names.isEmpty() ? u"_"_s : names.takeLast();
+    for (const QString& name : std::as_const(names))
+        parent = FileNameLimit::fittedPath(parent, {}, name, {});
+    const QDir dir(parent);
+    const int limit = FileNameLimit::bytesIn(parent);
+    QString candidate = dir.filePath(FileNameLimit::fitted({}, stem, u'.' + fileExtension, limit));
     for (qint64 n = 2; exists(candidate); ++n)
-        candidate = dir.filePath(base + u'_' + QString::number(n) + u'.' + fileExtension);
+        candidate = dir.filePath(FileNameLimit::fitted({}, stem, u'_' + QString::number(n) + u'.' + fileExtension, limit));
     return candidate;
 }
 

@@ -67,7 +67,8 @@ QString resolveTemplateBaseName(const QString& templateText, CaptureOutputKind k
 
 // The path of the first free name in `folder`: "base.ext", then "base_2.ext", "base_3.ext" …
 // (the counter goes on the file name, never on a folder). Creates nothing. A base name that
-// would lead outside `folder` is cleaned first, so the answer always lies inside it.
+// would lead outside `folder` is cleaned first, so the answer always lies inside it. A name longer
+// than its file system takes loses the end of its base, never the counter or the extension.
 QString makeUniqueFileURL(const QString& folder, const QString& baseName, const QString& fileExtension);
 
 // The process's screenshot names for the image writer, read from `defaults` at every save.

@@ -1,6 +1,7 @@
 #include "Services/Capture/ImageSaver.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Core/SerialQueue.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PngEncoder/PngEncoder.h"
@@ -45,6 +46,12 @@ QString systemErrorText(int error)
 CaptureError saveFailed(QString reason)
 {
     return CaptureError::saveFailed(std::move(reason));
+}
+
+CaptureError destinationFailedBecause(const QString& reason)
+{
+    return saveFailed(reason.isEmpty() ? L10n::ScreenCapture::couldNotCreateImageDestination()
+                                       : L10n::ScreenCapture::couldNotCreateImageDestinationBecause(reason));
 }
 
 CaptureError writeFailedBecause(const QString& reason)
@@ -256,26 +263,36 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
                                           ImageFormat format, const ImageWriterProperties& properties,
                                           DiagnosticLogger& logger, PngEncoder* png, const ImageWriteCheck& check)
 {
-    const QString target = QDir(directory).filePath(baseName);
-    const QString folder = QFileInfo(target).absolutePath();
-    const QString stem = QFileInfo(target).fileName();
+    // Each folder of the base name, and below the stem, cut to the name limit of the folder it goes in.
+    QString folder = QFileInfo(directory).absoluteFilePath();
+    QStringList parts = baseName.split(u'/', Qt::SkipEmptyParts);
+    const QString stem = parts.isEmpty() ? QString() : parts.takeLast();
+    for (const QString& part : std::as_const(parts))
+        folder = FileNameLimit::fittedPath(folder, {}, part, {});
 
     std::error_code fsError;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), fsError);
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), fsError);
     if (fsError || !QFileInfo(folder).isDir()) {
         const QString reason = fsError ? QString::fromStdString(fsError.message()) : systemErrorText(ENOTDIR);
         return std::unexpected(saveFailed(L10n::ScreenCapture::couldNotCreateDirectory(reason)));
     }
+    const int nameLimit = FileNameLimit::bytesIn(folder);
 
     // A hidden file of our own in the same folder, so the final move stays on one file system.
     QFile part;
+    QString openFailure;
     for (int tries = 0; tries < 16 && !part.isOpen(); ++tries) {
-        part.setFileName(QDir(folder).filePath(u".%1.%2.part"_s.arg(stem).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))));
-        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.error() != QFileDevice::OpenError)
+        const QString tail = u".%1.part"_s.arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        part.setFileName(QDir(folder).filePath(FileNameLimit::fitted(u".", stem, tail, nameLimit)));
+        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        openFailure = part.errorString();
+        // Only a name that is taken is worth another try.
+        if (!QFileInfo(part.fileName()).exists())
             break;
     }
     if (!part.isOpen())
-        return std::unexpected(saveFailed(L10n::ScreenCapture::couldNotCreateImageDestination()));
+        return std::unexpected(destinationFailedBecause(openFailure));
 
     const auto discardPart = [&part] {
         part.close();
@@ -304,8 +321,8 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
     const QString extension = format.fileExtension().toString();
     QString written;
     for (int counter = 1; counter <= kMaxNameCounter; ++counter) {
-        const QString name = counter == 1 ? stem + u'.' + extension
-                                          : stem + u'_' + QString::number(counter) + u'.' + extension;
+        const QString suffix = counter == 1 ? QString() : u'_' + QString::number(counter);
+        const QString name = FileNameLimit::fitted({}, stem, suffix + u'.' + extension, nameLimit);
         const QString candidate = dir.filePath(name);
         if (renameWithoutReplacing(from, QFile::encodeName(candidate))) {
             written = candidate;

@@ -1,5 +1,6 @@
 #include "Services/MediaAnalysis/GIFConverter.h"
 
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Core/ProcessorBudget.h"
 #include "Platform/Media/VideoFrameReader.h"
 #include "Services/Capture/CaptureOutputNaming.h"
@@ -349,7 +350,7 @@ private:
 // A fresh, hidden file name in `folder` for the GIF being written; empty when none can be made.
 QString reserveTemporaryPath(const QString& folder, const QString& baseName)
 {
-    QTemporaryFile file(QDir(folder).filePath(u".%1.XXXXXX.gif.part"_s.arg(baseName)));
+    QTemporaryFile file(FileNameLimit::fittedPath(folder, u".", baseName, u".XXXXXX.gif.part"));
     file.setAutoRemove(false);
     if (!file.open())
         return {};

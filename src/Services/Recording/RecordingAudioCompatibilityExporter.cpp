@@ -1,5 +1,6 @@
 #include "Services/Recording/RecordingAudioCompatibilityExporter.h"
 
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Media/MovieAudioMixdown.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -68,10 +69,10 @@ Failure trackLoadFailure(const MovieMixdownError& error)
 QString hiddenSibling(const QString& path, QStringView infix)
 {
     const QFileInfo info(path);
-    QString name = u"."_s + info.completeBaseName() + infix.toString() + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString tail = infix.toString() + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!info.suffix().isEmpty())
-        name += u'.' + info.suffix();
-    return info.dir().filePath(name);
+        tail += u'.' + info.suffix();
+    return FileNameLimit::fittedPath(info.absolutePath(), u".", info.completeBaseName(), tail);
 }
 
 void removeQuietly(const QString& path)

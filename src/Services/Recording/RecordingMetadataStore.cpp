@@ -2,6 +2,7 @@
 
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Core/FileBookmark.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Core/RegularFileReader.h"
 #include "Services/FileAccess/FilePaths.h"
 
@@ -74,8 +75,8 @@ bool itemExists(const QString& path)
 std::expected<void, std::error_code> writeAtomically(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
-    const QString temporary = info.absolutePath() + u"/."_s + info.fileName() + u'.'
-        + QUuid::createUuid().toString(QUuid::Id128).left(12) + u".tmp"_s;
+    const QString temporary = FileNameLimit::fittedPath(
+        info.absolutePath(), u".", info.fileName(), u'.' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u".tmp"_s);
     const QByteArray temp = QFile::encodeName(temporary);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)

@@ -1,6 +1,7 @@
 #include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 
 #include "Platform/Core/FileCopy.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
@@ -62,8 +63,8 @@ std::expected<QString, std::error_code> copyIntoPlace(int source, const QString&
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString destination = RecordingOutputFinalizer::uniqueDestinationURL(to);
-        const QString partial = QFileInfo(destination).dir().filePath(
-            u"."_s + QFileInfo(destination).fileName() + u"-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        const QString partial = FileNameLimit::fittedPath(QFileInfo(destination).absolutePath(), u".", QFileInfo(destination).fileName(),
+                                                          u"-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
         std::error_code ec = FileCopy::copyContents(source, partial);
         if (!ec)
             ec = renameNoReplace(partial, destination);
@@ -102,9 +103,10 @@ QString RecordingOutputFinalizer::uniqueDestinationURL(const QString& url)
     const QDir folder = info.dir();
     const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
     const QString extension = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const int limit = FileNameLimit::bytesIn(folder.absolutePath());
     QString candidate;
     for (qint64 n = 2;; ++n) {
-        candidate = folder.filePath(base + u'_' + QString::number(n) + extension);
+        candidate = folder.filePath(FileNameLimit::fitted({}, base, u'_' + QString::number(n) + extension, limit));
         if (!finalizerItemExists(candidate))
             return candidate;
     }

@@ -298,3 +298,48 @@ TEST(CaptureOutputNaming, TheCaptureEnginesWriterNamesFilesByTheTemplate)
     ASSERT_TRUE(custom.has_value());
     EXPECT_EQ(*custom, f.folder() + u"/a_b.png"_s);
 }
+
+// Templates that make names longer than the file system takes, through the capture engine's
+// writer (twice, so the counter shows) and the free-name search the recordings use: each name is
+// cut at a whole character to 255 bytes, the counter and the extension kept.
+TEST(CaptureOutputNaming, NamesFromLongTemplatesAreCutToTheFileSystemsLimit)
+{
+    const auto times = [](const QString& piece, int count) { return piece.repeated(count); };
+    const struct {
+        QString templateText;
+        QString first, second;  // relative to the folder
+    } cases[] = {
+        {times(u"a"_s, 300), times(u"a"_s, 251) + u".png"_s, times(u"a"_s, 249) + u"_2.png"_s},
+        // Two bytes a letter: 125 of them and ".png" are 254 bytes, 124 and "_2.png" too.
+        {times(u"ü"_s, 200), times(u"ü"_s, 125) + u".png"_s, times(u"ü"_s, 124) + u"_2.png"_s},
+        // The template's own extension is dropped before the name is cut.
+        {times(u"b"_s, 300) + u".png"_s, times(u"b"_s, 251) + u".png"_s, times(u"b"_s, 249) + u"_2.png"_s},
+        // A folder of the template is cut too; the counter goes on the file.
+        {u"{type}/"_s + times(u"日"_s, 100) + u"/shot"_s, u"dadevoviza/"_s + times(u"日"_s, 85) + u"/shot.png"_s,
+         u"dadevoviza/"_s + times(u"日"_s, 85) + u"/shot_2.png"_s},
+    };
+    for (const auto& c : cases) {
+        CaptureManagerFixture f(SyntheticTopologies::single());
+        f.defaults.set(u"dadevoviza.fileNameTemplate"_s, c.templateText);
+        ScreenCaptureManager& m = f.make();
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString base = naming::resolveBaseName(std::nullopt, CaptureOutputKind::dadevoviza, QDateTime::currentDateTime(), {},
+                                                     f.defaults);
+        const QString expectedFirst = f.folder() + u'/' + c.first;
+        EXPECT_EQ(naming::makeUniqueFileURL(f.folder(), base, u"png"_s), expectedFirst) << c.templateText.left(8).toStdString();
+
+        const ImageSaver::Result first = m.imageSaver().saveImageNow(image, f.folder(), std::nullopt, ImageFormat::png(), {}, {});
+        ASSERT_TRUE(first.has_value()) << first.error().description().toStdString();
+        EXPECT_EQ(*first, expectedFirst);
+        EXPECT_EQ(QImage(*first).size(), QSize(4, 4));
+        const ImageSaver::Result second = m.imageSaver().saveImageNow(image, f.folder(), std::nullopt, ImageFormat::png(), {}, {});
+        ASSERT_TRUE(second.has_value()) << second.error().description().toStdString();
+        EXPECT_EQ(*second, f.folder() + u'/' + c.second);
+        EXPECT_EQ(naming::makeUniqueFileURL(f.folder(), base, u"png"_s), f.folder() + u'/' + c.second.chopped(6) + u"_3.png"_s);
+        for (const QString& part : QString(*second).mid(f.folder().size() + 1).split(u'/'))
+            EXPECT_LE(QFile::encodeName(part).size(), 255);
+        // Nothing of the writer's own is left beside them.
+        EXPECT_EQ(QDir(QFileInfo(*first).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "Platform/Core/Clock.h"
 
+#include "support/MountedFolder.h"
 #include "support/TestLogger.h"
 #include "support/TempHome.h"
 
@@ -253,6 +254,21 @@ TEST_F(ImageSaverTest, AFullDiskFailureNamesTheFileSystemsReason)
         EXPECT_EQ(failed.error().description(), u"Failed to save screenshot: Failed to write the image to disk: No space left on device"_s);
         EXPECT_EQ(entries(folder), QStringList());
     }
+}
+
+// A save folder that exists but takes no new file (a real read-only mount, which stops root as
+// well): the error gives the file system's reason and nothing is written.
+TEST_F(ImageSaverTest, AReadOnlyFolderNamesTheFileSystemsReason)
+{
+    MountedFolder readOnly;
+    ASSERT_TRUE(QDir().mkpath(readOnly.path(u"Shots"_s)));
+    readOnly.makeReadOnly();
+    DZ_REQUIRE_MOUNTED(readOnly);
+    const auto failed = saver.saveImageNow(quadrants(), readOnly.path(u"Shots"_s), u"shot"_s, ImageFormat::png(), {}, {});
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().description(), u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s);
+    EXPECT_EQ(entries(readOnly.path(u"Shots"_s)), QStringList());
+    EXPECT_EQ(log.lines().filter(u"Save failed: Failed to save screenshot: Could not create the image destination: Read-only file system"_s).size(), 1);
 }
 
 TEST(ImageSaverStatic, DestinationProperties)

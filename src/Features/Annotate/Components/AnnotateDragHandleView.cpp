@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Platform/Core/AppPaths.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -254,7 +255,9 @@ std::optional<QString> AnnotateDragHandleView::prepareConcreteFallbackFile(const
         return std::nullopt;
     }
     const QString folder = QDir(m_deps.fallbackRootDirectory).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    const QString file = QDir(folder).filePath(fallbackFileName());
+    const QString name = fallbackFileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString file = FileNameLimit::fittedPath(folder, {}, name.left(dot), name.mid(dot));
     const std::optional<QString> previous = m_generatedFallbackFile;
 
     std::expected<void, AnnotateExportError> written;

@@ -4,6 +4,7 @@
 
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
 #include "Platform/Core/AtomicFileWriter.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -157,7 +158,10 @@ AnnotateExporter::SaveProposal AnnotateExporter::saveProposal(const std::optiona
         return {.directory = directory, .fileName = name};
     const QString extension = source.suffix();
     const bool isWritten = QStringList{u"png"_s, u"jpg"_s, u"jpeg"_s, u"webp"_s}.contains(extension, Qt::CaseInsensitive);
-    return {.directory = directory, .fileName = name + u'.' + (isWritten ? extension : u"png"_s)};
+    // The source's name may take its folder's whole name limit: it gives way to the tag and the extension.
+    const QString tail = name.mid(source.completeBaseName().size()) + u'.' + (isWritten ? extension : u"png"_s);
+    return {.directory = directory,
+            .fileName = FileNameLimit::fitted({}, source.completeBaseName(), tail, FileNameLimit::bytesIn(directory))};
 }
 
 QStringList AnnotateExporter::savePanelExtensions()
@@ -248,8 +252,8 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
 {
     // The file entries write the image once, as PNG, into the temporary folder.
     const QString folder = env.temporaryDirectory.isEmpty() ? QDir::tempPath() : env.temporaryDirectory;
-    const QString path = QDir(folder).filePath((baseName.isEmpty() ? L10n::AnnotateUI::defaultAnnotatedFileName() : baseName)
-                                               + u".png"_s);
+    const QString path =
+        FileNameLimit::fittedPath(folder, {}, baseName.isEmpty() ? L10n::AnnotateUI::defaultAnnotatedFileName() : baseName, u".png");
     DiagnosticLogger& logger = env.logger;
     const auto showError = env.showError;
     const auto writeShared = [image, path, &logger, showError]() -> bool {

@@ -3,6 +3,7 @@
 #include "Features/Recording/Result/RecordingResultModel.h"
 #include "Features/Recording/Result/RecordingResultWindow.h"
 #include "Platform/Core/FileCopy.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/Recording/RecordingMetadataStore.h"
@@ -274,7 +275,7 @@ std::error_code RecordingResultController::copyFile(const QString& source, const
         return {};
 
     const QFileInfo target(destination);
-    QTemporaryFile temporary(target.absolutePath() + u"/."_s + target.fileName() + u".XXXXXX"_s);
+    QTemporaryFile temporary(FileNameLimit::fittedPath(target.absolutePath(), u".", target.fileName(), u".XXXXXX"));
     if (!temporary.open())
         return {errno ? errno : EIO, std::generic_category()};
     temporary.close();

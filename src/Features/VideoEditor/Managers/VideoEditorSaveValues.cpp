@@ -1,6 +1,7 @@
 #include "Features/VideoEditor/Managers/VideoEditorSaveValues.h"
 
 #include "Features/VideoEditor/Services/VideoEditorExporter.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Shared/Extensions/PermissionError.h"
 
 #include <QFileInfo>
@@ -37,14 +38,14 @@ bool saveValuesIsDeniedAVError(int code)
 QString videoEditorTrimmedCopyName(const QString& path)
 {
     const SaveValuesNameParts parts = saveValuesSplitName(path);
-    if (parts.extension.isEmpty())
-        return parts.base + u"_trimmed"_s;
-    return parts.base + u"_trimmed."_s + parts.extension;
+    const QString tail = parts.extension.isEmpty() ? u"_trimmed"_s : u"_trimmed."_s + parts.extension;
+    return FileNameLimit::fitted({}, parts.base, tail, FileNameLimit::bytesIn(QFileInfo(path).absolutePath()));
 }
 
 QString videoEditorGIFCopyName(const QString& path, QStringView tag)
 {
-    return saveValuesSplitName(path).base + tag.toString() + u".gif"_s;
+    return FileNameLimit::fitted({}, saveValuesSplitName(path).base, tag.toString() + u".gif"_s,
+                                 FileNameLimit::bytesIn(QFileInfo(path).absolutePath()));
 }
 
 QStringList videoEditorVideoSaveExtensions(QStringView sourceExtension)

@@ -12,7 +12,8 @@ class VideoEditorExportFailure;
 
 // The file name proposed for an edited copy of the video at `path`: its name without the last
 // extension, "_trimmed", then the extension exactly as the source has it ("Demo.MP4" gives
-// "Demo_trimmed.MP4"; a name without an extension gets none).
+// "Demo_trimmed.MP4"; a name without an extension gets none). A name too long for the folder of
+// `path` loses the end of its base, never the tag or the extension (so in videoEditorGIFCopyName).
 QString videoEditorTrimmedCopyName(const QString& path);
 // The name of a GIF copy of the file at `path`: its name without the last extension, `tag`
 // ("_copy", "_resized") and ".gif" in lower case.

@@ -2,6 +2,7 @@
 
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
+#include "Platform/Core/FileNameLimit.h"
 #include "Platform/Core/ProcessorBudget.h"
 #include "Platform/Core/RegularFileReader.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
@@ -115,7 +116,7 @@ GIFResizeError writeError(const GIFConversionError& error)
 // A fresh, hidden file in `folder` named after `fileName`; empty when none can be made.
 QString reserveTemporaryPath(const QString& folder, const QString& fileName)
 {
-    QTemporaryFile file(QDir(folder).filePath(u".%1.XXXXXX.part"_s.arg(fileName)));
+    QTemporaryFile file(FileNameLimit::fittedPath(folder, u".", fileName, u".XXXXXX.part"));
     file.setAutoRemove(false);
     if (!file.open())
         return {};

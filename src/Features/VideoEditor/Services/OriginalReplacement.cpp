@@ -1,5 +1,6 @@
 #include "Features/VideoEditor/Services/OriginalReplacement.h"
 
+#include "Platform/Core/FileNameLimit.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/Recording/RecordingMetadataStore.h"
@@ -28,7 +29,7 @@ OriginalReplacementPaths originalReplacementPaths(const QString& originalPath, Q
     return {
         .target = folder.filePath(original.fileName()),
         .temporary = folder.filePath(temporaryName),
-        .backup = folder.filePath(u'.' + original.fileName() + u".backup"_s),
+        .backup = FileNameLimit::fittedPath(folder.absolutePath(), u".", original.fileName(), u".backup"),
     };
 }
 

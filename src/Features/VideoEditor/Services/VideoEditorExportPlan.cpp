@@ -2,6 +2,7 @@
 
 #include "Common/VideoEditor/VideoEditorAudioMixFactory.h"
 #include "Common/VideoEditor/VideoEditorExporterValues.h"
+#include "Platform/Core/FileNameLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -184,8 +185,8 @@ QString exportTemporaryPath(const QString& destination)
     const QString name = info.fileName();
     const qsizetype dot = exportPlanExtensionDot(name);
     const QString base = dot < 0 ? name : name.left(dot);
-    QString temporary = u'.' + base + u"-export-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString tail = u"-export-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (dot >= 0)
-        temporary += name.mid(dot);
-    return QDir(info.absolutePath()).filePath(temporary);
+        tail += name.mid(dot);
+    return FileNameLimit::fittedPath(info.absolutePath(), u".", base, tail);
 }

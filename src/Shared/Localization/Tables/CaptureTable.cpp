@@ -584,6 +584,9 @@ constexpr Entry kScreenCapture[] = {
     {"couldNotCreateImageDestination", QT_TRANSLATE_NOOP3("Capture", "screen-capture.could-not-create-image-destination",
          "Screenshot capture error: no image writer can be created for the file"),
         u"Could not create the image destination"},
+    {"couldNotCreateImageDestinationBecause", QT_TRANSLATE_NOOP3("Capture", "screen-capture.could-not-create-image-destination-because",
+         "Screenshot capture error: no file for the image can be made in the save folder; %@ is the file system's error description, such as that the folder is read-only"),
+        u"Could not create the image destination: %@", "@"},
     {"failedToWriteImageToDisk", QT_TRANSLATE_NOOP3("Capture", "screen-capture.failed-to-write-image-to-disk",
          "Screenshot capture error: writing the image file fails"),
         u"Failed to write the image to disk"},
@@ -1212,6 +1215,10 @@ DZ_L10N_TEXT(ScreenCapture, kScreenCapture, noActiveWindowToCapture)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, windowCaptureNotOffered)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, webpEncodingFailed)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, couldNotCreateImageDestination)
+QString ScreenCapture::couldNotCreateImageDestinationBecause(const QString& reason)
+{
+    DZ_L10N_FORMAT(kScreenCapture, couldNotCreateImageDestinationBecause, reason);
+}
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToWriteImageToDisk)
 QString ScreenCapture::failedToWriteImageToDiskBecause(const QString& reason)
 {

@@ -19,6 +19,8 @@ QString noActiveWindowToCapture();
 QString windowCaptureNotOffered();
 QString webpEncodingFailed();
 QString couldNotCreateImageDestination();
+// The same with the file system's reason ("Read-only file system").
+QString couldNotCreateImageDestinationBecause(const QString& reason);
 QString failedToWriteImageToDisk();
 // The same with the file system's reason ("No space left on device").
 QString failedToWriteImageToDiskBecause(const QString& reason);
