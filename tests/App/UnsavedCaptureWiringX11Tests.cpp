@@ -10,6 +10,7 @@
 #include "support/FakeFileManager.h"
 #include "support/ShownToast.h"
 #include "support/FakeNotificationServer.h"
+#include "support/MountedFolder.h"
 #include "support/Session.h"
 #include "support/SyntheticTopologies.h"
 #include "support/XTestInput.h"
@@ -251,4 +252,73 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
         QFile::remove(path);
     bus.unregisterService(u"org.freedesktop.FileManager1"_s);
     QDBusConnection::disconnectFromBus(u"unsaved-capture-file-manager"_s);
+}
+
+// A capture where the home takes no file at all (read-only save folder and temporary captures
+// folder, real read-only mounts): the picture is kept in the session's runtime folder; where that
+// refuses too it is on the clipboard alone, the toast says so, and the capture's own failure
+// report that follows does not take that toast's place.
+TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElseOnTheClipboard)
+{
+    DZ_REQUIRE_X11();
+    MountedFolder saveFolder;
+    ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
+    saveFolder.makeReadOnly();
+    DZ_REQUIRE_MOUNTED(saveFolder);
+    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(tempFolder));
+    MountedFolder readOnlyTemp;
+    readOnlyTemp.makeReadOnly(tempFolder);
+    DZ_REQUIRE_MOUNTED(readOnlyTemp);
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+
+    CaptureManagerFixture parts(SyntheticTopologies::single());
+    ScreenCaptureManager& manager = parts.make();
+    wireUnsavedCaptures(manager, runtime.path());
+    const QString reason = u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s;
+    const auto save = [&](const QString& name) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(30, 160, 90));
+        std::optional<std::expected<QString, CaptureError>> result;
+        manager.saveImage(ImageSaveRequest{.image = image,
+                                           .saveDirectory = saveFolder.path(u"Shots"_s),
+                                           .fileName = name,
+                                           .format = ImageFormat::png(),
+                                           .scaleFactor = 1.0},
+                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        return result.value_or(std::unexpected(CaptureError::cancelled()));
+    };
+
+    const auto kept = save(u"runtime-kept"_s);
+    ASSERT_TRUE(kept) << kept.error().description().toStdString();
+    EXPECT_EQ(*kept, runtime.filePath(u"DidoRazozavoru_Captures/runtime-kept.png"_s));
+    EXPECT_EQ(QImage(*kept).size(), QSize(64, 48));
+    EXPECT_EQ(shownToastMessage(), reason + u"\nIt was kept as the temporary file "_s + *kept + u" and copied to the clipboard."_s);
+    EXPECT_TRUE(QDir(tempFolder).entryList({u"runtime-kept*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+
+    MountedFolder readOnlyRuntime;
+    readOnlyRuntime.makeReadOnly(runtime.path());
+    DZ_REQUIRE_MOUNTED(readOnlyRuntime);
+    const auto lost = save(u"nowhere"_s);
+    ASSERT_FALSE(lost);
+    EXPECT_EQ(lost.error().description(), reason);
+    const QString told = reason + u"\nIt was copied to the clipboard."_s;
+    EXPECT_EQ(shownToastMessage(), told);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            return data && (data->hasImage() || data->formats().contains(u"image/png"_s));
+        },
+        10000))
+        << "the picture is on the clipboard";
+    // The capture flow reports the same failure as the view model App builds does.
+    const ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
+    ASSERT_TRUE(dependencies.reportCaptureFailure);
+    dependencies.reportCaptureFailure(lost.error());
+    EXPECT_EQ(shownToastMessage(), told);
+    // Told once: the same failure reported again later is shown as ever.
+    dependencies.reportCaptureFailure(lost.error());
+    EXPECT_EQ(shownToastMessage(), reason);
 }

@@ -1,6 +1,7 @@
 #include "App/Wiring/UnsavedCaptureWiring.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Platform/Core/AppPaths.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -14,10 +15,33 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kUnsavedCaptureToastSeconds = 6.0;
 constexpr double kCaptureFailureToastSeconds = 6.0;
+
+// The failure of a save the unsaved-capture toast told of, with no file kept: the capture flow
+// reports that same failure a moment later, and its toast would take the place of the one that
+// says where the picture went.
+std::optional<CaptureError>& toldUnsavedFailure()
+{
+    static std::optional<CaptureError> failure;
+    return failure;
+}
+
+// Where a capture its save folder refused is kept: the temporary captures folder, else the
+// session's runtime folder, which a full or read-only home does not reach.
+QStringList unsavedCaptureFolders(const QString& runtimeFolder)
+{
+    QStringList folders{TempCaptureManager::shared().tempCaptureDirectory()};
+    if (!runtimeFolder.isEmpty())
+        folders.append(runtimeFolder + u"/DidoRazozavoru_Captures"_s);
+    return folders;
+}
 
 }  // namespace
 
@@ -39,6 +63,11 @@ bool isOwnWindowShown()
 }
 
 void wireUnsavedCaptures(ScreenCaptureManager& manager)
+{
+    wireUnsavedCaptures(manager, AppPaths::shared().runtime());
+}
+
+void wireUnsavedCaptures(ScreenCaptureManager& manager, const QString& runtimeFolder)
 {
     auto reporter = std::make_shared<UnsavedCaptureReporter>(UnsavedCaptureReporter::Dependencies{
         .showErrorToast =
@@ -65,12 +94,17 @@ void wireUnsavedCaptures(ScreenCaptureManager& manager)
                 return true;
             },
     });
-    manager.setUnsavedCaptureHandling([] { return TempCaptureManager::shared().tempCaptureDirectory(); },
-                                      [reporter](const UnsavedCapture& capture) { reporter->report(capture); });
+    const auto report = [reporter](const UnsavedCapture& capture) {
+        toldUnsavedFailure() = capture.keptAt ? std::nullopt : std::optional(capture.error);
+        reporter->report(capture);
+    };
+    manager.setUnsavedCaptureHandling([runtimeFolder] { return unsavedCaptureFolders(runtimeFolder); }, report);
 }
 
 void showCaptureFailure(const CaptureError& error)
 {
+    if (const std::optional<CaptureError> told = std::exchange(toldUnsavedFailure(), std::nullopt); told == error)
+        return;
     // Asked before the toast shows, which is a window of ours too.
     const bool seen = isOwnWindowShown();
     const QString text = error.description();

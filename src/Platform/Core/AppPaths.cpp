@@ -29,6 +29,9 @@ AppPaths::AppPaths(const QProcessEnvironment& env)
     m_cacheHome = xdg(env, u"XDG_CACHE_HOME"_s, m_home, u".cache"_s);
     const QString tmp = env.value(u"TMPDIR"_s);
     m_temp = QDir::cleanPath(!tmp.isEmpty() && QDir::isAbsolutePath(tmp) ? tmp : QDir::tempPath());
+    const QString runtime = env.value(u"XDG_RUNTIME_DIR"_s);
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+        m_runtime = QDir::cleanPath(runtime);
 }
 
 AppPaths& AppPaths::shared()

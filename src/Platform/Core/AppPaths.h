@@ -8,7 +8,7 @@
 class AppPaths {
 public:
     // Resolves against `env` (HOME, XDG_DATA_HOME, XDG_STATE_HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
-    // TMPDIR); relative or missing XDG values fall back to their defaults under HOME.
+    // XDG_RUNTIME_DIR, TMPDIR); relative or missing XDG values fall back to their defaults under HOME.
     explicit AppPaths(const QProcessEnvironment& env);
 
     static AppPaths& shared();
@@ -30,9 +30,12 @@ public:
     QString configurationFile() const;
     // The system temporary folder.
     QString temporary() const { return m_temp; }
+    // The session's own runtime folder (XDG_RUNTIME_DIR), writable while the user is logged in
+    // whatever the home's disk says; empty when the session names none.
+    QString runtime() const { return m_runtime; }
     // The data folder of the old sandboxed (Flatpak) install, read once by the data migration.
     QString sandboxContainer() const;
 
 private:
-    QString m_home, m_dataHome, m_stateHome, m_configHome, m_cacheHome, m_temp;
+    QString m_home, m_dataHome, m_stateHome, m_configHome, m_cacheHome, m_temp, m_runtime;
 };

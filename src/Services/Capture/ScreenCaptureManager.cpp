@@ -161,10 +161,10 @@ void ScreenCaptureManager::saveImage(const ImageSaveRequest& request,
     });
 }
 
-void ScreenCaptureManager::setUnsavedCaptureHandling(std::function<QString()> directory,
+void ScreenCaptureManager::setUnsavedCaptureHandling(std::function<QStringList()> directories,
                                                      std::function<void(const UnsavedCapture&)> report)
 {
-    m_options.unsavedCaptureDirectory = std::move(directory);
+    m_options.unsavedCaptureDirectories = std::move(directories);
     m_options.reportUnsavedCapture = std::move(report);
 }
 
@@ -178,8 +178,20 @@ void ScreenCaptureManager::keepUnsavedCapture(const ImageSaveRequest& failed, co
         if (m_options.reportUnsavedCapture)
             m_options.reportUnsavedCapture(UnsavedCapture{image, error, keptAt});
     };
-    const QString fallback = m_options.unsavedCaptureDirectory ? m_options.unsavedCaptureDirectory() : QString();
-    if (fallback.isEmpty() || QFileInfo(fallback).absoluteFilePath() == QFileInfo(failed.saveDirectory).absoluteFilePath()) {
+    QStringList fallbacks;
+    const QString failedFolder = QFileInfo(failed.saveDirectory).absoluteFilePath();
+    for (const QString& folder : m_options.unsavedCaptureDirectories ? m_options.unsavedCaptureDirectories() : QStringList())
+        if (!folder.isEmpty() && QFileInfo(folder).absoluteFilePath() != failedFolder && !fallbacks.contains(folder))
+            fallbacks.append(folder);
+    keepInFallback(failed, std::move(fallbacks), report, std::move(completion), error);
+}
+
+void ScreenCaptureManager::keepInFallback(const ImageSaveRequest& failed, QStringList folders,
+                                          std::function<void(const std::optional<QString>&)> report,
+                                          std::function<void(std::expected<QString, CaptureError>)> completion,
+                                          const CaptureError& error)
+{
+    if (folders.isEmpty()) {
         report(std::nullopt);
         if (completion)
             completion(std::unexpected(error));
@@ -187,12 +199,21 @@ void ScreenCaptureManager::keepUnsavedCapture(const ImageSaveRequest& failed, co
     }
     QPointer<ScreenCaptureManager> self(this);
     ImageSaveRequest retry = failed;
-    retry.saveDirectory = fallback;
-    m_saver->saveImage(retry, [self, error, report, completion = std::move(completion)](std::expected<QString, CaptureError> kept) {
-        if (self)
-            report(kept ? std::optional(*kept) : std::nullopt);
-        if (completion)
-            completion(kept ? std::move(kept) : std::unexpected(error));
+    retry.saveDirectory = folders.takeFirst();
+    m_saver->saveImage(retry, [self, failed, folders = std::move(folders), error, report = std::move(report),
+                               completion = std::move(completion)](std::expected<QString, CaptureError> kept) mutable {
+        if (!self) {
+            if (completion)
+                completion(kept ? std::move(kept) : std::unexpected(error));
+            return;
+        }
+        if (kept) {
+            report(*kept);
+            if (completion)
+                completion(std::move(kept));
+            return;
+        }
+        self->keepInFallback(failed, std::move(folders), std::move(report), std::move(completion), error);
     });
 }
 

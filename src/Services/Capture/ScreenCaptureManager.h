@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <expected>
@@ -80,10 +81,11 @@ struct ScreenCaptureManagerOptions {
     std::function<void(std::function<void()>)> runCaptureInBackground;
     // Our own process, whose windows `excludeOwnApplication` leaves out; none: this process.
     std::optional<int32_t> ownProcessId;
-    // A capture whose save failed is written again into the folder this answers (the temporary
-    // captures folder), and that file then takes the failed one's place in the result, so that
-    // the after-capture actions still show it. Empty, or the folder that failed: no second try.
-    std::function<QString()> unsavedCaptureDirectory;
+    // A capture whose save failed is written again into the first of the folders this answers
+    // that takes it (the temporary captures folder, then one the session can always write), and
+    // that file then takes the failed one's place in the result, so that the after-capture
+    // actions still show it. The folder that failed is not tried again; none: no second try.
+    std::function<QStringList()> unsavedCaptureDirectories;
     // Tells the user of a failed capture save (GUI thread): the error and where the picture was
     // kept, none when the second try failed too. Empty: the failure is only logged and returned.
     std::function<void(const UnsavedCapture&)> reportUnsavedCapture;
@@ -160,8 +162,8 @@ public:
     // be kept in a file.
     void saveImage(const ImageSaveRequest& request, std::function<void(std::expected<QString, CaptureError>)> completion);
     ImageSaver& imageSaver() const { return *m_saver; }
-    // Replaces the options' unsavedCaptureDirectory and reportUnsavedCapture.
-    void setUnsavedCaptureHandling(std::function<QString()> directory, std::function<void(const UnsavedCapture&)> report);
+    // Replaces the options' unsavedCaptureDirectories and reportUnsavedCapture.
+    void setUnsavedCaptureHandling(std::function<QStringList()> directories, std::function<void(const UnsavedCapture&)> report);
 
     // --- Frozen display snapshots
 
@@ -251,9 +253,14 @@ signals:
     void isCapturingChanged(bool isCapturing);
 
 private:
-    // After a failed save: the second try in the folder of the options, and the report.
+    // After a failed save: another try in the folders of the options, and the report.
     void keepUnsavedCapture(const ImageSaveRequest& failed, const CaptureError& error,
                             std::function<void(std::expected<QString, CaptureError>)> completion);
+    // Writes the picture into the first of `folders` that takes it; `report` then gets the file
+    // (none when every folder failed) and `completion` it or `error`.
+    void keepInFallback(const ImageSaveRequest& failed, QStringList folders,
+                        std::function<void(const std::optional<QString>&)> report,
+                        std::function<void(std::expected<QString, CaptureError>)> completion, const CaptureError& error);
     // Keeps the content caches in step with a newly published permission.
     void permissionStatusUpdated();
     void makePreparedAreaCaptureContext(const QRectF& rect, const CaptureSwitches& switches,
