@@ -16,8 +16,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QVBoxLayout>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace VSDesignSystem;
@@ -313,12 +313,40 @@ void VuroOnboardingView::layoutColumn()
 
 void VuroOnboardingView::mousePressEvent(QMouseEvent* event)
 {
-    // The window follows a press on its background.
-    if (event->button() == Qt::LeftButton)
-        if (QWindow* handle = window()->windowHandle()) {
-            handle->startSystemMove();
-            event->accept();
-            return;
-        }
+    // A press on the background: the window follows the pointer while the button is held. The
+    // window manager's own move (startSystemMove) is not used: started by a click that is
+    // already over, it follows the pointer until the next click.
+    if (event->button() == Qt::LeftButton) {
+        m_backgroundDrag = BackgroundDrag{event->globalPosition().toPoint(), event->globalPosition().toPoint() - window()->pos()};
+        event->accept();
+        return;
+    }
     QWidget::mousePressEvent(event);
+}
+
+void VuroOnboardingView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_backgroundDrag)
+        return QWidget::mouseMoveEvent(event);
+    // A release we did not see (taken by a grab) ends the drag at the next move.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_backgroundDrag.reset();
+        return QWidget::mouseMoveEvent(event);
+    }
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (!m_backgroundDrag->moving && (pointer - m_backgroundDrag->pressedAt).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+        return;
+    m_backgroundDrag->moving = true;
+    window()->move(pointer - m_backgroundDrag->grabOffset);
+    event->accept();
+}
+
+void VuroOnboardingView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_backgroundDrag && event->button() == Qt::LeftButton) {
+        m_backgroundDrag.reset();
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }

@@ -221,6 +221,56 @@ TEST(VuroOnboardingWindowController, TheWindowCanBeNeitherResizedNorMaximised)
     EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
 }
 
+// The window follows a drag on its background while the button is held and stays where the
+// release left it; a click moves nothing, and neither do the pointer's moves after it.
+TEST(VuroOnboardingWindowController, TheBackgroundMovesTheWindowOnlyWhileTheButtonIsHeld)
+{
+    TourRig rig(true);
+    rig.tour->show();
+    ASSERT_TRUE(rig.tourShown());
+    QWidget* window = rig.tour->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == VuroOnboardingWindowController::preferredFrame(window); }));
+    const QPoint start = window->pos();
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    // A point of the background, outside the centred column.
+    const auto background = [&] { return rig.view->mapToGlobal(QPoint(16, 16)); };
+    ASSERT_FALSE(rig.view->column()->geometry().contains(QPoint(16, 16)));
+
+    // Each button change is let through only once the program has taken the last one, as at a
+    // person's pace: events that pile up reach it with the pointer's later place.
+    const auto press = [&](bool down) {
+        input.button(1, down);
+        return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
+    };
+    const auto drag = [&](QPoint by) {
+        const QPoint from = background();
+        input.move(from);
+        if (!press(true))
+            return false;
+        for (int step = 1; step <= 8; ++step)
+            input.move(from + by * step / 8);
+        return press(false);
+    };
+
+    input.move(background());
+    ASSERT_TRUE(press(true));
+    ASSERT_TRUE(press(false));
+    input.move(background() + QPoint(300, 200));
+    input.move(background() + QPoint(360, 260));
+    // A drag after the click moves the window by the drag alone.
+    ASSERT_TRUE(drag(QPoint(40, 30)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == start + QPoint(40, 30); }, 10000))
+        << window->pos().x() << "," << window->pos().y();
+    // The release ended it: the pointer's moves after it leave the window where it is, which the
+    // next drag then starts from.
+    input.move(background() + QPoint(-200, 150));
+    ASSERT_TRUE(drag(QPoint(-60, 20)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == start + QPoint(-20, 50); }, 10000))
+        << window->pos().x() << "," << window->pos().y();
+}
+
 TEST(VuroOnboardingWindowController, PreferredFrame)
 {
     const struct {
