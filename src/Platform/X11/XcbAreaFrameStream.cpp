@@ -2,11 +2,13 @@
 
 #include "Platform/CursorImage.h"
 #include "Platform/Core/ProcessMemory.h"
+#include "Platform/X11/UncoveredDesktop.h"
 #include "Platform/X11/XcbImageReading.h"
 #include "Platform/X11/ZPixmap.h"
 
 #include <xcb/composite.h>
 #include <xcb/res.h>
+#include <xcb/shape.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -49,6 +51,7 @@ struct StackedWindow {
     xcb_window_t top = XCB_NONE;
     xcb_window_t client = XCB_NONE;
     QRect rect;  // root pixels, border included
+    QPoint origin;  // inside the border
     uint8_t depth = 0;
     xcb_visualid_t visual = 0;
 };
@@ -101,6 +104,9 @@ private:
     std::optional<std::expected<QImage, MediaDeviceError>> readRootInPlace(const QRect& area);
     bool readsRootInPlace() const;
     std::expected<QImage, MediaDeviceError> composeFrame(const std::vector<StackedWindow>& stack, bool includeOnly);
+    // The colour the screen shows where no window of `stack` is (see uncoveredDesktopPoint); the
+    // one seen last while they cover the whole root, black before any was seen.
+    QColor desktopColour(const std::vector<StackedWindow>& stack, const QRect& area);
     std::vector<StackedWindow> stackedWindows();
     std::optional<int32_t> processOf(xcb_window_t client);
     bool isDrawn(const StackedWindow& window);
@@ -119,7 +125,8 @@ private:
     QRect m_rootRect;
     ZPixmapLayout m_rootLayout;
     xcb_atom_t m_compositorSelection = XCB_NONE, m_clientList = XCB_NONE, m_rootPixmap = XCB_NONE;
-    bool m_shm = false, m_composite = false, m_xfixes = false, m_res = false;
+    std::optional<QColor> m_lastDesktopColour;  // grab thread
+    bool m_shm = false, m_composite = false, m_xfixes = false, m_res = false, m_shape = false;
     uint8_t m_xfixesEvent = 0;
 
     XcbSharedSegment m_segment;
@@ -196,6 +203,7 @@ XcbAreaFrameStream::XcbAreaFrameStream(xcb_connection_t* connection, int screenN
     if (present(&xcb_res_id))
         if (auto r = xcbReply<xcb_res_query_version_reply_t>(m_c, xcb_res_query_version(m_c, 1, 2), xcb_res_query_version_reply))
             m_res = r->server_major > 1 || r->server_minor >= 2;
+    m_shape = present(&xcb_shape_id);
     m_compositorSelection = areaAtom(m_c, "_NET_WM_CM_S" + QByteArray::number(screenNumber));
     m_clientList = areaAtom(m_c, "_NET_CLIENT_LIST");
     m_rootPixmap = areaAtom(m_c, "_XROOTPMAP_ID");
@@ -344,6 +352,7 @@ bool XcbAreaFrameStream::waitForLeavingWindows()
     struct Leaving {
         xcb_window_t window = XCB_NONE, top = XCB_NONE;
         QRect rect;  // root pixels, border included
+    QPoint origin;  // inside the border
     };
     std::vector<Leaving> leaving;
     // A window already destroyed is off the screen, but what it showed may still be anywhere over
@@ -645,6 +654,7 @@ std::vector<StackedWindow> XcbAreaFrameStream::stackedWindows()
         w.client = clientOfTop.value(children[i], children[i]);
         const int border = geometry->border_width;
         w.rect = QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        w.origin = w.rect.topLeft() + QPoint(border, border);
         w.depth = geometry->depth;
         w.visual = attributes->visual;
         out.push_back(w);
@@ -681,27 +691,42 @@ bool XcbAreaFrameStream::isDrawn(const StackedWindow& w)
     return true;
 }
 
+QColor XcbAreaFrameStream::desktopColour(const std::vector<StackedWindow>& stack, const QRect& area)
+{
+    std::vector<ShownTopLevel> windows;
+    windows.reserve(stack.size());
+    for (const StackedWindow& w : stack)
+        windows.push_back({w.top, w.rect, w.origin});
+    if (const std::optional<QPoint> point = uncoveredDesktopPoint(m_rootRect, coveredRegions(m_c, m_shape, windows), area))
+        if (auto pixel = readPixels(m_root, QRect(*point, QSize(1, 1)), m_rootLayout); pixel && !pixel->isNull())
+            m_lastDesktopColour = QColor(pixel->pixel(0, 0));
+    return m_lastDesktopColour.value_or(QColor(Qt::black));
+}
+
 std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::composeFrame(const std::vector<StackedWindow>& stack, bool includeOnly)
 {
     const QRect area = m_config.sourcePixels;
     QImage canvas(area.size(), QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    // The desktop beneath every window: the root's background picture, where one is set.
+    // The desktop beneath every window: the root's background picture, where one is set, else
+    // the colour the screen shows where no window is. A recording of chosen windows shows them
+    // alone, on black.
+    std::optional<xcb_pixmap_t> wallpaper;
     if (!includeOnly && m_rootPixmap != XCB_NONE) {
         auto r = xcbReply<xcb_get_property_reply_t>(m_c, xcb_get_property(m_c, 0, m_root, m_rootPixmap, XCB_ATOM_PIXMAP, 0, 1),
                                                     xcb_get_property_reply);
-        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4) {
-            const xcb_pixmap_t pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(r.get()));
-            auto geometry = xcbReply<xcb_get_geometry_reply_t>(m_c, xcb_get_geometry(m_c, pixmap), xcb_get_geometry_reply);
-            if (geometry) {
-                const QRect part = area.intersected(QRect(0, 0, geometry->width, geometry->height));
-                if (!part.isEmpty())
-                    if (auto pixels = readPixels(pixmap, part, m_rootLayout))
-                        painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
-            }
-        }
+        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4)
+            if (const xcb_pixmap_t pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(r.get())); pixmap != XCB_NONE)
+                wallpaper = pixmap;
     }
+    canvas.fill(includeOnly || wallpaper ? QColor(Qt::black) : desktopColour(stack, area));
+    QPainter painter(&canvas);
+    if (wallpaper)
+        if (auto geometry = xcbReply<xcb_get_geometry_reply_t>(m_c, xcb_get_geometry(m_c, *wallpaper), xcb_get_geometry_reply)) {
+            const QRect part = area.intersected(QRect(0, 0, geometry->width, geometry->height));
+            if (!part.isEmpty())
+                if (auto pixels = readPixels(*wallpaper, part, m_rootLayout))
+                    painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
+        }
     for (const StackedWindow& w : stack) {
         const QRect part = w.rect.intersected(area);
         if (part.isEmpty() || !isDrawn(w))

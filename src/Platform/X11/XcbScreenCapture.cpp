@@ -1,12 +1,14 @@
 #include "Platform/X11/XcbScreenCapture.h"
 
 #include "Platform/Core/ProcessMemory.h"
+#include "Platform/X11/UncoveredDesktop.h"
 #include "Platform/X11/XcbImageReading.h"
 #include "Platform/X11/ZPixmap.h"
 
 #include <xcb/composite.h>
 #include <xcb/randr.h>
 #include <xcb/res.h>
+#include <xcb/shape.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -125,7 +127,7 @@ struct XcbScreenCapture::State {
 
     bool shm = false;
     uint8_t randrMinor = 0;
-    bool randr = false, xfixes = false, composite = false, res = false;
+    bool randr = false, xfixes = false, composite = false, res = false, shape = false;
 
     // Shared-memory segments the server fills in turn, a band of rows each, kept while grabs come
     // and released once none has used them for a while. A band rather than a whole frame: after an
@@ -194,6 +196,7 @@ struct XcbScreenCapture::State {
         xcb_prefetch_extension_data(c, &xcb_xfixes_id);
         xcb_prefetch_extension_data(c, &xcb_composite_id);
         xcb_prefetch_extension_data(c, &xcb_res_id);
+        xcb_prefetch_extension_data(c, &xcb_shape_id);
 
         std::array<xcb_intern_atom_cookie_t, aAtomCount> cookies{};
         for (int i = 0; i < aAtomCount; ++i)
@@ -230,6 +233,7 @@ struct XcbScreenCapture::State {
         if (present(&xcb_res_id))
             if (auto r = xcbReply<xcb_res_query_version_reply_t>(c, xcb_res_query_version(c, 1, 2), xcb_res_query_version_reply))
                 res = r->server_major > 1 || r->server_minor >= 2;
+        shape = present(&xcb_shape_id);
     }
 
     ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const { return zPixmapLayoutFor(xcb_get_setup(c), depth, visual); }
@@ -415,13 +419,17 @@ struct XcbScreenCapture::State {
     // the root's pixels as the compositing manager painted them, and where those windows stand
     // (with a margin for the shadow a compositor draws around them) the other top-level windows'
     // Composite pixmaps, bottom first, over the desktop's background picture (_XROOTPMAP_ID, else
-    // ESETROOT_PMAP_ID, else black). None when no compositing manager runs or nothing left out is
-    // there, so the caller grabs the root as usual.
+    // ESETROOT_PMAP_ID, else the colour the screen shows where no window is). None when no compositing
+    // manager runs or nothing left out is there, so the caller grabs the root as usual.
     std::optional<std::expected<QImage, ScreenGrabError>> grabWithout(const QRect& area,
                                                                       const std::function<bool(const WindowInfo&)>& leavesOut,
                                                                       const std::vector<uint32_t>& ownWindows);
     // The root window's background picture, where a wallpaper setter named one.
     std::optional<xcb_pixmap_t> wallpaperPixmap();
+    // The colour the screen shows where no window is (see uncoveredDesktopPoint); the one seen
+    // last while `windows` cover the whole root, black before any was seen.
+    QColor desktopColour(const std::vector<ShownTopLevel>& windows, const QRect& area);
+    std::optional<QColor> lastDesktopColour;
     // Root pixels of `area` without the windows `options` leaves out. Under a compositing manager
     // our own windows are left out of the picture, not taken down: the compositor repaints what
     // lay beneath a window taken down on its own time, after the grab on a busy machine. Without
@@ -456,6 +464,15 @@ std::optional<xcb_pixmap_t> XcbScreenCapture::State::wallpaperPixmap()
     return std::nullopt;
 }
 
+QColor XcbScreenCapture::State::desktopColour(const std::vector<ShownTopLevel>& windows, const QRect& area)
+{
+    const QRect rootRect(0, 0, rootWidth, rootHeight);
+    if (const std::optional<QPoint> point = uncoveredDesktopPoint(rootRect, coveredRegions(c, shape, windows), area))
+        if (auto pixel = readPixels(root, QRect(*point, QSize(1, 1)), rootLayout); pixel && !pixel->isNull())
+            lastDesktopColour = QColor(pixel->pixel(0, 0));
+    return lastDesktopColour.value_or(QColor(Qt::black));
+}
+
 std::optional<std::expected<QImage, ScreenGrabError>>
 XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool(const WindowInfo&)>& leavesOut,
                                      const std::vector<uint32_t>& ownWindows)
@@ -487,14 +504,14 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
         attributeCookies.push_back(xcb_get_window_attributes(c, children[i]));
         geometryCookies.push_back(xcb_get_geometry(c, children[i]));
     }
+    // The viewable top-level windows, bottom first, as the server stacks them.
     struct Shown {
         xcb_window_t window;
         QRect frame;
-        uint8_t depth;
-        xcb_visualid_t visual;
+        ZPixmapLayout layout;
     };
-    // Bottom first, as the server stacks them.
     std::vector<Shown> shown;
+    std::vector<ShownTopLevel> frames;
     QRegion patched;
     for (int i = 0; i < count; ++i) {
         auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(c, attributeCookies[size_t(i)], xcb_get_window_attributes_reply);
@@ -504,10 +521,11 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
             continue;
         const int border = geometry->border_width;
         const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        frames.push_back({children[i], frame, frame.topLeft() + QPoint(border, border)});
         if (leftOut.contains(children[i]))
             patched += frame.adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin).intersected(area);
         else
-            shown.push_back({children[i], frame, geometry->depth, attributes->visual});
+            shown.push_back({children[i], frame, layoutFor(geometry->depth, attributes->visual)});
     }
     if (patched.isEmpty())
         return std::nullopt;
@@ -520,13 +538,14 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
     if (wallpaper)
         if (auto g = xcbReply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *wallpaper), xcb_get_geometry_reply); g && g->depth == rootDepth)
             wallpaperRect = QRect(0, 0, g->width, g->height);
+    const QColor desktop = wallpaperRect ? QColor(Qt::black) : desktopColour(frames, area);
     QPainter painter(&*image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& rect : patched) {
         QImage canvas(rect.size(), QImage::Format_RGB32);
         if (canvas.isNull())
             return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
-        canvas.fill(Qt::black);
+        canvas.fill(desktop);
         QPainter layers(&canvas);
         if (wallpaperRect)
             if (const QRect part = rect.intersected(*wallpaperRect); !part.isEmpty())
@@ -539,7 +558,7 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
             const xcb_pixmap_t pixmap = xcb_generate_id(c);
             std::expected<QImage, ScreenGrabError> pixels = std::unexpected(ScreenGrabError{});
             if (succeeded(c, xcb_composite_name_window_pixmap_checked(c, w.window, pixmap))) {
-                pixels = readPixels(pixmap, part.translated(-w.frame.topLeft()), layoutFor(w.depth, w.visual));
+                pixels = readPixels(pixmap, part.translated(-w.frame.topLeft()), w.layout);
                 xcb_free_pixmap(c, pixmap);
             } else {
                 // Not redirected (a compositor may leave a full-screen window to the screen): it shows as it is.

@@ -3,8 +3,14 @@
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
+
+#include <QRegion>
 
 #include <gtest/gtest.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 #include <atomic>
 #include <mutex>
@@ -237,6 +243,66 @@ TEST(XcbAreaFrameStreamX11, AnExcludedWindowIsLeftOutWhereAWindowManagerComposit
     EXPECT_TRUE(qRed(outside) < 8 && qGreen(outside) < 8 && qBlue(outside) < 8) << Qt::hex << outside;
     stream->stop();
     EXPECT_TRUE(sink.notices.empty());
+}
+
+// On a desktop that names no background picture, the desktop beneath the windows left out shows
+// what the compositing manager paints where no window is (xcompmgr's grey), not black: found
+// through the hole a window of ours leaves over the area (as the recording's dimming does), and
+// while windows cover the whole screen, the colour seen last.
+TEST(XcbAreaFrameStreamX11, TheLeftOutDesktopShowsTheColourTheScreenShowsThere)
+{
+    DZ_AREA_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    fixture.showManaged(QRect(200, 150, 150, 100), kAreaRed, u"Left out"_s);
+    ASSERT_TRUE(server.startCompositor());
+    XTestInput screen(server.displayName());
+    ASSERT_TRUE(screen.isConnected());
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return screen.pixel(QPoint(275, 200)) == kAreaRed; }));
+    const QColor desktop = screen.pixel(QPoint(1800, 1000));
+    ASSERT_FALSE(near(desktop.rgb(), Qt::black)) << "the compositing manager paints the bare desktop "
+                                                 << desktop.name().toStdString();
+
+    // A window of ours over the whole screen but for the area, cut by its bounding shape.
+    const QRect area(150, 120, 300, 200);
+    const uint32_t cover = fixture.showOverrideRedirect(QRect(0, 0, 1920, 1080), kAreaBlue, u"Around the area"_s);
+    xcb_connection_t* c = xcb_connect(server.displayName().toLocal8Bit().constData(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    std::vector<xcb_rectangle_t> kept;
+    for (const QRect& r : QRegion(0, 0, 1920, 1080) - QRegion(area))
+        kept.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, cover, 0, 0, uint32_t(kept.size()),
+                         kept.data());
+    // Shown again, so that the compositing manager takes the new shape.
+    xcb_unmap_window(c, cover);
+    xcb_map_window(c, cover);
+    xcb_flush(c);
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
+        return screen.pixel(QPoint(1800, 1000)) == kAreaBlue && screen.pixel(QPoint(160, 130)) == desktop;
+    })) << screen.pixel(QPoint(1800, 1000)).name().toStdString() << " " << screen.pixel(QPoint(160, 130)).name().toStdString();
+
+    AreaFrameStreamConfiguration configuration;
+    configuration.sourcePixels = area;
+    configuration.outputSize = area.size();
+    configuration.showCursor = false;
+    auto stream = openStream(server, configuration);
+    ASSERT_TRUE(stream);
+    stream->setFilter(filterOf({}, {}, {int32_t(getpid())}, {}));
+    FrameSink sink;
+    ASSERT_TRUE(stream->start(sink.handler(), {}, sink.noticeHandler()).has_value());
+    const QPoint centre(275 - 150, 200 - 120);  // where the red window is
+    EXPECT_TRUE(sink.waitForFrame(centre, [&](QRgb p) { return near(p, desktop); }))
+        << Qt::hex << (sink.count() ? sink.last().image.pixel(centre) : 0u);
+    EXPECT_TRUE(near(sink.last().image.pixel(5, 5), desktop));
+
+    // Another window over it all: no bare desktop is left to look at.
+    fixture.showOverrideRedirect(QRect(0, 0, 1920, 1080), kAreaBlue, u"Everywhere"_s);
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return screen.pixel(QPoint(160, 130)) == kAreaBlue; }));
+    const size_t seen = sink.count();
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return sink.count() >= seen + 3; }));
+    EXPECT_TRUE(near(sink.last().image.pixel(centre), desktop)) << Qt::hex << sink.last().image.pixel(centre);
+    stream->stop();
+    EXPECT_TRUE(sink.notices.empty());
+    xcb_disconnect(c);
 }
 
 TEST(XcbAreaFrameStreamX11, WithoutACompositorExclusionsAreSkippedAndReportedOnce)

@@ -101,3 +101,42 @@ TEST(DesktopWindowsInCapturesX11, TheDesktopAndItsWidgetsAreLeftOutUnderAComposi
         EXPECT_EQ(part.pixelColor(windowSpot - areaPixels.topLeft()), kOrdinaryWindowRed) << "area";
     }
 }
+
+// A desktop that names no background picture: the left-out desktop window shows what the
+// compositing manager paints where no window is (xcompmgr's grey), as the screen shows it there.
+TEST(DesktopWindowsInCapturesX11, WithoutAWallpaperTheLeftOutDesktopShowsTheScreensOwnColour)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    // The desktop window leaves a strip of the bare root below it.
+    fixture.showManaged(QRect(0, 0, 1920, 900), kDesktopWindowGreen, u"Desktop"_s,
+                        {.wmClass = u"dz-desktop"_s, .windowType = u"_NET_WM_WINDOW_TYPE_DESKTOP"_s});
+    fixture.showManaged(QRect(300, 300, 400, 300), kOrdinaryWindowRed, u"Window"_s);
+    const QPoint desktopSpot(1000, 800), windowSpot(500, 450), bareSpot(1800, 1000);
+
+    LiveCaptureManager live(server.displayName());
+    ASSERT_TRUE(live.backend->isConnected());
+    ASSERT_TRUE(server.startCompositor());
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
+        const auto shown = live.backend->grabArea(QRect(windowSpot, QSize(1, 1)), {});
+        return shown && shown->pixelColor(0, 0) == kOrdinaryWindowRed;
+    }));
+    const auto bare = live.backend->grabArea(QRect(bareSpot, QSize(1, 1)), {});
+    ASSERT_TRUE(bare);
+    const QColor desktop = bare->pixelColor(0, 0);
+    ASSERT_NE(desktop, QColor(Qt::black)) << "the compositing manager paints the bare desktop";
+
+    QTemporaryDir dir;
+    std::optional<MultiDisplayDadevovizaResult> full;
+    live.manager->captureAllDisplays({.saveDirectory = dir.path(), .format = ImageFormat::png(), .switches = {.excludeDesktopIcons = true}},
+                                     std::nullopt, [&](MultiDisplayDadevovizaResult r) { full = std::move(r); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return full.has_value(); }, 15000));
+    ASSERT_TRUE(full->failures.isEmpty());
+    ASSERT_EQ(full->savedURLs.size(), 1);
+    const QImage screen = savedCapture(full->savedURLs.front());
+    EXPECT_EQ(screen.pixelColor(desktopSpot), desktop);
+    EXPECT_EQ(screen.pixelColor(bareSpot), desktop);
+    EXPECT_EQ(screen.pixelColor(windowSpot), kOrdinaryWindowRed);
+}
