@@ -584,6 +584,11 @@
         <translation>Ihre Einstellungen konnten nicht gespeichert werden: %@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>config.toml konnte nicht mit Ihren Einstellungen aktualisiert werden: %@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>Der Aufnahmeverlauf wird nicht aufgezeichnet: %@. Neue Aufnahmen werden aufbewahrt und hinzugefügt, sobald die Datenbank wieder beschrieben werden kann.</translation>

@@ -584,6 +584,11 @@
         <translation>No se pudo guardar su configuración: %@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>No se pudo actualizar config.toml con su configuración: %@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>El historial de capturas no se está registrando: %@. Las capturas nuevas se conservan y se añadirán en cuanto se pueda volver a escribir en la base de datos.</translation>

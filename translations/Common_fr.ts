@@ -584,6 +584,11 @@
         <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: %@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>config.toml n&apos;a pas pu être mis à jour avec vos paramètres&#xa0;: %@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>L&apos;historique des captures n&apos;est pas enregistré&#xa0;: %@. Les nouvelles captures sont conservées et seront ajoutées dès que la base de données pourra de nouveau être écrite.</translation>

@@ -584,6 +584,11 @@
         <translation>設定を保存できませんでした: %@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>config.toml を設定で更新できませんでした: %@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>キャプチャ履歴が記録されていません: %@。新しいキャプチャは保持され、データベースに再び書き込めるようになった時点で追加されます。</translation>

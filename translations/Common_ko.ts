@@ -584,6 +584,11 @@
         <translation>설정을 저장할 수 없습니다: %@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>설정으로 config.toml을 업데이트할 수 없습니다: %@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>캡처 기록이 저장되지 않고 있습니다: %@. 새 캡처는 보관되며 데이터베이스에 다시 쓸 수 있게 되면 추가됩니다.</translation>

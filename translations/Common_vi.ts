@@ -584,6 +584,11 @@
         <translation>Không thể lưu cài đặt: %@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>Không thể cập nhật config.toml theo cài đặt của bạn: %@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>Lịch sử chụp không được ghi lại: %@. Các ảnh chụp mới được giữ lại và sẽ được thêm vào khi có thể ghi vào cơ sở dữ liệu trở lại.</translation>

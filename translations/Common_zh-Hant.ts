@@ -584,6 +584,11 @@
         <translation>無法儲存設定：%@</translation>
     </message>
     <message>
+        <source>common.settings-store.config-not-updated</source>
+        <comment>Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system&apos;s reason (for example: no space left on the device)</comment>
+        <translation>無法以您的設定更新 config.toml：%@</translation>
+    </message>
+    <message>
         <source>common.capture-history.not-recorded</source>
         <comment>Toast when new captures cannot be written to the history database (another program holds it locked, or its folder is read-only); %@ is the database&apos;s reason (for example: database is locked)</comment>
         <translation>擷取歷史記錄未在記錄：%@。新的擷取會被保留，待資料庫可以再次寫入後加入。</translation>

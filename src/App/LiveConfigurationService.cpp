@@ -1,6 +1,7 @@
 #include "App/LiveConfigurationService.h"
 
 #include "App/LiveConfigurationStores.h"
+#include "App/SettingsStoreReporter.h"
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Core/BuildInfo.h"
 #include "Platform/Core/Clock.h"
@@ -48,6 +49,8 @@ VuroConfigurationSyncCoordinator& liveConfigurationSyncCoordinator()
             .isAreaSelectionPresenting = [] { return AreaSelectionController::shared().isPresenting(); },
             .logger = DiagnosticLogger::shared(),
             .clock = Clock::system(),
+            .backgroundSyncFailed =
+                [](const VuroConfigurationSyncError& error) { SettingsStoreReporter::shared().reportConfigurationSyncFailure(error); },
         });
     return *coordinator;
 }

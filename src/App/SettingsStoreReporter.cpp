@@ -1,6 +1,7 @@
 #include "App/SettingsStoreReporter.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/SettingsStore.h"
 #include "Platform/Core/UserDefaults.h"
@@ -68,4 +69,12 @@ void SettingsStoreReporter::reportWriteFailure(const QString& key, const QString
         return;
     m_toldWriteFailure = true;
     m_toast(L10n::SettingsStore::notSaved(reason));
+}
+
+void SettingsStoreReporter::reportConfigurationSyncFailure(const VuroConfigurationSyncError& error)
+{
+    if (m_toldConfigurationFailure)
+        return;
+    m_toldConfigurationFailure = true;
+    m_toast(L10n::SettingsStore::configurationNotUpdated(error.detail.isEmpty() ? error.description() : error.detail));
 }

@@ -6,11 +6,14 @@
 
 class DiagnosticLogger;
 class UserDefaults;
+struct VuroConfigurationSyncError;
 
 // Tells the log and the user what the settings store could not do: a settings file that could not
 // be read at start-up (restored from the kept copy, or lost) and changes that could not be written.
 // Each is an error entry in the log (file paths, key names and reasons, never values); the user
-// sees one toast for the load and one for failed writes per run, however many fail.
+// sees one toast for the load and one for failed writes per run, however many fail. The same for
+// config.toml: one toast per run for the synchronisations after settings changes that failed
+// (the coordinator logs each).
 //
 // GUI thread; failures of writes made on other threads arrive queued.
 class SettingsStoreReporter : public QObject {
@@ -25,6 +28,9 @@ public:
     // it happens. Call once the log session has started; later calls do nothing.
     void start();
 
+    // A synchronisation of config.toml after a settings change failed; shown once per run.
+    void reportConfigurationSyncFailure(const VuroConfigurationSyncError& error);
+
     // The process's reporter over the shared store, logger and toast manager; never destroyed.
     static SettingsStoreReporter& shared();
 
@@ -37,4 +43,5 @@ private:
     Toast m_toast;
     bool m_started = false;
     bool m_toldWriteFailure = false;
+    bool m_toldConfigurationFailure = false;
 };

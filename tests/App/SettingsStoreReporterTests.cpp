@@ -1,5 +1,6 @@
 #include "App/SettingsStoreReporter.h"
 
+#include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/SettingsStore.h"
@@ -155,4 +156,16 @@ TEST_F(SettingsStoreReporterTest, LogsEveryFailedWriteAndTellsTheUserOnce)
         EXPECT_FALSE(errors[i].contains(u"secret-bucket-name"_s));
         EXPECT_FALSE(errors[i].contains(u"Private"_s));
     }
+}
+
+// config.toml that a settings change could not reach: the user is told once per run with the
+// system's reason (the coordinator logs each failure itself).
+TEST_F(SettingsStoreReporterTest, TellsOnceThatConfigTomlCouldNotBeUpdated)
+{
+    UserDefaults defaults{QString()};
+    SettingsStoreReporter reporter(defaults, logger, toast());
+    reporter.start();
+    reporter.reportConfigurationSyncFailure({VuroConfigurationSyncError::Code::fileUnwritable, u"no space left on the device."_s});
+    reporter.reportConfigurationSyncFailure({VuroConfigurationSyncError::Code::fileUnreadable, u"permission denied."_s});
+    EXPECT_EQ(toasts, QStringList{u"config.toml could not be updated with your settings: no space left on the device."_s});
 }

@@ -80,7 +80,8 @@ VuroConfigurationSyncCoordinator::VuroConfigurationSyncCoordinator(Dependencies 
     : QObject(parent), m_defaults(d.defaults), m_operations(std::move(d.operations)),
       m_isAreaSelectionPresenting(std::move(d.isAreaSelectionPresenting)), m_logger(d.logger), m_clock(d.clock),
       m_debounceInterval(std::max(d.debounceInterval, std::chrono::milliseconds::zero())),
-      m_timer(d.timer ? std::move(d.timer) : std::make_unique<QtVuroConfigurationSyncTimer>())
+      m_timer(d.timer ? std::move(d.timer) : std::make_unique<QtVuroConfigurationSyncTimer>()),
+      m_backgroundSyncFailed(std::move(d.backgroundSyncFailed))
 {
     if (!m_operations.syncManagedConfigIfSafeInBackground) {
         // Stands in for the background run: the synchronous one, answered on a later turn.
@@ -205,9 +206,12 @@ void VuroConfigurationSyncCoordinator::debouncedSyncFired(Reason reason)
         return;
     }
     syncNowInBackground(reason, [this](const SyncResult& result) {
-        if (!result)
-            m_logger.logError(DiagnosticLogCategory::preferences, result.error(), u"TOML configuration background sync failed"_s, {},
-                              std::source_location::current());
+        if (result)
+            return;
+        m_logger.logError(DiagnosticLogCategory::preferences, result.error(), u"TOML configuration background sync failed"_s, {},
+                          std::source_location::current());
+        if (m_backgroundSyncFailed)
+            m_backgroundSyncFailed(result.error());
     });
 }
 

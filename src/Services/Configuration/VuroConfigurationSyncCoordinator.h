@@ -86,6 +86,9 @@ public:
         std::chrono::milliseconds debounceInterval{1200};
         // Empty: a QTimer.
         std::unique_ptr<VuroConfigurationSyncTimer> timer = {};
+        // Told of each failure of a synchronisation the coordinator started on its own (after a
+        // settings change), once it is logged; GUI thread. Empty: it is only logged.
+        std::function<void(const VuroConfigurationSyncError& error)> backgroundSyncFailed = {};
     };
 
     explicit VuroConfigurationSyncCoordinator(Dependencies dependencies, QObject* parent = nullptr);
@@ -139,6 +142,7 @@ private:
     const Clock& m_clock;
     std::chrono::milliseconds m_debounceInterval;
     std::unique_ptr<VuroConfigurationSyncTimer> m_timer;
+    std::function<void(const VuroConfigurationSyncError&)> m_backgroundSyncFailed;
 
     Status m_status;
     Status m_shownStatus;

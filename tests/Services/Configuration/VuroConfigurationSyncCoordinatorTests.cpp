@@ -404,7 +404,8 @@ TEST(VuroConfigurationSyncCoordinator, ReasonsKeepTheirRawTexts)
 
 // The real service writing config.toml in a folder on a full volume, the export under and over the
 // 16 KiB a buffered file device holds back: the background sync a settings change starts fails,
-// is logged and shown with the reason, never as synced, and the file keeps what it held.
+// is logged, shown with the reason and handed to the one who tells the user, never as synced,
+// and the file keeps what it held.
 TEST(VuroConfigurationSyncCoordinator, AFullConfigFolderFailsTheSyncAndKeepsTheFile)
 {
     for (const qsizetype padding : {qsizetype(0), qsizetype(20000)}) {
@@ -422,6 +423,7 @@ TEST(VuroConfigurationSyncCoordinator, AFullConfigFolderFailsTheSyncAndKeepsTheF
         ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30), QTimeZone::utc())};
         auto timer = std::make_shared<FakeTimer::State>();
         QObject context;
+        std::vector<VuroConfigurationSyncError> told;
         Coordinator coordinator(Coordinator::Dependencies{
             .defaults = service.defaults,
             .operations = Coordinator::operations(*service, &context),
@@ -430,6 +432,7 @@ TEST(VuroConfigurationSyncCoordinator, AFullConfigFolderFailsTheSyncAndKeepsTheF
             .clock = clock,
             .debounceInterval = std::chrono::milliseconds(1200),
             .timer = std::make_unique<FakeTimer>(timer),
+            .backgroundSyncFailed = [&](const VuroConfigurationSyncError& error) { told.push_back(error); },
         });
         coordinator.start();
         service.defaults.set(GeneralSettingKeys::exportLocation, u"/home/u/Shots"_s + QString(padding, u'p'));
@@ -445,6 +448,9 @@ TEST(VuroConfigurationSyncCoordinator, AFullConfigFolderFailsTheSyncAndKeepsTheF
         const QStringList lines = logger.lines();
         EXPECT_EQ(lines.filter(u"TOML configuration background sync failed"_s).filter(reason).size(), 1) << lines.join(u'\n').toStdString();
         EXPECT_TRUE(lines.filter(u"status=synced"_s).isEmpty());
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().code, VuroConfigurationSyncError::Code::fileUnwritable);
+        EXPECT_EQ(told.front().detail, u"no space left on the device."_s);
         EXPECT_EQ(service.read(service.configFile()), before);
         EXPECT_EQ(volume.entries(), QStringList{u"config.toml"_s});
     }

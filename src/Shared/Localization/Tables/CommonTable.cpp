@@ -380,6 +380,10 @@ constexpr Entry kSettingsStore[] = {
          "Toast, once per run, when a changed setting could not be written to disk; %@ is the system's reason "
          "(for example: No space left on device)"),
         u"Your settings could not be saved: %@", "@"},
+    {"configurationNotUpdated", QT_TRANSLATE_NOOP3("Common", "common.settings-store.config-not-updated",
+         "Toast, once per run, when config.toml could not be updated after a setting changed; %@ is the system's "
+         "reason (for example: no space left on the device)"),
+        u"config.toml could not be updated with your settings: %@", "@"},
 };
 
 constexpr Entry kCaptureHistory[] = {
@@ -643,6 +647,11 @@ DZ_L10N_TEXT(SettingsStore, kSettingsStore, lost)
 QString SettingsStore::notSaved(const QString& reason)
 {
     DZ_L10N_FORMAT(kSettingsStore, notSaved, reason);
+}
+
+QString SettingsStore::configurationNotUpdated(const QString& reason)
+{
+    DZ_L10N_FORMAT(kSettingsStore, configurationNotUpdated, reason);
 }
 
 QString CaptureHistory::notRecorded(const QString& reason)
