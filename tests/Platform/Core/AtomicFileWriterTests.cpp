@@ -112,6 +112,26 @@ TEST(AtomicFileWriter, ReplacesALinksTargetKeepingItsPermissions)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{u"config.toml"_s, u"linked.toml"_s}));
 }
 
+// A file whose name takes the file system's whole limit is replaced too: the temporary name
+// beside it is cut to fit.
+TEST(AtomicFileWriter, ReplacesAFileWhoseNameTakesTheWholeLimit)
+{
+    QTemporaryDir dir;
+    for (const QString& name : {QString(255, u'n'), QString(127, u'ö') + u'x'}) {
+        ASSERT_EQ(QFile::encodeName(name).size(), 255);
+        const QString file = dir.filePath(name);
+        put(file, "old");
+        for (const Write& write : {Write(writeWhole), Write(writeStreamed)}) {
+            const auto written = write(file, "new");
+            ASSERT_TRUE(written.has_value()) << written.error().description().toStdString();
+            EXPECT_EQ(contentsOf(file), "new");
+            put(file, "old");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+        QFile::remove(file);
+    }
+}
+
 // A write that is cancelled or abandoned before commit() leaves the old file and nothing else.
 TEST(AtomicFileWriter, AnUncommittedWriteLeavesTheOldFile)
 {

@@ -121,6 +121,8 @@ TEST_F(AnnotateImageSavingTest, ProposedFileNames)
         {u"/p/archive.tar.PNG"_s, false, u"archive.tar_annotated.PNG"_s},
         {u"/p/scan.WebP"_s, false, u"scan_annotated.WebP"_s},
         {u"/p/photo.heic"_s, false, u"photo_annotated.png"_s},
+        // A source named to the file system's limit: its name gives way to the tag.
+        {u"/p/"_s + QString(251, u'a') + u".png"_s, false, QString(241, u'a') + u"_annotated.png"_s},
         {std::nullopt, false, u"annotated_image"_s},
         {u"/p/shot.jpg"_s, true, u"combined-20260102-030405.png"_s},
         {std::nullopt, true, u"combined-20260102-030405.png"_s},

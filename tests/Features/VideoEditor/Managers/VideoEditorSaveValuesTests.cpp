@@ -48,6 +48,11 @@ TEST(VideoEditorSaveValues, CopyNames)
         // No extension: none is made up, and a leading dot starts none.
         {u"/v/clip"_s, u"clip_trimmed"_s, u"clip_copy.gif"_s, u"clip_resized.gif"_s},
         {u"/v/.mov"_s, u".mov_trimmed"_s, u".mov_copy.gif"_s, u".mov_resized.gif"_s},
+        // A source whose name takes the whole 255 bytes: its base gives way, the tag and extension stay.
+        {u"/v/"_s + QString(251, u'r') + u".mov"_s, QString(243, u'r') + u"_trimmed.mov"_s, QString(246, u'r') + u"_copy.gif"_s,
+         QString(243, u'r') + u"_resized.gif"_s},
+        {u"/v/"_s + QString(125, u'é') + u".mp4"_s, QString(121, u'é') + u"_trimmed.mp4"_s, QString(123, u'é') + u"_copy.gif"_s,
+         QString(121, u'é') + u"_resized.gif"_s},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(videoEditorTrimmedCopyName(c.path), c.trimmed) << c.path;
