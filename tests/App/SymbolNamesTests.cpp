@@ -14,16 +14,22 @@
 #include "Services/History/CaptureHistoryType.h"
 #include "Services/MenuBar/MenuBarItemKind.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +146,45 @@ QStringList unresolved(const QMap<QString, QString>& symbols)
     return problems;
 }
 
+// The colours of an icon's opaque pixels that each cover a twentieth of them or more (a colour is
+// a cube of 32 levels a side, so a drawing's antialiasing is not counted).
+int coloursOf(const QImage& image)
+{
+    QHash<int, int> counts;
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb pixel = image.pixel(x, y); qAlpha(pixel) >= 200) {
+                ++opaque;
+                ++counts[(qRed(pixel) >> 5) << 6 | (qGreen(pixel) >> 5) << 3 | qBlue(pixel) >> 5];
+            }
+    return int(std::ranges::count_if(counts, [&](int count) { return count * 20 >= opaque; }));
+}
+
+double transparentShare(const QImage& image)
+{
+    int clear = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            clear += qAlpha(image.pixel(x, y)) < 8;
+    return double(clear) / (image.width() * image.height());
+}
+
+// The mean difference of two same-sized drawings' opacity, 0 to 255.
+double opacityDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
+
+QImage argb(const QPixmap& pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 }  // namespace
 
 TEST(SymbolNames, EverySymbolInTheSourcesHasABreezeIcon)
@@ -152,4 +197,62 @@ TEST(SymbolNames, EverySymbolInTheSourcesHasABreezeIcon)
 TEST(SymbolNames, EverySymbolOfTheIconTablesHasABreezeIcon)
 {
     EXPECT_EQ(unresolved(symbolsInTables()), QStringList());
+}
+
+namespace {
+
+// What is wrong with a symbol's drawing in the icon theme in force, at the sizes of small
+// controls and settings rows and at the scales 1, 1.5 and 2; nothing when it is a one-colour glyph.
+QStringList glyphProblems(const QString& symbol, const QString& where)
+{
+    const QColor tint(40, 120, 220);
+    QStringList problems;
+    for (const int size : {12, 16, 20}) {
+        const QImage plain = argb(tintedSymbol(symbol, size, tint, 1.0));
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QString what = u"%1 (%2) in %3 at %4 points, scale %5"_s.arg(symbol, where, QIcon::themeName()).arg(size).arg(ratio);
+            const QImage icon = argb(SymbolIcon::named(symbol).pixmap(QSize(size, size), ratio));
+            const QImage tinted = argb(tintedSymbol(symbol, size, tint, ratio));
+            const int pixels = qRound(size * ratio);
+            if (icon.size() != QSize(pixels, pixels) || tinted.size() != icon.size()) {
+                problems << what + u": drawn at %1 x %2 pixels"_s.arg(icon.width()).arg(icon.height());
+                continue;
+            }
+            // The theme's text colour, and an accent at most.
+            if (const int colours = coloursOf(icon); colours > 2)
+                problems << what + u": %1 colours"_s.arg(colours);
+            if (const double clear = transparentShare(tinted); clear < 0.15)
+                problems << what + u": a block, %1% clear"_s.arg(qRound(clear * 100));
+            // The same drawing, finer: another drawing of the icon differs by 75 or more.
+            const QImage finer = tinted.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (const double difference = opacityDifference(finer, plain); difference > 40)
+                problems << what + u": not the scale-1 drawing (%1)"_s.arg(difference, 0, 'f', 1);
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+// Every symbol is one drawing in one colour at every size and scale, in the light and the dark
+// theme: a theme whose larger sizes are full-colour pictures must not lend them to a scale-2
+// screen, where a tint turns them into blocks.
+TEST(SymbolNames, EverySymbolIsAOneColourGlyphAtEveryScale)
+{
+    QMap<QString, QString> symbols = symbolsInSources();
+    const QMap<QString, QString> tables = symbolsInTables();
+    for (auto it = tables.begin(); it != tables.end(); ++it)
+        symbols.insert(it.key(), it.value());
+    for (const QString& symbol : SymbolIcon::symbolNames())
+        if (!symbols.contains(symbol))
+            symbols.insert(symbol, u"the icon table"_s);
+    const QString theme = QIcon::themeName();
+    QStringList problems;
+    for (const QString& scheme : {u"breeze"_s, u"breeze-dark"_s}) {
+        QIcon::setThemeName(scheme);
+        for (auto it = symbols.begin(); it != symbols.end(); ++it)
+            problems << glyphProblems(it.key(), it.value());
+    }
+    QIcon::setThemeName(theme);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }

@@ -78,7 +78,7 @@ PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFac
         }
         firstSection = false;
         for (const PreferencesTab tab : section) {
-            auto* item = new QListWidgetItem(SymbolIcon::oneColour(symbol(tab).toString()), title(tab), m_sidebar);
+            auto* item = new QListWidgetItem(SymbolIcon::named(symbol(tab).toString()), title(tab), m_sidebar);
             item->setData(kTabRole, int(tab));
         }
     }

@@ -94,10 +94,10 @@ std::optional<QImage> MenuBarIconRenderer::statusImage(MenuBarIconStyle style) c
 
 std::optional<QImage> MenuBarIconRenderer::makeSymbolStatusImage(const QString& symbolName) const
 {
-    const auto themeName = SymbolIcon::themeName(symbolName);
-    if (!themeName)
+    if (!SymbolIcon::themeName(symbolName))
         return std::nullopt;
-    const QIcon icon = QIcon::fromTheme(*themeName);
+    // The one-colour drawing at every pixel ratio: a template image takes the drawing's shape.
+    const QIcon icon = SymbolIcon::named(symbolName);
     if (icon.isNull())
         return std::nullopt;
     QImage canvas = newCanvas();

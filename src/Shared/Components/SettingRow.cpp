@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The row's symbol in the secondary label colour, centred in the fixed column.
@@ -44,6 +46,13 @@ QFont SettingRow::titleFont()
     return font;
 }
 
+QWidget* SettingRow::makeIconView(const QString& symbol, QWidget* parent)
+{
+    auto* icon = new SettingRowIcon(symbol, parent);
+    icon->setObjectName(u"settingRowIcon"_s);
+    return icon;
+}
+
 QFont SettingRow::descriptionFont()
 {
     QFont font;
@@ -60,7 +69,7 @@ SettingRow::SettingRow(Options options, QWidget* content, QWidget* parent)
     layout->setContentsMargins(0, verticalPadding, 0, verticalPadding);
     layout->setSpacing(spacing);
 
-    m_icon = new SettingRowIcon(m_options.icon, this);
+    m_icon = makeIconView(m_options.icon, this);
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);
 
     auto* text = new QWidget(this);

@@ -52,6 +52,8 @@ public:
 
     static QFont titleFont();
     static QFont descriptionFont();
+    // The row's symbol column alone, for rows that lay out their texts themselves.
+    static QWidget* makeIconView(const QString& symbol, QWidget* parent);
 
 private:
     Options m_options;

@@ -39,9 +39,7 @@ QPixmap tintedSymbol(const QString& name, int size, const QColor& color, qreal r
         + QString::number(ratio, 'g', 6);
     if (const QPixmap* kept = made.object(key))
         return *kept;
-    // Up to 22 points the theme's own sizes are one colour; above, its 22 point drawing scaled.
-    const QIcon icon = size > 22 ? SymbolIcon::oneColour(name) : SymbolIcon::named(name);
-    QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+    QPixmap pixmap = SymbolIcon::named(name).pixmap(QSize(size, size), ratio);
     if (!pixmap.isNull()) {
         QPainter p(&pixmap);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -1,15 +1,19 @@
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +30,8 @@ struct SymbolEntry {
 
 // Symbol name → Breeze icon name.
 constexpr std::array kSymbols{
-    // These are drawn tinted: one-colour icons, as Breeze's emblems are coloured squares that a
-    // tint turns into blocks.
+    // Every name maps to an icon with a one-colour drawing (Breeze's emblems, its preferences and
+    // device pictures are in full colour, which a tint turns into blocks).
     SymbolEntry{u"info.circle.fill", u"help-about"},
     SymbolEntry{u"info.circle", u"help-about"},
     SymbolEntry{u"checkmark.circle.fill", u"emblem-ok-symbolic"},
@@ -93,7 +97,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"magnifyingglass", u"edit-find"},
     SymbolEntry{u"drop.halffull", u"draw-halfcircle3"},
     SymbolEntry{u"hexagon", u"draw-polygon"},
-    SymbolEntry{u"circle.grid.3x3.fill", u"pixelart-trace"},
+    SymbolEntry{u"circle.grid.3x3.fill", u"view-grid"},
     SymbolEntry{u"checkerboard.rectangle", u"games-config-board"},
     SymbolEntry{u"bandage", u"draw-freehand"},
     SymbolEntry{u"paintbrush", u"draw-brush"},
@@ -113,7 +117,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"square.and.arrow.down", u"document-save"},
     SymbolEntry{u"folder", u"document-open-folder"},
     SymbolEntry{u"xmark", u"window-close"},
-    SymbolEntry{u"safari", u"internet-web-browser"},
+    SymbolEntry{u"safari", u"compass"},
     // Link prompt of text recognition.
     SymbolEntry{u"link", u"link"},
     SymbolEntry{u"globe", u"globe"},
@@ -207,8 +211,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"line.3.horizontal", u"application-menu"},
     SymbolEntry{u"folder.fill", u"folder"},
     SymbolEntry{u"mic.fill", u"audio-input-microphone"},
-    SymbolEntry{u"hand.raised.fill", u"preferences-desktop-accessibility"},
-    SymbolEntry{u"rectangle.inset.filled.and.person.filled", u"video-display"},
+    SymbolEntry{u"hand.raised.fill", u"hand"},
+    SymbolEntry{u"rectangle.inset.filled.and.person.filled", u"monitor"},
     SymbolEntry{u"power.circle", u"system-shutdown"},
     SymbolEntry{u"speaker.wave.2", u"audio-volume-high"},
     SymbolEntry{u"arrow.down.circle", u"download"},
@@ -242,17 +246,17 @@ constexpr std::array kSymbols{
     SymbolEntry{u"rectangle.on.rectangle.angled", u"window-duplicate"},
     SymbolEntry{u"doc.on.clipboard", u"edit-copy"},
     SymbolEntry{u"shadow", u"draw-halfcircle3"},
-    SymbolEntry{u"snowflake", u"temperature-cold"},
+    SymbolEntry{u"snowflake", u"temperature-normal"},
     SymbolEntry{u"cursorarrow.rays", u"tool-pointer"},
     SymbolEntry{u"lightbulb", u"help-hint"},
     SymbolEntry{u"bell.badge", u"notifications"},
-    SymbolEntry{u"bell.badge.circle.fill", u"preferences-desktop-notification-bell"},
+    SymbolEntry{u"bell.badge.circle.fill", u"notifications"},
     SymbolEntry{u"gauge.with.dots.needle.33percent", u"speedometer"},
     SymbolEntry{u"rectangle.center.inset.filled", u"view-preview"},
     SymbolEntry{u"timer", u"chronometer"},
-    SymbolEntry{u"cursorarrow.click.2", u"input-mouse-click-left"},
+    SymbolEntry{u"cursorarrow.click.2", u"input-mouse"},
     SymbolEntry{u"circle.grid.3x3", u"view-grid"},
-    SymbolEntry{u"paintpalette", u"color-management"},
+    SymbolEntry{u"paintpalette", u"color-fill"},
     SymbolEntry{u"speaker.wave.3.fill", u"audio-volume-high"},
     SymbolEntry{u"mic.badge.plus", u"list-add"},
     SymbolEntry{u"ellipsis.circle", u"overflow-menu"},
@@ -270,7 +274,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"cloud", u"folder-cloud"},
     SymbolEntry{u"key", u"document-encrypt"},
     SymbolEntry{u"externaldrive", u"drive-harddisk"},
-    SymbolEntry{u"person.badge.key", u"preferences-desktop-user-password"},
+    SymbolEntry{u"person.badge.key", u"im-user"},
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
@@ -324,7 +328,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"forward.fill", u"media-seek-forward"},
     // The video editor's zoom settings. Breeze's one diagonal arrow points up and right; the
     // other corners of the centre presets are that arrow turned.
-    SymbolEntry{u"hand.tap", u"input-mouse-click-left"},
+    SymbolEntry{u"hand.tap", u"input-mouse"},
     SymbolEntry{u"camera.metering.center.weighted", u"crosshairs"},
     SymbolEntry{u"arrow.up.left", u"draw-arrow", 3},
     SymbolEntry{u"arrow.down.left", u"draw-arrow", 2},
@@ -368,16 +372,25 @@ public:
     {
         return scaledPixmap(size, mode, state, 1.0);
     }
+    // `size` is in device pixels; the turned icon is asked in points at the same scale.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return turned(m_icon.pixmap(m_turns % 2 ? size.transposed() : size, scale, mode, state));
+        const QSize points = inPoints(size, scale);
+        return turned(m_icon.pixmap(m_turns % 2 ? points.transposed() : points, scale, mode, state));
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap shown = scaledPixmap(rect.size(), mode, state, scale);
+        const QPixmap shown = turned(m_icon.pixmap(m_turns % 2 ? rect.size().transposed() : rect.size(), scale, mode, state));
         const QSizeF size = shown.deviceIndependentSize();
         painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+    }
+
+    static QSize inPoints(const QSize& pixels, qreal scale)
+    {
+        if (!(scale > 0))
+            return pixels;
+        return QSize(std::max(1, qRound(pixels.width() / scale)), std::max(1, qRound(pixels.height() / scale)));
     }
 
 private:
@@ -425,33 +438,97 @@ void useBreezeAsFallback()
     });
 }
 
-// The one-colour file of a theme icon in the desktop's theme or Breeze: its symbolic drawing
-// ("<theme>/<context>/symbolic/<name>-symbolic"), else its 22 point one ("<theme>/<context>/22/"),
-// empty when neither has one.
-QString oneColourFile(const QString& iconName)
+// One drawing of a theme icon that can be shown in one colour, with how well it serves.
+struct OneColourDrawing {
+    QIcon icon;
+    int designSize = 16;  // the size in points it is drawn for
+    // 0: the theme's text colour alone; 1: with accents of the theme's colour scheme; 2: colours of
+    // its own (the small file-type drawings, outlines in a few colours).
+    int colours = 0;
+    int themeIndex = 0;  // 0 the theme in force, 1 the fallback theme
+    bool symbolic = false;
+};
+
+// How a fixed-size drawing is coloured. KDE themes mark the drawings that follow the colour
+// scheme with the "current-color-scheme" style sheet; the others carry colours of their own.
+int coloursOf(const QString& file)
 {
-    for (const QString& theme : {QIcon::themeName(), QIcon::fallbackThemeName()}) {
+    constexpr qint64 kMostRead = 256 * 1024;
+    QFile svg(file);
+    if (!QFileInfo(file).isFile() || !svg.open(QIODevice::ReadOnly))
+        return 2;
+    const QString text = QString::fromUtf8(svg.read(kMostRead));
+    if (!text.contains(u"current-color-scheme"_s))
+        return 2;
+    static const QRegularExpression schemeClass(uR"re(class\s*=\s*"[^"]*ColorScheme-(\w+))re"_s);
+    for (const auto& match : schemeClass.globalMatch(text))
+        if (match.captured(1) != u"Text"_s)
+            return 1;
+    return text.contains(u"Gradient"_s) ? 1 : 0;
+}
+
+// The folders of an icon theme below one search path ("actions", "devices" …), listed once.
+QStringList contextsOf(const QDir& theme)
+{
+    static QHash<QString, QStringList> listed;  // by theme folder; under the drawings' mutex
+    const QString key = theme.absolutePath();
+    auto found = listed.constFind(key);
+    if (found == listed.cend())
+        found = listed.insert(key, theme.exists() ? theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot) : QStringList());
+    return *found;
+}
+
+// Every one-colour drawing of a theme icon in the theme in force and in the fallback theme: its
+// 16 and 22 point files (Breeze draws those sizes as outlines; larger ones in full colour) and
+// its "-symbolic" file (one colour at any size, also where the status icons' files are in colour).
+QList<OneColourDrawing> oneColourDrawings(const QString& iconName)
+{
+    const bool isSymbolic = iconName.endsWith(u"-symbolic"_s);
+    const QString symbolicFile = isSymbolic ? iconName + u".svg"_s : iconName + u"-symbolic.svg"_s;
+    QList<OneColourDrawing> drawings;
+    const QStringList themes{QIcon::themeName(), QIcon::fallbackThemeName()};
+    for (int themeIndex = 0; themeIndex < themes.size(); ++themeIndex) {
+        if (themes[themeIndex].isEmpty() || (themeIndex == 1 && themes[1] == themes[0]))
+            continue;
+        bool small = isSymbolic, large = isSymbolic, symbolic = false;
         for (const QString& root : QIcon::themeSearchPaths()) {
-            const QDir dir(root + u'/' + theme);
-            // A status icon is in full colour at every size: its symbolic drawing is the one-colour one.
-            for (const QString& context : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                const QString file = dir.filePath(context + u"/symbolic/"_s + iconName + u"-symbolic.svg"_s);
-                if (QFileInfo::exists(file))
-                    return file;
-            }
-            for (const QString& context : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                const QString file = dir.filePath(context + u"/22/"_s + iconName + u".svg"_s);
-                if (QFileInfo::exists(file))
-                    return file;
+            const QDir dir(root + u'/' + themes[themeIndex]);
+            for (const QString& context : contextsOf(dir)) {
+                const auto add = [&](bool& had, const QString& file, int designSize, bool isSymbolicFile) {
+                    if (had || !QFileInfo::exists(file))
+                        return;
+                    had = true;
+                    drawings.append({QIcon(file), designSize, isSymbolicFile ? 0 : coloursOf(file), themeIndex, isSymbolicFile});
+                };
+                add(small, dir.filePath(context + u"/16/"_s + iconName + u".svg"_s), 16, false);
+                add(large, dir.filePath(context + u"/22/"_s + iconName + u".svg"_s), 22, false);
+                add(symbolic, dir.filePath(context + u"/symbolic/"_s + symbolicFile), 16, true);
             }
         }
     }
-    return {};
+    return drawings;
 }
 
-// A theme icon drawn from its one-colour file in the icon theme in force when it is drawn, so a
-// change between the light and the dark theme shows at the next paint; the themed icon where the
-// theme has no such file.
+// The drawing to show at `points`: the least coloured, from the theme in force before the
+// fallback, then the one drawn for the nearest size (the larger one on a tie, as a drawing
+// scales down better than up), a fixed size before the symbolic file.
+const OneColourDrawing* bestDrawing(const QList<OneColourDrawing>& drawings, int points)
+{
+    const auto order = [points](const OneColourDrawing& d) {
+        return std::tuple(d.colours, d.themeIndex, std::abs(d.designSize - points), -d.designSize, d.symbolic);
+    };
+    const OneColourDrawing* best = nullptr;
+    for (const OneColourDrawing& drawing : drawings)
+        if (!best || order(drawing) < order(*best))
+            best = &drawing;
+    return best;
+}
+
+// A theme icon drawn from its one-colour files in the icon theme in force when it is drawn (a
+// change between the light and the dark theme shows at the next paint), chosen by the size in
+// points whatever the device pixel ratio: Qt's own lookup takes a scale-2 request of 20 points
+// for a 40 pixel one and finds it in the full-colour folders. The themed icon where the theme
+// has no such file.
 class OneColourIconEngine final : public QIconEngine {
 public:
     explicit OneColourIconEngine(QString name) : m_name(std::move(name)) {}
@@ -459,36 +536,67 @@ public:
     QIconEngine* clone() const override { return new OneColourIconEngine(m_name); }
     QString key() const override { return u"OneColourIconEngine"_s; }
     QString iconName() override { return m_name; }
-    bool isNull() override { return current().isNull(); }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return current().availableSizes(mode, state); }
+    bool isNull() override
+    {
+        const Drawings found = current();
+        return found.drawings.isEmpty() && found.themed.isNull();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        const Drawings found = current();
+        if (found.drawings.isEmpty())
+            return found.themed.availableSizes(mode, state);
+        QList<QSize> sizes;
+        for (const OneColourDrawing& drawing : found.drawings)
+            if (!sizes.contains(QSize(drawing.designSize, drawing.designSize)))
+                sizes << QSize(drawing.designSize, drawing.designSize);
+        return sizes;
+    }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return current().actualSize(size, mode, state);
+        const Drawings found = current();
+        return found.drawings.isEmpty() ? found.themed.actualSize(size, mode, state) : size;
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         return scaledPixmap(size, mode, state, 1.0);
     }
+    // `size` is in device pixels, `scale` the device pixel ratio it is for.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return current().pixmap(size, scale, mode, state);
+        const QSize points = TurnedIconEngine::inPoints(size, scale);
+        const Drawings found = current();
+        if (const OneColourDrawing* drawing = bestDrawing(found.drawings, std::min(points.width(), points.height()))) {
+            QPixmap pixmap = drawing->icon.pixmap(size, 1.0, mode, state);
+            pixmap.setDevicePixelRatio(scale);
+            return pixmap;
+        }
+        return found.themed.pixmap(points, scale, mode, state);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        current().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap shown = scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
+        const QSizeF size = shown.deviceIndependentSize();
+        painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
     }
 
 private:
-    QIcon current() const
+    struct Drawings {
+        QList<OneColourDrawing> drawings;
+        QIcon themed;
+    };
+
+    Drawings current() const
     {
         static std::mutex mutex;
-        static QHash<QString, QIcon> icons;  // by theme and icon name
+        static QHash<QString, Drawings> known;  // by theme and icon name
         const QString key = QIcon::themeName() + u'/' + m_name;
         std::lock_guard lock(mutex);
-        auto found = icons.constFind(key);
-        if (found == icons.cend()) {
-            const QString file = oneColourFile(m_name);
-            found = icons.insert(key, file.isEmpty() ? QIcon::fromTheme(m_name) : QIcon(file));
+        auto found = known.constFind(key);
+        if (found == known.cend()) {
+            QList<OneColourDrawing> drawings = oneColourDrawings(m_name);
+            found = known.insert(key, {drawings, drawings.isEmpty() ? QIcon::fromTheme(m_name) : QIcon()});
         }
         return *found;
     }
@@ -505,6 +613,14 @@ std::optional<QString> SymbolIcon::themeName(const QString& symbol)
     return std::nullopt;
 }
 
+QStringList SymbolIcon::symbolNames()
+{
+    QStringList names;
+    for (const SymbolEntry& entry : kSymbols)
+        names << entry.symbol.toString();
+    return names;
+}
+
 QString SymbolIcon::fallbackThemeName()
 {
     return u"image-missing"_s;
@@ -516,13 +632,5 @@ QIcon SymbolIcon::named(const QString& symbol)
     const std::optional<QString> name = themeName(symbol);
     if (!name)
         qCWarning(lcSymbolIcon) << "No icon for the symbol" << symbol << "- showing a generic one";
-    return turnedAsListed(QIcon::fromTheme(name.value_or(fallbackThemeName())), symbol);
-}
-
-QIcon SymbolIcon::oneColour(const QString& symbol)
-{
-    const QIcon themed = named(symbol);
-    if (themed.name().isEmpty())
-        return themed;
-    return turnedAsListed(QIcon(new OneColourIconEngine(themed.name())), symbol);
+    return turnedAsListed(QIcon(new OneColourIconEngine(name.value_or(fallbackThemeName()))), symbol);
 }

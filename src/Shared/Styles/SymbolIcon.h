@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,13 +12,15 @@
 // warning in the log.
 class SymbolIcon {
 public:
+    // The symbol in one colour, as the theme's text, at every size and device pixel ratio: drawn
+    // from the theme's one-colour files (its 16 and 22 point outlines, its symbolic drawing),
+    // chosen by the size in points, so a scale-2 screen shows the drawing a scale-1 one does and
+    // a tint keeps its shape. The themed icon where the theme has no such file.
     static QIcon named(const QString& symbol);
-    // The same symbol's one-colour drawing at any size, for tinting: Breeze draws the sizes above
-    // 22 points (and its status icons at every size) in full colour, so its symbolic file, else its
-    // 22 point file, is drawn scaled; the themed icon otherwise.
-    static QIcon oneColour(const QString& symbol);
     // The theme icon name of a symbol, when the table has one.
     static std::optional<QString> themeName(const QString& symbol);
+    // Every symbol name the table maps, in its order.
+    static QStringList symbolNames();
     // The theme icon shown for names without an entry.
     static QString fallbackThemeName();
 };

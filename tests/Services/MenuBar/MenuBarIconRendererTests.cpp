@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,6 +28,39 @@ QImage squareIcon(int size, QRect opaque, int alpha = 255)
 }
 
 } // namespace
+
+// A symbol style is the symbol's one-colour drawing at every pixel ratio (the tray shows it as a
+// template, so a full-colour picture would be a blot of its outline).
+TEST(MenuBarIconRenderer, SymbolStylesAreOneColourAtEveryScale)
+{
+    for (const MenuBarIconStyleInfo& info : kMenuBarIconStyles) {
+        if (!info.symbolName)
+            continue;
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(info.raw.toString().toStdString() + " at " + std::to_string(ratio));
+            const std::optional<QImage> image = MenuBarIconRenderer(std::nullopt, ratio).statusImage(info.style);
+            ASSERT_TRUE(image);
+            // Every inked pixel in the colour of the first (antialiased edges left out).
+            std::optional<QColor> ink;
+            int inked = 0, clear = 0, otherColour = 0;
+            for (int y = 0; y < image->height(); ++y)
+                for (int x = 0; x < image->width(); ++x) {
+                    const QColor pixel = image->pixelColor(x, y);
+                    clear += pixel.alpha() < 8;
+                    if (pixel.alpha() < 128)
+                        continue;
+                    ++inked;
+                    if (!ink)
+                        ink = pixel;
+                    otherColour += std::abs(pixel.red() - ink->red()) > 8 || std::abs(pixel.green() - ink->green()) > 8
+                        || std::abs(pixel.blue() - ink->blue()) > 8;
+                }
+            EXPECT_GT(inked, 10);
+            EXPECT_EQ(otherColour, 0);
+            EXPECT_GT(clear, image->width() * image->height() / 2);
+        }
+    }
+}
 
 TEST(MenuBarIconRenderer, CustomImageIsFittedByItsVisiblePixels)
 {

@@ -3,7 +3,6 @@
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Components/TitleLine.h"
-#include "Shared/Styles/SymbolIcon.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -57,11 +56,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(12);
-    auto* symbol = new QLabel(row);
-    symbol->setFixedWidth(28);
-    symbol->setAlignment(Qt::AlignCenter);
-    symbol->setPixmap(SymbolIcon::named(icon).pixmap(20, 20));
-    layout->addWidget(symbol);
+    layout->addWidget(SettingRow::makeIconView(icon, row), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* titleLabel = new PlainTextLabel(title, row);

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <utility>
 #include <QTest>
 
@@ -240,6 +241,40 @@ TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)
     for (auto* button : view.findChildren<QPushButton*>())
         if (button->text() == u"Open Settings"_s)
             EXPECT_FALSE(button->isEnabled());
+}
+
+// Every permission row, the required ones with their badge too, shows its symbol as the other
+// settings rows do: one glyph in the secondary colour, never the theme's full-colour picture.
+TEST(PreferencesPaneViews, PermissionRowsDrawTheirSymbolsInTheSecondaryColour)
+{
+    PreferencesPermissionsSettingsModel::Dependencies d;
+    d.checkScreenRecording = [](std::function<void()> done) { done(); };
+    PreferencesPermissionsSettingsModel model(std::move(d));
+    PreferencesPermissionsSettingsView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QList<QWidget*> icons = view.findChildren<QWidget*>(u"settingRowIcon"_s);
+    ASSERT_EQ(icons.size(), qsizetype(model.rows().size()));
+    for (QWidget* icon : icons) {
+        QImage drawn(icon->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        icon->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        // The secondary colour is often translucent: no pixel is more opaque than it.
+        const QColor secondary = icon->palette().color(QPalette::PlaceholderText);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+        int ink = 0, other = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel.alpha() < 16)
+                    continue;
+                const bool inSecondary = pixel.alpha() <= secondary.alpha() + 3 && near(pixel.red(), secondary.red())
+                    && near(pixel.green(), secondary.green()) && near(pixel.blue(), secondary.blue());
+                ++(inSecondary ? ink : other);
+            }
+        EXPECT_GT(ink, 10) << icons.indexOf(icon);
+        EXPECT_EQ(other, 0) << icons.indexOf(icon);
+    }
 }
 
 // The "Checked" time keeps counting while the pane stays open, on the pane's own ticker.
