@@ -822,5 +822,10 @@
             <numerusform>in %n Sek.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>common.preferences</source>
+        <comment>Onboarding completion step: title of the settings hint, the settings window&apos;s name</comment>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 </TS>

@@ -794,5 +794,10 @@
             <numerusform>%n 秒後</numerusform>
         </translation>
     </message>
+    <message>
+        <source>common.preferences</source>
+        <comment>Onboarding completion step: title of the settings hint, the settings window&apos;s name</comment>
+        <translation>設定</translation>
+    </message>
 </context>
 </TS>

@@ -794,5 +794,10 @@
             <numerusform>%n초 후</numerusform>
         </translation>
     </message>
+    <message>
+        <source>common.preferences</source>
+        <comment>Onboarding completion step: title of the settings hint, the settings window&apos;s name</comment>
+        <translation>설정</translation>
+    </message>
 </context>
 </TS>

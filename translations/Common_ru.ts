@@ -850,5 +850,10 @@
             <numerusform>через %n сек.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>common.preferences</source>
+        <comment>Onboarding completion step: title of the settings hint, the settings window&apos;s name</comment>
+        <translation>Настройки</translation>
+    </message>
 </context>
 </TS>

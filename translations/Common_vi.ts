@@ -794,5 +794,10 @@
             <numerusform>sau %n giây nữa</numerusform>
         </translation>
     </message>
+    <message>
+        <source>common.preferences</source>
+        <comment>Onboarding completion step: title of the settings hint, the settings window&apos;s name</comment>
+        <translation>Cài đặt</translation>
+    </message>
 </context>
 </TS>

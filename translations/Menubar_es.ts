@@ -96,7 +96,7 @@
     <message>
         <source>menu.no-tray-commands</source>
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
-        <translation>No se encontró una bandeja del sistema en este escritorio: asigna comandos como %@ a teclas en la configuración de teclado del escritorio (Ajustes → Atajos los muestra todos)</translation>
+        <translation>No se encontró una bandeja del sistema en este escritorio: asigna comandos como %@ a teclas en la configuración de teclado del escritorio (Configuración → Atajos los muestra todos)</translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@
     <message>
         <source>menu.no-tray-commands</source>
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
-        <translation>Aucune zone de notification trouvée sur ce bureau : associez des commandes comme %@ à des touches dans les réglages clavier du bureau (Réglages → Raccourcis les liste toutes)</translation>
+        <translation>Aucune zone de notification trouvée sur ce bureau : associez des commandes comme %@ à des touches dans les réglages clavier du bureau (Paramètres → Raccourcis les liste toutes)</translation>
     </message>
 </context>
 </TS>

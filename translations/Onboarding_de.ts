@@ -168,5 +168,70 @@
         <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
         <translation>Dieser Desktop hat keinen Infobereich: Starten Sie Aufnahmen mit den hier gezeigten Tasten oder Befehlen; binden Sie einen Befehl in den Tastatureinstellungen des Desktops an eine Taste.</translation>
     </message>
+    <message>
+        <source>onboarding.language.title</source>
+        <comment>Onboarding language step: title</comment>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>onboarding.language.subtitle</source>
+        <comment>Onboarding language step: line under the title</comment>
+        <translation>Dezavovuru V kann der Systemsprache folgen oder während der Einrichtung eine bestimmte App-Sprache als Vorschau zeigen.</translation>
+    </message>
+    <message>
+        <source>onboarding.language.preferences-hint</source>
+        <comment>Onboarding language step: where the language is changed later</comment>
+        <translation>Sie können dies jederzeit unter Einstellungen → Allgemein ändern.</translation>
+    </message>
+    <message>
+        <source>onboarding.language.apply-later</source>
+        <comment>Onboarding language step: the continue button while the chosen language takes effect after a relaunch</comment>
+        <translation>Weiter, beim Abschluss anwenden</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-title</source>
+        <comment>Onboarding language step: the row that follows the system&apos;s language</comment>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-description</source>
+        <comment>Onboarding language step: line of the row that follows the system&apos;s language; %@ is that language&apos;s name</comment>
+        <translation>Dem System folgen. Derzeit %@.</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.title</source>
+        <comment>Onboarding completion step: title</comment>
+        <translation>Alles bereit!</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.description</source>
+        <comment>Onboarding completion step: line under the title</comment>
+        <translation>Dezavovuru V ist bereit. Greifen Sie über den Systembereich darauf zu oder verwenden Sie Ihre Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar</source>
+        <comment>Onboarding completion step: title of the tray hint</comment>
+        <translation>Systembereich</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar-hint</source>
+        <comment>Onboarding completion step: the tray hint</comment>
+        <translation>Suchen Sie das Kamerasymbol im Systembereich</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.shortcuts-hint</source>
+        <comment>Onboarding completion step: the shortcuts hint</comment>
+        <translation>Mit Ihren Tastenkürzeln jederzeit aufnehmen</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.preferences-hint</source>
+        <comment>Onboarding completion step: the settings hint</comment>
+        <translation>Tastenkürzel, Ausgabeformat und mehr anpassen</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.open-preferences</source>
+        <comment>Onboarding completion step: the button that opens the settings window</comment>
+        <translation>Einstellungen öffnen</translation>
+    </message>
 </context>
 </TS>

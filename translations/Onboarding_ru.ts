@@ -168,5 +168,70 @@
         <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
         <translation>На этом рабочем столе нет системного лотка: начинайте снимки клавишами или командами, показанными здесь; назначьте команду клавише в настройках клавиатуры рабочего стола.</translation>
     </message>
+    <message>
+        <source>onboarding.language.title</source>
+        <comment>Onboarding language step: title</comment>
+        <translation>Выберите язык</translation>
+    </message>
+    <message>
+        <source>onboarding.language.subtitle</source>
+        <comment>Onboarding language step: line under the title</comment>
+        <translation>Dezavovuru V может следовать языку системы или показать выбранный язык приложения во время первого запуска.</translation>
+    </message>
+    <message>
+        <source>onboarding.language.preferences-hint</source>
+        <comment>Onboarding language step: where the language is changed later</comment>
+        <translation>Это можно изменить в любое время в разделе Настройки → Общие.</translation>
+    </message>
+    <message>
+        <source>onboarding.language.apply-later</source>
+        <comment>Onboarding language step: the continue button while the chosen language takes effect after a relaunch</comment>
+        <translation>Продолжить и применить в конце</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-title</source>
+        <comment>Onboarding language step: the row that follows the system&apos;s language</comment>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-description</source>
+        <comment>Onboarding language step: line of the row that follows the system&apos;s language; %@ is that language&apos;s name</comment>
+        <translation>Как в системе. Сейчас: %@.</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.title</source>
+        <comment>Onboarding completion step: title</comment>
+        <translation>Всё готово!</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.description</source>
+        <comment>Onboarding completion step: line under the title</comment>
+        <translation>Dezavovuru V готов к работе. Открывайте его из трея или используйте комбинации клавиш.</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar</source>
+        <comment>Onboarding completion step: title of the tray hint</comment>
+        <translation>Трей</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar-hint</source>
+        <comment>Onboarding completion step: the tray hint</comment>
+        <translation>Найдите значок камеры в трее</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.shortcuts-hint</source>
+        <comment>Onboarding completion step: the shortcuts hint</comment>
+        <translation>Делайте снимки в любой момент с помощью комбинаций клавиш</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.preferences-hint</source>
+        <comment>Onboarding completion step: the settings hint</comment>
+        <translation>Настройте комбинации клавиш, формат файлов и многое другое</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.open-preferences</source>
+        <comment>Onboarding completion step: the button that opens the settings window</comment>
+        <translation>Открыть настройки</translation>
+    </message>
 </context>
 </TS>

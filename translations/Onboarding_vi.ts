@@ -168,5 +168,70 @@
         <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
         <translation>Màn hình này không có khay hệ thống: hãy bắt đầu chụp bằng các phím hoặc lệnh hiển thị ở đây; gán một lệnh cho một phím trong cài đặt bàn phím của màn hình.</translation>
     </message>
+    <message>
+        <source>onboarding.language.title</source>
+        <comment>Onboarding language step: title</comment>
+        <translation>Chọn ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>onboarding.language.subtitle</source>
+        <comment>Onboarding language step: line under the title</comment>
+        <translation>Dezavovuru V có thể theo ngôn ngữ của hệ thống hoặc xem trước một ngôn ngữ ứng dụng cụ thể trong khi thiết lập.</translation>
+    </message>
+    <message>
+        <source>onboarding.language.preferences-hint</source>
+        <comment>Onboarding language step: where the language is changed later</comment>
+        <translation>Bạn có thể đổi lựa chọn này bất cứ lúc nào trong Cài đặt → Chung.</translation>
+    </message>
+    <message>
+        <source>onboarding.language.apply-later</source>
+        <comment>Onboarding language step: the continue button while the chosen language takes effect after a relaunch</comment>
+        <translation>Tiếp tục và áp dụng khi hoàn tất</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-title</source>
+        <comment>Onboarding language step: the row that follows the system&apos;s language</comment>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-description</source>
+        <comment>Onboarding language step: line of the row that follows the system&apos;s language; %@ is that language&apos;s name</comment>
+        <translation>Theo hệ thống. Hiện tại là %@.</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.title</source>
+        <comment>Onboarding completion step: title</comment>
+        <translation>Đã sẵn sàng!</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.description</source>
+        <comment>Onboarding completion step: line under the title</comment>
+        <translation>Dezavovuru V đã sẵn sàng. Truy cập từ khay hệ thống hoặc dùng phím tắt.</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar</source>
+        <comment>Onboarding completion step: title of the tray hint</comment>
+        <translation>Khay hệ thống</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar-hint</source>
+        <comment>Onboarding completion step: the tray hint</comment>
+        <translation>Tìm biểu tượng máy ảnh trong khay hệ thống</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.shortcuts-hint</source>
+        <comment>Onboarding completion step: the shortcuts hint</comment>
+        <translation>Dùng phím tắt để chụp bất cứ lúc nào</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.preferences-hint</source>
+        <comment>Onboarding completion step: the settings hint</comment>
+        <translation>Tùy chỉnh phím tắt, định dạng đầu ra và nhiều hơn nữa</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.open-preferences</source>
+        <comment>Onboarding completion step: the button that opens the settings window</comment>
+        <translation>Mở Cài đặt</translation>
+    </message>
 </context>
 </TS>

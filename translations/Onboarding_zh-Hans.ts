@@ -168,5 +168,70 @@
         <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
         <translation>此桌面没有系统托盘：请使用此处显示的按键或命令开始截图；在桌面自带的键盘设置中将命令绑定到按键。</translation>
     </message>
+    <message>
+        <source>onboarding.language.title</source>
+        <comment>Onboarding language step: title</comment>
+        <translation>选择语言</translation>
+    </message>
+    <message>
+        <source>onboarding.language.subtitle</source>
+        <comment>Onboarding language step: line under the title</comment>
+        <translation>Dezavovuru V 可以跟随系统，也可以在引导过程中预览指定的应用语言。</translation>
+    </message>
+    <message>
+        <source>onboarding.language.preferences-hint</source>
+        <comment>Onboarding language step: where the language is changed later</comment>
+        <translation>可随时在“设置 → 常规”中更改。</translation>
+    </message>
+    <message>
+        <source>onboarding.language.apply-later</source>
+        <comment>Onboarding language step: the continue button while the chosen language takes effect after a relaunch</comment>
+        <translation>继续，完成时应用</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-title</source>
+        <comment>Onboarding language step: the row that follows the system&apos;s language</comment>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-description</source>
+        <comment>Onboarding language step: line of the row that follows the system&apos;s language; %@ is that language&apos;s name</comment>
+        <translation>跟随系统。当前为%@。</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.title</source>
+        <comment>Onboarding completion step: title</comment>
+        <translation>一切就绪！</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.description</source>
+        <comment>Onboarding completion step: line under the title</comment>
+        <translation>Dezavovuru V 已准备就绪。可从托盘访问，或使用键盘快捷键。</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar</source>
+        <comment>Onboarding completion step: title of the tray hint</comment>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar-hint</source>
+        <comment>Onboarding completion step: the tray hint</comment>
+        <translation>在托盘中找到相机图标</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.shortcuts-hint</source>
+        <comment>Onboarding completion step: the shortcuts hint</comment>
+        <translation>随时使用键盘快捷键截图</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.preferences-hint</source>
+        <comment>Onboarding completion step: the settings hint</comment>
+        <translation>自定义快捷键、输出格式等</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.open-preferences</source>
+        <comment>Onboarding completion step: the button that opens the settings window</comment>
+        <translation>打开设置</translation>
+    </message>
 </context>
 </TS>

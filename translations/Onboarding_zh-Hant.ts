@@ -168,5 +168,70 @@
         <comment>Onboarding window: detail of the menu-bar hub card on a desktop without a tray</comment>
         <translation>此桌面沒有系統匣：請使用此處顯示的按鍵或命令開始截圖；在桌面內建的鍵盤設定中將命令綁定到按鍵。</translation>
     </message>
+    <message>
+        <source>onboarding.language.title</source>
+        <comment>Onboarding language step: title</comment>
+        <translation>選擇語言</translation>
+    </message>
+    <message>
+        <source>onboarding.language.subtitle</source>
+        <comment>Onboarding language step: line under the title</comment>
+        <translation>Dezavovuru V 可以跟隨系統，也可以在引導過程中預覽指定的應用程式語言。</translation>
+    </message>
+    <message>
+        <source>onboarding.language.preferences-hint</source>
+        <comment>Onboarding language step: where the language is changed later</comment>
+        <translation>可隨時在「設定 → 一般」中更改。</translation>
+    </message>
+    <message>
+        <source>onboarding.language.apply-later</source>
+        <comment>Onboarding language step: the continue button while the chosen language takes effect after a relaunch</comment>
+        <translation>繼續，完成時套用</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-title</source>
+        <comment>Onboarding language step: the row that follows the system&apos;s language</comment>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>onboarding.language.auto-description</source>
+        <comment>Onboarding language step: line of the row that follows the system&apos;s language; %@ is that language&apos;s name</comment>
+        <translation>跟隨系統。目前為%@。</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.title</source>
+        <comment>Onboarding completion step: title</comment>
+        <translation>一切就緒！</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.description</source>
+        <comment>Onboarding completion step: line under the title</comment>
+        <translation>Dezavovuru V 已準備就緒。可從系統匣存取，或使用鍵盤快捷鍵。</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar</source>
+        <comment>Onboarding completion step: title of the tray hint</comment>
+        <translation>系統匣</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.menu-bar-hint</source>
+        <comment>Onboarding completion step: the tray hint</comment>
+        <translation>在系統匣中找到相機圖示</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.shortcuts-hint</source>
+        <comment>Onboarding completion step: the shortcuts hint</comment>
+        <translation>隨時使用鍵盤快捷鍵截圖</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.preferences-hint</source>
+        <comment>Onboarding completion step: the settings hint</comment>
+        <translation>自訂快捷鍵、輸出格式等</translation>
+    </message>
+    <message>
+        <source>onboarding.completion.open-preferences</source>
+        <comment>Onboarding completion step: the button that opens the settings window</comment>
+        <translation>開啟設定</translation>
+    </message>
 </context>
 </TS>

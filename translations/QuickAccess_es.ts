@@ -306,12 +306,12 @@
     <message>
         <source>preferences-quick-access.swipe-left-action</source>
         <comment>Quick access settings pane: the two swipe directions</comment>
-        <translation>Deslizar a la izquierda</translation>
+        <translation>Deslizar izquierda</translation>
     </message>
     <message>
         <source>preferences-quick-access.swipe-right-action</source>
         <comment>Quick access settings pane: the two swipe directions</comment>
-        <translation>Deslizar a la derecha</translation>
+        <translation>Deslizar derecha</translation>
     </message>
     <message>
         <source>preferences-quick-access.swipe-action-dismiss</source>

@@ -306,12 +306,12 @@
     <message>
         <source>preferences-quick-access.swipe-left-action</source>
         <comment>Quick access settings pane: the two swipe directions</comment>
-        <translation>Balayer vers la gauche</translation>
+        <translation>Balayer à gauche</translation>
     </message>
     <message>
         <source>preferences-quick-access.swipe-right-action</source>
         <comment>Quick access settings pane: the two swipe directions</comment>
-        <translation>Balayer vers la droite</translation>
+        <translation>Balayer à droite</translation>
     </message>
     <message>
         <source>preferences-quick-access.swipe-action-dismiss</source>

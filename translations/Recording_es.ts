@@ -151,17 +151,17 @@
     <message>
         <source>recording.error.disk-failed</source>
         <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
-        <translation>No se pudo guardar la grabación. Revisa la carpeta de guardado en Ajustes e inténtalo de nuevo.</translation>
+        <translation>No se pudo guardar la grabación. Revisa la carpeta de guardado en Configuración e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>recording.error.disk-full</source>
         <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
-        <translation>No se pudo guardar la grabación: el disco está lleno. Libera espacio o elige otra carpeta en Ajustes.</translation>
+        <translation>No se pudo guardar la grabación: el disco está lleno. Libera espacio o elige otra carpeta en Configuración.</translation>
     </message>
     <message>
         <source>recording.error.disk-no-permission</source>
         <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
-        <translation>No se pudo guardar la grabación: no hay permiso para escribir en la carpeta. Elige otra carpeta en Ajustes.</translation>
+        <translation>No se pudo guardar la grabación: no hay permiso para escribir en la carpeta. Elige otra carpeta en Configuración.</translation>
     </message>
     <message>
         <source>recording.error.display-connection-failed</source>

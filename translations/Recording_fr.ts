@@ -151,17 +151,17 @@
     <message>
         <source>recording.error.disk-failed</source>
         <comment>Recording errors: alert detail when the recording file could not be written, with what the user can do</comment>
-        <translation>Impossible d’enregistrer le fichier. Vérifiez le dossier d’enregistrement dans les Réglages, puis réessayez.</translation>
+        <translation>Impossible d’enregistrer le fichier. Vérifiez le dossier d’enregistrement dans les Paramètres, puis réessayez.</translation>
     </message>
     <message>
         <source>recording.error.disk-full</source>
         <comment>Recording errors: alert detail when the disk is full, with what the user can do</comment>
-        <translation>Impossible d’enregistrer le fichier : le disque est plein. Libérez de l’espace ou choisissez un autre dossier dans les Réglages.</translation>
+        <translation>Impossible d’enregistrer le fichier : le disque est plein. Libérez de l’espace ou choisissez un autre dossier dans les Paramètres.</translation>
     </message>
     <message>
         <source>recording.error.disk-no-permission</source>
         <comment>Recording errors: alert detail when the save folder may not be written to, with what the user can do</comment>
-        <translation>Impossible d’enregistrer le fichier : vous n’avez pas le droit d’écrire dans ce dossier. Choisissez un autre dossier dans les Réglages.</translation>
+        <translation>Impossible d’enregistrer le fichier : vous n’avez pas le droit d’écrire dans ce dossier. Choisissez un autre dossier dans les Paramètres.</translation>
     </message>
     <message>
         <source>recording.error.display-connection-failed</source>

@@ -580,5 +580,15 @@ funktioniert eigenständig.</translation>
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>Die Tastenkürzel-Einstellungen dieser Arbeitsumgebung konnten nicht geöffnet werden. Öffnen Sie sie über die Einstellungen der Arbeitsumgebung.</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>Bild aus Zwischenablage hochladen</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>Das Bild der Zwischenablage in die Cloud hochladen und seinen Link kopieren</translation>
+    </message>
 </context>
 </TS>

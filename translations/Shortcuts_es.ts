@@ -580,5 +580,15 @@ funciona de forma independiente.</translation>
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>No se pudo abrir la configuración de atajos de teclado de este escritorio. Ábrala desde la configuración del escritorio.</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>Subir imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>Subir la imagen del portapapeles a la nube y copiar su enlace</translation>
+    </message>
 </context>
 </TS>

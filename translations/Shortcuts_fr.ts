@@ -580,5 +580,15 @@ fonctionne de façon indépendante.</translation>
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>Les paramètres des raccourcis clavier de ce bureau n&apos;ont pas pu être ouverts. Ouvrez-les depuis les paramètres du bureau.</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>Téléverser l&apos;image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>Téléverser l&apos;image du presse-papiers vers le cloud et copier son lien</translation>
+    </message>
 </context>
 </TS>

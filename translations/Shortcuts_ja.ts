@@ -580,5 +580,15 @@
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>このデスクトップのキーボードショートカット設定を開けませんでした。デスクトップの設定から開いてください。</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>クリップボードの画像をアップロード</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>クリップボードの画像をクラウドにアップロードし、リンクをコピーします</translation>
+    </message>
 </context>
 </TS>

@@ -580,5 +580,15 @@
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>이 데스크톱의 바로 가기 키 설정을 열 수 없습니다. 데스크톱 설정에서 여십시오.</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>클립보드 이미지 업로드</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>클립보드 이미지를 클라우드에 업로드하고 링크 복사</translation>
+    </message>
 </context>
 </TS>

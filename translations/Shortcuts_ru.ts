@@ -580,5 +580,15 @@
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>Не удалось открыть настройки комбинаций клавиш этого рабочего стола. Откройте их из настроек рабочего стола.</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>Загрузить изображение из буфера обмена</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>Загрузить изображение из буфера обмена в облако и скопировать ссылку</translation>
+    </message>
 </context>
 </TS>

@@ -580,5 +580,15 @@ hoạt động độc lập.</translation>
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>Không thể mở cài đặt phím tắt của môi trường màn hình nền này. Hãy mở từ phần cài đặt của màn hình nền.</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>Tải lên ảnh trong bảng nháp</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>Tải ảnh trong bảng nháp lên đám mây và sao chép liên kết</translation>
+    </message>
 </context>
 </TS>

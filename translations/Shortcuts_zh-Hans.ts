@@ -580,5 +580,15 @@
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>无法打开此桌面的键盘快捷键设置。请从桌面设置中打开。</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>上传剪贴板图片</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>将剪贴板图片上传到云端并复制链接</translation>
+    </message>
 </context>
 </TS>

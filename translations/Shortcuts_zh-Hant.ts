@@ -580,5 +580,15 @@
         <comment>Shortcuts settings pane: shown when the desktop&apos;s keyboard shortcut settings could not be opened</comment>
         <translation>無法開啟此桌面的鍵盤快捷鍵設定。請從桌面設定中開啟。</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud</source>
+        <comment>Global manual cloud upload shortcut</comment>
+        <translation>上傳剪貼簿圖片</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.upload-clipboard-to-cloud-description</source>
+        <comment>Manual upload global shortcut description</comment>
+        <translation>將剪貼簿圖片上傳到雲端並複製連結</translation>
+    </message>
 </context>
 </TS>

@@ -253,8 +253,7 @@ void AppStatusBarController::renderStatusItem()
 
     QString tip;
     if (stopControl)
-        tip = L10n::format(u"recording-toolbar.click-to-stop"_s, u"Click to stop recording (%@)"_s,
-                           u"Tool tip of the tray item while it stops the recording; %@ is the elapsed time"_s, {duration});
+        tip = L10n::RecordingToolbar::clickToStop(duration);
     else if (state == RecordingState::recording)
         tip = L10n::RecordingToolbar::recordingInProgress() + u" ("_s + duration + u")"_s;
     else if (state == RecordingState::paused)

@@ -8,8 +8,10 @@
 #include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryFloatingPanelController.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessPreviewCard.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessPanel.h"
@@ -104,6 +106,9 @@ private:
         void updateState(const QPaintEngineState&) override { }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
         void drawPath(const QPainterPath&) override { }
+        // Qt's own polygon and ellipse drawing calls the two polygon forms in turn.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
         void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
         Type type() const override { return User; }
         QStringList texts;
@@ -205,6 +210,32 @@ void report(const QStringList& misfits)
     std::fflush(stdout);
 }
 
+// The texts the quick access pane's preview card paints that it cuts short: its swipe labels, and
+// each card action's title in a centre slot.
+QStringList misfitsOfQuickAccessPreview(QWidget* window)
+{
+    auto* card = window->findChild<PreferencesQuickAccessPreviewCard*>();
+    if (!card)
+        return {u"quickAccess: no preview card"_s};
+    QStringList found;
+    const auto cut = [&] {
+        TextRecorder recorder;
+        card->render(&recorder, {}, {}, QWidget::DrawChildren);
+        for (const QString& text : recorder.texts())
+            if (const QString misfit = u"quickAccess: the preview card shows \"%1\""_s.arg(text);
+                text.contains(u'\u2026') && !found.contains(misfit))
+                found << misfit;
+    };
+    cut();
+    QuickAccessActionConfigurationStore& store = QuickAccessActionConfigurationStore::shared();
+    for (const QuickAccessActionKindInfo& info : kQuickAccessActionKinds) {
+        store.assignAction(info.kind, QuickAccessActionSlot::centerTop);
+        cut();
+    }
+    store.resetToDefaults();
+    return found;
+}
+
 // Every pane of the settings window at the window's default size.
 void reportSettingsWindow()
 {
@@ -241,6 +272,8 @@ void reportSettingsWindow()
         for (QString& misfit : misfits)
             misfit.prepend(toRaw(info.tab).toString() + u": "_s);
         report(misfits);
+        if (info.tab == PreferencesTab::quickAccess)
+            report(misfitsOfQuickAccessPreview(window));
     }
     controller.window()->hide();
 }

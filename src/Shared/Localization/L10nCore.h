@@ -51,6 +51,18 @@ struct Area {
 
 // Every area of the catalogue, table by table.
 std::span<const Area> areas();
+
+// A text looked up by its key where it is shown (`string` with the key, English default and
+// comment written there), with no entry of its own. Each is listed once so that the translation
+// tools extract it into the table its key selects and every translation holds it.
+struct InPlaceText {
+    Entry::Source source;
+    QStringView englishDefault;
+
+    QString key() const { return QString::fromUtf8(source.key); }
+    QString comment() const { return QString::fromUtf8(source.comment); }
+};
+std::span<const InPlaceText> inPlaceTexts();
 // The entry of `key`, or null.
 const Entry* entry(std::string_view key);
 

@@ -1,5 +1,6 @@
 // The translations the build compiles: every offered language ships one, and each holds every text
-// of the catalogue with the English text's placeholders, and every form of its counted texts.
+// of the catalogue with the English text's placeholders, every form of its counted texts, and
+// every text looked up in place.
 
 #include "Services/Localization/AppLanguageManager.h"
 #include "Shared/Localization/L10nCore.h"
@@ -22,7 +23,7 @@ bool mayStayAsItIs(const QString& english)
 {
     static const QRegularExpression kept(
         u"Dezavovuru V|Dezavovuru|Dadevovizas|Dadevoviza|config\\.toml|PNG|JPEG|WebP|GIF|MP4|MOV|HEVC|H\\.264|OCR|QR|"
-        "AWS|S3|Cloudflare|R2|Google Drive|OK|%(?:\\d+\\$)?(?:l?d|@)|[\\d\\W_]+"_s);
+        "FPS|AWS|S3|Cloudflare|R2|Google Drive|OK|%(?:\\d+\\$)?(?:l?d|@)|[\\d\\W_]+"_s);
     return QString(english).remove(kept).isEmpty();
 }
 
@@ -30,9 +31,9 @@ bool mayStayAsItIs(const QString& english)
 QStringList sameWordsIn(const QString& language)
 {
     static const std::map<QString, QStringList> same {
-        {u"de"_s, {u"Format"_s, u"Status"_s, u"Optional"_s, u"Hindi"_s}},
-        {u"fr"_s, {u"Capture"_s, u"Hindi"_s}},
-        {u"es"_s, {u"General"_s, u"Color"_s, u"Manual"_s, u"Hindi"_s}},
+        {u"de"_s, {u"Format"_s, u"Status"_s, u"Optional"_s, u"Hindi"_s, u"App"_s, u"BETA"_s}},
+        {u"fr"_s, {u"Capture"_s, u"Hindi"_s, u"STABLE"_s}},
+        {u"es"_s, {u"General"_s, u"Color"_s, u"Manual"_s, u"Hindi"_s, u"BETA"_s}},
         {u"vi"_s, {u"Video"_s}},
     };
     const auto found = same.find(language);
@@ -80,6 +81,18 @@ TEST(ShippedTranslations, EveryOfferedLanguageShipsAWholeTranslation)
                     EXPECT_TRUE(translator.translate(table.c_str(), e.source.key, e.source.comment, count).contains(u"%n"_s))
                         << e.source.key << " for " << count;
             }
+        }
+        // The texts looked up where they are shown, by key.
+        for (const L10n::InPlaceText& t : L10n::inPlaceTexts()) {
+            const std::string table(L10n::tableName(t.source.key).value_or(L10n::defaultTable));
+            const QString english = t.englishDefault.toString();
+            const QString text = translator.translate(table.c_str(), t.source.key, t.source.comment);
+            if (text.isEmpty()) {
+                ADD_FAILURE() << "untranslated: " << t.source.key;
+                continue;
+            }
+            if (!mayStayAsItIs(english) && !sameWordsIn(option.identifier).contains(english))
+                EXPECT_NE(text, english) << "left in English: " << t.source.key;
         }
     }
 }

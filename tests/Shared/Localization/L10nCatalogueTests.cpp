@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,6 +45,7 @@ const std::set<std::string_view> kTables {"Common", "Combine", "Menubar", "Whats
 // whether it is counted (translated with a form per plural class).
 using Message = std::tuple<QString, QString, QString, bool>;
 
+// The entries of the catalogue and the texts looked up in place.
 std::multiset<Message> catalogueMessages()
 {
     std::multiset<Message> messages;
@@ -53,6 +55,8 @@ std::multiset<Message> catalogueMessages()
             messages.insert({str(table), e.key(), e.comment(), e.isCounted()});
         }
     }
+    for (const L10n::InPlaceText& t : L10n::inPlaceTexts())
+        messages.insert({str(L10n::tableName(t.source.key).value_or(L10n::defaultTable)), t.key(), t.comment(), false});
     return messages;
 }
 
@@ -123,6 +127,70 @@ TEST(L10nCatalogue, EveryEntryIsWellFormed)
                 EXPECT_EQ(L10n::argumentKinds(e.englishDefault).value_or(""), "");
             }
         }
+    }
+}
+
+namespace {
+
+struct Lookup {
+    QString where, key, englishDefault, comment;
+};
+
+// The lookups by a literal key in the sources outside the catalogue: `L10n::string` and
+// `L10n::format`, and the onboarding's own `string` and `format` of the same shape, with the
+// English default and the comment written there (a comment left out or empty is empty).
+std::vector<Lookup> literalLookups()
+{
+    static const QRegularExpression call(
+        uR"re((?:L10n::|\.)(?:string|format)\(\s*u"((?:[^"\\]|\\.)+)"_s\s*,\s*u"((?:[^"\\]|\\.)*)"_s(?:\s*,\s*(?:u"((?:[^"\\]|\\.)*)"_s|QString\(\)))?)re"_s);
+    std::vector<Lookup> found;
+    const QString root = QStringLiteral(DZ_SOURCE_DIR "/src/");
+    QDirIterator files(root, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.mid(root.size()).startsWith(u"Shared/Localization/"_s))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& m : call.globalMatch(text)) {
+            const QString where = u"%1:%2"_s.arg(path.mid(root.size())).arg(text.left(m.capturedStart()).count(u'\n') + 1);
+            found.push_back({where, m.captured(1), m.captured(2), m.captured(3)});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A key looked up where a text is shown is a key of the catalogue or a listed text looked up in
+// place, with the same English default and comment: a key in neither reaches no translation.
+TEST(L10nCatalogue, EveryKeyLookedUpInPlaceIsInTheCatalogue)
+{
+    const std::vector<Lookup> lookups = literalLookups();
+    ASSERT_TRUE(std::ranges::any_of(lookups, [](const Lookup& l) { return l.key == u"Search captures"_s; }));  // the scan finds them
+    QStringList problems;
+    for (const Lookup& l : lookups) {
+        const QByteArray key = l.key.toUtf8();
+        if (const L10n::Entry* e = L10n::entry(std::string_view(key.constData(), std::size_t(key.size())))) {
+            if (e->englishDefault != l.englishDefault)
+                problems << u"%1: %2 says \"%3\", its entry \"%4\""_s.arg(l.where, l.key, l.englishDefault, e->englishDefault.toString());
+            else if (!l.comment.isEmpty() && l.comment != e->comment())
+                problems << u"%1: %2 with another comment than its entry's"_s.arg(l.where, l.key);
+            continue;
+        }
+        const auto listed = std::ranges::find_if(L10n::inPlaceTexts(), [&](const L10n::InPlaceText& t) { return t.key() == l.key; });
+        if (listed == L10n::inPlaceTexts().end())
+            problems << u"%1: %2 is in no catalogue"_s.arg(l.where, l.key);
+        else if (listed->englishDefault != l.englishDefault || listed->comment() != l.comment)
+            problems << u"%1: %2 is listed with another English text or comment"_s.arg(l.where, l.key);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // Each listed text is looked up somewhere, under no key of the catalogue.
+    for (const L10n::InPlaceText& t : L10n::inPlaceTexts()) {
+        EXPECT_EQ(L10n::entry(t.source.key), nullptr) << t.source.key;
+        EXPECT_TRUE(std::ranges::any_of(lookups, [&](const Lookup& l) { return l.key == t.key(); })) << t.source.key;
     }
 }
 

@@ -19,19 +19,24 @@ namespace Colors = VSDesignSystem::Colors;
 CompletionTexts completionTexts(const OnboardingLocalizationController& l)
 {
     return {
-        .title = l.string(u"onboarding.completion.title"_s, u"You're all set!"_s),
+        .title = l.string(u"onboarding.completion.title"_s, u"You're all set!"_s, u"Onboarding completion step: title"_s),
         .description = l.string(u"onboarding.completion.description"_s,
-                                u"Dezavovuru V is ready. Access it from the tray or use your keyboard shortcuts."_s),
+                                u"Dezavovuru V is ready. Access it from the tray or use your keyboard shortcuts."_s,
+                                u"Onboarding completion step: line under the title"_s),
         .hints = {
-            {u"menubar.arrow.up.rectangle"_s, l.string(u"onboarding.completion.menu-bar"_s, u"Tray"_s),
-             l.string(u"onboarding.completion.menu-bar-hint"_s, u"Look for the camera icon in your tray"_s)},
+            {u"menubar.arrow.up.rectangle"_s, l.string(u"onboarding.completion.menu-bar"_s, u"Tray"_s, u"Onboarding completion step: title of the tray hint"_s),
+             l.string(u"onboarding.completion.menu-bar-hint"_s, u"Look for the camera icon in your tray"_s,
+                      u"Onboarding completion step: the tray hint"_s)},
             // The shortcuts are the user's; the hint names none.
             {u"keyboard"_s, l.string(u"preferences.tab.shortcuts"_s, u"Shortcuts"_s),
-             l.string(u"onboarding.completion.shortcuts-hint"_s, u"Use your keyboard shortcuts to capture anytime"_s)},
-            {u"gearshape"_s, l.string(u"common.preferences"_s, u"Preferences"_s),
-             l.string(u"onboarding.completion.preferences-hint"_s, u"Customize shortcuts, output format, and more"_s)},
+             l.string(u"onboarding.completion.shortcuts-hint"_s, u"Use your keyboard shortcuts to capture anytime"_s,
+                      u"Onboarding completion step: the shortcuts hint"_s)},
+            {u"gearshape"_s, l.string(u"common.preferences"_s, u"Settings"_s, u"Onboarding completion step: title of the settings hint, the settings window's name"_s),
+             l.string(u"onboarding.completion.preferences-hint"_s, u"Customize shortcuts, output format, and more"_s,
+                      u"Onboarding completion step: the settings hint"_s)},
         },
-        .openPreferences = l.string(u"onboarding.completion.open-preferences"_s, u"Open Preferences"_s),
+        .openPreferences = l.string(u"onboarding.completion.open-preferences"_s, u"Open Settings"_s,
+                                    u"Onboarding completion step: the button that opens the settings window"_s),
         .getStarted = l.string(u"onboarding.completion.get-started"_s, u"Get Started"_s),
         .keyHint = l.string(u"splash.press-enter"_s, u"Press Enter ↵"_s),
     };

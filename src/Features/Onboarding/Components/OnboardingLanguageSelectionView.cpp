@@ -21,13 +21,15 @@ namespace Colors = VSDesignSystem::Colors;
 LanguageSelectionTexts languageSelectionTexts(const OnboardingLocalizationController& l)
 {
     return {
-        .title = l.string(u"onboarding.language.title"_s, u"Choose your language"_s),
+        .title = l.string(u"onboarding.language.title"_s, u"Choose your language"_s, u"Onboarding language step: title"_s),
         .subtitle = l.string(u"onboarding.language.subtitle"_s,
-                             u"Dezavovuru V can follow your system or preview a specific app language during setup."_s),
-        .preferencesHint = l.string(u"onboarding.language.preferences-hint"_s,
-                                    u"You can change this anytime in Preferences -> General."_s),
+                             u"Dezavovuru V can follow your system or preview a specific app language during setup."_s,
+                             u"Onboarding language step: line under the title"_s),
+        .preferencesHint = l.string(u"onboarding.language.preferences-hint"_s, u"You can change this anytime in Settings → General."_s,
+                                    u"Onboarding language step: where the language is changed later"_s),
         .continueTitle = l.requiresRelaunchOnCompletion()
-            ? l.string(u"onboarding.language.apply-later"_s, u"Continue and Apply on Finish"_s)
+            ? l.string(u"onboarding.language.apply-later"_s, u"Continue and Apply on Finish"_s,
+                       u"Onboarding language step: the continue button while the chosen language takes effect after a relaunch"_s)
             : l.string(u"common.continue"_s, u"Continue"_s),
     };
 }
@@ -39,8 +41,10 @@ QList<LanguageSelectionRow> languageSelectionRows(const OnboardingLocalizationCo
     const QString selected = l.selectedLanguageIdentifier();
     QList<LanguageSelectionRow> rows {{
         .identifier = QString(),
-        .title = l.string(u"onboarding.language.auto-title"_s, u"Auto"_s),
-        .subtitle = l.format(u"onboarding.language.auto-description"_s, u"Follow the system. Currently %@."_s, {}, {systemName}),
+        .title = l.string(u"onboarding.language.auto-title"_s, u"Auto"_s, u"Onboarding language step: the row that follows the system's language"_s),
+        .subtitle = l.format(u"onboarding.language.auto-description"_s, u"Follow the system. Currently %@."_s,
+                             u"Onboarding language step: line of the row that follows the system's language; %@ is that language's name"_s,
+                             {systemName}),
         .isSelected = selected.isEmpty(),
     }};
     for (const AppLanguageOption& option : l.availableOptions())

@@ -215,9 +215,12 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     auto* attributionLayout = new QVBoxLayout(attribution);
     attributionLayout->setContentsMargins(0, 0, 0, 0);
     QHBoxLayout* appRow = paddedRow(attributionLayout);
-    appRow->addWidget(new QLabel(L10n::string(u"App"_s, u"App"_s, QString()), attribution));
+    appRow->addWidget(new QLabel(
+        L10n::string(u"App"_s, u"App"_s, u"About settings pane: the attribution card's label before the program's name"_s), attribution));
     appRow->addStretch(1);
-    appRow->addWidget(new QLabel(L10n::string(u"Dezavovuru V"_s, u"Dezavovuru V"_s, QString()), attribution));
+    appRow->addWidget(new QLabel(
+        L10n::string(u"Dezavovuru V"_s, u"Dezavovuru V"_s, u"About settings pane: the program's name in the attribution card"_s),
+        attribution));
     addCentred(column, attribution);
 
     QFrame* versionCard = card(content);

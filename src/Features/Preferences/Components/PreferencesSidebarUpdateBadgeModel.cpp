@@ -23,8 +23,9 @@ bool PreferencesSidebarUpdateBadgeModel::isBeta() const
 
 QString PreferencesSidebarUpdateBadgeModel::channelBadgeText() const
 {
-    const QString key = isBeta() ? u"BETA"_s : u"STABLE"_s;
-    return L10n::string(key, key, QString());
+    if (isBeta())
+        return L10n::string(u"BETA"_s, u"BETA"_s, u"Settings sidebar: the update channel pill while the beta channel is chosen"_s);
+    return L10n::string(u"STABLE"_s, u"STABLE"_s, u"Settings sidebar: the update channel pill while the stable channel is chosen"_s);
 }
 
 QString PreferencesSidebarUpdateBadgeModel::appVersion() const

@@ -229,15 +229,18 @@ QList<CaptureSettingsModel::PickerOption> CaptureSettingsModel::options(CaptureS
         return textOptions({u"PNG"_s, u"JPEG"_s, u"WebP"_s}, values);
     }
     case CaptureSetting::format:
-        return textOptions({L10n::string(u"MOV"_s, u"MOV"_s, QString()), L10n::string(u"MP4"_s, u"MP4"_s, QString())},
+        return textOptions({L10n::string(u"MOV"_s, u"MOV"_s, u"Capture settings pane: the QuickTime choice of the video format picker"_s),
+                            L10n::string(u"MP4"_s, u"MP4"_s, u"Capture settings pane: the MPEG-4 choice of the video format picker"_s)},
                            allVideoFormatRaws());
     case CaptureSetting::quality:
         return textOptions({L10n::RecordingToolbar::qualityHigh(), L10n::RecordingToolbar::qualityMedium(),
                             L10n::RecordingToolbar::qualityLow()},
                            allVideoQualityRaws());
     case CaptureSetting::fps:
-        return {{L10n::string(u"30 FPS"_s, u"30 FPS"_s, QString()), QVariant::fromValue<qlonglong>(30)},
-                {L10n::string(u"60 FPS"_s, u"60 FPS"_s, QString()), QVariant::fromValue<qlonglong>(60)}};
+        return {{L10n::string(u"30 FPS"_s, u"30 FPS"_s, u"Capture settings pane: a choice of the recording frame rate picker"_s),
+                 QVariant::fromValue<qlonglong>(30)},
+                {L10n::string(u"60 FPS"_s, u"60 FPS"_s, u"Capture settings pane: a choice of the recording frame rate picker"_s),
+                 QVariant::fromValue<qlonglong>(60)}};
     case CaptureSetting::mouseHighlightRippleCount: {
         QList<PickerOption> options;
         const Row& row = rowOf(setting);

@@ -22,10 +22,10 @@ TEST(CompletionView, TextsNameNoMacFacilityNorAnyKey)
     const QList<CompletionHint> hints {
         {u"menubar.arrow.up.rectangle"_s, u"Tray"_s, u"Look for the camera icon in your tray"_s},
         {u"keyboard"_s, u"Shortcuts"_s, u"Use your keyboard shortcuts to capture anytime"_s},
-        {u"gearshape"_s, u"Preferences"_s, u"Customize shortcuts, output format, and more"_s},
+        {u"gearshape"_s, u"Settings"_s, u"Customize shortcuts, output format, and more"_s},
     };
     EXPECT_EQ(texts.hints, hints);
-    EXPECT_EQ(texts.openPreferences, u"Open Preferences"_s);
+    EXPECT_EQ(texts.openPreferences, u"Open Settings"_s);
     EXPECT_EQ(texts.getStarted, u"Get Started"_s);
     EXPECT_EQ(texts.keyHint, u"Press Enter ↵"_s);
 
