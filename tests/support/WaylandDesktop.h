@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The test desktop's compositor (sway, through swaymsg on $SWAYSOCK). Its state outlives a test
 // program: every program that moves the focus puts it back.
@@ -29,3 +39,68 @@ struct WaylandOutputFocus {
     WaylandOutputFocus& operator=(const WaylandOutputFocus&) = delete;
     bool focused = false;
 };
+
+// sway's answer (JSON) to one query of `type` (get_tree, get_seats, get_outputs …).
+inline QJsonDocument swayAnswer(const QString& type)
+{
+    QProcess sway;
+    sway.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), type});
+    sway.waitForFinished(10000);
+    return QJsonDocument::fromJson(sway.readAllStandardOutput());
+}
+
+// The node sway's seat has focused: a window's container, or a workspace.
+inline qint64 swayFocus()
+{
+    return swayAnswer(QStringLiteral("get_seats")).array().first().toObject().value(QStringLiteral("focus")).toInteger();
+}
+
+// The output sway has focused.
+inline QString swayFocusedOutput()
+{
+    for (const QJsonValue output : swayAnswer(QStringLiteral("get_outputs")).array())
+        if (output.toObject().value(QStringLiteral("focused")).toBool())
+            return output.toObject().value(QStringLiteral("name")).toString();
+    return {};
+}
+
+// Every node of sway's tree, depth first, each with the workspace it is on ("" above them).
+inline void forEachSwayNode(const std::function<void(const QJsonObject& node, const QJsonObject& workspace)>& visit)
+{
+    std::function<void(const QJsonObject&, QJsonObject)> walk = [&](const QJsonObject& node, QJsonObject workspace) {
+        if (node.value(QStringLiteral("type")).toString() == QStringLiteral("workspace"))
+            workspace = node;
+        visit(node, workspace);
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject(), workspace);
+    };
+    walk(swayAnswer(QStringLiteral("get_tree")).object(), {});
+}
+
+inline QRect swayRect(const QJsonObject& node, const char* key = "rect")
+{
+    const QJsonObject r = node.value(QLatin1String(key)).toObject();
+    return {r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(), r.value(QStringLiteral("width")).toInt(),
+            r.value(QStringLiteral("height")).toInt()};
+}
+
+// The virtual pointer of the session (DZ_WL_POINTER, scripts/wl-pointer.c) runs `steps` over the
+// whole layout ("move X Y", "click", "sleep MS" …); true once it ran them all.
+inline bool waylandPointer(const QStringList& steps)
+{
+    const QString pointer = qEnvironmentVariable("DZ_WL_POINTER");
+    if (pointer.isEmpty())
+        return false;
+    QRect layout;
+    for (QScreen* screen : QGuiApplication::screens())
+        layout |= screen->geometry();
+    QProcess run;
+    run.start(pointer, QStringList{QStringLiteral("%1x%2").arg(layout.right() + 1).arg(layout.bottom() + 1)} + steps);
+    // Its events reach this process while it runs: the event loop goes on meanwhile.
+    QElapsedTimer clock;
+    clock.start();
+    while (run.state() != QProcess::NotRunning && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return run.state() == QProcess::NotRunning && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}

@@ -424,6 +424,11 @@ void RecordingToolbarWindow::mousePressEvent(QMouseEvent* event)
 
 void RecordingToolbarWindow::orderFront()
 {
+    // The record panel takes the keys (Return records, Escape ends the session) without making the
+    // program active; the bar never does. Where the compositor decides as the window maps, it is
+    // told before.
+    if (QWindow* window = windowHandle())
+        InputFocusHandOff::takeFocusWhenShown(*window, m_mode == RecordingToolbarMode::preRecord);
     if (!isVisible()) {
         // Shown again straight after it was hidden, the window manager may still hold it: a map
         // asked for then is lost and the window never shows.
@@ -433,9 +438,8 @@ void RecordingToolbarWindow::orderFront()
         applyShape();  // the input shape needs the mapped window
     }
     raise();
-    // The record panel takes the keys (Return records, Escape ends the session) without making the
-    // program active; the bar never does. Only a viewable window can take them: once exposed. The
-    // window manager may focus the panel too, so that it gives the keys back to it after an alert.
+    // Only a viewable window can take the keys: once exposed. The window manager may focus the
+    // panel too, so that it gives the keys back to it after an alert.
     m_takesKeyboardWhenExposed = m_mode == RecordingToolbarMode::preRecord;
     if (QWindow* window = windowHandle(); window && m_takesKeyboardWhenExposed)
         InputFocusHandOff::letWindowManagerFocus(*window);

@@ -3,15 +3,21 @@
 #include "Platform/Wayland/SwayIpc.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMargins>
+#include <QMouseEvent>
 #include <QRect>
 #include <QMoveEvent>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <wayland-client.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +31,42 @@ constexpr int kTries = 40;
 // focus where it is when such a window maps.
 constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
 
+// A window of ours that takes the keys for a while is focused as any window meanwhile.
 bool takesNoFocus(const QWidget& w)
 {
-    return w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    return w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && !(w.windowHandle() && takesKeys(*w.windowHandle()));
+}
+
+// Qt has taken in every event sway sent before now: sway's window events come on a connection of
+// their own, and the pointer's entering or a press that went with a focus may still be on the way.
+void takeInWaylandEvents()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    if (display && wl_display_roundtrip(display) >= 0)
+        QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+bool staysOnTop(const QWidget& w)
+{
+    return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// The node of sway's tree with the id `id`, and the workspace it is on.
+struct TreeNode {
+    QJsonObject node;
+    QJsonObject workspace;
+};
+std::optional<TreeNode> nodeWithId(const QJsonObject& node, qint64 id, const QJsonObject& workspace = {})
+{
+    const QJsonObject within = node.value(u"type"_s).toString() == u"workspace"_s ? node : workspace;
+    if (node.value(u"id"_s).toInteger() == id)
+        return TreeNode{node, within};
+    for (const char* key : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+            if (std::optional<TreeNode> found = nodeWithId(child.toObject(), id, within))
+                return found;
+    return std::nullopt;
 }
 
 // The focused node of sway's tree, when it is a window.
@@ -105,6 +144,8 @@ SwayWindowPlacement::SwayWindowPlacement(QString socketPath) : m_socketPath(std:
 
 SwayWindowPlacement::~SwayWindowPlacement()
 {
+    if (OwnWindowKeyboard::current() == this)
+        setCurrent(nullptr);
     // Titles and size limits lent for the search go back.
     for (const Pending& p : std::as_const(m_pending))
         finish(p);
@@ -118,8 +159,14 @@ void SwayWindowPlacement::follow()
     request(kRunCommand, u"no_focus [title=\"^%1\"]"_s.arg(kUnfocusedPrefix).toUtf8());
     // Where sway still gives such a window the focus (a click on it, the pointer entering it when
     // focus follows the mouse, the only window of a workspace), it goes back to the window that had it.
-    if (const std::optional<QByteArray> answer = request(kGetTree, {}))
-        m_lastFocus = focusedWindow(QJsonDocument::fromJson(*answer).object());
+    if (const std::optional<QByteArray> answer = request(kGetTree, {})) {
+        const QJsonObject tree = QJsonDocument::fromJson(*answer).object();
+        m_lastFocus = focusedWindow(tree);
+        if (const std::optional<TreeNode> focused = m_lastFocus ? nodeWithId(tree, *m_lastFocus) : std::nullopt;
+            focused && focused->node.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
+            m_lastOther = m_lastFocus;
+    }
+    setCurrent(this);
     m_events = SwayIpc::EventStream::open(m_socketPath, R"(["window"])", [this](quint32 type, const QByteArray& payload) {
         if (type == SwayIpc::windowEvent)
             windowEvent(QJsonDocument::fromJson(payload).object());
@@ -147,15 +194,171 @@ void SwayWindowPlacement::windowEvent(const QJsonObject& event)
     const qint64 id = container.value(u"id"_s).toInteger();
     if (!isUnfocusedContainer(container)) {
         m_lastFocus = id;
+        m_owedFocus.reset();
+        if (container.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+            return;
+        m_lastOther = id;
+        // A floating window a click brought up goes under ours that stay on top again.
+        const bool oursOnTop = std::ranges::any_of(m_containers.keys(), [](const QWidget* w) { return w->isVisible() && staysOnTop(*w); });
+        if (oursOnTop && container.value(u"type"_s).toString() == u"floating_con"_s)
+            QTimer::singleShot(0, this, [this, id] {
+                if (const std::optional<QByteArray> answer = request(kGetTree, {}))
+                    if (const QStringList commands = restackCommands(QJsonDocument::fromJson(*answer).object(), id, false);
+                        !commands.isEmpty())
+                        request(kRunCommand, commands.join(u"; "_s).toUtf8());
+            });
         return;
     }
-    if (m_lastFocus && *m_lastFocus != id)
-        request(kRunCommand, u"[con_id=%1] focus"_s.arg(*m_lastFocus).toUtf8());
+    if (!m_lastFocus || *m_lastFocus == id)
+        return;
+    m_owedFocus = *m_lastFocus;
+    QTimer::singleShot(0, this, &SwayWindowPlacement::settleFocus);
+}
+
+void SwayWindowPlacement::settleFocus()
+{
+    if (!m_owedFocus)
+        return;
+    takeInWaylandEvents();
+    // A held button: the release settles it, once the window has had it.
+    if (!m_owedFocus || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    focusContainer(*std::exchange(m_owedFocus, std::nullopt));
+}
+
+void SwayWindowPlacement::focusContainer(qint64 container)
+{
+    const std::optional<QByteArray> answer = request(kGetTree, {});
+    const QJsonObject tree = answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject();
+    QStringList commands{u"[con_id=%1] focus"_s.arg(container)};
+    if (const std::optional<QString> pointer = pointerCommand(tree))
+        commands << *pointer;
+    commands << restackCommands(tree, container, true);
+    request(kRunCommand, commands.join(u"; "_s).toUtf8());
+}
+
+QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const
+{
+    const std::optional<TreeNode> target = nodeWithId(tree, above);
+    if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s
+        || target->node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+        return {};
+    // Floating windows are stacked in their workspace's order, the last on top.
+    const QJsonArray floating = target->workspace.value(u"floating_nodes"_s).toArray();
+    qsizetype targetAt = -1;
+    QList<QJsonObject> ours;
+    bool below = false;
+    for (qsizetype i = 0; i < floating.size(); ++i) {
+        const QJsonObject node = floating.at(i).toObject();
+        const qint64 id = node.value(u"id"_s).toInteger();
+        if (id == above)
+            targetAt = i;
+        const QWidget* own = m_containers.key(id, nullptr);
+        if (!own || !own->isVisible() || !staysOnTop(*own))
+            continue;
+        ours << node;
+        below |= raisedNow || targetAt < 0;
+    }
+    if (!below)
+        return {};
+    // Floated anew, each comes last where it is; the workspace's layout is the same again by the
+    // end of the command, which sway carries out as one change.
+    QStringList commands;
+    for (const QJsonObject& node : std::as_const(ours)) {
+        const QRect r = rectOf(node, "rect");
+        commands << u"[con_id=%1] floating disable, floating enable, border none%2, resize set width %3 px height %4 px, "
+                    "move absolute position %5 %6"_s.arg(node.value(u"id"_s).toInteger())
+                        .arg(node.value(u"sticky"_s).toBool() ? u", sticky enable"_s : QString())
+                        .arg(r.width())
+                        .arg(r.height())
+                        .arg(r.x())
+                        .arg(r.y());
+    }
+    return commands;
+}
+
+std::optional<QString> SwayWindowPlacement::pointerCommand(const QJsonObject& tree) const
+{
+    if (!m_pointerWindow || !m_pointerWindow->isVisible())
+        return std::nullopt;
+    QWidget* widget = widgetOf(*m_pointerWindow);
+    const auto container = widget ? m_containers.constFind(widget) : m_containers.cend();
+    const std::optional<TreeNode> found = container != m_containers.cend() ? nodeWithId(tree, *container) : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    const QPointF at = QPointF(rectOf(found->node, "rect").topLeft() + rectOf(found->node, "window_rect").topLeft()) + m_pointerAt;
+    // sway measures the point from the layout's top-left corner.
+    const QRect layout = rectOf(tree, "rect");
+    return u"seat - cursor set %1 %2"_s.arg(qRound(at.x() - layout.x())).arg(qRound(at.y() - layout.y()));
+}
+
+void SwayWindowPlacement::trackPointer(QWindow& window, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_pointerWindow = &window;
+        m_pointerAt = static_cast<QEnterEvent*>(event)->position();
+        break;
+    case QEvent::Leave:
+        if (m_pointerWindow == &window)
+            m_pointerWindow = nullptr;
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pointerWindow = &window;
+        m_pointerAt = mouse->position();
+        // The focus owed goes back once the window has had the release.
+        if (event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton && m_owedFocus)
+            QTimer::singleShot(0, this, &SwayWindowPlacement::settleFocus);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QWidget* SwayWindowPlacement::widgetOf(const QWindow& window) const
+{
+    for (auto it = m_containers.cbegin(); it != m_containers.cend(); ++it)
+        if (it.key()->windowHandle() == &window)
+            return it.key();
+    return nullptr;
+}
+
+void SwayWindowPlacement::take(QWindow& window)
+{
+    QWidget* widget = widgetOf(window);
+    const auto container = widget ? m_containers.constFind(widget) : m_containers.cend();
+    // Not placed yet: sway focuses it as it maps.
+    if (container == m_containers.cend())
+        return;
+    const std::optional<QByteArray> answer = request(kGetTree, {});
+    if (answer && focusedWindow(QJsonDocument::fromJson(*answer).object()) == *container)
+        return;
+    focusContainer(*container);
+}
+
+void SwayWindowPlacement::giveBack()
+{
+    const std::optional<QByteArray> answer = request(kGetTree, {});
+    if (!answer || !m_lastOther)
+        return;
+    const QJsonObject tree = QJsonDocument::fromJson(*answer).object();
+    const std::optional<qint64> focused = focusedWindow(tree);
+    const std::optional<TreeNode> node = focused ? nodeWithId(tree, *focused) : std::nullopt;
+    if (node && node->node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+        focusContainer(*m_lastOther);
 }
 
 bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched->isWindowType()) {
+        trackPointer(*static_cast<QWindow*>(watched), event);
+        return false;
+    }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/OwnWindowKeyboard.h"
 #include "Platform/Wayland/SwayIpc.h"
 
 #include <QByteArray>
@@ -7,9 +8,11 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -34,12 +37,19 @@ class QWindow;
 // focus where it was: its title for the search is given before it maps and matches a no_focus
 // rule the placement gives sway; where sway focuses it all the same (a click, the pointer, the
 // only window of a workspace), the focus goes back to the window that had it, from sway's window
-// events.
+// events. It goes back once no button is held, so that a click on the window ends there, and the
+// pointer stays where it is: sway moves it to the window focused by a command (mouse_warping), and
+// it is put back in the same command. A window of ours that takes the keys for a while
+// (OwnWindowKeyboard) is focused by sway as any window.
+//
+// sway has no layer above the windows: a floating window it focuses by command or by a click comes
+// up over ours that stay on top (Qt::WindowStaysOnTopHint). Those of ours on its workspace come up
+// again over it, in their order, floated anew where they are.
 //
 // A window with a frame that carries the property floatsAtOwnSize (the editors) floats as well, at
 // the size and place the program gives it, framed by sway, as a window manager shows it on X11;
 // other framed windows are left to sway's layout.
-class SwayWindowPlacement final : public QObject {
+class SwayWindowPlacement final : public QObject, public OwnWindowKeyboard {
 public:
     // The dynamic property (true) of a framed window that floats at its own size and place.
     static constexpr const char* floatsAtOwnSize = "dzFloatsAtOwnSize";
@@ -52,6 +62,9 @@ public:
 
     // Follows the application's windows from now on.
     void follow();
+
+    void take(QWindow& window) override;
+    void giveBack() override;
 
     // The node of `tree` (sway's get_tree answer) whose name starts with `title` (Qt may add the
     // application's name) and whose pid is `pid`.
@@ -74,6 +87,19 @@ private:
     void windowEvent(const QJsonObject& event);
     // Whether a container of sway's (an event's) is a window of ours that takes no focus.
     bool isUnfocusedContainer(const QJsonObject& container) const;
+    // Gives the focus owed back to the window that had it, once no button is held.
+    void settleFocus();
+    // Focuses `container` (a window of another program, or ours that takes the keys), the pointer
+    // left where it is and ours that stay on top kept above it.
+    void focusContainer(qint64 container);
+    // Our windows that stay on top come up again over `above` where it floats over them on its
+    // workspace; the commands for it, none where nothing is to do.
+    QStringList restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const;
+    // The command that puts the pointer back where it is in one of our windows; none where it is
+    // in none of them.
+    std::optional<QString> pointerCommand(const QJsonObject& tree) const;
+    void trackPointer(QWindow& window, QEvent* event);
+    QWidget* widgetOf(const QWindow& window) const;
     void step();
     // Whether it is placed; a framed window is once sway floats it.
     bool place(QWidget& window, qint64 container);
@@ -91,5 +117,10 @@ private:
     QTimer m_timer;
     quint64 m_tokens = 0;
     std::optional<qint64> m_lastFocus;  // the last window sway focused that is not such a window of ours
+    std::optional<qint64> m_lastOther;  // the last window of another program sway focused
+    std::optional<qint64> m_owedFocus;  // the window to give the focus back to, once no button is held
+    // The pointer where it is in one of our windows (window coordinates), from Qt's events.
+    QPointer<QWindow> m_pointerWindow;
+    QPointF m_pointerAt;
     std::unique_ptr<SwayIpc::EventStream> m_events;
 };

@@ -1,5 +1,6 @@
 #include "Platform/X11/InputFocusHandOff.h"
 
+#include "Platform/OwnWindowKeyboard.h"
 #include "Platform/X11/X11Connection.h"
 
 #include <QGuiApplication>
@@ -76,12 +77,24 @@ bool isViewable(xcb_connection_t* c, uint32_t window)
     return viewable;
 }
 
+// Off X11: the window takes the keys, and the compositor's helper gives them to it where it is shown.
+void takeKeysOffX11(QWindow& window)
+{
+    window.setProperty(OwnWindowKeyboard::takesKeysProperty, true);
+    if (OwnWindowKeyboard* helper = OwnWindowKeyboard::current(); helper && window.isVisible())
+        helper->take(window);
+}
+
 }  // namespace
 
 void InputFocusHandOff::takeFocus(QWindow& window)
 {
     xcb_connection_t* c = X11::applicationConnection();
-    if (!c || !window.handle())
+    if (!c) {
+        takeKeysOffX11(window);
+        return;
+    }
+    if (!window.handle())
         return;
     // PointerRoot (1) and None (0) name no program.
     if (const uint32_t focus = currentFocus(c); focus > 1 && isOtherProgram(c, focus))
@@ -90,10 +103,20 @@ void InputFocusHandOff::takeFocus(QWindow& window)
     xcb_flush(c);
 }
 
+void InputFocusHandOff::takeFocusWhenShown(QWindow& window, bool takes)
+{
+    if (!X11::applicationConnection())
+        window.setProperty(OwnWindowKeyboard::takesKeysProperty, takes);
+}
+
 void InputFocusHandOff::retakeFocus(QWindow& window)
 {
     xcb_connection_t* c = X11::applicationConnection();
-    if (!c || !window.handle())
+    if (!c) {
+        takeKeysOffX11(window);
+        return;
+    }
+    if (!window.handle())
         return;
     const auto id = static_cast<uint32_t>(window.winId());
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
@@ -111,7 +134,15 @@ void InputFocusHandOff::retakeFocus(QWindow& window)
 void InputFocusHandOff::giveBack()
 {
     xcb_connection_t* c = X11::applicationConnection();
-    if (!c || g_noted == 0 || !isViewable(c, g_noted))
+    if (!c) {
+        for (QWindow* own : QGuiApplication::topLevelWindows())
+            if (takesKeys(*own) && QGuiApplication::focusWindow() == own)
+                own->setProperty(OwnWindowKeyboard::takesKeysProperty, false);
+        if (OwnWindowKeyboard* helper = OwnWindowKeyboard::current())
+            helper->giveBack();
+        return;
+    }
+    if (g_noted == 0 || !isViewable(c, g_noted))
         return;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, g_noted, XCB_CURRENT_TIME);
     xcb_flush(c);

@@ -29,28 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonDocument swayAnswer(const QString& type)
-{
-    QProcess sway;
-    sway.start(u"swaymsg"_s, {u"-r"_s, u"-t"_s, type});
-    sway.waitForFinished(10000);
-    return QJsonDocument::fromJson(sway.readAllStandardOutput());
-}
-
-// The node sway's seat has focused: a window's container, or a workspace.
-qint64 swayFocus()
-{
-    return swayAnswer(u"get_seats"_s).array().first().toObject().value(u"focus"_s).toInteger();
-}
-
-QString focusedOutput()
-{
-    for (const QJsonValue output : swayAnswer(u"get_outputs"_s).array())
-        if (output.toObject().value(u"focused"_s).toBool())
-            return output.toObject().value(u"name"_s).toString();
-    return {};
-}
-
 // The containers of this process's windows, any title.
 QList<QJsonObject> ownContainers()
 {
@@ -140,7 +118,7 @@ struct SwayFocusTest : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([&] { return containerTitled(u"text view in use"_s).has_value(); }, 5000));
         viewContainer = *containerTitled(u"text view in use"_s);
         ASSERT_EQ(swayFocus(), viewContainer);
-        ASSERT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+        ASSERT_EQ(swayFocusedOutput(), u"HEADLESS-1"_s);
     }
 };
 
@@ -174,13 +152,13 @@ TEST_F(SwayFocusTest, CardsAndToastsLeaveTheFocusWithTheViewInUse)
         ASSERT_TRUE(screenNamed(u"HEADLESS-2"_s)->geometry().contains(card));
         ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(card) && floatsAt(toasts.panelFrame()); }, 5000));
         EXPECT_EQ(swayFocus(), viewContainer);
-        EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+        EXPECT_EQ(swayFocusedOutput(), u"HEADLESS-1"_s);
 
         toasts.dismiss(*toast);
         cards.hide();
         ASSERT_TRUE(QTest::qWaitFor([&] { return ownContainers().size() == 1; }, 5000)) << "the card and the toast close";
         EXPECT_EQ(swayFocus(), viewContainer);
-        EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+        EXPECT_EQ(swayFocusedOutput(), u"HEADLESS-1"_s);
     }
     EXPECT_EQ(focusMoves.count(), 0) << "the view lost the keyboard for a moment";
     EXPECT_EQ(QGuiApplication::focusWindow(), view.windowHandle());
@@ -217,7 +195,7 @@ TEST_F(SwayFocusTest, AClickOnACardGivesTheFocusBackToTheView)
     // sway gave the card the keyboard, and it went back.
     EXPECT_TRUE(QTest::qWaitFor([&] { return cardFocused; }, 5000)) << "sway no longer focuses a clicked window: nothing to give back";
     EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
-    EXPECT_EQ(focusedOutput(), u"HEADLESS-1"_s);
+    EXPECT_EQ(swayFocusedOutput(), u"HEADLESS-1"_s);
     cards.deleteWindows();
 }
 

@@ -1,18 +1,26 @@
-// The recording bar on the two-output sway desktop, whose screen cast shows every window on the
-// shared output.
+// The record panel and the recording bar on the two-output sway desktop (its screen cast shows
+// every window on the shared output), beside a window the user types in.
 
 #include "Features/Recording/RecordingToolbarWindow.h"
 
+#include "Features/Recording/Components/OvetRecordPanelDependencies.h"
+#include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/RecordingBarTestEngine.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
 #include "Platform/Wayland/SwayWindowPlacement.h"
 #include "support/Session.h"
+#include "support/WaylandDesktop.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -43,6 +51,39 @@ QStringList swayOutputsOfOurWindows()
     };
     walk(QJsonDocument::fromJson(sway.readAllStandardOutput()).object(), {});
     return outputs;
+}
+
+// The output sway shows a container on.
+QString swayOutputOf(qint64 container)
+{
+    QString found;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject& workspace) {
+        if (node.value(u"id"_s).toInteger() == container)
+            found = workspace.value(u"output"_s).toString();
+    });
+    return found;
+}
+
+// The floating container of this process's window that is not `other`.
+std::optional<QJsonObject> ownFloatingContainerBesides(qint64 other)
+{
+    std::optional<QJsonObject> found;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        if (node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid() && node.value(u"id"_s).toInteger() != other
+            && node.value(u"type"_s).toString() == u"floating_con"_s && node.value(u"visible"_s).toBool())
+            found = node;
+    });
+    return found;
+}
+
+std::optional<qint64> containerTitled(const QString& title)
+{
+    std::optional<qint64> found;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        if (node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid() && node.value(u"name"_s).toString().startsWith(title))
+            found = node.value(u"id"_s).toInteger();
+    });
+    return found;
 }
 
 }  // namespace
@@ -94,4 +135,175 @@ TEST(RecordingToolbarWindowWayland, TheBarOfARecordingGoesClearOfTheRecordedOutp
         window.orderOut();
         ASSERT_TRUE(QTest::qWaitFor([] { return swayOutputsOfOurWindows().isEmpty(); }, 10000));
     }
+}
+
+// The user types in a window on HEADLESS-2 while the bar runs on HEADLESS-1, under sway's default
+// settings (focus follows the mouse, the pointer warped to the output that takes the focus): a
+// click on the bar's Stop stops, whether the pointer rests on it first or not, and the keyboard and
+// the focused output stay with the user's window.
+TEST(RecordingToolbarWindowWayland, StopOnOneOutputStopsWhileTheUserWorksOnTheOther)
+{
+    DZ_REQUIRE_WAYLAND();
+    const std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_TRUE(placement) << "not a sway session";
+    placement->follow();
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DZ_WL_POINTER")) << "the session has no virtual pointer";
+    RunningRecorder recorder;
+    ASSERT_TRUE(recorder.start());
+
+    // Opened on the second output, which has the focus; the first has it again after the test.
+    WaylandOutputFocus second(u"HEADLESS-2"_s);
+    ASSERT_TRUE(second.focused);
+    QPlainTextEdit view;
+    view.setWindowTitle(u"text view on the second output"_s);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return containerTitled(u"text view on the second output"_s).has_value(); }, 5000));
+    const qint64 viewContainer = *containerTitled(u"text view on the second output"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
+    ASSERT_EQ(swayOutputOf(viewContainer), u"HEADLESS-2"_s);
+
+    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const auto first = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
+    ASSERT_NE(first, screens.displays().end());
+    UserDefaults defaults{QString()};
+    RecordingToolbarWindow::Dependencies d = RecordingToolbarWindow::qtDependencies(
+        defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; }, [] { return ColorScheme::light; });
+    d.framesLeaveOutOwnWindows = [] { return false; };
+    RecordingToolbarWindow window(std::move(d), QRectF(first->frame.x() + 200, first->frame.y() + 300, 400, 200));
+    int stops = 0;
+    window.onStop = [&] { ++stops; };
+    window.orderOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ownFloatingContainerBesides(viewContainer); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer; }, 5000)) << "the panel kept the keyboard";
+    window.showRecordingBar(*recorder.engine, true);
+    std::optional<QJsonObject> bar;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bar = ownFloatingContainerBesides(viewContainer);
+        return bar && swayOutputOf(bar->value(u"id"_s).toInteger()) == u"HEADLESS-1"_s
+               && swayRect(*bar).topLeft() == window.geometry().topLeft();
+    }, 10000));
+    auto* barView = window.findChild<OvetRecordingBarView*>();
+    ASSERT_NE(barView, nullptr);
+    QWidget* stop = barView->stopButton();
+    const QPoint stopAt = swayRect(*bar).topLeft() + stop->mapTo(&window, stop->rect().center());
+    // Each click starts from the user's window, as the user comes from there.
+    QRect viewRect;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        if (node.value(u"id"_s).toInteger() == viewContainer)
+            viewRect = swayRect(node);
+    });
+    const QStringList fromView{u"move"_s, QString::number(viewRect.center().x()), QString::number(viewRect.center().y()), u"sleep"_s, u"200"_s};
+
+    const struct {
+        const char* name;
+        QStringList steps;
+    } cases[] = {
+        {"moved onto Stop and clicked at once", {u"move"_s, QString::number(stopAt.x()), QString::number(stopAt.y()), u"click"_s}},
+        {"rested on Stop, then clicked",
+         {u"move"_s, QString::number(stopAt.x()), QString::number(stopAt.y()), u"sleep"_s, u"400"_s, u"click"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int stopsBefore = stops;
+        ASSERT_TRUE(waylandPointer(fromView + c.steps));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stops == stopsBefore + 1; }, 5000)) << "the click did not land";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000))
+            << "sway's focus: " << swayFocus();
+        EXPECT_EQ(swayFocusedOutput(), u"HEADLESS-2"_s);
+    }
+    window.orderOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ownFloatingContainerBesides(viewContainer); }, 10000));
+}
+
+namespace {
+
+// The keys each window of this process is given.
+struct KeysSeen : QObject {
+    KeysSeen() { qApp->installEventFilter(this); }
+    ~KeysSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWindowType())
+            keys[static_cast<QWindow*>(watched)] << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+    QHash<QWindow*, QList<int>> keys;
+};
+
+bool typeKey(const QString& wtype, const QString& key)
+{
+    // The headless seat has no keyboard of its own: wtype's comes with it, and a pause lets the
+    // windows bind it before the key.
+    QProcess typing;
+    typing.start(wtype, {u"-s"_s, u"300"_s, u"-k"_s, key});
+    return QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000) && typing.exitCode() == 0;
+}
+
+}  // namespace
+
+// The record panel takes the keys as it shows over the window the user types in: Escape reaches it
+// (the session's key monitor ends the session with it) and Return presses its record button, typed
+// on a virtual keyboard; none goes to the user's window. Once the user has clicked back into their
+// window, the panel brought to the front again takes them again; hidden, it gives them back.
+TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
+{
+    DZ_REQUIRE_WAYLAND();
+    const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
+    if (wtype.isEmpty())
+        GTEST_SKIP() << "wtype is not installed";
+    const std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_TRUE(placement) << "not a sway session";
+    placement->follow();
+    WaylandOutputFocus first(u"HEADLESS-1"_s);
+    ASSERT_TRUE(first.focused);
+    KeysSeen seen;
+    QPlainTextEdit view;
+    view.setWindowTitle(u"text view in use"_s);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return containerTitled(u"text view in use"_s).has_value(); }, 5000));
+    const qint64 viewContainer = *containerTitled(u"text view in use"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
+
+    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const auto firstDisplay = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
+    ASSERT_NE(firstDisplay, screens.displays().end());
+    UserDefaults defaults{QString()};
+    UnavailableAudioSourceMonitor sources;
+    RecordingToolbarWindow panel(
+        RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
+                                               [] { return ColorScheme::light; },
+                                               RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
+        QRectF(firstDisplay->frame.x() + 200, firstDisplay->frame.y() + 200, 600, 400));
+    int records = 0;
+    panel.onRecord = [&] { ++records; };
+    const auto panelHasTheKeys = [&] {
+        const std::optional<QJsonObject> container = ownFloatingContainerBesides(viewContainer);
+        return container && swayFocus() == container->value(u"id"_s).toInteger() && QGuiApplication::focusWindow() == panel.windowHandle();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(panelHasTheKeys, 5000)) << "sway's focus: " << swayFocus();
+
+    ASSERT_TRUE(typeKey(wtype, u"Escape"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.keys.value(panel.windowHandle()).contains(Qt::Key_Escape); }, 5000));
+    ASSERT_TRUE(typeKey(wtype, u"Return"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return records == 1; }, 5000)) << "Return did not record";
+    EXPECT_TRUE(seen.keys.value(view.windowHandle()).isEmpty()) << "the user's window had keys meant for the panel";
+
+    // The user clicks into their window, then asks to record again: the panel comes forward.
+    QRect viewRect;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        if (node.value(u"id"_s).toInteger() == viewContainer)
+            viewRect = swayRect(node);
+    });
+    ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(viewRect.left() + 20), QString::number(viewRect.bottom() - 20), u"click"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
+    panel.orderFront();
+    ASSERT_TRUE(QTest::qWaitFor(panelHasTheKeys, 5000)) << "sway's focus: " << swayFocus();
+    seen.keys.clear();
+    ASSERT_TRUE(typeKey(wtype, u"Escape"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.keys.value(panel.windowHandle()).contains(Qt::Key_Escape); }, 5000));
+
+    panel.orderOut();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000))
+        << "sway's focus: " << swayFocus() << " view " << viewContainer << " qt " << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return swayFocusedOutput() == u"HEADLESS-1"_s; }, 5000));
 }
