@@ -31,6 +31,12 @@ void Toolbar::showRecordingBar(bool shown)
     windows.journal << (shown ? u"toolbar bar"_s : u"toolbar bar hidden"_s);
 }
 
+void Toolbar::orderFront()
+{
+    visible = true;
+    windows.journal << u"toolbar front"_s;
+}
+
 void Toolbar::orderOut()
 {
     visible = false;

@@ -39,6 +39,7 @@ public:
     void showRecordPanel() override;
     void showRecordingBar(bool visible) override;
     void updateAnchorRect(const QRectF& rect) override { anchor = rect; }
+    void orderFront() override;
     void orderOut() override;
     void close() override;
     uint32_t windowNumber() const override { return number; }

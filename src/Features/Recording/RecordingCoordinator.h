@@ -123,6 +123,10 @@ public:
     // A start asked for while an alert of the session waits for its answer: the alert comes to
     // the front again. False when none is up.
     bool bringAlertForward();
+    // A start asked for while the session's record panel waits (no start under way): the panel
+    // comes to the front again and takes the keys, so that Return records and Escape ends the
+    // session. False when no panel waits.
+    bool bringRecordPanelForward();
 
     // Starts a session for `rect` in `captureMode` (a window target exactly in application
     // mode). Refused while a session is active: then `onSessionEnded` runs at once. Otherwise it

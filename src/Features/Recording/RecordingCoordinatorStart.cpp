@@ -374,6 +374,15 @@ bool RecordingCoordinator::bringAlertForward()
     return true;
 }
 
+bool RecordingCoordinator::bringRecordPanelForward()
+{
+    if (!m_isActive || !m_toolbarWindow || m_isStartingRecording || m_isShowingModal || d.recorder.state() != RecordingState::idle)
+        return false;
+    d.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording panel brought forward"_s);
+    m_toolbarWindow->orderFront();
+    return true;
+}
+
 bool RecordingCoordinator::showErrorAlert(const RecordingError& error)
 {
     d.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::recording, u"Error alert shown"_s,

@@ -45,6 +45,8 @@ public:
     virtual void showRecordingBar(bool visible) = 0;
     // The window follows the new area.
     virtual void updateAnchorRect(const QRectF& rect) = 0;
+    // In front again, shown or not; the record panel takes the keys.
+    virtual void orderFront() = 0;
     // Hidden, not closed.
     virtual void orderOut() = 0;
     virtual void close() = 0;

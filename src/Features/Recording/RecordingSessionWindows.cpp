@@ -77,6 +77,7 @@ public:
         window().showRecordingBar(m_recorder, visible);
     }
     void updateAnchorRect(const QRectF& rect) override { window().updateAnchorRect(rect); }
+    void orderFront() override { window().orderFront(); }
     void orderOut() override { window().orderOut(); }
     void close() override
     {

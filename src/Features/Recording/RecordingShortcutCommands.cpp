@@ -104,8 +104,10 @@ void RecordingShortcutCommands::startRecordingFlow(AreaSelectionInteractionMode 
         return;
     }
     if (m_coordinator.isActive()) {
-        // The session's alert waits for an answer: the user is shown where it is.
-        m_coordinator.bringAlertForward();
+        // The session's alert waits for an answer, or its record panel for the user: the user is
+        // shown where it is.
+        if (!m_coordinator.bringAlertForward())
+            m_coordinator.bringRecordPanelForward();
         return;
     }
     if (host->isSelectionActive()) {

@@ -833,6 +833,25 @@ TEST(RecordingCoordinator, AStartAskedForWhileAnAlertWaitsBringsTheAlertForward)
     EXPECT_EQ(r.alertsBroughtForward, 1);
 }
 
+// A start asked for while the record panel waits brings the panel to the front, where it takes
+// the keys, instead of being dropped; with no session, or once the recording runs, there is no
+// panel to bring.
+TEST(RecordingCoordinator, AStartAskedForWhileThePanelWaitsBringsThePanelForward)
+{
+    Rig r;
+    EXPECT_FALSE(r.coordinator->bringRecordPanelForward()) << "no session";
+    r.show();
+    r.windows.journal.clear();
+    EXPECT_TRUE(r.coordinator->bringRecordPanelForward());
+    EXPECT_EQ(r.windows.journal, QStringList{u"toolbar front"_s});
+    EXPECT_EQ(r.logged(u"Recording panel brought forward"_s), 1);
+    ASSERT_TRUE(r.record());
+    r.windows.journal.clear();
+    EXPECT_FALSE(r.coordinator->bringRecordPanelForward()) << "recording";
+    EXPECT_FALSE(r.windows.journal.contains(u"toolbar front"_s));
+    EXPECT_EQ(r.logged(u"Recording panel brought forward"_s), 1);
+}
+
 TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
 {
     enum class Fault { preparation, camera, cameraDenied, microphoneDenied, microphoneSettings, noSaveFolder };
