@@ -29,60 +29,118 @@ constexpr QLatin1StringView kInterface = "org.kde.kwin.Scripting"_L1;
 // KWin answers at once; a KWin that does not is not waited for long.
 constexpr int kCallTimeout = 2000;
 
-QString titlePrefix()
+QString titlePrefix(QStringView role)
 {
-    return u"dz-nofocus-%1-"_s.arg(QCoreApplication::applicationPid());
+    return u"dz-%1-%2-"_s.arg(role).arg(QCoreApplication::applicationPid());
 }
 
-// %1 the process id, %2 the title prefix. KWin 5 names the window signals and the active window
-// "client", KWin 6 "window". Activated, such a window hands the activation back at once, inside
-// KWin's own activation: the window that had it gets it again (none where none had it).
+// %1 the process id. KWin 5 names the window signals and the active window "client", KWin 6
+// "window". Activated, a window of ours that takes no focus hands the activation back at once,
+// inside KWin's own activation: the window that had it gets it again (none where none had it, or
+// where it is closing: KWin deletes it, and a deleted window made active brings KWin down).
+// A lent title says what a window of ours is: one that takes no focus, an ordinary one, or one that
+// takes the keys now (activated as it says so); "above", one that stays above the others.
 constexpr const char* kScript = R"js(
 (function () {
     const pid = %1;
-    const prefix = "%2";
+    const said = /^dz-(nofocus|focus|keys)-(\d+)-\d+-(above|plain)\./;
     const unfocused = [];
+    // The last window activated that takes focus, and the last of another program.
     let previous = null;
+    let other = null;
+    // Windows that are closing: KWin hands the activation on from them before it says they are
+    // gone, and a window activated then is one KWin is deleting.
+    const closing = [];
     const activated = workspace.windowActivated || workspace.clientActivated;
     const added = workspace.windowAdded || workspace.clientAdded;
     const removed = workspace.windowRemoved || workspace.clientRemoved;
     const activeWindow = () => workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;
+    const windows = () => workspace.windowList ? workspace.windowList() : workspace.clientList();
     function activate(window) {
         if (workspace.activeWindow !== undefined)
             workspace.activeWindow = window;
         else
             workspace.activeClient = window;
     }
-    function takesNoFocus(window) {
-        if (!window || window.pid !== pid)
-            return false;
-        if (unfocused.indexOf(window) >= 0)
-            return true;
-        if (!String(window.caption).startsWith(prefix))
-            return false;
-        unfocused.push(window);
-        return true;
-    }
-    added.connect(takesNoFocus);
-    removed.connect(window => {
-        const at = unfocused.indexOf(window);
+    function without(list, window) {
+        const at = list.indexOf(window);
         if (at >= 0)
-            unfocused.splice(at, 1);
+            list.splice(at, 1);
+    }
+    function forget(window) {
+        without(unfocused, window);
         if (window === previous)
             previous = null;
-    });
-    activated.connect(window => {
+        if (window === other)
+            other = null;
+    }
+    // The window the activation goes back to: none where it closes.
+    function back() {
+        return previous || other;
+    }
+    // What the window's title says now, taken in; its role, or null.
+    function learn(window) {
+        if (!window || window.pid !== pid)
+            return null;
+        const title = said.exec(String(window.caption));
+        if (!title || Number(title[2]) !== pid)
+            return null;
+        if (title[3] === "above")
+            window.keepAbove = true;
+        if (title[1] === "nofocus") {
+            if (unfocused.indexOf(window) < 0)
+                unfocused.push(window);
+            if (previous === window)
+                previous = null;
+        } else {
+            without(unfocused, window);
+        }
+        return title[1];
+    }
+    function follow(window) {
         if (!window)
             return;
-        if (!takesNoFocus(window)) {
+        const closed = window.windowClosed || window.closed;
+        if (closed)
+            closed.connect(() => {
+                forget(window);
+                if (closing.indexOf(window) < 0)
+                    closing.push(window);
+            });
+        if (window.pid !== pid)
+            return;
+        learn(window);
+        window.captionChanged.connect(() => {
+            if (closing.indexOf(window) >= 0)
+                return;
+            const role = learn(window);
+            if (role === "keys" && activeWindow() !== window)
+                activate(window);
+            else if (role === "nofocus" && activeWindow() === window)
+                activate(back());
+        });
+    }
+    added.connect(follow);
+    removed.connect(window => {
+        forget(window);
+        without(closing, window);
+    });
+    activated.connect(window => {
+        if (!window || closing.indexOf(window) >= 0)
+            return;
+        learn(window);
+        if (window.pid !== pid)
+            other = window;
+        if (unfocused.indexOf(window) < 0) {
             previous = window;
             return;
         }
-        activate(previous);
+        activate(back());
     });
+    windows().forEach(follow);
     const active = activeWindow();
-    if (!takesNoFocus(active))
-        previous = active;
+    if (active && active.pid !== pid)
+        other = previous = active;
 })();
 )js";
 
@@ -110,6 +168,8 @@ KWinWindowFocus::KWinWindowFocus(QDBusConnection bus)
 
 KWinWindowFocus::~KWinWindowFocus()
 {
+    if (OwnWindowKeyboard::current() == this)
+        setCurrent(nullptr);
     for (auto it = m_lent.cbegin(); it != m_lent.cend(); ++it)
         if (it.key()->title() == it->token)
             it.key()->setTitle(it->title);
@@ -129,7 +189,7 @@ bool KWinWindowFocus::follow()
         return false;
     }
     const QString path = m_folder->filePath(u"nofocus.js"_s);
-    const QByteArray script = QString::fromLatin1(kScript).arg(QCoreApplication::applicationPid()).arg(titlePrefix()).toUtf8();
+    const QByteArray script = QString::fromLatin1(kScript).arg(QCoreApplication::applicationPid()).toUtf8();
     if (const auto written = writeFileAtomically(path, script); !written) {
         qCWarning(lcKWinWindowFocus).noquote() << "KWin's script could not be written:" << written.error().description();
         return false;
@@ -152,6 +212,7 @@ bool KWinWindowFocus::follow()
     m_loaded = true;
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
+    setCurrent(this);
     return true;
 }
 
@@ -161,8 +222,13 @@ bool KWinWindowFocus::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Show) {
         // Sent before the window maps.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->isWindow() && widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && widget->windowHandle())
-            lendTitle(*widget->windowHandle());
+        if (!widget || !widget->isWindow() || !widget->windowHandle())
+            return false;
+        const Qt::WindowFlags flags = widget->windowFlags();
+        const bool above = flags.testFlag(Qt::WindowStaysOnTopHint);
+        const bool unfocused = flags.testFlag(Qt::WindowDoesNotAcceptFocus) && !takesKeys(*widget->windowHandle());
+        if (unfocused || above)
+            lendTitle(*widget->windowHandle(), unfocused ? Role::nofocus : Role::focus, above);
     } else if (type == QEvent::Expose) {
         // The window's first frame is committed while its first expose is handled, right after
         // this filter; the title goes back behind it, once KWin has seen the window.
@@ -173,14 +239,43 @@ bool KWinWindowFocus::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void KWinWindowFocus::lendTitle(QWindow& window)
+void KWinWindowFocus::take(QWindow& window)
 {
-    if (m_lent.contains(&window))
+    if (QGuiApplication::focusWindow() == &window || !window.isExposed())
         return;
-    Lent lent{titlePrefix() + QString::number(++m_tokens) + u'.', window.title(), {}};
-    lent.destroyed = connect(&window, &QObject::destroyed, this, [this, at = &window] { m_lent.remove(at); });
-    window.setTitle(lent.token);
-    m_lent.insert(&window, lent);
+    lendTitle(window, Role::keys, window.flags().testFlag(Qt::WindowStaysOnTopHint));
+    giveTitleBackOnceSeen(window);
+}
+
+void KWinWindowFocus::giveBack()
+{
+    // The window that has the keys takes no focus from now on: the script hands the activation on.
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window || !window->isExposed() || !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus) || takesKeys(*window))
+        return;
+    lendTitle(*window, Role::nofocus, window->flags().testFlag(Qt::WindowStaysOnTopHint));
+    giveTitleBackOnceSeen(*window);
+}
+
+void KWinWindowFocus::lendTitle(QWindow& window, Role role, bool above)
+{
+    static constexpr QStringView kRoles[] = {u"nofocus", u"focus", u"keys"};
+    const QString token = titlePrefix(kRoles[int(role)]) + QString::number(++m_tokens) + (above ? u"-above."_s : u"-plain."_s);
+    // Lent again before it went back: the window's own title is the one kept.
+    if (const auto it = m_lent.find(&window); it != m_lent.end()) {
+        it->token = token;
+    } else {
+        Lent lent{token, window.title(), {}};
+        lent.destroyed = connect(&window, &QObject::destroyed, this, [this, at = &window] { m_lent.remove(at); });
+        m_lent.insert(&window, lent);
+    }
+    window.setTitle(token);
+}
+
+void KWinWindowFocus::giveTitleBackOnceSeen(QWindow& window)
+{
+    // KWin takes each title it is sent in turn, and its script reacts to each as KWin takes it.
+    QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(&window)] { giveTitleBack(window); });
 }
 
 void KWinWindowFocus::giveTitleBack(QWindow* window)
