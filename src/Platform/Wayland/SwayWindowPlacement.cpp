@@ -195,10 +195,11 @@ void SwayWindowPlacement::windowEvent(const QJsonObject& event)
     if (!isUnfocusedContainer(container)) {
         m_lastFocus = id;
         m_owedFocus.reset();
-        if (container.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
-            return;
-        m_lastOther = id;
+        if (container.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
+            m_lastOther = id;
         // A floating window a click brought up goes under ours that stay on top again.
+        if (const QWidget* own = m_containers.key(id, nullptr); own && staysOnTop(*own))
+            return;
         const bool oursOnTop = std::ranges::any_of(m_containers.keys(), [](const QWidget* w) { return w->isVisible() && staysOnTop(*w); });
         if (oursOnTop && container.value(u"type"_s).toString() == u"floating_con"_s)
             QTimer::singleShot(0, this, [this, id] {
@@ -240,8 +241,8 @@ void SwayWindowPlacement::focusContainer(qint64 container)
 QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const
 {
     const std::optional<TreeNode> target = nodeWithId(tree, above);
-    if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s
-        || target->node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
+    const QWidget* own = m_containers.key(above, nullptr);
+    if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s || (own && staysOnTop(*own)))
         return {};
     // Floating windows are stacked in their workspace's order, the last on top.
     const QJsonArray floating = target->workspace.value(u"floating_nodes"_s).toArray();

@@ -4,6 +4,10 @@
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/EditorWindow.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
+#include "Features/Recording/Components/OvetRecordPanelDependencies.h"
+#include "Features/Recording/RecordingToolbarWindow.h"
+#include "Platform/Audio/AudioSourceMonitor.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ScreenUtility.h"
@@ -196,6 +200,98 @@ TEST_F(SwayFocusTest, AClickOnACardGivesTheFocusBackToTheView)
     EXPECT_TRUE(QTest::qWaitFor([&] { return cardFocused; }, 5000)) << "sway no longer focuses a clicked window: nothing to give back";
     EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
     EXPECT_EQ(swayFocusedOutput(), u"HEADLESS-1"_s);
+    cards.deleteWindows();
+}
+
+namespace {
+
+// Whether every floating window of ours on the workspace where `view` floats is stacked above it
+// (sway draws a workspace's floating windows in their order, the last on top), `expected` of them.
+::testing::AssertionResult oursAbove(qint64 view, int expected)
+{
+    std::optional<::testing::AssertionResult> result;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        const QJsonArray floating = node.value(u"floating_nodes"_s).toArray();
+        if (node.value(u"type"_s).toString() != u"workspace"_s
+            || std::ranges::none_of(floating, [&](const QJsonValue& v) { return v.toObject().value(u"id"_s).toInteger() == view; }))
+            return;
+        bool seenView = false;
+        int ours = 0;
+        QStringList order;
+        for (const QJsonValue value : floating) {
+            const QJsonObject window = value.toObject();
+            order << window.value(u"name"_s).toString();
+            if (window.value(u"id"_s).toInteger() == view) {
+                seenView = true;
+            } else if (window.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid()) {
+                ++ours;
+                if (!seenView)
+                    result = ::testing::AssertionFailure() << "under the view: " << order.join(u" < "_s).toStdString();
+            }
+        }
+        if (!result)
+            result = ours == expected ? ::testing::AssertionSuccess()
+                                      : ::testing::AssertionFailure() << ours << " of ours: " << order.join(u" < "_s).toStdString();
+    });
+    return result.value_or(::testing::AssertionFailure() << "the view floats nowhere");
+}
+
+} // namespace
+
+// The user's window floats in the middle of the first output and a card, a toast and the record
+// panel show over it. Whatever sway focuses next (the panel as it shows, a click back into the view,
+// which sway brings up, the pointer resting on the card, a click on the card), ours stay above the
+// view in sway's stacking, and after the card the keyboard is the view's again.
+TEST_F(SwayFocusTest, CardsToastsAndThePanelStayAboveAFloatingWindowInUse)
+{
+    ASSERT_TRUE(swayCommand({u"[con_id=%1] floating enable, resize set 800 500, move position center"_s.arg(viewContainer)}));
+    const QRect first = screenNamed(u"HEADLESS-1"_s)->geometry();
+    TestLogger log;
+    QuickAccessPanelEnvironment panelEnvironment = QuickAccessPanelEnvironment::defaultEnvironment();
+    panelEnvironment.pointer = [&] { return first.center(); };
+    panelEnvironment.reduceMotion = [] { return true; };
+    QuickAccessPanelController cards({.logger = log.logger(), .environment = panelEnvironment, .makeContent = {}});
+    AppToastManager toasts(AppToastEnvironment{&ScreenUtility::currentScreens, [&] { return first.center(); }, [] { return true; }},
+                           AppToastTiming{.fade = 1, .move = 1, .contentChange = 1});
+    cards.show(QSizeF(220, 160), 1, 1.0);
+    const std::optional<AppToastHandle> toast = toasts.show(u"Window capture is not offered"_s, AppToastStyle::warning,
+                                                            AppToastPosition::bottomCenter, std::nullopt, AppToastVariant::regular,
+                                                            AppToastIconMode::symbol, AppToastControls{.closable = true});
+    ASSERT_TRUE(toast.has_value());
+    const QRect card = *cards.restingFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(card) && floatsAt(toasts.panelFrame()); }, 5000));
+
+    UserDefaults defaults{QString()};
+    UnavailableAudioSourceMonitor sources;
+    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
+    ASSERT_NE(display, screens.displays().end());
+    RecordingToolbarWindow panel(
+        RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
+                                               [] { return ColorScheme::light; },
+                                               RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
+        QRectF(display->frame.x() + 700, display->frame.y() + 150, 500, 420));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(panel.geometry()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == panel.windowHandle(); }, 5000)) << "the panel has no keys";
+    EXPECT_TRUE(oursAbove(viewContainer, 3));
+
+    // A click into the view's corner, clear of ours: sway brings it up, and ours come up again.
+    const QRect viewRect = rectOf(*ownContainerTitled(u"text view in use"_s));
+    const QStringList toView{u"move"_s, QString::number(viewRect.left() + 20), QString::number(viewRect.top() + 20)};
+    ASSERT_TRUE(waylandPointer(toView + QStringList{u"click"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(oursAbove(viewContainer, 3)); }, 5000)) << oursAbove(viewContainer, 3).message();
+
+    // The pointer rests on the card, then clicks it, coming from the view.
+    const QPoint onCard(card.center().x(), card.bottom() - 20);
+    const QStringList toCard{u"move"_s, QString::number(onCard.x()), QString::number(onCard.y()), u"sleep"_s, u"300"_s};
+    for (const QStringList& steps : {toCard, toCard + QStringList{u"click"_s}}) {
+        SCOPED_TRACE(steps.join(u' ').toStdString());
+        ASSERT_TRUE(waylandPointer(toView + steps));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
+        EXPECT_TRUE(oursAbove(viewContainer, 3));
+    }
+    toasts.dismiss(*toast);
     cards.deleteWindows();
 }
 
