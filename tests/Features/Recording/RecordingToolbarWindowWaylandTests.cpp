@@ -304,6 +304,6 @@ TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
 
     panel.orderOut();
     EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000))
-        << "sway's focus: " << swayFocus() << " view " << viewContainer << " qt " << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "none");
+        << "sway's focus: " << swayFocus() << ", the view's container: " << viewContainer;
     EXPECT_TRUE(QTest::qWaitFor([] { return swayFocusedOutput() == u"HEADLESS-1"_s; }, 5000));
 }
