@@ -369,18 +369,38 @@ void ScreenCaptureShortcutCommands::captureObjectCutout()
         options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
         options.dismissesAfterSelection = false;
         options.allowsRepeatAreaCompletion = false;
-        self->selectionPresenter()->startSelection(
-            std::move(options), [self, logger, presenter, commands, flow](const AreaSelectionOutcome& outcome) {
-                if (!self) {
-                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
-                                u"captureObjectCutout completion: self deallocated"_s);
-                    flow->hidden->restore();
-                    if (auto overlay = presenter.lock(); overlay && outcome)
-                        overlay->cancelSelection();
-                    return;
-                }
-                commands->completeObjectCutoutSelection(flow, outcome);
-            });
+        auto present = [self, logger, presenter, commands, flow](AreaSelectionSessionOptions options) {
+            self->selectionPresenter()->startSelection(
+                std::move(options), [self, logger, presenter, commands, flow](const AreaSelectionOutcome& outcome) {
+                    if (!self) {
+                        logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                                    u"captureObjectCutout completion: self deallocated"_s);
+                        flow->hidden->restore();
+                        if (auto overlay = presenter.lock(); overlay && outcome)
+                            overlay->cancelSelection();
+                        return;
+                    }
+                    commands->completeObjectCutoutSelection(flow, outcome);
+                });
+        };
+        ScreenCaptureManager& manager = self->captureManager();
+        if (manager.services().desktopShowsThroughOverlays) {
+            present(std::move(options));
+            return;
+        }
+        // Nothing of the desktop shows through the overlays: the object is chosen over a picture of it.
+        takeLiveSelectionBackdrops(manager, flow->switches.excludeOwnApplication, flow->contentTask, *logger, DiagnosticLogCategory::capture,
+                                   [self, logger, flow, present = std::move(present),
+                                    options = std::move(options)](std::map<uint32_t, AreaSelectionBackdrop> backdrops) mutable {
+                                       if (!self) {
+                                           logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                                                       u"captureObjectCutout: self deallocated"_s);
+                                           flow->hidden->restore();
+                                           return;
+                                       }
+                                       options.backdrops = std::move(backdrops);
+                                       present(std::move(options));
+                                   });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
+#include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/Notifications/SystemNotificationService.h"
@@ -122,6 +123,10 @@ struct WaylandViewModel : AfterCaptureParts {
                  .isCompositing = [] { return true; }}));
             d.selectionPresenter = AreaSelectionPresenter::forController(*overlay);
             d.shortcutServices.ocr = ocr->services();
+            // The cutout's selection; no subject is ever lifted.
+            d.shortcutServices.extractForeground = [](const QImage&, std::function<void(ForegroundCutoutOutcome)> done) {
+                done(std::unexpected(ForegroundCutoutError{ForegroundCutoutError::Kind::noSubjectDetected, {}}));
+            };
         }
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
         // The test's windows are this process's own.
@@ -367,6 +372,17 @@ QStringList outputsWithOurFullScreenWindow()
     return outputs;
 }
 
+// The mean brightness (0 to 255) of a picture over a grid of points.
+double meanBrightness(const QImage& image)
+{
+    double sum = 0;
+    int count = 0;
+    for (int row = 0; row < image.height(); row += 5)
+        for (int column = 0; column < image.width(); column += 5, ++count)
+            sum += qGray(image.pixel(column, row));
+    return count ? sum / count : 0;
+}
+
 // How alike two pictures of one output are: the correlation of their brightness over a grid of
 // points (1: the same but for a uniform dim; none for a flat picture, a black one among them).
 double brightnessCorrelation(const QImage& a, const QImage& b)
@@ -433,8 +449,9 @@ struct PatternedOutputs {
 
 } // namespace
 
-// sway draws nothing under a full-screen window: window picking, with "A" for an area, and the
-// text capture's selection show the desktop as it was, not black, on both outputs.
+// sway draws nothing under a full-screen window: window picking, with "A" for an area, the
+// text capture's and the object cutout's selections show the desktop as it was, not black, on
+// both outputs.
 TEST(ScreenCaptureViewModelWayland, WindowAndTextSelectionsShowTheDesktop)
 {
     DZ_REQUIRE_WAYLAND();
@@ -451,6 +468,7 @@ TEST(ScreenCaptureViewModelWayland, WindowAndTextSelectionsShowTheDesktop)
     } cases[] = {
         {"window selection", &ScreenCaptureViewModel::captureApplication},
         {"text selection", &ScreenCaptureViewModel::captureOCR},
+        {"object cutout selection", &ScreenCaptureViewModel::captureObjectCutout},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -471,6 +489,8 @@ TEST(ScreenCaptureViewModelWayland, WindowAndTextSelectionsShowTheDesktop)
                 shown.save(u"/tmp/dz-selection-%1.png"_s.arg(output));
             }
             EXPECT_GT(alike, 0.9) << "the overlay does not show the desktop (pictures in /tmp)";
+            // Dimmed, not dark.
+            EXPECT_GT(meanBrightness(shown), 0.4 * meanBrightness(before));
         }
         live.overlay->cancelSelection();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
