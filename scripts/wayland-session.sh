@@ -9,6 +9,9 @@
 #                                       (the last one is DZ_WL_DIR, the scratch folder)
 #   wayland-session.sh stop DIR         stops what `start` started in DIR and removes DIR
 #   wayland-session.sh run CMD [ARG..]  start, run CMD in that environment, stop; CMD's status
+#   wayland-session.sh kill-backend DIR  ends the portal backend (xdg-desktop-portal-wlr) of the
+#                                       session in DIR with SIGKILL, as a crash would
+#   wayland-session.sh start-backend DIR starts it again, unless it runs
 #
 # Settings (environment): DZ_WL_CAST_OUTPUT output the ScreenCast portal shares without asking
 # (default HEADLESS-1); DZ_WL_LOG=1 keeps the daemons' logs verbose (they are in DIR/*.log);
@@ -74,6 +77,28 @@ int wl_proxy_add_listener(struct wl_proxy *proxy, void (**implementation)(void),
 EOF
   gcc -O2 -shared -fPIC -o "$DIR/xdpw-shm.so" "$DIR/xdpw-shm.c" -ldl
 }
+
+# The wlroots portal backend, in the session's environment, recorded in $DIR/pids; nothing
+# while one is on the bus.
+wl_start_backend() {
+  session_has_name org.freedesktop.impl.portal.desktop.wlr && return 0
+  LD_PRELOAD="$DIR/xdpw-shm.so" /usr/libexec/xdg-desktop-portal-wlr -c "$DIR/xdpw.conf" \
+    -l "$([ "${DZ_WL_LOG:-0}" = 1 ] && echo DEBUG || echo WARN)" >>"$DIR/xdpw.log" 2>&1 </dev/null &
+  session_record $! xdg-desktop-portal-wlr
+  session_wait 50 session_has_name org.freedesktop.impl.portal.desktop.wlr \
+    || session_die "xdg-desktop-portal-wlr did not start (see $DIR/xdpw.log)"
+}
+
+# Ends the session's portal backends with SIGKILL, as a crash would.
+wl_kill_backend() {
+  local entry pid
+  while read -r entry; do
+    pid=${entry%% *}
+    [ "${entry#* }" = xdg-desktop-portal-wlr ] && session_alive "$pid" xdg-desktop-portal-wlr && kill -KILL "$pid"
+  done <"$DIR/pids"
+  session_wait 50 wl_backend_gone || session_die "xdg-desktop-portal-wlr is still on the bus"
+}
+wl_backend_gone() { ! session_has_name org.freedesktop.impl.portal.desktop.wlr; }
 
 wl_start() {
   local t0
@@ -161,11 +186,7 @@ EOF
 chooser_type=none
 output_name=$cast_output
 EOF
-  LD_PRELOAD="$DIR/xdpw-shm.so" /usr/libexec/xdg-desktop-portal-wlr -c "$DIR/xdpw.conf" \
-    -l "$([ "$verbose" = 1 ] && echo DEBUG || echo WARN)" >"$DIR/xdpw.log" 2>&1 </dev/null &
-  session_record $! xdg-desktop-portal-wlr
-  session_wait 50 session_has_name org.freedesktop.impl.portal.desktop.wlr \
-    || session_die "xdg-desktop-portal-wlr did not start (see $DIR/xdpw.log)"
+  wl_start_backend
   /usr/libexec/xdg-desktop-portal $([ "$verbose" = 1 ] && echo -v) >"$DIR/portal.log" 2>&1 </dev/null &
   session_record $! xdg-desktop-portal
   session_wait 100 session_has_name org.freedesktop.portal.Desktop \
@@ -196,6 +217,14 @@ case "${1:-}" in
     [ -n "${2:-}" ] || session_die "usage: $0 stop DIR"
     case "$2" in /tmp/dz-wayland.*) ;; *) session_die "not a session folder: $2" ;; esac
     session_stop "$2"
+    ;;
+  kill-backend | start-backend)
+    [ -n "${2:-}" ] || session_die "usage: $0 $1 DIR"
+    case "$2" in /tmp/dz-wayland.*) ;; *) session_die "not a session folder: $2" ;; esac
+    DIR=$2
+    # shellcheck source=/dev/null
+    source "$DIR/env"
+    if [ "$1" = kill-backend ]; then wl_kill_backend; else wl_start_backend; fi
     ;;
   run)
     shift

@@ -76,6 +76,7 @@ QImage castCursorBitmap(const spa_meta_bitmap& bitmap, const uchar* pixels)
     X(pw_core_disconnect)                                                                                                                  \
     X(pw_init)                                                                                                                             \
     X(pw_properties_new)                                                                                                                   \
+    X(pw_proxy_destroy)                                                                                                                    \
     X(pw_stream_add_listener)                                                                                                              \
     X(pw_stream_connect)                                                                                                                   \
     X(pw_stream_dequeue_buffer)                                                                                                            \
@@ -156,10 +157,13 @@ struct PipeWireFrameStream::Private {
     pw_context* context = nullptr;
     pw_core* core = nullptr;
     pw_stream* stream = nullptr;
+    pw_registry* registry = nullptr;
     spa_hook coreListener{};
     spa_hook streamListener{};
+    spa_hook registryListener{};
     pw_core_events coreEvents{};
     pw_stream_events streamEvents{};
+    pw_registry_events registryEvents{};
 
     // PipeWire thread only.
     QSize streamSize;
@@ -252,6 +256,19 @@ std::expected<void, MediaDeviceError> PipeWireFrameStream::Private::connect()
     };
     pw_core_add_listener(core, &coreListener, &coreEvents, this);
 
+    // The cast's node going away (its producer ended or killed) only pauses a linked stream; the
+    // registry tells that the node is gone.
+    registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
+    if (!registry)
+        return std::unexpected(castStreamError(u"PipeWire's registry could not be read"_s));
+    registryEvents.version = PW_VERSION_REGISTRY_EVENTS;
+    registryEvents.global_remove = [](void* data, uint32_t id) {
+        auto* self = static_cast<Private*>(data);
+        if (id == self->source.nodeId)
+            self->end({MediaDeviceError::Domain::screenCast, int(ScreenCastEnd::stopped), u"The screen sharing stream's source is gone"_s});
+    };
+    pw_registry_add_listener(registry, &registryListener, &registryEvents, this);
+
     pw_properties* props
         = pipewire().pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Screen", nullptr);
     stream = pipewire().pw_stream_new(core, "Dezavovuru screen recording", props);
@@ -292,6 +309,11 @@ void PipeWireFrameStream::Private::disconnect()
             spa_hook_remove(&streamListener);
             pipewire().pw_stream_destroy(stream);
             stream = nullptr;
+        }
+        if (registry) {
+            spa_hook_remove(&registryListener);
+            pipewire().pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
+            registry = nullptr;
         }
         if (core) {
             spa_hook_remove(&coreListener);

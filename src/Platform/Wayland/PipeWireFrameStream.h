@@ -37,7 +37,8 @@ QImage screenCastImage(const uchar* data, int stride, ScreenCastPixelFormat form
 //    as XcbAreaFrameStream does.
 // The cast cannot leave windows out: a filter that excludes anything reports
 // exclusionsUnavailable once. The stream ends (EndHandler, on the tick thread) when the
-// connection breaks or the node goes away.
+// connection breaks, and as the desktop ending the sharing when the node goes away (also when
+// its producer is killed).
 class PipeWireFrameStream final : public AreaFrameStream {
 public:
     struct Source {

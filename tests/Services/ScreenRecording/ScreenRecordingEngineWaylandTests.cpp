@@ -13,6 +13,7 @@
 #include "Services/Preferences/PreferencesProviding.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataStore.h"
+#include "Services/Recording/RecordingInterruption.h"
 #include "Shared/Localization/Texts/Recording.h"
 #include "support/CountingFileAccess.h"
 #include "support/MemoryKeychain.h"
@@ -24,8 +25,14 @@
 
 #include <QDBusConnection>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QDirIterator>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -98,6 +105,36 @@ struct WaylandEngine {
     }
 };
 
+// Runs a program of the session; true when it ran and exited with 0.
+bool runs(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The session's portal backend (scripts/wayland-session.sh in the folder of the session's virtual pointer).
+bool portalBackend(const char* command)
+{
+    const QString session = QFileInfo(qEnvironmentVariable("DZ_WL_POINTER")).path();
+    return runs(u"bash"_s, {QStringLiteral(DZ_SOURCE_DIR) + u"/scripts/wayland-session.sh"_s, QString::fromLatin1(command), session});
+}
+
+// Removes the screen cast's node of the portal backend from PipeWire; false when there is none.
+bool removeCastNode()
+{
+    QProcess dump;
+    dump.start(u"pw-dump"_s, QStringList());
+    if (!dump.waitForFinished(20000))
+        return false;
+    for (const QJsonValue& object : QJsonDocument::fromJson(dump.readAllStandardOutput()).array()) {
+        const QJsonObject props = object[u"info"_s][u"props"_s].toObject();
+        if (object[u"type"_s] == u"PipeWire:Interface:Node"_s && props[u"node.name"_s] == u"xdg-desktop-portal-wlr"_s)
+            return runs(u"pw-cli"_s, {u"destroy"_s, QString::number(object[u"id"_s].toInt())});
+    }
+    return false;
+}
+
 } // namespace
 
 // A recording of an area on the output the portal shares starts and leaves its file; one of an
@@ -159,5 +196,63 @@ TEST(ScreenRecordingEngineWayland, RecordsOnlyWhatTheSharedOutputHolds)
         const std::optional<MovieFileFacts> facts = ffmpegMovieFileProbe().probe(**stopped);
         ASSERT_TRUE(facts.has_value()) << (*stopped)->toStdString();
         EXPECT_TRUE(facts->hasDecodableVideo);
+    }
+}
+
+// The screen source goes away while the recording runs: the cast's node is removed, or the
+// portal's backend is killed. The recording is interrupted once, as stopped by the system, and
+// the stop that follows keeps a playable file of what came before.
+TEST(ScreenRecordingEngineWayland, ALostScreenSourceIsTheSystemStoppingTheRecording)
+{
+    DZ_REQUIRE_WAYLAND();
+    ASSERT_TRUE(focusWaylandOutput(u"HEADLESS-1"_s));
+    ShadingColourWindow window(QColor(200, 40, 30));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        const char* name;
+        std::function<bool()> lose;
+    } cases[] = {
+        {"the cast's node removed", removeCastNode},
+        {"the portal's backend killed", [] { return portalBackend("kill-backend"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaylandEngine p;
+        std::vector<RecordingInterruption> interruptions;
+        p.engine->setOnInterruption([&](const RecordingInterruption& interruption) { interruptions.push_back(interruption); });
+        RecordingRequest request;
+        request.rect = QRectF(100, 100, 400, 300);
+        request.captureSystemAudio = false;
+        request.showCursor = false;
+        request.saveDirectory = p.home.path() + u"/Videos"_s;
+        request.fileName = u"take"_s;
+        std::optional<std::expected<void, RecordingFailure>> prepared, started;
+        p.engine->prepareRecording(request, [&](auto result) { prepared = std::move(result); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.has_value(); }, 10000));
+        ASSERT_TRUE(prepared->has_value()) << prepared->error().description().toStdString();
+        p.engine->startRecording([&](auto result) { started = std::move(result); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started.has_value(); }, 20000)) << p.log.lines().join(u"\n"_s).toStdString();
+        ASSERT_TRUE(started->has_value()) << started->error().description().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.engine->elapsedSeconds() >= 2; }, 10000));
+
+        const bool lost = c.lose();
+        // The next recordings have a backend again.
+        const auto restart = qScopeGuard([] { portalBackend("start-backend"); });
+        ASSERT_TRUE(lost);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !interruptions.empty(); }, 10000)) << p.log.lines().join(u"\n"_s).toStdString();
+        EXPECT_EQ(interruptions, std::vector<RecordingInterruption>{RecordingInterruption::Kind::stoppedBySystem});
+        EXPECT_EQ(p.engine->state(), RecordingState::recording) << "the engine waits for its owner's stop";
+
+        std::optional<std::optional<QString>> stopped;
+        p.engine->stopRecording([&](std::optional<QString> file) { stopped = std::move(file); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.has_value(); }, 30000));
+        ASSERT_TRUE(stopped->has_value()) << p.log.lines().join(u"\n"_s).toStdString();
+        const std::optional<MovieFileFacts> facts = ffmpegMovieFileProbe().probe(**stopped);
+        ASSERT_TRUE(facts.has_value()) << (*stopped)->toStdString();
+        EXPECT_TRUE(facts->hasDecodableVideo);
+        ASSERT_TRUE(facts->durationSeconds.has_value());
+        EXPECT_GE(*facts->durationSeconds, 1.5);
+        EXPECT_EQ(interruptions.size(), 1u);
     }
 }
