@@ -31,8 +31,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
+#include <set>
+
+#include <unistd.h>
+#include <xcb/res.h>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,13 +54,34 @@ struct EngineNoAfterCaptureActions final : PreferencesProviding {
     bool isActionEnabled(AfterCaptureAction, CaptureType) const override { return false; }
 };
 
+// The X clients of this process, by their resource bases.
+std::set<uint32_t> ownXClients(xcb_connection_t* c)
+{
+    std::set<uint32_t> clients;
+    xcb_res_client_id_spec_t all{XCB_NONE, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    auto* ids = xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &all), nullptr);
+    if (!ids)
+        return clients;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(ids); it.rem; xcb_res_client_id_value_next(&it))
+        if (xcb_res_client_id_value_value_length(it.data) >= 1 && *xcb_res_client_id_value_value(it.data) == uint32_t(getpid()))
+            clients.insert(it.data->spec.client);
+    std::free(ids);
+    return clients;
+}
+
 // The X11 frame streams, each remembering its counts when it stops (the engine drops the stream
-// at its stop, the counts with it).
+// at its stop, the counts with it), and the X connection the last one opened.
 class StatisticsKeepingFrameStreams final : public AreaFrameStreamFactory {
 public:
+    StatisticsKeepingFrameStreams() : m_x(xcb_connect(nullptr, nullptr)) {}
+    ~StatisticsKeepingFrameStreams() override { xcb_disconnect(m_x); }
+
     std::expected<std::unique_ptr<AreaFrameStream>, MediaDeviceError> open(const AreaFrameStreamConfiguration& configuration) override
     {
+        const std::set<uint32_t> before = ownXClients(m_x);
         auto opened = m_real.open(configuration);
+        m_streamClients.clear();
+        std::ranges::set_difference(ownXClients(m_x), before, std::inserter(m_streamClients, m_streamClients.end()));
         if (!opened)
             return std::unexpected(opened.error());
         return std::make_unique<Stream>(std::move(*opened), *this);
@@ -63,6 +91,15 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return m_last;
+    }
+
+    // Has the X server end the last stream's connection (as xkill does); false when there is none.
+    bool breakStreamConnection()
+    {
+        if (m_streamClients.size() != 1)
+            return false;
+        xcb_kill_client(m_x, *m_streamClients.begin());
+        return xcb_flush(m_x) > 0 && !xcb_connection_has_error(m_x);
     }
 
 private:
@@ -89,6 +126,8 @@ private:
     };
 
     XcbAreaFrameStreamFactory m_real;
+    xcb_connection_t* m_x;
+    std::set<uint32_t> m_streamClients;
     mutable std::mutex m_mutex;
     AreaFrameStreamStatistics m_last;
 };
@@ -579,32 +618,45 @@ TEST_F(ScreenRecordingEngine, AFlashAndABeepPlayWithinAFrame)
 }
 
 // Interruptions while recording, each reported once through the handler; the stop after it
-// keeps what was written: the microphone unplugged (device failure) and a disk that fills up
-// under the writer (low storage).
+// keeps what was written: the microphone unplugged (device failure), a disk that fills up
+// under the writer (low storage), the frame stream's X connection ended by the server (device
+// failure: X has no "stop sharing").
 TEST_F(ScreenRecordingEngine, ReportsAnInterruptionOnce)
 {
+    enum class Cause { microphoneUnplugged, diskFull, streamConnectionBroken };
     struct Case {
         const char* name;
-        bool fullDisk;
+        Cause cause;
         RecordingInterruption::Kind expected;
     };
-    for (const Case& c : {Case{"microphone unplugged", false, RecordingInterruption::Kind::deviceFailure},
-                          Case{"disk full", true, RecordingInterruption::Kind::insufficientStorage}}) {
+    for (const Case& c : {Case{"microphone unplugged", Cause::microphoneUnplugged, RecordingInterruption::Kind::deviceFailure},
+                          Case{"disk full", Cause::diskFull, RecordingInterruption::Kind::insufficientStorage},
+                          Case{"stream connection broken", Cause::streamConnectionBroken, RecordingInterruption::Kind::deviceFailure}}) {
         SCOPED_TRACE(c.name);
-        RealEngine real(c.fullDisk ? std::shared_ptr<MovieWriterFactory>(fullDiskMovieWriters(64 * 1024))
-                                   : std::shared_ptr<MovieWriterFactory>(ffmpegMovieWriters()));
+        const bool fullDisk = c.cause == Cause::diskFull;
+        RealEngine real(fullDisk ? std::shared_ptr<MovieWriterFactory>(fullDiskMovieWriters(64 * 1024))
+                                 : std::shared_ptr<MovieWriterFactory>(ffmpegMovieWriters()));
         RecordingRequest request = real.request();
-        request.captureMicrophone = !c.fullDisk;
+        request.captureMicrophone = c.cause == Cause::microphoneUnplugged;
         ASSERT_NO_FATAL_FAILURE(start(real, request));
-        if (!c.fullDisk) {
+        if (c.cause == Cause::microphoneUnplugged) {
             ASSERT_TRUE(real.recordFor(1));
             ASSERT_TRUE(real.rig.audio.unloadMicrophone());
+        } else if (c.cause == Cause::streamConnectionBroken) {
+            ASSERT_TRUE(real.recordFor(1));
+            ASSERT_TRUE(real.frames->breakStreamConnection());
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !real.interruptions.empty(); }, 10000));
         ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
-        real.stop();
+        const std::optional<QString> file = real.stop();
         EXPECT_EQ(real.engine->state(), RecordingState::idle);
         EXPECT_EQ(real.interruptions, std::vector{c.expected});
+        if (c.cause == Cause::streamConnectionBroken) {
+            ASSERT_TRUE(file);
+            const auto media = RecordingProbe::probe(*file, false);
+            ASSERT_TRUE(media) << media.error().toStdString();
+            EXPECT_EQ(media->streamsOfType(u"video").size(), 1);
+        }
     }
 }
 
