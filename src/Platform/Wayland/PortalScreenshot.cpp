@@ -93,6 +93,20 @@ void removePortalCopy(const QString& path, const timespec& start)
     ::unlink(native.constData());
 }
 
+// The thread the portal's files are read on. Not Qt's global pool: a grab waits for the picture
+// on a thread of that pool, and where it has one thread (one processor) the read would wait
+// behind the grab for good.
+QThreadPool& portalFileReaders()
+{
+    static QThreadPool* readers = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setObjectName(u"dz-portal-screenshot-read"_s);
+        return pool;
+    }();
+    return *readers;
+}
+
 }  // namespace
 
 void PortalScreenshot::take(QDBusConnection bus, QObject* context, Completion done, std::chrono::milliseconds timeout)
@@ -129,7 +143,7 @@ void PortalScreenshot::take(QDBusConnection bus, QObject* context, Completion do
             // The answer goes back to this thread (the context's) through a relay of its own that
             // only the answer deletes, so the context is looked at only on its own thread.
             auto* relay = new QObject;
-            QThreadPool::globalInstance()->start([relay, guard, hasContext, done, path, start] {
+            portalFileReaders().start([relay, guard, hasContext, done, path, start] {
                 std::expected<QImage, PortalScreenshotError> image = readImage(path);
                 if (image)
                     removePortalCopy(path, start);

@@ -75,7 +75,9 @@ public:
     struct Options {
         // The portal's bus; a connection of its own to the session bus when not connected.
         QDBusConnection bus{QString()};
-        std::chrono::milliseconds timeout{std::chrono::seconds(30)};
+        // A picture takes well under a second: one that has not come by then will not, and the
+        // capture fails with that.
+        std::chrono::milliseconds timeout{std::chrono::seconds(10)};
         // Whether the compositor's wlr-screencopy is tried before the portal.
         bool screencopy = true;
     };

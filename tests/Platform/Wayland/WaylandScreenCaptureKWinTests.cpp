@@ -11,6 +11,8 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +88,29 @@ TEST(WaylandScreenCaptureKWin, AnAreaIsThosePixelsOfThePortalsPicture)
     const auto image = capture.grabArea(area, GrabOptions{});
     ASSERT_TRUE(image) << image.error().description().toStdString() << " " << image.error().detail.toStdString();
     EXPECT_EQ(*image, kwinPortalPicture().copy(area));
+}
+
+// On one processor Qt's global pool has one thread, and the grab waits on it for the portal's
+// picture: the picture is read elsewhere, so the grab ends with it, well inside the portal's time.
+TEST(WaylandScreenCaptureKWin, AGrabOnTheGlobalPoolOfOneThreadGetsItsPicture)
+{
+    DZ_REQUIRE_WAYLAND();
+    KWinCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    struct Restore {
+        QThreadPool& pool;
+        int threads;
+        ~Restore() { pool.setMaxThreadCount(threads); }
+    } restore{pool, threads};
+    WaylandScreenCapture capture(WaylandScreenCapture::Options{.timeout = std::chrono::seconds(20)});
+    QFuture<std::expected<std::vector<DisplayImage>, ScreenGrabError>> grab =
+        QtConcurrent::run(&pool, [&] { return capture.grabDisplays({}, GrabOptions{}); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grab.isFinished(); }, 60000));
+    const auto displays = grab.result();
+    ASSERT_TRUE(displays) << displays.error().description().toStdString() << " " << displays.error().detail.toStdString();
+    ASSERT_EQ(displays->size(), 1u);
+    EXPECT_EQ(displays->front().image.size(), QSize(1280, 720));
 }
