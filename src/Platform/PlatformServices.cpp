@@ -13,6 +13,7 @@
 #include "Platform/Wayland/KGlobalAccelHotKeyRegistrar.h"
 #include "Platform/Wayland/KWinWindowFocus.h"
 #include "Platform/X11/DialogWindowLevel.h"
+#include "Platform/Wayland/KWinWindowPlacement.h"
 #include "Platform/X11/KeyboardLayout.h"
 #include "Platform/Media/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
@@ -124,6 +125,10 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         // Under KWin, cards, toasts and bars give the activation back to the window that had it.
         else if (auto focus = KWinWindowFocus::create(QDBusConnection::sessionBus()); focus && focus->follow())
             services.windowFocus = std::move(focus);
+        // Under KWin they go where the program puts them.
+        if (!services.windowPlacement)
+            if ((services.kwinPlacement = KWinWindowPlacement::create()))
+                services.kwinPlacement->follow();
         break;
     }
     case PlatformBackend::unavailable: {

@@ -26,6 +26,7 @@ class IdleRootEvents;
 class InlineSessionPlatform;
 class Keychain;
 class KWinWindowFocus;
+class KWinWindowPlacement;
 class MediaPlayerFactory;
 class MotionPreference;
 class SoundPlayer;
@@ -72,6 +73,9 @@ struct PlatformServices {
     // Under KWin on Wayland: the program's windows that take no focus give KWin's activation back
     // to the window that had it. Null elsewhere (sway's placement does that under sway).
     std::shared_ptr<KWinWindowFocus> windowFocus;
+    // Under KWin on Wayland: the program's panels, cards and bars put where it puts them, through
+    // KDE's plasma-shell protocol. Null elsewhere.
+    std::shared_ptr<KWinWindowPlacement> kwinPlacement;
     // The clipboard's contents of other programs, read without waiting on the GUI thread.
     std::shared_ptr<ClipboardReader> clipboard;
 

@@ -55,8 +55,14 @@ QPointF barOriginClearOf(const QSizeF& toolbarSize, const QRectF& recordedArea, 
         if (holds(display.frame, pointer))
             break;
     }
-    if (!other)
-        return usual;
+    if (!other) {
+        // One display, or the area meets every display: above the area where there is room.
+        const QRectF frame = screenFrame(recordedArea, screens, pointer).value_or(QRectF());
+        const double aboveY = maxY(recordedArea) + gapBelowAnchor;
+        if (frame.isNull() || aboveY + toolbarSize.height() > maxY(frame) - screenMargin)
+            return usual;
+        return clampedWithMargins({recordedArea.center().x() - toolbarSize.width() / 2, aboveY}, toolbarSize, frame);
+    }
     const QRectF& frame = other->visibleFrame;
     return clampedWithMargins({frame.center().x() - toolbarSize.width() / 2, frame.y() + screenMargin}, toolbarSize, frame);
 }

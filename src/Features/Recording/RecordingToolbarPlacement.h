@@ -30,8 +30,9 @@ QPointF frameOrigin(const QSizeF& toolbarSize, const QRectF& anchorRect, const Q
 // The bar's origin where the recording's frames show the program's windows (the Wayland screen
 // cast): frameOrigin's place when the chrome there stays clear of `recordedArea`; else centred
 // at the bottom of the visible frame of another display the area does not meet (the one under
-// `pointer` first, else the first), 10 points from its edges; else frameOrigin's place all the
-// same (the area meets every display).
+// `pointer` first, else the first), 10 points from its edges; else (one display, or the area
+// meets every display) centred 10 points above the area where the chrome fits below the visible
+// frame's top with 10 points to spare; else frameOrigin's place all the same.
 QPointF barOriginClearOf(const QSizeF& toolbarSize, const QRectF& recordedArea, const ScreenTopology& screens,
                          const QPointF& pointer);
 // Centred in `anchorRect` when it has room for the panel with 24 points to spare in both

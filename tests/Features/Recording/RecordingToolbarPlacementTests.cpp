@@ -42,9 +42,10 @@ TEST(RecordingToolbarPlacement, BarGoesBelowTheRectangleOrInsideItAndKeepsTenPoi
 
 // Where the frames show the bar, it leaves the recorded area: to the bottom of another display
 // when its usual place meets the area, the pointer's display first; where the area meets every
-// display it stays where it would go.
-TEST(RecordingToolbarPlacement, BarThatTheFramesShowGoesClearOfTheAreaToAnotherDisplay)
+// display, above the area where there is room, else where it would go.
+TEST(RecordingToolbarPlacement, BarThatTheFramesShowGoesClearOfTheAreaToAnotherDisplayOrAboveIt)
 {
+    const ScreenTopology one = SyntheticTopologies::single();
     const ScreenTopology two = SyntheticTopologies::sideBySide();
     const ScreenTopology three = ScreenTopology::fromMonitors(
         {{u"DP-1"_s, QRect(0, 0, 1920, 1080), {}, true}, {u"DP-2"_s, QRect(1920, 0, 1920, 1080), {}, false},
@@ -62,6 +63,11 @@ TEST(RecordingToolbarPlacement, BarThatTheFramesShowGoesClearOfTheAreaToAnotherD
         {"the whole second display: the first", two, {1920, 0, 1920, 1080}, {2500, 500}, {810, 10}},
         {"touching the bottom: the other display", two, {400, 0, 800, 400}, {500, 500}, {2730, 10}},
         {"both displays: inside as before", two, {0, 0, 3840, 1080}, {500, 500}, {1610, 24}},
+        {"touching the bottom of the only display: above it", one, {400, 0, 800, 400}, {500, 500}, {650, 410}},
+        {"room above by exactly the bar and 20: above it", one, {400, 0, 800, 1016}, {500, 500}, {650, 1026}},
+        {"one point less: inside as before", one, {400, 0, 800, 1017}, {500, 500}, {650, 24}},
+        {"touching the bottom of both displays: above it, on the first", two, {0, 0, 3840, 400}, {500, 500}, {1610, 410}},
+        {"the whole only display: inside as before", one, {0, 0, 1920, 1080}, {500, 500}, {810, 24}},
         {"the pointer's display when it is another", three, {0, 0, 1920, 1080}, {4000, 500}, {4330, 66}},
         {"else the first other one", three, {0, 0, 1920, 1080}, {500, 500}, {2730, 10}},
     };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One window of a process as KWin has it.
+struct KWinWindow {
+    QString caption;
+    QRect frame;  // KWin's frame geometry, in the desktop's logical layout
+    int stackingOrder = 0;
+    bool active = false;
+};
+
+// The windows of process `pid` that KWin shows, as a script of the test's reads them inside KWin
+// (loaded over KWin's scripting interface, answering over the session bus); none when KWin did not
+// answer within `timeoutMs`. The GUI thread's loop turns while it waits.
+std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs = 10000);
