@@ -149,13 +149,10 @@ bool KWinWindowPlacement::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::Show)
         if (auto* window = qobject_cast<QWindow*>(watched)) {
-            // A window shown again by itself (hidden around a grab) goes back where it was.
+            // Its window shown by itself (as around a grab).
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->windowHandle() == window && isPlaced(*widget)) {
-                    if (!m_requested.contains(widget))
-                        request(*widget, widget->pos());
+                if (widget->windowHandle() == window && isPlaced(*widget))
                     watch(*widget, *window);
-                }
             return false;
         }
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -175,10 +172,8 @@ bool KWinWindowPlacement::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // Shown: sent before the window maps; placed once it is first exposed.
-    if (QWindow* window = widget->windowHandle()) {
-        request(*widget, widget->pos());
+    if (QWindow* window = widget->windowHandle())
         watch(*widget, *window);
-    }
     return false;
 }
 
@@ -186,6 +181,9 @@ void KWinWindowPlacement::watch(QWidget& widget, QWindow& window)
 {
     if (m_surfaces.contains(&window))
         return;
+    // Shown again, it goes where the program last put it.
+    if (!m_requested.contains(&widget))
+        request(widget, widget.pos());
     Placed placed{&widget, nullptr, {}};
     placed.destroyed = connect(&window, &QObject::destroyed, this, [this, at = &window] { forget(at); });
     m_surfaces.insert(&window, placed);

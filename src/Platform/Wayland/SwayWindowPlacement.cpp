@@ -379,7 +379,10 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
             return false;
         m_requested.insert(widget, static_cast<QMoveEvent*>(event)->pos());
     } else if (type == QEvent::Show) {
-        m_requested.insert(widget, widget->pos());
+        // Shown again, it goes where the program last put it: its own position may be the
+        // platform's 0,0 by now.
+        if (!m_requested.contains(widget))
+            m_requested.insert(widget, widget->pos());
         // Sent before the window maps: a window that takes no focus carries its title for sway
         // from its first frame, when sway decides whether to focus it.
         if (takesNoFocus(*widget) && widget->windowHandle() && !m_containers.contains(widget)) {

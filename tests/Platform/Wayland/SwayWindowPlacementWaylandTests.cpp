@@ -98,6 +98,14 @@ TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
     panel.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"placed panel"_s)) == QRect(80, 90, 240, 80); }, 5000));
 
+    // Its window hidden and shown again alone, as around a grab that leaves the program's windows
+    // out: where it was.
+    panel.windowHandle()->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayContainer(u"placed panel"_s).isEmpty(); }, 5000));
+    panel.windowHandle()->setVisible(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"placed panel"_s)) == QRect(80, 90, 240, 80); }, 5000))
+        << "sway put it at " << rectOf(swayContainer(u"placed panel"_s)).x() << "," << rectOf(swayContainer(u"placed panel"_s)).y();
+
     QWidget framed;
     framed.setWindowTitle(u"framed window"_s);
     framed.resize(300, 200);
