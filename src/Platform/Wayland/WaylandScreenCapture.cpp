@@ -25,6 +25,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -39,6 +40,8 @@ Q_LOGGING_CATEGORY(lcWaylandCapture, "dezavovuru.WaylandScreenCapture")
 namespace {
 
 constexpr auto kScreenshotInterface = "org.freedesktop.portal.Screenshot"_L1;
+// How often a grab copies the screen at most when windows of ours keep showing during it.
+constexpr int kCopiesForLateWindows = 3;
 
 bool onGuiThread()
 {
@@ -356,10 +359,16 @@ private:
 
 namespace {
 
+// Whether the options leave out every window of this process.
+bool hidesAllOwnWindows(const GrabOptions& options)
+{
+    return options.hiddenProcess && *options.hiddenProcess == int32_t(QCoreApplication::applicationPid());
+}
+
 // Our top-level windows the options ask to leave out, hidden. GUI thread.
 std::vector<QPointer<QWindow>> hideOwnWindows(const GrabOptions& options)
 {
-    const bool all = options.hiddenProcess && *options.hiddenProcess == int32_t(QCoreApplication::applicationPid());
+    const bool all = hidesAllOwnWindows(options);
     if (options.hiddenProcess && !all)
         qCWarning(lcWaylandCapture) << "not hiding the windows of process" << *options.hiddenProcess << "for a grab";
     std::vector<QPointer<QWindow>> hidden;
@@ -393,32 +402,84 @@ std::optional<int> swayWindowsOfOurs(const QString& socket)
                                      [ours](const QJsonObject& node) { return node.value(u"pid"_s).toInteger() == ours; }));
 }
 
+// Our top-level windows that show while a grab leaves all of ours out (a notice whose time came):
+// hidden again on the next turn of the GUI thread's loop (a window that shows maps all the same),
+// to be shown with the others once the grab is over. Lives on the GUI thread; `shows()` and
+// `settled()` from any thread.
+class LateOwnWindowsHider final : public QObject {
+public:
+    LateOwnWindowsHider()
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+
+    // How many windows showed since it was made.
+    int shows() const { return m_shows.load(); }
+    // Whether every one that showed is hidden again.
+    bool settled() const { return m_pending.load() == 0; }
+    // Those hidden again; GUI thread.
+    std::vector<QPointer<QWindow>> takeHidden() { return std::move(m_hidden); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isTopLevel() || window->type() == Qt::Desktop)
+            return false;
+        ++m_pending;
+        ++m_shows;
+        QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(window)] {
+            if (window && window->isVisible()) {
+                window->hide();
+                m_hidden.push_back(window);
+            }
+            --m_pending;
+        });
+        return false;
+    }
+
+private:
+    std::atomic<int> m_shows = 0;
+    std::atomic<int> m_pending = 0;
+    std::vector<QPointer<QWindow>> m_hidden;
+};
+
 // Our windows unmapped around one grab, on the GUI thread whatever thread grabs: until the
 // compositor has taken them down (on sway: until its tree holds no more of ours than are left
 // shown; elsewhere for the options' repaint wait), so the next frame it draws, the one copied,
-// is without them.
+// is without them. Where all of ours are left out, those that show meanwhile are too: the grab
+// takes them down and copies again.
 class WaylandOwnWindowsHidden {
 public:
     WaylandOwnWindowsHidden(const GrabOptions& options, const QString& swaySocket)
+        : m_swaySocket(swaySocket), m_repaintWait(options.repaintWait)
     {
         if (options.hiddenWindows.empty() && !options.hiddenProcess)
             return;
         const QCoreApplication* app = QCoreApplication::instance();
         if (!app)
             return;
+        const bool all = hidesAllOwnWindows(options);
         const std::optional<int> before = swayWindowsOfOurs(swaySocket);
         m_onGuiThread = onGuiThread();
         if (m_onGuiThread) {
             m_hidden = hideOwnWindows(options);
+            if (all)
+                m_late = new LateOwnWindowsHider;
         } else {
             // The GUI thread may itself wait for this grab: ask it, and go on without hiding when
             // it does not answer.
             auto pending = std::make_shared<Pending>();
-            QMetaObject::invokeMethod(const_cast<QCoreApplication*>(app), [pending, options] {
+            QMetaObject::invokeMethod(const_cast<QCoreApplication*>(app), [pending, options, all] {
                 std::lock_guard lock(pending->mutex);
                 if (pending->abandoned)
                     return;
                 pending->hidden = hideOwnWindows(options);
+                if (all)
+                    pending->late = new LateOwnWindowsHider;
                 pending->done = true;
                 pending->answered.notify_all();
             }, Qt::QueuedConnection);
@@ -429,24 +490,49 @@ public:
                 return;
             }
             m_hidden = std::move(pending->hidden);
+            m_late = pending->late;
         }
+        if (before)
+            m_left = std::max(0, *before - int(m_hidden.size()));
         if (!m_hidden.empty())
-            waitUntilTakenDown(swaySocket, before, options.repaintWait);
+            waitUntilTakenDown();
     }
 
     ~WaylandOwnWindowsHidden()
     {
-        if (m_hidden.empty())
+        if (m_hidden.empty() && !m_late)
             return;
+        auto showAgain = [hidden = std::move(m_hidden), late = m_late]() mutable {
+            if (late) {
+                for (QPointer<QWindow>& window : late->takeHidden())
+                    hidden.push_back(std::move(window));
+                delete late;
+            }
+            showOwnWindows(hidden);
+        };
         if (m_onGuiThread)
-            showOwnWindows(m_hidden);
+            showAgain();
         else
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [hidden = std::move(m_hidden)] { showOwnWindows(hidden); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(showAgain), Qt::QueuedConnection);
     }
 
     WaylandOwnWindowsHidden(const WaylandOwnWindowsHidden&) = delete;
     WaylandOwnWindowsHidden& operator=(const WaylandOwnWindowsHidden&) = delete;
+
+    // After a copy: whether windows of ours showed since the last look (so the copy may show
+    // them); those are then hidden and taken down, for a copy without them.
+    bool takeDownLateWindows()
+    {
+        if (!m_late || m_late->shows() == m_lateShowsSeen)
+            return false;
+        m_lateShowsSeen = m_late->shows();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!m_late->settled() && std::chrono::steady_clock::now() < deadline)
+            pause(std::chrono::milliseconds(5));
+        qCInfo(lcWaylandCapture) << "A window of ours showed during the grab: taken down and the screen copied again";
+        waitUntilTakenDown();
+        return true;
+    }
 
 private:
     struct Pending {
@@ -455,6 +541,7 @@ private:
         bool done = false;
         bool abandoned = false;
         std::vector<QPointer<QWindow>> hidden;
+        LateOwnWindowsHider* late = nullptr;
     };
 
     // Qt sends the unmapping when the GUI thread's loop turns: here, or on its own.
@@ -469,28 +556,33 @@ private:
         }
     }
 
-    void waitUntilTakenDown(const QString& swaySocket, std::optional<int> before, std::chrono::milliseconds repaintWait) const
+    void waitUntilTakenDown() const
     {
-        if (!before) {
-            pause(repaintWait);
+        if (!m_left) {
+            pause(m_repaintWait);
             return;
         }
-        const int left = std::max(0, *before - int(m_hidden.size()));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         for (;;) {
             pause(std::chrono::milliseconds(5));
-            const std::optional<int> now = swayWindowsOfOurs(swaySocket);
-            if (!now || *now <= left)
+            const std::optional<int> now = swayWindowsOfOurs(m_swaySocket);
+            if (!now || *now <= *m_left)
                 return;
             if (std::chrono::steady_clock::now() > deadline) {
-                qCInfo(lcWaylandCapture) << "The compositor still shows" << *now - left << "of our hidden windows";
+                qCInfo(lcWaylandCapture) << "The compositor still shows" << *now - *m_left << "of our hidden windows";
                 return;
             }
         }
     }
 
+    QString m_swaySocket;
+    std::chrono::milliseconds m_repaintWait;
     bool m_onGuiThread = false;
     std::vector<QPointer<QWindow>> m_hidden;
+    // How many of ours sway's tree may hold once the hidden ones are down; none off sway.
+    std::optional<int> m_left;
+    LateOwnWindowsHider* m_late = nullptr;
+    int m_lateShowsSeen = 0;
 };
 
 } // namespace
@@ -592,27 +684,36 @@ std::expected<std::pair<QImage, ScreenTopology>, ScreenGrabError> WaylandScreenC
     std::optional<QString> copyFailure;
     std::optional<WaylandPortalWorker::Answer> portalPicture;
     {
-        const WaylandOwnWindowsHidden hidden(options, d->swaySocket);
-        if (useScreencopy()) {
-            auto pictures = copyWaylandOutputs(d->options.timeout);
-            if (pictures) {
-                copied = std::move(*pictures);
-            } else if (pictures.error().unavailable) {
-                qCInfo(lcWaylandCapture) << "No pictures from the compositor, the portal is asked:" << pictures.error().detail;
-                std::lock_guard lock(d->stateMutex);
-                d->screencopy = false;
-            } else {
-                copyFailure = pictures.error().detail;
+        WaylandOwnWindowsHidden hidden(options, d->swaySocket);
+        const auto copy = [&] {
+            copied.reset();
+            copyFailure.reset();
+            portalPicture.reset();
+            if (useScreencopy()) {
+                auto pictures = copyWaylandOutputs(d->options.timeout);
+                if (pictures) {
+                    copied = std::move(*pictures);
+                } else if (pictures.error().unavailable) {
+                    qCInfo(lcWaylandCapture) << "No pictures from the compositor, the portal is asked:" << pictures.error().detail;
+                    std::lock_guard lock(d->stateMutex);
+                    d->screencopy = false;
+                } else {
+                    copyFailure = pictures.error().detail;
+                }
             }
-        }
-        if (!copied && !copyFailure) {
-            auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
-            std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
-            QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
-            // The request has its own time limit; this one only guards against a thread that stopped.
-            if (answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready)
-                portalPicture = answer.get();
-        }
+            if (!copied && !copyFailure) {
+                auto promise = std::make_shared<std::promise<WaylandPortalWorker::Answer>>();
+                std::future<WaylandPortalWorker::Answer> answer = promise->get_future();
+                QMetaObject::invokeMethod(d->worker, [worker = d->worker, promise] { worker->take(promise); }, Qt::QueuedConnection);
+                // The request has its own time limit; this one only guards against a thread that stopped.
+                if (answer.wait_for(d->options.timeout + std::chrono::seconds(5)) == std::future_status::ready)
+                    portalPicture = answer.get();
+            }
+        };
+        copy();
+        // A window of ours that showed meanwhile may be in the copy: copied again without it.
+        for (int copies = 1; copies < kCopiesForLateWindows && !copyFailure && hidden.takeDownLateWindows(); ++copies)
+            copy();
     }
     if (copyFailure)
         return std::unexpected(waylandGrabError(ScreenGrabErrorCode::grabFailed, *copyFailure));

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -274,5 +275,66 @@ TEST(WaylandScreenCaptureDesktop, OwnWindowsAreLeftOutOfTheGrab)
         // The window is in one grab only: the bare desktop is one grey.
         EXPECT_EQ(without->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
         EXPECT_NE(with->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
+    }
+}
+
+// A window of ours that shows while the grab leaves ours out (a notice whose time came just then,
+// here right after the grab hid the others) is not in the picture either, and is shown afterwards.
+TEST(WaylandScreenCaptureDesktop, OwnWindowsThatShowDuringTheGrabAreLeftOutToo)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture capture;
+    const QRect firstOutput(0, 0, 1280, 720);
+    PatternWindow notice({.from = QColor(0, 210, 0), .to = QColor(0, 210, 0)});
+    notice.resize(400, 300);
+    // Shown on the turn of the GUI thread's loop after the grab hid the pattern window.
+    struct ShowOnHide : QObject {
+        QWindow* late = nullptr;
+        bool armed = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && std::exchange(armed, false))
+                QTimer::singleShot(0, this, [this] { late->show(); });
+            return false;
+        }
+    } trigger;
+    trigger.late = &notice;
+    rig.window.installEventFilter(&trigger);
+    const auto green = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                if (const QColor c = picture.pixelColor(x, y); c.green() > 180 && c.red() < 40 && c.blue() < 40)
+                    return true;
+        return false;
+    };
+    for (const bool offGuiThread : {false, true}) {
+        SCOPED_TRACE(offGuiThread ? "off the GUI thread" : "on the GUI thread");
+        // The notice gone from the screen first, the pattern window on it.
+        notice.hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !green(waylandGrim(rig.folder.path(), u"HEADLESS-1"_s)); }, 10000));
+        ASSERT_TRUE(rig.waitUntilOnScreen());
+        GrabOptions options;
+        options.hiddenProcess = int32_t(QCoreApplication::applicationPid());
+        trigger.armed = true;
+        std::expected<QImage, ScreenGrabError> without = std::unexpected(ScreenGrabError{});
+        if (offGuiThread) {
+            std::future<std::expected<QImage, ScreenGrabError>> grab =
+                std::async(std::launch::async, [&] { return capture.grabArea(firstOutput, options); });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return grab.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+            without = grab.get();
+        } else {
+            without = capture.grabArea(firstOutput, options);
+        }
+        ASSERT_TRUE(without);
+        EXPECT_FALSE(trigger.armed) << "the grab hid the pattern window";
+        EXPECT_FALSE(green(*without)) << "the window that showed during the grab is in it";
+        EXPECT_EQ(without->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
+        // Both are back afterwards, the notice too.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig.window.isVisible() && notice.isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+        EXPECT_TRUE(QTest::qWaitFor([&] { const auto with = capture.grabArea(firstOutput, GrabOptions{}); return with && green(*with); }, 5000))
+            << "the notice is shown again";
     }
 }
