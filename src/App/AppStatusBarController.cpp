@@ -21,6 +21,7 @@
 #include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Platform/Desktop/ShortcutConfig.h"
+#include "Shared/Extensions/UnbreakableText.h"
 #include "Shared/Localization/Texts/Menu.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -99,7 +100,8 @@ QString AppStatusBarController::noTrayNotice(const KeyboardShortcutManager& shor
     for (const auto& info : kGlobalShortcutKinds)
         if (shortcuts.isShortcutEnabled(info.kind) && shortcuts.isHotKeyBound(info.kind))
             return L10n::Menu::noTrayHotKeys();
-    return L10n::Menu::noTrayCommands(launchCommandFor(GlobalShortcutKind::area));
+    // The command on one line: a wrapped notice broke it after its "--".
+    return L10n::Menu::noTrayCommands(unbreakableText(launchCommandFor(GlobalShortcutKind::area)));
 }
 
 void AppStatusBarController::afterWelcome(VuroOnboardingWindowController& welcome, std::function<void()> show)

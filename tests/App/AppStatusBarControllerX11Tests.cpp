@@ -14,6 +14,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/UnbreakableText.h"
 #include "Shared/Localization/Texts/Menu.h"
 #include "support/LogFiles.h"
 #include "support/QuietRecordingSettings.h"
@@ -152,8 +153,9 @@ TEST(AppStatusBarController, TheNoTrayNoticeNamesOnlyWhatWorks)
     if (process.isShortcutEnabled(GlobalShortcutKind::area) && process.isHotKeyBound(GlobalShortcutKind::area))
         EXPECT_EQ(AppStatusBarController::noTrayNotice(process), L10n::Menu::noTrayHotKeys());
 
-    const QString commands = L10n::Menu::noTrayCommands(u"dezavovuru --action=captureArea"_s);
-    EXPECT_TRUE(commands.contains(u"dezavovuru --action=captureArea"_s)) << commands.toStdString();
+    // The command as one word, so that the wrapped notice never splits it.
+    const QString commands = L10n::Menu::noTrayCommands(unbreakableText(u"dezavovuru --action=captureArea"_s));
+    EXPECT_TRUE(commands.contains(unbreakableText(u"dezavovuru --action=captureArea"_s))) << commands.toStdString();
     const struct {
         const char* name;
         bool offered;

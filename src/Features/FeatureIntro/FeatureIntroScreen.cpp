@@ -1,5 +1,6 @@
 #include "Features/FeatureIntro/FeatureIntroScreen.h"
 
+#include "Shared/Extensions/UnbreakableText.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Preferences.h"
 #include "Shared/Localization/Texts/WhatsNew.h"
@@ -69,10 +70,11 @@ void applySmartCaptureAccess(FeatureIntroScreen& screen, const FeatureIntroSmart
         text = L10n::WhatsNew::smartCaptureShortcutOrMenu(menuItem);
     else if (keys)
         text = L10n::WhatsNew::smartCaptureShortcutOnly();
+    // The command on one line of the wrapped description.
     else if (access.desktopCommand && access.inTrayMenu)
-        text = L10n::WhatsNew::smartCaptureMenuOrDesktopCommand(menuItem, *access.desktopCommand);
+        text = L10n::WhatsNew::smartCaptureMenuOrDesktopCommand(menuItem, unbreakableText(*access.desktopCommand));
     else if (access.desktopCommand)
-        text = L10n::WhatsNew::smartCaptureDesktopCommandOnly(*access.desktopCommand);
+        text = L10n::WhatsNew::smartCaptureDesktopCommandOnly(unbreakableText(*access.desktopCommand));
     else if (access.inTrayMenu)
         text = L10n::WhatsNew::smartCaptureMenuOrSettings(menuItem, settingsPane);
     else

@@ -5,6 +5,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/UnbreakableText.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
@@ -195,10 +196,11 @@ TEST(FeatureIntroSmartCaptureAccess, ThePageNamesWhatTheDesktopOffers)
              .arg(item),
          false},
         {"no keys for programs", false, true, false,
-         u"Bind %1 to a key in the desktop's own keyboard settings to start it from any program. Escape ends it."_s.arg(command), false},
+         u"Bind %1 to a key in the desktop's own keyboard settings to start it from any program. Escape ends it."_s.arg(unbreakableText(command)),
+         false},
         {"no keys for programs, the tray", false, true, true,
          u"Choose %1 in the tray menu, or bind %2 to a key in the desktop's own keyboard settings to start it from any program. "
-         u"Escape ends it."_s.arg(item, command),
+         u"Escape ends it."_s.arg(item, unbreakableText(command)),
          false},
     };
     for (const auto& c : cases) {
