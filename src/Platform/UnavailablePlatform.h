@@ -44,6 +44,7 @@ public:
     }
     void unregisterHotKey(uint32_t) override {}
     void unregisterAll() override {}
+    bool offersHotKeys() const override { return false; }
 };
 
 class UnavailableWorkspaceDesktopMonitor final : public WorkspaceDesktopMonitor {

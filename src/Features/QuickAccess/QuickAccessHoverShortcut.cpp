@@ -96,7 +96,8 @@ std::vector<ShortcutConfig> QuickAccessHoverShortcutRegistry::grabbedShortcuts()
 void QuickAccessHoverShortcutRegistry::registerAll()
 {
     const QuickAccessShortcutBindings bindings = m_store.activeBindings();
-    if (yieldGlobalHotKeys) {
+    // Where this registrar can grab nothing (Wayland), the global hot keys keep their keys.
+    if (yieldGlobalHotKeys && m_keys.offersHotKeys()) {
         std::vector<ShortcutConfig> wanted;
         for (const auto& binding : bindings)
             wanted.push_back(binding.second);

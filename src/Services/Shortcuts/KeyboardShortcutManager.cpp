@@ -287,7 +287,10 @@ void KeyboardShortcutManager::setYieldedShortcuts(std::vector<ShortcutConfig> sh
     if (shortcuts == m_yielded)
         return;
     m_yielded = std::move(shortcuts);
+    // A hovered card's keys come and go with the hover: those passes are not audited.
+    const bool audited = std::exchange(m_auditsPasses, false);
     refreshShortcutRegistration();
+    m_auditsPasses = audited;
 }
 
 void KeyboardShortcutManager::unregisterAllShortcuts()
@@ -399,6 +402,8 @@ std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcu
 
 void KeyboardShortcutManager::logRegistrationAudit(bool onlyWhenChanged)
 {
+    if (!m_auditsPasses)
+        return;
     QStringList items;
     for (const auto& info : kGlobalShortcutKinds) {
         QString item = info.raw.toString();

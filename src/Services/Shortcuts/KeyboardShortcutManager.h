@@ -261,4 +261,5 @@ private:
     bool m_toldNotOffered = false;
     std::vector<FnBinding> m_fnBindings;
     std::vector<ShortcutConfig> m_yielded;
+    bool m_auditsPasses = true;
 };

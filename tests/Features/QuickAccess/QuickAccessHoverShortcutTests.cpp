@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
 
@@ -182,3 +183,62 @@ TEST(QuickAccessHoverShortcutRegistry, ReleasesItsGrabsWhenDestroyed)
 }
 
 } // namespace
+
+namespace {
+
+// A card's shortcut on the area hot key's combination, with a global hot-key manager that gives
+// way to the hovered card where the card's registrar can grab keys.
+struct YieldHarness {
+    explicit YieldHarness(bool cardGrabsKeys)
+    {
+        store.setShortcut(ShortcutConfig::defaultArea, K::copy);
+        cardKeys.setOffersHotKeys(cardGrabsKeys);
+        registry.yieldGlobalHotKeys = [this](const std::vector<ShortcutConfig>& shortcuts) { manager.setYieldedShortcuts(shortcuts); };
+    }
+    bool globalHoldsArea() const
+    {
+        const auto ids = manager.registeredHotkeyIDs();
+        return std::ranges::find(ids, KeyboardShortcutManager::areaHotkeyID) != ids.end();
+    }
+    qsizetype audits() { return log.lines().filter(u"Shortcut registration audit"_s).size(); }
+    bool grabbedByCard() const
+    {
+        const auto grabbed = registry.grabbedShortcuts();
+        return std::ranges::find(grabbed, ShortcutConfig::defaultArea) != grabbed.end();
+    }
+
+    UserDefaults defaults{QString()};
+    TestLogger log;
+    FakeHotKeyRegistrar globalKeys;
+    KeyboardShortcutManager manager{defaults, globalKeys, log.logger()};
+    QuickAccessActionShortcutStore store{defaults};
+    FakeHotKeyRegistrar cardKeys;
+    QuickAccessHoverShortcutRegistry registry{store, cardKeys, log};
+};
+
+}  // namespace
+
+// Where the card's registrar can grab keys, a hover takes the combination from the global hot key
+// and the end of the hover gives it back; where it can grab none (Wayland), the global hot key
+// keeps it. Either way the hover writes no registration audit: it is not a change of the settings.
+TEST(QuickAccessHoverShortcutRegistry, AHoverTakesGlobalKeysOnlyWhereItCanGrabThemAndIsNotAudited)
+{
+    for (const bool cardGrabsKeys : {true, false}) {
+        SCOPED_TRACE(cardGrabsKeys ? "the card grabs keys" : "the card grabs none");
+        YieldHarness h(cardGrabsKeys);
+        ASSERT_TRUE(h.globalHoldsArea());
+        const qsizetype audits = h.audits();
+        ASSERT_GE(audits, 1);
+        for (int hover = 0; hover < 3; ++hover) {
+            h.registry.setHoverActive(true);
+            EXPECT_EQ(h.globalHoldsArea(), !cardGrabsKeys);
+            EXPECT_EQ(h.grabbedByCard(), cardGrabsKeys);
+            h.registry.setHoverActive(false);
+            EXPECT_TRUE(h.globalHoldsArea());
+        }
+        EXPECT_EQ(h.audits(), audits);
+        // A change of the settings is audited as before.
+        h.manager.setShortcutEnabled(!h.manager.isShortcutEnabled(GlobalShortcutKind::fullscreen), GlobalShortcutKind::fullscreen);
+        EXPECT_EQ(h.audits(), audits + 1);
+    }
+}
