@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -64,13 +65,22 @@ ScreenCastError screenCastError(ScreenCastError::Kind kind, QString detail)
     return error;
 }
 
+// A keychain that could not keep or give the grant; one that is not there at all (no Secret
+// Service) is said once a run, not at every recording.
+void warnOfGrant(const char* what, const KeychainError& error)
+{
+    static std::atomic<bool> toldUnavailable = false;
+    if (error.code == KeychainErrorCode::unavailable && toldUnavailable.exchange(true))
+        return;
+    qCWarning(lcScreenCast).noquote() << what << error.description();
+}
+
 void removeGrant(Keychain& keychain)
 {
     keychain.remove(QString(PortalScreenCastSession::keychainService), QString(PortalScreenCastSession::keychainAccount),
                     [](Keychain::VoidResult removed) {
                         if (!removed && removed.error().code != KeychainErrorCode::itemNotFound)
-                            qCWarning(lcScreenCast).noquote()
-                                << "The refused screen sharing grant cannot be removed:" << removed.error().description();
+                            warnOfGrant("The refused screen sharing grant cannot be removed:", removed.error());
                     });
 }
 
@@ -212,7 +222,7 @@ void PortalScreenCastSession::readProperties()
             if (token)
                 self->m_restoreToken = QString::fromUtf8(*token);
             else if (token.error().code != KeychainErrorCode::itemNotFound)
-                qCWarning(lcScreenCast).noquote() << "The kept screen sharing grant cannot be read:" << token.error().description();
+                warnOfGrant("The kept screen sharing grant cannot be read:", token.error());
             // The keychain may answer from inside read(): go on from the event loop either way.
             QTimer::singleShot(0, self, [self] {
                 if (self && !self->m_closed)
@@ -294,8 +304,7 @@ void PortalScreenCastSession::startCast()
                                                  [keychain, write = m_grantWrite](Keychain::VoidResult written) {
                                                      write->pending = false;
                                                      if (!written)
-                                                         qCWarning(lcScreenCast).noquote()
-                                                             << "The screen sharing grant cannot be kept:" << written.error().description();
+                                                         warnOfGrant("The screen sharing grant cannot be kept:", written.error());
                                                      if (std::exchange(write->forget, false))
                                                          removeGrant(*keychain);
                                                  });

@@ -3,6 +3,7 @@
 
 #include "support/FakeScreenGrabber.h"
 #include "support/MemoryKeychain.h"
+#include "support/QtMessageCapture.h"
 #include "support/PrivateSessionBus.h"
 #include "support/SyntheticTopologies.h"
 
@@ -343,15 +344,20 @@ TEST(PortalScreenCastSession, ARefusedGrantIsDropped)
     EXPECT_EQ(rig.storedGrant(), QByteArray("grant-1"));
 }
 
-// A keyring that cannot be read or written costs the grant, never the cast.
+// A keyring that cannot be read or written costs the grant, never the cast; that there is none is
+// said once a run, not at every recording.
 TEST(PortalScreenCastSession, AnUnavailableKeyringStillCasts)
 {
     ScreenCastRig rig;
     ASSERT_TRUE(rig.start());
     rig.keychain.unavailable = true;
-    PortalScreenCastSession session(rig.client, rig.keychain);
-    ASSERT_TRUE(rig.cast(session).has_value());
-    EXPECT_FALSE(rig.portal.selectOptions.contains(u"restore_token"_s));
+    const QtMessageCapture messages(u"dz.platform.screencast"_s);
+    for (int recording = 0; recording < 3; ++recording) {
+        PortalScreenCastSession session(rig.client, rig.keychain);
+        ASSERT_TRUE(rig.cast(session).has_value());
+        EXPECT_FALSE(rig.portal.selectOptions.contains(u"restore_token"_s));
+    }
+    EXPECT_LE(messages.messages().filter(u"No keychain is available"_s).size(), 1) << messages.messages().join(u'\n').toStdString();
 }
 
 // The desktop ending a started session is told once; a session closed by us hears nothing more.
