@@ -759,6 +759,15 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
         windowQueries().resolveWindow(target.windowID, request.prefetchedContentTask, [=, this](std::optional<WindowInfo> window) {
             switch (WindowCaptureImagePaths::resolve(target.kind, window.has_value(), immediateMenuBarPopoverCapture.has_value())) {
             case WindowCaptureImagePath::shareableWindow:
+                // Where no window is grabbed alone (Wayland; X11 without a compositing manager) it
+                // is its area: known ahead, so no failure of a capture, and said once a run.
+                if (!m_services.grabber || !m_services.grabber->canGrabWindowsAlone()) {
+                    if (!std::exchange(m_toldWindowsNotAlone, true))
+                        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                     u"Windows are not captured alone here; falling back to rect capture"_s, windowContext);
+                    areaFallback(currentScreens().bottomLeftFromRootPixels(QRectF(window->frame)));
+                    return;
+                }
                 m_windowImages->captureWindow(*window, currentScreens(), target, request.switches.showCursor,
                                               [=, this](std::expected<WindowImage, CaptureError> image) {
                                                   if (image) {

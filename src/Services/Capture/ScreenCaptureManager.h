@@ -286,6 +286,7 @@ private:
     Options m_options;
 
     bool m_isCapturing = false;
+    bool m_toldWindowsNotAlone = false;
     std::unique_ptr<ImageSaver> m_saver;
     std::unique_ptr<ShareableContentCache> m_content;
     std::unique_ptr<ScreenCapturePermissionGate> m_permission;

@@ -138,7 +138,7 @@ TEST(WindowCapture, FallsBackToTheAreaOfTheFrame)
         QString entry;
     } cases[] = {
         {"missing from the content", false, true, 1, kFrame.size(), u"Window missing from shareable content; falling back to area capture"_s},
-        {"no compositor", true, false, 1, kFrame.size(), u"Exact window capture failed; falling back to rect capture: "_s},
+        {"no compositor", true, false, 1, kFrame.size(), u"Windows are not captured alone here; falling back to rect capture"_s},
         // 100x50 points at scale 2 come back as 100x50 pixels: ratio 1 is below 1.5.
         {"undersized", true, true, 2, QSize(100, 50), u"Window capture returned an undersized image; falling back to display crop"_s},
     };
@@ -158,6 +158,18 @@ TEST(WindowCapture, FallsBackToTheAreaOfTheFrame)
         EXPECT_EQ(image.pixelColor(10, 10), f.grabber->fill);
         EXPECT_GE(f.logged(c.entry), 1);
         EXPECT_FALSE(f.manager->isCapturing());
+    }
+    // Where no window is grabbed alone, every window capture is its area: said once, and no failure.
+    {
+        WindowCapture f;
+        f.make();
+        f.grabber->windowsAlone = false;
+        f.windows->all = {shownWindow(7)};
+        for (int capture = 0; capture < 3; ++capture)
+            ASSERT_TRUE(f.capture(targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::normal)).isSuccess());
+        EXPECT_EQ(f.calls(u"window"), 0);
+        EXPECT_EQ(f.logged(u"Windows are not captured alone here; falling back to rect capture"_s), 1);
+        EXPECT_EQ(f.logged(u"Exact window capture failed"_s), 0);
     }
     // An image of exactly 0.75 of the expected density is accepted.
     WindowCapture f(2);

@@ -85,6 +85,6 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     const QImage area = capture(u"area"_s);
     ASSERT_EQ(area.size(), frame.size());
     EXPECT_EQ(pixelsOtherThan(area, kPickedRed), 0);
-    EXPECT_EQ(log.lines().filter(u"Exact window capture failed; falling back to rect capture"_s).size(), 1);
+    EXPECT_EQ(log.lines().filter(u"Windows are not captured alone here; falling back to rect capture"_s).size(), 1);
     EXPECT_FALSE(manager.isCapturing());
 }
