@@ -437,7 +437,6 @@ void ScreenRecordingManager::startRecording(Done done)
         ScreenRecordingManager& engine = *self;
         DiagnosticLogger& log = engine.m_parts->logger();
         if (!capture) {
-            log.logError(kRecordingLog, capture.error(), u"Failed to start stream capture"_s);
             engine.m_parts->setCapturing(false);
             engine.m_parts->setOnFirstVideoFrame({});
             // The stream carries the sound sources too; their server's failures name the sound.
@@ -445,6 +444,11 @@ void ScreenRecordingManager::startRecording(Done done)
                                                         ? RecordingError::Subject::sound
                                                         : RecordingError::Subject::display;
             const RecordingError error = RecordingError::setupFailed(subject, capture.error());
+            // The user declining to share the screen in the desktop's dialog is no failure.
+            if (error.kind() == RecordingError::Kind::cancelled)
+                log.log(DiagnosticLogLevel::info, kRecordingLog, u"Stream capture not started: "_s + capture.error().description());
+            else
+                log.logError(kRecordingLog, capture.error(), u"Failed to start stream capture"_s);
             engine.publishError(error);
             engine.m_parts->teardownStream([self, error, done = std::move(done)] {
                 if (self) {

@@ -1,6 +1,7 @@
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 
 #include "Platform/Core/UserDefaults.h"
+#include "Platform/Media/MediaSamples.h"
 #include "Services/ScreenRecording/RecordingEngineParts.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "support/TestLogger.h"
@@ -461,6 +462,24 @@ TEST_F(ScreenRecordingManagerTest, StartThatFailsLeavesNothingBehind)
         EXPECT_FALSE(engine->outputURL()) << c.name;
         EXPECT_FALSE(engine->hasTimer()) << c.name;
     }
+}
+
+// The user declining to share the screen in the desktop's dialog ends the start as a cancel, with
+// nothing left behind and no error in the log.
+TEST_F(ScreenRecordingManagerTest, AStreamTheUserDeclinesIsACancelNotAnError)
+{
+    parts->captureError = RecordingSystemError(RecordingSystemError::Domain::screenCast, int(ScreenCastEnd::cancelled),
+                                               u"Screen sharing was cancelled in the desktop's dialog."_s);
+    ASSERT_TRUE(prepare());
+    const QString writerFile = *engine->outputURL();
+    const auto result = start();
+    ASSERT_EQ(kindOf(result), RecordingError::Kind::cancelled);
+    EXPECT_EQ(log.lines().filter(u"Stream capture not started: Screen sharing was cancelled in the desktop's dialog."_s).filter(u"[INF]"_s).size(), 1);
+    EXPECT_EQ(logged(u"Failed to start stream capture"_s), 0);
+    EXPECT_EQ(log.lines().filter(u"[ERR]"_s).size(), 0);
+    EXPECT_EQ(engine->state(), RecordingState::idle);
+    EXPECT_TRUE(parts->calls.contains(u"teardownStream"_s));
+    EXPECT_FALSE(QFileInfo::exists(writerFile));
 }
 
 TEST_F(ScreenRecordingManagerTest, PausesAreLeftOutOfTheClockAndTheWriterOffset)
