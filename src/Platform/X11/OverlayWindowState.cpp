@@ -104,7 +104,12 @@ void showCovering(QWidget& window, QScreen* screen)
     window.winId();
     if (screen && window.windowHandle())
         window.windowHandle()->setScreen(screen);
-    window.showFullScreen();
+    // As showFullScreen(), which also activates the window: one that takes no focus refuses that
+    // (with a warning each time), and takes the keys, where it does, when it is made key.
+    window.setWindowState((window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
+    window.setVisible(true);
+    if (!window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        window.activateWindow();
 }
 
 void clearAboveState(QWindow& window)
