@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QLatin1StringView kReportPath = "/dz/test/kwinWindows"_L1;
+constexpr QLatin1StringView kReportPath = "/dz/test/kwinWindowList"_L1;
 constexpr QLatin1StringView kReportInterface = "dz.test.KWinWindowList"_L1;
 
 // %1 the process id, %2 the test's bus name, %3 the path, %4 the interface, %5 the request's
