@@ -179,12 +179,6 @@ void collectCustomOCRModels(VuroConfigurationReader& reader, const VuroConfigura
             return;
         }
     }
-    for (const CustomOCRModel& model : *models) {
-        if (!CustomOCRModel::isValidBaseURL(model.baseURL)) {
-            reader.error(u"capture.ocr.custom_models entries must have an http or https baseURL"_s);
-            return;
-        }
-    }
     UserDefaults& defaults = context.defaults;
     OCRKeychainStoring& keychain = context.environment.keychain;
     std::function<void()> reload = context.environment.isStandardDefaults ? context.stores().reloadCustomOCRModels : nullptr;

@@ -235,7 +235,6 @@ TEST_F(CaptureSection, CustomModelsThatAreRefused)
 {
     const QString json = u"capture.ocr.custom_models must be a JSON array of custom model objects"_s;
     const QString blank = u"capture.ocr.custom_models entries must have non-empty name, baseURL, and modelIdentifier"_s;
-    const QString web = u"capture.ocr.custom_models entries must have an http or https baseURL"_s;
     const QString id = u"\"id\":\"0F8FAD5B-D9CB-469F-A165-70867728950E\""_s;
     const struct { QString text; QString message; } cases[] = {
         {u""_s, json},
@@ -244,14 +243,25 @@ TEST_F(CaptureSection, CustomModelsThatAreRefused)
         {u"[{\"id\":\"nope\",\"name\":\"a\",\"baseURL\":\"https://x\",\"modelIdentifier\":\"m\"}]"_s, json},
         {u"[{%1,\"name\":\"a\",\"baseURL\":\"https://x\",\"modelIdentifier\":\"m\",\"hasAPIKey\":\"yes\"}]"_s.arg(id), json},
         {u"[{%1,\"name\":\"a\",\"baseURL\":\"https://x\",\"modelIdentifier\":\"m\"},{%1,\"name\":\" \\n\",\"baseURL\":\"https://x\",\"modelIdentifier\":\"m\"}]"_s.arg(id), blank},
-        {u"[{%1,\"name\":\"a\",\"baseURL\":\"file:///etc/passwd\",\"modelIdentifier\":\"m\"}]"_s.arg(id), web},
-        {u"[{%1,\"name\":\"a\",\"baseURL\":\"api.example.com\",\"modelIdentifier\":\"m\"}]"_s.arg(id), web},
-        {u"[{%1,\"name\":\"a\",\"baseURL\":\"javascript:alert(1)\",\"modelIdentifier\":\"m\"}]"_s.arg(id), web},
     };
     storeModels({model(kFirst, u"https://api.example.com"_s)});
     for (const auto& c : cases) {
         EXPECT_EQ(importMessages(u"[capture.ocr]\ncustom_models = %1\n"_s.arg(SimpleTOMLWriter::quote(c.text))), QStringList{c.message}) << c.text;
         EXPECT_EQ(storedModels().size(), 1) << c.text;
+    }
+}
+
+// The base URL is only checked for blankness here; a bad one fails when the model is used.
+TEST_F(CaptureSection, AnyNonBlankBaseURLIsStoredWithTheRestOfTheFile)
+{
+    for (const QString& baseURL : {u"localhost:8080/v1"_s, u"api.example.com"_s, u"ftp://x.example"_s, u"not a url"_s}) {
+        defaults.set(u"dadevoviza.showCursor"_s, false);
+        const QString text = u"[{\"id\":\"0F8FAD5B-D9CB-469F-A165-70867728950E\",\"name\":\"a\",\"baseURL\":\"%1\",\"modelIdentifier\":\"m\"}]"_s.arg(baseURL);
+        EXPECT_EQ(importMessages(u"[capture.dadevoviza]\nshow_cursor = true\n[capture.ocr]\ncustom_models = %1\n"_s.arg(SimpleTOMLWriter::quote(text))),
+                  QStringList{}) << baseURL;
+        ASSERT_EQ(storedModels().size(), 1) << baseURL;
+        EXPECT_EQ(storedModels()[0].baseURL, baseURL);
+        EXPECT_EQ(reread().boolValue(u"dadevoviza.showCursor"_s), true) << baseURL;
     }
 }
 
