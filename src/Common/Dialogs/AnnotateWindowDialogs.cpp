@@ -134,8 +134,10 @@ AnnotateAlertAnswer QtAnnotateWindowDialogs::runAlert(QWidget* window, const Ann
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     const qsizetype escape = request.escapeButton.value_or(int(request.buttons.size()) - 1);
     QList<QAbstractButton*> buttons;
+    // A button reads "&" as a mnemonic mark: the titles are plain texts ("Sync & Open").
     for (const QString& title : request.buttons)
-        buttons << box.addButton(title, buttons.size() == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        buttons << box.addButton(QString(title).replace(u'&', QStringLiteral("&&")),
+                                 buttons.size() == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons[request.defaultButton]));
     if (escape >= 0 && escape < buttons.size())

@@ -46,10 +46,10 @@ TEST(QtAnnotateWindowDialogs, TheSavePanelOpensInTheFolderWithTheProposedName)
 }
 
 // Return presses the default button and Escape the escape button (the last unless named); the
-// texts stay plain even when they look like markup.
+// texts stay plain even when they look like markup, and an "&" in a button title is shown, not a mnemonic.
 TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
 {
-    const QStringList three{u"Save"_s, u"Don't Save"_s, u"Cancel"_s};
+    const QStringList three{u"Save & Close"_s, u"Don't Save"_s, u"Cancel"_s};
     const struct {
         int defaultButton;
         std::optional<int> escapeButton;
@@ -63,9 +63,12 @@ TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
     };
     for (const auto& c : cases) {
         Qt::TextFormat informativeFormat = Qt::AutoText;
+        QStringList shown;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons())
+                shown.append(button->text());
             if (auto* informative = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
                 informativeFormat = informative->textFormat();
             QTest::keyClick(box, c.key);
@@ -78,6 +81,7 @@ TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
                       .escapeButton = c.escapeButton});
         EXPECT_EQ(answer.button, c.expected) << c.defaultButton << " " << c.key;
         EXPECT_EQ(informativeFormat, Qt::PlainText);
+        EXPECT_TRUE(shown.contains(u"Save && Close"_s)) << shown.join(u", "_s).toStdString();
     }
 }
 
