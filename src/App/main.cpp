@@ -15,6 +15,7 @@
 #include "Features/Splash/SplashOnboardingRootView.h"
 #include "Platform/Desktop/ApplicationInstance.h"
 #include "Platform/Core/BuildInfo.h"
+#include "Platform/PlatformBackend.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/Core/ProcessMemory.h"
 #include "Platform/ScreenCaptureServices.h"
@@ -126,8 +127,15 @@ int main(int argc, char** argv)
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        if (arguments.contains(kCheckScreenCaptureGrantedArgument))
+        if (arguments.contains(kCheckScreenCaptureGrantedArgument)) {
+            // Asked of the desktop the program would run on. The portal's answer comes over Qt's
+            // D-Bus, which needs an application object; no display is opened for it.
+            if (PlatformBackends::selected() == PlatformBackend::wayland) {
+                QCoreApplication core(argc, argv);
+                return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::createWayland().permission);
+            }
             return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
+        }
     }
     // A second start hands over here and ends, before any display is opened; the first owns the
     // instance before its GUI starts.
