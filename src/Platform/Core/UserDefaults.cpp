@@ -271,6 +271,7 @@ void UserDefaults::load()
     m_report.keptCopy = keptCopyFile();
     if (!QFileInfo::exists(m_file))
         return;
+    m_report.fileFound = true;
 
     auto values = read(m_file);
     if (values) {

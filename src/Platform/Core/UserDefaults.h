@@ -24,6 +24,7 @@ enum class UserDefaultsLoadOutcome {
 struct UserDefaultsLoadReport {
     UserDefaultsLoadOutcome outcome = UserDefaultsLoadOutcome::intact;
     QString file;          // the settings file
+    bool fileFound = false;  // a settings file was there when the store was loaded
     QString keptCopy;      // the copy of the last good settings file beside it
     QString movedAside;    // where the unreadable file now is; empty when it could not be moved
     QString problem;       // why the settings file could not be read

@@ -324,7 +324,10 @@ SandboxOffDataMigrationService::PreferencesSummary SandboxOffDataMigrationServic
     const UserDefaults old(oldFile);
     if (old.loadReport().outcome == UserDefaultsLoadOutcome::lost)
         return summary;
-    const bool newFileExists = QFileInfo::exists(c.preferencesFile);
+    // The file as the program found it: the launch writes settings of its own before this runs,
+    // and a file made by those writes holds none of the user's choices.
+    const UserDefaultsLoadReport& current = c.userDefaults->loadReport();
+    const bool newFileExists = current.file == c.preferencesFile ? current.fileFound : QFileInfo::exists(c.preferencesFile);
     for (const QString& key : old.storedKeys()) {
         if (key == MigrationSettingKeys::sandboxOffCompleted.key)
             continue;

@@ -140,9 +140,12 @@ TEST(SandboxOffDataMigration, MergesKeepingWhatIsAlreadyThereAndRemovesTheOldCop
 
 TEST(SandboxOffDataMigration, ImportsOldSettingsUnlessTheCurrentFileHasThem)
 {
-    const struct { bool newFileExists; qint64 imported; qint64 skipped; QString theme; } cases[] = {
-        {false, 3, 0, u"old"_s},
-        {true, 1, 2, u"current"_s},  // a registered default alone also counts
+    // The current file counts only when the program found it at start: the launch's own writes
+    // (a defaults migration's flag) come before the import and hold nothing of the user's.
+    const struct { bool fileAtStart; bool launchWrites; qint64 imported; qint64 skipped; QString theme; } cases[] = {
+        {false, false, 3, 0, u"old"_s},
+        {false, true, 3, 0, u"old"_s},
+        {true, false, 1, 2, u"current"_s},  // a registered default alone also counts
     };
     for (const auto& c : cases) {
         Home h;
@@ -153,14 +156,19 @@ TEST(SandboxOffDataMigration, ImportsOldSettingsUnlessTheCurrentFileHasThem)
             old.set(u"onlyOld"_s, true);
             old.set(Service::completedKey, true);
         }
-        h.defaults->registerDefaults({{u"registeredOnly"_s, qint64(1)}});
-        if (c.newFileExists)
-            h.defaults->set(u"theme"_s, u"current"_s);
-        ASSERT_EQ(QFileInfo::exists(h.home.paths().userDefaultsFile()), c.newFileExists);
+        if (c.fileAtStart) {
+            UserDefaults(h.home.paths().userDefaultsFile()).set(u"theme"_s, u"current"_s);
+            h.defaults.emplace(h.home.paths().userDefaultsFile());
+            h.config = Service::Configuration::over(h.home.paths(), *h.defaults, h.clock);
+        }
+        h.defaults->registerDefaults({{u"registeredOnly"_s, qint64(1)}, {u"theme"_s, u"registered"_s}});
+        if (c.launchWrites)
+            h.defaults->set(u"migration.ovetDefaults.v1"_s, true);
+        ASSERT_EQ(QFileInfo::exists(h.home.paths().userDefaultsFile()), c.fileAtStart || c.launchWrites);
 
         const auto result = run(h);
-        EXPECT_EQ(result.importedPreferenceKeys, c.imported) << c.newFileExists;
-        EXPECT_EQ(result.skippedPreferenceKeys, c.skipped) << c.newFileExists;
+        EXPECT_EQ(result.importedPreferenceKeys, c.imported) << c.fileAtStart << c.launchWrites;
+        EXPECT_EQ(result.skippedPreferenceKeys, c.skipped) << c.fileAtStart << c.launchWrites;
         EXPECT_EQ(h.defaults->string(u"theme"_s), c.theme);
         EXPECT_EQ(h.defaults->boolValue(u"onlyOld"_s), true);
         EXPECT_FALSE(QFileInfo::exists(h.old(u"config/didorazozavoru/defaults.json"_s)));
