@@ -19,6 +19,13 @@ void SidebarLabel::setColorToken(ColorToken color)
     update();
 }
 
+QSize SidebarLabel::minimumSizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QChar(0x2026)) + margins.left() + margins.right(),
+            QLabel::minimumSizeHint().height()};
+}
+
 void SidebarLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

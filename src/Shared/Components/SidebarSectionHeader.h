@@ -15,6 +15,9 @@ public:
     ColorToken colorToken() const { return m_color; }
     // The colour the text is painted in.
     QColor textColor() const { return m_color.resolve(palette()); }
+    // As narrow as an ellipsis: the text is cut to the room it is given, so a long title (a
+    // translation) never widens the sidebar it stands in.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

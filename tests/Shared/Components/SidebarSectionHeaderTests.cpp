@@ -1,5 +1,6 @@
 #include "Shared/Components/SidebarSectionHeader.h"
 
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPalette>
 
@@ -68,3 +69,24 @@ TEST(SidebarLabel, ALongTextStaysOnOneLineCutAtTheEnd)
 }
 
 } // namespace
+
+// A translated title longer than its row gives room for is cut, and leaves the row as narrow as
+// the sidebar (the French background-ratio header beside its orientation picker).
+TEST(SidebarLabel, ALongTitleDoesNotWidenItsRow)
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new SidebarSectionHeader(u"Proportions de l'arrière-plan, et bien plus encore"_s);
+    layout->addWidget(header);
+    layout->addStretch(1);
+    auto* picker = new QWidget;
+    picker->setFixedSize(60, 20);
+    layout->addWidget(picker);
+
+    EXPECT_LT(row.minimumSizeHint().width(), header->sizeHint().width());
+    row.resize(140, 24);
+    layout->activate();
+    EXPECT_LE(header->width() + picker->width(), 140);
+    EXPECT_EQ(picker->width(), 60);
+}
