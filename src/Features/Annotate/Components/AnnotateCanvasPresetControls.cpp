@@ -80,7 +80,7 @@ public:
     QSize sizeHint() const override
     {
         const QFontMetrics metrics(m_look.font);
-        int width = 2 * kHorizontalPadding + metrics.horizontalAdvance(text());
+        int width = 2 * kHorizontalPadding + textAdvance();
         int height = metrics.height();
         if (!m_look.leadingSymbol.isEmpty()) {
             width += m_look.leadingSize + kContentSpacing;
@@ -139,7 +139,7 @@ protected:
         double leadingWidth = 0;
         if (!m_look.leadingSymbol.isEmpty())
             leadingWidth = m_look.leadingSize + (text().isEmpty() ? 0 : kContentSpacing);
-        const double textWidth = std::min<double>(metrics.horizontalAdvance(text()), content.width() - leadingWidth);
+        const double textWidth = std::min<double>(textAdvance(), content.width() - leadingWidth);
         double x = content.left();
         if (m_look.centred)
             x = content.center().x() - (leadingWidth + textWidth) / 2;
@@ -164,6 +164,8 @@ private:
     {
         setSizePolicy(m_look.expands ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+    // The text's width in whole pixels, rounded up: a rounded-down width cuts the last letter.
+    int textAdvance() const { return int(std::ceil(QFontMetricsF(m_look.font).horizontalAdvance(text()))); }
 
     Look m_look;
 };

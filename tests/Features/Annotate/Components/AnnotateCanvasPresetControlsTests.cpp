@@ -1,8 +1,11 @@
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Shared/Styles/DesignTokens.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -289,4 +292,19 @@ TEST(AnnotateCanvasPresetControls, APresetTheSettingsCouldNotStoreIsShownAsAnErr
 
     UserDefaults reopened(folder.filePath(u"defaults.json"_s));
     EXPECT_TRUE(AnnotateCanvasPresetStore(reopened).loadPresets().isEmpty());
+}
+
+// The None button is as wide as its word: "Aucun" and "Keine" were drawn "Auc…" and "Kei…", the
+// width rounded down from the text's advance.
+TEST(AnnotateCanvasPresetControls, TheNoneButtonShowsItsWholeWordInEveryLanguage)
+{
+    PresetControls c;
+    QAbstractButton* none = c.controls->noneButton();
+    const QFontMetrics metrics(Typography::labelMedium());
+    for (const QString& word : {u"None"_s, u"Aucun"_s, u"Keine"_s, u"Ninguno"_s, u"Нет"_s, u"Không"_s, u"なし"_s,
+                                u"없음"_s, u"无"_s, u"Mmmmmmmmmmmmm"_s}) {
+        none->setText(word);
+        const int textRoom = none->sizeHint().width() - 2 * 8;  // less the padding on each side
+        EXPECT_EQ(metrics.elidedText(word, Qt::ElideRight, textRoom), word) << word.toStdString();
+    }
 }
