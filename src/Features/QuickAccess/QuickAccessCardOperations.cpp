@@ -91,9 +91,6 @@ void QuickAccessCardOperations::deleteItem(const QUuid& id)
         m_deps.history.removeByFilePath(path);
     if (m_deps.sessions.deleteSession)
         m_deps.sessions.deleteSession(path);
-    // The user asked for the file to go: a clipboard entry of ours must not keep it on disk.
-    if (isTemp && ClipboardHelper::isReferencedByGeneralPasteboard(QUrl::fromLocalFile(path)))
-        ClipboardChangeCount::write(nullptr);
     removeItem(id);
     if (!isTemp) {
         const bool isVideo = card->isVideo();

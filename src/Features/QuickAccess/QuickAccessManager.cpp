@@ -126,8 +126,8 @@ QuickAccessManager& QuickAccessManager::shared()
 void QuickAccessManager::loadSettings()
 {
     // Each value goes through its setter, so its effect runs and the value read (the default when
-    // nothing or another type is stored) is written back. A position or animation style that names
-    // no case is left as stored and not assigned.
+    // nothing or another type is stored) is written back. A position or animation style is assigned
+    // only when one naming a case is stored: otherwise it is neither assigned nor written.
     namespace K = QuickAccessSettingKeys;
     UserDefaults& defaults = *m_d.defaults;
     const auto number = [&](const Setting<double>& setting) {
@@ -135,12 +135,12 @@ void QuickAccessManager::loadSettings()
         return std::isfinite(value) ? value : setting.defaultValue;
     };
     setEnabled(defaults.get(K::enabled));
-    if (const auto raw = defaults.string(K::position.name()))
+    if (const auto raw = defaults.stored(K::position))
         if (const auto position = quickAccessPositionFromRaw(*raw))
             assignPosition(*position);
     setAutoDismissEnabled(defaults.get(K::autoDismissEnabled));
     setHideCardWhenWindowOpen(defaults.get(K::hideCardWhenWindowOpen));
-    if (const auto raw = defaults.string(K::animationStyle.name()))
+    if (const auto raw = defaults.stored(K::animationStyle))
         if (const auto style = quickAccessAnimationStyleFromRaw(*raw))
             setAnimationStyle(*style);
     setAutoDismissDelay(number(K::autoDismissDelay));

@@ -348,7 +348,7 @@ TEST(QuickAccessCardOperations, ATrashFailureIsLoggedAndTheCardIsGone)
     EXPECT_TRUE(line->contains(u"[ERR]"_s) && line->contains(u"domain"_s) && line->contains(u"vanished.mp4"_s)) << line->toStdString();
 }
 
-TEST(QuickAccessCardOperations, DeletingATemporaryCaptureOnTheClipboardDeletesItAndDropsTheClipboardEntry)
+TEST(QuickAccessCardOperations, DeletingATemporaryCaptureOnTheClipboardKeepsItAndTheClipboard)
 {
     Fixture f;
     ScopedDataHome dataHome(f.home);
@@ -357,11 +357,14 @@ TEST(QuickAccessCardOperations, DeletingATemporaryCaptureOnTheClipboardDeletesIt
     ASSERT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(QUrl::fromLocalFile(shot)));
     f.ops->deleteItem(f.add(shot).id);
     Fixture::settle();
-    EXPECT_FALSE(QFile::exists(shot));
-    EXPECT_FALSE(QFile::exists(f.trashed(u"copied.png"_s))) << "a temporary capture is deleted outright";
-    EXPECT_FALSE(ClipboardHelper::isReferencedByGeneralPasteboard(QUrl::fromLocalFile(shot)));
+    EXPECT_TRUE(f.host.items.isEmpty());
+    EXPECT_TRUE(QFile::exists(shot)) << "the clipboard still refers to it";
+    EXPECT_FALSE(QFile::exists(f.trashed(u"copied.png"_s)));
+    EXPECT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(QUrl::fromLocalFile(shot)));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    EXPECT_TRUE(!data || !data->urls().contains(QUrl::fromLocalFile(shot)));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->urls().contains(QUrl::fromLocalFile(shot)) && data->hasFormat(u"image/png"_s));
+    EXPECT_EQ(f.logged(u"Quick access item dismissed; temp file preserved while referenced by pasteboard"_s), 1);
 }
 
 TEST(QuickAccessCardOperations, CopyingPutsTheLinkOrTheFileOnTheClipboardAndDismisses)

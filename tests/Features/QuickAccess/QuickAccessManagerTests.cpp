@@ -275,6 +275,8 @@ TEST(QuickAccessManager, FirstLaunchStoresItsDefaultsButNoCornerOrStyle)
 {
     TestLogger log;
     UserDefaults defaults{QString()};
+    // As at a start: every setting's default is registered beneath the stored values.
+    defaults.registerDefaults(QuickAccessSettingKeys::all);
     QuickAccessCardParts parts(log, defaults);
     QuickAccessManager manager(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
                                parts.dependencies(log));
