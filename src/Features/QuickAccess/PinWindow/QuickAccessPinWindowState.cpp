@@ -26,18 +26,9 @@ QSizeF QuickAccessPinWindowState::displaySize() const
     return { m_baseSize.width() * m_zoomFactor, m_baseSize.height() * m_zoomFactor };
 }
 
-double QuickAccessPinWindowState::pictureScaleAtBase() const
-{
-    const QSizeF own = m_image.deviceIndependentSize();
-    if (!hasPositiveBase() || own.width() <= 0 || own.height() <= 0)
-        return 1.0;
-    // The view fits the picture inside the window, keeping its aspect ratio.
-    return std::min(m_baseSize.width() / own.width(), m_baseSize.height() / own.height());
-}
-
 int QuickAccessPinWindowState::zoomPercent() const
 {
-    return static_cast<int>(std::round(m_zoomFactor * pictureScaleAtBase() * 100));
+    return static_cast<int>(std::round(m_zoomFactor * 100));
 }
 
 bool QuickAccessPinWindowState::isAtFittedSize() const
@@ -66,10 +57,9 @@ std::vector<int> QuickAccessPinWindowState::zoomMenuPercents() const
     static constexpr std::array kCandidates { 50, 75, 100, 125, 150, 200 };
     const double minimum = minimumZoomFactor();
     const double maximum = maximumZoomFactor();
-    const double scale = pictureScaleAtBase();
     std::vector<int> percents;
     for (int percent : kCandidates) {
-        const double factor = percent / 100.0 / scale;
+        const double factor = percent / 100.0;
         if (factor >= minimum - 0.001 && factor <= maximum + 0.001)
             percents.push_back(percent);
     }
@@ -107,7 +97,7 @@ QSizeF QuickAccessPinWindowState::setZoomFactor(double factor)
 
 QSizeF QuickAccessPinWindowState::setZoomPercent(int percent)
 {
-    return setZoomFactor(percent / 100.0 / pictureScaleAtBase());
+    return setZoomFactor(percent / 100.0);
 }
 
 QSizeF QuickAccessPinWindowState::resetZoom()

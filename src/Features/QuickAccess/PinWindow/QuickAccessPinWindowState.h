@@ -30,10 +30,7 @@ public:
     QSizeF maxSize() const { return m_maxSize; }
 
     QSizeF displaySize() const;
-    // The picture's shown size against its own size in points, at zoom factor 1: below 1 when the
-    // window fitted a large picture to the screen. 1 without an image or a base size.
-    double pictureScaleAtBase() const;
-    // The picture's shown size as a whole percent of its own size, as the zoom menu names it.
+    // The zoom factor as a whole percent (halves away from zero): 100 is the fitted window.
     int zoomPercent() const;
     // At zoom factor 1, the size the window was fitted to.
     bool isAtFittedSize() const;

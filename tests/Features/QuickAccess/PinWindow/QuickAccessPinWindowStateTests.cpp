@@ -136,33 +136,31 @@ TEST(QuickAccessPinWindowState, UpdateReplacesTheItemAndKeepsAnAllowedZoom)
     EXPECT_FALSE(state.isMouseInside());
 }
 
-// A picture fitted to the screen is shown below its own size: the percents name what is shown.
-TEST(QuickAccessPinWindowState, PercentsAreOfThePicturesOwnSize)
+// The percents are of the fitted window, whatever the picture's own size: a fitted pin reads 100 %.
+TEST(QuickAccessPinWindowState, PercentsAreOfTheFittedWindow)
 {
     const struct {
         QSize image;
         QSizeF visible;
-        int atBase;
         std::vector<int> menu;
-        int chosen;     // a row picked from the menu
-        double factor;  // the zoom factor it gives
+        int chosen;  // a row picked from the menu
     } cases[] = {
-        {{1600, 1000}, {1600, 960}, 75, {50, 75}, 50, 0.5 / 0.7488},  // fitted to 78 % of 960 points high
-        {{1440, 900}, {1512, 944}, 82, {50, 75, 82}, 75, 0.75 / 0.81813},
-        {{800, 600}, {1920, 1055}, 100, {50, 75, 100, 125}, 125, 1.25},  // shown at its own size
-        {{100, 50}, {1512, 944}, 360, {360}, 360, 1.0},                  // enlarged to the smallest window
+        {{1600, 1000}, {1600, 960}, {50, 75, 100}, 50},  // fitted to 78 % of its own size
+        {{1440, 900}, {1512, 944}, {50, 75, 100}, 75},
+        {{800, 600}, {1920, 1055}, {50, 75, 100, 125}, 125},
+        {{100, 50}, {1512, 944}, {100, 125, 150, 200}, 150},  // enlarged to the smallest window
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.image.width() << " x " << c.image.height());
         QImage image(c.image, QImage::Format_ARGB32_Premultiplied);
         const auto s = QuickAccessPinWindowSizing::sizes(QSizeF(image.size()), c.visible);
         QuickAccessPinWindowState state(QUuid::createUuid(), QStringLiteral("/tmp/a.png"), image, image, s.base, s.max);
-        EXPECT_EQ(state.zoomPercent(), c.atBase);
+        EXPECT_EQ(state.zoomPercent(), 100);
         EXPECT_TRUE(state.isAtFittedSize());
         EXPECT_EQ(state.zoomMenuPercents(), c.menu);
         state.setZoomPercent(c.chosen);
-        EXPECT_NEAR(state.zoomFactor(), c.factor, 0.0002);
+        EXPECT_NEAR(state.zoomFactor(), c.chosen / 100.0, 1e-9);
         EXPECT_EQ(state.zoomPercent(), c.chosen);
-        EXPECT_EQ(state.isAtFittedSize(), c.chosen == c.atBase);
+        EXPECT_FALSE(state.isAtFittedSize());
     }
 }

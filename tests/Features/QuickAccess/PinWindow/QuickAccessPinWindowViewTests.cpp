@@ -228,8 +228,9 @@ TEST(QuickAccessPinWindowView, TheLockedImageFadesUnderThePointer)
     }
 }
 
-// A screenshot of the whole screen is fitted to three quarters of its size: the label says so.
-TEST(QuickAccessPinWindowView, TheZoomLabelNamesThePicturesShownSize)
+// A screenshot of the whole screen fitted to three quarters of its size reads 100 %: the percents
+// are of the fitted window.
+TEST(QuickAccessPinWindowView, TheZoomLabelNamesTheFittedWindowsZoom)
 {
     QTemporaryDir dir;
     TestLogger log;
@@ -240,10 +241,10 @@ TEST(QuickAccessPinWindowView, TheZoomLabelNamesThePicturesShownSize)
     QuickAccessPinWindowState state(QUuid::createUuid(), dir.filePath(u"Shot.png"_s), image, image, sizes.base, sizes.max);
     QuickAccessPinWindowView view(state, {}, {dir.path(), log, access});
     view.resize(state.displaySize().toSize());
-    EXPECT_EQ(view.zoomButton()->text(), u"75%");
+    EXPECT_EQ(view.zoomButton()->text(), u"100%");
     view.openZoomPicker();
     ASSERT_TRUE(view.zoomPicker());
-    EXPECT_EQ(rowsOf(*view.zoomPicker()), (QStringList{u"50%"_s, u"75%*"_s, u"Fit*"_s}));
+    EXPECT_EQ(rowsOf(*view.zoomPicker()), (QStringList{u"50%"_s, u"75%"_s, u"100%*"_s, u"Fit*"_s}));
     view.zoomPicker()->options().front()->click();
     EXPECT_EQ(view.zoomButton()->text(), u"50%");
 }
