@@ -8,6 +8,7 @@
 #include "Platform/X11/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -213,6 +214,9 @@ bool QuickAccessPinWindow::handleEscapeIfNeeded()
     if (!m_state || m_state->isLocked())
         return false;
     if (!hasKeyboard() && !isPointerOver())
+        return false;
+    // An open menu (the zoom picker) takes the Escape itself and closes; the window stays.
+    if (QApplication::activePopupWidget())
         return false;
     if (onEscapeRequested)
         onEscapeRequested();

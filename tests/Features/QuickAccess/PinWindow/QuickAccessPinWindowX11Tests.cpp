@@ -14,6 +14,7 @@
 #include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
+#include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 
 #include <QDir>
 #include <QDrag>
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -532,6 +535,32 @@ QString checkEscapeOverCoveringWindow(XTestInput& x, TestLogger& log, GlobalInpu
     return ChildTestSession::waitFor([&] { return pin.escapes == 1; }, 5000) ? QString() : u"Escape did not close it"_s;
 }
 
+// With the zoom menu open over the window, Escape closes the menu; the next one the window.
+QString checkEscapeClosesTheMenuFirst(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor)
+{
+    Pin pin(log, monitor, false);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window); }, 5000))
+        return u"never shown"_s;
+    x.move(kPinFrame.center());
+    if (!ChildTestSession::waitFor([&] { return pin.state.isMouseInside(); }, 5000))
+        return u"the pin did not see the pointer"_s;
+    int heard = 0;
+    auto counter = monitor.subscribe({.escape = [&] { ++heard; }});
+    QPointer<PinWindowZoomPicker> picker = new PinWindowZoomPicker(
+        {.percents = {100, 125}, .currentPercent = 100, .isAtFittedSize = true}, [](std::optional<int>) {}, pin.window.get());
+    picker->popUpUnder(QRect(kPinFrame.center(), QSize(40, 20)));
+    if (!ChildTestSession::waitFor([&] { return picker && exposed(*picker); }, 5000))
+        return u"the menu never showed"_s;
+    x.key(kEscape);
+    if (!ChildTestSession::waitFor([&] { return heard == 1 && (!picker || !picker->isVisible()); }, 5000))
+        return u"Escape did not close the menu"_s;
+    if (pin.escapes != 0 || !pin.window->isVisible())
+        return u"Escape with the menu open closed the window"_s;
+    x.key(kEscape);
+    return ChildTestSession::waitFor([&] { return pin.escapes == 1; }, 5000) ? QString()
+                                                                              : u"the next Escape did not close the window"_s;
+}
+
 }  // namespace
 
 TEST(QuickAccessPinWindowChild, RunsEachCase)
@@ -569,6 +598,8 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
             failure = checkStaysAboveAfterGrab(log, *monitor);
         else if (name == u"escape-covered")
             failure = checkEscapeOverCoveringWindow(x, log, *monitor);
+        else if (name == u"escape-menu")
+            failure = checkEscapeClosesTheMenuFirst(x, log, *monitor);
         else
             failure = u"unknown case"_s;
         ChildTestSession::say(u"RESULT %1 %2"_s.arg(i).arg(failure.isEmpty() ? u"ok"_s : u"failed: "_s + failure));
@@ -582,7 +613,7 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     const QStringList cases{u"lock"_s,      u"lock-masked"_s,      u"escape-pointer"_s, u"escape-hover"_s,
                             u"image-drag"_s, u"file-drop"_s,       u"file-refused"_s,   u"fade-cut"_s,
-                            u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s};
+                            u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s, u"escape-menu"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
