@@ -3,6 +3,7 @@
 #include "Platform/X11/X11Connection.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
@@ -21,6 +22,7 @@ namespace {
 constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
 constexpr uint32_t kNetWmStateRemove = 0;
 constexpr uint32_t kNetWmStateAdd = 1;
+constexpr const char* kKeptProperty = "dz.allDesktopsAboveKept";
 
 bool isMapped(xcb_connection_t* c, xcb_window_t window)
 {
@@ -86,6 +88,38 @@ void addStates(xcb_connection_t* c, xcb_window_t id, bool mapped, xcb_atom_t net
     xcb_flush(c);
 }
 
+void applyAllDesktopsAboveStateNow(QWindow& window);
+
+// The window manager drops a window's _NET_WM_STATE and _NET_WM_DESKTOP when it is withdrawn, so a
+// window hidden and shown again gets the states written again before each map.
+class AllDesktopsAboveKeeper final : public QObject {
+public:
+    explicit AllDesktopsAboveKeeper(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // QWindow sends its Show before the platform window maps.
+        if (event->type() == QEvent::Show)
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                applyAllDesktopsAboveStateNow(*window);
+        return false;
+    }
+};
+
+void applyAllDesktopsAboveStateNow(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto [netWmState, netWmDesktop, sticky, above, skipTaskbar, skipPager] =
+        X11::atoms<6>(c, {"_NET_WM_STATE", "_NET_WM_DESKTOP", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_ABOVE",
+                          "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    if (!netWmState || !netWmDesktop)
+        return;
+    addStates(c, id, isMapped(c, id), netWmState, {sticky, above, skipTaskbar, skipPager}, netWmDesktop);
+}
+
 }  // namespace
 
 bool coversOutputAsFullScreen()
@@ -136,16 +170,13 @@ void clearAboveState(QWindow& window)
 
 void applyAllDesktopsAboveState(QWindow& window)
 {
-    xcb_connection_t* c = X11::applicationConnection();
-    if (!c || !window.handle())
+    if (!X11::applicationConnection() || !window.handle())
         return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto [netWmState, netWmDesktop, sticky, above, skipTaskbar, skipPager] =
-        X11::atoms<6>(c, {"_NET_WM_STATE", "_NET_WM_DESKTOP", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_ABOVE",
-                          "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    if (!netWmState || !netWmDesktop)
-        return;
-    addStates(c, id, isMapped(c, id), netWmState, {sticky, above, skipTaskbar, skipPager}, netWmDesktop);
+    if (!window.property(kKeptProperty).toBool()) {
+        window.setProperty(kKeptProperty, true);
+        new AllDesktopsAboveKeeper(window);
+    }
+    applyAllDesktopsAboveStateNow(window);
 }
 
 void applyAboveState(QWindow& window)

@@ -11,7 +11,8 @@ class QWindow;
 namespace OverlayWindowState {
 
 // Before the window is mapped: writes the state for the window manager to read at map time.
-// After: asks the window manager to add it (EWMH client messages).
+// After: asks the window manager to add it (EWMH client messages). Kept from then on: written
+// again each time the window is shown after a hide.
 void applyAllDesktopsAboveState(QWindow& window);
 // The "above" state alone (_NET_WM_STATE_ABOVE), without Qt's stays-on-top flag: written into the
 // properties while Qt has not shown the window, asked of the window manager once it has (also
