@@ -511,9 +511,10 @@ void InlineAreaAnnotateRootView::mouseMoveEvent(QMouseEvent* event)
             m_session->updatePointer(desktopPoint(location));
             return;
         }
-        m_session->beginSelection(desktopPoint(*m_selectionPress));
+        // From here the session follows the drag itself, wherever the pointer goes, and takes its
+        // release: the press is this view's no longer, so no later drag starts from it.
+        m_session->beginSelection(desktopPoint(*std::exchange(m_selectionPress, std::nullopt)));
     }
-    // From here the session follows the drag itself, wherever the pointer goes.
     if (m_session)
         m_session->updateSelection(desktopPoint(location));
 }

@@ -120,6 +120,29 @@ TEST_F(InlineAreaAnnotateRootViewTest, ADragOfFourPointsSelectsFromThePressAndTh
     EXPECT_EQ(s->selectionRect(), QRectF(50, 40, 200, 40));
 }
 
+// The session takes a drag's release: a later press elsewhere (the mode bar) dragged off it starts
+// no selection from the earlier drag's press.
+TEST_F(InlineAreaAnnotateRootViewTest, APressOnTheModeBarAfterADragNeverReachesTheSelection)
+{
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {30, 30});
+    QTest::mouseMove(left.get(), {34, 30});
+    QTest::mouseMove(left.get(), {150, 80});
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {150, 80});
+    ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
+    s->returnToSelecting();
+
+    hover(left.get(), {60, 60});
+    QWidget* bar = left->overlayChrome().modeBar();
+    ASSERT_TRUE(bar->isVisible());
+    QTest::mousePress(bar, Qt::LeftButton, {}, bar->rect().center());
+    QTest::mouseMove(left.get(), {100, 90});
+    QTest::mouseMove(left.get(), {180, 95});
+    EXPECT_FALSE(s->isDraggingSelection());
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {180, 95});
+    EXPECT_EQ(s->phase(), InlineAreaAnnotatePhase::selecting);
+    EXPECT_EQ(s->selectionRect(), std::nullopt);
+}
+
 TEST_F(InlineAreaAnnotateRootViewTest, AReleaseFarFromThePressWithoutADragDoesNothing)
 {
     hover(left.get(), {50, 40});
