@@ -484,6 +484,7 @@ void AnnotateCanvasView::placeLayers()
     // The interaction proxy's part: no input reaches the canvas while the card is tilted.
     m_canvas->setVisible(hasImage && !tilted);
     m_canvas->configure(m_state, m_layout.fitScale, m_layout.visibleBounds, false, m_bridge);
+    m_canvas->setShowsSelection(!tilted);
     m_canvas->setGeometry(group);
     // Combined images are clipped to the rounded content, as the export clips them.
     const double radius = m_state.effectiveCornerRadius() * m_layout.fitScale * m_state.zoomLevel();

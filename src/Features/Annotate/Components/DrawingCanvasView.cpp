@@ -281,14 +281,26 @@ void DrawingCanvasView::paintEvent(QPaintEvent* event)
         .devicePixelRatio = dpr,
         .zoom = zoom(),
     };
+    const auto painted = [this](const CanvasLayerView* layer) {
+        return selectionShown || (layer != &selectionUnderlayLayerView && layer != &selectionChromeLayerView);
+    };
     for (CanvasLayerView* layer : layerViews())
-        redrawLayer(*layer, key);
+        if (painted(layer))
+            redrawLayer(*layer, key);
 
     QPainter painter(this);
     painter.setClipRegion(event->region());
     for (CanvasLayerView* layer : layerViews())
-        if (!layer->image.isNull())
+        if (painted(layer) && !layer->image.isNull())
             painter.drawImage(QPointF(layer->key.covered.topLeft()), layer->image);
+}
+
+void DrawingCanvasView::setShowsSelection(bool shows)
+{
+    if (selectionShown == shows)
+        return;
+    selectionShown = shows;
+    update();
 }
 
 void DrawingCanvasView::redrawLayer(CanvasLayerView& layer, const CanvasLayerView::CacheKey& key)

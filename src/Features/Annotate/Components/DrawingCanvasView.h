@@ -95,6 +95,10 @@ public:
     double currentDisplayScale() const { return displayScale; }
     QRectF currentCanvasBounds() const { return canvasBounds; }
     bool acceptsFirstMouse() const { return acceptsInactiveWindowMouse; }
+    // Whether the selection's glow, outline and handles are painted (not on a tilted mockup card,
+    // which shows the document as it is).
+    void setShowsSelection(bool shows);
+    bool showsSelection() const { return selectionShown; }
 
     // Invalidation ------------------------------------------------------------------------------
     // Every layer in full.
@@ -329,6 +333,7 @@ private:
     double displayScale = 1;
     QRectF canvasBounds;
     bool acceptsInactiveWindowMouse = false;
+    bool selectionShown = true;
     QPointer<CanvasInteractionBridge> interactionBridge;
     AnnotateShortcutManager& shortcutManager;
     QList<QPointF> currentPath;

@@ -5,6 +5,7 @@
 #include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
+#include "Features/Annotate/Services/AnnotationFactory.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -219,6 +220,33 @@ TEST(AnnotateCanvasView, MockupRotationsHideTheInteractiveCanvasOnlyInMockupAndP
         EXPECT_EQ(host.view->drawingCanvas()->isHidden(), c.tilted) << int(c.mode) << " " << c.rotationY;
         EXPECT_FALSE(host.view->grab().isNull());
     }
+}
+
+// The tilted card shows the document: a selected arrow's handles and control lines are not on it.
+TEST(AnnotateCanvasView, ATiltedMockupCardShowsNoSelection)
+{
+    AnnotateCanvasHost host;
+    AnnotationFactory::CreationContext context;
+    context.properties = {.strokeColor = Qt::red, .strokeWidth = 6};
+    context.arrowStyle = ArrowStyle::curvedRight;
+    context.activeAnnotationBounds = {0, 0, 800, 600};
+    const std::optional<AnnotationItem> arrow =
+        AnnotationFactory::createAnnotation(AnnotationToolType::arrow, {60, 60}, {300, 200}, {}, context);
+    ASSERT_TRUE(arrow);
+    host.state->setSelectedTool(AnnotationToolType::selection);
+    host.state->setAnnotations({*arrow});
+    host.state->setEditorMode(AnnotateEditorMode::mockup);
+    host.state->setMockupRotationY(20);
+    host.settle();
+    ASSERT_TRUE(host.view->shouldShowMockupTransforms());
+    const QImage unselected = host.view->grab().toImage();
+    host.state->setSelectedAnnotationIds({arrow->id()});
+    host.settle();
+    EXPECT_EQ(host.view->grab().toImage(), unselected);
+    // Back flat, the selection shows again.
+    host.state->setMockupRotationY(0);
+    host.settle();
+    EXPECT_TRUE(host.view->drawingCanvas()->showsSelection());
 }
 
 // Zoom and pan notifications ------------------------------------------------------------------------------
