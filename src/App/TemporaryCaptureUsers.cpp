@@ -6,6 +6,7 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/FileAccess/FilePaths.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/ScreenRecording/RecordingProcessingLock.h"
 
 namespace {
 
@@ -58,5 +59,10 @@ TempCaptureSweepSources temporaryCaptureSweepSources(CaptureHistoryStore& histor
         .isHistoryDatabaseAvailable = [&history] { return history.isDatabaseAvailable(); },
         .hasHistoryRecord = [&history](const QString& path) { return history.hasRecord(path); },
         .isInUse = [users = std::move(users)](const QString& path) { return users.uses(path); },
+        // A recording holds its folder's lock shared while it writes there.
+        .isRecordingWritingInto =
+            [](const QString& folder) {
+                return !RecordingProcessingLock::take(folder, RecordingProcessingLock::Mode::exclusive);
+            },
     };
 }

@@ -10,6 +10,7 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/ScreenRecording/RecordingProcessingLock.h"
 #include "support/CountingFileAccess.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
@@ -103,4 +104,24 @@ TEST(TemporaryCaptureSweep, RecordsCardsAndOurClipboardEntryKeepTheirFiles)
     EXPECT_FALSE(QFileInfo::exists(copied));
     EXPECT_TRUE(QFileInfo::exists(recorded));
     EXPECT_EQ(second.removed, 2);
+}
+
+TEST(TemporaryCaptureSweep, AProcessingFolderARecordingHoldsIsLeftWhole)
+{
+    SweepFixture f;
+    const QString held = f.capture(u"RecordingProcessing/1111/audio-mic.m4a"_s, 60);
+    const QString left = f.capture(u"RecordingProcessing/2222/audio-mic.m4a"_s, 60);
+    std::optional<RecordingProcessingLock> recording =
+        RecordingProcessingLock::take(QFileInfo(held).path(), RecordingProcessingLock::Mode::shared);
+    ASSERT_TRUE(recording);
+
+    const TempCaptureSweepResult result = f.sweep();
+
+    EXPECT_TRUE(QFileInfo::exists(held));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(left).path()));
+    EXPECT_EQ(result.removed, 1);
+    // Once the recording let go, its leftovers are judged too.
+    recording.reset();
+    EXPECT_EQ(f.sweep().removed, 1);
+    EXPECT_FALSE(QFileInfo::exists(held));
 }

@@ -9,6 +9,7 @@
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Services/Preferences/PreferencesProviding.h"
+#include "Services/Recording/VideoFormat.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -403,6 +404,7 @@ SweepPlan planSweep(const QString& folder, const TempCaptureSweepSources& source
     if (ec)
         return plan;
     plan.listed = true;
+    const fs::path processingRoot = fsPath(folder) / "RecordingProcessing";
     for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
         if (ec)
             break;
@@ -411,18 +413,24 @@ SweepPlan planSweep(const QString& folder, const TempCaptureSweepSources& source
         std::error_code statError;
         const fs::file_status status = entry.symlink_status(statError);
         const bool isFolder = !statError && fs::is_directory(status);
-        // Hidden items, the recording metadata store, the recordings' processing folders (a
-        // recording there was cut short; the start-up recovery finishes it) and the recordings kept
-        // there in place of their save folder are never visited.
+        const bool inProcessingFolder = it.depth() == 2 && entry.path().parent_path().parent_path() == processingRoot;
+        // Hidden items, the recording metadata store, the recordings kept there in place of their
+        // save folder and the processing folders a recording still writes into are never visited.
         if (name.starts_with('.')
             || (isFolder && it.depth() == 0
-                && (name == "RecordingMetadata" || name == "RecordingProcessing"
-                    || name == TempCaptureManager::kRecoveredRecordingsFolder))) {
+                && (name == "RecordingMetadata" || name == TempCaptureManager::kRecoveredRecordingsFolder))
+            || (isFolder && it.depth() == 1 && entry.path().parent_path() == processingRoot
+                && sources.isRecordingWritingInto
+                && sources.isRecordingWritingInto(QFile::decodeName(entry.path().c_str())))) {
             if (isFolder)
                 it.disable_recursion_pending();
             continue;
         }
         if (statError || !fs::is_regular_file(status))
+            continue;
+        // A movie a recording left in its processing folder is the start-up recovery's, whatever its age.
+        if (inProcessingFolder
+            && videoFormatFromRaw(QFileInfo(QFile::decodeName(name.c_str())).suffix().toLower()))
             continue;
         const QString path = QFile::decodeName(entry.path().c_str());
         const QFileInfo info(path);

@@ -36,6 +36,9 @@ struct TempCaptureSweepSources {
     // Whether a quick-access card, the clipboard entry of ours or an open editor uses the file;
     // asked on the GUI thread just before the file would be removed.
     std::function<bool(const QString& path)> isInUse;
+    // Whether a recording still writes into this processing folder (one of another running copy);
+    // asked on a worker thread. Nothing in such a folder is judged.
+    std::function<bool(const QString& folder)> isRecordingWritingInto;
 };
 
 // What one launch sweep did.

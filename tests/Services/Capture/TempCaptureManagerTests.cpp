@@ -506,6 +506,47 @@ TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreRecordingsCutShortOrKep
     EXPECT_EQ(f.logCount(u"Temp capture startup cleanup preserved files in use {fileCount=1}"_s), 1);
 }
 
+TEST(TempCaptureManagerSweep, WhatARecordingLeftIsJudgedItsCutShortMoviesKept)
+{
+    TempFixture f;
+    f.defaults.set(u"history.retentionDays"_s, 30);
+    const TempCaptureManager m = f.make();
+    const QString processing = m.recordingProcessingDirectory();
+    writeAged(processing + u"/AAAA/audio-mic.m4a"_s, 40);
+    writeAged(processing + u"/AAAA/take.mov"_s, 40);
+    writeAged(processing + u"/BBBB/audio-mic.m4a"_s, 40);
+    writeAged(processing + u"/BBBB/camera.json"_s, 40);
+    writeAged(processing + u"/CCCC/audio-mic.m4a"_s, 10);
+    writeAged(processing + u"/CCCC/TAKE.MP4"_s, 40);
+    writeAged(processing + u"/DDDD/audio-mic.m4a"_s, 40);
+    writeAged(processing + u"/EEEE/nested/old.mp4"_s, 40);
+    QStringList askedFolders;
+
+    const TempCaptureSweepResult result =
+        sweep(m, {.isHistoryDatabaseAvailable = [] { return true; },
+                  .hasHistoryRecord = [](const QString&) { return false; },
+                  .isInUse = {},
+                  .isRecordingWritingInto = [&](const QString& folder) {
+                      askedFolders << QFileInfo(folder).fileName();
+                      return folder == processing + u"/DDDD"_s;
+                  }});
+
+    EXPECT_EQ(result.removed, 4);
+    EXPECT_EQ(result.keptRecent, 1);
+    // The old leftovers go, with the folders they emptied; the movies stay for the recovery.
+    EXPECT_FALSE(QFileInfo::exists(processing + u"/AAAA/audio-mic.m4a"_s));
+    EXPECT_TRUE(QFileInfo::exists(processing + u"/AAAA/take.mov"_s));
+    EXPECT_FALSE(QFileInfo::exists(processing + u"/BBBB"_s));
+    EXPECT_TRUE(QFileInfo::exists(processing + u"/CCCC/audio-mic.m4a"_s));
+    EXPECT_TRUE(QFileInfo::exists(processing + u"/CCCC/TAKE.MP4"_s));
+    // A folder a recording still writes into is left whole.
+    EXPECT_TRUE(QFileInfo::exists(processing + u"/DDDD/audio-mic.m4a"_s));
+    // The recovery finishes only the movies directly in a processing folder.
+    EXPECT_FALSE(QFileInfo::exists(processing + u"/EEEE"_s));
+    askedFolders.sort();
+    EXPECT_EQ(askedFolders, (QStringList{u"AAAA"_s, u"BBBB"_s, u"CCCC"_s, u"DDDD"_s, u"EEEE"_s}));
+}
+
 TEST(TempCaptureManagerSweep, FilesWrittenSinceTheSweepBeganStay)
 {
     TempFixture f;
