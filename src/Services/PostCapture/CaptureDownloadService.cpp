@@ -161,7 +161,9 @@ CaptureDownloadService::SavePanel CaptureDownloadService::fileDialogSavePanel()
     return [](const CaptureSavePanelRequest& request, std::function<void(std::optional<QString>)> done) {
         auto* dialog = new QFileDialog(nullptr, QString(), request.directory);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        // Modal, so that it stands above the program's floating windows and the in-place
+        // overlays while it is open.
+        dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         QStringList filters;

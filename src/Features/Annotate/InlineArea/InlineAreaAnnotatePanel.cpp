@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Platform/X11/DialogWindowLevel.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Core/ProcessMemory.h"
 
@@ -43,6 +44,8 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Dezavovuru"));
+    // A save dialog opened from the session comes above it.
+    setProperty(DialogWindowLevel::keptBelowDialogs, true);
 
     const QRect geometry = geometryFor(display);
     if (display.qtScreen)

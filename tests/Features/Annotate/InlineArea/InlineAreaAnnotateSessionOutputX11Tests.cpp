@@ -3,8 +3,11 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
+#include "Platform/X11/DialogWindowLevel.h"
 #include "Platform/X11/X11Connection.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -95,4 +98,47 @@ TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
     EXPECT_TRUE(coordinator.isActive());
     EXPECT_TRUE(answers.empty());
     xcb_disconnect(c);
+}
+
+// With "download.asksForLocation" on, the save panel of the session's download comes above the
+// session's panels, where it can be seen and used; dismissed, the session goes on.
+TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
+{
+    DialogWindowLevel::follow();
+    defaults.set(QStringLiteral("download.asksForLocation"), true);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    const auto session = coordinator.activeSession();
+    ASSERT_TRUE(session);
+    session->beginAnnotating(QRectF(200, 300, 400, 200));
+
+    session->download();
+    QFileDialog* panel = nullptr;
+    const auto findPanel = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible())
+                panel = dialog;
+        return panel && QTest::qWaitForWindowExposed(panel, 100);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(findPanel, 10000));
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const auto above = [&] {
+        X11::roundTrip(c);
+        const int panelIndex = stackingIndex(c, xcb_window_t(panels.front()->winId()));
+        const int dialogIndex = stackingIndex(c, xcb_window_t(panel->winId()));
+        return panelIndex >= 0 && dialogIndex > panelIndex;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(above, 3000));
+    xcb_disconnect(c);
+
+    panel->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !session->isOutputPending(); }, 3000));
+    EXPECT_TRUE(coordinator.isActive());
+    EXPECT_TRUE(answers.empty());
 }
