@@ -159,7 +159,12 @@ CaptureDownloadOutcome CaptureDownloadService::fail(const CaptureError& error)
 CaptureDownloadService::SavePanel CaptureDownloadService::fileDialogSavePanel()
 {
     return [](const CaptureSavePanelRequest& request, std::function<void(std::optional<QString>)> done) {
-        auto* dialog = new QFileDialog(nullptr, QString(), request.directory);
+        // A folder not made yet (an export folder before its first capture): its nearest existing
+        // parent, not the working folder the dialog would take instead.
+        QString directory = QDir::cleanPath(request.directory);
+        while (!directory.isEmpty() && !QFileInfo(directory).isDir() && QFileInfo(directory).path() != directory)
+            directory = QFileInfo(directory).path();
+        auto* dialog = new QFileDialog(nullptr, QString(), directory);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         // Modal, so that it stands above the program's floating windows and the in-place
         // overlays while it is open.

@@ -5,8 +5,10 @@
 #include "support/TestLogger.h"
 #include "support/TestToasts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -260,4 +262,35 @@ TEST(CaptureDownloadService, WithoutAnExportFolderNothingIsWrittenAndTheSaveFail
     EXPECT_EQ(outcome.error()->kind(), CaptureError::Kind::saveFailed);
     EXPECT_EQ(QDir(workingFolder).entryList(QDir::Files), before) << "nothing lands in the working folder";
     EXPECT_EQ(f.writer.announced.size(), 0);
+}
+
+// The program's own panel opens in the folder asked for, or, when that is not made yet (an export
+// folder before its first capture), in its nearest existing parent rather than the working folder.
+TEST(CaptureDownloadService, TheFileDialogOpensInTheNearestFolderThatExists)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(u"Pictures"_s);
+    const struct {
+        QString asked;
+        QString opened;
+    } cases[] = {
+        {dir.filePath(u"Pictures"_s), dir.filePath(u"Pictures"_s)},
+        {dir.filePath(u"Desktop/Vuro Dezavovuru"_s), dir.path()},
+    };
+    for (const auto& c : cases) {
+        std::optional<std::optional<QString>> answer;
+        CaptureDownloadService::fileDialogSavePanel()(
+            {.directory = c.asked, .fileName = u"shot.png"_s, .fileTypes = CaptureDownloadService::imageFileTypes()},
+            [&](std::optional<QString> chosen) { answer = std::move(chosen); });
+        QFileDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(window); d && d->isVisible())
+                dialog = d;
+        ASSERT_NE(dialog, nullptr) << c.asked.toStdString();
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(c.opened).canonicalPath()) << c.asked.toStdString();
+        dialog->reject();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_FALSE(answer->has_value());
+        QTest::qWait(0);
+    }
 }
