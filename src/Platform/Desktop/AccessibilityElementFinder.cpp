@@ -76,6 +76,8 @@ public:
 
     std::optional<AccessibilityElementError> failure;
     bool disconnected = false;
+    // The QDBusError::ErrorType of the last call that failed; 0 (NoError) while every call answered.
+    int lastErrorCode = 0;
 
     // The reply's arguments when it has `signature`; none on any error.
     std::optional<QList<QVariant>> call(const QString& service, const QString& path, const char* interface,
@@ -90,6 +92,7 @@ public:
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - SteadyClock::now());
         if (left.count() <= 0) {
             failure = AccessibilityElementError::timedOut;
+            lastErrorCode = QDBusError::Timeout;
             return std::nullopt;
         }
         QDBusMessage message = QDBusMessage::createMethodCall(service, path, QString::fromLatin1(interface), method);
@@ -97,6 +100,7 @@ public:
         const QDBusMessage reply = m_bus.call(message, QDBus::Block, int(std::min(left, m_callTimeout).count()));
         if (reply.type() == QDBusMessage::ErrorMessage) {
             const QDBusError::ErrorType error = QDBusError(reply).type();
+            lastErrorCode = error;
             if (error == QDBusError::NoReply || error == QDBusError::Timeout || error == QDBusError::TimedOut)
                 failure = AccessibilityElementError::timedOut;
             else if (error == QDBusError::Disconnected) {
@@ -239,22 +243,15 @@ public:
 private:
     std::optional<QRect> find(AtspiWalk& walk, const AccessibilityElementQuery& query)
     {
-        const auto applications = walk.children({QString::fromLatin1(kRegistryService), QString::fromLatin1(kRootPath)});
-        if (!applications)
+        const std::optional<std::pair<AccessibleRef, QRect>> window = hitWindow(walk, query);
+        const AccessibleRef hitRef = window ? hitElement(walk, window->first, query.rootPixel) : AccessibleRef{};
+        if (!window || walk.failure) {
+            logHitTestFailure(walk, query);
             return std::nullopt;
-        std::optional<std::pair<AccessibleRef, QRect>> window;
-        for (const AccessibleRef& application : *applications) {
-            if (application.isNull() || (query.pid && processID(walk, application.service) != query.pid))
-                continue;
-            window = windowAt(walk, application, query.rootPixel);
-            if (window || walk.failure)
-                break;
         }
-        if (!window)
-            return std::nullopt;
         const double scale = query.scaleFactor > 0 ? query.scaleFactor : 1.0;
         const SnapshotContext context{walk, window->first, QSizeF(window->second.size()) / scale, scale, m_options.log};
-        const std::optional<AXElementSnapshot> hit = snapshot(context, hitElement(walk, window->first, query.rootPixel), true);
+        const std::optional<AXElementSnapshot> hit = snapshot(context, hitRef, true);
         if (!hit) {
             debug(u"snapshotProvider.snapshot returned nil"_s);
             return std::nullopt;
@@ -268,6 +265,31 @@ private:
             return std::nullopt;
         const QRectF rect = found->rect();
         return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+    }
+
+    // The shown top-level window under the point of the first application (of the process) that has one.
+    std::optional<std::pair<AccessibleRef, QRect>> hitWindow(AtspiWalk& walk, const AccessibilityElementQuery& query)
+    {
+        const auto applications = walk.children({QString::fromLatin1(kRegistryService), QString::fromLatin1(kRootPath)});
+        if (!applications)
+            return std::nullopt;
+        for (const AccessibleRef& application : *applications) {
+            if (application.isNull() || (query.pid && processID(walk, application.service) != query.pid))
+                continue;
+            const auto window = windowAt(walk, application, query.rootPixel);
+            if (window || walk.failure)
+                return window;
+        }
+        return std::nullopt;
+    }
+
+    // No element at the point, or a call of the hit test failed; a superseded look-up is no failure.
+    void logHitTestFailure(const AtspiWalk& walk, const AccessibilityElementQuery& query) const
+    {
+        if (!m_options.log || walk.failure == AccessibilityElementError::cancelled)
+            return;
+        m_options.log(AXInspectorLogLevel::error, u"GetAccessibleAtPoint failed: %1"_s.arg(walk.lastErrorCode),
+                      {{u"pid"_s, query.pid ? QString::number(*query.pid) : u"sys"_s}});
     }
 
     void debug(const QString& message, const AXInspectorLogDetails& details = {}) const

@@ -4,8 +4,10 @@
 #include "support/Session.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -233,7 +235,9 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOn
 {
     announceBus();
     QStringList lines;
-    auto f = finder([&lines](AXInspectorLogLevel, const QString& message, const AXInspectorLogDetails& details) {
+    QHash<QString, AXInspectorLogLevel> levels;
+    auto f = finder([&](AXInspectorLogLevel level, const QString& message, const AXInspectorLogDetails& details) {
+        levels.insert(message, level);
         QString line = message;
         for (const auto& [key, value] : details)
             line += u' ' + key + u'=' + value;
@@ -252,6 +256,7 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOn
         {{305, 300}, kOwnPid, QRect(120, 250, 200, 100)},      // a scroll bar's role is not taken: its group
         {{160, 170}, kOwnPid + 1, std::nullopt},               // no application of that process
         {{50, 50}, kOwnPid, std::nullopt},                     // outside every window
+        {{50, 50}, std::nullopt, std::nullopt},                // outside every window of every application
     };
     for (const auto& c : cases) {
         const AccessibilityElementResult result = f->elementFrame({c.point, c.pid});
@@ -260,6 +265,11 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOn
     }
     EXPECT_EQ(lines.filter(u"Smart element capture: no meaningful element after walk"_s).size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.filter(u"snapshot returned element: role="_s).size(), 5);
+    // A hit test that finds no element is an error line naming the process, or "sys" for every application.
+    EXPECT_EQ(lines.filter(u"GetAccessibleAtPoint failed:"_s),
+              (QStringList{u"GetAccessibleAtPoint failed: 0 pid=%1"_s.arg(kOwnPid + 1), u"GetAccessibleAtPoint failed: 0 pid=%1"_s.arg(kOwnPid),
+                           u"GetAccessibleAtPoint failed: 0 pid=sys"_s}));
+    EXPECT_EQ(levels.value(u"GetAccessibleAtPoint failed: 0"_s), AXInspectorLogLevel::error);
 }
 
 TEST_F(AccessibilityElementFinderDBus, ALookUpRunsOnAWorkerThread)
@@ -277,10 +287,17 @@ TEST_F(AccessibilityElementFinderDBus, APeerThatNeverAnswersEndsTheLookUpAtTheTi
 {
     announceBus();
     application.silent = true;
-    auto f = finder();
+    QList<std::pair<AXInspectorLogLevel, QString>> lines;
+    auto f = finder([&lines](AXInspectorLogLevel level, const QString& message, const AXInspectorLogDetails& details) {
+        lines.append({level, message + u' ' + details.value(0).first + u'=' + details.value(0).second});
+    });
     const AccessibilityElementResult result = f->elementFrame({{160, 170}, kOwnPid});
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), AccessibilityElementError::timedOut);
+    // The failed hit test is the one line, with the D-Bus error's number.
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.front().first, AXInspectorLogLevel::error);
+    EXPECT_EQ(lines.front().second, u"GetAccessibleAtPoint failed: %1 pid=%2"_s.arg(int(QDBusError::NoReply)).arg(kOwnPid));
 
     application.silent = false;
     EXPECT_EQ(f->elementFrame({{160, 170}, kOwnPid}), AccessibilityElementResult(QRect(150, 160, 80, 30)));
