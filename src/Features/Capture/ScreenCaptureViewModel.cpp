@@ -673,10 +673,12 @@ void ScreenCaptureViewModel::captureRepeatArea()
         self->m_captureManager->captureArea(rect, request, [self, hidden](CaptureResult result) {
             if (self) {
                 self->setCapturing(false);
-                const bool saved = result.isSuccess();
+                const std::optional<QString> saved = result.filePath() ? std::optional(*result.filePath()) : std::nullopt;
                 self->setLastCaptureResult(std::move(result));
-                if (saved)
+                if (saved) {
                     self->playCaptureSound();
+                    self->handleCapturedFile(*saved);
+                }
             }
             hidden->restore();
         });

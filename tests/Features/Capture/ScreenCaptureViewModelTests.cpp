@@ -947,6 +947,7 @@ TEST_F(AreaCaptureTest, RepeatAreaCapturesTheStoredRectangleAgain)
     EXPECT_EQ(QImage(*result->filePath()).size(), QSize(41, 31)) << "aligned outwards to whole pixels";
     EXPECT_EQ(logCount({u"Repeat area capture started"_s, u"rect=40x30"_s}), 1);
     EXPECT_FALSE(model->isAreaSelectionActive());
+    EXPECT_EQ(parts->handledFiles, QStringList{*result->filePath()}) << "the saved file goes on to the after-capture actions";
 }
 // With no area stored, the notice names what selects one here: the area shortcut while it works,
 // else the tray menu entry.
