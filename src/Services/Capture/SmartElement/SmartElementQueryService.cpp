@@ -186,6 +186,8 @@ void SmartElementQueryService::sendPending()
         receive(request.sequence, screens, std::optional<QRect>());
         return;
     }
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
+                 u"queryElement(at: (%1, %2), pid: %3)"_s.arg(request.topLeftPoint.x()).arg(request.topLeftPoint.y()).arg(request.pid.value_or(-1)));
     // The worker ends before this object does; an answer still queued then is dropped with it.
     m_worker->submit({
         .sequence = request.sequence,

@@ -90,6 +90,9 @@ TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoi
     const QStringList offScreen = f.log.lines().filter(u"Smart element capture: no screen contains AX rect"_s);
     ASSERT_EQ(offScreen.size(), 1);
     EXPECT_TRUE(offScreen.front().contains(u"(-2000, 50, 20, 10)"_s)) << offScreen.front().toStdString();
+    // Each look-up is logged with its point and process, -1 for none.
+    EXPECT_EQ(f.log.lines().filter(u"queryElement(at: (100, 50), pid: 77)"_s).size(), 2);
+    EXPECT_EQ(f.log.lines().filter(u"queryElement(at: (1500, 1000), pid: -1)"_s).size(), 1);
 }
 
 TEST(SmartElementQueryService, AnElementPartlyOnADisplayCountsAndItsFrameIsRoundedOutToWholePoints)
