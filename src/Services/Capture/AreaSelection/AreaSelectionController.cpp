@@ -334,8 +334,9 @@ void AreaSelectionController::runSessionPresentationCheck(const QUuid& sessionID
         state.screenFrame = screen.frame;
         state.isOcclusionVisible = p.isOcclusionVisible;
         // Until the window has been drawn (exposed) the display server may not show it yet: the
-        // window manager maps it on its own time. Its list counts once the window was drawn.
-        if (listed && p.windowNumber >= 1 && p.isExposed)
+        // window manager maps it on its own time. Its list counts once the window was drawn, also
+        // when it is no longer exposed because something else unmapped it.
+        if (listed && p.windowNumber >= 1 && (p.isExposed || p.wasDrawnSinceShown))
             state.onScreenPerWindowServer = listed->contains(p.windowNumber);
 
         const auto issues = AreaSelectionPresentationLogic::issues(state);

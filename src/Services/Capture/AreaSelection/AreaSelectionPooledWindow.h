@@ -62,6 +62,9 @@ public:
         QRectF frame;
         // The display server's number of the window; 0 while it has none.
         uint64_t windowNumber = 0;
+        // Qt has had the window drawn since it was last shown, also when it is no longer exposed
+        // because something else unmapped it.
+        bool wasDrawnSinceShown = true;
     };
     virtual Presentation presentation() const { return {isVisible(), true, isVisible(), true, 1.0, frame(), 0}; }
     // The overlay's layers, for the log of a badly presented window.

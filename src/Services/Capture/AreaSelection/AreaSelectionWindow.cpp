@@ -176,9 +176,29 @@ void AreaSelectionWindow::orderOut()
 void AreaSelectionWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_drawnSinceShown = false;
     // The window manager may have dropped the state of an earlier mapping.
-    if (QWindow* handle = windowHandle())
+    if (QWindow* handle = windowHandle()) {
         OverlayWindowState::applyAllDesktopsAboveState(*handle);
+        if (m_watchedHandle != handle) {
+            m_watchedHandle = handle;
+            handle->installEventFilter(this);
+        }
+        m_drawnSinceShown = handle->isExposed();
+    }
+}
+
+void AreaSelectionWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_drawnSinceShown = false;
+}
+
+bool AreaSelectionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedHandle && event->type() == QEvent::Expose && m_watchedHandle->isExposed() && isVisible())
+        m_drawnSinceShown = true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool AreaSelectionWindow::event(QEvent* event)

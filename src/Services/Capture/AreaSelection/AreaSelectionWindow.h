@@ -64,6 +64,9 @@ public:
     // Shows the window above everything without activating it, and hides it.
     void orderFrontRegardless();
     void orderOut();
+    // Qt has had the window drawn since it was last shown; it stays true when another client or
+    // the window manager unmaps the window behind Qt's back.
+    bool wasDrawnSinceShown() const { return m_drawnSinceShown; }
 
     // View points (bottom-left of this window) and bottom-left global points; no rounding.
     QPointF convertToScreenPoint(const QPointF& viewPoint) const;
@@ -90,7 +93,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWindowState();
@@ -101,4 +106,7 @@ private:
     QPointer<QScreen> m_targetScreen;
     bool m_receivesKeyboardInput = false;
     bool m_livePassthroughInput = false;
+    bool m_drawnSinceShown = false;
+    // The native window whose expose events are watched.
+    QPointer<QWindow> m_watchedHandle;
 };

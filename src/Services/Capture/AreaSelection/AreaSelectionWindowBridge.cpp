@@ -50,6 +50,7 @@ AreaSelectionPooledWindow::Presentation AreaSelectionWindowBridge::presentation(
     // Overlay windows are on every desktop.
     p.isOnActiveSpace = true;
     p.isExposed = handle && handle->isExposed();
+    p.wasDrawnSinceShown = m_window->wasDrawnSinceShown();
     // X11 tells a client nothing of how much of its window other windows cover.
     p.isOcclusionVisible = true;
     p.alphaValue = m_window->windowOpacity();

@@ -29,7 +29,7 @@ public:
     bool isVisible() const override { return visible; }
     Presentation presentation() const override
     {
-        return {visible, onActiveSpace, visible, !covered, alpha, m_frame, windowNumber};
+        return {visible, onActiveSpace, visible && exposed, !covered, alpha, m_frame, windowNumber, visible};
     }
     bool isSharedInCaptures() const override { return sharedInCaptures; }
     void orderFrontRegardless() override { visible = !staysHidden; }
@@ -116,6 +116,7 @@ public:
     bool staysHidden = false;
     bool onActiveSpace = true;
     bool covered = false;
+    bool exposed = true;
     double alpha = 1.0;
     uint64_t windowNumber = 0;
     std::optional<std::set<uint32_t>> popoversStillOnScreen;
@@ -1626,6 +1627,13 @@ TEST_F(AreaSelectionControllerTest, WatchdogRepairsABadlyPresentedWindow)
         // Replaced at once.
         {"on another desktop", [](RecordingWindow& w) { w.onActiveSpace = false; }, u"offActiveSpace"_s, {u"recreateWindow"_s}, 1},
         {"not listed by the display server", [this](RecordingWindow& w) { unlistedWindowNumbers.insert(w.windowNumber); },
+         u"notOnScreenPerWindowServer"_s, {u"recreateWindow"_s}, 1},
+        // Unmapped by another client or the window manager: Qt still counts it shown.
+        {"unmapped behind our back",
+         [this](RecordingWindow& w) {
+             w.exposed = false;
+             unlistedWindowNumbers.insert(w.windowNumber);
+         },
          u"notOnScreenPerWindowServer"_s, {u"recreateWindow"_s}, 1},
     };
     for (const auto& c : cases) {

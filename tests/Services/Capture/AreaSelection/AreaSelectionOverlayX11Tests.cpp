@@ -7,6 +7,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "support/ChildTestSession.h"
@@ -20,6 +21,10 @@
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +49,28 @@ QString describe(const AreaSelectionOutcome& outcome)
         .arg(r.displayID).arg(displays.join(u';'));
 }
 
+// Unmaps the overlay window of the first display from a connection of its own, as another client
+// or the window manager would, and says whether the session put an overlay back on screen.
+void unmapOverlayBehindQtsBack(AreaSelectionController& controller, int index)
+{
+    const uint32_t displayID = controller.pooledDisplayIDs().front();
+    auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(displayID));
+    if (!bridge) {
+        ChildTestSession::say(u"RECOVERED %1 no-window"_s.arg(index));
+        return;
+    }
+    const auto unmapped = xcb_window_t(bridge->window().winId());
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    xcb_unmap_window(other, unmapped);
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    xcb_disconnect(other);
+    const bool back = ChildTestSession::waitFor([&] {
+        auto* now = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(displayID));
+        return now && xcb_window_t(now->window().winId()) != unmapped && overlaysOnScreen(controller, false);
+    }, 10000);
+    ChildTestSession::say(u"RECOVERED %1 %2"_s.arg(index).arg(back ? u"yes"_s : u"no"_s));
+}
+
 }  // namespace
 
 TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
@@ -56,7 +83,8 @@ TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
     int index = 0;
     for (const QString& kind : sessions) {
         AreaSelectionSessionOptions options;
-        if (kind != u"region") {
+        const bool region = kind == u"region" || kind == u"unmapped";
+        if (!region) {
             options.applicationConfiguration = AreaSelectionApplicationConfiguration{{}, true, {}};
             options.initialInteractionMode =
                 kind == u"pick" ? AreaSelectionInteractionMode::applicationWindow : AreaSelectionInteractionMode::manualRegion;
@@ -68,9 +96,11 @@ TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
         });
         const bool presented = ChildTestSession::waitFor([&] {
             return overlaysOnScreen(controller, true)
-                && (kind == u"region" || (controller.windowSelectionSnapshot() && !controller.windowSelectionSnapshot()->orderedCandidates.empty()));
+                && (region || (controller.windowSelectionSnapshot() && !controller.windowSelectionSnapshot()->orderedCandidates.empty()));
         }, 10000);
         ChildTestSession::say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
+        if (kind == u"unmapped")
+            unmapOverlayBehindQtsBack(controller, index);
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
         // The next session starts once the windows are down, the focus has gone and the buttons are up.
         ChildTestSession::waitFor([] { return !QGuiApplication::focusWindow() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
@@ -162,6 +192,23 @@ TEST(AreaSelectionOverlayX11, ADragAndAWindowPickGiveTheirTargetsInEverySpace)
         EXPECT_EQ(child.await(u"RESULT"_s, index), u"window %1 display %2"_s.arg(picked).arg(displayIdText("SIDE"))) << how;
         ++index;
     }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+// An overlay that another client or the window manager unmaps is replaced by the session's
+// watchdog, and the session can still be ended.
+TEST(AreaSelectionOverlayX11, AnOverlayUnmappedBehindItsBackIsReplaced)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    XTestInput input(server.displayName());
+    input.move(QPoint(400, 300));
+    ChildTestSession child(server, sessionChild({u"unmapped"_s}));
+    EXPECT_EQ(child.await(u"READY"_s, 0), u"presented"_s);
+    EXPECT_EQ(child.await(u"RECOVERED"_s, 0), u"yes"_s);
+    input.key(kEscape);
+    EXPECT_EQ(child.await(u"RESULT"_s, 0), u"cancelled"_s);
     EXPECT_TRUE(child.finishedCleanly());
 }
 
