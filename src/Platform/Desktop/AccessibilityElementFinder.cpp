@@ -232,7 +232,7 @@ public:
         if (!openBus())
             return std::unexpected(AccessibilityElementError::busUnavailable);
         AtspiWalk walk(QDBusConnection(m_busName), query, m_options.callTimeout, SteadyClock::now() + m_options.lookupDeadline);
-        const std::optional<QRect> found = find(walk, query);
+        const std::optional<AccessibilityElement> found = find(walk, query);
         if (walk.disconnected)
             closeBus();
         if (walk.failure)
@@ -241,7 +241,7 @@ public:
     }
 
 private:
-    std::optional<QRect> find(AtspiWalk& walk, const AccessibilityElementQuery& query)
+    std::optional<AccessibilityElement> find(AtspiWalk& walk, const AccessibilityElementQuery& query)
     {
         const std::optional<std::pair<AccessibleRef, QRect>> window = hitWindow(walk, query);
         const AccessibleRef hitRef = window ? hitElement(walk, window->first, query.rootPixel) : AccessibleRef{};
@@ -264,7 +264,7 @@ private:
         if (!found || walk.failure)
             return std::nullopt;
         const QRectF rect = found->rect();
-        return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+        return AccessibilityElement(QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect(), found->role);
     }
 
     // The shown top-level window under the point of the first application (of the process) that has one.

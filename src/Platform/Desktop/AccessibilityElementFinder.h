@@ -34,8 +34,17 @@ struct AccessibilityElementQuery {
     double scaleFactor = 1.0;
 };
 
-// The element frame found, in root-window pixels; absent when nothing meaningful lies there.
-using AccessibilityElementResult = std::expected<std::optional<QRect>, AccessibilityElementError>;
+// The element found: its frame in root-window pixels and its role (AXElementInspector::roleName).
+struct AccessibilityElement {
+    QRect frame;
+    std::optional<QString> role;
+
+    AccessibilityElement(QRect frame = {}, std::optional<QString> role = std::nullopt) : frame(frame), role(std::move(role)) {}
+    bool operator==(const AccessibilityElement&) const = default;
+};
+
+// The element found; absent when nothing meaningful lies there.
+using AccessibilityElementResult = std::expected<std::optional<AccessibilityElement>, AccessibilityElementError>;
 
 // Finds the UI element under a screen point through the desktop's accessibility interface.
 // elementFrame() blocks; call it from one worker thread only, never the GUI thread. isAvailable()

@@ -231,6 +231,11 @@ protected:
 
 const int32_t kOwnPid = int32_t(QCoreApplication::applicationPid());
 
+std::optional<QRect> frameOf(const AccessibilityElementResult& result)
+{
+    return result && *result ? std::optional((*result)->frame) : std::nullopt;
+}
+
 TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOneAtThePoint)
 {
     announceBus();
@@ -261,8 +266,9 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOn
     for (const auto& c : cases) {
         const AccessibilityElementResult result = f->elementFrame({c.point, c.pid});
         ASSERT_TRUE(result.has_value()) << c.point.x() << "," << c.point.y();
-        EXPECT_EQ(*result, c.frame) << c.point.x() << "," << c.point.y() << " pid " << c.pid.value_or(-1);
+        EXPECT_EQ(frameOf(result), c.frame) << c.point.x() << "," << c.point.y() << " pid " << c.pid.value_or(-1);
     }
+
     EXPECT_EQ(lines.filter(u"Smart element capture: no meaningful element after walk"_s).size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.filter(u"snapshot returned element: role="_s).size(), 5);
     // A hit test that finds no element is an error line naming the process, or "sys" for every application.
@@ -270,6 +276,8 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOn
               (QStringList{u"GetAccessibleAtPoint failed: 0 pid=%1"_s.arg(kOwnPid + 1), u"GetAccessibleAtPoint failed: 0 pid=%1"_s.arg(kOwnPid),
                            u"GetAccessibleAtPoint failed: 0 pid=sys"_s}));
     EXPECT_EQ(levels.value(u"GetAccessibleAtPoint failed: 0"_s), AXInspectorLogLevel::error);
+    // The element found carries its role.
+    EXPECT_EQ(f->elementFrame({{160, 170}, kOwnPid}), AccessibilityElementResult(AccessibilityElement(QRect(150, 160, 80, 30), u"push button"_s)));
 }
 
 TEST_F(AccessibilityElementFinderDBus, ALookUpRunsOnAWorkerThread)
@@ -280,7 +288,8 @@ TEST_F(AccessibilityElementFinderDBus, ALookUpRunsOnAWorkerThread)
     std::unique_ptr<QThread> worker(QThread::create([&] { result = f->elementFrame({{160, 170}, kOwnPid}); }));
     worker->start();
     ASSERT_TRUE(worker->wait(10000));
-    EXPECT_EQ(result, AccessibilityElementResult(QRect(150, 160, 80, 30)));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(frameOf(*result), QRect(150, 160, 80, 30));
 }
 
 TEST_F(AccessibilityElementFinderDBus, APeerThatNeverAnswersEndsTheLookUpAtTheTimeLimit)
@@ -300,7 +309,7 @@ TEST_F(AccessibilityElementFinderDBus, APeerThatNeverAnswersEndsTheLookUpAtTheTi
     EXPECT_EQ(lines.front().second, u"GetAccessibleAtPoint failed: %1 pid=%2"_s.arg(int(QDBusError::NoReply)).arg(kOwnPid));
 
     application.silent = false;
-    EXPECT_EQ(f->elementFrame({{160, 170}, kOwnPid}), AccessibilityElementResult(QRect(150, 160, 80, 30)));
+    EXPECT_EQ(frameOf(f->elementFrame({{160, 170}, kOwnPid})), QRect(150, 160, 80, 30));
 }
 
 TEST_F(AccessibilityElementFinderDBus, ASupersededLookUpStopsBeforeItsNextCall)

@@ -103,7 +103,11 @@ TEST(AccessibilityElementInspectorX11, FindsTheMeaningfulQtWidgetOverARealAccess
     ASSERT_TRUE(finder->isAvailable());
     // The child's windows reach the registry on their own time.
     const QPoint onButton = frames[button].center();
-    ASSERT_TRUE(ChildTestSession::waitFor([&] { return finder->elementFrame({onButton, std::nullopt}) == AccessibilityElementResult(frames[button]); },
+    const auto frameAt = [&](QPoint point) -> std::optional<QRect> {
+        const AccessibilityElementResult result = finder->elementFrame({point, std::nullopt});
+        return result && *result ? std::optional((*result)->frame) : std::nullopt;
+    };
+    ASSERT_TRUE(ChildTestSession::waitFor([&] { return frameAt(onButton) == frames[button]; },
                                           20000))
         << "the child's button never showed on the accessibility bus";
 
@@ -128,7 +132,8 @@ TEST(AccessibilityElementInspectorX11, FindsTheMeaningfulQtWidgetOverARealAccess
         lines.clear();
         const AccessibilityElementResult result = finder->elementFrame({c.point, std::nullopt});
         ASSERT_TRUE(result.has_value()) << c.name;
-        EXPECT_EQ(*result, c.found ? std::optional(frames[*c.found]) : std::nullopt) << c.name;
+        EXPECT_EQ(*result ? std::optional((*result)->frame) : std::nullopt, c.found ? std::optional(frames[*c.found]) : std::nullopt)
+            << c.name;
         // The look-up first logs the element it hit, then weighs it.
         ASSERT_GE(lines.size(), 2u) << c.name;
         EXPECT_TRUE(lines.front().message.startsWith(u"snapshot returned element: role="_s)) << c.name;

@@ -183,7 +183,7 @@ void SmartElementQueryService::sendPending()
     m_pending.reset();
     const ScreenTopology screens = m_screens ? m_screens() : ScreenTopology();
     if (!m_worker || screens.isEmpty()) {
-        receive(request.sequence, screens, std::optional<QRect>());
+        receive(request.sequence, screens, AccessibilityElementResult(std::nullopt));
         return;
     }
     m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
@@ -245,8 +245,9 @@ void SmartElementQueryService::receive(uint64_t sequence, const ScreenTopology& 
         publish(std::nullopt);
         return;
     }
-    const QRectF axRect = screens.topLeftFromRootPixels(QRectF(**result));
-    const QRectF flipped = screens.bottomLeftFromRootPixels(QRectF(**result));
+    const AccessibilityElement& element = **result;
+    const QRectF axRect = screens.topLeftFromRootPixels(QRectF(element.frame));
+    const QRectF flipped = screens.bottomLeftFromRootPixels(QRectF(element.frame));
     if (!elementFrameIsOnADisplay(screens, flipped)) {
         m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                      u"Smart element capture: no screen contains AX rect"_s, {{u"axRect"_s, axRectText(axRect)}});
@@ -255,7 +256,7 @@ void SmartElementQueryService::receive(uint64_t sequence, const ScreenTopology& 
     }
     const QRectF frame = wholePointsAround(flipped);
     m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Smart element capture: emit"_s,
-                 {{u"axRect"_s, axRectText(axRect)}, {u"flippedRect"_s, axRectText(frame)}});
+                 {{u"role"_s, element.role.value_or(u"nil"_s)}, {u"axRect"_s, axRectText(axRect)}, {u"flippedRect"_s, axRectText(frame)}});
     publish(frame);
 }
 

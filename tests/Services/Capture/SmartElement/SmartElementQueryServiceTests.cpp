@@ -73,6 +73,7 @@ TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoi
 {
     ServiceFixture f;
     const QRect element = elementAt(0);
+    f.finder->answer(element.topLeft(), AccessibilityElement(element, u"push button"_s));
     f.finder->answer({3000, 2000}, QRect(-4000, 100, 40, 20));  // on no display
     SmartElementQueryService& service = f.make();
 
@@ -90,6 +91,8 @@ TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoi
     const QStringList offScreen = f.log.lines().filter(u"Smart element capture: no screen contains AX rect"_s);
     ASSERT_EQ(offScreen.size(), 1);
     EXPECT_TRUE(offScreen.front().contains(u"(-2000, 50, 20, 10)"_s)) << offScreen.front().toStdString();
+    EXPECT_EQ(f.log.lines().filter(u"Smart element capture: emit"_s).filter(u"role=push button"_s).size(), 1)
+        << f.log.lines().join(u'\n').toStdString();
     // Each look-up is logged with its point and process, -1 for none.
     EXPECT_EQ(f.log.lines().filter(u"queryElement(at: (100, 50), pid: 77)"_s).size(), 2);
     EXPECT_EQ(f.log.lines().filter(u"queryElement(at: (1500, 1000), pid: -1)"_s).size(), 1);
