@@ -152,9 +152,17 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
             onComplete(std::move(result));
     };
 
+    // A display lies where its frozen image was taken, the frame its crops are cut from.
+    const auto frozenFrame = [&request](const InlineAreaScreen& screen) {
+        if (request.frozenSession)
+            if (const auto it = request.frozenSession->allSnapshots().find(*screen.displayID);
+                it != request.frozenSession->allSnapshots().end() && !it->second.screenFrame.isEmpty())
+                return it->second.screenFrame;
+        return screen.frame;
+    };
     QList<QRectF> frames;
     for (const InlineAreaScreen& screen : screens)
-        frames.append(screen.frame);
+        frames.append(frozenFrame(screen));
     const QRectF desktop = InlineAreaAnnotateSession::desktopFrameFor(frames);
 
     QList<InlineAreaAnnotateDisplay> displays;
@@ -164,9 +172,11 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
             continue;
         InlineAreaAnnotateDisplay display;
         display.displayID = *screen.displayID;
-        display.screenFrame = screen.frame;
-        display.localFrame = InlineAreaAnnotateSession::localFrame(screen.frame, desktop);
-        display.controlInsets = InlineAreaControlInsets(screen.frame, screen.visibleFrame);
+        display.screenFrame = frozenFrame(screen);
+        display.qtFrame = screen.frame;
+        display.localFrame = InlineAreaAnnotateSession::localFrame(display.screenFrame, desktop);
+        display.controlInsets = InlineAreaControlInsets(
+            display.screenFrame, InlineAreaAnnotateSession::mappedRect(screen.visibleFrame, screen.frame, display.screenFrame));
         // Painted as it is: no copy of the frame per session.
         display.backdropImage = backdrop->second.image;
         display.qtScreen = screen.qtScreen;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +54,7 @@ protected:
             return false;
         if (!m_session)
             return true;
-        const QPointF point = m_session->localDesktopPoint(
+        const QPointF point = m_session->desktopPointFromQt(
             AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(mouse->globalPosition(), QSizeF(0, 0))).topLeft());
         QPointer<InlineAreaAnnotateSession> session = m_session;
         if (type == QEvent::MouseMove)
@@ -558,7 +559,39 @@ QPointF InlineAreaAnnotateSession::screenPoint(QPointF desktopPoint) const
 
 QPointF InlineAreaAnnotateSession::currentDesktopMouseLocation() const
 {
-    return localDesktopPoint(platform().pointerLocation());
+    return desktopPointFromQt(platform().pointerLocation());
+}
+
+QPointF InlineAreaAnnotateSession::desktopPointFromQt(QPointF p) const
+{
+    const InlineAreaAnnotateDisplay* nearest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (const InlineAreaAnnotateDisplay& display : m_displays) {
+        const QRectF q = display.qtFrame.isEmpty() ? display.screenFrame : display.qtFrame;
+        const double dx = std::max({q.left() - p.x(), 0.0, p.x() - q.right()});
+        const double dy = std::max({q.top() - p.y(), 0.0, p.y() - q.bottom()});
+        // Half-open: a point on the edge two displays share is the later one's.
+        const bool inside = p.x() >= q.left() && p.x() < q.right() && p.y() >= q.top() && p.y() < q.bottom();
+        const double distance = inside ? -1 : std::hypot(dx, dy);
+        if (distance < best) {
+            best = distance;
+            nearest = &display;
+        }
+    }
+    if (!nearest || nearest->qtFrame.isEmpty())
+        return localDesktopPoint(p);
+    const QRectF mapped = mappedRect(QRectF(p, QSizeF(0, 0)), nearest->qtFrame, nearest->screenFrame);
+    return localDesktopPoint(mapped.topLeft());
+}
+
+QRectF InlineAreaAnnotateSession::mappedRect(const QRectF& rect, const QRectF& from, const QRectF& to)
+{
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return rect;
+    const double sx = to.width() / from.width();
+    const double sy = to.height() / from.height();
+    return {to.left() + (rect.left() - from.left()) * sx, to.top() + (rect.top() - from.top()) * sy, rect.width() * sx,
+            rect.height() * sy};
 }
 
 void InlineAreaAnnotateSession::seedPointerFromMouseLocation()

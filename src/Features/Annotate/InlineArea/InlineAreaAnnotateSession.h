@@ -153,6 +153,12 @@ public:
     QPointF localDesktopPoint(QPointF screenPoint) const;
     QPointF screenPoint(QPointF desktopPoint) const;
     QPointF currentDesktopMouseLocation() const;
+    // A point of Qt's global space flipped about the primary screen (QCursor::pos(), an event's
+    // global position) in desktop space, through the display whose Qt frame holds it, else the
+    // nearest one.
+    QPointF desktopPointFromQt(QPointF qtBottomLeftPoint) const;
+    // `rect` carried from the frame `from` onto the frame `to` (each edge in proportion).
+    static QRectF mappedRect(const QRectF& rect, const QRectF& from, const QRectF& to);
     void seedPointerFromMouseLocation();
 
     // Cursor hiding (every display of the session, each once).

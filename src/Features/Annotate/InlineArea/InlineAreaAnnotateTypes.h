@@ -55,8 +55,12 @@ struct InlineAreaScreen {
 // One frozen display of a session.
 struct InlineAreaAnnotateDisplay {
     uint32_t displayID = 0;
-    QRectF screenFrame;  // global points
+    QRectF screenFrame;  // global points, the frame its frozen image was taken over
     QRectF localFrame;   // desktop space
+    // Where Qt places the display, its screen's geometry flipped about the primary screen (bottom-
+    // left): Qt keeps a screen's top-left corner in device pixels, so above scale 1 this frame
+    // lies elsewhere than `screenFrame`. Empty: the same as `screenFrame`.
+    QRectF qtFrame;
     InlineAreaControlInsets controlInsets;
     // The frozen image at full pixel resolution, shared with the frozen session (never copied),
     // painted over the display's size in points.

@@ -1,0 +1,178 @@
+// An in-place capture over two monitors at scale 2 on a real X server: a child copy of this test
+// program runs the session with QT_SCALE_FACTOR=2 (Qt takes its scale once, at start), over the
+// program's own screens and frozen images; the test drags across both monitors with XTest, and
+// the child prints the area and the copied picture.
+
+#include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/X11/XcbScreenCapture.h"
+#include "Services/Capture/CaptureOutputNaming.h"
+#include "Services/Capture/ImageSaver.h"
+#include "Services/Cloud/CloudManaging.h"
+#include "Services/PostCapture/CaptureCloudUploadService.h"
+#include "Services/PostCapture/CaptureDownloadService.h"
+#include "support/ChildTestSession.h"
+#include "support/CountingFileAccess.h"
+#include "support/LaterReservations.h"
+#include "support/PrivateXServer.h"
+#include "support/Session.h"
+#include "support/TestToasts.h"
+#include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scaled_inline_session {
+
+constexpr const char* kChildVariable = "DZ_INLINE_SCALE_SESSIONS";
+
+struct NoCloud final : CloudManaging {
+    bool isConfigured() const override { return false; }
+    void reserveUpload(const QString&, ReserveCompletion done) override { answerReservationLater(std::move(done)); }
+    void upload(const QString&, const std::optional<QString>&, const std::optional<CloudUploadReservation>&, UploadCompletion) override {}
+    void deleteByKey(const QString&, DeleteCompletion done) override { done({}); }
+};
+
+struct NoPanels final : InlineAreaOutputPanels {
+    bool pin(const QImage&, double, const InlineAreaScreenPlace&) override { return false; }
+    void recognizeText(const QImage&, const InlineAreaScreenPlace&) override {}
+    void readQRCode(const QImage&, const InlineAreaScreenPlace&) override {}
+    void translate(const QImage&, const InlineAreaScreenPlace&) override {}
+};
+
+struct ExportFolder : CountingFileAccess {
+    QString folder;
+    QString resolvedExportDirectoryURL() override { return folder; }
+};
+
+QString text(const QRectF& r)
+{
+    return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The session of the program's own parts but its outputs: the X11 platform, Qt's screens as the
+// capture view model gives them, the displays grabbed as the frozen snapshots are; the copy of
+// Return is recorded.
+struct ScaledSessionChild : InlineSessionFixture {
+    QTemporaryDir dir;
+    TestToasts toasts;
+    ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(9, 30, 12))};
+    ImageSaver saver{clock, logger, CaptureOutputNaming::imageBaseNameResolver(defaults)};
+    ExportFolder access;
+    CaptureDownloadService download{{.saver = saver, .fileAccess = access, .toasts = toasts, .logger = logger, .clock = clock,
+                                     .runAfterCaptureActions = [](const QString&) {},
+                                     .savePanel = [](const CaptureSavePanelRequest&, std::function<void(std::optional<QString>)>) {}}};
+    NoCloud cloud;
+    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = saver, .runAfterCaptureActions = [](const QString&) {},
+                                           .fileAccess = access, .toasts = toasts, .clipboard = *QGuiApplication::clipboard()}};
+    AnnotationSessionStore store{{.rootDirectory = dir.filePath(u"sessions"_s), .logger = logger, .fileAccess = access, .clock = clock}};
+    NoPanels panels;
+    std::optional<std::pair<QSize, double>> copied;
+
+    InlineAreaSessionEnvironment liveEnvironment()
+    {
+        InlineAreaSessionEnvironment env = environment();
+        env.platform = InlineSessionPlatform::create();
+        env.outputs = [this] {
+            return InlineAreaSessionOutputs{
+                .copyBitmap = [this](const QImage& image, double scale, std::function<void(bool)> done) {
+                    copied = {image.size(), scale};
+                    done(true);
+                },
+                .download = download,
+                .cloudUpload = cloudUpload,
+                .toasts = toasts,
+                .playCaptureSound = {},
+                .sessionStore = store,
+                .panels = panels,
+                .captureCommands = {},
+                .runLater = [](int, std::function<void()>) {},
+            };
+        };
+        return env;
+    }
+};
+
+}  // namespace scaled_inline_session
+
+namespace sis = scaled_inline_session;
+
+TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
+{
+    const QStringList sessions = ChildTestSession::entries(sis::kChildVariable);
+    if (sessions.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the scale tests";
+    sis::ScaledSessionChild child;
+    child.access.folder = child.dir.filePath(u"export"_s);
+    InlineAreaAnnotateCoordinator coordinator{[&] { return child.liveEnvironment(); }};
+    XcbScreenCapture capture;
+    ASSERT_TRUE(capture.isConnected());
+    int index = 0;
+    for ([[maybe_unused]] const QString& session : sessions) {
+        const auto grabbed = capture.grabDisplays({}, GrabOptions{});
+        ASSERT_TRUE(grabbed) << grabbed.error().detail.toStdString();
+        std::vector<FrozenDisplaySnapshot> snapshots;
+        for (const DisplayImage& d : *grabbed)
+            snapshots.push_back({d.display.id, d.display.frame, d.display.scaleFactor, std::nullopt, d.image});
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(std::move(snapshots)));
+        InlineAreaAnnotateRequest request;
+        request.screens = ScreenCaptureViewModel::inlineAnnotateQtScreens();
+        request.primaryDisplayID = *request.screens.front().displayID;
+        request.backdrops = frozen->backdrops();
+        request.frozenSession = frozen;
+        request.windowSnapshot = WindowSelectionSnapshot{};
+        std::optional<CaptureResult> result;
+        coordinator.start(request, [&](CaptureResult r) { result = std::move(r); });
+        const QList<InlineAreaAnnotatePanel*> shown = coordinator.activeWindows();
+        const bool exposed = !shown.isEmpty() && std::ranges::all_of(shown, [](QWidget* p) { return QTest::qWaitForWindowExposed(p); });
+        ChildTestSession::say(u"READY %1 %2 %3"_s.arg(index).arg(shown.size()).arg(exposed ? u"exposed"_s : u"hidden"_s));
+        const std::shared_ptr<InlineAreaAnnotateSession> running = coordinator.activeSession();
+        ASSERT_TRUE(running);
+        const bool annotating = ChildTestSession::waitFor([&] { return running->phase() == InlineAreaAnnotatePhase::annotating; }, 20000);
+        ChildTestSession::say(u"AREA %1 %2"_s.arg(index).arg(annotating && running->selectionRect() ? sis::text(*running->selectionRect()) : u"none"_s));
+        ASSERT_TRUE(ChildTestSession::waitFor([&] { return result.has_value(); }, 20000)) << "session " << index << " never ended";
+        ChildTestSession::say(u"COPIED %1 %2"_s.arg(index).arg(
+            child.copied ? u"%1x%2 at %3"_s.arg(child.copied->first.width()).arg(child.copied->first.height()).arg(child.copied->second)
+                         : u"nothing"_s));
+        child.copied.reset();
+        ++index;
+    }
+}
+
+// Two monitors side by side at scale 2: a drag of 200 × 150 points from the left one onto the
+// right one selects that area across both (desktop points, the left monitor 480 points wide), and
+// Return copies it whole at 2 pixels a point.
+TEST(InlineAreaScaleX11, ADragAcrossTwoMonitorsAtScaleTwoSelectsAndCopiesTheAreaOfBoth)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    ASSERT_TRUE(fixture.setMonitors({{u"L"_s, QRect(0, 0, 960, 1080)}, {u"R"_s, QRect(960, 0, 960, 1080)}}));
+    fixture.setRootBackground(QColor(90, 120, 160));
+    XTestInput input(server.displayName());
+    ASSERT_TRUE(input.isConnected());
+    input.move(QPoint(100, 100));
+
+    ChildTestSession child(server, {sis::kChildVariable, {u"drag"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s, true,
+                                    {{u"QT_SCALE_FACTOR"_s, u"2"_s}}});
+    ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
+    // Root pixels (760, 400) to (1160, 700): points (380, 200) on the left to (580, 350) on the right.
+    input.drag(QPoint(760, 400), QPoint(1160, 700));
+    EXPECT_EQ(child.await(u"AREA"_s, 0), u"380,200 200x150"_s);
+    input.key(36);  // Return
+    EXPECT_EQ(child.await(u"COPIED"_s, 0), u"400x300 at 2"_s);
+    EXPECT_TRUE(child.finishedCleanly());
+}
