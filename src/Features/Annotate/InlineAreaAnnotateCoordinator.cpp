@@ -152,12 +152,19 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
             onComplete(std::move(result));
     };
 
-    // A display lies where its frozen image was taken, the frame its crops are cut from.
+    // A display lies where its frozen image was taken (its top-left corner there), at the size Qt
+    // gives its screen. Qt keeps each screen's top-left corner in device pixels, so above scale 1
+    // its frames leave gaps between neighbours; the frozen frames do not. Where a screen has a
+    // scale of its own (QT_SCREEN_SCALE_FACTORS) its size differs from the frozen frame's, which
+    // has the one scale of every display.
     const auto frozenFrame = [&request](const InlineAreaScreen& screen) {
         if (request.frozenSession)
             if (const auto it = request.frozenSession->allSnapshots().find(*screen.displayID);
-                it != request.frozenSession->allSnapshots().end() && !it->second.screenFrame.isEmpty())
-                return it->second.screenFrame;
+                it != request.frozenSession->allSnapshots().end() && !it->second.screenFrame.isEmpty()) {
+                const QRectF& taken = it->second.screenFrame;
+                const QSizeF size = screen.frame.isEmpty() ? taken.size() : screen.frame.size();
+                return QRectF(taken.left(), taken.bottom() - size.height(), size.width(), size.height());
+            }
         return screen.frame;
     };
     QList<QRectF> frames;

@@ -390,7 +390,17 @@ std::optional<InlineAreaAnnotateSession::InlineAreaCrop> InlineAreaAnnotateSessi
         ids = {primary};
     const AreaCropSelection selection{s, primary, ids};
     static const FrozenSnapshots noSnapshots;
-    const FrozenSnapshots& snapshots = m_frozenSession ? m_frozenSession->allSnapshots() : noSnapshots;
+    const FrozenSnapshots& frozen = m_frozenSession ? m_frozenSession->allSnapshots() : noSnapshots;
+    // A display at a scale of its own is cut over its own frame here (its image's pixels over its
+    // size in points), not the frame its image was taken over.
+    std::optional<FrozenSnapshots> reframed;
+    for (const InlineAreaAnnotateDisplay& display : m_displays)
+        if (const auto it = frozen.find(display.displayID); it != frozen.end() && it->second.screenFrame != display.screenFrame) {
+            if (!reframed)
+                reframed = frozen;
+            reframed->at(display.displayID).screenFrame = display.screenFrame;
+        }
+    const FrozenSnapshots& snapshots = reframed ? *reframed : frozen;
     const FrozenAreaCaptureSession::CropResult result =
         ids.size() < 2 ? FrozenAreaCaptureSession::cropImage(snapshots, selection, 1.0,
                                                              FrozenAreaCaptureSession::CropPixels::sharedWithFrame)

@@ -55,8 +55,10 @@ struct InlineAreaScreen {
 // One frozen display of a session.
 struct InlineAreaAnnotateDisplay {
     uint32_t displayID = 0;
-    QRectF screenFrame;  // global points, the frame its frozen image was taken over
-    QRectF localFrame;   // desktop space
+    // Global points: at the top-left corner of the frame its frozen image was taken over, the
+    // size of its screen in points.
+    QRectF screenFrame;
+    QRectF localFrame;  // desktop space
     // Where Qt places the display, its screen's geometry flipped about the primary screen (bottom-
     // left): Qt keeps a screen's top-left corner in device pixels, so above scale 1 this frame
     // lies elsewhere than `screenFrame`. Empty: the same as `screenFrame`.

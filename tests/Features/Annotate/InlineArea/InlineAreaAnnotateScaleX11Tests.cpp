@@ -150,29 +150,44 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
     }
 }
 
-// Two monitors side by side at scale 2: a drag of 200 × 150 points from the left one onto the
-// right one selects that area across both (desktop points, the left monitor 480 points wide), and
-// Return copies it whole at 2 pixels a point.
-TEST(InlineAreaScaleX11, ADragAcrossTwoMonitorsAtScaleTwoSelectsAndCopiesTheAreaOfBoth)
+// Two monitors side by side, 960 pixels wide each: a drag from the left one onto the right one
+// selects the area across both and Return copies it whole at the highest density among them. At
+// scale 2 a monitor is 480 points wide; with its own scale of 2 the right one is 480 points wide
+// beside the left one's 960, and its points are twice the size of its pixels.
+TEST(InlineAreaScaleX11, ADragAcrossTwoScaledMonitorsSelectsAndCopiesTheAreaOfBoth)
 {
     DZ_REQUIRE_X11();
-    PrivateXServer server;
-    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    X11WindowFixture fixture(server.displayName());
-    ASSERT_TRUE(fixture.isConnected());
-    ASSERT_TRUE(fixture.setMonitors({{u"L"_s, QRect(0, 0, 960, 1080)}, {u"R"_s, QRect(960, 0, 960, 1080)}}));
-    fixture.setRootBackground(QColor(90, 120, 160));
-    XTestInput input(server.displayName());
-    ASSERT_TRUE(input.isConnected());
-    input.move(QPoint(100, 100));
+    const struct {
+        const char* variable;
+        const char* value;
+        QPoint from, to;  // root pixels
+        const char* area;  // desktop points
+        const char* copied;
+    } cases[] = {
+        // Points (380, 200) on the left to (580, 350) on the right.
+        {"QT_SCALE_FACTOR", "2", {760, 400}, {1160, 700}, "380,200 200x150", "400x300 at 2"},
+        // Points (700, 400) on the left to (1080, 300) on the right.
+        {"QT_SCREEN_SCALE_FACTORS", "L=1;R=2", {700, 400}, {1200, 600}, "700,300 380x100", "760x200 at 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        X11WindowFixture fixture(server.displayName());
+        ASSERT_TRUE(fixture.isConnected());
+        ASSERT_TRUE(fixture.setMonitors({{u"L"_s, QRect(0, 0, 960, 1080)}, {u"R"_s, QRect(960, 0, 960, 1080)}}));
+        fixture.setRootBackground(QColor(90, 120, 160));
+        XTestInput input(server.displayName());
+        ASSERT_TRUE(input.isConnected());
+        input.move(QPoint(100, 100));
 
-    ChildTestSession child(server, {sis::kChildVariable, {u"drag"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s, true,
-                                    {{u"QT_SCALE_FACTOR"_s, u"2"_s}}});
-    ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
-    // Root pixels (760, 400) to (1160, 700): points (380, 200) on the left to (580, 350) on the right.
-    input.drag(QPoint(760, 400), QPoint(1160, 700));
-    EXPECT_EQ(child.await(u"AREA"_s, 0), u"380,200 200x150"_s);
-    input.key(36);  // Return
-    EXPECT_EQ(child.await(u"COPIED"_s, 0), u"400x300 at 2"_s);
-    EXPECT_TRUE(child.finishedCleanly());
+        ChildTestSession child(server, {sis::kChildVariable, {u"drag"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
+                                        true, {{QString::fromLatin1(c.variable), QString::fromLatin1(c.value)}}});
+        ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
+        input.drag(c.from, c.to);
+        EXPECT_EQ(child.await(u"AREA"_s, 0), QString::fromLatin1(c.area));
+        input.key(36);  // Return
+        EXPECT_EQ(child.await(u"COPIED"_s, 0), QString::fromLatin1(c.copied));
+        EXPECT_TRUE(child.finishedCleanly());
+    }
 }
