@@ -1,7 +1,7 @@
-// An in-place capture over two monitors at scale 2 on a real X server: a child copy of this test
-// program runs the session with QT_SCALE_FACTOR=2 (Qt takes its scale once, at start), over the
-// program's own screens and frozen images; the test drags across both monitors with XTest, and
-// the child prints the area and the copied picture.
+// An in-place capture over two scaled monitors on a real X server: a child copy of this test
+// program runs the session with a scale set in its environment (Qt takes its scale once, at
+// start), over the program's own screens and frozen images; the test drags across both monitors
+// with XTest, and the child prints the area and the copied picture.
 
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
