@@ -9,8 +9,11 @@
 //     click         down, then up
 //     wheel N       N wheel steps (positive: down)
 //     sleep MS      waits
+//     stdin         then reads more steps from standard input, a line at a time, answering each
+//                   line with "ok" (or "error") once the compositor has it, until end of input
 //
-// The pointer lives as long as the program: a drag is one invocation. Build: gcc wl-pointer.c
+// The pointer lives as long as the program: a drag is one invocation, and a test that needs the
+// device all along, as a person's mouse is, holds one open with "stdin". Build: gcc wl-pointer.c
 // -lwayland-client.
 
 #include <stdint.h>
@@ -77,33 +80,35 @@ static void pause_ms(int ms) {
     nanosleep(&t, NULL);
 }
 
-int main(int argc, char** argv) {
-    unsigned width = 0, height = 0;
-    if (argc < 2 || sscanf(argv[1], "%ux%u", &width, &height) != 2 || !width || !height) {
-        fprintf(stderr, "usage: wl-pointer WIDTHxHEIGHT STEP...\n");
-        return 2;
-    }
-    struct wl_display* display = wl_display_connect(NULL);
-    if (!display) {
-        fprintf(stderr, "wl-pointer: no Wayland display\n");
-        return 1;
-    }
-    struct wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, NULL);
-    wl_display_roundtrip(display);
-    if (!seat || !manager) {
-        fprintf(stderr, "wl-pointer: the compositor offers no virtual pointer\n");
-        return 1;
-    }
-    struct wl_proxy* pointer = wl_proxy_marshal_constructor(manager, 0, &pointerInterface, seat, NULL);
-    wl_display_roundtrip(display);
-    // Clients learn of the new pointer device from the seat's capabilities; give them a moment.
-    pause_ms(150);
+static struct wl_display* display;
+static struct wl_proxy* pointer;
+static unsigned width, height;
 
-    for (int i = 2; i < argc; ++i) {
-        const char* step = argv[i];
-        if (strcmp(step, "move") == 0 && i + 2 < argc) {
-            double x = atof(argv[++i]), y = atof(argv[++i]);
+static int runSteps(int count, char** steps);
+
+// Steps from standard input until its end; 0, or 2 after a line that was not understood.
+static int runInput(void) {
+    char line[4096];
+    while (fgets(line, sizeof line, stdin)) {
+        char* steps[512];
+        int count = 0;
+        for (char* token = strtok(line, " \t\r\n"); token && count < 512; token = strtok(NULL, " \t\r\n"))
+            steps[count++] = token;
+        const int status = runSteps(count, steps);
+        wl_display_roundtrip(display);
+        printf(status == 0 ? "ok\n" : "error\n");
+        fflush(stdout);
+        if (status != 0)
+            return status;
+    }
+    return 0;
+}
+
+static int runSteps(int count, char** steps) {
+    for (int i = 0; i < count; ++i) {
+        const char* step = steps[i];
+        if (strcmp(step, "move") == 0 && i + 2 < count) {
+            double x = atof(steps[++i]), y = atof(steps[++i]);
             wl_proxy_marshal(pointer, motionAbsolute, now(), (uint32_t)(x < 0 ? 0 : x),
                              (uint32_t)(y < 0 ? 0 : y), width, height);
             wl_proxy_marshal(pointer, frame);
@@ -117,16 +122,19 @@ int main(int argc, char** argv) {
                 wl_proxy_marshal(pointer, button, now(), 0x110, 0);
                 wl_proxy_marshal(pointer, frame);
             }
-        } else if (strcmp(step, "wheel") == 0 && i + 1 < argc) {
-            int steps = atoi(argv[++i]);
+        } else if (strcmp(step, "wheel") == 0 && i + 1 < count) {
+            int wheel = atoi(steps[++i]);
             wl_proxy_marshal(pointer, axisSource, 0 /* wheel */);
             wl_proxy_marshal(pointer, axisDiscrete, now(), 0 /* vertical */,
-                             wl_fixed_from_int(15 * steps), steps);
+                             wl_fixed_from_int(15 * wheel), wheel);
             wl_proxy_marshal(pointer, frame);
-        } else if (strcmp(step, "sleep") == 0 && i + 1 < argc) {
+        } else if (strcmp(step, "sleep") == 0 && i + 1 < count) {
             wl_display_flush(display);
-            pause_ms(atoi(argv[++i]));
+            pause_ms(atoi(steps[++i]));
             continue;
+        } else if (strcmp(step, "stdin") == 0 && i + 1 == count) {
+            wl_display_roundtrip(display);
+            return runInput();
         } else {
             fprintf(stderr, "wl-pointer: unknown step %s\n", step);
             return 2;
@@ -134,9 +142,35 @@ int main(int argc, char** argv) {
         wl_display_flush(display);
         pause_ms(20);
     }
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2 || sscanf(argv[1], "%ux%u", &width, &height) != 2 || !width || !height) {
+        fprintf(stderr, "usage: wl-pointer WIDTHxHEIGHT STEP...\n");
+        return 2;
+    }
+    display = wl_display_connect(NULL);
+    if (!display) {
+        fprintf(stderr, "wl-pointer: no Wayland display\n");
+        return 1;
+    }
+    struct wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, NULL);
+    wl_display_roundtrip(display);
+    if (!seat || !manager) {
+        fprintf(stderr, "wl-pointer: the compositor offers no virtual pointer\n");
+        return 1;
+    }
+    pointer = wl_proxy_marshal_constructor(manager, 0, &pointerInterface, seat, NULL);
+    wl_display_roundtrip(display);
+    // Clients learn of the new pointer device from the seat's capabilities; give them a moment.
+    pause_ms(150);
+
+    const int status = runSteps(argc - 2, argv + 2);
     wl_display_roundtrip(display);
     wl_proxy_marshal(pointer, 8 /* destroy */);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
-    return 0;
+    return status;
 }

@@ -104,3 +104,50 @@ inline bool waylandPointer(const QStringList& steps)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return run.state() == QProcess::NotRunning && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
+
+// The session's virtual pointer held for a scope, as a person's mouse is there all along: this
+// process keeps its pointer object from one step to the next, and the compositor can tell a
+// window that appears under a pointer at rest that it is there.
+class HeldWaylandPointer {
+public:
+    HeldWaylandPointer()
+    {
+        const QString pointer = qEnvironmentVariable("DZ_WL_POINTER");
+        if (pointer.isEmpty())
+            return;
+        QRect layout;
+        for (QScreen* screen : QGuiApplication::screens())
+            layout |= screen->geometry();
+        m_process.start(pointer, {QStringLiteral("%1x%2").arg(layout.right() + 1).arg(layout.bottom() + 1), QStringLiteral("stdin")});
+        held = m_process.waitForStarted(10000) && run({});
+    }
+    ~HeldWaylandPointer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+    HeldWaylandPointer(const HeldWaylandPointer&) = delete;
+    HeldWaylandPointer& operator=(const HeldWaylandPointer&) = delete;
+
+    // Runs `steps` ("move X Y" in the layout's points, "click" …); true once the compositor has
+    // them. The event loop goes on meanwhile.
+    bool run(const QStringList& steps)
+    {
+        if (m_process.state() != QProcess::Running)
+            return false;
+        m_process.write((steps.join(QLatin1Char(' ')) + QLatin1Char('\n')).toUtf8());
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return m_process.canReadLine() && m_process.readLine().trimmed() == "ok";
+    }
+    bool moveTo(QPoint at) { return run({QStringLiteral("move"), QString::number(at.x()), QString::number(at.y())}); }
+
+    bool held = false;
+
+private:
+    QProcess m_process;
+};
