@@ -40,7 +40,12 @@ std::unique_ptr<InlineSessionPlatform> InlineSessionPlatform::create()
 
 QPointF InlineSessionPlatform::qtPointerLocation()
 {
+    return fromQtGlobal(QPointF(QCursor::pos()));
+}
+
+QPointF InlineSessionPlatform::fromQtGlobal(QPointF qtGlobal)
+{
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRectF origin = primary ? QRectF(primary->geometry()) : QRectF();
-    return flippedPoint(QPointF(QCursor::pos()) - origin.topLeft(), origin.height());
+    return flippedPoint(qtGlobal - origin.topLeft(), origin.height());
 }

@@ -82,4 +82,6 @@ public:
     // QCursor::pos() in bottom-left global points: flipped about the primary screen's bottom edge,
     // x counted from its left edge.
     static QPointF qtPointerLocation();
+    // A point in Qt's global coordinates (an event's) in the same points.
+    static QPointF fromQtGlobal(QPointF qtGlobal);
 };

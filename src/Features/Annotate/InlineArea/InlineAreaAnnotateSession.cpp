@@ -3,6 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/PointerPosition.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
@@ -567,9 +568,13 @@ QPointF InlineAreaAnnotateSession::screenPoint(QPointF desktopPoint) const
     return {m_desktopFrame.left() + desktopPoint.x(), m_desktopFrame.bottom() - desktopPoint.y()};
 }
 
-QPointF InlineAreaAnnotateSession::currentDesktopMouseLocation() const
+std::optional<QPointF> InlineAreaAnnotateSession::currentDesktopMouseLocation() const
 {
-    return desktopPointFromQt(platform().pointerLocation());
+    if (qtPointerPositionIsLive())
+        return desktopPointFromQt(platform().pointerLocation());
+    if (m_panelPointerLocation)
+        return desktopPointFromQt(*m_panelPointerLocation);
+    return std::nullopt;
 }
 
 QPointF InlineAreaAnnotateSession::desktopPointFromQt(QPointF p) const
@@ -606,9 +611,11 @@ QRectF InlineAreaAnnotateSession::mappedRect(const QRectF& rect, const QRectF& f
 
 void InlineAreaAnnotateSession::seedPointerFromMouseLocation()
 {
-    const QPointF point = currentDesktopMouseLocation();
-    if (displayIDContainingDesktopPoint(point))
-        updatePointer(point);
+    // Not known yet (a session that starts on Wayland): the loupe waits for the panels' first
+    // pointer event.
+    const std::optional<QPointF> point = currentDesktopMouseLocation();
+    if (point && displayIDContainingDesktopPoint(*point))
+        updatePointer(*point);
 }
 
 // --- Cursors

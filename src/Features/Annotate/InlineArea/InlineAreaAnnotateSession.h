@@ -152,7 +152,8 @@ public:
     QRectF screenRect(const QRectF& desktopRect) const { return screenRect(desktopRect, m_desktopFrame); }
     QPointF localDesktopPoint(QPointF screenPoint) const;
     QPointF screenPoint(QPointF desktopPoint) const;
-    QPointF currentDesktopMouseLocation() const;
+    // Where the pointer is; none where that is not known (see m_panelPointerLocation).
+    std::optional<QPointF> currentDesktopMouseLocation() const;
     // A point of Qt's global space flipped about the primary screen (QCursor::pos(), an event's
     // global position) in desktop space, through the display whose Qt frame holds it, else the
     // nearest one.
@@ -388,6 +389,10 @@ private:
     // pointer is outside every panel.
     QTimer m_pointerPoll;
     QTimer m_keyboardGrabRetry;
+    // Where Qt learns the pointer only from its own windows' events (Wayland), all the session
+    // knows of it: where the panels' last enter or move put it (bottom-left global points), none
+    // while it is over no panel.
+    std::optional<QPointF> m_panelPointerLocation;
 
     friend class InlineAreaAnnotateSessionTestAccess;
 };

@@ -71,9 +71,9 @@ void InlineAreaAnnotateSession::pointerExited(const QRectF& displayLocalFrame)
         || !frameContainsClosure(displayLocalFrame, *m_selectionPointerLocation))
         return;
     if (!windows().isEmpty()) {
-        const QPointF mouse = currentDesktopMouseLocation();
-        if (displayIDContainingDesktopPoint(mouse)) {
-            updatePointer(mouse);
+        const std::optional<QPointF> mouse = currentDesktopMouseLocation();
+        if (mouse && displayIDContainingDesktopPoint(*mouse)) {
+            updatePointer(*mouse);
             return;
         }
     }

@@ -13,6 +13,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/PointerPosition.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 
@@ -93,6 +94,7 @@ protected:
         InlineAreaAnnotateSession* session = m_session;
         if (!session)
             return false;
+        trackPanelPointer(*session, receiver, *event);
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
@@ -136,6 +138,28 @@ protected:
     }
 
 private:
+    // Where Qt learns the pointer only from its own windows' events (Wayland): each enter and
+    // move of a panel's window says where the pointer is, its leave that it is no longer known.
+    // The window has them before its widgets.
+    static void trackPanelPointer(InlineAreaAnnotateSession& session, QObject* receiver, const QEvent& event)
+    {
+        const QEvent::Type type = event.type();
+        if ((type != QEvent::Enter && type != QEvent::MouseMove && type != QEvent::Leave) || !receiver->isWindowType()
+            || qtPointerPositionIsLive())
+            return;
+        const QList<QWidget*> panels = session.windows();
+        if (std::ranges::none_of(panels, [receiver](const QWidget* panel) { return panel->windowHandle() == receiver; }))
+            return;
+        if (type == QEvent::Leave)
+            session.m_panelPointerLocation.reset();
+        else if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(&event))
+            session.m_panelPointerLocation = InlineSessionPlatform::fromQtGlobal(pointer->globalPosition());
+        // An enter without a move (the pointer at rest when a panel appears under it) is all
+        // some compositors send.
+        if (type == QEvent::Enter && session.m_pointerMonitorsInstalled)
+            session.followPointer();
+    }
+
     QPointer<InlineAreaAnnotateSession> m_session;
 };
 
@@ -185,7 +209,7 @@ void InlineAreaAnnotateSession::installPointerMonitorsIfNeeded()
     m_pointerPoll.setInterval(kPointerPollIntervalMs);
     connect(&m_pointerPoll, &QTimer::timeout, this, [this] {
         // Only a pointer that moved since the last look.
-        if (currentDesktopMouseLocation() != m_selectionPointerLocation)
+        if (const std::optional<QPointF> point = currentDesktopMouseLocation(); point && point != m_selectionPointerLocation)
             followPointer();
     });
 }
@@ -322,9 +346,9 @@ void InlineAreaAnnotateSession::followPointer()
 {
     if (m_didComplete || m_phase != InlineAreaAnnotatePhase::selecting || isDraggingSelection())
         return;
-    const QPointF point = currentDesktopMouseLocation();
-    if (displayIDContainingDesktopPoint(point))
-        updatePointer(point);
+    const std::optional<QPointF> point = currentDesktopMouseLocation();
+    if (point && displayIDContainingDesktopPoint(*point))
+        updatePointer(*point);
 }
 
 bool InlineAreaAnnotateSession::handleMagnifierScroll(double delta, bool hasPreciseScrollingDeltas, const QWidget* eventWindow)

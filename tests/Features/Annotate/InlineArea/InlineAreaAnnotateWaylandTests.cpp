@@ -10,6 +10,7 @@
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -290,4 +291,96 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
             << "Escape did not end the session";
         ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().isEmpty(); }, 5000));
     }
+}
+
+// On Wayland Qt knows the pointer only from the events of its own windows. A session started while
+// the pointer is over no window of ours shows no loupe until the compositor tells a panel where the
+// pointer is, then shows it there and follows it onto the other output; the next session, started
+// with the pointer elsewhere again, never shows it where Qt last saw the pointer.
+TEST_F(InlineWaylandTest, TheLoupeIsWhereThePointerIsNotWhereQtLastSawIt)
+{
+    DZ_REQUIRE_WAYLAND();
+    HeldWaylandPointer pointer;
+    ASSERT_TRUE(pointer.held) << "the session has no virtual pointer";
+    QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
+    ASSERT_NE(first, nullptr);
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(images) << images.error().description().toStdString();
+    FrozenSnapshots snapshots;
+    for (const DisplayImage& grabbed : *images)
+        snapshots[grabbed.display.id] =
+            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : QGuiApplication::screens())
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    request.primaryDisplayID = AreaSelectionWindow::displayID(*first).value_or(0);
+    // The program's own pointer, Qt's.
+    InlineAreaAnnotateCoordinator live{[this] {
+        InlineAreaSessionEnvironment env = environment();
+        env.platform = InlineSessionPlatform::create();
+        return env;
+    }};
+
+    // The session's desktop points are the layout's here: the outputs' tops line up at 0.
+    const auto near = [](QPointF a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
+    std::vector<QPointF> seenAt;
+    const auto loupeAt = [&](const InlineAreaAnnotateSession& session, QPoint where) {
+        return QTest::qWaitFor(
+            [&] {
+                const std::optional<QPointF> location = session.selectionPointerLocation();
+                if (location && (seenAt.empty() || seenAt.back() != *location))
+                    seenAt.push_back(*location);
+                return location && near(*location, where);
+            },
+            5000);
+    };
+    const auto seen = [&] {
+        QStringList all;
+        for (const QPointF& location : seenAt)
+            all << u"%1,%2"_s.arg(location.x()).arg(location.y());
+        return (all.isEmpty() ? u"no loupe"_s : all.join(u"; "_s)).toStdString();
+    };
+    // A session, its panels on both outputs; its loupe shown nowhere before the compositor's word.
+    const auto start = [&] {
+        live.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
+        const std::shared_ptr<InlineAreaAnnotateSession> session = live.activeSession();
+        EXPECT_FALSE(session && session->selectionPointerLocation())
+            << "a loupe at " << session->selectionPointerLocation()->x() << "," << session->selectionPointerLocation()->y()
+            << " before the compositor said where the pointer is";
+        seenAt.clear();
+        return session;
+    };
+
+    const QPoint at(700, 500);
+    ASSERT_TRUE(pointer.moveTo(at));
+    std::shared_ptr<InlineAreaAnnotateSession> session = start();
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+    // sway tells a window that appears under the pointer that it is there.
+    EXPECT_TRUE(loupeAt(*session, at)) << seen();
+    const QPoint onSecond(1280 + 400, 300);
+    ASSERT_TRUE(pointer.moveTo(onSecond));
+    EXPECT_TRUE(loupeAt(*session, onSecond)) << seen();
+    session->cancel();
+    session.reset();
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().isEmpty(); }, 5000));
+
+    // Qt last saw the pointer on the second output; it is back on the first, over no window of ours.
+    const QPoint stale = QCursor::pos();
+    ASSERT_TRUE(pointer.moveTo(at));
+    ASSERT_EQ(QCursor::pos(), stale) << "Qt saw the pointer where no window of its is";
+    ASSERT_NE(stale, at);
+    session = start();
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+    EXPECT_TRUE(loupeAt(*session, at)) << seen();
+    for (const QPointF& location : seenAt)
+        EXPECT_FALSE(near(location, stale)) << "the loupe was where Qt last saw the pointer";
+    session->cancel();
+    live.deleteWindows();
 }
