@@ -22,10 +22,17 @@ namespace {
 constexpr QLatin1StringView kReportPath = "/dz/test/kwinWindowList"_L1;
 constexpr QLatin1StringView kReportInterface = "dz.test.KWinWindowList"_L1;
 
-// %1 the process id, %2 the test's bus name, %3 the path, %4 the interface, %5 the request's
-// token. KWin 5 lists its windows with clientList(), KWin 6 with windowList().
+// A function's body run inside KWin: what it returns (a string) comes back. @BODY@ the body, %1
+// the test's bus name, %2 the path, %3 the interface, %4 the request's token.
 constexpr const char* kScript = R"js(
 (function () {
+    const answer = (function () { @BODY@ })();
+    callDBus("%1", "%2", "%3", "report", "%4", answer);
+})();
+)js";
+
+// KWin 5 lists its windows with clientList(), KWin 6 with windowList(). %1 the process id.
+constexpr const char* kWindowsOf = R"js(
     const list = workspace.windowList ? workspace.windowList() : workspace.clientList();
     const out = [];
     for (const w of list) {
@@ -35,8 +42,7 @@ constexpr const char* kScript = R"js(
         out.push({caption: String(w.caption), x: g.x, y: g.y, width: g.width, height: g.height,
                   stacking: w.stackingOrder, active: w.active});
     }
-    callDBus("%2", "%3", "%4", "report", "%5", JSON.stringify(out));
-})();
+    return JSON.stringify(out);
 )js";
 
 // Takes the script's answer for one token.
@@ -84,9 +90,8 @@ QDBusMessage scripting(const QString& method, const QVariantList& arguments)
     return call;
 }
 
-} // namespace
-
-std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs)
+// What `body` returns, run inside KWin; none when KWin did not answer within `timeoutMs`.
+std::optional<QString> kwinScriptAnswer(const QString& body, int timeoutMs)
 {
     static std::atomic<int> requests = 0;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -102,13 +107,14 @@ std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs)
     } unregister{bus};
 
     QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(u"windows.js"_s);
+    const QString path = QDir(folder.path()).filePath(u"report.js"_s);
     QFile file(path);
     if (!folder.isValid() || !file.open(QIODevice::WriteOnly))
         return std::nullopt;
-    file.write(QString::fromLatin1(kScript).arg(pid).arg(bus.baseService(), QString(kReportPath), QString(kReportInterface), token).toUtf8());
+    const QString script = QString::fromLatin1(kScript).arg(bus.baseService(), QString(kReportPath), QString(kReportInterface), token);
+    file.write(QString(script).replace(u"@BODY@"_s, body).toUtf8());
     file.close();
-    const QString name = u"dz-test-windows-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(token);
+    const QString name = u"dz-test-report-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(token);
     const QDBusReply<int> loaded = bus.call(scripting(u"loadScript"_s, {path, name}));
     if (!loaded.isValid() || loaded.value() < 0)
         return std::nullopt;
@@ -117,12 +123,34 @@ std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs)
     bus.call(scripting(u"unloadScript"_s, {name}));
     if (!answered)
         return std::nullopt;
+    return report.answer();
+}
+
+} // namespace
+
+std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs)
+{
+    const std::optional<QString> answer = kwinScriptAnswer(QString::fromLatin1(kWindowsOf).arg(pid), timeoutMs);
+    if (!answer)
+        return std::nullopt;
     std::vector<KWinWindow> windows;
-    for (const QJsonValue value : QJsonDocument::fromJson(report.answer()->toUtf8()).array()) {
+    for (const QJsonValue value : QJsonDocument::fromJson(answer->toUtf8()).array()) {
         const QJsonObject w = value.toObject();
         const auto number = [&](const char* key) { return qRound(w.value(QLatin1String(key)).toDouble()); };
         windows.push_back({w.value(u"caption"_s).toString(), QRect(number("x"), number("y"), number("width"), number("height")),
                            number("stacking"), w.value(u"active"_s).toBool()});
     }
     return windows;
+}
+
+std::optional<QPoint> kwinCursorPosition(int timeoutMs)
+{
+    const std::optional<QString> answer = kwinScriptAnswer(u"const p = workspace.cursorPos; return p.x + \",\" + p.y;"_s, timeoutMs);
+    if (!answer)
+        return std::nullopt;
+    const QStringList parts = answer->split(u',');
+    bool x = false;
+    bool y = false;
+    const QPoint at(parts.value(0).toInt(&x), parts.value(1).toInt(&y));
+    return x && y ? std::optional(at) : std::nullopt;
 }

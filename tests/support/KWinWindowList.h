@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -18,3 +19,6 @@ struct KWinWindow {
 // (loaded over KWin's scripting interface, answering over the session bus); none when KWin did not
 // answer within `timeoutMs`. The GUI thread's loop turns while it waits.
 std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs = 10000);
+
+// Where KWin has the pointer, in the desktop's logical layout, as a script of the test's reads it.
+std::optional<QPoint> kwinCursorPosition(int timeoutMs = 10000);

@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kInterface = u"org.freedesktop.portal.RemoteDesktop"_s;
-constexpr uint32_t kKeyboard = 1;
 
 QString shown(const QVariantMap& results)
 {
@@ -57,7 +56,7 @@ bool PortalKeyboard::request(const QString& method, const QVariantList& argument
     return true;
 }
 
-bool PortalKeyboard::start(int timeoutMs)
+bool PortalKeyboard::start(int timeoutMs, uint32_t devices)
 {
     QVariantMap results;
     if (!request(u"CreateSession"_s, {}, {{u"session_handle_token"_s, PortalRequest::newToken()}}, timeoutMs, results))
@@ -66,11 +65,24 @@ bool PortalKeyboard::start(int timeoutMs)
     if (m_session.isEmpty())
         return false;
     const QDBusObjectPath session(m_session);
-    if (!request(u"SelectDevices"_s, {QVariant::fromValue(session)}, {{u"types"_s, kKeyboard}}, timeoutMs, results))
+    if (!request(u"SelectDevices"_s, {QVariant::fromValue(session)}, {{u"types"_s, devices}}, timeoutMs, results))
         return false;
     if (!request(u"Start"_s, {QVariant::fromValue(session), QString()}, {}, timeoutMs, results))
         return false;
-    return (results.value(u"devices"_s).toUInt() & kKeyboard) != 0;
+    return (results.value(u"devices"_s).toUInt() & devices) == devices;
+}
+
+bool PortalKeyboard::movePointer(QPointF by)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QString(PortalRequest::service), QString(PortalRequest::objectPath), kInterface,
+                                                       u"NotifyPointerMotion"_s);
+    call.setArguments({QVariant::fromValue(QDBusObjectPath(m_session)), QVariantMap(), by.x(), by.y()});
+    const QDBusMessage reply = m_bus.call(call);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        answers << u"NotifyPointerMotion: "_s + reply.errorName() + u' ' + reply.errorMessage();
+        return false;
+    }
+    return true;
 }
 
 bool PortalKeyboard::notifyKey(uint32_t key, uint32_t state)
