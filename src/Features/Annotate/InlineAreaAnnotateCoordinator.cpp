@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(
     EnvironmentFactory makeEnvironment, std::chrono::milliseconds keepDrawingMemory)
@@ -163,6 +164,10 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
                 it != request.frozenSession->allSnapshots().end() && !it->second.screenFrame.isEmpty()) {
                 const QRectF& taken = it->second.screenFrame;
                 const QSizeF size = screen.frame.isEmpty() ? taken.size() : screen.frame.size();
+                // Qt rounds a fractional scale's size in points (1280 px at 1.5 is 853 points, not
+                // 853.33): that alone is no scale of its own, and the frame taken stays exact.
+                if (std::abs(size.width() - taken.width()) < 1 && std::abs(size.height() - taken.height()) < 1)
+                    return taken;
                 return QRectF(taken.left(), taken.bottom() - size.height(), size.width(), size.height());
             }
         return screen.frame;

@@ -603,6 +603,9 @@ QRectF InlineAreaAnnotateSession::mappedRect(const QRectF& rect, const QRectF& f
 {
     if (from.isEmpty() || to.isEmpty() || from == to)
         return rect;
+    // Sizes apart by Qt's rounding alone (a fractional scale's points): moved, not stretched.
+    if (std::abs(to.width() - from.width()) < 1 && std::abs(to.height() - from.height()) < 1)
+        return rect.translated(to.topLeft() - from.topLeft());
     const double sx = to.width() / from.width();
     const double sy = to.height() / from.height();
     return {to.left() + (rect.left() - from.left()) * sx, to.top() + (rect.top() - from.top()) * sy, rect.width() * sx,
