@@ -60,6 +60,13 @@ CaptureError writeFailedBecause(const QString& reason)
                                        : L10n::ScreenCapture::failedToWriteImageToDiskBecause(reason));
 }
 
+// The WebP writer's own entry for a file that could not be written; `reason` is the file system's.
+void logWebPFileWriteFailure(DiagnosticLogger& logger, const QString& reason)
+{
+    logger.logError(DiagnosticLogCategory::export_, DiagnosticErrorInfo{u"system"_s, 0, reason, {}},
+                    u"WebP file write failed"_s);
+}
+
 // The bytes written into a save's hidden file, each write asked of the check first; remembers
 // the file system's reason when one fails.
 class PartFileWrites final : public QIODevice {
@@ -278,6 +285,23 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
     }
     const int nameLimit = FileNameLimit::bytesIn(folder);
 
+    // WebP is encoded whole before its file is made, and its failures get the WebP writer's entries
+    // besides the save's own.
+    const bool isWebP = format.kind() == ImageFormat::Kind::webp;
+    std::optional<QByteArray> webp;
+    if (isWebP) {
+        webp = WebPEncoderService::encode(image, kWebPQuality, logger);
+        if (!webp) {
+            logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_, u"WebP: failed to encode data"_s);
+            return std::unexpected(saveFailed(L10n::ScreenCapture::webpEncodingFailed()));
+        }
+    }
+    const auto writeFailure = [&](CaptureError error, const QString& reason) -> Result {
+        if (isWebP)
+            logWebPFileWriteFailure(logger, reason.isEmpty() ? error.description() : reason);
+        return std::unexpected(std::move(error));
+    };
+
     // A hidden file of our own in the same folder, so the final move stays on one file system.
     QFile part;
     QString openFailure;
@@ -292,14 +316,20 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
             break;
     }
     if (!part.isOpen())
-        return std::unexpected(destinationFailedBecause(openFailure));
+        return writeFailure(destinationFailedBecause(openFailure), openFailure);
 
     const auto discardPart = [&part] {
         part.close();
         part.remove();
     };
     PartFileWrites writes(part, check);
-    if (const std::optional<CaptureError> error = encodeInto(writes, image, format, properties, logger, png)) {
+    if (webp) {
+        if (writes.write(*webp) != webp->size()) {
+            const QString reason = writeFailureReason(writes);
+            discardPart();
+            return writeFailure(writeFailedBecause(reason), reason);
+        }
+    } else if (const std::optional<CaptureError> error = encodeInto(writes, image, format, properties, logger, png)) {
         discardPart();
         return std::unexpected(*error);
     }
@@ -307,12 +337,12 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
     if (!part.flush()) {
         const QString reason = part.errorString();
         discardPart();
-        return std::unexpected(writeFailedBecause(reason));
+        return writeFailure(writeFailedBecause(reason), reason);
     }
     if (::fsync(part.handle()) != 0) {
         const QString reason = systemErrorText(errno);
         discardPart();
-        return std::unexpected(writeFailedBecause(reason));
+        return writeFailure(writeFailedBecause(reason), reason);
     }
     part.close();
 
@@ -334,7 +364,7 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
     if (written.isEmpty()) {
         const QString reason = errno == EEXIST ? QString() : systemErrorText(errno);
         part.remove();
-        return std::unexpected(writeFailedBecause(reason));
+        return writeFailure(writeFailedBecause(reason), reason);
     }
 
     if (!verifyFileWritten(written, kVerifyAttempts, kVerifyDelayMs))

@@ -86,9 +86,10 @@ public:
                                               QIODevice& device, DiagnosticLogger& logger, PngEncoder* png = nullptr);
 
     // Folder creation, encoding, the move to the first free of "base.ext", "base_2.ext" … and the
-    // verification (off the GUI thread). Encoder failures are logged to `logger`. PNG goes through
-    // `png` (none: an encoder for this call only). A failed write's error names the file system's
-    // reason.
+    // verification (off the GUI thread). Encoder failures are logged to `logger`; a WebP save that
+    // fails also logs "WebP: failed to encode data" or "WebP file write failed" with the reason
+    // (category export). PNG goes through `png` (none: an encoder for this call only). A failed
+    // write's error names the file system's reason.
     static Result writeImage(const QImage& image, const QString& directory, const QString& baseName,
                              ImageFormat format, const ImageWriterProperties& properties, DiagnosticLogger& logger,
                              PngEncoder* png = nullptr, const ImageWriteCheck& check = {});

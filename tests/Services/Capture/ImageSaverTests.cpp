@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -269,6 +270,45 @@ TEST_F(ImageSaverTest, AReadOnlyFolderNamesTheFileSystemsReason)
     EXPECT_EQ(failed.error().description(), u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s);
     EXPECT_EQ(entries(readOnly.path(u"Shots"_s)), QStringList());
     EXPECT_EQ(log.lines().filter(u"Save failed: Failed to save screenshot: Could not create the image destination: Read-only file system"_s).size(), 1);
+}
+
+// A WebP save that fails logs the WebP writer's own entry (category export) besides the save's,
+// whether the encoder or the file failed; the other formats log none.
+TEST_F(ImageSaverTest, WebPFailuresLogTheWebPWritersEntries)
+{
+    ImageSaver full(clock, log, {}, [](const QString&, qint64 offset, qint64 bytes) { return offset + bytes > 100 ? ENOSPC : 0; });
+    struct Case { const char* name; ImageSaver& saver; QImage image; QString folder; QString shown; QString entry; };
+    std::vector<Case> cases{
+        {"encoder", saver, QImage(), folder, u"Failed to save screenshot: WebP encoding failed"_s,
+         u"WebP: failed to encode data"_s},
+        {"full disk", full, quadrants(640, 480), folder,
+         u"Failed to save screenshot: Failed to write the image to disk: No space left on device"_s,
+         u"WebP file write failed: No space left on device"_s},
+    };
+    MountedFolder readOnly;
+    ASSERT_TRUE(QDir().mkpath(readOnly.path(u"Shots"_s)));
+    readOnly.makeReadOnly();
+    if (!readOnly.mountNotPermitted()) {
+        ASSERT_TRUE(readOnly.isMounted()) << qPrintable(readOnly.error());
+        cases.push_back({"read-only folder", saver, quadrants(), readOnly.path(u"Shots"_s),
+                         u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s,
+                         u"WebP file write failed: Read-only file system"_s});
+    }
+    for (const auto& c : cases) {
+        const QStringList before = log.lines();
+        const auto failed = c.saver.saveImageNow(c.image, c.folder, u"shot"_s, ImageFormat::webp(), {}, {});
+        ASSERT_FALSE(failed) << c.name;
+        EXPECT_EQ(failed.error().description(), c.shown) << c.name;
+        EXPECT_EQ(entries(c.folder), QStringList()) << c.name;
+        const QStringList lines = log.lines().mid(before.size());
+        EXPECT_EQ(lines.filter(u"[ERR][EXPORT]"_s).filter(c.entry).size(), 1) << c.name << "\n"
+            << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.filter(u"[ERR][CAPTURE]"_s).filter(u"Save failed: "_s + c.shown).size(), 1) << c.name;
+    }
+
+    const QStringList before = log.lines();
+    ASSERT_FALSE(full.saveImageNow(quadrants(640, 480), folder, u"shot"_s, ImageFormat::png(), {}, {}));
+    EXPECT_EQ(log.lines().mid(before.size()).filter(u"WebP"_s), QStringList());
 }
 
 TEST(ImageSaverStatic, DestinationProperties)
