@@ -24,8 +24,10 @@ QString linkText(const QList<QUrl>& links)
 
 } // namespace
 
-CloudLinkClipboard::CloudLinkClipboard(QClipboard& clipboard, std::function<qint64()> changeCount, ClipboardReader* reader)
-    : m_clipboard(clipboard), m_changeCount(std::move(changeCount)), m_reader(reader)
+CloudLinkClipboard::CloudLinkClipboard(QClipboard& clipboard, std::function<qint64()> changeCount, ClipboardReader* reader,
+                                       TextWriter writeText)
+    : m_clipboard(clipboard), m_changeCount(std::move(changeCount)), m_reader(reader),
+      m_writeText(writeText ? std::move(writeText) : TextWriter(&ClipboardChangeCount::writeText))
 {
 }
 
@@ -36,7 +38,9 @@ CloudLinkClipboard::~CloudLinkClipboard()
 
 bool CloudLinkClipboard::write(const QList<QUrl>& links)
 {
-    return ClipboardChangeCount::writeText(linkText(links));
+    const bool written = m_writeText(linkText(links));
+    m_copiedLinks = written ? links : QList<QUrl>();
+    return written;
 }
 
 // Our own write may signal a change synchronously: the watch starts after it.
@@ -134,7 +138,7 @@ bool CloudLinkClipboard::settle(const QList<QUrl>& links)
     if (m_earlyLinks && changedSinceEarlyCopy())
         return true;
     if (!links.isEmpty()) {
-        if (m_earlyLinks && *m_earlyLinks == links)
+        if (links == m_copiedLinks)
             return true;
         return write(links);
     }

@@ -1,6 +1,7 @@
 #include "Services/Cloud/CloudLinkClipboard.h"
 
 #include "Platform/ClipboardReader.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "support/UnansweredClipboard.h"
 
 #include <QClipboard>
@@ -177,6 +178,37 @@ TEST(CloudLinkClipboard, TheEarlyCopyWaitsForNoOwner)
         EXPECT_TRUE(links.settle(c.settled)) << c.name;
         for (int turn = 0; turn < 20; ++turn)
             QCoreApplication::processEvents();
+        EXPECT_EQ(text(), c.text) << c.name;
+    }
+}
+
+// A write the clipboard refuses copied nothing: the same links are written again when the upload
+// settles, and a refused settling write is reported.
+TEST(CloudLinkClipboard, ARefusedWriteIsWrittenAgainWhenTheUploadSettles)
+{
+    const struct {
+        const char* name;
+        int refusals;  // how many writes, from the first, the clipboard refuses
+        QList<QUrl> settled;
+        bool settledResult;
+        QString text;
+    } cases[] = {
+        {"early copy refused, same link", 1, {kReserved}, true, linkText({kReserved})},
+        {"early copy refused, other link", 1, {kFinal}, true, kFinal.toString()},
+        {"early copy refused, failure", 1, {}, true, u"previous"_s},
+        {"every write refused", 2, {kReserved}, false, u"previous"_s},
+    };
+    QtClipboardReader reader;
+    for (const auto& c : cases) {
+        putPreviousContents();
+        int writes = 0;
+        CloudLinkClipboard links(clipboard(), {}, &reader, [&, refusals = c.refusals](const QString& text) {
+            return ++writes > refusals && ClipboardChangeCount::writeText(text);
+        });
+        links.copyEarly({kReserved});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return writes == 1; }, 10000)) << c.name;
+        EXPECT_EQ(text(), u"previous"_s) << c.name;
+        EXPECT_EQ(links.settle(c.settled), c.settledResult) << c.name;
         EXPECT_EQ(text(), c.text) << c.name;
     }
 }
