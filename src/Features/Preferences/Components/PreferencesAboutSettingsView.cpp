@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/PreferencesAbout.h"
 #include "Shared/Styles/AppIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/SymbolIcon.h"
 
@@ -258,7 +259,8 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     warningLayout->setContentsMargins(16, 0, 16, 10);
     warningLayout->setSpacing(6);
     auto* warningIcon = new QLabel(m_betaWarning);
-    warningIcon->setPixmap(SymbolIcon::named(u"exclamationmark.triangle.fill"_s).pixmap(12, 12));
+    warningIcon->setObjectName(u"betaWarningIcon"_s);
+    warningIcon->setPixmap(tintedSymbol(u"exclamationmark.triangle.fill"_s, 12, PreferencesPaneLayout::orange(), devicePixelRatioF()));
     warningLayout->addWidget(warningIcon, 0, Qt::AlignTop);
     auto* warningText = new QLabel(T::updateChannelBetaWarning(), m_betaWarning);
     warningText->setWordWrap(true);
@@ -266,17 +268,17 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     warningLayout->addWidget(warningText, 1);
     cardLayout->addWidget(m_betaWarning);
 
-    cardLayout->addWidget(divider(versionCard));
-    QHBoxLayout* supportRow = paddedRow(cardLayout);
-    supportRow->addWidget(new QLabel(T::support(), versionCard), 0, Qt::AlignTop);
-    supportRow->addStretch(1);
-    auto* link = new QPushButton(T::website(), versionCard);
-    link->setObjectName(u"website"_s);
-    link->setFlat(true);
-    link->setLayoutDirection(Qt::RightToLeft);
-    supportRow->addWidget(link);
-    // A build without the maker's site shows the entry greyed out, never as a link to nowhere.
+    // A build without the maker's site has no support row, never a link to nowhere.
     if (const auto site = m_model.websiteUrl()) {
+        cardLayout->addWidget(divider(versionCard));
+        QHBoxLayout* supportRow = paddedRow(cardLayout);
+        supportRow->addWidget(new QLabel(T::support(), versionCard), 0, Qt::AlignTop);
+        supportRow->addStretch(1);
+        auto* link = new QPushButton(T::website(), versionCard);
+        link->setObjectName(u"website"_s);
+        link->setFlat(true);
+        link->setLayoutDirection(Qt::RightToLeft);
+        supportRow->addWidget(link);
         link->setIcon(SymbolIcon::named(u"arrow.up.right"_s));
         link->setToolTip(site->toString());
         link->setCursor(Qt::PointingHandCursor);
@@ -284,8 +286,6 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
         accent.setColor(QPalette::ButtonText, accent.color(QPalette::Link));
         link->setPalette(accent);
         connect(link, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::openWebsite);
-    } else {
-        link->setEnabled(false);
     }
     addCentred(column, versionCard);
     column->addStretch(1);

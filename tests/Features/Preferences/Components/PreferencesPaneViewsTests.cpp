@@ -180,6 +180,76 @@ TEST(PreferencesPaneViews, AboutPickerShowsTheBetaWarning)
     EXPECT_FALSE(warning->isVisible());
 }
 
+// The beta warning's symbol is the orange of its text, as the other panes tint that symbol, at
+// the screen's pixel density.
+TEST(PreferencesPaneViews, AboutBetaWarningSymbolIsOrange)
+{
+    UserDefaults defaults{QString()};
+    SoftwareUpdater updater{defaults};
+    defaults.set(u"updates.channel"_s, u"beta"_s);
+    PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[] {}, [] {}}, {}, u"https://example.com"_s, {}});
+    PreferencesAboutSettingsView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* warning = view.findChild<QWidget*>(u"betaWarning"_s);
+    ASSERT_TRUE(warning && warning->isVisible());
+    QPixmap pixmap;
+    for (auto* label : warning->findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            pixmap = label->pixmap();
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(12, 12));
+    EXPECT_EQ(pixmap.devicePixelRatio(), view.devicePixelRatioF());
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor orange = PreferencesPaneLayout::orange();
+    int ink = 0, other = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 64)
+                continue;  // edges lose precision when premultiplied
+            const bool isOrange = std::abs(pixel.red() - orange.red()) <= 6 && std::abs(pixel.green() - orange.green()) <= 6
+                && std::abs(pixel.blue() - orange.blue()) <= 6;
+            ++(isOrange ? ink : other);
+        }
+    EXPECT_GT(ink, image.width() * image.height() / 8);
+    EXPECT_EQ(other, 0);
+}
+
+// The support row offers the maker's site only as an https link; without one the row is not there.
+TEST(PreferencesPaneViews, AboutSupportRowOnlyWithTheMakersSite)
+{
+    const struct { const char* name; QString site; bool shown; } cases[] = {
+        {"https", u"https://example.com/dezavovuru"_s, true},
+        {"none", QString(), false},
+        {"http", u"http://example.com"_s, false},
+        {"no host", u"https:///path"_s, false},
+    };
+    for (const auto& c : cases) {
+        UserDefaults defaults{QString()};
+        SoftwareUpdater updater{defaults};
+        QList<QUrl> opened;
+        PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[] {}, [] {}}, {}, c.site,
+                                             [&](const QUrl& url) { opened << url; }});
+        PreferencesAboutSettingsView view(model);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << c.name;
+        QStringList texts;
+        for (auto* label : view.findChildren<QLabel*>())
+            if (label->isVisible())
+                texts << label->text();
+        auto* link = view.findChild<QPushButton*>(u"website"_s);
+        EXPECT_EQ(texts.contains(u"Support"_s), c.shown) << c.name;
+        EXPECT_EQ(link != nullptr, c.shown) << c.name;
+        if (!link)
+            continue;
+        EXPECT_TRUE(link->isVisible() && link->isEnabled()) << c.name;
+        EXPECT_EQ(link->text(), u"Website"_s);
+        link->click();
+        EXPECT_EQ(opened, QList<QUrl>{QUrl(c.site)}) << c.name;
+    }
+}
+
 // The hero: the icon 10 above the name, the name 3 above the subtitle, the icon's shadow under it.
 TEST(PreferencesPaneViews, AboutHeroStacksIconNameAndSubtitleWithTheIconsShadow)
 {
