@@ -277,11 +277,11 @@ TEST_F(ImageSaverTest, AReadOnlyFolderNamesTheFileSystemsReason)
 TEST_F(ImageSaverTest, WebPFailuresLogTheWebPWritersEntries)
 {
     ImageSaver full(clock, log, {}, [](const QString&, qint64 offset, qint64 bytes) { return offset + bytes > 100 ? ENOSPC : 0; });
-    struct Case { const char* name; ImageSaver& saver; QImage image; QString folder; QString shown; QString entry; };
+    struct Case { const char* name; ImageSaver* saver; QImage image; QString folder; QString shown; QString entry; };
     std::vector<Case> cases{
-        {"encoder", saver, QImage(), folder, u"Failed to save screenshot: WebP encoding failed"_s,
+        {"encoder", &saver, QImage(), folder, u"Failed to save screenshot: WebP encoding failed"_s,
          u"WebP: failed to encode data"_s},
-        {"full disk", full, quadrants(640, 480), folder,
+        {"full disk", &full, quadrants(640, 480), folder,
          u"Failed to save screenshot: Failed to write the image to disk: No space left on device"_s,
          u"WebP file write failed: No space left on device"_s},
     };
@@ -290,13 +290,13 @@ TEST_F(ImageSaverTest, WebPFailuresLogTheWebPWritersEntries)
     readOnly.makeReadOnly();
     if (!readOnly.mountNotPermitted()) {
         ASSERT_TRUE(readOnly.isMounted()) << qPrintable(readOnly.error());
-        cases.push_back({"read-only folder", saver, quadrants(), readOnly.path(u"Shots"_s),
+        cases.push_back({"read-only folder", &saver, quadrants(), readOnly.path(u"Shots"_s),
                          u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s,
                          u"WebP file write failed: Read-only file system"_s});
     }
     for (const auto& c : cases) {
         const QStringList before = log.lines();
-        const auto failed = c.saver.saveImageNow(c.image, c.folder, u"shot"_s, ImageFormat::webp(), {}, {});
+        const auto failed = c.saver->saveImageNow(c.image, c.folder, u"shot"_s, ImageFormat::webp(), {}, {});
         ASSERT_FALSE(failed) << c.name;
         EXPECT_EQ(failed.error().description(), c.shown) << c.name;
         EXPECT_EQ(entries(c.folder), QStringList()) << c.name;
