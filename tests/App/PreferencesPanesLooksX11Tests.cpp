@@ -287,21 +287,22 @@ TEST(PreferencesPanesLooks, ShortcutsStatusIsGreenWhenClearAndOrangeOnAClash)
     window->hide();
 }
 
-// About's card: its dividers are hairlines barely darker than the card, and the Support row is
-// there in every build, its Website entry a link only when the build names the maker's site.
-TEST(PreferencesPanesLooks, AboutHasHairlineDividersAndASupportRow)
+// About's card: its dividers are hairlines barely darker than the card; the Support row, with its
+// Website link, is there only when the build names the maker's site.
+TEST(PreferencesPanesLooks, AboutHasHairlineDividersAndASupportRowOnlyWithTheSite)
 {
     QWidget* window = settingsWindowAtMinimumSize(PreferencesTab::about);
     QScrollArea* page = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (page = shownPage(window)) != nullptr; }));
-    QLabel* support = labelOf(page->widget(), L10n::PreferencesAbout::support());
-    ASSERT_NE(support, nullptr);
-    QWidget* card = support->parentWidget();
+    QLabel* version = labelOf(page->widget(), L10n::PreferencesAbout::appVersion());
+    ASSERT_NE(version, nullptr);
+    QWidget* card = version->parentWidget();
+    const bool hasSite = !BuildInfo::websiteUrl().isEmpty();
     QList<QWidget*> dividers;
     for (QWidget* child : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible() && child->height() <= 4 && child->width() > card->width() / 2)
             dividers << child;
-    ASSERT_EQ(dividers.size(), 2);
+    ASSERT_EQ(dividers.size(), hasSite ? 2 : 1);
     const QImage cardImage = card->grab().toImage();
     const QColor background = cardImage.pixelColor(card->width() / 2, 2);
     for (QWidget* divider : dividers) {
@@ -310,10 +311,11 @@ TEST(PreferencesPanesLooks, AboutHasHairlineDividersAndASupportRow)
         EXPECT_LE(std::abs(line.lightness() - background.lightness()), 40) << line.name().toStdString() << " on "
                                                                             << background.name().toStdString();
     }
+    EXPECT_EQ(labelOf(page->widget(), L10n::PreferencesAbout::support()) != nullptr, hasSite);
     auto* website = page->widget()->findChild<QPushButton*>(u"website"_s);
-    ASSERT_NE(website, nullptr);
-    EXPECT_TRUE(website->isVisible());
-    EXPECT_EQ(website->isEnabled(), !BuildInfo::websiteUrl().isEmpty());
+    EXPECT_EQ(website != nullptr, hasSite);
+    if (website)
+        EXPECT_TRUE(website->isVisible() && website->isEnabled());
     window->hide();
 }
 
