@@ -90,7 +90,8 @@ QDBusMessage scripting(const QString& method, const QVariantList& arguments)
     return call;
 }
 
-// What `body` returns, run inside KWin; none when KWin did not answer within `timeoutMs`.
+} // namespace
+
 std::optional<QString> kwinScriptAnswer(const QString& body, int timeoutMs)
 {
     static std::atomic<int> requests = 0;
@@ -125,8 +126,6 @@ std::optional<QString> kwinScriptAnswer(const QString& body, int timeoutMs)
         return std::nullopt;
     return report.answer();
 }
-
-} // namespace
 
 std::optional<std::vector<KWinWindow>> kwinWindowsOf(qint64 pid, int timeoutMs)
 {

@@ -7,6 +7,11 @@
 #include <optional>
 #include <vector>
 
+// What the JavaScript function body `body` returns (a string), run inside KWin by a script of the
+// test's (loaded over KWin's scripting interface, answering over the session bus); none when KWin did
+// not answer within `timeoutMs`. The GUI thread's loop turns while it waits.
+std::optional<QString> kwinScriptAnswer(const QString& body, int timeoutMs = 10000);
+
 // One window of a process as KWin has it.
 struct KWinWindow {
     QString caption;

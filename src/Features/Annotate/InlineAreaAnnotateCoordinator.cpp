@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(
     EnvironmentFactory makeEnvironment, std::chrono::milliseconds keepDrawingMemory)
@@ -166,7 +165,7 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
                 const QSizeF size = screen.frame.isEmpty() ? taken.size() : screen.frame.size();
                 // Qt rounds a fractional scale's size in points (1280 px at 1.5 is 853 points, not
                 // 853.33): that alone is no scale of its own, and the frame taken stays exact.
-                if (std::abs(size.width() - taken.width()) < 1 && std::abs(size.height() - taken.height()) < 1)
+                if (InlineAreaAnnotateSession::sameSizeButRounding(size, taken.size()))
                     return taken;
                 return QRectF(taken.left(), taken.bottom() - size.height(), size.width(), size.height());
             }

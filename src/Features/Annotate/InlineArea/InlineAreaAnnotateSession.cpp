@@ -603,8 +603,8 @@ QRectF InlineAreaAnnotateSession::mappedRect(const QRectF& rect, const QRectF& f
 {
     if (from.isEmpty() || to.isEmpty() || from == to)
         return rect;
-    // Sizes apart by Qt's rounding alone (a fractional scale's points): moved, not stretched.
-    if (std::abs(to.width() - from.width()) < 1 && std::abs(to.height() - from.height()) < 1)
+    // Sizes apart by Qt's rounding alone: moved, not stretched.
+    if (sameSizeButRounding(to.size(), from.size()))
         return rect.translated(to.topLeft() - from.topLeft());
     const double sx = to.width() / from.width();
     const double sy = to.height() / from.height();

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -160,6 +161,12 @@ public:
     QPointF desktopPointFromQt(QPointF qtBottomLeftPoint) const;
     // `rect` carried from the frame `from` onto the frame `to` (each edge in proportion).
     static QRectF mappedRect(const QRectF& rect, const QRectF& from, const QRectF& to);
+    // Sizes in points apart by Qt's rounding alone (a fractional scale's 853 for 853.33): the same
+    // display at the same scale.
+    static bool sameSizeButRounding(QSizeF a, QSizeF b)
+    {
+        return std::abs(a.width() - b.width()) < 1 && std::abs(a.height() - b.height()) < 1;
+    }
     void seedPointerFromMouseLocation();
 
     // Cursor hiding (every display of the session, each once).
