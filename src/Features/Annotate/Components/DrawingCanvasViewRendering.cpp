@@ -26,6 +26,15 @@ QColor chromeBlue(double alpha = 1)
     return c;
 }
 
+// A dashed chrome line: butt ends, so each dash is as long as its pattern says (Qt's default square
+// caps would add half the width at both ends).
+QPen dashedChromePen(QColor colour, double width, const QList<double>& lengths)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::FlatCap);
+    return dashedPen(pen, lengths);
+}
+
 bool isBlurEffect(const AnnotationType& type)
 {
     return type.kind() == AnnotationKind::blur || type.kind() == AnnotationKind::blurStroke;
@@ -411,7 +420,7 @@ void DrawingCanvasView::drawAreaSelectionPreview(QPainter& context) const
         return;
     context.fillRect(m, chromeBlue(0.12));
     context.setBrush(Qt::NoBrush);
-    context.setPen(dashedPen(QPen(chromeBlue(), 1), {5, 3}));
+    context.setPen(dashedChromePen(chromeBlue(), 1, {5, 3}));
     context.drawRect(m);
     context.setPen(dashedPen(context.pen(), {}));
 }
@@ -530,7 +539,7 @@ void DrawingCanvasView::drawSelectionBounds(const QRectF& rect, QPainter& contex
 {
     const double unit = selectionChromeMetrics().imageLength(1);
     context.setBrush(Qt::NoBrush);
-    context.setPen(dashedPen(QPen(chromeBlue(), unit), {4 * unit, 4 * unit}));
+    context.setPen(dashedChromePen(chromeBlue(), unit, {4 * unit, 4 * unit}));
     context.drawRect(rect);
     context.setPen(dashedPen(context.pen(), {}));
 }
@@ -546,7 +555,7 @@ void DrawingCanvasView::drawArrowControlGuides(const ArrowGeometry& geometry, QP
     path.lineTo(*control);
     path.moveTo(geometry.end());
     path.lineTo(*control);
-    context.strokePath(path, dashedPen(QPen(chromeBlue(0.4), unit), {4 * unit, 4 * unit}));
+    context.strokePath(path, dashedChromePen(chromeBlue(0.4), unit, {4 * unit, 4 * unit}));
     context.restore();
 }
 

@@ -258,6 +258,39 @@ TEST(DrawingCanvasRendering, SelectionChromeFramesAndHandles)
     EXPECT_TRUE(scene.anyIn(image, onBottomEdge.translated(150, 100), isBlue));
 }
 
+TEST(DrawingCanvasRendering, ChromeDashesAreAsLongAsTheirPattern)
+{
+    // A marquee on a 100 x 75 image shown at display scale 4: its outline is 1 image point (4 pixels)
+    // wide and dashed 5 on, 3 off, so 20 blue pixels, then 12 dark ones, along its top edge.
+    CanvasScene scene(Qt::black, {100, 75});
+    scene.host.resize(400, 300);
+    scene.canvas->setGeometry(0, 0, 400, 300);
+    scene.canvas->configure(*scene.state, 4, {}, false, nullptr);
+    scene.settle();
+    QTest::mousePress(scene.canvas, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseEvent(QTest::MouseMove, scene.canvas, Qt::NoButton, {}, QPoint(200, 150));
+    QTest::mouseEvent(QTest::MouseMove, scene.canvas, Qt::NoButton, {}, QPoint(360, 260));
+    scene.settle();
+    const QImage image = scene.grab();
+    QTest::mouseRelease(scene.canvas, Qt::LeftButton, {}, QPoint(360, 260));
+
+    QList<int> runs;  // lengths of the alternating blue and dark runs of the edge's middle row
+    bool blue = isBlue(image.pixel(48, 40));
+    int length = 0;
+    for (int x = 48; x < 352; ++x) {
+        if (isBlue(image.pixel(x, 40)) == blue) {
+            ++length;
+            continue;
+        }
+        runs.append(blue ? length : -length);
+        blue = !blue;
+        length = 1;
+    }
+    ASSERT_GE(runs.size(), 6);
+    for (qsizetype i = 1; i + 1 < runs.size(); ++i)  // the first and last runs may be cut by the scan
+        EXPECT_EQ(runs[i], runs[i] > 0 ? 20 : -12) << "run " << i;
+}
+
 TEST(DrawingCanvasRendering, ModelChangesRedrawOnlyTheirRectangles)
 {
     // At display scale 1 a pending rectangle grows by 24 points; widget rows count from the top.
