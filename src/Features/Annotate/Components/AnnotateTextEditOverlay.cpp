@@ -8,6 +8,7 @@
 #include "Features/Annotate/State/AnnotateTextLayout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -153,8 +154,15 @@ void UndoIsolatedTextView::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     const std::function<void()> commit = onCommit;
-    if (commit)
-        commit();
+    if (!commit)
+        return;
+    // A press on the canvas takes the focus before the canvas handles it: the edit ends on the next
+    // turn, so that the press still finds it and does nothing but end it.
+    if (event->reason() == Qt::MouseFocusReason && qobject_cast<DrawingCanvasView*>(QApplication::focusWidget())) {
+        QMetaObject::invokeMethod(this, commit, Qt::QueuedConnection);
+        return;
+    }
+    commit();
 }
 
 void UndoIsolatedTextView::showEvent(QShowEvent* event)

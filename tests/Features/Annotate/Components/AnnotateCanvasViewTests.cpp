@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -562,6 +563,44 @@ TEST(AnnotateCanvasView, ToolKeyCommitsTheEditedTextFirst)
     ASSERT_EQ(s.annotations().size(), 1);
     ASSERT_TRUE(s.annotations().front().type.as<AnnotationType::Text>());
     EXPECT_EQ(s.annotations().front().type.as<AnnotationType::Text>()->text, u"kept"_s);
+}
+
+TEST(AnnotateCanvasView, APressOnTheCanvasWhileATextIsEditedOnlyEndsTheEdit)
+{
+    // The press moves the keyboard focus from the text editor to the canvas before the canvas
+    // handles it; it must still see the edit and do nothing but end it.
+    const struct {
+        const char* name;
+        Tool tool;
+    } cases[] = {{"selection tool, on another annotation", Tool::selection}, {"text tool", Tool::text}};
+    for (const auto& c : cases) {
+        AnnotateCanvasHost host;
+        host.window.show();
+        host.window.activateWindow();
+        host.settle();
+        AnnotateState& s = *host.state;
+        const AnnotationItem other = rectangleItem(QRectF(300, 200, 200, 150));
+        s.setAnnotations({textItem(u"One "_s, QRectF(40, 400, 120, 40)), other});
+        const QUuid edited = s.annotations().front().id();
+        s.setSelectedTool(c.tool);
+        s.setSelectedAnnotationId(edited);
+        s.beginTextEditing(edited, true);
+        host.settle();
+        ASSERT_TRUE(host.view->textEditOverlay()->textView()) << c.name;
+        ASSERT_TRUE(host.view->textEditOverlay()->textView()->hasFocus()) << c.name;
+
+        DrawingCanvasView& canvas = *host.view->drawingCanvas();
+        const QPoint onOther = canvas.widgetRectFromView(canvas.imageToDisplay(other.bounds)).center().toPoint();
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, onOther);
+        host.settle();
+
+        EXPECT_FALSE(s.editingTextAnnotationId()) << c.name;
+        EXPECT_TRUE(s.selectedAnnotationIds().isEmpty()) << c.name;
+        ASSERT_EQ(s.annotations().size(), 2) << c.name << ": nothing drawn";
+        EXPECT_EQ(s.annotations().front().type.as<AnnotationType::Text>()->text, u"One"_s) << c.name;
+        EXPECT_EQ(s.annotations().back().bounds, other.bounds) << c.name << ": nothing moved";
+        EXPECT_TRUE(canvas.hasFocus()) << c.name;
+    }
 }
 
 TEST(AnnotateCanvasView, KeyEventViewPassesTypedCharactersButNotCtrl)
