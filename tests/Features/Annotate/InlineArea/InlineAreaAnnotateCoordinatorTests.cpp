@@ -10,6 +10,7 @@
 #include "Shared/Localization/Texts/AnnotateOvet.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +178,35 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, TheNextSessionTakesOverTheEndedSession
     ASSERT_EQ(coordinator.activeWindows().size(), 2);
     coordinator.activeSession()->cancel();
     ASSERT_EQ(answers.size(), 3u);
+}
+
+// Escape while the watermark text field has the keyboard only leaves the field, as it does for an
+// annotation's text; the next Escape ends the session.
+TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeInTheWatermarkFieldLeavesTheFieldAndKeepsTheSession)
+{
+    start(1);
+    QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
+    coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
+    QCoreApplication::processEvents();
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+        if (edit->isVisible())
+            field = edit;
+    ASSERT_NE(field, nullptr) << "the watermark layout shows its text field";
+    panel->activateWindow();
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(answers.empty()) << "the session goes on";
+    EXPECT_TRUE(coordinator.isActive());
+    EXPECT_FALSE(field->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel.data(), Qt::Key_Escape);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.back().error()->kind(), CaptureError::Kind::cancelled);
 }
 
 // Escape while a toolbar button shows its tooltip: the panel hides with the bubble among its
