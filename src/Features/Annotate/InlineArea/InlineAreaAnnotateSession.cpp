@@ -439,8 +439,8 @@ void InlineAreaAnnotateSession::complete(CaptureResult result, bool closeWindow)
     if (m_didComplete)
         return;
     m_didComplete = true;
-    // A screenshot of the area (copied, saved, uploaded or pinned) leaves it for repeat area, as
-    // the other area captures do.
+    // A screenshot of the area (copied, saved or uploaded) leaves it for repeat area, as the other
+    // area captures do; a pin stores it before it ends as cancelled.
     if (!result.isFailure() && m_selectionRect)
         DadevovizaLastAreaStore::save(screenRect(*m_selectionRect), m_env.defaults);
     setMoveModifierActive(false);

@@ -6,6 +6,7 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
@@ -335,9 +336,10 @@ void InlineAreaAnnotateSession::pinToScreen()
             return;
         if (!outs.panels.pin(rendered->image, rendered->scale, screenPlace(selection, rendered->pointSize)))
             return;
-        // The area went to a window, neither to a file nor to the clipboard: a success without a
-        // file, the nearest the result has to "pinned".
-        complete(CaptureResult::success(QString()), true);
+        // The area lives on in the pin window: no file and no clipboard, so the session ends as
+        // cancelled; the pinned area is still the last one taken, for repeat area.
+        DadevovizaLastAreaStore::save(screenRect(selection), m_env.defaults);
+        complete(CaptureResult::failure(CaptureError::cancelled()), true);
     });
 }
 

@@ -404,7 +404,7 @@ TEST(InlineAreaAnnotateSessionOutput, UploadNeedsCloudStorageThenSavesReportsAnd
     EXPECT_TRUE(ready.first().contains(u"renderMs"_s) && ready.first().contains(u"saveMs"_s));
 }
 
-TEST(InlineAreaAnnotateSessionOutput, APinShowsTheAreaAtTheSelectionAndEndsTheSessionAsASuccessWithoutAFile)
+TEST(InlineAreaAnnotateSessionOutput, APinShowsTheAreaAtTheSelectionAndEndsTheSessionAsCancelled)
 {
     OutputFixture f;
     f.annotate();
@@ -422,8 +422,7 @@ TEST(InlineAreaAnnotateSessionOutput, APinShowsTheAreaAtTheSelectionAndEndsTheSe
     EXPECT_EQ(f.panels.places.last().widgetRect, QRect(50, 40, 200, 100));
     EXPECT_EQ(f.panels.pinScale, 2.0);
     EXPECT_EQ(f.panels.images.last().size(), QSize(400, 200));
-    ASSERT_TRUE(f.results.front().isSuccess());
-    EXPECT_TRUE(f.results.front().filePath()->isEmpty());
+    EXPECT_EQ(f.results.front(), CaptureResult::failure(CaptureError::cancelled()));
     EXPECT_EQ(f.announced.size(), 0) << "no file";
 }
 
