@@ -166,6 +166,10 @@ void HistoryFloatingManager::togglePresentationMode()
 
 void HistoryFloatingManager::presentCurrentMode()
 {
+    // Every showing of the panel starts from a new root view; one still held by a panel that is
+    // closing stays with it, so a show during that animation moves it into the new panel.
+    if (m_panelContentView && m_panelController->state() == HistoryFloatingPanelController::State::hidden)
+        m_panelContentView.release()->deleteLater();
     if (!m_panelContentView) {
         m_panelContentView.reset(m_presentation.makeContent ? m_presentation.makeContent(*this, nullptr) : new QWidget);
         // The controller hands it back, parentless, whenever a panel closes; it is never a window.

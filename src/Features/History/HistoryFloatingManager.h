@@ -209,7 +209,7 @@ private:
     HistoryFloatingTimeFilter m_expandedTimeFilter = HistoryFloatingTimeFilter::all;
     QHash<QUuid, HistoryCloudUploadState> m_cloudUploadStates;
     HistoryFloatingPresentation m_presentation;
-    // Built on the first presentation and kept; the controller gives it back when a panel closes.
+    // Built for each showing of the panel; the controller gives it back when a panel closes.
     std::unique_ptr<QWidget> m_panelContentView;
     std::unique_ptr<HistoryFloatingPanelController> m_panelController;
     bool m_localEscapeMonitor = false;

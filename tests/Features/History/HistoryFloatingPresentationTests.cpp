@@ -110,6 +110,34 @@ TEST(HistoryFloatingPresentation, ToggleShowsAndHides)
     EXPECT_EQ(r.content->window(), r.panel());
 }
 
+// Each showing after a finished hide gets a new root view, so what was picked and selected before
+// starts again; the view of the panel that closed goes.
+TEST(HistoryFloatingPresentation, EachShowingStartsWithANewRootView)
+{
+    PresentationRig r;
+    r.showShown();
+    QPointer<QWidget> first = r.content;
+    r.manager.toggle();
+    ASSERT_TRUE(r.finish());
+    ASSERT_EQ(r.state(), State::hidden);
+
+    r.manager.toggle();
+    ASSERT_TRUE(r.finish());
+    ASSERT_EQ(r.state(), State::visible);
+    ASSERT_NE(r.content, nullptr);
+    EXPECT_NE(r.content, first.data());
+    EXPECT_EQ(r.content->window(), r.panel());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    // A change of presentation while shown keeps the view.
+    QPointer<QWidget> shown = r.content;
+    r.manager.showExpanded(std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(r.content, shown.data());
+    EXPECT_FALSE(shown.isNull());
+}
+
 // With the strip switched off the history opens as the browser; the mode key does nothing and a
 // collapse hides; switching off while shown hides.
 TEST(HistoryFloatingPresentation, DisabledStripOpensTheBrowser)
