@@ -122,6 +122,24 @@ TEST(CropContentAnalyzer, LargeImagesAreAnalysedSmallerButMeasuredInPoints)
     EXPECT_EQ(profile->horizontalEdges.back(), 500);
 }
 
+TEST(CropContentAnalyzer, PaletteImagesAtHighDensityAreAnalysedLikeTheirColours)
+{
+    // A palette PNG opened at 144 or 216 dpi: mono or indexed pixels with a pixel ratio above 1,
+    // larger than the analysis size, so the analysis scales them.
+    const QImage colours = withRect(filled({1200, 600}, Qt::white), QRect(300, 150, 600, 300), Qt::black);
+    const auto expected = CropContentAnalyzer::edgeProfile(colours, {400, 200}, 1024);
+    ASSERT_TRUE(expected);
+    ASSERT_GT(expected->verticalEdges.size(), 2);
+    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_MonoLSB, QImage::Format_Indexed8}) {
+        SCOPED_TRACE(int(format));
+        QImage image = colours.convertToFormat(format, Qt::ThresholdDither);
+        image.setDevicePixelRatio(3);
+        const auto profile = CropContentAnalyzer::edgeProfile(image, {400, 200}, 1024);
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(*profile, *expected);
+    }
+}
+
 TEST(CropContentAnalyzer, PeaksCloserThanTheMinimumSeparationKeepOnlyTheStronger)
 {
     // 100 columns (separation 2): a band of `bandWidth` columns from column 50 between two colours.

@@ -31,17 +31,18 @@ struct Edge {
 };
 
 // The whole image drawn into a width × height premultiplied bitmap, top row first; smooth
-// scaling when the size changes. Null when the bitmap cannot be made.
+// scaling when the size changes. Null when the bitmap cannot be made. The colours are taken at one
+// pixel per pixel before scaling: Qt's smooth scaling of a mono or indexed image whose pixel ratio
+// is not 1 crashes (a palette PNG opened at 144 dpi is one).
 QImage rasterize(const QImage& image, int width, int height)
 {
-    QImage scaled = image.size() == QSize(width, height)
-                        ? image
-                        : image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull())
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull())
         return {};
-    scaled = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    scaled.setDevicePixelRatio(1);
-    return scaled;
+    pixels.setDevicePixelRatio(1);
+    if (pixels.size() != QSize(width, height))
+        pixels = pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return pixels;
 }
 
 int difference(QRgb a, QRgb b)
