@@ -55,6 +55,30 @@ void showMessage(QFileDialog& dialog, const QString& message)
         grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
 }
 
+// A save dialog in which a name typed without an extension takes the extension of the type in
+// view when it is confirmed, as a system save panel adds the chosen type's.
+class SavePanelDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void setTypeExtensions(const QStringList& filters, const QStringList& extensions)
+    {
+        m_filters = filters;
+        m_extensions = extensions;
+    }
+
+    void accept() override
+    {
+        if (const qsizetype index = m_filters.indexOf(selectedNameFilter()); index >= 0 && index < m_extensions.size())
+            setDefaultSuffix(m_extensions[index]);
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList m_filters;
+    QStringList m_extensions;
+};
+
 }  // namespace
 
 QtAnnotateWindowDialogs& QtAnnotateWindowDialogs::shared()
@@ -79,7 +103,7 @@ AnnotateUnsavedChangesAnswer QtAnnotateWindowDialogs::askUnsavedChanges(QWidget*
 
 std::optional<QString> QtAnnotateWindowDialogs::runSavePanel(QWidget* window, const AnnotateSavePanelRequest& request)
 {
-    QFileDialog dialog(window, request.title, request.directory);
+    SavePanelDialog dialog(window, request.title, request.directory);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
@@ -88,6 +112,7 @@ std::optional<QString> QtAnnotateWindowDialogs::runSavePanel(QWidget* window, co
     dialog.setNameFilters(filters);
     if (!request.fileExtensions.isEmpty())
         dialog.setDefaultSuffix(request.fileExtensions.first());
+    dialog.setTypeExtensions(filters, request.fileExtensions);
     // The filter of the proposed name's extension, so that the panel starts on it.
     QString suffix = QFileInfo(request.proposedName).suffix().toLower();
     if (suffix == "jpeg"_L1)

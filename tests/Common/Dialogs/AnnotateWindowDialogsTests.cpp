@@ -45,6 +45,37 @@ TEST(QtAnnotateWindowDialogs, TheSavePanelOpensInTheFolderWithTheProposedName)
     }
 }
 
+// A name typed without an extension takes the extension of the type in view: the proposed one's,
+// or the one the user switched to.
+TEST(QtAnnotateWindowDialogs, ABareNameTakesTheExtensionOfTheChosenType)
+{
+    QTemporaryDir folder;
+    const struct {
+        QString proposed;
+        QString switchTo; // empty: keep the proposed name's type
+        QString expected;
+    } cases[] = {
+        {u"shot_annotated.jpeg"_s, {}, u"bare.jpg"_s},
+        {u"shot_annotated.webp"_s, {}, u"bare.webp"_s},
+        {u"annotated_image"_s, {}, u"bare.png"_s},
+        {u"shot_annotated.png"_s, u"WEBP (*.webp)"_s, u"bare.webp"_s},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (!c.switchTo.isEmpty())
+                dialog->selectNameFilter(c.switchTo);
+            dialog->selectFile(u"bare"_s);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> chosen = QtAnnotateWindowDialogs().runSavePanel(
+            nullptr, {.title = {}, .directory = folder.path(), .proposedName = c.proposed,
+                      .fileExtensions = {u"png"_s, u"jpg"_s, u"webp"_s}});
+        EXPECT_EQ(chosen, QDir(folder.path()).filePath(c.expected)) << c.proposed << ' ' << c.switchTo;
+    }
+}
+
 // Return presses the default button and Escape the escape button (the last unless named); the
 // texts stay plain even when they look like markup, and an "&" in a button title is shown, not a mnemonic.
 TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
