@@ -42,6 +42,11 @@ protected:
                 exposed(*static_cast<QWindow*>(watched));
             return false;
         }
+        if (type == QEvent::ActivationChange) {
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && hasOpenModal())
+                activationChanged(*static_cast<QWidget*>(watched));
+            return false;
+        }
         // A widget's own show event comes before its window is mapped; spontaneous ones are the
         // window manager's (mapped again, minimised).
         if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
@@ -102,6 +107,22 @@ private:
                 },
                 Qt::QueuedConnection);
         }
+    }
+
+    // A window that goes above as it becomes active (an editor, clicked while its own alert blocks
+    // it) would come over the modal window: once its activation is handled, it steps down too.
+    void activationChanged(QWidget& widget)
+    {
+        QWindow* window = widget.windowHandle();
+        if (!window || isDialogWindow(widget))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, handle = QPointer<QWindow>(window)] {
+                if (handle && handle->isVisible() && isFloating(*handle) && hasOpenModal())
+                    stepDown(*handle);
+            },
+            Qt::QueuedConnection);
     }
 
     // The window of the modal shown last that is on screen; null for none.

@@ -11,7 +11,8 @@ class QWidget;
 //   sees no change;
 // - while a modal one is shown, the program's floating windows step down out of the "above"
 //   layer (their other states stay), so that a click on a pin, which raises it within its layer,
-//   cannot bring it over the dialog; one shown meanwhile steps down once it is mapped. When the
+//   cannot bring it over the dialog; one shown meanwhile steps down once it is mapped, and one
+//   that goes above as it becomes active (an editor clicked while its alert shows) once it has. When the
 //   last modal window has gone, those still shown and still flagged stays-on-top are above again.
 // - a floating window outside the window manager's stacking (override-redirect: the toasts) that
 //   carries the property keptBelowDialogs (true) is put directly below a modal window once that

@@ -3,6 +3,7 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Platform/X11/DialogWindowLevel.h"
 #include "Platform/X11/WindowStacking.h"
+#include "Platform/X11/X11Connection.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
@@ -283,4 +284,65 @@ TEST(DialogWindowLevelX11, AnApplicationAlertStandsAboveAPinAndAToast)
     ASSERT_TRUE(later.has_value());
     for (QWidget* window : {static_cast<QWidget*>(&pin.window), static_cast<QWidget*>(&later->window)})
         EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.x.windowStates(idOf(*window)).contains(u"_NET_WM_STATE_ABOVE"_s); }, 5000));
+}
+
+namespace {
+
+// A window above the others while it is active, as the editors are.
+class AboveWhileActiveWindow final : public QWidget {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange && windowHandle())
+            windowHandle()->setFlag(Qt::WindowStaysOnTopHint, isActiveWindow());
+        QWidget::changeEvent(event);
+    }
+};
+
+}  // namespace
+
+// An editor's own alert stays over the editor when the user clicks the editor, which it blocks:
+// the activation that puts the editor above the others does not bring it over the alert.
+TEST(DialogWindowLevelX11, AnEditorsAlertStaysAboveTheEditorClickedWhileItShows)
+{
+    DZ_REQUIRE_X11();
+    DialogWindowLevel::follow();
+    Desktop desktop;
+    ASSERT_TRUE(desktop.x.isConnected() && desktop.input.isConnected());
+
+    AboveWhileActiveWindow editor;
+    editor.setWindowTitle(u"Editor"_s);
+    editor.setGeometry(360, 200, 1000, 700);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.x.windowStates(idOf(editor)).contains(u"_NET_WM_STATE_ABOVE"_s); }, 5000));
+
+    withModal(
+        desktop,
+        [&] {
+            QtAnnotateWindowDialogs().runAlert(&editor, {.style = AnnotateAlertRequest::Style::warning,
+                                                         .message = u"Unsaved Changes"_s,
+                                                         .informativeText = u"Save before closing?"_s,
+                                                         .buttons = {u"Save"_s, u"Don't Save"_s, u"Cancel"_s}});
+        },
+        [&](QWidget& alert) {
+            const QPoint middle = alert.frameGeometry().center();
+            EXPECT_TRUE(desktop.showsOnTop(alert, middle));
+            const std::optional<QPoint> free = uncoveredPoint(editor.geometry(), alert.frameGeometry());
+            ASSERT_TRUE(free.has_value());
+            desktop.click(*free);
+            // The editor takes the activation (and with it the "above" request) ...
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isActiveWindow(); }, 5000));
+            // ... and whatever follows from it is sent and has reached the window manager.
+            QCoreApplication::processEvents();
+            X11::roundTrip(X11::applicationConnection());
+            EXPECT_TRUE(desktop.x.waitForWindowManager());
+            EXPECT_TRUE(desktop.stacksAbove(idOf(alert), idOf(editor)));
+            EXPECT_TRUE(desktop.showsOnTop(alert, middle));
+        });
+
+    // Closed: the editor, active again, is above the others as before.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.x.windowStates(idOf(editor)).contains(u"_NET_WM_STATE_ABOVE"_s); }, 5000));
 }
