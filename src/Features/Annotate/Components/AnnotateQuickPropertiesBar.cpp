@@ -217,8 +217,9 @@ QuickPropertiesRow quickPropertiesRow(const AnnotateState& state)
 QuickContextChip::QuickContextChip(QWidget* parent)
     : QWidget(parent)
 {
+    // Not transparent for the mouse: the pointer must find the chip for its tooltip to show. It
+    // handles no clicks; they go on to the bar.
     setFixedSize(28, 26);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void QuickContextChip::setContent(const QString& icon, const QString& title, bool isSelectedItem)

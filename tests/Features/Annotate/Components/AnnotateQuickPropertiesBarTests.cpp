@@ -155,6 +155,19 @@ TEST_F(QuickPropertiesBarTest, ContextChipFollowsModeAndSelection)
     EXPECT_TRUE(bar.visibleSlots().isEmpty());
 }
 
+// The chip draws no title: the pointer over it finds the chip, whose tooltip is that title.
+TEST_F(QuickPropertiesBarTest, ContextChipTitleShowsAsItsTooltip)
+{
+    for (const T tool : {T::selection, T::crop, T::rectangle}) {
+        state->setSelectedTool(tool);
+        QCoreApplication::processEvents();
+        const QuickContextChip* chip = bar.contextChip();
+        SCOPED_TRACE(chip->title().toStdString());
+        EXPECT_EQ(bar.childAt(chip->mapTo(&bar, chip->rect().center())), chip);
+        EXPECT_EQ(chip->toolTip(), chip->title());
+    }
+}
+
 TEST_F(QuickPropertiesBarTest, ToolPickerActivatesTheTool)
 {
     state->setSelectedTool(T::selection);
