@@ -609,7 +609,9 @@ void AnnotateCanvasView::setDragOver(bool dragOver)
 void AnnotateCanvasView::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    if (!mime || !AnnotateDropProvider::isOffered(*mime)) {
+    // The window's own drag-out passes over it where the window stays up while it drags (Wayland).
+    const auto* source = qobject_cast<const QWidget*>(event->source());
+    if (!mime || !AnnotateDropProvider::isOffered(*mime) || (source && source->window() == window())) {
         event->ignore();
         return;
     }

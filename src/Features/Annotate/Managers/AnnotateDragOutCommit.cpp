@@ -55,6 +55,8 @@ void AnnotateDragOutCommit::handleDragStarted()
     if (!window)
         return;
     m_savedWindowFrame = window->geometry();
+    if (!m_context.windowHidesDuringDrag)
+        return;
     window->hide();
     printDragLine("[AnnotateDrag] Window hidden for drag session");
 }

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotationSessionData.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
+#include "Platform/DragSourceWindow.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -96,6 +97,8 @@ struct AnnotateEditorOutputContext {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // The final image of the state on the GUI thread; empty: AnnotateExporter::renderFinalImage.
     std::function<std::optional<QImage>(const AnnotateState& state)> renderFinalImage = {};
+    // Whether the window hides while a drag-out runs; else it stays up (dragSourceWindowMayHideDuringDrag).
+    bool windowHidesDuringDrag = dragSourceWindowMayHideDuringDrag();
 
     QWidget* currentWindow() const { return window ? window() : nullptr; }
     // The state's final image through renderFinalImage; none when nothing could be rendered.

@@ -107,6 +107,23 @@ TEST_F(AnnotateDragOutCommitTest, RestoredWindowKeepsItsEditsUnsaved)
     }
 }
 
+// Where hiding the window would end the drag or the process (Wayland), it stays up while the drag
+// runs, and a successful drop still writes the edits and closes it.
+TEST_F(AnnotateDragOutCommitTest, WindowStaysUpDuringTheDragWhereItMayNotHide)
+{
+    windowHidesDuringDrag = false;
+    const QString file = writeImageFile(u"shot.png"_s);
+    const QByteArray before = bytes(file);
+    open({.sourcePath = file, .card = cardId});
+    outputs->dragOut().handleDragStarted();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(outputs->dragOut().savedWindowFrame());
+    outputs->dragOut().handleDragEnded(true);
+    EXPECT_NE(bytes(file), before);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(dismissed, QList<QUuid>{cardId});
+}
+
 // A combined result of imported files is never written over the first file.
 TEST_F(AnnotateDragOutCommitTest, CombinedImportClosesWithoutWriting)
 {

@@ -112,6 +112,7 @@ struct AnnotateEditorOutputsTest : testing::Test {
     QList<std::pair<QUuid, QUrl>> cardLinks;
     QList<AnnotateWindowLevel> levels;
     bool renderFails = false;
+    bool windowHidesDuringDrag = true;  // as on X11
     std::unique_ptr<AnnotateEditorOutputs> outputs;
 
     static inline const QUuid cardId{QStringLiteral("{6f1c2a70-0000-4000-8000-000000000001}")};
@@ -156,6 +157,7 @@ struct AnnotateEditorOutputsTest : testing::Test {
         c.showError = [this](const QString& message) { shownErrors.append(message); };
         c.copyEditedCaptureIfEnabled = [this](const QString& path) { copiedEdited.append(path); };
         c.setRestingLevel = [this](AnnotateWindowLevel level) { levels.append(level); };
+        c.windowHidesDuringDrag = windowHidesDuringDrag;
         c.renderFinalImage = [this](const AnnotateState& s) -> std::optional<QImage> {
             if (renderFails)
                 return std::nullopt;

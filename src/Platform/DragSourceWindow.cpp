@@ -1,0 +1,10 @@
+#include "Platform/DragSourceWindow.h"
+
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+bool dragSourceWindowMayHideDuringDrag()
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
