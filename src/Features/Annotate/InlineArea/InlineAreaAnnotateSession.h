@@ -396,6 +396,8 @@ private:
     // pointer is outside every panel.
     QTimer m_pointerPoll;
     QTimer m_keyboardGrabRetry;
+    // A popup of ours (a menu, a list) took the keyboard; its close ends the session's grab too.
+    bool m_popupTookKeyboard = false;
     // Where Qt learns the pointer only from its own windows' events (Wayland), all the session
     // knows of it: where the panels' last enter or move put it (bottom-left global points), none
     // while it is over no panel.

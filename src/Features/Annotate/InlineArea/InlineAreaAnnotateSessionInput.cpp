@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -127,6 +129,24 @@ protected:
             const double delta = wheel->pixelDelta().y() != 0 ? double(wheel->pixelDelta().y()) : wheel->angleDelta().y() / 120.0;
             return session->handleMagnifierScroll(delta, precise, topLevelOf(receiver));
         }
+        case QEvent::Show:
+        case QEvent::Hide:
+            // A popup holds the keyboard while it is open; closing it lets the keyboard go, the
+            // session's grab with it, so the grab is taken again once the popup has gone, and the
+            // window the popup belongs to (an output panel's language list) has the keys back.
+            if (auto* popup = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
+                popup && session->m_keyMonitorsInstalled && popup->windowType() == Qt::Popup) {
+                session->m_popupTookKeyboard = true;
+                if (event->type() == QEvent::Hide) {
+                    QPointer<QWidget> owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+                    QTimer::singleShot(0, session, [session, owner] {
+                        session->grabKeyboardIfNeeded();
+                        if (owner && owner->isVisible() && !QApplication::activePopupWidget())
+                            owner->activateWindow();
+                    });
+                }
+            }
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (!session->m_rightMouseMonitorInstalled || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
@@ -247,7 +267,15 @@ void InlineAreaAnnotateSession::removeKeyMonitors()
 
 void InlineAreaAnnotateSession::grabKeyboardIfNeeded()
 {
-    if (m_didComplete || !m_keyMonitorsInstalled || platform().isKeyboardGrabbed())
+    if (m_didComplete || !m_keyMonitorsInstalled)
+        return;
+    if (m_popupTookKeyboard) {
+        if (QApplication::activePopupWidget())
+            return;
+        m_popupTookKeyboard = false;
+        platform().releaseKeyboard();
+    }
+    if (platform().isKeyboardGrabbed())
         return;
     // A window that is not mapped yet cannot take the grab, nor can any while another program
     // holds the keyboard (the hot key that started the session, until it is released): the

@@ -5,6 +5,7 @@
 #include "Platform/X11/X11Connection.h"
 #include "support/XTestInput.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -13,6 +14,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -127,6 +130,29 @@ TEST(InlineAreaAnnotateSessionInputX11, TheKeyboardIsTakenOnceTheHotKeysGrabEnds
     other.focus();
     f.pressEscape();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.cancelled(); }, 3000));
+}
+
+TEST(InlineAreaAnnotateSessionInputX11, EscapeReachesThePanelsAfterAPopupOfOursClosed)
+{
+    OtherProgram other;
+    X11InputFixture f;
+    other.focus();
+    f.panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+    f.session->attach(&f.panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.x11->isKeyboardGrabbed(); }, 3000));
+
+    // A menu (a language list, a colour choice) takes the keyboard while open and lets it go.
+    QMenu menu;
+    menu.addAction(u"One"_s);
+    menu.popup(QPoint(60, 60));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+    QTest::qWait(300);
+    other.focus();
+
+    f.pressEscape();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.cancelled(); }, 3000)) << "the Escape went to the focused program";
 }
 
 }  // namespace
