@@ -398,6 +398,7 @@ private:
     QTimer m_keyboardGrabRetry;
     // A popup of ours (a menu, a list) took the keyboard; its close ends the session's grab too.
     bool m_popupTookKeyboard = false;
+    QPointer<QWidget> m_popupOwner;  // the window of the popup that closed last
     // Where Qt learns the pointer only from its own windows' events (Wayland), all the session
     // knows of it: where the panels' last enter or move put it (bottom-left global points), none
     // while it is over no panel.

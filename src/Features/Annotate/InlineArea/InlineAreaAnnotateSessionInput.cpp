@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -138,12 +139,8 @@ protected:
                 popup && session->m_keyMonitorsInstalled && popup->windowType() == Qt::Popup) {
                 session->m_popupTookKeyboard = true;
                 if (event->type() == QEvent::Hide) {
-                    QPointer<QWidget> owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
-                    QTimer::singleShot(0, session, [session, owner] {
-                        session->grabKeyboardIfNeeded();
-                        if (owner && owner->isVisible() && !QApplication::activePopupWidget())
-                            owner->activateWindow();
-                    });
+                    session->m_popupOwner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+                    QTimer::singleShot(0, session, &InlineAreaAnnotateSession::grabKeyboardIfNeeded);
                 }
             }
             return false;
@@ -274,6 +271,13 @@ void InlineAreaAnnotateSession::grabKeyboardIfNeeded()
             return;
         m_popupTookKeyboard = false;
         platform().releaseKeyboard();
+        // Taken on the popup's window, which the grab makes the focused one; it goes back to a
+        // panel once that window closes (the server ends a grab whose window is unmapped).
+        const QPointer<QWidget> owner = std::exchange(m_popupOwner, nullptr);
+        if (owner && owner->isVisible() && owner->windowHandle() && platform().grabKeyboard(*owner->windowHandle())) {
+            owner->activateWindow();
+            return;
+        }
     }
     if (platform().isKeyboardGrabbed())
         return;

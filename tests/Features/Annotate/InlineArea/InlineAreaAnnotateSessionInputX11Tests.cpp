@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/X11/X11Connection.h"
 #include "support/XTestInput.h"
@@ -153,6 +154,37 @@ TEST(InlineAreaAnnotateSessionInputX11, EscapeReachesThePanelsAfterAPopupOfOursC
 
     f.pressEscape();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.cancelled(); }, 3000)) << "the Escape went to the focused program";
+}
+
+TEST(InlineAreaAnnotateSessionInputX11, AnOutputPanelKeepsItsKeysAfterItsPopupClosed)
+{
+    X11InputFixture f;
+    f.panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+    f.session->attach(&f.panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.x11->isKeyboardGrabbed(); }, 3000));
+
+    // A translate panel over the session, its language list opened and closed.
+    CaptureOutputPanel output(QSize(200, 160));
+    auto* list = new QWidget;
+    output.setContent(list, QSize(200, 160));
+    output.move(420, 40);
+    output.show();
+    output.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&output));
+    QMenu menu(list);
+    menu.addAction(u"One"_s);
+    menu.popup(QPoint(440, 60));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&output));
+    f.pressEscape();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !output.isVisible(); }, 3000)) << "the panel's Escape reached the session";
+    EXPECT_TRUE(f.results.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.x11->isKeyboardGrabbed(); }, 3000)) << "taken again for the session's panel";
+    f.pressEscape();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.cancelled(); }, 3000)) << "the keyboard went back to the session";
 }
 
 }  // namespace
