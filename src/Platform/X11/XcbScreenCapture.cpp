@@ -436,12 +436,28 @@ struct XcbScreenCapture::State {
     // one they are hidden for the grab and shown again.
     std::expected<QImage, ScreenGrabError> grabScreen(const QRect& area, const GrabOptions& options)
     {
-        const std::vector<uint32_t> own = windowsToHide(options, area);
+        std::vector<uint32_t> own = windowsToHide(options, area);
         if (composite && compositorRunning()) {
-            if (options.leavesOut || !own.empty())
-                if (auto composed = grabWithout(area, options.leavesOut, own))
-                    return std::move(*composed);
-            return grabRoot(area);
+            // A window of ours the window manager mapped while the root was read (a panel shown a
+            // moment before) is in the picture but was not in the list: read the list again, and
+            // while it holds a new one, grab again without it.
+            constexpr int kGrabs = 3;
+            for (int grab = 1;; ++grab) {
+                std::optional<std::expected<QImage, ScreenGrabError>> composed;
+                if (options.leavesOut || !own.empty())
+                    composed = grabWithout(area, options.leavesOut, own);
+                std::expected<QImage, ScreenGrabError> image = composed ? std::move(*composed) : grabRoot(area);
+                if (!image || !options.hiddenProcess || grab == kGrabs)
+                    return image;
+                bool appeared = false;
+                for (const uint32_t w : windowsToHide(options, area))
+                    if (std::find(own.begin(), own.end(), w) == own.end()) {
+                        own.push_back(w);
+                        appeared = true;
+                    }
+                if (!appeared)
+                    return image;
+            }
         }
         const auto hidden = hide(own, options.repaintWait);
         auto image = grabRoot(area);
