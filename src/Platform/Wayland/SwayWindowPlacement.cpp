@@ -19,6 +19,8 @@
 
 #include <wayland-client.h>
 
+#include <chrono>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,6 +29,9 @@ constexpr quint32 kRunCommand = SwayIpc::runCommand;
 constexpr quint32 kGetTree = SwayIpc::getTree;
 // Turns of 15 ms a window is looked for before it is left where sway put it.
 constexpr int kTries = 40;
+// Turns of 15 ms a floating window sway focused is watched for its raise over ours.
+constexpr int kRaiseTries = 20;
+constexpr std::chrono::milliseconds kRaiseTurn{15};
 // The title a window that takes no focus carries while it is looked for begins so; sway keeps the
 // focus where it is when such a window maps.
 constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
@@ -201,19 +206,38 @@ void SwayWindowPlacement::windowEvent(const QJsonObject& event)
         if (const QWidget* own = m_containers.key(id, nullptr); own && staysOnTop(*own))
             return;
         const bool oursOnTop = std::ranges::any_of(m_containers.keys(), [](const QWidget* w) { return w->isVisible() && staysOnTop(*w); });
+        ++m_focusEvents;
         if (oursOnTop && container.value(u"type"_s).toString() == u"floating_con"_s)
-            QTimer::singleShot(0, this, [this, id] {
-                if (const std::optional<QByteArray> answer = request(kGetTree, {}))
-                    if (const QStringList commands = restackCommands(QJsonDocument::fromJson(*answer).object(), id, false);
-                        !commands.isEmpty())
-                        request(kRunCommand, commands.join(u"; "_s).toUtf8());
-            });
+            QTimer::singleShot(0, this, [this, id, event = m_focusEvents] { restackOver(id, event, kRaiseTries); });
         return;
     }
     if (!m_lastFocus || *m_lastFocus == id)
         return;
     m_owedFocus = *m_lastFocus;
     QTimer::singleShot(0, this, &SwayWindowPlacement::settleFocus);
+}
+
+void SwayWindowPlacement::restackOver(qint64 container, quint64 focusEvent, int triesLeft)
+{
+    if (focusEvent != m_focusEvents)
+        return;
+    const std::optional<QByteArray> answer = request(kGetTree, {});
+    if (!answer)
+        return;
+    const QJsonObject tree = QJsonDocument::fromJson(*answer).object();
+    if (const QStringList commands = restackCommands(tree, container, false); !commands.isEmpty()) {
+        request(kRunCommand, commands.join(u"; "_s).toUtf8());
+        return;
+    }
+    // sway tells of the focus before its tree has the window raised (it waits for the windows to
+    // take their new state), so ours are not under it yet: look again until it is.
+    const std::optional<TreeNode> target = nodeWithId(tree, container);
+    if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s || triesLeft <= 1)
+        return;
+    const QJsonArray floating = target->workspace.value(u"floating_nodes"_s).toArray();
+    if (!floating.isEmpty() && floating.last().toObject().value(u"id"_s).toInteger() == container)
+        return;
+    QTimer::singleShot(kRaiseTurn, this, [this, container, focusEvent, triesLeft] { restackOver(container, focusEvent, triesLeft - 1); });
 }
 
 void SwayWindowPlacement::settleFocus()

@@ -95,6 +95,9 @@ private:
     // Our windows that stay on top come up again over `above` where it floats over them on its
     // workspace; the commands for it, none where nothing is to do.
     QStringList restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const;
+    // Ours that stay on top come up over `container`, a floating window sway focused, once sway has
+    // raised it; given up after `triesLeft` looks or at the next focus.
+    void restackOver(qint64 container, quint64 focusEvent, int triesLeft);
     // The command that puts the pointer back where it is in one of our windows; none where it is
     // in none of them.
     std::optional<QString> pointerCommand(const QJsonObject& tree) const;
@@ -119,6 +122,7 @@ private:
     std::optional<qint64> m_lastFocus;  // the last window sway focused that is not such a window of ours
     std::optional<qint64> m_lastOther;  // the last window of another program sway focused
     std::optional<qint64> m_owedFocus;  // the window to give the focus back to, once no button is held
+    quint64 m_focusEvents = 0;  // focus changes to windows other than ours that take no focus
     // The pointer where it is in one of our windows (window coordinates), from Qt's events.
     QPointer<QWindow> m_pointerWindow;
     QPointF m_pointerAt;
