@@ -211,6 +211,15 @@ AnnotateMainView::Parts annotateMainViewParts()
                 return QtAnnotateWindowDialogs::shared().runSavePanel(
                     window, {.title = {}, .directory = directory, .proposedName = suggestedName, .fileExtensions = extensions});
             };
+            // The JPEG warning for a cut-out image; without it such a save was declined unasked.
+            env.confirmWarning = [window](const QString& title, const QString& message, const QString& confirm,
+                                          const QString& cancel) {
+                return QtAnnotateWindowDialogs::shared()
+                           .runAlert(window, {.style = AnnotateAlertRequest::Style::warning, .message = title,
+                                              .informativeText = message, .buttons = {confirm, cancel}})
+                           .button == 0;
+            };
+            env.playSound = [](QStringView name) { SoundManager::play(name); };
             return env;
         };
         return new AnnotateToolbarView(state, router, UserDefaults::shared(), std::move(deps));
