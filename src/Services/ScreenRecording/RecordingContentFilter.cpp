@@ -91,6 +91,26 @@ std::vector<WindowInfo> RecordingContentFilter::windowsIn(const ShareableContent
     return out;
 }
 
+std::vector<WindowInfo> RecordingContentFilter::exceptedWindowsIn(const ShareableContent& content) const
+{
+    std::vector<WindowInfo> out = windowsIn(content, m_excepted);
+    // An overlay registered just after it was shown may not be listed yet (the window manager has
+    // not taken it in): it is still ours to keep in the frames, by its number.
+    QSet<uint32_t> unlisted = m_excepted;
+    for (const WindowInfo& w : out)
+        unlisted.remove(w.windowId);
+    std::vector<uint32_t> missing(unlisted.begin(), unlisted.end());
+    std::ranges::sort(missing);
+    for (const uint32_t id : missing) {
+        WindowInfo w;
+        w.windowId = id;
+        if (m_deps.ownProcessId != 0)
+            w.ownerPid = m_deps.ownProcessId;
+        out.push_back(w);
+    }
+    return out;
+}
+
 RecordingContentFilterValue RecordingContentFilter::makeContentFilter(const DisplayInfo& display, const ShareableContent& content) const
 {
     RecordingContentFilterValue filter;
@@ -104,7 +124,7 @@ RecordingContentFilterValue RecordingContentFilter::makeContentFilter(const Disp
         if (recorded != content.windows.end()) {
             filter.form = RecordingContentFilterValue::Form::includingWindows;
             filter.windows.push_back(*recorded);
-            appendAll(filter.windows, windowsIn(content, m_excepted));
+            appendAll(filter.windows, exceptedWindowsIn(content));
             filter.windows = uniqueWindows(filter.windows);
             return filter;
         }
@@ -122,7 +142,7 @@ RecordingContentFilterValue RecordingContentFilter::makeContentFilter(const Disp
             appendAll(filter.applications, m_deps.desktopIcons.getFinderApps(content));
         if (widgets)
             appendAll(filter.applications, m_deps.desktopIcons.getWidgetApps(content));
-        filter.windows = windowsIn(content, m_excepted);
+        filter.windows = exceptedWindowsIn(content);
         if (icons)
             appendAll(filter.windows, m_deps.desktopIcons.getVisibleFinderWindows(content));
         filter.applications = uniqueApplications(filter.applications);

@@ -99,6 +99,8 @@ public:
 
 private:
     std::vector<WindowInfo> windowsIn(const ShareableContent& content, const QSet<uint32_t>& ids) const;
+    // The excepted windows the content lists, then those it does not list yet.
+    std::vector<WindowInfo> exceptedWindowsIn(const ShareableContent& content) const;
 
     Dependencies m_deps;
     Engine m_engine;

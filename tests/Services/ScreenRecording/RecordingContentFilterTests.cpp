@@ -154,6 +154,33 @@ TEST(RecordingContentFilter, TheFrameFilterNamesProcessesAndTheirWindowsBarTheEx
     EXPECT_TRUE(frames.includedWindows.empty());
 }
 
+TEST(RecordingContentFilter, AnOverlayTheWindowListDoesNotShowYetStaysInTheFrames)
+{
+    // Window 9 was shown a moment before it was registered; the window manager has not listed it.
+    WindowCaptureTarget browser;
+    browser.windowID = 2;
+    const struct {
+        const char* name;
+        RecordingContentFilter::Settings settings;
+        std::vector<uint32_t> excepted, included, excludedWindows;
+    } cases[] = {
+        {"display recording, own app hidden", {true, false, false, {}}, {6, 9}, {}, {1}},
+        {"window recording", {true, false, false, browser}, {}, {2, 6, 9}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FilterRig rig;
+        rig.filter.setSettings(c.settings);
+        rig.filter.addExceptedWindow(9);
+        rig.filter.addExceptedWindow(6);
+        const ShareableContent content = filterContent(filterWindows());
+        const AreaFrameFilter frames = rig.filter.makeContentFilter(filterDisplay(), content).frameFilter(content);
+        EXPECT_EQ(frames.exceptedWindows, c.excepted);
+        EXPECT_EQ(frames.includedWindows, c.included);
+        EXPECT_EQ(frames.excludedWindows, c.excludedWindows);
+    }
+}
+
 TEST(RecordingContentFilter, UniqueListsKeepTheFirstOccurrence)
 {
     const std::vector<WindowInfo> windows{filterWindow(2, u"a"_s, 1), filterWindow(1, u"b"_s, 1), filterWindow(2, u"c"_s, 1)};
