@@ -163,7 +163,7 @@ void QuickAccessPinDragHandle::beginFileDrag(QPoint pointer)
     drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(kDragImageSize.width() / 2, kDragImageSize.height() / 2));
     Q_UNUSED(pointer);
-    if (m_draggingWindow)
+    if (m_draggingWindow && m_deps.windowHidesDuringDrag)
         m_draggingWindow->hide();
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Pinned screenshot drag started"_s,
                       {{u"fileName"_s, QFileInfo(dragFile).fileName()}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/DragSourceWindow.h"
 #include "Services/FileAccess/ScopedAccess.h"
 
 #include <QImage>
@@ -30,8 +31,9 @@ std::optional<QString> makeCurrentImageDragFile(const QString& tempCaptureDirect
 }  // namespace PinDragFile
 
 // The handle at the bottom of a pinned window: a press starts a copy drag of the window's image
-// as a file at once. The window leaves the screen during the drag and comes back in its old
-// frame; a copy whose drop was refused is deleted again. Never takes the keyboard focus.
+// as a file at once. Where the platform lets a drag's window hide, the window leaves the screen
+// during the drag and comes back in its old frame; elsewhere it stays up. A copy whose drop was
+// refused is deleted again. Never takes the keyboard focus.
 class QuickAccessPinDragHandle : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
         QString tempCaptureDirectory;
         DiagnosticLogger& logger;
         SandboxFileAccessing& fileAccess;
+        bool windowHidesDuringDrag = dragSourceWindowMayHideDuringDrag();
     };
 
     QuickAccessPinDragHandle(QString fileURL, QImage image, QImage thumbnail,

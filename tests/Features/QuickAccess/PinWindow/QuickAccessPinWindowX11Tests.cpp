@@ -251,8 +251,9 @@ QString checkImageDrag(XTestInput& x, TestLogger& log, GlobalInputMonitor& monit
     return log.lines().filter(u"Pin drag ownership changed"_s).isEmpty() ? u"no drag log"_s : QString();
 }
 
-// The handle's file drag: dropped on a window that takes files, or released over the bare desktop.
-QString checkFileDrag(XTestInput& x, TestLogger& log, bool accepted)
+// The handle's file drag: dropped on a window that takes files, or released over the bare desktop;
+// the window off the screen during the drag, or up where the platform's drags need it (Wayland).
+QString checkFileDrag(XTestInput& x, TestLogger& log, bool accepted, bool windowHides = true)
 {
     QTemporaryDir dir;
     const QString pinned = dir.filePath(u"Shot.png"_s);
@@ -277,7 +278,7 @@ QString checkFileDrag(XTestInput& x, TestLogger& log, bool accepted)
                 QTimer::singleShot(0, &pin, duringDrag);
             }
         },
-        {dir.filePath(u"Captures"_s), log, access}, &pin);
+        {dir.filePath(u"Captures"_s), log, access, windowHides}, &pin);
     handle->move(114, 160);
     pin.show();
     if (!ChildTestSession::waitFor([&] { return exposed(target) && exposed(pin); }, 5000))
@@ -304,8 +305,8 @@ QString checkFileDrag(XTestInput& x, TestLogger& log, bool accepted)
     ended = ChildTestSession::waitFor([&] { return started == 1 && !handle->isDragging() && pin.isVisible(); }, 10000);
     if (!ended)
         return u"the drag never ended"_s;
-    if (!hiddenDuringDrag)
-        return u"the window stayed on screen during the drag"_s;
+    if (hiddenDuringDrag != windowHides)
+        return windowHides ? u"the window stayed on screen during the drag"_s : u"the window left the screen during the drag"_s;
     if (pin.geometry() != kPinFrame)
         return u"the window came back elsewhere"_s;
     const QString copy = QDir(dir.filePath(u"Captures/PinDrags"_s)).filePath(u"Shot-pinned.png"_s);
@@ -588,6 +589,8 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
             failure = checkFileDrag(x, log, true);
         else if (name == u"file-refused")
             failure = checkFileDrag(x, log, false);
+        else if (name == u"file-drop-window-up")
+            failure = checkFileDrag(x, log, true, false);
         else if (name == u"fade")
             failure = checkLockedFade(x, log, *monitor, true);
         else if (name == u"fade-cut")
@@ -613,7 +616,8 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     const QStringList cases{u"lock"_s,      u"lock-masked"_s,      u"escape-pointer"_s, u"escape-hover"_s,
                             u"image-drag"_s, u"file-drop"_s,       u"file-refused"_s,   u"fade-cut"_s,
-                            u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s, u"escape-menu"_s};
+                            u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s, u"escape-menu"_s,
+                            u"file-drop-window-up"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
