@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -394,8 +395,16 @@ void AnnotateTextEditOverlay::layOut(const AnnotationItem& item)
     const QRectF display = TextEditOverlayGeometry::displayBounds(item.bounds, m_canvasBounds, m_scale);
     const QRectF frame = TextEditOverlayGeometry::editorFrame(display);
     m_frame = frame;
-    if (m_textView->geometry() != frame.toRect())
-        m_textView->setGeometry(frame.toRect());
+    // The font engine sizes the view's font in whole pixels: where that rounds it up (a small
+    // zoom), its text is wider than the canvas's by as much, so the view is too, and the text keeps
+    // the canvas's lines instead of wrapping its last word out of sight.
+    QRectF viewFrame = frame;
+    const double wantedPixels = m_textView->font().pointSizeF() * m_textView->logicalDpiY() / 72.0;
+    const int usedPixels = QFontInfo(m_textView->font()).pixelSize();
+    if (wantedPixels > 0 && usedPixels > wantedPixels)
+        viewFrame.setWidth(frame.width() * usedPixels / wantedPixels);
+    if (m_textView->geometry() != viewFrame.toAlignedRect())
+        m_textView->setGeometry(viewFrame.toAlignedRect());
 
     const AnnotationProperties& p = item.properties;
     m_bubble.reset();
@@ -411,7 +420,7 @@ void AnnotateTextEditOverlay::layOut(const AnnotationItem& item)
         m_bubbleFill = p.fillColor;
     }
 
-    QRegion input(frame.toAlignedRect());
+    QRegion input(viewFrame.toAlignedRect());
     if (m_bubble)
         input += QRegion(m_bubble->toFillPolygon().toPolygon());
     setMask(input);

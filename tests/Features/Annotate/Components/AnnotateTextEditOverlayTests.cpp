@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextFrame>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -218,6 +221,25 @@ TEST(AnnotateTextEditOverlay, TypingWritesIntoTheAnnotationAndTheEditorGrowsWith
     expectRect(*f.overlay->editorFrame(), editorFrame(displayBounds(f.annotation(id)->bounds, {0, 0, 400, 300}, 1)),
                "frame follows the bounds");
     EXPECT_EQ(f.state->undoStackDepth(), 1);  // one step for the whole session
+}
+
+// At any zoom the typed text lays out in the editor as the canvas draws it: a box measured for one
+// line holds it on one line, not the last word alone on a second one.
+TEST(AnnotateTextEditOverlay, TheTypedTextStaysOnTheMeasuredLinesAtEveryZoom)
+{
+    for (const double scale : {1.0, 0.49, 0.3, 2.0}) {
+        TextEditFixture f;
+        f.overlay->setGeometryContext(scale, QRectF(0, 0, 400, 300));
+        AnnotationItem item = text(QString(), {50, 100, 30, 20});
+        item.properties.fontSize = 28;
+        const QUuid id = f.edit(item);
+        f.state->useAutomaticTextWidth(id);
+        ASSERT_TRUE(f.showAndFocus());
+        f.type(u"Three words"_s);
+        QTextDocument& document = *f.view()->document();
+        document.documentLayout()->documentSize();
+        EXPECT_EQ(document.firstBlock().layout()->lineCount(), 1) << "scale " << scale;
+    }
 }
 
 TEST(AnnotateTextEditOverlay, ReturnKeysCommitOnlyWithCtrlAndOtherwiseBreakTheLine)
