@@ -131,7 +131,8 @@ QImage colouredShadow(const QSizeF& panel, double cornerRadius, int extent, doub
     coloured.fill(Qt::transparent);
     {
         QPainter p(&coloured);
-        p.drawImage(0, 0, shape);
+        // Pixel for pixel: the mask's own ratio would shrink it into a corner of this image.
+        p.drawImage(coloured.rect(), shape);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(coloured.rect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)));
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -138,6 +139,36 @@ TEST(PanelChrome, PaintsBackgroundBorderInsideAndShadowBelow)
         EXPECT_LT(below, 155);
         EXPECT_EQ(image.pixelColor(70, 108), page);
         EXPECT_EQ(image.pixelColor(2, 50), page);
+    }
+}
+
+TEST(PanelChrome, ShadowCoversThePanelAtEveryPixelRatio)
+{
+    const Theme::PanelChrome chrome = Theme::ovetPanelChrome(12, ColorScheme::light);
+    const QColor page(0, 160, 0);
+    const QRectF panel(20, 20, 100, 60);
+    // Points in the margin around the panel, in its coordinates.
+    const std::array<QPoint, 4> around{QPoint(14, 60), QPoint(126, 60), QPoint(30, 84), QPoint(110, 84)};
+    std::array<int, 4> atOne{};
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        QImage image(int(140 * scale), int(110 * scale), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(page);
+        {
+            QPainter painter(&image);
+            chrome.paint(painter, panel);
+        }
+        for (size_t i = 0; i < around.size(); ++i) {
+            const int green = image.pixelColor(around[i] * scale).green();
+            EXPECT_LT(green, 158) << "shadow at " << around[i].x() << "," << around[i].y();
+            if (scale == 1.0)
+                atOne[i] = green;
+            else
+                EXPECT_NEAR(green, atOne[i], 6) << "as dark as at ratio 1 at " << around[i].x() << "," << around[i].y();
+        }
+        // Left and right sides alike.
+        EXPECT_NEAR(image.pixelColor(around[0] * scale).green(), image.pixelColor(around[1] * scale).green(), 2);
     }
 }
 
