@@ -54,6 +54,13 @@ bool videoEditorUploadActionEnabled()
     return QuickAccessActionConfigurationStore::shared().isEnabled(QuickAccessActionKind::uploadToCloud);
 }
 
+void videoEditorObserveCloudButtonInputs(QObject* context, std::function<void()> changed)
+{
+    QObject::connect(&CloudManager::shared(), &CloudManager::isConfiguredChanged, context, changed);
+    QObject::connect(&QuickAccessActionConfigurationStore::shared(), &QuickAccessActionConfigurationStore::enabledActionsChanged,
+                     context, changed);
+}
+
 void videoEditorCopyLinkText(const QString& text)
 {
     ClipboardChangeCount::writeText(text);
@@ -191,6 +198,7 @@ VideoEditorBottomBar::Dependencies videoEditorBottomBarDependencies()
         .logger = DiagnosticLogger::shared(),
         .dialogs = QtAnnotateWindowDialogs::shared(),
         .isUploadActionEnabled = &videoEditorUploadActionEnabled,
+        .observeCloudButtonInputs = &videoEditorObserveCloudButtonInputs,
         .copyText = &videoEditorCopyLinkText,
         .playSound = &videoEditorPlaySound,
         .setCloudURL = &videoEditorSetCardCloudURL,

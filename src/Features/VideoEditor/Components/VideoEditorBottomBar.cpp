@@ -157,6 +157,8 @@ VideoEditorBottomBar::VideoEditorBottomBar(Dependencies dependencies, VideoEdito
         },
         static_cast<const void*>(&m_state), this);
     connect(&m_state, &VideoEditorState::cloudChanged, this, &VideoEditorBottomBar::refresh);
+    if (m_deps.observeCloudButtonInputs)
+        m_deps.observeCloudButtonInputs(this, [this] { refresh(); });
     refresh();
 }
 

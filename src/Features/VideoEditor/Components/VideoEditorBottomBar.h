@@ -78,6 +78,9 @@ public:
         AnnotateWindowDialogs& dialogs;
         // The quick-access cards' upload action is switched on.
         std::function<bool()> isUploadActionEnabled;
+        // Runs `changed`, for as long as `context` lives, each time the cloud's set-up or the
+        // cards' upload action changes, so a bar on screen follows them.
+        std::function<void(QObject* context, std::function<void()> changed)> observeCloudButtonInputs;
         // Replaces the clipboard's content with the text.
         std::function<void(const QString&)> copyText;
         // A system sound by name, played only while sounds are on.

@@ -9,6 +9,7 @@
 #include "support/CountingFileAccess.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,14 @@ struct BottomBarHooks {
     int closes = 0;
     int saves = 0;
     int cancels = 0;
+    // What the bars asked to be told of a cloud or card-action change.
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> observers;
+    void tellCloudButtonInputsChanged()
+    {
+        for (const auto& [context, changed] : observers)
+            if (context)
+                changed();
+    }
 };
 
 struct BottomBarRig {
@@ -98,6 +107,9 @@ struct BottomBarRig {
             .logger = rig.logger,
             .dialogs = dialogs,
             .isUploadActionEnabled = [this] { return hooks.actionEnabled; },
+            .observeCloudButtonInputs = [this](QObject* context, std::function<void()> changed) {
+                hooks.observers.append({context, std::move(changed)});
+            },
             .copyText = [this](const QString& text) { hooks.copied << text; },
             .playSound = [this](QStringView name) { hooks.sounds << name.toString(); },
             .setCloudURL = [this](const QUuid& id, const QUrl& url, const QString& key) { hooks.cards.append({id, url, key}); },
@@ -187,6 +199,26 @@ TEST(VideoEditorBottomBar, TheButtonFollowsACardActionSwitchedOnceShownAgain)
     bar.window()->hide();
     bar.window()->show();
     EXPECT_TRUE(bar.cloudButton()->isVisible());
+}
+
+TEST(VideoEditorBottomBar, ABarOnScreenFollowsTheCloudSetUpAndTheCardActionAsTheyChange)
+{
+    BottomBarRig rig;
+    rig.cloud.configured = false;
+    VideoEditorBottomBar& bar = rig.makeBar();
+    EXPECT_FALSE(bar.cloudButton()->isVisible());
+    const struct {
+        bool configured;
+        bool actionEnabled;
+        bool shown;
+    } steps[] = {{true, true, true}, {true, false, false}, {true, true, true}, {false, true, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.configured << step.actionEnabled);
+        rig.cloud.configured = step.configured;
+        rig.hooks.actionEnabled = step.actionEnabled;
+        rig.hooks.tellCloudButtonInputsChanged();
+        EXPECT_EQ(bar.cloudButton()->isVisible(), step.shown);
+    }
 }
 
 TEST(VideoEditorBottomBar, ASuccessfulUploadStoresTheLinkCopiesItAndClosesTheWindowLater)
