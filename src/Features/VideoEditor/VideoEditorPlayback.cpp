@@ -69,6 +69,9 @@ void VideoEditorPlayback::onTime(double seconds)
         }
         return;
     }
+    // Paused, a time at the end is where a step, a scrub or a trim put the playhead: it stays.
+    if (!m_playbackState.isPlaying())
+        return;
     m_player->pause();
     m_playbackState.setPlaying(false);
     // An empty kept range (nothing loaded yet) holds the playhead where it is: seeking there again

@@ -257,6 +257,19 @@ TEST(VideoEditorStateTest, ThePreviewStaysInTheKeptRangeAndFollowsTheSpeedSegmen
     player.advanceTo(5);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.rate(), 1);
+
+    // Paused, a step or a trim onto the kept range's end leaves the playhead there.
+    state.seek(at(7.5));
+    state.stepTimeline(1);
+    EXPECT_DOUBLE_EQ(player.seeks.back(), 8);
+    EXPECT_DOUBLE_EQ(state.playbackState().currentTime().seconds(), 8);
+    state.setTrimEnd(at(7), true);
+    EXPECT_DOUBLE_EQ(state.playbackState().currentTime().seconds(), 7);
+    // Playing from there stops at the next report and returns to the start.
+    state.play();
+    player.advanceTo(7.01);
+    EXPECT_FALSE(state.playbackState().isPlaying());
+    EXPECT_DOUBLE_EQ(state.playbackState().currentTime().seconds(), 2);
 }
 
 TEST(VideoEditorStateTest, TimeTexts)
