@@ -355,6 +355,25 @@ TEST(VideoEditorSegmentTrackX11, MenusFollowTheStateAndRemoveAllZoomsUndoes)
     EXPECT_NE(rig.state->timeline().zoomSegments().front().id(), second);
 }
 
+TEST(VideoEditorSegmentTrackX11, AMenuItemChosenOffTheTrackEndsTheHover)
+{
+    SEGMENT_TRACK_RIG(rig, 20, 400);
+    rig.state->addSpeed(14, 17, 2);
+    QMenu* menu = rig.openMenu(rig.speed, 100);
+    ASSERT_TRUE(menu);
+    QAction* removeAll = segmentMenuAction(menu, L10n::VideoEditor::removeAllSpeeds());
+    ASSERT_TRUE(removeAll);
+    const QPoint item = menu->mapToGlobal(menu->actionGeometry(removeAll).center());
+    ASSERT_FALSE(rig.speed->rect().contains(rig.speed->mapFromGlobal(item))) << "the item lies off the track";
+    rig.input->move(item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == removeAll; }, 3000));
+    rig.input->button(1, true);
+    rig.input->button(1, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.state->timeline().speedSegments().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.speed->isHovering(); }, 3000));
+    EXPECT_FALSE(rig.speed->shouldShowPlaceholder());
+}
+
 // Both tracks with blocks in every look, shot for a look by eye: a selected 2x block, a 0.5x
 // block over an enabled zoom (red dashed border and mark), a disabled one, zooms of both kinds.
 TEST(VideoEditorSegmentTrackX11, TheTracksAsDrawn)

@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleHints>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -557,6 +559,14 @@ void VideoEditorSegmentTrack::contextMenuEvent(QContextMenuEvent* event)
     };
     for (const SegmentMenuEntry& entry : segmentTrackMenu(m_rules.kind, facts))
         addEntry(menu, entry, addEntry);
+    // The pointer went to the menu, and no leave reaches the track when the menu ends off it.
+    QPointer<VideoEditorSegmentTrack> self(this);
+    connect(menu, &QMenu::aboutToHide, this, [self] {
+        QTimer::singleShot(0, self, [self] {
+            if (self && !self->rect().contains(self->mapFromGlobal(QCursor::pos())))
+                self->setHover(false, self->m_hoverLocation);
+        });
+    });
     menu->popup(event->globalPos());
     emit contextMenuShown(menu);
 }
