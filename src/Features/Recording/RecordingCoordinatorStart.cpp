@@ -184,7 +184,9 @@ void RecordingCoordinator::prepareRecorder(const std::shared_ptr<StartAttempt>& 
     const CaptureExclusion exclusion = recordingCaptureExclusionConfiguration();
     const std::expected<RecordingSavePlan, std::error_code> plan = d.makeRecordingSavePlan(attempt->saveDirectory);
     if (!plan) {
-        prepared(std::unexpected(RecordingFailure(RecordingSystemError::fromErrno(plan.error().value()))));
+        // The recording's folder could not be made: a fault of the disk, not of the screen.
+        prepared(std::unexpected(RecordingFailure(
+            RecordingError::writeFailed(RecordingError::Subject::disk, RecordingSystemError::fromErrno(plan.error().value())))));
         return;
     }
     const RecordingStartOptions& options = attempt->options;

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <deque>
 
@@ -77,6 +78,7 @@ struct Rig {
     std::optional<QString> exportFolder;
     std::deque<int> alertAnswers;
     std::function<void(const RecordingSessionUI::Alert&)> onAlert;
+    std::optional<std::error_code> planError;
     int alertsBroughtForward = 0;
     QList<RecordingSessionUI::Alert> alerts;
     struct Toast {
@@ -128,6 +130,8 @@ struct Rig {
         };
         d.ensureExportDirectory = [this](const QString&) { return exportFolder; };
         d.makeRecordingSavePlan = [this](const QString& folder) -> std::expected<RecordingSavePlan, std::error_code> {
+            if (planError)
+                return std::unexpected(*planError);
             const QString processing = dir.filePath(u"Processing/%1"_s.arg(++plans));
             QDir().mkpath(processing);
             return RecordingSavePlan{folder, processing, true};
@@ -854,7 +858,7 @@ TEST(RecordingCoordinator, AStartAskedForWhileThePanelWaitsBringsThePanelForward
 
 TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
 {
-    enum class Fault { preparation, camera, cameraDenied, microphoneDenied, microphoneSettings, noSaveFolder };
+    enum class Fault { preparation, camera, cameraDenied, microphoneDenied, microphoneSettings, noSaveFolder, noProcessingFolder };
     const struct {
         const char* name;
         Fault fault;
@@ -868,6 +872,8 @@ TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
          L10n::Microphone::recordingMessage()},
         {"no save folder", Fault::noSaveFolder, L10n::Recording::saveLocationAccessRequiredTitle(),
          L10n::Recording::saveLocationAccessRequiredMessage()},
+        {"no processing folder", Fault::noProcessingFolder, L10n::OvetRecord::unableToRecord(),
+         RecordingError::writeFailed(RecordingError::Subject::disk, RecordingSystemError::fromErrno(ENOTDIR)).description()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -894,6 +900,9 @@ TEST(RecordingCoordinator, AFailedStartSaysWhyAndReturnsToThePanel)
             break;
         case Fault::noSaveFolder:
             r.exportFolder.reset();
+            break;
+        case Fault::noProcessingFolder:
+            r.planError = std::make_error_code(std::errc::not_a_directory);
             break;
         }
         r.show();
