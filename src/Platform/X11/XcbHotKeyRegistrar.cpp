@@ -27,7 +27,6 @@ XcbHotKeyRegistrar::XcbHotKeyRegistrar(const QString& displayName, QObject* pare
     m_root = opened->root;
     // A held key then fires once.
     X11::enableDetectableAutoRepeat(m_connection);
-    m_xkbFirstEvent = X11::selectKeyboardMappingEvents(m_connection);
     m_numLockMask = X11::numLockMask(m_connection);
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &XcbHotKeyRegistrar::drainEvents);
@@ -176,8 +175,6 @@ void XcbHotKeyRegistrar::drainEvents()
                 mappingChanged = true;
             break;
         default:
-            if (X11::isKeyboardMappingEvent(event, m_xkbFirstEvent))
-                mappingChanged = true;
             break;
         }
         std::free(event);
