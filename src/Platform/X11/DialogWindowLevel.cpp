@@ -97,16 +97,9 @@ private:
                 Qt::QueuedConnection);
             return;
         }
-        if (isFloating(*window) && hasOpenModal()) {
-            // Its show writes "above" before the map; taken away once it is mapped.
-            QMetaObject::invokeMethod(
-                this,
-                [this, handle = QPointer<QWindow>(window)] {
-                    if (handle && handle->isVisible() && isFloating(*handle) && hasOpenModal())
-                        stepDown(*handle);
-                },
-                Qt::QueuedConnection);
-        }
+        // Its show writes "above" before the map; taken away once it is mapped.
+        if (isFloating(*window) && hasOpenModal())
+            stepDownLater(*window);
     }
 
     // A window that goes above as it becomes active (an editor, clicked while its own alert blocks
@@ -116,9 +109,16 @@ private:
         QWindow* window = widget.windowHandle();
         if (!window || isDialogWindow(widget))
             return;
+        stepDownLater(*window);
+    }
+
+    // Once the event at hand is handled: steps `window` down while it is still up, floating and
+    // a modal window is open.
+    void stepDownLater(QWindow& window)
+    {
         QMetaObject::invokeMethod(
             this,
-            [this, handle = QPointer<QWindow>(window)] {
+            [this, handle = QPointer<QWindow>(&window)] {
                 if (handle && handle->isVisible() && isFloating(*handle) && hasOpenModal())
                     stepDown(*handle);
             },
