@@ -1,6 +1,7 @@
 #include "Platform/X11/X11Connection.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <xcb/xcb.h>
 // xkb.h names a member `explicit`, a C++ keyword.
@@ -92,6 +93,48 @@ void enableDetectableAutoRepeat(xcb_connection_t* connection)
     const auto flagsCookie = xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0);
     std::free(xcb_xkb_use_extension_reply(connection, useCookie, nullptr));
     std::free(xcb_xkb_per_client_flags_reply(connection, flagsCookie, nullptr));
+}
+
+uint8_t selectKeyboardMappingEvents(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+    if (!xkb || !xkb->present)
+        return 0;
+    const uint16_t events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+    const uint16_t parts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP;
+    const xcb_xkb_select_events_details_t details{};
+    std::free(xcb_request_check(connection, xcb_xkb_select_events_aux_checked(connection, XCB_XKB_ID_USE_CORE_KBD, events, 0,
+                                                                               events, parts, parts, &details)));
+    return xkb->first_event;
+}
+
+bool isKeyboardMappingEvent(const void* event, uint8_t xkbFirstEvent)
+{
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if (xkbFirstEvent == 0 || (generic->response_type & 0x7f) != xkbFirstEvent)
+        return false;
+    // Every XKB event carries its kind in the byte after the response type.
+    const uint8_t kind = static_cast<const uint8_t*>(event)[1];
+    return kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY;
+}
+
+size_t keymapFingerprint(xcb_connection_t* connection)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
+    const auto keyboardCookie = xcb_get_keyboard_mapping(connection, setup->min_keycode, count);
+    const auto modifiersCookie = xcb_get_modifier_mapping(connection);
+    auto* keyboard = xcb_get_keyboard_mapping_reply(connection, keyboardCookie, nullptr);
+    auto* modifiers = xcb_get_modifier_mapping_reply(connection, modifiersCookie, nullptr);
+    size_t seed = 0;
+    if (keyboard)
+        seed = qHashBits(xcb_get_keyboard_mapping_keysyms(keyboard),
+                         sizeof(xcb_keysym_t) * size_t(xcb_get_keyboard_mapping_keysyms_length(keyboard)), keyboard->keysyms_per_keycode);
+    if (modifiers)
+        seed = qHashBits(xcb_get_modifier_mapping_keycodes(modifiers), size_t(xcb_get_modifier_mapping_keycodes_length(modifiers)), seed);
+    std::free(keyboard);
+    std::free(modifiers);
+    return seed;
 }
 
 uint16_t numLockMask(xcb_connection_t* connection)

@@ -28,8 +28,16 @@ struct RootConnection {
 // A connection of its own to `displayName` ($DISPLAY when empty) and the root window of its screen;
 // none when the display does not open. The caller disconnects it.
 std::optional<RootConnection> openRootConnection(const QString& displayName);
-// A held key then sends presses without releases between them.
+// A held key then sends presses without releases between them. Once a connection uses XKB the server
+// sends it no core MappingNotify: keyboardMappingEvent() tells the XKB events that stand for one.
 void enableDetectableAutoRepeat(xcb_connection_t* connection);
+// Asks for XKB's new-keyboard and map notifications on a connection that uses XKB; the first event
+// number of the extension, 0 when the server has no XKB.
+uint8_t selectKeyboardMappingEvents(xcb_connection_t* connection);
+// Whether `event` is one of those notifications (a new keymap, a changed key or modifier map).
+bool isKeyboardMappingEvent(const void* event, uint8_t xkbFirstEvent);
+// A hash of the core keyboard and modifier maps: XKB's notifications also come when nothing changed.
+size_t keymapFingerprint(xcb_connection_t* connection);
 // The modifier bit Num Lock sits on; 0 when no key is Num Lock.
 uint16_t numLockMask(xcb_connection_t* connection);
 // Returns once the server has carried out every request sent before it.

@@ -27,7 +27,9 @@ XcbHotKeyRegistrar::XcbHotKeyRegistrar(const QString& displayName, QObject* pare
     m_root = opened->root;
     // A held key then fires once.
     X11::enableDetectableAutoRepeat(m_connection);
+    m_xkbFirstEvent = X11::selectKeyboardMappingEvents(m_connection);
     m_numLockMask = X11::numLockMask(m_connection);
+    m_keymapFingerprint = X11::keymapFingerprint(m_connection);
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &XcbHotKeyRegistrar::drainEvents);
 }
@@ -175,20 +177,36 @@ void XcbHotKeyRegistrar::drainEvents()
                 mappingChanged = true;
             break;
         default:
+            if (X11::isKeyboardMappingEvent(event, m_xkbFirstEvent))
+                mappingChanged = true;
             break;
         }
         std::free(event);
     }
+    // The server sends XKB's notification whenever another device becomes the keyboard's source
+    // (XTest, a second keyboard), with the same map: only a map that changed counts.
     if (mappingChanged) {
-        KeyboardLayout::invalidateCurrent();
-        // Grabs follow the lock modifiers: release them under the old mask, take them under the new.
-        for (const auto& [id, grab] : m_grabs)
-            ungrab(grab);
-        m_numLockMask = X11::numLockMask(m_connection);
-        for (const auto& [id, grab] : m_grabs)
-            for (const uint16_t variant : lockVariants())
-                xcb_grab_key(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        xcb_flush(m_connection);
+        const size_t keymap = X11::keymapFingerprint(m_connection);
+        if (keymap != m_keymapFingerprint) {
+            m_keymapFingerprint = keymap;
+            KeyboardLayout::invalidateCurrent();
+            KeyboardLayout::prefetchCurrent();
+            // Grabs are by key code: only a Num Lock bit that moved needs them taken again, released
+            // under the old mask and taken under the new.
+            const uint16_t mask = X11::numLockMask(m_connection);
+            if (mask != m_numLockMask) {
+                for (const auto& [id, grab] : m_grabs)
+                    ungrab(grab);
+                m_numLockMask = mask;
+                for (const auto& [id, grab] : m_grabs)
+                    for (const uint16_t variant : lockVariants())
+                        xcb_grab_key(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode, XCB_GRAB_MODE_ASYNC,
+                                     XCB_GRAB_MODE_ASYNC);
+                // A release while the grabs were down went elsewhere: no key counts as held any more.
+                m_keysDown.clear();
+                xcb_flush(m_connection);
+            }
+        }
         scheduleDrain();
     }
     for (const uint32_t id : fired)

@@ -44,6 +44,9 @@ private:
     xcb_connection_t* m_connection = nullptr;
     uint32_t m_root = 0;
     uint16_t m_numLockMask = 0;
+    size_t m_keymapFingerprint = 0;
+    // XKB's first event number on the connection (0 without XKB): a keymap change comes as XKB's.
+    uint8_t m_xkbFirstEvent = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::map<uint32_t, Grab> m_grabs;
     std::set<uint8_t> m_keysDown;  // grabbed keys pressed and not yet released (auto-repeat)

@@ -22,6 +22,7 @@
 #undef explicit
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -81,6 +82,24 @@ public:
     {
         xcb_ungrab_key(m_c, keycode, m_root, modifiers);
         sync();
+    }
+    // Puts `keycode` on the modifier row `row` alone (Mod3 is row 5), as xmodmap would; true when the
+    // server took the new map.
+    bool moveToModifier(uint8_t keycode, int row)
+    {
+        auto* reply = xcb_get_modifier_mapping_reply(m_c, xcb_get_modifier_mapping(m_c), nullptr);
+        if (!reply)
+            return false;
+        const int perModifier = reply->keycodes_per_modifier;
+        std::vector<xcb_keycode_t> map(xcb_get_modifier_mapping_keycodes(reply), xcb_get_modifier_mapping_keycodes(reply) + 8 * perModifier);
+        std::free(reply);
+        std::ranges::replace(map, keycode, xcb_keycode_t{0});
+        std::fill_n(map.begin() + row * perModifier, perModifier, xcb_keycode_t{0});
+        map[row * perModifier] = keycode;
+        auto* set = xcb_set_modifier_mapping_reply(m_c, xcb_set_modifier_mapping(m_c, perModifier, map.data()), nullptr);
+        const bool taken = set && set->status == XCB_MAPPING_STATUS_SUCCESS;
+        std::free(set);
+        return taken;
     }
     xcb_connection_t* connection() const { return m_c; }
 
@@ -273,6 +292,37 @@ TEST_F(HotKeyX11Test, TheManagerHandsPressedShortcutsToItsDelegate)
     // Switched off, the key is free for other programs again.
     manager.setShortcutEnabled(false, GlobalShortcutKind::area);
     EXPECT_TRUE(other->grab(key(kA), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT));
+}
+
+TEST_F(HotKeyX11Test, GrabsFollowAModifierMapChangedWhileRegistered)
+{
+    ASSERT_TRUE(registrar->registerHotKey(1, kA, kCtrlShift));
+    ASSERT_EQ(registrar->numLockMask(), XCB_MOD_MASK_2);
+
+    // The registrar's connection uses XKB, so the change comes to it as XKB's map notification.
+    ASSERT_TRUE(other->moveToModifier(kNumLock, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return registrar->numLockMask() == XCB_MOD_MASK_3; }, 5000));
+
+    other->type({kNumLock});
+    other->type({kControl, kShift, key(kA)});
+    other->type({kNumLock});
+    EXPECT_EQ(firedUntil(1), (std::vector<uint32_t>{1}));
+}
+
+// Keymap reloads (of the same map here, as a device switch of XTest or a second keyboard sends
+// them) leave every press firing and the Num Lock bit where it was.
+TEST_F(HotKeyX11Test, PressesRightAfterAKeymapReloadStillFire)
+{
+    ASSERT_TRUE(registrar->registerHotKey(1, kA, kCtrlShift));
+    constexpr int kRounds = 5;
+    for (int i = 0; i < kRounds; ++i) {
+        QProcess setxkbmap;
+        setxkbmap.start(u"setxkbmap"_s, {u"-display"_s, server.displayName(), u"us"_s});
+        ASSERT_TRUE(setxkbmap.waitForFinished(10000) && setxkbmap.exitCode() == 0) << setxkbmap.readAllStandardError().toStdString();
+        other->type({kControl, kShift, key(kA)});
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spy->count() == kRounds; }, 5000)) << spy->count() << " of " << kRounds << " presses fired";
+    EXPECT_EQ(registrar->numLockMask(), XCB_MOD_MASK_2);
 }
 
 TEST_F(HotKeyX11Test, KeyNamesOfTheServersLayout)
