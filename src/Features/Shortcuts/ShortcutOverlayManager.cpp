@@ -2,6 +2,8 @@
 
 #include "Features/Shortcuts/ShortcutOverlayView.h"
 #include "Platform/EscapeKeyGrab.h"
+#include "Platform/OwnWindowKeyboard.h"
+#include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
@@ -64,7 +66,8 @@ protected:
         painter.drawImage(QRect(QPoint(0, 0), m_screenPicture.size()), m_screenPicture);
     }
 
-    // Reached only where the window manager still gives the panel the focus.
+    // Reached where the panel has the keys: on Wayland, or where the window manager still gives
+    // it the focus.
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Escape) {
@@ -151,8 +154,11 @@ void ShortcutOverlayManager::show()
     else if (!panel->isVisible() || !panel->hasScreenPicture(screen))
         // Taken before the sheet shows on that screen; a shown sheet keeps the picture it has.
         panel->setScreenPicture(ScreenUtility::picture(screen->geometry()), screen);
-    if (QWindow* window = panel->windowHandle())
+    if (QWindow* window = panel->windowHandle()) {
         window->setScreen(screen);
+        // Where no grab reaches Escape (Wayland), the compositor gives the sheet the keys as it maps.
+        InputFocusHandOff::takeFocusWhenShown(*window, true);
+    }
     panel->setGeometry(screen->geometry());
     panel->setContent(new ShortcutOverlayView(
         std::move(sections), [this] { hide(); },
@@ -180,6 +186,9 @@ void ShortcutOverlayManager::hide()
         return;
     QWidget* panel = m_panel.data();
     m_panel.clear();
+    // Before the window unmaps, so that the compositor has no focus of ours to hand on.
+    if (QWindow* window = panel->windowHandle(); window && panel->isVisible() && takesKeys(*window) && InputFocusHandOff::hasFocus(*window))
+        InputFocusHandOff::giveBack();
     panel->hide();
     // Later: the click that closes the sheet is still being delivered to it.
     panel->deleteLater();
