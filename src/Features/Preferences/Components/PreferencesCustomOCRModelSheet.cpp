@@ -4,7 +4,6 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
-#include "Shared/Styles/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +84,7 @@ QWidget* messageLine(QLabel*& icon, QLabel*& text, QWidget* parent)
 void showMessage(QLabel* icon, QLabel* text, bool success, const QString& message)
 {
     const QColor tint = success ? QColor(0x34, 0xc7, 0x59) : QColor(0xff, 0x3b, 0x30);
-    icon->setPixmap(SymbolIcon::named(success ? u"checkmark.circle.fill"_s : u"xmark.circle.fill"_s).pixmap(12, 12));
+    icon->setPixmap(tintedSymbol(success ? u"checkmark.circle.fill"_s : u"xmark.circle.fill"_s, 12, tint, icon->devicePixelRatioF()));
     colour(text, tint);
     text->setText(message);
 }
@@ -110,7 +109,7 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     auto* header = new QVBoxLayout;
     header->setSpacing(8);
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(SymbolIcon::named(u"server.rack"_s).pixmap(30, 30));
+    symbol->setPixmap(tintedSymbol(u"server.rack"_s, 30, ColorToken{ColorToken::Source::accent, 1}.resolve(palette()), devicePixelRatioF()));
     header->addWidget(symbol, 0, Qt::AlignHCenter);
     auto* title = plainLabel(windowTitle(), this);
     title->setFont(sizedFont(title, 13, QFont::DemiBold));

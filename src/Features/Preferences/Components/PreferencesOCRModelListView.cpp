@@ -247,6 +247,22 @@ void PreferencesOCRModelListView::showSheet()
     m_sheet->open();
 }
 
+namespace {
+
+// The title leads the alert's body: a window manager may cut the window title short. Names and
+// server replies show as typed.
+QMessageBox* ocrListAlert(QMessageBox::Icon icon, const QString& title, const QString& message, QWidget* parent)
+{
+    auto* alert = new QMessageBox(icon, title, title, QMessageBox::NoButton, parent);
+    alert->setTextFormat(Qt::PlainText);
+    alert->setInformativeText(message);
+    if (auto* informative = alert->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+        informative->setTextFormat(Qt::PlainText);
+    return alert;
+}
+
+} // namespace
+
 void PreferencesOCRModelListView::showRemovalAlert()
 {
     const std::optional<CustomOCRModel>& candidate = m_model->removeCustomCandidate();
@@ -258,9 +274,8 @@ void PreferencesOCRModelListView::showRemovalAlert()
     }
     if (m_removalAlert)
         return;
-    auto* alert = new QMessageBox(QMessageBox::Warning, L10n::PreferencesCapture::ocrModelRemoveCustomTitle(),
-                                  L10n::PreferencesCapture::ocrModelRemoveCustomMessage(candidate->name), QMessageBox::NoButton, this);
-    alert->setTextFormat(Qt::PlainText);
+    auto* alert = ocrListAlert(QMessageBox::Warning, L10n::PreferencesCapture::ocrModelRemoveCustomTitle(),
+                           L10n::PreferencesCapture::ocrModelRemoveCustomMessage(candidate->name), this);
     alert->setWindowModality(Qt::WindowModal);
     QPushButton* remove = alert->addButton(L10n::PreferencesCapture::ocrModelRemove(), QMessageBox::DestructiveRole);
     alert->addButton(L10n::Common::cancel(), QMessageBox::RejectRole);
@@ -286,8 +301,7 @@ void PreferencesOCRModelListView::showResultAlert()
     }
     if (!result)
         return;
-    auto* alert = new QMessageBox(QMessageBox::Information, result->title, result->message, QMessageBox::NoButton, this);
-    alert->setTextFormat(Qt::PlainText);
+    auto* alert = ocrListAlert(QMessageBox::Information, result->title, result->message, this);
     alert->setWindowModality(Qt::WindowModal);
     alert->addButton(L10n::Common::ok(), QMessageBox::RejectRole);
     connect(alert, &QMessageBox::finished, m_model, [model = m_model] { model->setConnectionTestResult(std::nullopt); });

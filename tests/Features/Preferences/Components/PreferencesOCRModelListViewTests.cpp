@@ -99,15 +99,23 @@ TEST(PreferencesOCRModelListView, OutsideTextsShowAsPlainText)
 
     f.model().requestRemove(f.store.models()[0]);
     ASSERT_TRUE(f.view->removalAlert());
-    EXPECT_EQ(f.view->removalAlert()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f.view->removalAlert()->text(), u"“%1” and its stored API key will be deleted."_s.arg(markup));
+    // The title leads the body (a window title may be cut short); every label shows plain text.
+    const auto plainLabels = [](const QMessageBox* alert) {
+        for (const QLabel* label : alert->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text();
+    };
+    EXPECT_EQ(f.view->removalAlert()->text(), u"Remove Custom Model?"_s);
+    EXPECT_EQ(f.view->removalAlert()->informativeText(), u"“%1” and its stored API key will be deleted."_s.arg(markup));
+    plainLabels(f.view->removalAlert());
 
     f.model().testConnection(f.store.models()[0]);
     ASSERT_TRUE(f.tester.pending);
     f.tester.pending(std::expected<double, QString>(std::unexpected(u"HTTP 500: <b>Down</b>"_s)));
     ASSERT_TRUE(f.view->resultAlert());
-    EXPECT_EQ(f.view->resultAlert()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f.view->resultAlert()->text(), u"HTTP 500: <b>Down</b>"_s);
+    EXPECT_EQ(f.view->resultAlert()->text(), u"Connection Failed"_s);
+    EXPECT_EQ(f.view->resultAlert()->informativeText(), u"HTTP 500: <b>Down</b>"_s);
+    plainLabels(f.view->resultAlert());
     f.view->resultAlert()->buttons().first()->click();
     EXPECT_FALSE(f.model().connectionTestResult());
 }
@@ -189,7 +197,8 @@ TEST(PreferencesOCRModelListView, TheActionsMenuAsksForTheSheetTheTestAndTheRemo
     first(std::expected<double, QString>(0.25));
     EXPECT_FALSE(f.view->rows()[1]->findChild<QWidget*>(u"testProgress"_s));
     ASSERT_TRUE(f.view->resultAlert());
-    EXPECT_EQ(f.view->resultAlert()->text(), u"Connected (250 ms)"_s);
+    EXPECT_EQ(f.view->resultAlert()->text(), u"Connection Successful"_s);
+    EXPECT_EQ(f.view->resultAlert()->informativeText(), u"Connected (250 ms)"_s);
     f.view->resultAlert()->buttons().first()->click();
 
     actionsOf()[0]->trigger();
