@@ -45,8 +45,10 @@ constexpr const char* kScript = R"js(
     const pid = %1;
     const said = /^dz-(nofocus|focus|keys)-(\d+)-\d+-(above|plain)\./;
     const unfocused = [];
-    // The last window activated that takes focus, and the last of another program.
+    // The last window activated that takes focus, the one activated before it, and the last of
+    // another program.
     let previous = null;
+    let earlier = null;
     let other = null;
     // Windows that are closing: KWin hands the activation on from them before it says they are
     // gone, and a window activated then is one KWin is deleting.
@@ -69,8 +71,12 @@ constexpr const char* kScript = R"js(
     }
     function forget(window) {
         without(unfocused, window);
-        if (window === previous)
-            previous = null;
+        if (window === earlier)
+            earlier = null;
+        if (window === previous) {
+            previous = earlier;
+            earlier = null;
+        }
         if (window === other)
             other = null;
     }
@@ -90,8 +96,13 @@ constexpr const char* kScript = R"js(
         if (title[1] === "nofocus") {
             if (unfocused.indexOf(window) < 0)
                 unfocused.push(window);
-            if (previous === window)
-                previous = null;
+            if (earlier === window)
+                earlier = null;
+            if (previous === window) {
+                // The keys go back to the window that had them before.
+                previous = earlier;
+                earlier = null;
+            }
         } else {
             without(unfocused, window);
         }
@@ -132,7 +143,10 @@ constexpr const char* kScript = R"js(
         if (window.pid !== pid)
             other = window;
         if (unfocused.indexOf(window) < 0) {
-            previous = window;
+            if (previous !== window) {
+                earlier = previous;
+                previous = window;
+            }
             return;
         }
         activate(back());
