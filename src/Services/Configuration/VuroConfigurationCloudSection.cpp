@@ -1,6 +1,7 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
 #include "Platform/Core/UserDefaults.h"
+#include "Services/Cloud/CloudExpireTime.h"
 #include "Services/Cloud/CloudProviderType.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/CloudStorageMode.h"
@@ -60,8 +61,8 @@ void VuroConfigurationSections::writeCloud(SimpleTOMLWriter& writer, const VuroC
         writer.value(u"region"_s, defaults.get(Keys::region));
         writer.value(u"endpoint"_s, defaults.get(Keys::endpoint));
         writer.value(u"custom_domain"_s, defaults.get(Keys::customDomain));
-        writer.value(u"expire_time"_s, enumValue(defaults, Keys::expireTime.name(), CloudExpireTimes::allRawValues(),
-                                                 Keys::expireTime.fallback()));
+        // The expiry uploads really get: an older version's value as the manager reads it.
+        writer.value(u"expire_time"_s, toRaw(cloudExpireTimeFromLegacyRaw(defaults.get(Keys::expireTime))).toString());
     }
     writer.value(u"uploads_window_position"_s,
                  enumValue(defaults, Keys::uploadsFloatingPosition.name(), cloudSectionAllowed(Keys::uploadsFloatingPosition),

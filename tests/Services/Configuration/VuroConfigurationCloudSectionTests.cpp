@@ -148,8 +148,8 @@ uploads_window_position = "center"
 }
 
 // A stored text outside its list would be written as it is and then refused by the import, so one
-// oddity would block every later edit of the file: it is written as the default.
-TEST(VuroConfigurationCloudSection, StoredTextsOutsideTheirListsExportTheDefault)
+// oddity would block every later edit of the file: it is written as the value the program uses.
+TEST(VuroConfigurationCloudSection, StoredTextsOutsideTheirListsExportTheValueInUse)
 {
     const struct {
         QString key;
@@ -157,6 +157,9 @@ TEST(VuroConfigurationCloudSection, StoredTextsOutsideTheirListsExportTheDefault
         QString line;
     } cases[] = {
         {CloudSettings::expireTimeKey, u"2d"_s, u"expire_time = \"7d\""_s},
+        // An older version's expiry is written as the expiry uploads get from it.
+        {CloudSettings::expireTimeKey, u"12h"_s, u"expire_time = \"1d\""_s},
+        {CloudSettings::expireTimeKey, u"15d"_s, u"expire_time = \"14d\""_s},
         {CloudSettings::providerTypeKey, u"vuro_cloud"_s, u"provider = \"aws_s3\""_s},
         {CloudSettings::providerTypeKey, u"dropbox"_s, u"provider = \"aws_s3\""_s},
         {CloudSettings::storageModeKey, u"hosted"_s, u"storage = \"vuro_cloud\""_s},
