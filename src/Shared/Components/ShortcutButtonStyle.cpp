@@ -3,6 +3,7 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -84,6 +85,17 @@ QSize ShortcutKeycapButton::sizeHint() const
 void ShortcutKeycapButton::resizeEvent(QResizeEvent*)
 {
     place();
+}
+
+bool ShortcutKeycapButton::event(QEvent* event)
+{
+    // The content sits outside any layout: a change of its size (other key caps after a reset)
+    // reaches the button only as this request.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QAbstractButton::event(event);
 }
 
 void ShortcutKeycapButton::place()

@@ -98,6 +98,29 @@ TEST(ShortcutRecorderView, TheButtonFaceFollowsTheStateAndHidingTheRowStopsIt)
     EXPECT_EQ(view.recordButton()->toolTip(), "Turn this shortcut on to edit it.");
 }
 
+TEST(ShortcutRecorderView, TheButtonFitsTheKeysAfterAChangeWithoutRecording)
+{
+    // A reset puts another shortcut in place while the button keeps showing keys.
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    ShortcutRecorderModel model({.label = "Save", .shortcut = ShortcutConfig{20, 0x300}, .isEnabled = true,
+                                 .onShortcutChanged = [](auto) { return true; }},
+                                suppression);
+    ShortcutRecorderView view(model, scheduler);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.recordButton()->size() == view.recordButton()->sizeHint(); }, 5000));
+    const int threeKeys = view.recordButton()->width();
+    for (const ShortcutConfig& next : {ShortcutConfig{1, 0x100}, ShortcutConfig{20, 0x1B00}}) {
+        model.setShortcut(next);
+        const ShortcutKeycapButton* button = view.recordButton();
+        const QWidget* keys = button->content();
+        // The new caps show on a later turn and the sizes follow them through the layouts.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->size() == button->sizeHint() && keys->size() == keys->sizeHint(); }, 5000))
+            << next.displayParts().join(u'+').toStdString() << ": the button fits the caps, no gap between them";
+    }
+    EXPECT_NE(view.recordButton()->width(), threeKeys);
+}
+
 TEST(ShortcutRecorderView, AnEmptyDescriptionTakesNoLineAnEmptyFootnoteDoes)
 {
     CountingSuppression suppression;
