@@ -4,7 +4,6 @@
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
-#include "Shared/Styles/SymbolIcon.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -60,8 +59,9 @@ QVBoxLayout* header(QWidget* sheet, const QString& symbol, int symbolSize, const
     auto* column = new QVBoxLayout;
     column->setSpacing(8);
     auto* icon = new QLabel(sheet);
-    icon->setPixmap(SymbolIcon::named(symbol).pixmap(symbolSize, symbolSize));
-    tint(icon, ColorToken::Source::accent);
+    // A pixmap does not follow the palette: the symbol is drawn in the accent colour itself.
+    icon->setPixmap(tintedSymbol(symbol, symbolSize, ColorToken{ColorToken::Source::accent, 1}.resolve(sheet->palette()),
+                                 sheet->devicePixelRatioF()));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* heading = plainLabel(title, sheet);
     heading->setFont(font(heading, 13, QFont::DemiBold));
@@ -132,7 +132,7 @@ QWidget* errorLine(QLabel*& message, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     auto* icon = new QLabel(line);
-    icon->setPixmap(SymbolIcon::named(u"xmark.circle.fill"_s).pixmap(12, 12));
+    icon->setPixmap(tintedSymbol(u"xmark.circle.fill"_s, 12, PreferencesPaneLayout::red(), line->devicePixelRatioF()));
     message = errorLabel(line);
     message->show();
     row->addWidget(icon, 0, Qt::AlignTop);

@@ -7,8 +7,10 @@
 #include "Features/Preferences/Components/CloudCredentialImportSheet.h"
 #include "Features/Preferences/Components/CloudPasswordGateView.h"
 #include "Features/Preferences/Components/LiveCloudSettingsSheets.h"
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Localization/Texts/CloudSettings.h"
 #include "Shared/Localization/Texts/CloudTransfer.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include "Features/Preferences/Models/CloudSheetsRig.h"
 
@@ -18,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -244,4 +248,40 @@ TEST_F(SheetsFixture, TheWindowsCloseButtonCancelsAsEscapeDoes)
     EXPECT_EQ(calls.cancelled, 2) << "whatever was typed";
     expectClosed();
     EXPECT_EQ(calls.total(), 2);
+}
+
+// The sheets' symbols are pixmaps, which the palette does not colour: each is drawn in its own
+// colour, the header's in the accent colour and the error line's in red.
+TEST_F(SheetsFixture, TheSheetsSymbolsAreDrawnInTheirColours)
+{
+    const QString path = archivePath();
+    writeArchive(path, s3Payload(), kArchivePassphrase);
+    const QRgb red = PreferencesPaneLayout::red().rgb();
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[&] { showGate(); }, 1}, {[&] { showExport(s3Payload()); }, 2}, {[&] { showImport(path); }, 2}};
+    for (const auto& [show, symbols] : cases) {
+        show();
+        auto* sheet = pane->findChild<QDialog*>();
+        ASSERT_TRUE(sheet);
+        SCOPED_TRACE(sheet->metaObject()->className());
+        const QList<QRgb> expected = QList<QRgb> {ColorToken{ColorToken::Source::accent, 1}.resolve(sheet->palette()).rgb(), red}
+                                         .first(symbols);
+        QList<QRgb> colours;
+        for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+            const QImage image = label->pixmap().toImage();
+            if (image.isNull())
+                continue;
+            QSet<QRgb> opaque;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) == 255)
+                        opaque << (image.pixel(x, y) | 0xff000000);
+            ASSERT_EQ(opaque.size(), 1) << "one colour, no theme shades";
+            colours << *opaque.begin();
+        }
+        EXPECT_EQ(colours, expected);
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        lastShown = sheet;
+        expectClosed();
+    }
 }
