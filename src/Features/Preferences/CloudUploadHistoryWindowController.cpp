@@ -105,11 +105,19 @@ QRect CloudUploadHistoryWindowController::frameFor(QSize size, CloudUploadFloati
         return QRect(QPoint(), size);
     // The rule counts upwards from the bottom edge: flip there and back about one height.
     const QRect visible = screens[*active].visibleFrame;
+    // On a work area smaller than the window (a small screen at a large scale) the window shrinks
+    // to it and stays inside, so its toolbar and close button stay on the screen.
+    size = size.boundedTo(visible.size());
     const double flip = visible.y() + visible.height();
     DisplayInfo display;
     display.visibleFrame = flippedRect(QRectF(visible), flip);
     const QPointF origin = CloudUploadFloatingPositions::calculateOrigin(position, QSizeF(size), display, padding);
-    return flippedRect(QRectF(origin, QSizeF(size)), flip).toRect();
+    QRect frame = flippedRect(QRectF(origin, QSizeF(size)), flip).toRect();
+    if (frame.bottom() > visible.bottom())
+        frame.moveBottom(visible.bottom());
+    if (frame.top() < visible.top())
+        frame.moveTop(visible.top());
+    return frame;
 }
 
 bool CloudUploadHistoryWindowController::isVisible() const

@@ -91,7 +91,8 @@ public:
     bool isVisible() const;
 
     CloudUploadHistoryPanel* panel() const { return m_panel; }
-    // The window's frame for `size` at `position` on the screen under the pointer (top-left global).
+    // The window's frame for `size` at `position` on the screen under the pointer (top-left global),
+    // shrunk to that screen's work area and kept inside it when it does not fit.
     QRect frameFor(QSize size, CloudUploadFloatingPosition position) const;
 
 protected:

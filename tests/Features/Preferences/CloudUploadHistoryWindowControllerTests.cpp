@@ -1,5 +1,7 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
+#include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
+#include "Features/Preferences/Models/CloudUploadsRig.h"
 #include "Platform/Desktop/ShortcutConfig.h"
 
 #include <QApplication>
@@ -96,6 +98,45 @@ TEST(CloudUploadHistoryWindowController, PlacesTheWindowOnTheScreenUnderThePoint
     EXPECT_EQ(controller.frameFor(size, CloudUploadFloatingPosition::bottom), QRect(QPoint(440, 1080 - 20 - 680), size));
     screens.pointer = QPoint(2500, 700);
     EXPECT_EQ(controller.frameFor(size, CloudUploadFloatingPosition::bottom), QRect(QPoint(1920 + 760, 1400 - 20 - 680), size));
+}
+
+TEST(CloudUploadHistoryWindowController, ShrinksToAWorkAreaSmallerThanTheWindow)
+{
+    // 1920 x 1080 pixels at scale 2, a panel of 24 points at the top.
+    HistoryPanelEnvironment small{
+        .screens = [] { return QList<ScreenGeometry>{{QRect(0, 0, 960, 540), QRect(0, 24, 960, 516), true}}; },
+        .pointer = [] { return QPoint(10, 10); },
+    };
+    CloudUploadsRig uploads;
+    CloudUploadHistoryWindowController controller({
+        .makeContent = [&](CloudUploadHistoryWindowController&) -> QWidget* {
+            return new PreferencesCloudUploadHistoryView({.model = uploads.dependencies()});
+        },
+        .environment = small,
+    });
+    for (CloudUploadFloatingPosition position :
+         {CloudUploadFloatingPosition::top, CloudUploadFloatingPosition::center, CloudUploadFloatingPosition::bottom})
+        EXPECT_EQ(controller.frameFor(CloudUploadHistoryWindowController::panelSize, position), QRect(0, 24, 960, 516))
+            << int(position);
+    // The list fills the smaller window, its close button inside.
+    controller.showWindow();
+    ASSERT_TRUE(controller.panel());
+    EXPECT_EQ(controller.panel()->geometry(), QRect(0, 24, 960, 516));
+    auto* view = qobject_cast<PreferencesCloudUploadHistoryView*>(controller.panel()->contentView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), QSize(960, 516));
+    const QRect close(view->closeButton().mapTo(controller.panel(), QPoint()), view->closeButton().size());
+    EXPECT_TRUE(controller.panel()->rect().contains(close)) << close.x() << "," << close.y();
+    controller.closeWindow();
+
+    // Only as tall as the work area allows: the width stays and the window keeps inside.
+    small.screens = [] { return QList<ScreenGeometry>{{QRect(0, 0, 1280, 700), QRect(0, 0, 1280, 690), true}}; };
+    CloudUploadHistoryWindowController lower({.makeContent = makeList, .environment = small});
+    EXPECT_EQ(lower.frameFor(CloudUploadHistoryWindowController::panelSize, CloudUploadFloatingPosition::top), QRect(120, 10, 1040, 680));
+    EXPECT_EQ(lower.frameFor(CloudUploadHistoryWindowController::panelSize, CloudUploadFloatingPosition::bottom), QRect(120, 0, 1040, 680));
+    lower.showWindow();
+    ASSERT_TRUE(lower.panel());
+    EXPECT_EQ(lower.panel()->geometry(), QRect(120, 5, 1040, 680));
 }
 
 TEST(CloudUploadHistoryWindowController, TogglesAFreshWindowAtTheStoredPlace)

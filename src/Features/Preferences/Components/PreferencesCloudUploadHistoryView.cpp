@@ -209,7 +209,9 @@ PreferencesCloudUploadHistoryView::PreferencesCloudUploadHistoryView(Dependencie
       m_previews(std::make_unique<CloudUploadPreviewLoader>(m_d.model.thumbnails.thumbnailsDirectory(), m_d.network))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(1040, 680);
+    // The window's size, smaller only on a work area that cannot hold it.
+    setMaximumSize(1040, 680);
+    resize(1040, 680);
     if (!m_d.openLink)
         m_d.openLink = [](const QUrl& url) { UrlOpener::shared().open(url); };
     if (!m_d.copyText)
