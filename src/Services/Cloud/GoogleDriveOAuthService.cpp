@@ -218,7 +218,9 @@ void GoogleDriveOAuthService::startAuthorization(const QString& clientId, const 
     }
     // The URL names the client and the redirect port: kept out of the log.
     qCInfo(lcOAuth, "Opening authorization URL: %s", "<private>");
-    m_opener.open(*url);
+    // No browser to hand the URL to (a desktop without one set): the wait would only time out.
+    if (!m_opener.open(*url))
+        wait.resumeThrowing(CloudError::signingFailed(u"No web browser could be opened for Google's sign-in page"_s));
 }
 
 void GoogleDriveOAuthService::exchangeCodeForTokens(const QString& code, const QString& verifier,

@@ -28,9 +28,10 @@ public:
     bool open(const QUrl& url) override
     {
         opened.push_back(url);
-        return true;
+        return opens;
     }
     std::vector<QUrl> opened;
+    bool opens = true;
 };
 
 // Names and decoded values of a query or form body, in order.
@@ -236,6 +237,17 @@ TEST_F(GoogleDriveOAuth, ErrorRedirectStopsTheListenerAtOnce)
     EXPECT_EQ(ended.error(), CloudError::signingFailed(u"Google OAuth error: access_denied"_s));
     EXPECT_FALSE(acceptsConnections(redirectPort()));
     EXPECT_TRUE(google.received.empty());
+}
+
+TEST_F(GoogleDriveOAuth, ABrowserThatCannotBeOpenedEndsTheAuthorizationAtOnce)
+{
+    browser.opens = false;
+    std::optional<TokensResult> result;
+    service.startAuthorization(u"id"_s, u"secret"_s, [&](TokensResult r) { result = std::move(r); });
+    const TokensResult ended = await(result);
+    ASSERT_FALSE(ended.has_value());
+    EXPECT_EQ(ended.error(), CloudError::signingFailed(u"No web browser could be opened for Google's sign-in page"_s));
+    EXPECT_FALSE(acceptsConnections(redirectPort()));
 }
 
 TEST_F(GoogleDriveOAuth, NewAuthorizationEndsTheWaitingOneAndRunsOnItsOwn)
