@@ -142,6 +142,32 @@ TEST_F(CloudCredentialFormView, SaveWithoutAPasswordAsksFirst)
     }
 }
 
+// The Google sign-in shows a turning indicator on its button while it waits for the browser, and
+// none once it has ended.
+TEST_F(CloudCredentialFormView, TheAuthorizeButtonTurnsAnIndicatorWhileTheSignInRuns)
+{
+    namespace T = L10n::CloudSettings;
+    auto& model = show(false);
+    model.setProviderType(CloudProviderType::googleDrive);
+    model.setGoogleClientId(u"id"_s);
+    model.setGoogleClientSecret(u"secret"_s);
+    QPushButton* authorize = button(T::googleAuthorize());
+    ASSERT_NE(authorize, nullptr);
+    authorize->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.isAuthorizing(); }, 5000));
+    EXPECT_EQ(authorize->text(), T::googleAuthorizing());
+    const QImage first = authorize->icon().pixmap(authorize->iconSize()).toImage();
+    ASSERT_FALSE(first.isNull()) << "no indicator while authorising";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return authorize->icon().pixmap(authorize->iconSize()).toImage() != first; }, 3000))
+        << "the indicator does not turn";
+
+    using namespace std::chrono_literals;
+    rig.googleScheduler.advance(121s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isAuthorizing(); }, 5000));
+    EXPECT_TRUE(authorize->icon().isNull());
+    EXPECT_EQ(authorize->text(), T::googleAuthorize());
+}
+
 } // namespace
 
 // The local S3 server refuses lifecycle rules (501): after Save & Test the form no longer
