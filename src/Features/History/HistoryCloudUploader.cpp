@@ -144,8 +144,9 @@ void HistoryCloudUploader::succeed(const QUuid& id, const CloudUploadResult& res
     m_d.sounds.playSystemSound(u"Pop");
     m_d.toasts.show(L10n::PreferencesHistory::uploadedToCloudAndCopiedLink(), AppToastStyle::success, AppToastPosition::bottomCenter,
                     kSuccessSeconds, AppToastVariant::compact, AppToastIconMode::symbol);
+    // The link opens the upload to whoever holds it: kept out of the log, as the providers keep it.
     m_d.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"History cloud upload completed"_s,
-                   {{u"fileName"_s, run->record.fileName}, {u"publicURL"_s, result.publicURL.toString()}});
+                   {{u"fileName"_s, run->record.fileName}, {u"publicURL"_s, u"<private>"_s}});
 }
 
 void HistoryCloudUploader::fail(const QUuid& id, const CloudError& error)

@@ -119,6 +119,7 @@ TEST_F(HistoryCloudUpload, SuccessWithoutReservation)
     clock->advance(0.1);
     EXPECT_EQ(state(), std::nullopt);
     EXPECT_EQ(parts.log.lines().filter(u"History cloud upload completed"_s).size(), 1);
+    EXPECT_TRUE(parts.log.lines().filter(u"cdn.example"_s).isEmpty()) << "the link was logged";
 }
 
 // A second request while the first runs is only logged; one within 1.4 s of completing starts anew
