@@ -14,9 +14,9 @@
 
 namespace {
 
-// `text` wrapped at word boundaries to `width`, at most two lines, the second cut with an
-// ellipsis when more would follow.
-QString twoLines(const QString& text, const QFont& font, int width)
+// `text` wrapped at word boundaries to `width`, every line kept: the key names of a message (Ctrl,
+// Alt, Super) take more room than symbols, and a cut message would lose what to do.
+QString wrappedLines(const QString& text, const QFont& font, int width)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -26,19 +26,13 @@ QString twoLines(const QString& text, const QFont& font, int width)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (lines.size() == 1) {
-            // The rest of the text on the second line, cut where it no longer fits.
-            const QString rest = text.mid(line.textStart()).simplified();
-            lines << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
-            break;
-        }
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
     return lines.join(QLatin1Char('\n'));
 }
 
-// The popover: its arrow on the frame's centre, then icon and message (two lines at most), 160 to
+// The popover: its arrow on the frame's centre, then icon and message (wrapped, never cut), 160 to
 // 260 wide. It takes no input: a press anywhere closes it and still reaches what it was meant for.
 class ValidationPopover final : public QWidget {
 public:
@@ -63,7 +57,7 @@ public:
         message->setFont(font);
         // The width the message may take inside the widest popover.
         const int textWidth = 260 - 2 * 10 - icon->sizeHint().width() - row->spacing();
-        message->setText(twoLines(issue.message, font, textWidth));
+        message->setText(wrappedLines(issue.message, font, textWidth));
         row->addWidget(message, 1, Qt::AlignVCenter);
         setMinimumWidth(160 + 2 * margin);
         setMaximumWidth(260 + 2 * margin);

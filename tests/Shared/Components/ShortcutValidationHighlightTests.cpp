@@ -14,6 +14,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 namespace Popovers = ShortcutValidationPopoverCoordinator;
 
 const ShortcutValidationIssue warning{ShortcutValidationSeverity::warning, "Used by Area"};
@@ -185,22 +186,20 @@ TEST(ShortcutValidationFrame, ANewIssueWhileThePopoverIsOpenReplacesItsMessageAn
     EXPECT_FALSE(frame->popover());
 }
 
-// A message longer than two lines is cut after the second, which ends in an ellipsis; a short one
-// stays whole on one line.
-TEST(ShortcutValidationFrame, TheMessageIsCutCleanlyAfterTwoLines)
+// A message wraps within the popover and keeps every word, however many lines its key names
+// (Ctrl, Alt, Super) and its language take; a short one stays on one line.
+TEST(ShortcutValidationFrame, TheMessageWrapsAndKeepsEveryWord)
 {
     const struct {
-        const char* message;
-        int lines;
-        bool cut;
+        QString message;
+        int minimumLines;
     } cases[] = {
-        {"Used by Area", 1, false},
-        {"This shortcut is already used by Capture Area and by Capture Window and by Capture Screen and by Scrolling Capture "
-         "and by Text Recognition and by Recording",
-         2, true},
+        {u"Used by Area"_s, 1},
+        {u"Add Ctrl, Alt, or Super. Card shortcuts capture the key while you hover."_s, 2},
+        {u"Fügen Sie Ctrl, Alt oder Super hinzu. Kartenkürzel fangen die Taste ab, während der Zeiger über der Karte ist."_s, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message.toStdString());
         ManualDelayScheduler scheduler;
         ShortcutValidationHighlight highlight(std::nullopt, scheduler);
         ShortcutValidationFrame frame(new QWidget, highlight);
@@ -208,15 +207,14 @@ TEST(ShortcutValidationFrame, TheMessageIsCutCleanlyAfterTwoLines)
         QLabel* label = popoverMessage(frame);
         ASSERT_TRUE(label);
         const QStringList lines = label->text().split(u'\n');
-        ASSERT_EQ(lines.size(), c.lines);
-        EXPECT_EQ(lines.back().endsWith(QChar(0x2026)), c.cut);
-        EXPECT_TRUE(QString::fromUtf8(c.message).startsWith(lines.front())) << lines.front().toStdString();
+        EXPECT_GE(lines.size(), c.minimumLines);
+        EXPECT_EQ(c.minimumLines == 1, lines.size() == 1);
+        EXPECT_EQ(lines.join(u' ').simplified(), c.message) << "nothing cut";
         const QFontMetrics metrics(label->font());
         for (const QString& line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), label->sizeHint().width());
         frame.popover()->adjustSize();
-        EXPECT_LE(label->height(), label->sizeHint().height() + 1) << "no line is clipped";
-        EXPECT_GE(label->height(), label->sizeHint().height());
+        EXPECT_GE(label->height(), label->sizeHint().height()) << "no line is clipped";
         EXPECT_LE(label->width(), 260);
     }
 }
