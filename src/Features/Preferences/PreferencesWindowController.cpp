@@ -9,6 +9,8 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,10 +50,10 @@ void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
         createWindow();
     if (!m_window->isVisible()) {
         m_window->resize(kSize);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame(QPoint(), m_window->frameGeometry().size().expandedTo(kSize));
-            frame.moveCenter(screen->availableGeometry().center());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize decoration = m_window->frameGeometry().size() - m_window->geometry().size();
+            const QRect frame = placement(screen->availableGeometry(), decoration, m_window->minimumSize());
+            m_window->resize(frame.size() - decoration);
             m_window->move(frame.topLeft());
         }
     }
@@ -61,6 +63,17 @@ void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+QRect PreferencesWindowController::placement(const QRect& available, QSize decoration, QSize minimum)
+{
+    // Centred; a screen too small for it (a high scale factor) gets a smaller window, never below
+    // its minimum, whose title bar stays on screen.
+    const QSize content = kSize.boundedTo(available.size() - decoration).expandedTo(minimum);
+    QRect frame(QPoint(), content + decoration);
+    frame.moveCenter(available.center());
+    frame.moveTopLeft(QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    return frame;
 }
 
 void PreferencesWindowController::createWindow()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ public:
     // the window in front, centred when it was not visible.
     void show(std::optional<PreferencesTab> tab = std::nullopt);
     QWidget* window() const { return m_window; }
+    // The frame of a window opened on a screen's `available` area, its title bar and borders
+    // taking `decoration`.
+    static QRect placement(const QRect& available, QSize decoration, QSize minimum);
     bool didElevateActivationPolicy() const { return m_didElevateActivationPolicy; }
 
 protected:
