@@ -41,7 +41,7 @@ public:
     {
         auto* row = new QHBoxLayout(this);
         const int margin = m_chrome.margin();
-        row->setContentsMargins(10 + margin, 6 + PopoverChrome::arrowHeight + margin, 10 + margin, 6 + margin);
+        row->setContentsMargins(10 + margin, 6 + PopoverChrome::arrowHeight + PopoverChrome::topMargin(), 10 + margin, 6 + margin);
         row->setSpacing(6);
         const bool error = issue.severity == ShortcutValidationSeverity::error;
         auto* icon = new QLabel(this);
@@ -65,7 +65,7 @@ public:
     }
 
     // Where the arrow's tip meets the top edge.
-    QPoint tip() const { return {width() / 2, m_chrome.margin()}; }
+    QPoint tip() const { return {width() / 2, PopoverChrome::topMargin()}; }
     // Replaced by a newer popover: its closing is no dismissal.
     void detach() { m_onDismissed = nullptr; }
 

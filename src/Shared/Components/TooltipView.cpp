@@ -59,7 +59,7 @@ QPainterPath PopoverChrome::outline(QSize size, double tipX) const
 {
     // Half a pixel in, so that the frame's hairline lies on whole pixels.
     const double m = margin() + 0.5;
-    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(m, m, -m, -m);
+    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(m, topMargin() + 0.5, -m, -m);
     return popoverOutline(frame, cornerRadius, arrowHeight, arrowHalfWidth, tipX - m);
 }
 
@@ -122,7 +122,7 @@ QSize HintPopover::contentSize(const QString& text)
 QSize HintPopover::sizeHint() const
 {
     const int margin = m_chrome.margin();
-    return contentSize(m_text) + QSize(2 * margin, arrowHeight + 2 * margin);
+    return contentSize(m_text) + QSize(2 * margin, arrowHeight + PopoverChrome::topMargin() + margin);
 }
 
 QPainterPath popoverOutline(const QRectF& frame, double cornerRadius, double arrowHeight, double arrowHalfWidth, double tipX,
@@ -146,7 +146,7 @@ void HintPopover::showBelow(const QRect& anchor)
 {
     const QSize size = sizeHint();
     resize(size);
-    move(anchor.center().x() - size.width() / 2, anchor.bottom() + 1 - m_chrome.margin());
+    move(anchor.center().x() - size.width() / 2, anchor.bottom() + 1 - PopoverChrome::topMargin());
     m_chrome.fit(size.width() / 2.0);
     show();
 }
@@ -158,7 +158,7 @@ void HintPopover::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     const int margin = m_chrome.margin();
     const QRect text = rect()
-                           .adjusted(margin, margin + arrowHeight, -margin, -margin)
+                           .adjusted(margin, PopoverChrome::topMargin() + arrowHeight, -margin, -margin)
                            .adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     painter.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
 }

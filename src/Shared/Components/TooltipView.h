@@ -55,8 +55,11 @@ public:
     explicit PopoverChrome(QWidget& window);
 
     bool isTranslucent() const { return m_translucent; }
-    // The space around the outline: the shadow's, or none.
+    // The space left, right and below the outline: the shadow's, or none.
     int margin() const { return m_translucent ? shadowMargin : 0; }
+    // Above the arrow's tip there is none: the window never covers what it points at, since a
+    // window over the pointer takes it from the view below and so ends the hover that opened it.
+    static constexpr int topMargin() { return 0; }
     // The outline in a window of `size`: the body under its arrow, whose tip is `tipX` from the left.
     QPainterPath outline(QSize size, double tipX) const;
     // After a resize: an opaque window is cut to its outline.
