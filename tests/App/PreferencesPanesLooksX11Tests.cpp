@@ -117,11 +117,12 @@ void expectPopoverChrome(QWidget* popover)
     const auto painted = [&](QPoint at) {
         return popover->mask().isEmpty() ? image.pixelColor(at).alpha() > 200 : popover->mask().contains(at);
     };
+    const int top = PopoverChrome::topMargin();
     const int w = popover->width(), h = popover->height();
-    EXPECT_TRUE(painted({w / 2, m + PopoverChrome::arrowHeight / 2 + 1})) << "the arrow";
-    EXPECT_FALSE(painted({m + 1, m + 1})) << "beside the arrow";
+    EXPECT_TRUE(painted({w / 2, top + PopoverChrome::arrowHeight / 2 + 1})) << "the arrow";
+    EXPECT_FALSE(painted({m + 1, top + 1})) << "beside the arrow";
     EXPECT_FALSE(painted({m + 1, h - m - 1})) << "the rounded corner";
-    const int y = (m + PopoverChrome::arrowHeight + h - m) / 2;
+    const int y = (top + PopoverChrome::arrowHeight + h - m) / 2;
     const QColor edge = image.pixelColor(m, y), fill = image.pixelColor(m + 4, y);
     EXPECT_GE(std::abs(edge.lightness() - fill.lightness()), 20) << edge.name().toStdString() << " around " << fill.name().toStdString();
     if (translucent) {
