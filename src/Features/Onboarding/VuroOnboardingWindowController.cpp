@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEasingCurve>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -127,10 +128,18 @@ QWidget* VuroOnboardingWindowController::makeWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_d.makeContent) {
         QPointer<VuroOnboardingWindowController> self(this);
-        layout->addWidget(m_d.makeContent([self] {
+        // A screen lower than the tour (a high scale factor) gets a smaller window: the content then
+        // scrolls, so that its buttons stay reachable.
+        auto* scroll = new QScrollArea(window);
+        scroll->setObjectName(u"VuroOnboardingScroll"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(m_d.makeContent([self] {
             if (self)
                 self->close();
         }));
+        layout->addWidget(scroll);
     }
     // The content never changes the window's size.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
