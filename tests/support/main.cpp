@@ -1,3 +1,4 @@
+#include "Platform/PlatformBackend.h"
 #include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
 
@@ -90,6 +91,10 @@ int main(int argc, char** argv)
     const bool wayland = kwin || std::strstr(program, "wayland") != nullptr;
     const bool inWayland = wayland && enterWaylandSession(kwin ? "DZ_KWIN_" : "DZ_WAYLAND_");
     setenv("QT_QPA_PLATFORM", x11 ? "xcb" : inWayland ? "wayland" : "offscreen", 1);
+    // An offscreen binary leaves the session's X server alone: its clipboard, for one, belongs to
+    // the X11 binaries running beside it, which may be too busy to answer in time.
+    if (!x11 && !inWayland)
+        setenv(PlatformBackends::variable, LaunchNames::unavailablePlatform, 0);
     // A screen capture permission probe of an object a test made starts this program itself:
     // it answers as the program does, and never runs the tests (each copy would probe again).
     for (int i = 1; i < argc; ++i)
