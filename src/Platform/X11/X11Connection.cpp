@@ -118,29 +118,10 @@ bool isKeyboardMappingEvent(const void* event, uint8_t xkbFirstEvent)
     return kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY;
 }
 
-size_t keymapFingerprint(xcb_connection_t* connection)
-{
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
-    const auto keyboardCookie = xcb_get_keyboard_mapping(connection, setup->min_keycode, count);
-    const auto modifiersCookie = xcb_get_modifier_mapping(connection);
-    auto* keyboard = xcb_get_keyboard_mapping_reply(connection, keyboardCookie, nullptr);
-    auto* modifiers = xcb_get_modifier_mapping_reply(connection, modifiersCookie, nullptr);
-    size_t seed = 0;
-    if (keyboard)
-        seed = qHashBits(xcb_get_keyboard_mapping_keysyms(keyboard),
-                         sizeof(xcb_keysym_t) * size_t(xcb_get_keyboard_mapping_keysyms_length(keyboard)), keyboard->keysyms_per_keycode);
-    if (modifiers)
-        seed = qHashBits(xcb_get_modifier_mapping_keycodes(modifiers), size_t(xcb_get_modifier_mapping_keycodes_length(modifiers)), seed);
-    std::free(keyboard);
-    std::free(modifiers);
-    return seed;
-}
-
-uint16_t numLockMask(xcb_connection_t* connection)
+CoreKeymap coreKeymap(xcb_connection_t* connection)
 {
     constexpr xcb_keysym_t kNumLockKeysym = 0xff7f;
-    uint16_t mask = 0;
+    CoreKeymap keymap;
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const uint8_t first = setup->min_keycode;
     const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
@@ -148,6 +129,13 @@ uint16_t numLockMask(xcb_connection_t* connection)
     const auto modifiersCookie = xcb_get_modifier_mapping(connection);
     auto* keyboard = xcb_get_keyboard_mapping_reply(connection, keyboardCookie, nullptr);
     auto* modifiers = xcb_get_modifier_mapping_reply(connection, modifiersCookie, nullptr);
+    if (keyboard)
+        keymap.fingerprint = qHashBits(xcb_get_keyboard_mapping_keysyms(keyboard),
+                                       sizeof(xcb_keysym_t) * size_t(xcb_get_keyboard_mapping_keysyms_length(keyboard)),
+                                       keyboard->keysyms_per_keycode);
+    if (modifiers)
+        keymap.fingerprint = qHashBits(xcb_get_modifier_mapping_keycodes(modifiers),
+                                       size_t(xcb_get_modifier_mapping_keycodes_length(modifiers)), keymap.fingerprint);
     if (keyboard && modifiers) {
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keyboard);
         const int perKeycode = keyboard->keysyms_per_keycode;
@@ -158,14 +146,19 @@ uint16_t numLockMask(xcb_connection_t* connection)
                     numLockKeycodes.insert(static_cast<uint8_t>(first + key));
         const xcb_keycode_t* modKeys = xcb_get_modifier_mapping_keycodes(modifiers);
         const int perModifier = modifiers->keycodes_per_modifier;
-        for (int modifier = 0; modifier < 8 && !mask; ++modifier)
+        for (int modifier = 0; modifier < 8 && !keymap.numLockMask; ++modifier)
             for (int i = 0; i < perModifier; ++i)
                 if (numLockKeycodes.contains(modKeys[modifier * perModifier + i]))
-                    mask = static_cast<uint16_t>(1u << modifier);
+                    keymap.numLockMask = static_cast<uint16_t>(1u << modifier);
     }
     std::free(keyboard);
     std::free(modifiers);
-    return mask;
+    return keymap;
+}
+
+uint16_t numLockMask(xcb_connection_t* connection)
+{
+    return coreKeymap(connection).numLockMask;
 }
 
 void roundTrip(xcb_connection_t* connection)

@@ -36,8 +36,13 @@ void enableDetectableAutoRepeat(xcb_connection_t* connection);
 uint8_t selectKeyboardMappingEvents(xcb_connection_t* connection);
 // Whether `event` is one of those notifications (a new keymap, a changed key or modifier map).
 bool isKeyboardMappingEvent(const void* event, uint8_t xkbFirstEvent);
-// A hash of the core keyboard and modifier maps: XKB's notifications also come when nothing changed.
-size_t keymapFingerprint(xcb_connection_t* connection);
+// The core keyboard and modifier maps, read once: a hash of both (XKB's notifications also come
+// when nothing changed) and the modifier bit Num Lock sits on (0 when no key is Num Lock).
+struct CoreKeymap {
+    size_t fingerprint = 0;
+    uint16_t numLockMask = 0;
+};
+CoreKeymap coreKeymap(xcb_connection_t* connection);
 // The modifier bit Num Lock sits on; 0 when no key is Num Lock.
 uint16_t numLockMask(xcb_connection_t* connection);
 // Returns once the server has carried out every request sent before it.

@@ -28,8 +28,9 @@ XcbHotKeyRegistrar::XcbHotKeyRegistrar(const QString& displayName, QObject* pare
     // A held key then fires once.
     X11::enableDetectableAutoRepeat(m_connection);
     m_xkbFirstEvent = X11::selectKeyboardMappingEvents(m_connection);
-    m_numLockMask = X11::numLockMask(m_connection);
-    m_keymapFingerprint = X11::keymapFingerprint(m_connection);
+    const X11::CoreKeymap keymap = X11::coreKeymap(m_connection);
+    m_numLockMask = keymap.numLockMask;
+    m_keymapFingerprint = keymap.fingerprint;
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &XcbHotKeyRegistrar::drainEvents);
 }
@@ -186,14 +187,14 @@ void XcbHotKeyRegistrar::drainEvents()
     // The server sends XKB's notification whenever another device becomes the keyboard's source
     // (XTest, a second keyboard), with the same map: only a map that changed counts.
     if (mappingChanged) {
-        const size_t keymap = X11::keymapFingerprint(m_connection);
-        if (keymap != m_keymapFingerprint) {
-            m_keymapFingerprint = keymap;
+        const X11::CoreKeymap keymap = X11::coreKeymap(m_connection);
+        if (keymap.fingerprint != m_keymapFingerprint) {
+            m_keymapFingerprint = keymap.fingerprint;
             KeyboardLayout::invalidateCurrent();
             KeyboardLayout::prefetchCurrent();
             // Grabs are by key code: only a Num Lock bit that moved needs them taken again, released
             // under the old mask and taken under the new.
-            const uint16_t mask = X11::numLockMask(m_connection);
+            const uint16_t mask = keymap.numLockMask;
             if (mask != m_numLockMask) {
                 for (const auto& [id, grab] : m_grabs)
                     ungrab(grab);
