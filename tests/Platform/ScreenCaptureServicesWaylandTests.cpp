@@ -24,14 +24,6 @@ QImage swayOutputPicture(const QString& output)
     return QImage::fromData(grim.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-QScreen* screenNamed(const QString& name)
-{
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
-
 } // namespace
 
 // sway draws nothing under a full-screen window but the window itself: a translucent overlay

@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
+#include <optional>
 
 // The test desktop's compositor (sway, through swaymsg on $SWAYSOCK). Its state outlives a test
 // program: every program that moves the focus puts it back.
@@ -76,6 +78,36 @@ inline void forEachSwayNode(const std::function<void(const QJsonObject& node, co
                 walk(child.toObject(), workspace);
     };
     walk(swayAnswer(QStringLiteral("get_tree")).object(), {});
+}
+
+// The container of this process's window whose title begins with `title`.
+inline std::optional<qint64> ownSwayContainerTitled(const QString& title)
+{
+    std::optional<qint64> found;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        if (node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid()
+            && node.value(QStringLiteral("name")).toString().startsWith(title))
+            found = node.value(QStringLiteral("id")).toInteger();
+    });
+    return found;
+}
+
+// The screen Qt knows by the output's name (HEADLESS-1 …); none when there is no such output.
+inline QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// Types the key named `key` with `wtype`. The headless seat has no keyboard of its own: wtype's
+// comes with it, and a pause lets the windows bind it before the key.
+inline bool typeWaylandKey(const QString& wtype, const QString& key)
+{
+    QProcess typing;
+    typing.start(wtype, {QStringLiteral("-s"), QStringLiteral("300"), QStringLiteral("-k"), key});
+    return QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000) && typing.exitCode() == 0;
 }
 
 inline QRect swayRect(const QJsonObject& node, const char* key = "rect")

@@ -89,14 +89,6 @@ QRect floatingFrameOf(const QJsonObject& container)
     return rectOf(container).adjusted(0, -deco.value(u"height"_s).toInt(), 0, 0);
 }
 
-QScreen* screenNamed(const QString& name)
-{
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
-
 // A text view the user works in, focused on the first output, with sway's placement of the
 // program's windows following this process's windows.
 struct SwayFocusTest : ::testing::Test {

@@ -76,16 +76,6 @@ std::optional<QJsonObject> ownFloatingContainerBesides(qint64 other)
     return found;
 }
 
-std::optional<qint64> containerTitled(const QString& title)
-{
-    std::optional<qint64> found;
-    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
-        if (node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid() && node.value(u"name"_s).toString().startsWith(title))
-            found = node.value(u"id"_s).toInteger();
-    });
-    return found;
-}
-
 }  // namespace
 
 // A recording of all of HEADLESS-1 has its bar on HEADLESS-2, out of the frames; one of an area
@@ -157,8 +147,8 @@ TEST(RecordingToolbarWindowWayland, StopOnOneOutputStopsWhileTheUserWorksOnTheOt
     QPlainTextEdit view;
     view.setWindowTitle(u"text view on the second output"_s);
     view.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return containerTitled(u"text view on the second output"_s).has_value(); }, 5000));
-    const qint64 viewContainer = *containerTitled(u"text view on the second output"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ownSwayContainerTitled(u"text view on the second output"_s).has_value(); }, 5000));
+    const qint64 viewContainer = *ownSwayContainerTitled(u"text view on the second output"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
     ASSERT_EQ(swayOutputOf(viewContainer), u"HEADLESS-2"_s);
 
@@ -230,15 +220,6 @@ struct KeysSeen : QObject {
     QHash<QWindow*, QList<int>> keys;
 };
 
-bool typeKey(const QString& wtype, const QString& key)
-{
-    // The headless seat has no keyboard of its own: wtype's comes with it, and a pause lets the
-    // windows bind it before the key.
-    QProcess typing;
-    typing.start(wtype, {u"-s"_s, u"300"_s, u"-k"_s, key});
-    return QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000) && typing.exitCode() == 0;
-}
-
 }  // namespace
 
 // The record panel takes the keys as it shows over the window the user types in: Escape reaches it
@@ -260,8 +241,8 @@ TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
     QPlainTextEdit view;
     view.setWindowTitle(u"text view in use"_s);
     view.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return containerTitled(u"text view in use"_s).has_value(); }, 5000));
-    const qint64 viewContainer = *containerTitled(u"text view in use"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ownSwayContainerTitled(u"text view in use"_s).has_value(); }, 5000));
+    const qint64 viewContainer = *ownSwayContainerTitled(u"text view in use"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
 
     const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
@@ -282,9 +263,9 @@ TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
     };
     ASSERT_TRUE(QTest::qWaitFor(panelHasTheKeys, 5000)) << "sway's focus: " << swayFocus();
 
-    ASSERT_TRUE(typeKey(wtype, u"Escape"_s));
+    ASSERT_TRUE(typeWaylandKey(wtype, u"Escape"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.keys.value(panel.windowHandle()).contains(Qt::Key_Escape); }, 5000));
-    ASSERT_TRUE(typeKey(wtype, u"Return"_s));
+    ASSERT_TRUE(typeWaylandKey(wtype, u"Return"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return records == 1; }, 5000)) << "Return did not record";
     EXPECT_TRUE(seen.keys.value(view.windowHandle()).isEmpty()) << "the user's window had keys meant for the panel";
 
@@ -299,7 +280,7 @@ TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
     panel.orderFront();
     ASSERT_TRUE(QTest::qWaitFor(panelHasTheKeys, 5000)) << "sway's focus: " << swayFocus();
     seen.keys.clear();
-    ASSERT_TRUE(typeKey(wtype, u"Escape"_s));
+    ASSERT_TRUE(typeWaylandKey(wtype, u"Escape"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.keys.value(panel.windowHandle()).contains(Qt::Key_Escape); }, 5000));
 
     panel.orderOut();

@@ -21,37 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<qint64> sheetTestContainerTitled(const QString& title)
-{
-    std::optional<qint64> found;
-    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
-        if (node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid() && node.value(u"name"_s).toString() == title)
-            found = node.value(u"id"_s).toInteger();
-    });
-    return found;
-}
-
-bool typeSheetKey(const QString& wtype, const QString& key)
-{
-    // The headless seat has no keyboard of its own: wtype's comes with it, and a pause lets the
-    // windows bind it before the key.
-    QProcess typing;
-    typing.start(wtype, {u"-s"_s, u"300"_s, u"-k"_s, key});
-    return QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000) && typing.exitCode() == 0;
-}
-
-QScreen* screenNamed(const QString& name)
-{
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
-
-}  // namespace
-
 // On each output: the sheet shows over the user's window with the keys, Escape closes it, and the
 // keys go back to the user's window; shown again after a click into that window, it takes them again.
 TEST(ShortcutOverlayManagerWayland, TheSheetTakesEscapeAndGivesTheKeysBack)
@@ -73,8 +42,8 @@ TEST(ShortcutOverlayManagerWayland, TheSheetTakesEscapeAndGivesTheKeysBack)
         QPlainTextEdit view;
         view.setWindowTitle(u"text view on "_s + output);
         view.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sheetTestContainerTitled(view.windowTitle()).has_value(); }, 5000));
-        const qint64 viewContainer = *sheetTestContainerTitled(view.windowTitle());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ownSwayContainerTitled(view.windowTitle()).has_value(); }, 5000));
+        const qint64 viewContainer = *ownSwayContainerTitled(view.windowTitle());
         const auto viewHasTheKeys = [&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); };
         ASSERT_TRUE(QTest::qWaitFor(viewHasTheKeys, 5000)) << "sway's focus: " << swayFocus();
 
@@ -90,7 +59,7 @@ TEST(ShortcutOverlayManagerWayland, TheSheetTakesEscapeAndGivesTheKeysBack)
         for (int round = 0; round < 2; ++round) {
             manager.show();
             ASSERT_TRUE(QTest::qWaitFor(sheetHasTheKeys, 5000)) << "round " << round << ", sway's focus: " << swayFocus();
-            ASSERT_TRUE(typeSheetKey(wtype, u"Escape"_s));
+            ASSERT_TRUE(typeWaylandKey(wtype, u"Escape"_s));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !manager.isVisible(); }, 5000)) << "round " << round;
             EXPECT_TRUE(QTest::qWaitFor(viewHasTheKeys, 5000)) << "round " << round << ", sway's focus: " << swayFocus();
             EXPECT_TRUE(view.toPlainText().isEmpty());
