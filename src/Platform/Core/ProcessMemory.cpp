@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,29 @@ bool configureProcessAllocator()
 #else
     return false;
 #endif
+}
+
+namespace {
+std::mutex g_smallPagesMutex;
+int g_smallPagesHolds = 0;
+bool g_smallPagesBefore = false;  // the process's own setting under the first hold
+} // namespace
+
+SmallPagesHold::SmallPagesHold()
+{
+    std::lock_guard lock(g_smallPagesMutex);
+    if (g_smallPagesHolds++ > 0)
+        return;
+    g_smallPagesBefore = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1;
+    if (!g_smallPagesBefore)
+        prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);  // advice only: huge pages as before when refused
+}
+
+SmallPagesHold::~SmallPagesHold()
+{
+    std::lock_guard lock(g_smallPagesMutex);
+    if (--g_smallPagesHolds == 0 && !g_smallPagesBefore)
+        prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
 }
 
 void releaseFreedHeapMemory()

@@ -38,6 +38,20 @@ bool configureProcessAllocator();
 // when a burst of work has ended. Does nothing with an allocator other than glibc's.
 void releaseFreedHeapMemory();
 
+// While one lives, new anonymous memory of the whole process comes in small pages, whatever it
+// was advised (PR_SET_THP_DISABLE): for a library that makes hundreds of megabytes of pictures at
+// once and advises huge pages for them itself (x264). A fresh huge page may take the kernel, or a
+// hypervisor under it, much longer to find and clear than the small pages it spans (0.5 against
+// 2.9 GB/s measured on a virtual machine), and a recording's frames queue while the encoder waits.
+// Holds nest; the setting the process had is back when the last one goes. Any thread.
+class SmallPagesHold {
+public:
+    SmallPagesHold();
+    ~SmallPagesHold();
+    SmallPagesHold(const SmallPagesHold&) = delete;
+    SmallPagesHold& operator=(const SmallPagesHold&) = delete;
+};
+
 // Anonymous pages of our own for large buffers (frames, filtered rows): at least `bytes`, rounded
 // up to whole pages, backed by huge pages where the kernel allows it so that first touching them
 // costs a fault per 2 MiB instead of per 4 KiB. Null when the system has no memory.

@@ -38,6 +38,8 @@ void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDic
                                                                                  : "baseline";
             api.av_dict_set(&options, "profile", profile, 0);
         }
+        if (setup.realTime && setup.threads > 1)
+            api.av_dict_set(&options, "x264-params", "sliced-threads=1", 0);
     }
     if (setup.constantRateFactor)
         api.av_dict_set(&options, "crf", QByteArray::number(*setup.constantRateFactor).constData(), 0);
@@ -46,7 +48,7 @@ void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDic
 int movieRealTimeEncoderThreads(int width, int height, int framesPerSecond, int cores)
 {
     const double pixelRate = double(std::max(width, 1)) * std::max(height, 1) * std::max(framesPerSecond, 1);
-    const int wanted = 2 * int(std::ceil(pixelRate / (1920.0 * 1080.0 * 30.0)));
+    const int wanted = int(std::ceil(pixelRate / (1920.0 * 1080.0 * 30.0)));
     return std::clamp(wanted, 1, std::max(cores, 1));
 }
 

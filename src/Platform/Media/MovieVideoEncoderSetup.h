@@ -24,12 +24,17 @@ struct MovieVideoEncoderSetup {
     std::optional<MovieH264Profile> h264Profile;   // H.264 only
     int64_t maximumBitrate = 0;                    // with a rate factor: the peak, over a two-second buffer
     int threads = 0;                               // the encoder's threads; 0: its own choice (x264: 1.5 a core)
+    // Frames come as they are shown and go at once (a recording): x264's threads share each
+    // frame in slices instead of each coding a frame of its own. Frame threads hold pictures of
+    // their own and a lookahead thread's frames ahead of them: at 4K about 190 MiB more, for a
+    // stream some 1.5 % smaller at the same quality and more CPU time.
+    bool realTime = false;
 };
 
-// The threads a real-time software encoder is given: two for each 1080p at 30 fps of pixel rate,
-// within 1 … `cores`. x264 at veryfast encodes that pixel rate in well under a core; its own 1.5
-// frame threads a core only add CPU time (about a quarter more at 1080p) and the memory of their
-// pictures.
+// The threads a real-time software encoder is given: one for each 1080p at 30 fps of pixel rate,
+// within 1 … `cores`. x264 at veryfast codes that pixel rate at about twice real time on one
+// core; threads beyond what the rate needs only add CPU time and their hand-overs (its own 1.5 a
+// core, about a quarter more at 1080p), and a frame thread the memory of its pictures.
 int movieRealTimeEncoderThreads(int width, int height, int framesPerSecond, int cores);
 
 // Fills the encoder's context for avcodec_open2: the even size, yuv420p, the 90 kHz time base,

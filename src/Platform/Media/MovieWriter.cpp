@@ -6,6 +6,7 @@
 #include "Platform/Media/MovieVideoEncoderSetup.h"
 #include "Platform/Media/PlayableMovieRewrite.h"
 #include "Platform/Media/Yuv420Conversion.h"
+#include "Platform/Core/ProcessMemory.h"
 #include "Platform/Core/ProcessorBudget.h"
 
 #include <QFile>
@@ -43,6 +44,12 @@ namespace {
 constexpr int kMovieVideoQueueMinimum = 8;
 constexpr int64_t kMovieVideoQueueBytes = int64_t(192) << 20;
 constexpr int kMovieAudioQueueDepth = 200;
+// The encoder has made all its pictures within its first frames; its working set is complete
+// well within this.
+constexpr int kMovieSmallPagesSeconds = 2;
+// Converted frames kept for the next pictures once the encoder has taken theirs: one being
+// converted and one waiting while the encoder works on another.
+constexpr size_t kMovieSpareVideoFrames = 2;
 
 int movieVideoQueueDepth(int framesPerSecond, int64_t frameBytes)
 {
@@ -234,7 +241,8 @@ public:
                                            .h264Profile = settings.h264Profile,
                                            .maximumBitrate = settings.maximumBitrate,
                                            .threads = movieRealTimeEncoderThreads(settings.width, settings.height, settings.framesPerSecond,
-                                                                                  usableProcessorCount())};
+                                                                                  usableProcessorCount()),
+                                           .realTime = true};
         // The hardware encoder where one opens, else the software one.
         AVCodecContext* encoder = nullptr;
         QString hardwareRefusal;
@@ -262,6 +270,9 @@ public:
                 return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
             AVDictionary* options = nullptr;
             setUpMovieVideoEncoder(m_api, *encoder, options, *m_format->oformat, setup);
+            // x264 makes its pictures as the first frames come, each advised for huge pages.
+            m_smallPages.emplace();
+            m_smallPagesFrames = kMovieSmallPagesSeconds * settings.framesPerSecond;
             // An odd side is coded one pixel larger: the pixel shape keeps the area's proportions.
             encoder->sample_aspect_ratio = movieDisplayShape(settings.width, settings.height, encoder->width, encoder->height);
             const int opened = m_api.avcodec_open2(encoder, codec, &options);
@@ -648,12 +659,17 @@ private:
                     done = std::unexpected(*video->conversionError);
                 } else if (origin && video->presentationNs >= *origin) {
                     done = encodeVideo(*video->frame, video->presentationNs - *origin);
+                    if (m_smallPages && --m_smallPagesFrames <= 0)
+                        m_smallPages.reset();
                     if (done)
                         done = fillSilentTracks(video->presentationNs - *origin);
                 }
+                // Spares beyond what the next pictures take while the encoder keeps up go: those
+                // made while the queue backed up would otherwise stay for the whole recording.
                 if (video->frame) {
                     std::lock_guard lock(m_mutex);
-                    m_spareFrames.push_back(std::move(video->frame));
+                    if (m_spareFrames.size() < kMovieSpareVideoFrames)
+                        m_spareFrames.push_back(std::move(video->frame));
                 }
             } else if (auto* audio = std::get_if<MovieAudioItem>(&item)) {
                 if (origin && audio->presentationNs >= *origin)
@@ -668,6 +684,7 @@ private:
                 break;
             }
         }
+        m_smallPages.reset();
         if (cancelled || failure)
             closeFile();  // as it is: no index
         // A write that failed part way may have cut a fragment's header short.
@@ -1141,6 +1158,9 @@ private:
     std::mutex m_failureHookMutex;
     std::function<void()> m_onFailure;
     std::thread m_worker;
+    // From opening the software encoder until it has had its first frames (writer thread then).
+    std::optional<SmallPagesHold> m_smallPages;
+    int m_smallPagesFrames = 0;
 };
 
 class FFmpegMovieWriterFactory final : public MovieWriterFactory {

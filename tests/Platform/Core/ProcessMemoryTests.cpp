@@ -12,7 +12,32 @@
 #include <vector>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+TEST(ProcessMemory, SmallPagesHoldsNestAndGiveBackTheProcesssSetting)
+{
+    const auto smallPagesOnly = [] { return prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1; };
+    ASSERT_FALSE(smallPagesOnly());
+    {
+        std::optional<SmallPagesHold> first;
+        first.emplace();
+        EXPECT_TRUE(smallPagesOnly());
+        {
+            // Another thread's, ending after the first.
+            std::optional<SmallPagesHold> second;
+            std::thread([&] { second.emplace(); }).join();
+            first.reset();
+            EXPECT_TRUE(smallPagesOnly());
+        }
+        EXPECT_FALSE(smallPagesOnly());
+    }
+    // A process that had huge pages off keeps them off.
+    ASSERT_EQ(prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0), 0);
+    { SmallPagesHold hold; }
+    EXPECT_TRUE(smallPagesOnly());
+    ASSERT_EQ(prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0), 0);
+}
 
 TEST(ProcessMemory, MappedImageIsAWritableFrameFreedWithItsLastCopy)
 {

@@ -456,18 +456,20 @@ int x264Option(const QByteArray& options, const QByteArray& name)
 
 }  // namespace
 
-TEST_F(RecordingMovieFileTest, TheSoftwareEncoderRunsTwoThreadsForEach1080pAt30FpsOfPixelRate)
+TEST_F(RecordingMovieFileTest, TheSoftwareEncoderRunsOneThreadForEach1080pAt30FpsOfPixelRateSharingEachFrame)
 {
     const int processors = usableProcessorCount();
     const struct {
         int width, height, fps, threads;
-    } cases[] = {{320, 240, 30, 2}, {1920, 1080, 60, 4}};
+    } cases[] = {{320, 240, 30, 1}, {1920, 1080, 60, 2}};
     for (const auto& c : cases) {
         const QByteArray options = x264OptionsOfRecording(path(u"threads-%1x%2.mp4"_s.arg(c.width).arg(c.height)),
                                                           QSize(c.width, c.height), c.fps);
         ASSERT_FALSE(options.isEmpty()) << c.width << "x" << c.height;
-        EXPECT_EQ(x264Option(options, "threads"), std::min(c.threads, processors))
-            << c.width << "x" << c.height << ": " << options.toStdString();
+        const int threads = std::min(c.threads, processors);
+        EXPECT_EQ(x264Option(options, "threads"), threads) << c.width << "x" << c.height << ": " << options.toStdString();
+        // Threads code slices of one frame, not frames of their own.
+        EXPECT_EQ(x264Option(options, "sliced_threads"), threads > 1 ? 1 : 0) << options.toStdString();
     }
 }
 
