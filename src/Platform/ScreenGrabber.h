@@ -93,6 +93,9 @@ public:
     // never offers it, so the caller can crop a screen grab instead.
     // `options.hiddenWindows` and `hiddenProcess` are not used: nothing else is in the image.
     virtual std::expected<QImage, ScreenGrabError> grabWindow(uint32_t windowId, const GrabOptions& options) = 0;
+    // Gives back now what is kept for the next grab (its pages, its shared memory) instead of when
+    // it has waited unused a while: for work that needs the memory and grabs nothing meanwhile.
+    virtual void releaseKeptMemory() {}
 };
 
 // Whether this process may capture the screen. On X11 any client that can open the display may;

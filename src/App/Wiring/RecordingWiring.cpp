@@ -109,6 +109,12 @@ ScreenRecordingManager& screenRecordingManagerInstance()
         SoundManager::shared().setQuietWhile([made] {
             return isPauseResumeEligible(made->state()) && made->capturesSystemAudio();
         });
+        // The frames the panel and the countdown grabbed wait for a next capture; the encoder
+        // needs that memory now, while it makes its pictures.
+        QObject::connect(made, &ScreenRecordingManager::stateChanged, qApp, [grabber = platform.capture.grabber](RecordingState now) {
+            if (now == RecordingState::recording && grabber)
+                grabber->releaseKeptMemory();
+        });
         g_engine = made;
         return made;
     }();

@@ -451,6 +451,12 @@ void XcbAreaFrameStream::grabLoop()
     const auto period = std::chrono::nanoseconds(1'000'000'000LL / std::max(1, m_config.framesPerSecond));
     if (!waitForLeavingWindows())
         return;
+    // The pictures compared while waiting were read through m_segment into the pool's pages;
+    // frames read in place take neither, which would otherwise stay unused for the recording.
+    if (readsRootInPlace() && m_fadingRects.empty()) {
+        m_segment.release(m_c);
+        m_framePages.clear();
+    }
     auto next = Clock::now();
     for (;;) {
         if (std::optional<AreaFrameFilter> filter = [&] {

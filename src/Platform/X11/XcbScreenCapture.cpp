@@ -1121,6 +1121,15 @@ std::optional<uint32_t> XcbScreenCapture::activeWindow()
     return values.front();
 }
 
+void XcbScreenCapture::releaseKeptMemory()
+{
+    std::lock_guard lock(d->mutex);
+    if (d->c)
+        d->releaseSegment();
+    if (d->framePages)
+        d->framePages->clear();
+}
+
 std::optional<CursorImage> XcbScreenCapture::cursorImage()
 {
     std::lock_guard lock(d->mutex);

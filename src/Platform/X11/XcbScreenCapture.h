@@ -50,6 +50,7 @@ public:
                                                                            const GrabOptions& options) override;
     bool canGrabWindowsAlone() override;
     std::expected<QImage, ScreenGrabError> grabWindow(uint32_t windowId, const GrabOptions& options) override;
+    void releaseKeptMemory() override;
 
     std::vector<WindowInfo> windows(const WindowListOptions& options) override;
     std::optional<uint32_t> activeWindow() override;
