@@ -111,8 +111,11 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
     }
     if (!m_dependencies.compositing) {
         setMask(kNoDrawingShown);
-        // Not shown yet, so the picture holds none of it.
-        takeScreenPicture();
+        // Not shown yet, so the picture holds none of it. A window cut to its drawings takes it
+        // with its first drawing or drawing tool: a whole screen's worth of memory is not held
+        // for a recording that is never drawn on.
+        if (m_surface == RecordingAnnotationOverlaySurface::stillPicture)
+            takeScreenPicture();
     }
     if (m_surface == RecordingAnnotationOverlaySurface::shaped) {
         QPointer<RecordingAnnotationOverlayWindow> self(this);
@@ -308,6 +311,10 @@ void RecordingAnnotationOverlayWindow::updateShape()
         return;
     }
     m_drawnShape = drawnPixels(m_canvas->renderedContent());
+    // The first drawings blend with the screen beneath them: its picture is taken while the
+    // window still shows nothing.
+    if (!m_drawnShape.isEmpty() && m_screenPicture.isNull())
+        takeScreenPicture();
     setMask(m_drawnShape.isEmpty() ? kNoDrawingShown : m_drawnShape);
 }
 

@@ -175,8 +175,11 @@ TEST_F(LiveDrawingOverlayTest, WithoutACompositorTheShapeFollowsTheDrawings)
         state.clearAll();
         state.setSelectedTool(T::selection);
         notices.clear();
+        const int beforeOpening = pictures;
         open(false, shapeAvailable);
         EXPECT_EQ(overlay->visibleShape(), QRegion(-1, -1, 1, 1));
+        // Only the still surface shows the screen before anything is drawn.
+        EXPECT_EQ(pictures, beforeOpening + (shapeAvailable ? 0 : 1));
         state.appendAnnotation(AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {50, 50, 100, 80},
                                               AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 4}),
                                T::rectangle);
