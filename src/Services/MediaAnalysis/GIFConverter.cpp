@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -33,6 +34,10 @@ constexpr int kNamingAttempts = 100;
 // Pixels of the frames handed to the encoders and not yet written, together, at most (about
 // 32 MB of pictures); at least two frames are in flight, at most two more than the threads.
 constexpr qint64 kMaxPixelsInFlight = 8'000'000;
+
+// Frames after the first are compared with the one before in squares of this side; only the squares
+// with a pixel that changed are remapped, unless they cover more than half the frame.
+constexpr int kTileSide = 16;
 
 // The part of the progress the palette's pass takes.
 constexpr double kPaletteProgress = 0.1;
@@ -176,8 +181,12 @@ public:
 private:
     using Encoded = std::expected<std::vector<uint8_t>, Error>;
     struct InFlight {
-        QFuture<Encoded> encoded;
-        QImage picture;  // the frame's pixels before remapping, shared with its encoder
+        QFuture<Encoded> encoded;  // the indices of the picture, or of its changed tiles
+        QImage picture;            // the frame's pixels before remapping
+        // Empty: the whole picture was remapped (or, for a frame after the first, nothing
+        // changed: no indices). Else the tiles that changed, remapped one under the other.
+        std::vector<QPoint> tiles;
+        bool remapped = true;
         int delayCentiseconds = 0;
     };
 
@@ -210,23 +219,86 @@ private:
         return {};
     }
 
-    // Hands `image` to the encoders once there is room for it, then writes what is ready.
+    // Hands `image` to the encoders once there is room for it, then writes what is ready. Of a
+    // frame after the first only the tiles with a pixel that differs from the frame handed before
+    // are remapped, as one column of tiles, unless they are most of the frame; a frame the same as
+    // the one before is not remapped at all.
     std::expected<void, Error> encode(QImage image, int delayCentiseconds)
     {
         if (m_inFlight.size() >= m_maxInFlight)
             if (auto written = writeInFlight(m_inFlight.size() - m_maxInFlight + 1); !written)
                 return written;
-        const QImage picture = image;
-        m_inFlight.push_back({QtConcurrent::run(&m_pool,
-                                                [this, image = std::move(image)]() -> Encoded {
-                                                    keepGIFEncodingOnThisThread();
-                                                    auto indices = m_remapper(m_palette, image);
-                                                    if (!indices)
-                                                        return std::unexpected(encodeError(indices.error()));
-                                                    return std::move(*indices);
-                                                }),
-                              picture, delayCentiseconds});
+        InFlight frame{{}, image, {}, true, delayCentiseconds};
+        const bool comparable = !m_lastHanded.isNull() && m_lastHanded.size() == image.size()
+                                && m_lastHanded.format() == image.format() && image.depth() == 32;
+        if (comparable) {
+            frame.tiles = changedTiles(m_lastHanded, image);
+            frame.remapped = !frame.tiles.empty();
+            if (qint64(frame.tiles.size()) * kTileSide * kTileSide * 2 > qint64(image.width()) * image.height())
+                frame.tiles.clear();
+        }
+        m_lastHanded = image;
+        if (!frame.remapped) {
+            frame.encoded = QtFuture::makeReadyFuture(Encoded(std::vector<uint8_t>()));
+        } else {
+            QImage part = frame.tiles.empty() ? image : tileColumn(image, frame.tiles);
+            if (part.isNull())
+                return std::unexpected(Error{Code::destinationCreationFailed});
+            frame.encoded = QtConcurrent::run(&m_pool, [this, part = std::move(part)]() -> Encoded {
+                keepGIFEncodingOnThisThread();
+                auto indices = m_remapper(m_palette, part);
+                if (!indices)
+                    return std::unexpected(encodeError(indices.error()));
+                return std::move(*indices);
+            });
+        }
+        m_inFlight.push_back(std::move(frame));
         return writeInFlight(0);
+    }
+
+    // The top left corners of the tiles of `now` with a pixel that differs from `before` (both
+    // 32 bits a pixel, of one size), row after row.
+    static std::vector<QPoint> changedTiles(const QImage& before, const QImage& now)
+    {
+        std::vector<QPoint> tiles;
+        const int width = now.width();
+        const int height = now.height();
+        for (int top = 0; top < height; top += kTileSide) {
+            const int rows = std::min(kTileSide, height - top);
+            for (int left = 0; left < width; left += kTileSide) {
+                const size_t bytes = size_t(std::min(kTileSide, width - left)) * 4;
+                for (int y = top; y < top + rows; ++y)
+                    if (std::memcmp(before.constScanLine(y) + size_t(left) * 4, now.constScanLine(y) + size_t(left) * 4,
+                                    bytes)
+                        != 0) {
+                        tiles.emplace_back(left, top);
+                        break;
+                    }
+            }
+        }
+        return tiles;
+    }
+
+    // The `tiles` of `image` one under the other, kTileSide pixels wide; a tile cut by the
+    // picture's edge is filled out with its last column and row.
+    static QImage tileColumn(const QImage& image, const std::vector<QPoint>& tiles)
+    {
+        QImage column(kTileSide, kTileSide * int(tiles.size()), image.format());
+        if (column.isNull())
+            return column;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const QPoint tile = tiles[i];
+            const int columns = std::min(kTileSide, image.width() - tile.x());
+            const int rows = std::min(kTileSide, image.height() - tile.y());
+            for (int y = 0; y < kTileSide; ++y) {
+                const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(tile.y() + std::min(y, rows - 1)))
+                                   + tile.x();
+                auto* to = reinterpret_cast<uint32_t*>(column.scanLine(int(i) * kTileSide + y));
+                std::memcpy(to, from, size_t(columns) * 4);
+                std::fill(to + columns, to + kTileSide, from[columns - 1]);
+            }
+        }
+        return column;
     }
 
     // Writes the frames in flight in order: the first `count` of them, waiting for each one's
@@ -242,35 +314,65 @@ private:
             Encoded encoded = frame.encoded.result();  // waits for it
             if (!encoded)
                 return std::unexpected(encoded.error());
-            keepUnchangedPixels(*encoded, frame.picture);
-            const auto changed = changedRectangle(*encoded);
+            auto indices = frameIndices(std::move(*encoded), frame);
+            if (!indices)
+                return std::unexpected(indices.error());
+            const auto changed = changedRectangle(*indices);
             if (!changed)
                 return std::unexpected(changed.error());
             if (auto appended = m_writer.append(*changed, frame.delayCentiseconds); !appended)
                 return appended;
-            m_previous = std::move(*encoded);
+            m_previous = std::move(*indices);
             m_previousPicture = frame.picture;
         }
         return {};
     }
 
-    // Gives the pixels of `picture` that are the same as in the frame before the index they had
-    // there. Dithering spreads each pixel's error over its neighbours, so a few pixels that change
-    // would otherwise change the indices of many that do not, all over the frame.
-    void keepUnchangedPixels(std::vector<uint8_t>& indices, const QImage& picture) const
+    // The indices of the whole of `frame` from those its encoder gave. The pixels that are the same
+    // as in the frame before keep the index they had there: dithering spreads each pixel's error
+    // over its neighbours, so a few pixels that change would otherwise change the indices of many
+    // that do not, all over the frame.
+    std::expected<std::vector<uint8_t>, Error> frameIndices(std::vector<uint8_t> encoded, const InFlight& frame) const
     {
-        if (m_previous.size() != indices.size() || m_previousPicture.size() != picture.size()
-            || picture.format() != QImage::Format_RGBX8888 || m_previousPicture.format() != picture.format())
-            return;
-        const int width = picture.width();
-        for (int y = 0; y < picture.height(); ++y) {
-            const auto* now = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
-            const auto* before = reinterpret_cast<const uint32_t*>(m_previousPicture.constScanLine(y));
-            const size_t row = size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x)
-                if (now[x] == before[x])
-                    indices[row + size_t(x)] = m_previous[row + size_t(x)];
+        const QImage& picture = frame.picture;
+        const size_t width = size_t(picture.width());
+        const size_t pixels = width * size_t(picture.height());
+        if (m_previous.empty())
+            return encoded;
+        if (m_previous.size() != pixels || m_previousPicture.size() != picture.size()
+            || m_previousPicture.format() != picture.format() || picture.depth() != 32)
+            return std::unexpected(Error{Code::finalizationFailed});
+        if (!frame.remapped)
+            return m_previous;
+        const auto keepUnchanged = [&](int x, int y, int columns, uint8_t* indices, const uint8_t* remapped) {
+            const auto* now = reinterpret_cast<const uint32_t*>(picture.constScanLine(y)) + x;
+            const auto* before = reinterpret_cast<const uint32_t*>(m_previousPicture.constScanLine(y)) + x;
+            const uint8_t* previous = m_previous.data() + size_t(y) * width + size_t(x);
+            for (int i = 0; i < columns; ++i)
+                indices[i] = now[i] == before[i] ? previous[i] : remapped[i];
+        };
+        if (frame.tiles.empty()) {
+            if (encoded.size() != pixels)
+                return std::unexpected(Error{Code::finalizationFailed});
+            for (int y = 0; y < picture.height(); ++y) {
+                uint8_t* row = encoded.data() + size_t(y) * width;
+                keepUnchanged(0, y, picture.width(), row, row);
+            }
+            return encoded;
         }
+        if (encoded.size() != frame.tiles.size() * size_t(kTileSide * kTileSide))
+            return std::unexpected(Error{Code::finalizationFailed});
+        std::vector<uint8_t> indices = m_previous;
+        for (size_t i = 0; i < frame.tiles.size(); ++i) {
+            const QPoint tile = frame.tiles[i];
+            const int columns = std::min(kTileSide, picture.width() - tile.x());
+            const int rows = std::min(kTileSide, picture.height() - tile.y());
+            for (int y = 0; y < rows; ++y)
+                keepUnchanged(tile.x(), tile.y() + y, columns,
+                              indices.data() + size_t(tile.y() + y) * width + size_t(tile.x()),
+                              encoded.data() + (i * kTileSide + size_t(y)) * kTileSide);
+        }
+        return indices;
     }
 
     // `indices` as a frame drawn over the one before: the bounding rectangle of the pixels whose
@@ -344,6 +446,7 @@ private:
     const GIFConverter::Remapper& m_remapper;
     std::vector<uint8_t> m_previous;  // the indices of the frame written last
     QImage m_previousPicture;         // and its pixels
+    QImage m_lastHanded;              // the pixels of the frame handed to the encoders last
     QThreadPool m_pool;  // last: emptied and waited for first
 };
 

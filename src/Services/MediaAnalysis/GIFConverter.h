@@ -25,7 +25,8 @@ class GIFConversionJob;
 // spread over it; the second maps every frame to it and writes, after the first frame, only the
 // rectangle that changed since the frame before, its unchanged pixels transparent; a pixel whose
 // colour is the same as in the frame before keeps its index there, whatever the dithering of its
-// neighbours gives, so a still background stays still. Frames are
+// neighbours gives, so a still background stays still; of such a frame only the squares of 16
+// pixels that hold a changed pixel are mapped, unless they are most of it. Frames are
 // mapped on a pool of threads while the next ones decode; only a few are in flight at a time, and
 // the file is the same byte for byte whatever the number of threads.
 //
