@@ -340,17 +340,69 @@ public:
     bool render(const DecodedVideoFrame& decoded, QImage& target) override
     {
         const AVFrame& frame = *decoded.data().frame;
-        if (target.isNull() || target.format() != QImage::Format_RGBX8888)
+        if (target.isNull() || target.format() != QImage::Format_RGBX8888 || !m_destination)
             return false;
-        m_scaler = m_api.sws_getCachedContext(m_scaler, frame.width, frame.height, AVPixelFormat(frame.format),
-                                              target.width(), target.height(), AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr,
-                                              nullptr, nullptr);
-        if (!m_scaler)
+        const ScalerShape shape{frame.width, frame.height, frame.format, target.width(), target.height()};
+        if (!m_scaler || shape != m_scalerShape) {
+            m_api.sws_freeContext(m_scaler);
+            m_scaler = threadedScaler(shape);
+            m_scalerShape = shape;
+            m_padded = QImage((target.width() + 63) & ~63, target.height() + 1, target.format());
+        }
+        if (!m_scaler || m_padded.isNull())
             return false;
-        return scaleIntoPadded(m_api, m_scaler, frame, target);
+        // The padded rows lent to the scaler for the call (see scaleIntoPadded).
+        AVFrame& padded = *m_destination;
+        padded.format = AV_PIX_FMT_RGBA;
+        padded.width = target.width();
+        padded.height = target.height();
+        padded.data[0] = m_padded.bits();
+        padded.linesize[0] = int(m_padded.bytesPerLine());
+        padded.buf[0] = m_api.av_buffer_create(padded.data[0], size_t(m_padded.sizeInBytes()), [](void*, uint8_t*) {},
+                                               nullptr, 0);
+        if (!padded.buf[0])
+            return false;
+        const int scaled = m_api.sws_scale_frame(m_scaler, &padded, &frame);
+        m_api.av_frame_unref(&padded);
+        if (scaled < 0)
+            return false;
+        for (int y = 0; y < target.height(); ++y)
+            std::memcpy(target.scanLine(y), m_padded.constScanLine(y), size_t(target.width()) * 4);
+        return true;
     }
 
 private:
+    struct ScalerShape {
+        int width = 0, height = 0, format = -1, targetWidth = 0, targetHeight = 0;
+        bool operator==(const ScalerShape&) const = default;
+    };
+
+    // Bicubic to RGBA, in slices on a thread for each million source pixels (up to 4, within the
+    // usable processors): one thread takes several milliseconds for a 1080p frame.
+    SwsContext* threadedScaler(const ScalerShape& shape) const
+    {
+        SwsContext* scaler = m_api.sws_alloc_context();
+        if (!scaler)
+            return nullptr;
+        const qint64 pixels = qint64(shape.width) * shape.height;
+        const int threads = int(std::clamp<qint64>(pixels / 1'000'000, 1, std::clamp(usableProcessorCount(), 1, 4)));
+        const std::pair<const char*, int64_t> options[] = {
+            {"srcw", shape.width},         {"srch", shape.height},          {"src_format", shape.format},
+            {"dstw", shape.targetWidth},   {"dsth", shape.targetHeight},    {"dst_format", AV_PIX_FMT_RGBA},
+            {"sws_flags", SWS_BICUBIC},    {"threads", threads},
+        };
+        for (const auto& [name, value] : options)
+            if (m_api.av_opt_set_int(scaler, name, value, 0) < 0) {
+                m_api.sws_freeContext(scaler);
+                return nullptr;
+            }
+        if (m_api.sws_init_context(scaler, nullptr, nullptr) < 0) {
+            m_api.sws_freeContext(scaler);
+            return nullptr;
+        }
+        return scaler;
+    }
+
     // Sends the next packet of the stream, or the end of the file, to the decoder.
     std::expected<void, VideoFrameError> feedDecoder()
     {
@@ -387,6 +439,9 @@ private:
     int m_streamIndex;
     std::unique_ptr<AVPacket, PacketFreer> m_packet;
     SwsContext* m_scaler = nullptr;
+    ScalerShape m_scalerShape;
+    QImage m_padded;  // the scaler's output rows
+    std::unique_ptr<AVFrame, FrameFreer> m_destination{m_api.av_frame_alloc(), FrameFreer{&m_api}};
     bool m_flushed = false;
 };
 
