@@ -51,16 +51,30 @@ Error encodeError(GIFImageEncodeError error)
 }
 
 // One palette for the whole video, from frames at `fps` per second or, in a long video, fewer
-// spread over it, scaled to `size` as they are written.
+// spread over it, scaled to `size` as they are written. Each frame's colours are counted on a
+// thread of their own while the next frames decode, one frame at a time, in order.
 std::expected<GIFPalette, Error> makePalette(VideoFrameStream& stream, QSize size, double durationSeconds, int fps,
                                              const GIFConverter::Progress& onProgress,
                                              const std::function<bool()>& isCancelled)
 {
     const double interval = std::max(1.0 / std::max(1, fps), durationSeconds / kMaxPaletteFrames);
     GIFPaletteBuilder builder;
-    QImage picture(size, QImage::Format_RGBX8888);
-    if (picture.isNull())
+    // One picture is counted while the next is drawn into the other.
+    QImage pictures[2] = {QImage(size, QImage::Format_RGBX8888), QImage(size, QImage::Format_RGBX8888)};
+    if (pictures[0].isNull() || pictures[1].isNull())
         return std::unexpected(Error{Code::destinationCreationFailed});
+    int drawn = 0;
+    QThreadPool counter;  // last: waits for the count in progress before the pictures go
+    counter.setMaxThreadCount(1);
+    QFuture<std::expected<void, GIFImageEncodeError>> counting;
+    const auto counted = [&]() -> std::expected<void, Error> {
+        if (!counting.isValid())
+            return {};
+        auto added = std::exchange(counting, {}).result();
+        if (!added)
+            return std::unexpected(encodeError(added.error()));
+        return {};
+    };
     std::optional<double> firstSeconds;
     double nextSample = 0;
     int lastPercent = -1;
@@ -78,10 +92,12 @@ std::expected<GIFPalette, Error> makePalette(VideoFrameStream& stream, QSize siz
         if (t + 1e-6 < nextSample)
             continue;
         nextSample = t + interval;
+        QImage& picture = pictures[drawn++ % 2];  // its count, two frames ago, is done
         if (!stream.render(**next, picture))
             return std::unexpected(Error{Code::noFrames});
-        if (auto added = builder.add(picture); !added)
-            return std::unexpected(encodeError(added.error()));
+        if (auto done = counted(); !done)
+            return std::unexpected(done.error());
+        counting = QtConcurrent::run(&counter, [&builder, &picture] { return builder.add(picture); });
         const int percent = int(std::floor(std::clamp(t / durationSeconds, 0.0, 1.0) * 100));
         if (percent > lastPercent) {
             lastPercent = percent;
@@ -89,6 +105,8 @@ std::expected<GIFPalette, Error> makePalette(VideoFrameStream& stream, QSize siz
                 onProgress(percent / 100.0 * kPaletteProgress);
         }
     }
+    if (auto done = counted(); !done)
+        return std::unexpected(done.error());
     if (!firstSeconds)
         return std::unexpected(Error{Code::noFrames});
     auto palette = builder.build();
