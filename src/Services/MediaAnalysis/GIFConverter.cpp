@@ -171,6 +171,8 @@ public:
                     return std::unexpected(applied.error());
                 if (auto written = writeInFlight(m_inFlight.size()); !written)
                     return std::unexpected(written.error());
+                if (auto written = appendCompressed(m_compressing.size()); !written)
+                    return std::unexpected(written.error());
                 if (m_framesWritten == 0)
                     return std::unexpected(Error{Code::noFrames});
                 if (auto finished = m_writer.finish(); !finished)
@@ -205,6 +207,17 @@ private:
         // changed: no indices). Else the tiles that changed, remapped one under the other.
         std::vector<QPoint> tiles;
         bool remapped = true;
+        int delayCentiseconds = 0;
+    };
+
+    // The part of a frame written: its rectangle's indices, row after row.
+    struct Block {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool transparent = false;  // kTransparentIndex marks the pixels that show the frame before
+        std::vector<uint8_t> indices;
+    };
+    struct Compressing {
+        QFuture<std::expected<StreamingGIFWriter::EncodedFrame, Error>> frame;
         int delayCentiseconds = 0;
     };
 
@@ -319,8 +332,10 @@ private:
         return column;
     }
 
-    // Writes the frames in flight in order: the first `count` of them, waiting for each one's
-    // encoding, then those after them that are already encoded.
+    // Takes the frames in flight on in order: the first `count` of them, waiting for each one's
+    // encoding, then those after them that are already encoded. Each one's changed rectangle is
+    // found here, against the frame before, and compressed by the encoders; the frames compressed
+    // are written in order.
     std::expected<void, Error> writeInFlight(size_t count)
     {
         while (!m_inFlight.empty() && (count > 0 || m_inFlight.front().encoded.isFinished())) {
@@ -335,13 +350,33 @@ private:
             auto indices = frameIndices(std::move(*encoded), frame);
             if (!indices)
                 return std::unexpected(indices.error());
-            const auto changed = changedRectangle(*indices);
-            if (!changed)
-                return std::unexpected(changed.error());
-            if (auto appended = m_writer.append(*changed, frame.delayCentiseconds); !appended)
-                return appended;
+            auto block = changedBlock(*indices);
+            if (!block)
+                return std::unexpected(block.error());
+            if (m_compressing.size() >= m_maxInFlight)
+                if (auto written = appendCompressed(1); !written)
+                    return written;
+            m_compressing.push_back({QtConcurrent::run(&m_pool, [this, block = std::move(*block)] { return compressed(block); }),
+                                     frame.delayCentiseconds});
             m_previous = std::move(*indices);
             m_previousPicture = frame.picture;
+        }
+        return appendCompressed(0);
+    }
+
+    // Writes the compressed frames in order: the first `count` of them, waiting for each, then
+    // those after them that are done.
+    std::expected<void, Error> appendCompressed(size_t count)
+    {
+        while (!m_compressing.empty() && (count > 0 || m_compressing.front().frame.isFinished())) {
+            const Compressing next = std::move(m_compressing.front());
+            m_compressing.pop_front();
+            count = count > 0 ? count - 1 : 0;
+            const auto frame = next.frame.result();  // waits for it
+            if (!frame)
+                return std::unexpected(frame.error());
+            if (auto appended = m_writer.append(*frame, next.delayCentiseconds); !appended)
+                return appended;
         }
         return {};
     }
@@ -395,7 +430,7 @@ private:
 
     // `indices` as a frame drawn over the one before: the bounding rectangle of the pixels whose
     // index changed, the others in it transparent; one transparent pixel when nothing changed.
-    std::expected<StreamingGIFWriter::EncodedFrame, Error> changedRectangle(const std::vector<uint8_t>& indices) const
+    std::expected<Block, Error> changedBlock(const std::vector<uint8_t>& indices) const
     {
         const int width = m_size.width();
         const int height = m_size.height();
@@ -425,24 +460,29 @@ private:
             if (right <= left)
                 left = 0, top = 0, right = 1, bottom = 1;
         }
-        const int w = right - left;
-        const int h = bottom - top;
-        std::vector<uint8_t> block(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+        Block block{left, top, right - left, bottom - top, !isFirst, {}};
+        block.indices.resize(size_t(block.width) * size_t(block.height));
+        for (int y = 0; y < block.height; ++y)
+            for (int x = 0; x < block.width; ++x) {
                 const uint8_t now = at(indices, left + x, top + y);
-                block[size_t(y) * size_t(w) + size_t(x)] =
+                block.indices[size_t(y) * size_t(block.width) + size_t(x)] =
                     !isFirst && now == at(m_previous, left + x, top + y) ? GIFPalette::kTransparentIndex : now;
             }
-        const auto gif = encodeIndexedGIF(block.data(), w, h, w, m_palette);
+        return block;
+    }
+
+    // The block's LZW data as a frame of the file; any thread.
+    std::expected<StreamingGIFWriter::EncodedFrame, Error> compressed(const Block& block) const
+    {
+        const auto gif = encodeIndexedGIF(block.indices.data(), block.width, block.height, block.width, m_palette);
         if (!gif)
             return std::unexpected(encodeError(gif.error()));
         std::optional<StreamingGIFWriter::EncodedFrame> frame = StreamingGIFWriter::extractFrame(*gif);
         if (!frame)
             return std::unexpected(Error{Code::finalizationFailed});
-        frame->left = left;
-        frame->top = top;
-        if (!isFirst)
+        frame->left = block.left;
+        frame->top = block.top;
+        if (block.transparent)
             frame->transparentIndex = GIFPalette::kTransparentIndex;
         return std::move(*frame);
     }
@@ -459,6 +499,7 @@ private:
     bool m_hasPending = false;
     int m_framesWritten = 0;  // handed to the encoders; all written once run() succeeds
     std::deque<InFlight> m_inFlight;
+    std::deque<Compressing> m_compressing;  // taken from m_inFlight, in order, not yet written
     size_t m_maxInFlight = 2;
     const GIFPalette& m_palette;
     const GIFConverter::Remapper& m_remapper;
