@@ -292,6 +292,44 @@ TEST_F(GIFConverterTest, PixelsThatStayTheSameKeepTheirColour)
     }
 }
 
+// A picture whose sides are no multiple of the 16-pixel squares a changed frame is remapped in,
+// with the square moving into the cut squares at its right edge: every frame shown is the
+// video's frame, and what did not change stays as it was.
+TEST_F(GIFConverterTest, FramesShowTheVideoWhenOnlySquaresAtTheEdgeChange)
+{
+    const QString video = path(u"edge.mp4"_s);
+    const QSize size(62, 22);
+    const int frameCount = 22;  // the square's right side reaches x = 62 in the last frame
+    ASSERT_TRUE(TestVideos::writeMovingSquareVideo(video, frameCount, 15, size));
+    const auto result = converter.convertNow(video, {}, {}, {});
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+
+    auto stream = VideoFrameReader::ffmpeg().openFrames(video);
+    ASSERT_TRUE(stream.has_value());
+    QImageReader reader(*result, "gif");
+    QImage before;
+    for (int i = 0; i < frameCount; ++i) {
+        auto decoded = (*stream)->nextFrame();
+        ASSERT_TRUE(decoded.has_value() && decoded->has_value()) << i;
+        QImage source(size, QImage::Format_RGBX8888);
+        ASSERT_TRUE((*stream)->render(**decoded, source)) << i;
+        const QImage shown = reader.read().convertToFormat(QImage::Format_RGBX8888);
+        ASSERT_EQ(shown.size(), size) << i;
+        const QRect trail(8 + 2 * (i - 1), 8, 14, 12);  // the square before and after
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = source.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+                if (i > 0 && !trail.contains(x, y))
+                    EXPECT_EQ(shown.pixel(x, y), before.pixel(x, y)) << i << ": " << x << "," << y;
+            }
+        EXPECT_LE(worst, 48) << i;
+        before = shown;
+    }
+}
+
 TEST_F(GIFConverterTest, AnEarlierGIFSurvivesFailedAndSuccessfulRuns)
 {
     const QString video = clip();
