@@ -26,9 +26,9 @@ class GIFConversionJob;
 // rectangle that changed since the frame before, its unchanged pixels transparent; a pixel whose
 // colour is the same as in the frame before keeps its index there, whatever the dithering of its
 // neighbours gives, so a still background stays still; of such a frame only the squares of 16
-// pixels that hold a changed pixel are mapped, unless they are most of it. Frames are
-// mapped on a pool of threads while the next ones decode; only a few are in flight at a time, and
-// the file is the same byte for byte whatever the number of threads.
+// pixels that hold a changed pixel are mapped, unless they are most of it. Frames are mapped
+// and their rectangles compressed on a pool of threads while the next ones decode; only a few are
+// in flight at a time, and the file is the same byte for byte whatever the number of threads.
 //
 // The file is written under a hidden temporary name in the video's folder and named only when it
 // is complete: "clip.mov" becomes "clip.gif", or "clip_2.gif" … when that name is taken, so an
