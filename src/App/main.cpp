@@ -42,6 +42,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -110,6 +111,20 @@ std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
         return std::unexpected(started.error());
     QCoreApplication::exit(0);
     return {};
+}
+
+// By then the tray icon is up and the launch's own work is done.
+constexpr std::chrono::milliseconds kStartSettled {3000};
+
+// What only the start needed: the loader's tables, read whole to bind the program and its
+// libraries, and the heaps' memory the launch's work freed (a few megabytes to trim, so on the
+// GUI thread).
+void releaseStartMemory()
+{
+    const std::size_t tables = releaseLoaderTablePages();
+    releaseFreedHeapMemory();
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle,
+                                   u"Released the start's memory"_s, {{u"loaderTableKB"_s, qint64(tables >> 10)}});
 }
 
 } // namespace
@@ -213,6 +228,7 @@ int main(int argc, char** argv)
                                            u"Session bus unavailable; a second start cannot hand over to this one"_s);
         if (request.action && delegate.didFinishLaunching())
             performAction(delegate, *request.action);
+        QTimer::singleShot(kStartSettled, &delegate, releaseStartMemory);
     });
     const int status = QCoreApplication::exec();
     bus.release();
