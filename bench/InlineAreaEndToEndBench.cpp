@@ -14,6 +14,7 @@
 // in MiB after the first and the last session and the growth between them; "held_rss_MiB" and
 // "held_pixmap_MiB", what the program holds 13 s after its first session more than before it
 // (resident memory, and the bytes of its X pixmaps as the server's X-Resource counts them);
+// "visible_first_ms", the hot key to the panels of the first session, 3 s after the program came up;
 // "visible_after_idle_ms", the hot key to the panels of the session that follows those 13 s;
 // "held_after_run_rss_MiB" and "held_after_run_pixmap_MiB", the same 15 s after the last session.
 //
@@ -405,6 +406,7 @@ void inPlaceCopySessions(benchmark::State& state)
         rssLast = rss;
     }
     state.counters["visible_ms"] = median(visible);
+    state.counters["visible_first_ms"] = visible.empty() ? -1 : visible.front();
     state.counters["visible_after_idle_ms"] = visibleAfterIdle;
     state.counters["gone_ms"] = median(gone);
     state.counters["desktop_ms"] = median(desktopBack);
