@@ -1,6 +1,7 @@
 // The recording bench's driver (bench/recording/recording-bench.sh): records the screen, or an
 // area of it, for a number of seconds through the process's recording engine as App wires it,
-// with the system's sound, optionally pausing once, and prints the engine's frame counters.
+// with the system's sound, optionally pausing once, and prints the engine's frame counters and
+// the process's resident peak from just before the recording was asked for (peak_rss_mib).
 //   dz_bench_recording --seconds N --fps F --output FILE [--screen NAME] [--rect X,Y,W,H]
 //                      [--pause-at S --pause-for S] [--quality high|medium|low]
 // N counts recorded seconds (a pause is added on top); --pause-at is in recorded seconds too.
@@ -206,6 +207,10 @@ int main(int argc, char** argv)
     request.saveDirectory = output.absolutePath();
     request.fileName = output.completeBaseName();
 
+    // The peak from here on, as a system monitor shows it: the resident high-water mark, reset
+    // where a user's Return in the record panel would start the recording.
+    if (QFile refs(u"/proc/self/clear_refs"_s); !refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        benchDriverFail(u"the resident peak cannot be reset (/proc/self/clear_refs)"_s);
     std::optional<std::expected<void, RecordingFailure>> prepared, started;
     engine.prepareRecording(request, [&](auto result) { prepared = std::move(result); });
     if (!waitFor([&] { return prepared.has_value(); }, 30000))
@@ -248,6 +253,10 @@ int main(int argc, char** argv)
 
     std::printf("file=%s\n", qPrintable(**stopped));
     std::printf("wall_seconds=%.3f\n", wallSeconds);
+    if (QFile status(u"/proc/self/status"_s); status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                std::printf("peak_rss_mib=%.0f\n", line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0);
     for (const QString& detail : benchDriverLoggedDetails(u"Video encoding settings"_s))
         std::printf("encoding.%s\n", qPrintable(detail));
     const QStringList frames = benchDriverLoggedDetails(u"Recording frame diagnostics"_s);

@@ -6,7 +6,9 @@
 # yuv420p converted with BT.709 to limited range and tagged so; AAC 128 kbit/s 48 kHz stereo of
 # the speaker's monitor), and our engine through its driver dz_bench_recording, once straight and
 # once paused 2 s after 4 s. Prints one table: the machine's 1-minute load when the run began,
-# CPU seconds (user + system, start-up included), frames against 10 s x fps (dropped, target 0),
+# CPU seconds (user + system, start-up included), the resident peak in MiB as a system monitor
+# shows it (VmHWM; the engine's reset just before the recording is asked for, as the record
+# panel's Return would; target: the engine's <= ffmpeg's), frames against 10 s x fps (dropped, target 0),
 # frames missing between the file's first and last (lost: gaps), what the recorder itself turned
 # away (eng_drop: the engine's frames refused by its writer or failed; for ffmpeg its duplicated
 # plus dropped frames, which its constant frame rate output hides), file size, largest gap
@@ -47,11 +49,11 @@ bitrate() { # width height: the engine's high-quality H.264 rate
 
 cpu_of() { # output file, command…: runs it, prints its user+system CPU seconds
   local out=$1; shift
-  /usr/bin/time -f "%U %S" -o "$scratch/time" "$@" >"$scratch/cmd.log" 2>&1 || { cat "$scratch/cmd.log" >&2; return 1; }
+  /usr/bin/time -f "%U %S %M" -o "$scratch/time" "$@" >"$scratch/cmd.log" 2>&1 || { cat "$scratch/cmd.log" >&2; return 1; }
   awk '{ printf "%.2f", $1 + $2 }' "$scratch/time"
 }
 
-printf '%-10s %-8s %5s %8s %7s %8s %5s %8s %8s %9s %9s\n' size recorder load cpu_s frames dropped lost eng_drop size_MB max_gap_s av_off_s
+printf '%-10s %-8s %5s %8s %8s %7s %8s %5s %8s %8s %9s %9s\n' size recorder load cpu_s peak_MiB frames dropped lost eng_drop size_MB max_gap_s av_off_s
 for size in $sizes; do
   w=${size%x*}; h=${size#*x}
   # A display of its own; the rig shows the content and plays the tones while its input is open.
@@ -91,7 +93,12 @@ for size in $sizes; do
       turned=$(awk -F= '/^frames.droppedBackpressure=/ { d = $2 } /^frames.failedAppend=/ { f = $2 }
         END { if (d != "") print d + f }' "$scratch/cmd.log")
     fi
-    printf '%-10s %-8s %5s %8s %7s %8s %5s %8s %8.1f %9s %9s\n' "$size" "$name" "$load" "$cpu" "$frames" \
+    # Resident peak: ffmpeg's whole run (its start is small beside its frames); the engine's from
+    # just before the recording was asked for, as the driver reads it (dbus-run-session runs it).
+    local peak
+    peak=$(sed -n 's/^peak_rss_mib=//p' "$scratch/cmd.log")
+    [ -n "$peak" ] || peak=$(awk '{ printf "%.0f", $3 / 1024 }' "$scratch/time")
+    printf '%-10s %-8s %5s %8s %8s %7s %8s %5s %8s %8.1f %9s %9s\n' "$size" "$name" "$load" "$cpu" "$peak" "$frames" \
       "$(( seconds * fps - frames > 0 ? seconds * fps - frames : 0 ))" "$lost" "${turned:--}" \
       "$(echo "$size_b / 1000000" | bc -l)" "${gap:--}" "${off:--}"
   }
