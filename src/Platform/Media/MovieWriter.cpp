@@ -279,6 +279,7 @@ public:
             m_api.av_dict_free(&options);
             if (opened < 0) {
                 m_api.avcodec_free_context(&encoder);
+                m_smallPages.reset();
                 return std::unexpected(movieFFmpegError(m_api, opened, QString::fromUtf8(name)));
             }
             m_videoEncoder = hardwareRefusal.isEmpty() ? QString::fromUtf8(name)
