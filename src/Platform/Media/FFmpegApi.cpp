@@ -77,3 +77,20 @@ QString FFmpegLibrary::errorText(const FFmpegApi& api, int code)
     api.av_strerror(code, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
 }
+
+SwsContext* FFmpegLibrary::scaler(const FFmpegApi& api, std::span<const std::pair<const char*, int64_t>> options)
+{
+    SwsContext* scaler = api.sws_alloc_context();
+    if (!scaler)
+        return nullptr;
+    for (const auto& [name, value] : options)
+        if (api.av_opt_set_int(scaler, name, value, 0) < 0) {
+            api.sws_freeContext(scaler);
+            return nullptr;
+        }
+    if (api.sws_init_context(scaler, nullptr, nullptr) < 0) {
+        api.sws_freeContext(scaler);
+        return nullptr;
+    }
+    return scaler;
+}

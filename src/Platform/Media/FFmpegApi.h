@@ -27,7 +27,10 @@ extern "C" {
 
 #include <QString>
 
+#include <cstdint>
 #include <expected>
+#include <span>
+#include <utility>
 
 // Every FFmpeg function the program calls, with the library (a member of FFmpegLibraryNames) it
 // comes from. Inline helpers of the headers (av_q2d, AVERROR) need no entry.
@@ -157,4 +160,7 @@ const std::expected<FFmpegApi, QString>& process();
 const std::expected<FFmpegApi, QString>& processWithFilters();
 // FFmpeg's text for an AVERROR code.
 QString errorText(const FFmpegApi& api, int code);
+// A scaler with these options set (`srcw`, `dst_format`, `sws_flags`, `threads` …) and
+// initialised; null when one is refused. Freed with sws_freeContext.
+SwsContext* scaler(const FFmpegApi& api, std::span<const std::pair<const char*, int64_t>> options);
 }  // namespace FFmpegLibrary

@@ -848,9 +848,6 @@ private:
     // frame's time, while more threads than needed only cost their hand-overs.
     SwsContext* makeScaler(QSize source, int width, int height)
     {
-        SwsContext* scaler = m_api.sws_alloc_context();
-        if (!scaler)
-            return nullptr;
         const double pixelRate = double(std::max(source.width() * source.height(), width * height)) * m_video.framesPerSecond;
         const int wanted = int(std::ceil(pixelRate / (1920.0 * 1080.0 * 30.0)));
         const int threads = std::clamp(wanted, 1, usableProcessorCount());
@@ -859,15 +856,9 @@ private:
             {"dstw", width},          {"dsth", height},          {"dst_format", m_hardware ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P},
             {"sws_flags", SWS_BILINEAR}, {"threads", threads},
         };
-        for (const auto& [name, value] : options)
-            if (m_api.av_opt_set_int(scaler, name, value, 0) < 0) {
-                m_api.sws_freeContext(scaler);
-                return nullptr;
-            }
-        if (m_api.sws_init_context(scaler, nullptr, nullptr) < 0) {
-            m_api.sws_freeContext(scaler);
+        SwsContext* scaler = FFmpegLibrary::scaler(m_api, options);
+        if (!scaler)
             return nullptr;
-        }
         m_api.sws_setColorspaceDetails(scaler, m_api.sws_getCoefficients(SWS_CS_ITU709), 1,
                                        m_api.sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
         return scaler;

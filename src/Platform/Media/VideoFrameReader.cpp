@@ -131,19 +131,28 @@ void discardAllBut(AVFormatContext& format, int streamIndex)
 
 // swscale's vector code may write a little past the last pixel of a row and past the last row
 // when the width is not a multiple of its vector width: it scales into rows padded to 64 pixels
-// with a spare row, and the picture is copied out into `target` (32 bits a pixel).
+// with a spare row, and the picture is copied out into the target (32 bits a pixel).
+QImage paddedRowsFor(const QImage& target)
+{
+    return QImage((target.width() + 63) & ~63, target.height() + 1, target.format());
+}
+
+void copyOutOfPadded(const QImage& padded, QImage& target)
+{
+    for (int y = 0; y < target.height(); ++y)
+        std::memcpy(target.scanLine(y), padded.constScanLine(y), size_t(target.width()) * 4);
+}
+
 bool scaleIntoPadded(const FFmpegApi& api, SwsContext* scaler, const AVFrame& frame, QImage& target)
 {
-    const int width = target.width(), height = target.height();
-    QImage padded((width + 63) & ~63, height + 1, target.format());
+    QImage padded = paddedRowsFor(target);
     if (padded.isNull())
         return false;
     uint8_t* planes[4] = {padded.bits(), nullptr, nullptr, nullptr};
     const int strides[4] = {int(padded.bytesPerLine()), 0, 0, 0};
     if (api.sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides) <= 0)
         return false;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(target.scanLine(y), padded.constScanLine(y), size_t(width) * 4);
+    copyOutOfPadded(padded, target);
     return true;
 }
 
@@ -347,11 +356,11 @@ public:
             m_api.sws_freeContext(m_scaler);
             m_scaler = threadedScaler(shape);
             m_scalerShape = shape;
-            m_padded = QImage((target.width() + 63) & ~63, target.height() + 1, target.format());
+            m_padded = paddedRowsFor(target);
         }
         if (!m_scaler || m_padded.isNull())
             return false;
-        // The padded rows lent to the scaler for the call (see scaleIntoPadded).
+        // The padded rows lent to the scaler for the call (see paddedRowsFor).
         AVFrame& padded = *m_destination;
         padded.format = AV_PIX_FMT_RGBA;
         padded.width = target.width();
@@ -366,8 +375,7 @@ public:
         m_api.av_frame_unref(&padded);
         if (scaled < 0)
             return false;
-        for (int y = 0; y < target.height(); ++y)
-            std::memcpy(target.scanLine(y), m_padded.constScanLine(y), size_t(target.width()) * 4);
+        copyOutOfPadded(m_padded, target);
         return true;
     }
 
@@ -381,9 +389,6 @@ private:
     // usable processors): one thread takes several milliseconds for a 1080p frame.
     SwsContext* threadedScaler(const ScalerShape& shape) const
     {
-        SwsContext* scaler = m_api.sws_alloc_context();
-        if (!scaler)
-            return nullptr;
         const qint64 pixels = qint64(shape.width) * shape.height;
         const int threads = int(std::clamp<qint64>(pixels / 1'000'000, 1, std::clamp(usableProcessorCount(), 1, 4)));
         const std::pair<const char*, int64_t> options[] = {
@@ -391,16 +396,7 @@ private:
             {"dstw", shape.targetWidth},   {"dsth", shape.targetHeight},    {"dst_format", AV_PIX_FMT_RGBA},
             {"sws_flags", SWS_BICUBIC},    {"threads", threads},
         };
-        for (const auto& [name, value] : options)
-            if (m_api.av_opt_set_int(scaler, name, value, 0) < 0) {
-                m_api.sws_freeContext(scaler);
-                return nullptr;
-            }
-        if (m_api.sws_init_context(scaler, nullptr, nullptr) < 0) {
-            m_api.sws_freeContext(scaler);
-            return nullptr;
-        }
-        return scaler;
+        return FFmpegLibrary::scaler(m_api, options);
     }
 
     // Sends the next packet of the stream, or the end of the file, to the decoder.

@@ -260,15 +260,16 @@ private:
             if (auto written = writeInFlight(m_inFlight.size() - m_maxInFlight + 1); !written)
                 return written;
         InFlight frame{{}, image, {}, true, delayCentiseconds};
-        const bool comparable = !m_lastHanded.isNull() && m_lastHanded.size() == image.size()
-                                && m_lastHanded.format() == image.format() && image.depth() == 32;
+        // The frame handed last: the newest in flight, else the one written last.
+        const QImage& before = m_inFlight.empty() ? m_previousPicture : m_inFlight.back().picture;
+        const bool comparable = !before.isNull() && before.size() == image.size() && before.format() == image.format()
+                                && image.depth() == 32;
         if (comparable) {
-            frame.tiles = changedTiles(m_lastHanded, image);
+            frame.tiles = changedTiles(before, image);
             frame.remapped = !frame.tiles.empty();
             if (qint64(frame.tiles.size()) * kTileSide * kTileSide * 2 > qint64(image.width()) * image.height())
                 frame.tiles.clear();
         }
-        m_lastHanded = image;
         if (!frame.remapped) {
             frame.encoded = QtFuture::makeReadyFuture(Encoded(std::vector<uint8_t>()));
         } else {
@@ -505,7 +506,6 @@ private:
     const GIFConverter::Remapper& m_remapper;
     std::vector<uint8_t> m_previous;  // the indices of the frame written last
     QImage m_previousPicture;         // and its pixels
-    QImage m_lastHanded;              // the pixels of the frame handed to the encoders last
     QThreadPool m_pool;  // last: emptied and waited for first
 };
 
