@@ -412,3 +412,49 @@ TEST(Launcher, AFirstStartThatLosesTheClaimHandsOverBeforeOpeningADisplay)
     ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }, 5000));
     EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
 }
+
+// A first start with no display at all declines with its message and status 1, through the
+// launcher and as the full program, whichever plugin Qt was told to load: none is left to end the
+// process with a core dump. A display that is named but has no server is no display either.
+TEST(Launcher, AFirstStartWithNoDisplayDeclinesWithItsMessage)
+{
+    if (!QFile::exists(builtProgram(u"dezavovuru"_s)) || !QFile::exists(builtProgram(u"dezavovuru-app"_s)))
+        GTEST_SKIP() << "the programs are not built";
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = withoutDisplay(bus.address());
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.remove(u"XDG_SESSION_TYPE"_s);
+    environment.remove(u"WAYLAND_SOCKET"_s);
+    // No compositor's socket where Qt's wayland plugin would look.
+    for (const auto& [name, folder] : {std::pair{u"HOME"_s, u""_s}, {u"XDG_CONFIG_HOME"_s, u"/config"_s},
+                                       {u"XDG_DATA_HOME"_s, u"/data"_s}, {u"XDG_STATE_HOME"_s, u"/state"_s},
+                                       {u"XDG_CACHE_HOME"_s, u"/cache"_s}, {u"XDG_RUNTIME_DIR"_s, u"/runtime"_s}}) {
+        ASSERT_TRUE(QDir().mkpath(home.path() + folder));
+        environment.insert(name, home.path() + folder);
+    }
+    QFile::setPermissions(home.path() + u"/runtime"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const struct {
+        const char* program;
+        const char* variable;
+        QString value;
+    } cases[] = {
+        {"dezavovuru", nullptr, {}},
+        {"dezavovuru", "QT_QPA_PLATFORM", u"xcb"_s},
+        {"dezavovuru", "QT_QPA_PLATFORM", u"wayland"_s},
+        {"dezavovuru", "DISPLAY", u":%1"_s.arg(freeDisplayNumber())},
+        {"dezavovuru-app", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + (c.variable ? c.variable : "") + "=" + c.value.toStdString());
+        QProcessEnvironment start = environment;
+        if (c.variable)
+            start.insert(QString::fromLatin1(c.variable), c.value);
+        const Outcome outcome = run(builtProgram(QString::fromLatin1(c.program)), {}, start);
+        EXPECT_EQ(outcome.status, QProcess::NormalExit) << outcome.err.toStdString();
+        EXPECT_EQ(outcome.code, 1) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(u"dezavovuru: no display to start on"_s)) << outcome.err.toStdString();
+    }
+}
