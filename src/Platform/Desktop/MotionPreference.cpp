@@ -14,27 +14,22 @@ MotionPreference& MotionPreference::shared()
 
 PortalMotionPreference::PortalMotionPreference(const QString& connectionName, QObject* parent) : MotionPreference(parent)
 {
-    m_appearanceSetting = std::make_unique<PortalSetting>(
-        u"org.freedesktop.appearance"_s, u"reduced-motion"_s,
-        [this](std::optional<QVariant> value) {
-            m_appearanceReduces = reducesMotionForAppearanceValue(value);
-            update();
-        },
-        connectionName);
-    m_setting = std::make_unique<PortalSetting>(
-        u"org.gnome.desktop.interface"_s, u"enable-animations"_s,
-        [this](std::optional<QVariant> value) {
-            m_gnomeReduces = reducesMotionForPortalValue(value);
-            update();
-        },
-        connectionName);
-    m_kdeSetting = std::make_unique<PortalSetting>(
-        u"org.kde.kdeglobals.KDE"_s, u"AnimationDurationFactor"_s,
-        [this](std::optional<QVariant> value) {
-            m_kdeReduces = reducesMotionForAnimationDurationFactor(value);
-            update();
-        },
-        connectionName);
+    // Each setting sets its own flag; any one set reduces motion.
+    const auto follow = [this, &connectionName](const QString& settingNamespace, const QString& key,
+                                                 bool (*reduces)(const std::optional<QVariant>&), bool& flag) {
+        return std::make_unique<PortalSetting>(
+            settingNamespace, key,
+            [this, reduces, &flag](std::optional<QVariant> value) {
+                flag = reduces(value);
+                update();
+            },
+            connectionName);
+    };
+    m_appearanceSetting = follow(u"org.freedesktop.appearance"_s, u"reduced-motion"_s, &reducesMotionForAppearanceValue,
+                                 m_appearanceReduces);
+    m_setting = follow(u"org.gnome.desktop.interface"_s, u"enable-animations"_s, &reducesMotionForPortalValue, m_gnomeReduces);
+    m_kdeSetting = follow(u"org.kde.kdeglobals.KDE"_s, u"AnimationDurationFactor"_s, &reducesMotionForAnimationDurationFactor,
+                          m_kdeReduces);
 }
 
 PortalMotionPreference::~PortalMotionPreference() = default;
