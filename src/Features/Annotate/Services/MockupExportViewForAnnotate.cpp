@@ -144,7 +144,7 @@ QImage MockupExportViewForAnnotate::render() const
         tilt = QTransform::fromTranslate((canvas.width() - imageSize.width()) / 2, (canvas.height() - imageSize.height()) / 2);
     }
     QPainterPath outline;
-    const double radius = std::max(snapshot.mockupCornerRadius, 0.0);
+    const double radius = std::max(snapshot.cornerRadius, 0.0);
     outline.addRoundedRect(source, radius, radius);
 
     QPainter painter(&*bitmap);
@@ -157,7 +157,7 @@ QImage MockupExportViewForAnnotate::render() const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // The drop shadow of the tilted outline: blurred in device pixels, offset in points (y down).
-    const double opacity = std::clamp(snapshot.mockupShadowIntensity, 0.0, 1.0);
+    const double opacity = std::clamp(snapshot.shadowIntensity, 0.0, 1.0);
     if (opacity > 0) {
         QImage mask(bitmap->size(), QImage::Format_Alpha8);
         if (!mask.isNull()) {
