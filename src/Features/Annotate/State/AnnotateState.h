@@ -522,7 +522,8 @@ public:
     // The controls' bindings. Value bindings read the first matching target, else the tool's
     // defaults; writes clamp, change the matching targets, or else go to the tool's defaults.
     TextPresentation quickTextPresentation() const;
-    // Text targets get the presentation (one undo step, always); with none and the text tool, its
+    // Text targets get the presentation (one undo step, always), each box grown where the new
+    // presentation's insets would leave its text no room; with none and the text tool, its
     // remembered style does.
     void setTextPresentation(TextPresentation presentation);
     QuickPropertyBinding<double> quickTextFontSizeBinding();
@@ -566,6 +567,10 @@ private:
     std::optional<AnnotationToolType> quickStrokeWidthSemanticTool() const;
     bool quickStrokeWidthUsesSizeLabel() const;
     void rememberAnnotationSpotlightOpacity(double opacity, std::optional<AnnotationToolType> tool);
+    // The box of a text that now has `text.properties` and was laid out for `previous`: its own
+    // when the text still fits, else grown (left and top edges kept) to hold the text as wrapped
+    // before, wider by what the new insets take more.
+    QRectF textBoundsHoldingText(const AnnotationItem& text, TextPresentation previous) const;
 
     DZ_ANNOTATE_PLAIN(bool, isPropertySliderGestureEditing, setIsPropertySliderGestureEditing) = false;
     DZ_ANNOTATE_PLAIN(std::optional<AnnotationSnapshot>, propertySliderGestureUndoSnapshot,
