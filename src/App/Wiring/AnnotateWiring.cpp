@@ -148,6 +148,10 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
                 .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
                 .persistSession = [](const AnnotationSessionData& session,
                                      const QString& path) { AnnotationSessionStore::shared().persist(session, path); },
+                .saveSessionCache =
+                    [](const AnnotationSessionData& session, const QUuid& card) {
+                        AnnotateManager::shared().saveSessionData(std::make_shared<const AnnotationSessionData>(session), card);
+                    },
                 .saveToSourceFile = [saving](const QImage& image,
                                              const AnnotateState& state) { return AnnotateExporter::saveToFile(image, state, saving); },
                 .updateQuickAccessThumbnail = [](const QUuid& id,

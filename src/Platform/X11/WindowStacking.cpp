@@ -1,9 +1,14 @@
 #include "Platform/X11/WindowStacking.h"
 
+#include "Platform/OwnWindowKeyboard.h"
 #include "Platform/X11/X11Connection.h"
 
+#include <QEvent>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QVariant>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -32,7 +37,59 @@ xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t window)
     return current;
 }
 
+// Lowers its window once it is exposed (or forgets it when it is hidden first): the window manager
+// stacks a window it has just framed on top of its layer, after any request of ours that came
+// before.
+class LowerOnceExposed final : public QObject {
+public:
+    LowerOnceExposed(QWidget& widget, QWindow& window) : QObject(&widget), m_widget(&widget)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_widget) {
+            m_widget->lower();
+            deleteLater();
+        } else if (event->type() == QEvent::Hide) {
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
 }  // namespace
+
+void orderBack(QWidget& window)
+{
+    if (!window.isVisible()) {
+        // Qt::WA_ShowWithoutActivating reaches the platform window only when the widget's native
+        // window is made; the platform reads this property of it at every show (a user time of 0
+        // on X11). Later shows activate the window as before.
+        static constexpr const char* withoutActivating = "_q_showWithoutActivating";
+        QWindow* handle = window.windowHandle();
+        const QVariant before = handle ? handle->property(withoutActivating) : QVariant();
+        if (handle)
+            handle->setProperty(withoutActivating, true);
+        window.show();
+        handle = window.windowHandle();
+        if (handle) {
+            handle->setProperty(withoutActivating, before.isValid() ? before : QVariant(window.testAttribute(Qt::WA_ShowWithoutActivating)));
+            if (X11::applicationConnection())
+                new LowerOnceExposed(window, *handle);
+        }
+    }
+    window.lower();
+    if (!X11::applicationConnection()) {
+        if (OwnWindowKeyboard* helper = OwnWindowKeyboard::current())
+            helper->giveBack();
+    }
+}
 
 unsigned topLevelFrame(QWindow& window)
 {

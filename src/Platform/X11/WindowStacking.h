@@ -1,6 +1,7 @@
 #pragma once
 
 class QPoint;
+class QWidget;
 class QWindow;
 
 // Stacking and focus of the program's own windows beyond what Qt's flags carry (X11). Does
@@ -13,6 +14,14 @@ void restackBelow(QWindow& window, QWindow& above);
 
 // Gives `window` the X input focus (it must be viewable); keys then go to it.
 void takeInputFocus(QWindow& window);
+
+// Shows `window` (a top-level of ours, hidden or shown) behind the other windows without making it
+// active. Hidden, it is mapped with a user time of 0 (as Qt::WA_ShowWithoutActivating does), so that the
+// window manager neither focuses it nor lets it keep the top the window manager gives a window it
+// has just framed: it is lowered again once exposed. Off X11, where the compositor stacks the
+// windows, it is shown without activating and the keyboard goes back to the window of another
+// program that had it (OwnWindowKeyboard), where the compositor's helper can.
+void orderBack(QWidget& window);
 
 // Whether no managed window stacked above `window`'s top-level frame covers `rootPixel` (root
 // coordinates, device pixels): there the pointer is over `window` when it is inside its frame. Menus and tooltips (override-redirect) do not

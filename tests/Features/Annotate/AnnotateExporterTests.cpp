@@ -5,7 +5,6 @@
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
-#include "Features/Annotate/Components/AnnotateMockupTransformModifier.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "support/TestLogger.h"
 
@@ -330,7 +329,6 @@ TEST(AnnotateExporterMockup, SizeCornersAndCentre)
     snapshot.backgroundStyle = BackgroundStyle::none();
     snapshot.cornerRadius = 12;
     snapshot.shadowIntensity = 0.5;
-    snapshot.mockupShadowIntensity = 0.5;
     snapshot.mockupRotationY = -25;
     snapshot.mockupRotationX = 10;
     snapshot.mockupPerspective = 0.5;
@@ -351,85 +349,71 @@ TEST(AnnotateExporterMockup, SizeCornersAndCentre)
     EXPECT_GT(std::abs((*corners)[0].y() - (*corners)[1].y()), 1);
 }
 
-// The tilted card's shadow follows the mockup's own shadow slider, as the preview does, whatever
-// the flat canvas's shadow is set to.
-TEST(AnnotateExporterMockup, ShadowOpacityComesFromTheMockupIntensity)
+// The tilted card's shadow takes its opacity from the canvas's shadow, and only its radius and
+// offset from the mockup values: with the canvas shadow at 0 the card casts none.
+TEST(AnnotateExporterMockup, ShadowOpacityComesFromTheCanvasIntensity)
 {
     TestLogger logger;
     AnnotateRenderSnapshot snapshot = snapshotOf(solidImage({100, 100}, Qt::blue));
     snapshot.editorMode = AnnotateEditorMode::mockup;
     snapshot.mockupShadowRadius = 10;
     snapshot.mockupShadowOffsetY = 20;
-    struct Case {
-        double canvas;
-        double mockup;
-        bool shadow;
-    };
-    for (const Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{0, 1, true}, Case{1, 1, true}}) {
-        SCOPED_TRACE(testing::Message() << "canvas " << c.canvas << ", mockup " << c.mockup);
-        snapshot.shadowIntensity = c.canvas;
-        snapshot.mockupShadowIntensity = c.mockup;
+    for (const double canvas : {0.0, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "canvas " << canvas);
+        snapshot.shadowIntensity = canvas;
         const auto image = AnnotateExporter::renderFinalImage(snapshot, logger);
         ASSERT_TRUE(image);
         // Just below the image (y down in the output: rows past its bottom edge at 150 points).
-        if (c.shadow)
+        if (canvas > 0)
             EXPECT_GT(image->pixelColor(200, 2 * 160).alpha(), 60);
         else
             EXPECT_EQ(image->pixelColor(200, 2 * 160).alpha(), 0);
     }
 }
 
-// The state hands the export the mockup slider's value, not the canvas's.
-TEST(AnnotateExporterMockup, TheSnapshotCarriesTheMockupShadowIntensity)
+// The state hands the export the canvas's shadow and corners; its mockup sliders reach the
+// export only as the shadow's radius and offset.
+TEST(AnnotateExporterMockup, TheSnapshotCarriesTheCanvasShadowAndTheMockupShadowGeometry)
 {
     AnnotateStateFixture f;
     auto state = f.withImage(AnnotateStateFixture::image(200, 100, 1, Qt::blue));
     state->setShadowIntensity(0.9);
+    state->setCornerRadius(3);
     state->setMockupShadowIntensity(0.1);
+    state->setMockupCornerRadius(20);
     const std::optional<AnnotateRenderSnapshot> snapshot = state->makeRenderSnapshot();
     ASSERT_TRUE(snapshot);
     EXPECT_DOUBLE_EQ(snapshot->shadowIntensity, 0.9);
-    EXPECT_DOUBLE_EQ(snapshot->mockupShadowIntensity, 0.1);
+    EXPECT_DOUBLE_EQ(snapshot->cornerRadius, 3);
+    EXPECT_DOUBLE_EQ(snapshot->mockupShadowRadius, (1.1 - 0.5) * 20 * 0.1 * 2);
 }
 
-// The exported card has the rounded corners the editor shows, not the flat canvas's square ones.
-TEST(AnnotateExporterMockup, TheCardIsRoundedAsThePreviewShowsIt)
+// The exported card is rounded by the canvas corner radius, whatever the mockup's own radius:
+// with the canvas corners at 0 its corners are square.
+TEST(AnnotateExporterMockup, TheCardIsRoundedByTheCanvasCornerRadius)
 {
     AnnotateStateFixture f;
     auto state = f.withImage(AnnotateStateFixture::image(200, 100, 1, Qt::blue));
     state->setEditorMode(AnnotateEditorMode::mockup);
     state->setBackgroundStyle(BackgroundStyle::none());
-    state->setCornerRadius(0);
     state->setShadowIntensity(0);
-    state->setMockupShadowIntensity(0);
     state->setMockupRotationZ(0.001);
     ASSERT_EQ(state->mockupCornerRadius(), 12);
-    const std::optional<AnnotateRenderSnapshot> snapshot = state->makeRenderSnapshot();
-    ASSERT_TRUE(snapshot);
     TestLogger logger;
-    const auto exported = AnnotateExporter::renderFinalImage(*snapshot, logger);
-    ASSERT_TRUE(exported);
-    ASSERT_EQ(exported->size(), QSize(600, 400));
-
-    // The editor's card at the same place and scale: 50 points in, 2 pixels a point.
-    QImage preview(exported->size(), QImage::Format_ARGB32_Premultiplied);
-    preview.fill(Qt::transparent);
-    {
-        QPainter painter(&preview);
-        AnnotateMockupTransformModifier::paint(painter, snapshot->sourceImage, QRectF(100, 100, 400, 200),
-                                               AnnotateMockupTransformModifier::Values::of(*state), 2);
-    }
-    const struct {
-        QPoint pixel;
-        bool covered;
-    } cases[] = {
-        {{104, 104}, false}, {{495, 104}, false}, {{104, 295}, false}, {{495, 295}, false},  // cut by the rounding
-        {{102, 200}, true},  {{300, 102}, true},  {{300, 200}, true},  {{124, 124}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pixel.x() << "," << c.pixel.y());
-        EXPECT_EQ(preview.pixelColor(c.pixel).alpha() > 128, c.covered) << "preview";
-        EXPECT_EQ(exported->pixelColor(c.pixel).alpha() > 128, c.covered) << "export";
+    for (const double canvasRadius : {0.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << "canvas corner radius " << canvasRadius);
+        state->setCornerRadius(canvasRadius);
+        const std::optional<AnnotateRenderSnapshot> snapshot = state->makeRenderSnapshot();
+        ASSERT_TRUE(snapshot);
+        const auto exported = AnnotateExporter::renderFinalImage(*snapshot, logger);
+        ASSERT_TRUE(exported);
+        ASSERT_EQ(exported->size(), QSize(600, 400));
+        // The card lies 50 points in on each side, 2 pixels a point: (100, 100) to (500, 300).
+        const bool rounded = canvasRadius > 0;
+        for (const QPoint corner : {QPoint(104, 104), QPoint(495, 104), QPoint(104, 295), QPoint(495, 295)})
+            EXPECT_EQ(exported->pixelColor(corner).alpha() > 128, !rounded) << corner.x() << "," << corner.y();
+        for (const QPoint inside : {QPoint(102, 200), QPoint(300, 102), QPoint(300, 200), QPoint(124, 124)})
+            EXPECT_GT(exported->pixelColor(inside).alpha(), 128) << inside.x() << "," << inside.y();
     }
 }
 

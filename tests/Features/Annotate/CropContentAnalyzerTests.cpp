@@ -83,7 +83,7 @@ TEST(CropContentAnalyzer, FindsAWindowBorderInPointsWithYUp)
     const CropEdgeProfile expected{{0, 20, 80, 100}, {0, 10, 40, 50}, {0, strength, strength, 0}, {0, strength, strength, 0}};
     EXPECT_EQ(*profile, expected);
 
-    const auto bounds = CropContentAnalyzer::contentBounds(QRectF(0, 0, 100, 50), *profile, 20);
+    const auto bounds = CropContentAnalyzer::contentBounds(QRectF(0, 0, 100, 50), image, {100, 50}, 20);
     ASSERT_TRUE(bounds);
     EXPECT_EQ(*bounds, QRectF(20, 10, 60, 30));
 }
@@ -97,7 +97,7 @@ TEST(CropContentAnalyzer, AnOpaqueSubjectOnATransparentCanvasIsFoundByItsAlpha)
     EXPECT_EQ(profile->verticalEdges, (QList<double>{0, 16, 48, 64}));
     EXPECT_EQ(profile->verticalStrengths, (QList<double>{0, 510.0 * 48 / 64, 510.0 * 48 / 64, 0}));
     EXPECT_EQ(profile->horizontalEdges, (QList<double>{0, 8, 56, 64}));
-    EXPECT_EQ(CropContentAnalyzer::contentBounds(QRectF(0, 0, 64, 64), *profile, 20), QRectF(16, 8, 32, 48));
+    EXPECT_EQ(CropContentAnalyzer::contentBounds(QRectF(0, 0, 64, 64), image, {64, 64}, 20), QRectF(16, 8, 32, 48));
 }
 
 TEST(CropContentAnalyzer, LargeImagesAreAnalysedSmallerButMeasuredInPoints)
@@ -180,46 +180,125 @@ TEST(CropContentAnalyzer, AnEdgeWithinHalfAPointOfABoundTakesItsPlace)
     }
 }
 
-TEST(CropContentAnalyzer, ContentBoundsPicksTheStrongestOrOutermostEdgePerSide)
+namespace {
+
+// A window with a title bar, a lighter client area and lines of text in it: edges inside it are
+// stronger than its own borders.
+QImage window(QSize size)
 {
-    const auto vertical = [](QList<double> edges, QList<double> strengths) {
-        CropEdgeProfile p = boundsOnly(100, 100);
-        p.verticalEdges = std::move(edges);
-        p.verticalStrengths = std::move(strengths);
-        return p;
-    };
-    const struct { const char* name; QRectF rect; CropEdgeProfile profile; double minSize; std::optional<QRectF> expected; } cases[] = {
-        {"bounds only trim nothing", {0, 0, 100, 100}, boundsOnly(100, 100), 20, std::nullopt},
-        {"near-equal: the outermost on the left", {0, 0, 100, 100}, vertical({0, 10, 20, 100}, {0, 100, 100.5, 0}), 20,
-         QRectF(10, 0, 90, 100)},
-        {"near-equal: the outermost on the right", {0, 0, 100, 100}, vertical({0, 70, 80, 100}, {0, 100.5, 100, 0}), 20,
-         QRectF(0, 0, 80, 100)},
-        {"clearly stronger wins wherever it lies", {0, 0, 100, 100}, vertical({0, 10, 20, 100}, {0, 100, 102, 0}), 20,
-         QRectF(20, 0, 80, 100)},
-        {"the midline belongs to the right half", {0, 0, 100, 100}, vertical({0, 50, 100}, {0, 300, 0}), 20,
-         QRectF(0, 0, 50, 100)},
-        {"19 wide is too narrow", {0, 0, 100, 100}, vertical({0, 40, 59, 100}, {0, 300, 300, 0}), 20, std::nullopt},
-        {"19 wide with a smaller minimum", {0, 0, 100, 100}, vertical({0, 40, 59, 100}, {0, 300, 300, 0}), 19,
-         QRectF(40, 0, 19, 100)},
-        {"trims less than 5 %", {0, 0, 100, 100}, vertical({0, 4, 100}, {0, 300, 0}), 20, std::nullopt},
-        {"trims 6 %", {0, 0, 100, 100}, vertical({0, 6, 100}, {0, 300, 0}), 20, QRectF(6, 0, 94, 100)},
-        {"negative size is standardised", {100, 100, -100, -100}, vertical({0, 10, 90, 100}, {0, 300, 300, 0}), 20,
-         QRectF(10, 0, 80, 100)},
-        {"edges outside the rectangle are ignored", {30, 0, 60, 100}, vertical({0, 20, 40, 85, 95, 100}, {0, 500, 300, 300, 500, 0}),
-         20, QRectF(40, 0, 45, 100)},
-        {"no edge on any side", {10, 10, 20, 20}, boundsOnly(100, 100), 5, std::nullopt},
-        {"empty rectangle", {0, 0, 0, 100}, boundsOnly(100, 100), 0, std::nullopt},
-        {"mismatched arrays stop at the shorter", {0, 0, 100, 100}, vertical({0, 10, 20, 100}, {0, 100}), 20,
-         QRectF(10, 0, 90, 100)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CropContentAnalyzer::contentBounds(c.rect, c.profile, c.minSize), c.expected) << c.name;
+    QImage image = filled(size, QColor(245, 245, 245));
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, size.width(), 14), QColor(40, 60, 160));
+    painter.fillRect(QRect(size.width() - 12, 3, 8, 8), Qt::white);
+    for (int line = 0; line * 9 + 24 < size.height() - 4; ++line)
+        painter.fillRect(QRect(6, 24 + line * 9, (line * 37) % (size.width() - 20) + 8, 4), Qt::black);
+    return image;
 }
 
-TEST(CropContentAnalyzer, ContentBoundsUsesHorizontalEdgesForBottomAndTop)
+// `content` drawn on a `size` canvas of `background` at `at` (pixels, top-left origin).
+QImage placed(QSize size, QColor background, const QImage& content, QPoint at)
 {
-    CropEdgeProfile profile = boundsOnly(200, 100);
-    profile.horizontalEdges = {0, 15, 70, 100};
-    profile.horizontalStrengths = {0, 400, 400, 0};
-    EXPECT_EQ(CropContentAnalyzer::contentBounds(QRectF(0, 0, 200, 100), profile, 20), QRectF(0, 15, 200, 55));
+    QImage image = filled(size, background);
+    QPainter(&image).drawImage(at, content);
+    return image;
+}
+
+// `pixels` (top-left origin) of an image `height` pixels high at one pixel a point, y up.
+QRectF points(const QRect& pixels, int height)
+{
+    return {double(pixels.x()), double(height - pixels.y() - pixels.height()), double(pixels.width()),
+            double(pixels.height())};
+}
+
+// The desktop screenshot fixture, or a null image when it is not there.
+QImage desktopFixture()
+{
+    QImage desktop;
+    for (const char* path : {DZ_SOURCE_DIR "/../shared/fixtures/desktop-1080p.png", DZ_SOURCE_DIR "/../../shared/fixtures/desktop-1080p.png"})
+        if (desktop.load(QString::fromUtf8(path)))
+            break;
+    return desktop.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+TEST(CropContentAnalyzer, ContentBoundsEncloseWhatDiffersFromThePlainBackground)
+{
+    const QSize canvas(400, 300);
+    const QColor grey(128, 128, 128);
+    const QImage card = window({120, 90});
+    // Ragged lines of "words" on white: the longest line is the middle one.
+    QImage page = filled(canvas, Qt::white);
+    {
+        QPainter painter(&page);
+        painter.fillRect(QRect(60, 80, 140, 10), Qt::black);
+        painter.fillRect(QRect(60, 100, 260, 10), Qt::black);
+        painter.fillRect(QRect(60, 120, 30, 10), Qt::black);
+        painter.fillRect(QRect(64, 140, 3, 3), QColor(180, 180, 180));  // a faint dot of the last line
+    }
+    QImage stray = placed(canvas, grey, card, {250, 30});
+    stray.setPixelColor(20, 280, Qt::red);
+    const struct {
+        const char* name;
+        QImage image;
+        QRectF rect;  // points, y up
+        std::optional<QRectF> expected;
+    } cases[] = {
+        {"a window in the top-left quadrant", placed(canvas, grey, card, {20, 10}), {0, 0, 400, 300}, points({20, 10, 120, 90}, 300)},
+        {"a window in the top-right quadrant", placed(canvas, grey, card, {260, 20}), {0, 0, 400, 300}, points({260, 20, 120, 90}, 300)},
+        {"a window in the bottom-left quadrant", placed(canvas, grey, card, {30, 190}), {0, 0, 400, 300}, points({30, 190, 120, 90}, 300)},
+        {"a window in the bottom-right quadrant", placed(canvas, grey, card, {270, 200}), {0, 0, 400, 300}, points({270, 200, 120, 90}, 300)},
+        {"text over white is kept whole", page, {0, 0, 400, 300}, points({60, 80, 260, 63}, 300)},
+        {"a stray pixel is content too", stray, {0, 0, 400, 300}, points({20, 30, 350, 251}, 300)},
+        {"only what lies inside the crop", stray, {200, 100, 200, 200}, points({250, 30, 120, 90}, 300)},
+        {"a plain picture has nothing to frame", filled(canvas, grey), {0, 0, 400, 300}, std::nullopt},
+        {"a gradient has no plain background", columns(canvas, [](int x) { return QColor(x * 255 / 399, 90, 90); }),
+         {0, 0, 400, 300}, std::nullopt},
+        {"trimming less than 5 % is no crop", withRect(filled(canvas, grey), QRect(3, 4, 394, 292), QColor(30, 30, 30)),
+         {0, 0, 400, 300}, std::nullopt},
+        {"trimming 5.75 % is a crop", withRect(filled(canvas, grey), QRect(5, 5, 390, 290), QColor(30, 30, 30)),
+         {0, 0, 400, 300}, points({5, 5, 390, 290}, 300)},
+        {"narrower than the minimum", placed(canvas, grey, window({19, 90}), {100, 100}), {0, 0, 400, 300}, std::nullopt},
+        {"a negative size is standardised", placed(canvas, grey, card, {20, 10}), {400, 300, -400, -300}, points({20, 10, 120, 90}, 300)},
+        {"an empty rectangle", placed(canvas, grey, card, {20, 10}), {0, 0, 0, 300}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CropContentAnalyzer::contentBounds(c.rect, c.image, {400, 300}, 20), c.expected) << c.name;
+}
+
+TEST(CropContentAnalyzer, ContentBoundsAreInPointsOfTheImage)
+{
+    // 2 pixels a point; a subject on a transparent canvas, found by its alpha alone.
+    QImage image = withRect(filled({400, 300}, Qt::transparent), QRect(41, 60, 200, 101), Qt::black);
+    image.setDevicePixelRatio(2);
+    const auto bounds = CropContentAnalyzer::contentBounds(QRectF(0, 0, 200, 150), image, {200, 150}, 20);
+    ASSERT_TRUE(bounds);
+    // Pixel columns 41 … 240 and rows 60 … 160 from the top: half-pixel edges widen outwards.
+    EXPECT_EQ(*bounds, QRectF(20.5, 69.5, 100, 50.5));
+}
+
+// Pieces of the desktop screenshot: a terminal window pasted into one quadrant of a plain
+// background is framed by its own borders, and a paragraph of its text over white is kept whole.
+TEST(CropContentAnalyzer, ContentBoundsFrameRealWindowsAndText)
+{
+    const QImage desktop = desktopFixture();
+    if (desktop.isNull())
+        GTEST_SKIP() << "The desktop screenshot fixture is missing";
+    const QImage terminal = desktop.copy(QRect(40, 60, 760, 640));
+    const QImage onDesktop = placed({1920, 1080}, QColor(58, 110, 165), terminal, {1100, 60});
+    EXPECT_EQ(CropContentAnalyzer::contentBounds(QRectF(0, 0, 1920, 1080), onDesktop, {1920, 1080}, 20),
+              points({1100, 60, 760, 640}, 1080));
+
+    const QImage paragraph = desktop.copy(QRect(700, 780, 630, 115));
+    const QImage page = placed({1400, 700}, Qt::white, paragraph, {500, 400});
+    const auto bounds = CropContentAnalyzer::contentBounds(QRectF(0, 0, 1400, 700), page, {1400, 700}, 20);
+    ASSERT_TRUE(bounds);
+    EXPECT_TRUE(points({500, 400, 630, 115}, 700).contains(*bounds));
+    // Every dark pixel of the text lies inside.
+    int outside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 160 && !bounds->contains(QPointF(x + 0.5, 700 - y - 0.5)))
+                ++outside;
+    EXPECT_EQ(outside, 0);
 }

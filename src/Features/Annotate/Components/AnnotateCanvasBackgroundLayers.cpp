@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The shadows of the two layers, in view points.
+constexpr AnnotateShadowLook kCanvasShadow{.blur = 20, .offset = 10};
+constexpr AnnotateShadowLook kImageShadow{.blur = 15, .offset = 8};
+
+}  // namespace
+
 AnnotateCanvasBackgroundLayers::AnnotateCanvasBackgroundLayers(const AnnotateState& state) : m_state(state) {}
 
 std::optional<QImage> AnnotateCanvasBackgroundLayers::backgroundPicture()
@@ -60,41 +68,58 @@ void AnnotateCanvasBackgroundLayers::beginCanvasSpace(QPainter& painter, const Q
     painter.scale(scale, -scale);
 }
 
-void AnnotateCanvasBackgroundLayers::paintBackground(QPainter& painter, const QRectF& canvasRect, double scale,
+void AnnotateCanvasBackgroundLayers::paintBackground(QPainter& painter, const QRectF& canvasRect, double zoom,
                                                      double shadowIntensity)
 {
-    if (!(scale > 0) || canvasRect.isEmpty())
+    if (!(zoom > 0) || canvasRect.isEmpty())
         return;
     const BackgroundStyle& style = m_state.backgroundStyle();
-    const QSizeF size(canvasRect.width() / scale, canvasRect.height() / scale);
+    const bool blurredLook = m_state.isBlurredBackgroundEffectActive();
+    const BlurredBackgroundEffect effect = m_state.blurredBackgroundEffect();
     painter.save();
-    beginCanvasSpace(painter, canvasRect, scale);
     if (castsShadow(style)) {
-        // The canvas's own shadow falls outside it, with the look of the image's shadow.
-        const QRectF canvas(QPointF(0, 0), size);
-        const double margin = std::max(size.width(), size.height());
-        AnnotateExporter::drawCanvasShadow(painter, canvas, canvas.adjusted(-margin, -margin, margin, margin), 0,
-                                           shadowIntensity);
+        // The canvas's own shadow, outside it.
+        const double margin = std::max(canvasRect.width(), canvasRect.height()) + kCanvasShadow.blur * zoom;
+        AnnotateExporter::drawCanvasShadow(painter, canvasRect, canvasRect.adjusted(-margin, -margin, margin, margin), 0,
+                                           shadowIntensity,
+                                           {.blur = kCanvasShadow.blur * zoom, .offset = kCanvasShadow.offset * zoom});
     }
-    AnnotateExporter::drawCanvasBackground(painter, style, m_state.isBlurredBackgroundEffectActive(),
-                                           m_state.blurredBackgroundEffect(), backgroundPicture(), size);
+    if (!AnnotateExporter::drawViewGeneratedBackground(painter, style, blurredLook, effect, canvasRect)) {
+        if (const std::optional<QImage> picture = backgroundPicture(); picture && !picture->isNull()) {
+            // The picture fills the canvas with its proportions kept; what overflows is cut.
+            const QSizeF size = picture->deviceIndependentSize().scaled(canvasRect.size(), Qt::KeepAspectRatioByExpanding);
+            const QRectF target(canvasRect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            painter.setClipRect(canvasRect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, *picture, QRectF(picture->rect()));
+            if (style.as<BackgroundStyle::Blurred>() || blurredLook) {
+                const BlurredBackgroundEffectInfo& look = info(effect);
+                QColor tint = look.tintColor();
+                tint.setAlphaF(float(std::clamp(look.tintOpacity, 0.0, 1.0)));
+                painter.fillRect(canvasRect, tint);
+            }
+        }
+    }
     painter.restore();
 }
 
 void AnnotateCanvasBackgroundLayers::paintSourceImage(QPainter& painter, const QRectF& canvasRect, const QRectF& imageRect,
-                                                      const QRectF& visibleBounds, double scale)
+                                                      const QRectF& visibleBounds, double scale, double zoom)
 {
     const std::optional<QImage> image = m_state.effectiveSourceImage();
-    if (!image || image->isNull() || !(scale > 0))
+    if (!image || image->isNull() || !(scale > 0) || !(zoom > 0))
         return;
     const QSizeF canvas(canvasRect.width() / scale, canvasRect.height() / scale);
     const QPointF origin((imageRect.left() - canvasRect.left()) / scale, (canvasRect.bottom() - imageRect.bottom()) / scale);
     const QRectF imageArea(origin, visibleBounds.size());
-    const double radius = m_state.effectiveCornerRadius();
+    // Lengths in view points, in the image points painted here.
+    const double perViewPoint = zoom / scale;
+    const double radius = m_state.effectiveCornerRadius() * perViewPoint;
     painter.save();
     beginCanvasSpace(painter, canvasRect, scale);
     AnnotateExporter::drawCanvasShadow(painter, imageArea, QRectF(QPointF(0, 0), canvas), radius,
-                                       m_state.backgroundStyle().isNone() ? 0 : m_state.effectiveShadowIntensity());
+                                       m_state.backgroundStyle().isNone() ? 0 : m_state.effectiveShadowIntensity(),
+                                       {.blur = kImageShadow.blur * perViewPoint, .offset = kImageShadow.offset * perViewPoint});
     if (radius > 0) {
         QPainterPath clip;
         clip.addRoundedRect(imageArea, radius, radius);

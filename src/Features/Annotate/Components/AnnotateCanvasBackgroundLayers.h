@@ -11,13 +11,18 @@ class AnnotateState;
 class QPainter;
 
 // The two picture layers under the drawing canvas: the canvas background and the visible part of
-// the source image with its shadow. They paint through the exporter's own drawing (background,
-// image shadow, rounded clip, image), so the screen shows what an output writes.
+// the source image with its shadow, as a view shows them. A gradient runs from the top-left
+// corner to the bottom-right one and a preset wallpaper from top to bottom; a picture fills the
+// canvas with its proportions kept; the canvas casts a shadow of radius 20, 10 down, and the image
+// one of radius 15, 8 down; the image's corner radius is in view points. The exported image is
+// composed by the exporter, which keeps its own rules (its gradients run from the bottom-left
+// corner, its pictures are stretched, its radii are in image points); at fit and zoom 1 the image,
+// its corners and its shadow match it pixel for pixel.
 //
 // Spaces: the rectangles given are the painter's coordinates (widget pixels, y down) of the
 // canvas background and of the image group; `scale` is painter units per image point (fit scale
-// × zoom). GUI thread only; the state outlives the layers. They read it when they paint and keep
-// only the live blur of a background picture.
+// × zoom) and `zoom` painter units per view point. GUI thread only; the state outlives the layers.
+// They read it when they paint and keep only the live blur of a background picture.
 class AnnotateCanvasBackgroundLayers {
 public:
     explicit AnnotateCanvasBackgroundLayers(const AnnotateState& state);
@@ -31,12 +36,12 @@ public:
     static bool castsShadow(const BackgroundStyle& style);
 
     // The background filling `canvasRect`, over its shadow at `shadowIntensity`.
-    void paintBackground(QPainter& painter, const QRectF& canvasRect, double scale, double shadowIntensity);
+    void paintBackground(QPainter& painter, const QRectF& canvasRect, double zoom, double shadowIntensity);
     // The image's shadow (none while the background is none) and the part of the effective source
     // image inside `visibleBounds` (image points, y up), framed to `imageRect`, its corners
-    // rounded by the corner radius in image points, as the exporter clips them.
+    // rounded by the corner radius in view points.
     void paintSourceImage(QPainter& painter, const QRectF& canvasRect, const QRectF& imageRect,
-                          const QRectF& visibleBounds, double scale);
+                          const QRectF& visibleBounds, double scale, double zoom);
 
     // How many times a loaded picture was blurred here (the fallback while no pre-blurred one exists).
     int liveBlurCount() const { return m_liveBlurCount; }

@@ -546,7 +546,7 @@ QImage AnnotateCanvasView::renderImageGroup(const QRect& groupRect)
     QPainter painter(&content);
     const QRectF canvas = backgroundRect().translated(-groupRect.topLeft());
     m_layers.paintSourceImage(painter, canvas, QRectF(QPointF(0, 0), groupRect.size()), m_layout.visibleBounds,
-                              m_layout.fitScale * m_state.zoomLevel());
+                              m_layout.fitScale * m_state.zoomLevel(), m_state.zoomLevel());
     painter.end();
     m_canvas->render(&content, QPoint(), QRegion(), QWidget::DrawChildren);
     if (m_state.editingTextAnnotationId())
@@ -562,10 +562,10 @@ void AnnotateCanvasView::invalidateBackdrop()
 
 void AnnotateCanvasView::paintBackdrop(QPainter& painter)
 {
-    const double scale = m_layout.fitScale * m_state.zoomLevel();
+    const double zoom = m_state.zoomLevel();
     const QRectF canvas = backgroundRect();
-    m_layers.paintBackground(painter, canvas, scale, m_state.effectiveShadowIntensity());
-    m_layers.paintSourceImage(painter, canvas, imageGroupRect(), m_layout.visibleBounds, scale);
+    m_layers.paintBackground(painter, canvas, zoom, m_state.effectiveShadowIntensity());
+    m_layers.paintSourceImage(painter, canvas, imageGroupRect(), m_layout.visibleBounds, m_layout.fitScale * zoom, zoom);
 }
 
 void AnnotateCanvasView::paintEvent(QPaintEvent*)
@@ -576,8 +576,7 @@ void AnnotateCanvasView::paintEvent(QPaintEvent*)
     } else if (shouldShowMockupTransforms()) {
         // The card shows the canvas's current pixels: painted afresh each time.
         const QRect group = imageGroupRect();
-        m_layers.paintBackground(painter, backgroundRect(), m_layout.fitScale * m_state.zoomLevel(),
-                                 m_state.effectiveShadowIntensity());
+        m_layers.paintBackground(painter, backgroundRect(), m_state.zoomLevel(), m_state.effectiveShadowIntensity());
         AnnotateMockupTransformModifier::paint(painter, renderImageGroup(group), group, m_mockup->displayedValues(),
                                                m_state.zoomLevel());
     } else {

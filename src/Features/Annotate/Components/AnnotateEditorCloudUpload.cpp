@@ -115,6 +115,9 @@ void AnnotateEditorCloudUpload::start()
             stopRenderFailed(u"Annotate cloud upload skipped; saving the edit failed"_s);
             return;
         }
+        // A reopened card editor takes its cached session first: it must hold what the file now does.
+        if (const std::optional<QUuid>& card = m_state.quickAccessItemId(); session && card && m_deps.saveSessionCache)
+            m_deps.saveSessionCache(*session, *card);
         if (session && m_deps.persistSession &&
             (didorazozavoruHistoryEnabled(m_deps.defaults) || (m_deps.hasHistoryRecord && m_deps.hasHistoryRecord(*sourcePath))))
             m_deps.persistSession(*session, *sourcePath);

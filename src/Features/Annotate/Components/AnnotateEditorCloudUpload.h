@@ -26,7 +26,8 @@ class UserDefaults;
 void removeReplacedCloudObject(CloudManaging& cloud, const QString& key, DiagnosticLogger& logger);
 
 // The editor's upload of its image to the cloud: it saves the current edit into the image's file
-// (a combined canvas without a file of its own into a temporary PNG), uploads that file as a new
+// (a combined canvas without a file of its own into a temporary PNG) and keeps the card's session
+// cache and the stored session in step with it, uploads that file as a new
 // object, and on success puts the link on the clipboard, keeps link and key in the editor, marks
 // the document saved, updates the quick-access card, deletes the previously uploaded object in the
 // background and closes the window. At most one upload runs at a time. GUI thread; the cloud
@@ -46,6 +47,8 @@ public:
         std::function<std::optional<AnnotationSessionData>(AnnotateState&)> makeSessionData = {};
         std::function<bool(const QString& path)> hasHistoryRecord = {};
         std::function<void(const AnnotationSessionData&, const QString& path)> persistSession = {};
+        // The session cache of a quick-access card's editor, which a reopened editor takes first.
+        std::function<void(const AnnotationSessionData&, const QUuid& card)> saveSessionCache = {};
         // Writes the rendered image over the editor's source file; false when it failed.
         std::function<bool(const QImage&, const AnnotateState&)> saveToSourceFile = {};
         std::function<void(const QUuid& card, const QImage& image)> updateQuickAccessThumbnail = {};

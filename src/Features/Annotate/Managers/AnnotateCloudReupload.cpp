@@ -52,6 +52,10 @@ void AnnotateCloudReupload::reupload(Mode mode)
     // picture. The user is told and the window stays.
     if (!writeEditsToSource(context, image))
         return;
+    // The file holds the edits now: so do the card's cached session and the stored one, which a
+    // reopened editor takes.
+    if (context.saveSessionCache)
+        context.saveSessionCache(session);
     if (session && context.persistCommittedSession)
         context.persistCommittedSession(session, *path);
 

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Platform/X11/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
@@ -140,14 +141,16 @@ void AnnotateDragOutCommit::restoreWindowAfterDrag(AnnotateDragRestorePresentati
         return;
     if (m_savedWindowFrame)
         window->setGeometry(*m_savedWindowFrame);
-    window->show();
     if (presentation == AnnotateDragRestorePresentation::bringForward) {
+        window->show();
         window->raise();
         window->activateWindow();
         if (m_context.activateApplication)
             m_context.activateApplication();
     } else {
-        window->lower();
+        // Behind the other windows and not active: a plain show and lower loses to the window
+        // manager, which raises and focuses the window as it maps it.
+        WindowStacking::orderBack(*window);
     }
     window->update();
 }

@@ -68,10 +68,9 @@ struct AnnotateRenderSnapshot {
     double mockupRotationY = 0;
     double mockupRotationZ = 0;
     double mockupPerspective = 0.5;
-    // The rounding of the tilted card, in points; the flat canvas keeps `cornerRadius`.
-    double mockupCornerRadius = 12;
-    // The opacity of the tilted card's shadow; the flat canvas keeps `shadowIntensity`.
-    double mockupShadowIntensity = 0.3;
+    // The tilted card's shadow: its blur radius and offset in points, from the editor's mockup
+    // values. The card is rounded by `cornerRadius` and its shadow's opacity is `shadowIntensity`,
+    // as on the flat canvas; the editor's own mockup corner radius and padding are not carried.
     double mockupShadowRadius = 0;
     double mockupShadowOffsetX = 0;
     double mockupShadowOffsetY = 8;

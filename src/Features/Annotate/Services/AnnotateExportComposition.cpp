@@ -29,8 +29,6 @@ namespace Painting = AnnotateExportPainting;
 namespace {
 
 constexpr double kAlignedExtra = 40;
-constexpr double kShadowOffset = 8;
-constexpr double kShadowBlur = 15;
 
 QString colorText(const QColor& color)
 {
@@ -56,14 +54,21 @@ QString sizeText(const QSizeF& size)
     return u"%1x%2"_s.arg(qint64(size.width())).arg(qint64(size.height()));
 }
 
+// Colours spread evenly from `from` to `to`, filling `rect`, with no extension past either end.
+template <std::size_t N>
+void fillLinearGradient(QPainter& painter, const std::array<QColor, N>& colors, const QRectF& rect, QPointF from, QPointF to)
+{
+    QLinearGradient gradient(from, to);
+    for (std::size_t i = 0; i < N; ++i)
+        gradient.setColorAt(N == 1 ? 0 : double(i) / double(N - 1), colors[i]);
+    painter.fillRect(rect, gradient);
+}
+
 // Colours spread evenly from the bottom-left corner to the top-right one (y up).
 template <std::size_t N>
 void drawLinearGradient(QPainter& painter, const std::array<QColor, N>& colors, const QSizeF& size)
 {
-    QLinearGradient gradient(QPointF(0, 0), QPointF(size.width(), size.height()));
-    for (std::size_t i = 0; i < N; ++i)
-        gradient.setColorAt(N == 1 ? 0 : double(i) / double(N - 1), colors[i]);
-    painter.fillRect(QRectF(QPointF(0, 0), size), gradient);
+    fillLinearGradient(painter, colors, QRectF(QPointF(0, 0), size), QPointF(0, 0), QPointF(size.width(), size.height()));
 }
 
 void drawBlurredBackgroundTint(QPainter& painter, BlurredBackgroundEffect effect, const QRectF& rect)
@@ -452,6 +457,36 @@ void AnnotateExporter::drawCanvasBackground(QPainter& painter, const BackgroundS
     drawPicture(painter, picture, style.as<BackgroundStyle::Blurred>() || blurredLookActive, effect, size);
 }
 
+bool AnnotateExporter::drawViewGeneratedBackground(QPainter& painter, const BackgroundStyle& style, bool blurredLookActive,
+                                                   BlurredBackgroundEffect effect, const QRectF& rect)
+{
+    if (const auto* gradient = style.as<BackgroundStyle::Gradient>()) {
+        fillLinearGradient(painter, colors(gradient->preset), rect, rect.topLeft(), rect.bottomRight());
+        return true;
+    }
+    if (const auto* wallpaper = style.as<BackgroundStyle::Wallpaper>()) {
+        const std::optional<WallpaperPreset> preset = wallpaper->url.wallpaperPreset();
+        if (!preset)
+            return false;
+        fillLinearGradient(painter, colors(*preset), rect, rect.topLeft(), rect.bottomLeft());
+        return true;
+    }
+    const auto* solid = style.as<BackgroundStyle::SolidColor>();
+    if (!solid)
+        return false;
+    if (!blurredLookActive) {
+        painter.fillRect(rect, solid->color);
+        return true;
+    }
+    // The colour's brightness shifted by the effect's amount, under its tint.
+    QColor color = solid->color.toHsv();
+    const float value = std::clamp(color.valueF() + float(info(effect).brightness), 0.0f, 1.0f);
+    color.setHsvF(color.hsvHueF(), color.hsvSaturationF(), value, color.alphaF());
+    painter.fillRect(rect, color);
+    drawBlurredBackgroundTint(painter, effect, rect);
+    return true;
+}
+
 void AnnotateExporter::drawVisibleSourceImage(QPainter& painter, const QImage& image, const QRectF& bounds,
                                               const QPointF& origin)
 {
@@ -459,7 +494,7 @@ void AnnotateExporter::drawVisibleSourceImage(QPainter& painter, const QImage& i
 }
 
 void AnnotateExporter::drawCanvasShadow(QPainter& painter, const QRectF& imageRect, const QRectF& canvasRect,
-                                        double cornerRadius, double intensity)
+                                        double cornerRadius, double intensity, AnnotateShadowLook look)
 {
     const double i = std::clamp(intensity, 0.0, 1.0);
     if (i == 0 || imageRect.width() <= 0 || imageRect.height() <= 0)
@@ -470,8 +505,8 @@ void AnnotateExporter::drawCanvasShadow(QPainter& painter, const QRectF& imageRe
     // The shadow is blurred and offset in device pixels, downwards on the device.
     const QTransform toDevice = painter.transform();
     const double scale = std::max(std::abs(toDevice.m22()), 1e-6);
-    const double sigma = kShadowBlur / 2 * scale;
-    const double offset = kShadowOffset * scale;
+    const double sigma = std::max(look.blur, 0.0) / 2 * scale;
+    const double offset = look.offset * scale;
     const int margin = int(std::ceil(3 * sigma)) + 1;
     const QRect deviceBounds(0, 0, painter.device()->width(), painter.device()->height());
     const QRect area = toDevice.mapRect(imageRect).translated(0, offset).toAlignedRect().adjusted(-margin, -margin, margin, margin)

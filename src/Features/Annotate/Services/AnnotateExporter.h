@@ -77,6 +77,12 @@ struct AnnotateExportEnvironment {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
+// A drop shadow's blur radius and downward offset, in the painter's units.
+struct AnnotateShadowLook {
+    double blur = 15;
+    double offset = 8;
+};
+
 // The one image every output writes, copies, uploads or shares, and its encoding and saving.
 // Static operations only.
 //
@@ -117,16 +123,23 @@ public:
     static std::optional<QImage> makeBlurredBackgroundImage(const QImage& image, BlurredBackgroundEffect effect);
     // Whether a background takes the blurred look under the switch.
     static bool isBlurredBackgroundEffectActive(const AnnotationCanvasEffects& effects);
-    // The shadow under the image: outside the rounded image only, 8 points down, blur 15.
+    // The shadow under the image: outside the rounded image only, within `canvasRect`; 8 points
+    // down, blur 15 unless `look` says otherwise.
     static void drawCanvasShadow(QPainter& painter, const QRectF& imageRect, const QRectF& canvasRect, double cornerRadius,
-                                 double intensity);
+                                 double intensity, AnnotateShadowLook look = {});
     // The background of a canvas of `size` points over (0, 0, size) in image points (y up):
-    // gradients and preset wallpapers generated, a colour filled (tinted under an active blurred
-    // look), else `picture` stretched over it (tinted for a blurred style or an active look);
-    // nothing for none or without a picture. The editor's canvas paints its background with it.
+    // gradients and preset wallpapers generated from the bottom-left corner to the top-right one,
+    // a colour filled (tinted under an active blurred look), else `picture` stretched over it
+    // (tinted for a blurred style or an active look); nothing for none or without a picture.
     static void drawCanvasBackground(QPainter& painter, const BackgroundStyle& style, bool blurredLookActive,
                                      BlurredBackgroundEffect effect, const std::optional<QImage>& picture,
                                      const QSizeF& size);
+    // The backgrounds a view generates over `rect` (y down), as the editor's canvas and the
+    // mockup's background layer show them: a gradient preset from the top-left corner to the
+    // bottom-right one, a preset wallpaper from top to bottom, a colour with the effect's
+    // brightness and tint under an active blurred look. False (nothing drawn) for pictures and none.
+    static bool drawViewGeneratedBackground(QPainter& painter, const BackgroundStyle& style, bool blurredLookActive,
+                                            BlurredBackgroundEffect effect, const QRectF& rect);
     // The part of `image` inside `bounds` (image points, y up; it may reach past the image) drawn
     // with the corner of `bounds` at `origin`.
     static void drawVisibleSourceImage(QPainter& painter, const QImage& image, const QRectF& bounds, const QPointF& origin);

@@ -141,25 +141,97 @@ void split(const std::vector<Edge>& edges, QList<double>& positions, QList<doubl
     }
 }
 
-// The best edge with lower ≤ position < upper: the strongest, except that one within 1 of the
-// best strength that lies further out takes its place.
-std::optional<double> strongestEdge(const QList<double>& edges, const QList<double>& strengths, double lower, double upper,
-                                    bool outermostIsMin)
+// A pixel differs from the background when R + G + B + 2 × alpha (premultiplied) differ by more
+// than this: past compression noise and faint antialiasing, short of any drawn line.
+constexpr int kBackgroundTolerance = 48;
+// The background is the colour at least this share of the rectangle's border has.
+constexpr double kBackgroundBorderShare = 0.5;
+constexpr double kMinimumAreaReduction = 0.05;
+
+// The pixels of `image` as premultiplied 32-bit ARGB; the image itself where it is stored so.
+QImage premultipliedPixels(const QImage& image)
 {
-    std::optional<Edge> best;
-    const qsizetype count = std::min(edges.size(), strengths.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const double p = edges[i];
-        const double s = strengths[i];
-        if (p < lower || p >= upper)
-            continue;
-        const bool further = best && (outermostIsMin ? p < best->position : p > best->position);
-        if (!best || s > best->strength + 1 || (s >= best->strength - 1 && s <= best->strength + 1 && further))
-            best = Edge{p, s};
+    if (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32)
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The colour most of `region`'s border pixels have (within the tolerance), when at least half of
+// them have it.
+std::optional<QRgb> borderBackground(const QImage& pixels, const QRect& region)
+{
+    std::vector<QRgb> border;
+    border.reserve(std::size_t(2 * (region.width() + region.height())));
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(pixels.constScanLine(y)); };
+    for (int x = region.left(); x <= region.right(); ++x) {
+        border.push_back(row(region.top())[x]);
+        if (region.bottom() != region.top())
+            border.push_back(row(region.bottom())[x]);
     }
-    if (!best)
+    for (int y = region.top() + 1; y < region.bottom(); ++y) {
+        border.push_back(row(y)[region.left()]);
+        if (region.right() != region.left())
+            border.push_back(row(y)[region.right()]);
+    }
+    // The fullest bucket of colours 16 apart names the candidate; its members' mean is the colour.
+    const auto bucket = [](QRgb c) { return (qRed(c) >> 4) << 12 | (qGreen(c) >> 4) << 8 | (qBlue(c) >> 4) << 4 | (qAlpha(c) >> 4); };
+    std::vector<int> counts(1 << 16, 0);
+    int fullest = 0;
+    for (const QRgb c : border) {
+        const int key = bucket(c);
+        if (++counts[std::size_t(key)] > counts[std::size_t(fullest)])
+            fullest = key;
+    }
+    long sum[4] = {0, 0, 0, 0};
+    long members = 0;
+    for (const QRgb c : border) {
+        if (bucket(c) != fullest)
+            continue;
+        sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c), sum[3] += qAlpha(c);
+        ++members;
+    }
+    if (members == 0)
         return std::nullopt;
-    return best->position;
+    const QRgb background = qRgba(int(sum[0] / members), int(sum[1] / members), int(sum[2] / members), int(sum[3] / members));
+    const auto near = std::count_if(border.begin(), border.end(),
+                                    [&](QRgb c) { return difference(c, background) <= kBackgroundTolerance; });
+    if (double(near) < kBackgroundBorderShare * double(border.size()))
+        return std::nullopt;
+    return background;
+}
+
+// The pixels of `region` that differ from `background`, bounded: none when there is none. Rows
+// are peeled from the top and the bottom, then columns from the sides, so only the margins and
+// the content's outer lines are read.
+std::optional<QRect> differingBounds(const QImage& pixels, const QRect& region, QRgb background)
+{
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(pixels.constScanLine(y)); };
+    const auto differs = [&](QRgb c) { return difference(c, background) > kBackgroundTolerance; };
+    const auto rowDiffers = [&](int y) {
+        const QRgb* line = row(y);
+        return std::any_of(line + region.left(), line + region.right() + 1, differs);
+    };
+    int top = region.top();
+    while (top <= region.bottom() && !rowDiffers(top))
+        ++top;
+    if (top > region.bottom())
+        return std::nullopt;
+    int bottom = region.bottom();
+    while (bottom > top && !rowDiffers(bottom))
+        --bottom;
+    const auto columnDiffers = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (differs(row(y)[x]))
+                return true;
+        return false;
+    };
+    int left = region.left();
+    while (left < region.right() && !columnDiffers(left))
+        ++left;
+    int right = region.right();
+    while (right > left && !columnDiffers(right))
+        --right;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -193,28 +265,41 @@ std::optional<CropEdgeProfile> edgeProfile(const QImage& image, QSizeF imagePoin
     return profile;
 }
 
-std::optional<QRectF> contentBounds(const QRectF& rect, const CropEdgeProfile& profile, double minContentSize)
+std::optional<QRectF> contentBounds(const QRectF& rect, const QImage& image, QSizeF imagePointSize, double minContentSize)
 {
     using namespace AnnotationGeometry;
     const QRectF r = standardized(rect);
-    if (!(r.width() > 0) || !(r.height() > 0))
+    const double pw = imagePointSize.width();
+    const double ph = imagePointSize.height();
+    if (!(r.width() > 0) || !(r.height() > 0) || image.isNull() || !(pw > 0) || !(ph > 0))
+        return std::nullopt;
+    const double sx = image.width() / pw;
+    const double sy = image.height() / ph;
+
+    // The rectangle in pixels (rows from the top), widened to whole pixels.
+    const int x0 = int(std::floor(sx * minX(r))), x1 = int(std::ceil(sx * maxX(r)));
+    const int y0 = int(std::floor(sy * (ph - maxY(r)))), y1 = int(std::ceil(sy * (ph - minY(r))));
+    const QRect region = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)) & image.rect();
+    if (region.isEmpty())
+        return std::nullopt;
+    const QImage pixels = premultipliedPixels(image);
+    if (pixels.isNull())
+        return std::nullopt;
+    const std::optional<QRgb> background = borderBackground(pixels, region);
+    if (!background)
+        return std::nullopt;
+    const std::optional<QRect> content = differingBounds(pixels, region, *background);
+    if (!content)
         return std::nullopt;
 
-    const auto left = strongestEdge(profile.verticalEdges, profile.verticalStrengths, r.left(), midX(r), true);
-    const auto right = strongestEdge(profile.verticalEdges, profile.verticalStrengths, midX(r), maxX(r), false);
-    const auto bottom = strongestEdge(profile.horizontalEdges, profile.horizontalStrengths, r.top(), midY(r), true);
-    const auto top = strongestEdge(profile.horizontalEdges, profile.horizontalStrengths, midY(r), maxY(r), false);
-    if (!left && !right && !bottom && !top)
-        return std::nullopt;
-
-    // QRectF's "top" is its minimum y: here the bottom of the y-up rectangle.
-    const QPointF from(left.value_or(r.left()), bottom.value_or(r.top()));
-    const QPointF to(right.value_or(maxX(r)), top.value_or(maxY(r)));
-    const QRectF candidate = standardized(QRectF(from, to)).intersected(r);
+    // Back in points, y up; never past the rectangle.
+    const QRectF candidate = QRectF(QPointF(content->left() / sx, ph - (content->bottom() + 1) / sy),
+                                    QPointF((content->right() + 1) / sx, ph - content->top() / sy))
+                                 .intersected(r);
     if (candidate.isEmpty() || candidate.width() < minContentSize || candidate.height() < minContentSize)
         return std::nullopt;
     const double trimmed = 1 - (candidate.width() * candidate.height()) / (r.width() * r.height());
-    if (trimmed < 0.05)
+    if (trimmed < kMinimumAreaReduction)
         return std::nullopt;
     return candidate;
 }

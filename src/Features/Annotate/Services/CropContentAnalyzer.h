@@ -21,8 +21,9 @@ struct CropEdgeProfile {
     bool operator==(const CropEdgeProfile&) const = default;
 };
 
-// Snap targets and a suggested crop from the edges of an image. Pure functions on a private
-// bitmap: callable from any thread, several at once; the image is only read.
+// Snap targets from the edges of an image, and a suggested crop around what differs from its
+// background. Pure functions on the image's pixels: callable from any thread, several at once;
+// the image is only read.
 namespace CropContentAnalyzer {
 
 // The edge profile of `image` (its pixels, whatever its device pixel ratio) measured in
@@ -31,10 +32,13 @@ namespace CropContentAnalyzer {
 // that is not positive.
 std::optional<CropEdgeProfile> edgeProfile(const QImage& image, QSizeF imagePointSize, int maxAnalysisDimension);
 
-// The rectangle inside `rect` (image points, y up) bounded by the strongest edge of each side's
-// half: among edges within 1 of each other in strength the outermost wins. None when no side has
-// an edge, when the result is narrower or lower than `minContentSize`, or when it trims less
-// than 5 % of the area.
-std::optional<QRectF> contentBounds(const QRectF& rect, const CropEdgeProfile& profile, double minContentSize);
+// The smallest rectangle inside `rect` (image points of `imagePointSize`, y up) that holds every
+// pixel of `image` differing from the background, the colour of most of `rect`'s border: a window
+// on a plain desktop is framed by its own borders, text over a page is kept whole. Colours are
+// compared with their alpha counted twice, so an opaque subject on a transparent canvas counts.
+// None when no colour holds half the border (no plain background), when nothing differs from it,
+// when the result is narrower or lower than `minContentSize`, or when it trims less than 5 % of
+// the area.
+std::optional<QRectF> contentBounds(const QRectF& rect, const QImage& image, QSizeF imagePointSize, double minContentSize);
 
 }  // namespace CropContentAnalyzer

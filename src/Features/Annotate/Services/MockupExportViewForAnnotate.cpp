@@ -1,8 +1,8 @@
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
 
 #include "Features/Annotate/Services/AnnotateExportPainting.h"
+#include "Features/Annotate/Services/AnnotateExporter.h"
 
-#include <QLinearGradient>
 #include <QMatrix4x4>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,36 +59,13 @@ void drawBackgroundLayer(QPainter& painter, const AnnotateRenderSnapshot& snapsh
             painter.fillRect(rect, tint);
     };
 
-    if (const auto* gradient = style.as<BackgroundStyle::Gradient>()) {
-        const auto colors = ::colors(gradient->preset);
-        QLinearGradient fill(rect.topLeft(), rect.bottomRight());
-        fill.setColorAt(0, colors[0]);
-        fill.setColorAt(1, colors[1]);
-        painter.fillRect(rect, fill);
-    } else if (const auto* wallpaper = style.as<BackgroundStyle::Wallpaper>()) {
-        if (const std::optional<WallpaperPreset> preset = wallpaper->url.wallpaperPreset()) {
-            const auto colors = ::colors(*preset);
-            QLinearGradient fill(QPointF(0, 0), QPointF(0, size.height()));
-            for (std::size_t i = 0; i < colors.size(); ++i)
-                fill.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
-            painter.fillRect(rect, fill);
-        } else {
-            picture(snapshot.isBlurredBackgroundEffectActive);
-        }
-    } else if (style.as<BackgroundStyle::Blurred>()) {
+    if (AnnotateExporter::drawViewGeneratedBackground(painter, style, snapshot.isBlurredBackgroundEffectActive,
+                                                      snapshot.blurredBackgroundEffect, rect))
+        return;
+    if (style.as<BackgroundStyle::Wallpaper>())
+        picture(snapshot.isBlurredBackgroundEffectActive);
+    else if (style.as<BackgroundStyle::Blurred>())
         picture(true);
-    } else if (const auto* solid = style.as<BackgroundStyle::SolidColor>()) {
-        if (snapshot.isBlurredBackgroundEffectActive) {
-            // Brightness shifted by the effect's amount, then the tint.
-            QColor color = solid->color.toHsv();
-            const float value = std::clamp(color.valueF() + float(look.brightness), 0.0f, 1.0f);
-            color.setHsvF(color.hsvHueF(), color.hsvSaturationF(), value, color.alphaF());
-            painter.fillRect(rect, color);
-            painter.fillRect(rect, tint);
-        } else {
-            painter.fillRect(rect, solid->color);
-        }
-    }
 }
 
 }  // namespace
@@ -144,7 +121,7 @@ QImage MockupExportViewForAnnotate::render() const
         tilt = QTransform::fromTranslate((canvas.width() - imageSize.width()) / 2, (canvas.height() - imageSize.height()) / 2);
     }
     QPainterPath outline;
-    const double radius = std::max(snapshot.mockupCornerRadius, 0.0);
+    const double radius = std::max(snapshot.cornerRadius, 0.0);
     outline.addRoundedRect(source, radius, radius);
 
     QPainter painter(&*bitmap);
@@ -157,7 +134,7 @@ QImage MockupExportViewForAnnotate::render() const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // The drop shadow of the tilted outline: blurred in device pixels, offset in points (y down).
-    const double opacity = std::clamp(snapshot.mockupShadowIntensity, 0.0, 1.0);
+    const double opacity = std::clamp(snapshot.shadowIntensity, 0.0, 1.0);
     if (opacity > 0) {
         QImage mask(bitmap->size(), QImage::Format_Alpha8);
         if (!mask.isNull()) {

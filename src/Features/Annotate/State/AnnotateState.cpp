@@ -374,8 +374,6 @@ std::optional<AnnotateRenderSnapshot> AnnotateState::makeRenderSnapshot() const
     snapshot.mockupRotationY = m_mockupRotationY;
     snapshot.mockupRotationZ = m_mockupRotationZ;
     snapshot.mockupPerspective = m_mockupPerspective;
-    snapshot.mockupCornerRadius = m_mockupCornerRadius;
-    snapshot.mockupShadowIntensity = m_mockupShadowIntensity;
     snapshot.mockupShadowRadius = mockupShadowRadius();
     snapshot.mockupShadowOffsetX = m_mockupRotationY * 0.8;
     snapshot.mockupShadowOffsetY = m_mockupRotationX * 0.5 + 8;

@@ -522,7 +522,8 @@ public:
     // The controls' bindings. Value bindings read the first matching target, else the tool's
     // defaults; writes clamp, change the matching targets, or else go to the tool's defaults.
     TextPresentation quickTextPresentation() const;
-    // Text targets get the presentation (one undo step, always); with none and the text tool, its
+    // Text targets get the presentation (one undo step, always), each box grown where the new
+    // presentation's insets would leave its text no room; with none and the text tool, its
     // remembered style does.
     void setTextPresentation(TextPresentation presentation);
     QuickPropertyBinding<double> quickTextFontSizeBinding();
@@ -566,6 +567,10 @@ private:
     std::optional<AnnotationToolType> quickStrokeWidthSemanticTool() const;
     bool quickStrokeWidthUsesSizeLabel() const;
     void rememberAnnotationSpotlightOpacity(double opacity, std::optional<AnnotationToolType> tool);
+    // The box of a text that now has `text.properties` and was laid out for `previous`: its own
+    // when the text still fits, else grown (left and top edges kept) to hold the text as wrapped
+    // before, wider by what the new insets take more.
+    QRectF textBoundsHoldingText(const AnnotationItem& text, TextPresentation previous) const;
 
     DZ_ANNOTATE_PLAIN(bool, isPropertySliderGestureEditing, setIsPropertySliderGestureEditing) = false;
     DZ_ANNOTATE_PLAIN(std::optional<AnnotationSnapshot>, propertySliderGestureUndoSnapshot,
@@ -1105,12 +1110,12 @@ public:
     // is present. The answer is stored on the GUI thread only while the state exists, the effective
     // image is the same object and no later analysis was started; otherwise it is dropped.
     void prepareCropEdgeProfileIfNeeded();
-    // Tightens the crop rectangle around the content inside it: the strongest content edges
-    // first, else the foreground subject; otherwise the toast "No content detected to crop to".
-    // Only while the crop is edited and no handle is dragged. Asynchronous: `finished` runs on the
-    // GUI thread once the attempt has ended (applied, reported or dropped); an attempt whose image
-    // (or, after the subject search, crop rectangle) changed meanwhile changes nothing. Records no
-    // undo step (AnnotateStateAutoCrop.cpp).
+    // Tightens the crop rectangle around the content inside it: around everything that differs
+    // from its plain background first, else the foreground subject; otherwise the toast "No
+    // content detected to crop to". Only while the crop is edited and no handle is dragged.
+    // Asynchronous: `finished` runs on the GUI thread once the attempt has ended (applied,
+    // reported or dropped); an attempt whose image or crop rectangle changed meanwhile changes
+    // nothing. Records no undo step (AnnotateStateAutoCrop.cpp).
     void autoCropToContent(std::function<void()> finished = {});
     static constexpr double autoCropMinContentSize = 20.0;
     // True while auto-crop announces the rectangle it found: the crop overlay moves to it (0.15 s,
@@ -1136,8 +1141,9 @@ private:
     void clearCutoutAutoCropTrackingIfMovedAway(const QRectF& rect);
     void cropEdgeProfileDidFinish(quint64 operationID, qint64 imageID, CropEdgeProfilePtr profile);
     quint64 m_cropEdgeProfileOperationID = 0;
-    // Auto-crop once an edge profile of `image` is at hand (or could not be made).
-    void autoCropWithEdgeProfile(const QRectF& from, const QImage& image, std::function<void()> finished);
+    // Auto-crop once the content bounds inside `from` are known: none sends it to the subject.
+    void autoCropWithContentBounds(const QRectF& from, const std::optional<QRectF>& bounds, const QImage& image,
+                                   std::function<void()> finished);
     // updateCropRect(rect), announced as a change the views animate.
     void moveCropRectAnimated(const QRectF& rect);
     // The subject-based crop inside `rect` (image points) of `image`, or none; `done` runs once on

@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Auto-crop to content. GUI thread; a missing edge profile is computed on the global thread pool,
-// the subject is sought by the foreground service hook.
+// Auto-crop to content. GUI thread; what differs from the background is sought on the global
+// thread pool, the subject by the foreground service hook.
 
 namespace {
 
@@ -74,44 +74,39 @@ void AnnotateState::autoCropToContent(std::function<void()> finished)
     if (!m_cropRect)
         return end();
     const QRectF from = *m_cropRect;
-    if (m_cropEdgeProfile)
-        return autoCropWithEdgeProfile(from, *image, std::move(finished));
 
+    // What differs from the background is sought off the GUI thread: a large picture takes a
+    // while to read.
     const qint64 imageID = image->cacheKey();
     runDetachedTask(
         this,
-        [picture = *image]() -> CropEdgeProfilePtr {
-            std::optional<CropEdgeProfile> profile = CropContentAnalyzer::edgeProfile(
-                picture, picture.deviceIndependentSize(), cropEdgeAnalysisMaxDimension);
-            return profile ? std::make_shared<const CropEdgeProfile>(std::move(*profile)) : nullptr;
+        [picture = *image, from]() {
+            return CropContentAnalyzer::contentBounds(from, picture, picture.deviceIndependentSize(), autoCropMinContentSize);
         },
         [from, picture = *image, imageID, finished = std::move(finished)](AnnotateState& state,
-                                                                          CropEdgeProfilePtr profile) mutable {
+                                                                          std::optional<QRectF> bounds) mutable {
             const std::optional<QImage> current = state.effectiveSourceImage();
             if (!current || current->cacheKey() != imageID) {
                 if (finished)
                     finished();
                 return;
             }
-            if (profile) {
-                state.m_cropEdgeProfile = std::move(profile);
-                state.m_cropEdgeProfileImageID = imageID;
-            }
-            state.autoCropWithEdgeProfile(from, picture, std::move(finished));
+            state.autoCropWithContentBounds(from, bounds, picture, std::move(finished));
         });
 }
 
-void AnnotateState::autoCropWithEdgeProfile(const QRectF& from, const QImage& image, std::function<void()> finished)
+void AnnotateState::autoCropWithContentBounds(const QRectF& from, const std::optional<QRectF>& bounds, const QImage& image,
+                                              std::function<void()> finished)
 {
-    if (m_cropEdgeProfile) {
-        if (const std::optional<QRectF> bounds =
-                CropContentAnalyzer::contentBounds(from, *m_cropEdgeProfile, autoCropMinContentSize)) {
+    if (bounds) {
+        // A crop the user moved meanwhile stays where they put it.
+        if (m_cropRect && rectApproximatelyEqual(*m_cropRect, from, kCropTolerance)) {
             logAutoCrop(m_deps.logger, u"Auto-crop to content (edge profile)"_s, from, *bounds);
             moveCropRectAnimated(*bounds);
-            if (finished)
-                finished();
-            return;
         }
+        if (finished)
+            finished();
+        return;
     }
 
     const qint64 imageID = image.cacheKey();

@@ -1,3 +1,4 @@
+#include "Features/Annotate/Models/AnnotationGeometry.h"
 #include "Features/Annotate/Models/BlurEffectStrength.h"
 #include "Features/Annotate/Models/TextBubbleGeometry.h"
 #include "Features/Annotate/State/AnnotateState.h"
@@ -374,7 +375,16 @@ void AnnotateState::setTextPresentation(TextPresentation presentation)
             if (!index)
                 continue;
             AnnotationItem updated = m_annotations[*index];
-            applyTextPresentation(updated.properties, presentation, updated.bounds, true);
+            const QRectF before = updated.bounds;
+            const TextPresentation previous = updated.properties.textPresentation;
+            const bool hadTail = updated.properties.calloutTailTarget.has_value();
+            applyTextPresentation(updated.properties, presentation, before, true);
+            // A bubble's padding must not clip the text: the box grows where it would.
+            updated.bounds = textBoundsHoldingText(updated, previous);
+            const double fontSize = updated.properties.fontSize;
+            if (updated.bounds != before && presentation == TextPresentation::callout && updated.properties.calloutTailTarget
+                && (!hadTail || TextBubbleGeometry::isDefaultTail(*updated.properties.calloutTailTarget, before, fontSize)))
+                updated.properties.calloutTailTarget = TextBubbleGeometry::defaultTailTarget(updated.bounds, fontSize);
             replaceAnnotation(*index, std::move(updated));
         }
         setHasUnsavedChanges(true);
@@ -388,6 +398,31 @@ void AnnotateState::setTextPresentation(TextPresentation presentation)
     ToolPropertiesMap tools = m_annotationToolProperties;
     tools[AnnotationToolType::text] = std::move(defaults);
     setAnnotationToolProperties(std::move(tools));
+}
+
+QRectF AnnotateState::textBoundsHoldingText(const AnnotationItem& item, TextPresentation previous) const
+{
+    using namespace AnnotationGeometry;
+    const auto* text = item.type.as<AnnotationType::Text>();
+    if (!text)
+        return item.bounds;
+    const QRectF current = standardized(item.bounds);
+    const auto fits = [&current](const QRectF& needed) {
+        return needed.width() <= current.width() && needed.height() <= current.height();
+    };
+    const auto measure = [&](const QRectF& box) {
+        return standardized(m_deps.resizedTextBounds(*this, item.id(), text->text, item.properties, box));
+    };
+    if (fits(measure(current)))
+        return item.bounds;
+    // Room for the wider insets keeps the lines as they were wrapped.
+    const double fontSize = item.properties.fontSize;
+    const double extra = TextBubbleGeometry::contentInsets(item.properties.textPresentation, fontSize).width()
+                         - TextBubbleGeometry::contentInsets(previous, fontSize).width();
+    const QRectF needed = measure(QRectF(current.x(), current.y(), current.width() + 2 * std::max(extra, 0.0), current.height()));
+    const double width = std::max(needed.width(), current.width());
+    const double height = std::max(needed.height(), current.height());
+    return {minX(current), maxY(current) - height, width, height};
 }
 
 QuickPropertyBinding<double> AnnotateState::quickTextFontSizeBinding()

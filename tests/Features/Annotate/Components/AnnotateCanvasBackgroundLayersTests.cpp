@@ -5,6 +5,7 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,27 +35,144 @@ QImage shown(AnnotateCanvasHost& host)
 
 }  // namespace
 
-TEST(AnnotateCanvasBackgroundLayers, ScreenShowsTheExportedGradientAndImageShadow)
+// A 400 × 300 image on a canvas with 60 points of padding and the shadow at 0.8, fit 1 at zoom 1.
+struct PaddedCanvas {
+    AnnotateCanvasHost host;
+    explicit PaddedCanvas(const BackgroundStyle& style, double shadow = 0.8, QSize container = {1000, 800})
+        : host(container, QSize(400, 300))
+    {
+        AnnotateState& s = *host.state;
+        s.setAspectRatio(AspectRatioOption::free);
+        s.setBackgroundStyle(style);
+        s.setPadding(60);
+        s.setShadowIntensity(shadow);
+        host.settle();
+    }
+    QImage exported()
+    {
+        const std::optional<QImage> image = AnnotateExporter::renderFinalImage(*host.state, host.fixture.logger);
+        EXPECT_TRUE(image);
+        return image ? image->convertToFormat(QImage::Format_ARGB32) : QImage();
+    }
+};
+
+// The screen's gradients run as a view draws them (a preset from the top-left corner to the
+// bottom-right one, a wallpaper from top to bottom); the file's as the exporter composes them
+// (from the bottom-left corner to the top-right one).
+TEST(AnnotateCanvasBackgroundLayers, GradientsRunAsEachSideDrawsThem)
 {
-    // Fit 1 at zoom 1: the screen's canvas is the exported image, pixel for pixel.
-    AnnotateCanvasHost host({1000, 800}, QSize(400, 300));
-    AnnotateState& s = *host.state;
-    s.setAspectRatio(AspectRatioOption::free);
-    s.setBackgroundStyle(BackgroundStyle::gradient(GradientPreset::bluePurple));
-    s.setPadding(60);
-    s.setShadowIntensity(0.8);
+    const std::array<QColor, 2> preset = colors(GradientPreset::bluePurple);
+    const std::array<QColor, 3> wallpaper = colors(WallpaperPreset::sunsetGlow);
+    const QPoint topLeft(2, 2), topRight(517, 2), bottomLeft(2, 417), bottomRight(517, 417), topMiddle(260, 2),
+        bottomMiddle(260, 417), middleLeft(2, 210), middleRight(517, 210);
+    const struct {
+        const char* name;
+        BackgroundStyle style;
+        QList<std::pair<QPoint, QColor>> screen, file;  // canvas pixels (y down) and their colours
+    } cases[] = {
+        {"gradient preset", BackgroundStyle::gradient(GradientPreset::bluePurple),
+         {{topLeft, preset[0]}, {bottomRight, preset[1]}}, {{bottomLeft, preset[0]}, {topRight, preset[1]}}},
+        {"preset wallpaper", BackgroundStyle::wallpaper(BackgroundURL::forPreset(WallpaperPreset::sunsetGlow)),
+         {{topMiddle, wallpaper[0]}, {topLeft, wallpaper[0]}, {topRight, wallpaper[0]}, {middleLeft, wallpaper[1]},
+          {middleRight, wallpaper[1]}, {bottomMiddle, wallpaper[2]}},
+         {{bottomLeft, wallpaper[0]}, {topRight, wallpaper[2]}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaddedCanvas canvas(c.style, 0);
+        const QImage screen = shown(canvas.host);
+        const QPoint origin = canvas.host.view->backgroundRect().topLeft().toPoint();
+        ASSERT_EQ(origin, QPoint(240, 190));
+        for (const auto& [p, color] : c.screen)
+            EXPECT_TRUE(colorsClose(screen.pixel(origin + p), color.rgba(), 6)) << "screen " << p.x() << "," << p.y();
+        const QImage file = canvas.exported();
+        ASSERT_EQ(file.size(), QSize(520, 420));
+        for (const auto& [p, color] : c.file)
+            EXPECT_TRUE(colorsClose(file.pixel(p), color.rgba(), 6)) << "file " << p.x() << "," << p.y();
+    }
+}
+
+// Where the two agree (fit 1, zoom 1, a plain colour), the screen shows the file: the image, its
+// rounded corners and its shadow, pixel for pixel.
+TEST(AnnotateCanvasBackgroundLayers, AtFitOneTheImageAndItsShadowAreTheFilesPixels)
+{
+    PaddedCanvas canvas(BackgroundStyle::solidColor(QColor(250, 240, 200)));
+    canvas.host.state->setCornerRadius(16);
+    canvas.host.settle();
+    const QImage screen = shown(canvas.host);
+    const QImage file = canvas.exported();
+    const QPoint origin = canvas.host.view->backgroundRect().topLeft().toPoint();
+    // The image lies at (60, 60) to (460, 360); its shadow falls below it, 8 down.
+    for (const QPoint p : {QPoint(260, 210), QPoint(62, 62), QPoint(64, 64), QPoint(458, 358), QPoint(260, 362),
+                           QPoint(260, 366), QPoint(260, 372), QPoint(260, 380), QPoint(470, 370), QPoint(3, 3)})
+        EXPECT_TRUE(colorsClose(screen.pixel(origin + p), file.pixel(p), 3)) << p.x() << "," << p.y();
+    EXPECT_FALSE(colorsClose(file.pixel(260, 366), file.pixel(260, 410), 3)) << "the shadow shows";
+    EXPECT_FALSE(colorsClose(file.pixel(62, 62), file.pixel(260, 210), 3)) << "the corner is rounded";
+}
+
+// The canvas's own shadow: black at the shadow intensity, radius 20, 10 points down, outside it.
+// Below the canvas at a distance d it is what it is above at d − 20.
+TEST(AnnotateCanvasBackgroundLayers, TheCanvasCastsItsShadowTenDownWithRadiusTwenty)
+{
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        PaddedCanvas canvas(BackgroundStyle::gradient(GradientPreset::greenBlue), 1, {1400, 1200});
+        canvas.host.state->setZoomLevel(zoom);
+        canvas.host.settle();
+        const QImage screen = shown(canvas.host);
+        const QRect c = canvas.host.view->backgroundRect().toRect();
+        const int x = c.center().x();
+        const auto below = [&](double d) { return qAlpha(screen.pixel(x, c.bottom() + int(std::lround(d * zoom)))); };
+        const auto above = [&](double d) { return qAlpha(screen.pixel(x, c.top() - int(std::lround(d * zoom)))); };
+        for (const double d : {22.0, 26.0, 30.0, 35.0})
+            EXPECT_NEAR(below(d), above(d - 20), 8) << d;
+        // At the edge of the moved rectangle half the shadow; one radius's half further out a sixth.
+        EXPECT_NEAR(below(10), 128, 16);
+        EXPECT_NEAR(below(20), 0.159 * 255, 12);
+        EXPECT_EQ(qAlpha(screen.pixel(x, c.top() - int(60 * zoom))), 0);
+    }
+}
+
+// The image's corner radius is in view points: at a fit of 0.5 a radius of 40 rounds 40 view
+// points of the corner, not 20.
+TEST(AnnotateCanvasBackgroundLayers, TheImagesCornerRadiusIsInViewPoints)
+{
+    AnnotateCanvasHost host({1000, 800}, QSize(1600, 1200));
+    host.state->setCornerRadius(40);
     host.settle();
-    const std::optional<QImage> exported = AnnotateExporter::renderFinalImage(s, host.fixture.logger);
-    ASSERT_TRUE(exported);
-    const QImage exportedImage = exported->convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(exportedImage.size(), QSize(520, 420));
     const QImage screen = shown(host);
-    const QPoint origin = host.view->backgroundRect().topLeft().toPoint();
-    ASSERT_EQ(origin, QPoint(240, 190));
-    // Corners of the gradient, the shadow under the image, the image itself.
-    for (const QPoint p : {QPoint(3, 3), QPoint(516, 3), QPoint(3, 416), QPoint(516, 416), QPoint(260, 366), QPoint(260, 210)})
-        EXPECT_TRUE(colorsClose(screen.pixel(origin + p), exportedImage.pixel(p), 3)) << p.x() << "," << p.y();
-    EXPECT_FALSE(colorsClose(exportedImage.pixel(260, 366), exportedImage.pixel(260, 410), 3)) << "the shadow shows";
+    const QRect image = host.view->imageGroupRect();
+    ASSERT_LT(image.width(), 1600 * 0.6) << "the image is shown at a fit under 0.6";
+    EXPECT_EQ(qAlpha(screen.pixel(image.left() + 8, image.top() + 8)), 0) << "outside a 40-point corner";
+    EXPECT_EQ(qAlpha(screen.pixel(image.left() + 30, image.top() + 30)), 255);
+    EXPECT_EQ(qAlpha(screen.pixel(image.right() - 8, image.bottom() - 8)), 0);
+}
+
+// A picture fills the canvas with its proportions kept, cut where it overflows.
+TEST(AnnotateCanvasBackgroundLayers, APictureFillsTheCanvasWithItsProportions)
+{
+    // 100 × 100: a red left half and a blue right half under a green band 10 high.
+    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(50, 0, 50, 100, Qt::blue);
+        painter.fillRect(0, 0, 100, 10, Qt::green);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"square.png"_s);
+    ASSERT_TRUE(picture.save(path));
+    PaddedCanvas canvas(BackgroundStyle::wallpaper(BackgroundURL::fromLocalFile(path)), 0);
+    ASSERT_TRUE(canvas.host.state->cachedBackgroundImage(BackgroundURL::fromLocalFile(path)));
+    const QImage screen = shown(canvas.host);
+    const QRect c = canvas.host.view->backgroundRect().toRect();
+    // The 520 × 420 canvas shows the square at 520 × 520: its halves meet in the middle, its
+    // top and bottom 50 points are cut, and with them all but 2 points of the band.
+    EXPECT_EQ(screen.pixel(c.left() + 4, c.top() + 20), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(c.right() - 4, c.bottom() - 4), qRgb(0, 0, 255));
+    EXPECT_EQ(screen.pixel(c.center().x() - 4, c.top() + 30), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(c.center().x() + 4, c.top() + 30), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(screen.pixel(c.left() - 6, c.center().y())), 0) << "nothing outside it, and no shadow";
 }
 
 TEST(AnnotateCanvasBackgroundLayers, NoBackgroundMeansNoImageShadow)

@@ -203,6 +203,7 @@ TEST(AnnotateCropOverlay, AutoCropMovesTheDrawnRectangleWhileTheStateHoldsTheRes
     QVariantAnimation* transition = overlay.cropTransition();
     EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped) << "entering the crop shows at once";
     state->autoCropToContent();
+    waitForBackgroundWork();
     EXPECT_EQ(state->cropRect(), QRectF(200, 150, 400, 300)) << "the state holds the result";
     EXPECT_EQ(state->undoStackDepth(), 0);
     EXPECT_EQ(transition->duration(), 150);
@@ -229,6 +230,8 @@ TEST(AnnotateCropOverlay, AutoCropMovesTheDrawnRectangleWhileTheStateHoldsTheRes
     // A move of the user's during the animation shows at once.
     state->updateCropRect({0, 0, 800, 600});
     state->autoCropToContent();
+    waitForBackgroundWork();
+    ASSERT_EQ(transition->state(), QAbstractAnimation::Running);
     transition->setCurrentTime(75);
     state->updateCropRect({100, 100, 300, 300});
     EXPECT_EQ(transition->state(), QAbstractAnimation::Stopped);

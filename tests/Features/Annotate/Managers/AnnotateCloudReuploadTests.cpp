@@ -26,6 +26,7 @@ TEST_F(AnnotateCloudReuploadTest, OverwriteUploadsTheSavedFileAndCopiesTheNewLin
     outputs->saving().performSave();
 
     EXPECT_NE(bytes(file), before);
+    EXPECT_EQ(cacheSaves, 1) << "the card's cached session holds the edits too";
     EXPECT_EQ(persistedNow, QStringList{file});
     EXPECT_EQ(cloud.uploads, QStringList{file});
     EXPECT_EQ(closes, 0);  // until the upload has answered

@@ -3,6 +3,7 @@
 // with unsaved changes asking first.
 #include "App/DeepLink/DidoRazozavoruDeepLinkAction.h"
 #include "Features/Annotate/AnnotateMainView.h"
+#include "Features/Annotate/Components/AnnotateBottomBarView.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 #include "Common/Components/QuickPropertiesColorSwatch.h"
@@ -18,6 +19,7 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/Clock.h"
@@ -33,6 +35,7 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Settings/AnnotateSettings.h"
 #include "support/ChildTestSession.h"
+#include "support/CloudAwait.h"
 #include "support/CountingFileAccess.h"
 #include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
@@ -63,9 +66,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Answers the close question from a queue (Cancel when empty) and cancels every other dialog.
+// Answers the close question from a queue (Cancel when empty), alerts with `alertButton` (none:
+// dismissed) and cancels every other dialog.
 struct AnsweringDialogs : AnnotateWindowDialogs {
     QList<AnnotateUnsavedChangesAnswer> answers;
+    std::optional<int> alertButton;
     int asked = 0;
     AnnotateUnsavedChangesAnswer askUnsavedChanges(QWidget*) override
     {
@@ -74,7 +79,7 @@ struct AnsweringDialogs : AnnotateWindowDialogs {
     }
     std::optional<QString> runSavePanel(QWidget*, const AnnotateSavePanelRequest&) override { return std::nullopt; }
     QStringList runOpenPanel(QWidget*, const AnnotateOpenPanelRequest&) override { return {}; }
-    AnnotateAlertAnswer runAlert(QWidget*, const AnnotateAlertRequest&) override { return {}; }
+    AnnotateAlertAnswer runAlert(QWidget*, const AnnotateAlertRequest&) override { return {alertButton, false}; }
     void showError(QWidget*, const QString&, const QString&) override {}
 };
 
@@ -136,7 +141,9 @@ public:
     AnsweringDialogs dialogs;
     FeatureAvailability availability{logger, [](const QString&) {}};
     CloudManagerRig cloudRig;
-    CloudManager& cloud = *cloudRig.manager;
+    CloudManaging* cloud = cloudRig.manager.get();  // the editors' cloud storage: none set up
+    QuickAccessActionConfigurationStore quickAccessActions{defaults};
+    bool withBottomBar = false;  // the editors' bottom bar, uploading to `cloud`
     AnnotateShortcutManager shortcuts{defaults};
     AnnotateColorPaletteStore palette{defaults};
     DatabaseRegistry database{dir.filePath(u"Vuro Dezavovuru"_s), clock};
@@ -192,7 +199,7 @@ public:
             .manager = m,
             .sessionStore = store,
             .shortcuts = shortcuts,
-            .cloud = cloud,
+            .cloud = *cloud,
             .clipboard = clipboard,
             .quickAccess = {},
             .stateDependencies = [this] { return stateFixture.dependencies(); },
@@ -222,7 +229,47 @@ public:
             };
             return new AnnotateToolbarView(state, router, defaults, std::move(deps));
         };
+        if (withBottomBar) {
+            parts.bottomBar = [this](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
+                return new AnnotateBottomBarView(state, router, bottomBarDependencies());
+            };
+        }
         return parts;
+    }
+
+    // The bottom bar over the test's stores and `cloud`, its upload kept in step with the
+    // manager's session cache and the session store as the program wires it.
+    AnnotateBottomBarView::Dependencies bottomBarDependencies()
+    {
+        AnnotateExportEnvironment saving{.logger = logger};
+        return {
+            .defaults = defaults,
+            .logger = logger,
+            .shortcuts = shortcuts,
+            .quickAccessActions = quickAccessActions,
+            .dialogs = dialogs,
+            .upload =
+                {
+                    .cloud = *cloud,
+                    .fileAccess = fileAccess,
+                    .logger = logger,
+                    .defaults = defaults,
+                    .clock = Clock::system(),
+                    .clipboard = *QGuiApplication::clipboard(),
+                    .temporaryDirectory = dir.path(),
+                    .makeSessionData = [this](AnnotateState& state) { return manager.makeSessionData(state, std::nullopt); },
+                    .hasHistoryRecord = {},
+                    .persistSession = [this](const AnnotationSessionData& session, const QString& path) { store.persist(session, path); },
+                    .saveSessionCache =
+                        [this](const AnnotationSessionData& session, const QUuid& card) {
+                            manager.saveSessionData(std::make_shared<const AnnotationSessionData>(session), card);
+                        },
+                    .saveToSourceFile = [saving](const QImage& image, const AnnotateState& state) {
+                        return AnnotateExporter::saveToFile(image, state, saving);
+                    },
+                },
+            .drag = {.defaults = defaults, .logger = logger, .fallbackRootDirectory = dir.filePath(u"AnnotateDrag"_s)},
+        };
     }
 
     // A w × h PNG file in the test's folder, at `scale` pixels a point.
@@ -976,6 +1023,67 @@ TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
     const auto made = controller->makeSessionSnapshot();
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(made->originalImageData, session(card.url, 0).originalImageData);
+}
+
+// A card's editor that uploads its edit, by the re-upload after "Overwrite" on save or by the
+// bottom bar's upload: the file holds the edit, and so does the card's cached session, so the
+// card's editor opens again on the edit (not on the session cached when it first opened, as the
+// capture left it) and the next save keeps it in the file.
+TEST_F(AnnotateEditorWindows, AnUploadedEditOpensAgainAndTheNextSaveKeepsIt)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager storage;
+    cloud = storage.manager.get();
+    withBottomBar = true;
+    quickAccessActions.setEnabled(QuickAccessActionKind::uploadToCloud, true);
+    dialogs.alertButton = 0;  // "Overwrite"
+    const std::function<void(AnnotateWindowController&)> uploads[] = {
+        [](AnnotateWindowController& c) { c.performSave(); },
+        [](AnnotateWindowController& c) {
+            auto* bar = c.window()->findChild<AnnotateBottomBarView*>();
+            ASSERT_NE(bar, nullptr);
+            ASSERT_TRUE(bar->canUpload());
+            bar->handleCloudUpload();
+        },
+    };
+    int round = 0;
+    for (const auto& upload : uploads) {
+        SCOPED_TRACE(round == 0 ? "re-upload on save" : "the bar's upload");
+        const QString path = imageFile(u"uploaded-%1.png"_s.arg(round++), 40, 30);
+        QuickAccessItem card = QuickAccessItem::dadevoviza(path, QImage());
+        const UploadResult earlier = awaitUpload([&](auto done) { cloud->upload(path, std::nullopt, std::nullopt, done); });
+        ASSERT_TRUE(earlier.has_value()) << earlier.error().description().toStdString();
+        card.cloudURL = earlier->publicURL;
+        card.cloudKey = earlier->key;
+        cards = {card};
+        ASSERT_TRUE(store.persist(session(path, 0), path));  // as the capture left it
+
+        manager.openAnnotation(card);
+        AnnotateWindowController* controller = manager.windowController(card.id);
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        // A red block over the picture's lower-left quarter (image points, y up).
+        controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(),
+                                                           QRectF(0, 0, 20, 15),
+                                                           AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+        controller->state().setHasUnsavedChanges(true);
+        upload(*controller);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 30000)) << "closes once uploaded";
+        EXPECT_EQ(QImage(path).pixelColor(10, 25), QColor(Qt::red));
+
+        manager.openAnnotation(card);
+        AnnotateWindowController* reopened = manager.windowController(card.id);
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(reopened->window()));
+        EXPECT_EQ(reopened->state().annotations().size(), 1);
+        ASSERT_TRUE(reopened->state().sourceImage().has_value());
+        EXPECT_EQ(reopened->state().sourceImage()->pixelColor(10, 25), QColor(Qt::blue)) << "under it, the original";
+
+        reopened->performSave();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
+        EXPECT_EQ(QImage(path).pixelColor(10, 25), QColor(Qt::red)) << "the next save keeps the edit";
+        EXPECT_EQ(QImage(path).pixelColor(30, 5), QColor(Qt::blue));
+    }
 }
 
 TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)

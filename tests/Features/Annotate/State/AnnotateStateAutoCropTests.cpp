@@ -240,11 +240,16 @@ TEST(AnnotateStateAutoCrop, WithoutASubjectServiceTheNoContentToastIsShown)
 
 TEST(AnnotateStateAutoCrop, TheSubjectServiceFindsTheObjectInsideATightCrop)
 {
-    // The black window of windowOnPlainBackground() with an orange disc in it at (140, 100, 80, 60),
+    // The window of windowOnPlainBackground(), shaded from black to dark grey so that the crop
+    // around it has no plain background, with an orange disc in it at (140, 100, 80, 60),
     // top-left origin: (140, 140, 80, 60) in image points with y up.
     QImage picture = windowOnPlainBackground();
     {
         QPainter painter(&picture);
+        QLinearGradient shade(60, 0, 300, 0);
+        shade.setColorAt(0, Qt::black);
+        shade.setColorAt(1, QColor(90, 90, 90));
+        painter.fillRect(QRectF(60, 40, 240, 200), shade);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(235, 130, 30));

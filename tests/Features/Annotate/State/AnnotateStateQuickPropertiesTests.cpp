@@ -1,5 +1,9 @@
 #include "AnnotateStateFixture.h"
 
+#include "Features/Annotate/Models/TextBubbleGeometry.h"
+#include "Features/Annotate/Services/AnnotateExporter.h"
+#include "Features/Annotate/State/AnnotateTextLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -524,6 +528,53 @@ TEST_F(QuickPropertiesTest, TextPresentationOfTargetsAndOfTheTextTool)
     none.select({}, T::rectangle);
     none.state->setTextPresentation(TextPresentation::tag);
     EXPECT_TRUE(none.state->annotationToolProperties().empty());
+}
+
+// A plain word in a box that just holds it, switched to the callout bubble: the bubble's padding
+// would clip it to "Callo", so the box grows and the whole word is on the canvas and in the file.
+TEST_F(QuickPropertiesTest, ABubbleStyleGrowsTheBoxToHoldItsText)
+{
+    const QString word = u"Callout"_s;
+    const QFont font = AnnotateTextLayout::font(16, std::nullopt);
+    const double plainWidth = AnnotateTextLayout::preferredAutoWidth(word, font, 30, 2000, TextPresentation::plain);
+    const QRectF plainBox = AnnotateTextLayout::bounds(word, font, {100, 300}, plainWidth, std::nullopt, TextPresentation::plain);
+    const AnnotationItem text = textItem(word, plainBox);
+    select({text});
+
+    state->setTextPresentation(TextPresentation::callout);
+    const AnnotationItem bubble = annotation(text);
+    const QRectF box = bubble.bounds;
+    EXPECT_EQ(box.x(), plainBox.x()) << "the left edge stays";
+    EXPECT_DOUBLE_EQ(box.y() + box.height(), plainBox.y() + plainBox.height()) << "the top edge stays";
+    // The word still takes one line inside the bubble's padding, and the bubble holds it.
+    const QRectF inside = AnnotateTextLayout::textRect(word, font, box, TextPresentation::callout);
+    const double oneLine = AnnotateTextLayout::laidOutText(word, font, std::nullopt).size.height();
+    EXPECT_DOUBLE_EQ(AnnotateTextLayout::laidOutText(word, font, inside.width()).size.height(), oneLine);
+    EXPECT_GE(box.height(), AnnotateTextLayout::bounds(word, font, box.topLeft(), box.width(), std::nullopt,
+                                                       TextPresentation::callout).height());
+    // The default tail sits under the grown bubble.
+    EXPECT_EQ(bubble.properties.calloutTailTarget, std::optional(TextBubbleGeometry::defaultTailTarget(box, 16)));
+
+    // In the rendered file: a pixel wholly inside the last letter, laid out on one line where the
+    // bubble places its text, is drawn in the text's colour.
+    const std::optional<QImage> file = AnnotateExporter::renderFinalImage(*state, f.logger);
+    ASSERT_TRUE(file);
+    const QPainterPath glyphs = AnnotateTextLayout::laidOutText(word, font, std::nullopt).glyphs;
+    const QRectF ink = glyphs.boundingRect();
+    const double top = inside.y() + inside.height();  // the block's y = 0, in image points (y up)
+    // File pixel (x, y) in the block's y-down space.
+    const auto glyphSquare = [&](int x, int y) {
+        return QRectF(x - inside.x(), top - (file->height() - y), 1, 1);
+    };
+    std::optional<QPoint> lastLetter;
+    for (int x = int(inside.x() + ink.right()); x > inside.x() + ink.right() - 0.2 * ink.width() && !lastLetter; --x)
+        for (int y = int(file->height() - top + ink.top()); y < file->height() - top + ink.bottom() && !lastLetter; ++y)
+            if (glyphs.contains(glyphSquare(x, y)))
+                lastLetter = QPoint(x, y);
+    ASSERT_TRUE(lastLetter);
+    const QColor drawn = file->pixelColor(*lastLetter);
+    EXPECT_GT(drawn.red(), 200) << lastLetter->x() << "," << lastLetter->y();
+    EXPECT_LT(drawn.green(), 60) << lastLetter->x() << "," << lastLetter->y();
 }
 
 TEST_F(QuickPropertiesTest, TextBackgroundDefaultIsTheToolsOwn)
