@@ -7,6 +7,7 @@
 #include "App/LaunchInstanceClaim.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
@@ -37,7 +38,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
@@ -102,9 +102,8 @@ void endOnRequest(AppDelegate& delegate)
 // lock, so the descriptor is left open on purpose.
 std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    // The lock file is the user's alone: in a shared folder another account could plant its name.
+    const QString folder = PrivateTemporaryFolder::shared().root().value_or(QString());
     const auto started = ApplicationRelaunch{QCoreApplication::applicationFilePath(), folder, relaunchArguments(reopening)}
                              .startAfterThisProcessEnds();
     if (!started)

@@ -1,5 +1,4 @@
 #include "App/Wiring/AnnotateWiring.h"
-
 #include "Common/Components/AppToastManager.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/AnnotateMainView.h"
@@ -36,6 +35,7 @@
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "Platform/ClipboardReader.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/Desktop/FileManagerReveal.h"
@@ -88,6 +88,15 @@
 #include <QWindow>
 
 namespace {
+
+// Where the editor's share menu writes its files: this run's folder in the user's own one.
+std::expected<QString, AnnotateExportError> sharedFilesFolder()
+{
+    auto folder = PrivateTemporaryFolder::shared().folder(u"Shared");
+    if (!folder)
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, folder.error().description()});
+    return *folder;
+}
 
 // The editor window's views.
 
@@ -143,7 +152,7 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
                 .defaults = UserDefaults::shared(),
                 .clock = Clock::system(),
                 .clipboard = *QGuiApplication::clipboard(),
-                .temporaryDirectory = QDir::tempPath(),
+                .temporaryDirectory = PrivateTemporaryFolder::shared().folder(u"Uploads").value_or(QString()),
                 .makeSessionData = [](AnnotateState& state) { return AnnotateManager::shared().makeSessionData(state, std::nullopt); },
                 .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
                 .persistSession = [](const AnnotationSessionData& session,
@@ -165,6 +174,11 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
             [&logger](AnnotateState& state, QWidget* anchor) {
                 AnnotateExportEnvironment env{.logger = logger};
                 env.fileManagerReveal = &FileManagerReveal::shared();
+                env.privateFolder = sharedFilesFolder;
+                env.showError = [](const QString& title, const QString& message) {
+                    AppToastManager::shared().show(title + u'\n' + message, AppToastStyle::error, AppToastPosition::bottomCenter,
+                                                   4, AppToastVariant::regular, AppToastIconMode::symbol);
+                };
                 const QPointer<QWidget> at(anchor);
                 env.presentShareMenu = [at](const QList<AnnotateShareMenuEntry>& entries) {
                     if (!at)
