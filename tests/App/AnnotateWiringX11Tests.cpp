@@ -154,6 +154,43 @@ AnnotateWindowController* openEdited(AnnotateManager& manager, const QString& pa
 
 }  // namespace
 
+// A drag-out or a copy of an edited capture in the save folder brings the file up to date; the
+// same of a picture of the user's own opened from elsewhere leaves it byte for byte as it was.
+TEST(AnnotateWiring, ADragOrACopyRewritesOnlyACaptureOfTheProgramsOwnFolders)
+{
+    DZ_REQUIRE_X11();
+    installAnnotateWiring();
+    QTemporaryDir elsewhere;
+    const QString saveFolder = SandboxFileAccessManager::shared().resolvedExportDirectoryURL();
+    const struct {
+        QString path;
+        bool rewritten;
+    } files[] = {
+        {QDir(saveFolder).filePath(u"Handed Over Capture.png"_s), true},
+        {elsewhere.filePath(u"object.png"_s), false},
+    };
+    AnnotateManager& manager = AnnotateManager::shared();
+    for (const auto& f : files) {
+        for (const bool drag : {false, true}) {
+            SCOPED_TRACE(f.path.toStdString() + (drag ? " drag" : " copy"));
+            const QByteArray before = writePicture(f.path);
+            AnnotateWindowController* controller = openEdited(manager, f.path);
+            ASSERT_NE(controller, nullptr);
+            if (drag) {
+                controller->handleDragStarted();
+                controller->handleDragEnded(true);
+            } else {
+                controller->performCopy();
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }));
+            const QImage after(f.path);
+            EXPECT_EQ(after.size(), QSize(64, 48));
+            EXPECT_EQ(contentsOf(f.path) != before, f.rewritten);
+            QFile::remove(f.path);
+        }
+    }
+}
+
 // The share menu's Copy File writes "<name>_annotated.png" into the user's own temporary folder
 // (0700), readable by the user alone, whatever waits under that name in the shared temporary
 // folder: a link planted there leads nowhere.

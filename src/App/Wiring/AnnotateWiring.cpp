@@ -1,4 +1,5 @@
 #include "App/Wiring/AnnotateWiring.h"
+#include "App/Wiring/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/AnnotateMainView.h"
@@ -54,6 +55,7 @@
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -87,6 +89,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Where the editor's share menu writes its files: this run's folder in the user's own one.
@@ -96,6 +100,18 @@ std::expected<QString, AnnotateExportError> sharedFilesFolder()
     if (!folder)
         return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, folder.error().description()});
     return *folder;
+}
+
+// A capture in the folders the program writes its captures into (the save folder, the temporary
+// captures folders), links resolved: a drag-out or a copy brings only such a file up to date.
+bool isCaptureInOwnFolders(const QString& path)
+{
+    QStringList folders = unsavedCaptureFolders(AppPaths::shared().runtime());
+    folders.append(SandboxFileAccessManager::shared().resolvedExportDirectoryURL());
+    const QString file = FilePaths::resolvingSymlinks(path);
+    return std::ranges::any_of(folders, [&file](const QString& folder) {
+        return !folder.isEmpty() && FilePaths::liesInside(file, FilePaths::resolvingSymlinks(folder));
+    });
 }
 
 // The editor window's views.
@@ -369,6 +385,13 @@ AnnotateWindowController::Dependencies annotateWindowControllerDependencies(Anno
                 PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,
                                                                                          QUrl::fromLocalFile(path));
             },
+        .isCaptureInOwnFolders = isCaptureInOwnFolders,
+        .privateFolder = []() -> std::expected<QString, QString> {
+            auto folder = PrivateTemporaryFolder::shared().folder(u"Uploads");
+            if (!folder)
+                return std::unexpected(folder.error().description());
+            return *folder;
+        },
         .history = &CaptureHistoryStore::shared(),
     };
 }
