@@ -91,11 +91,14 @@ AppDelegateHooks AppDelegateHooks::live()
         CaptureHistoryStore::shared();
     };
     hooks.cleanupOrphanedTemporaryCaptures = [] {
-        // Recordings an earlier run did not get to stop go to the save folder first; then the
-        // sweep walks off the GUI thread, the files still in use asked for on it.
+        // Recordings an earlier run did not get to stop go to the save folder first, and the
+        // videos of GIF conversions it cut get their rows; then the sweep walks off the GUI
+        // thread, the files still in use asked for on it.
         recoverInterruptedRecordings([] {
-            TempCaptureManager::shared().cleanupOrphanedFiles(
-                temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
+            recoverInterruptedGIFConversions([] {
+                TempCaptureManager::shared().cleanupOrphanedFiles(
+                    temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
+            });
         });
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
