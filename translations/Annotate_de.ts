@@ -818,6 +818,11 @@
         <translation>Der Editor öffnet höchstens %d Dateien auf einmal.</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>Das Bild in der Zwischenablage ist zu groß zum Einfügen: %1$d × %2$d Pixel, und der Editor öffnet Bilder mit höchstens %3$d Megapixeln.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Ausgewählt: %@</translation>

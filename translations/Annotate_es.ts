@@ -818,6 +818,11 @@
         <translation>El editor abre como máximo %d archivos a la vez.</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>La imagen del portapapeles es demasiado grande para pegarla: %1$d × %2$d píxeles, y el editor abre imágenes de hasta %3$d megapíxeles.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Seleccionado: %@</translation>

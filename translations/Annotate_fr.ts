@@ -818,6 +818,11 @@
         <translation>L&apos;éditeur ouvre au plus %d fichiers à la fois.</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>L&apos;image du presse-papiers est trop grande pour être collée : %1$d × %2$d pixels, et l&apos;éditeur ouvre des images de %3$d mégapixels au plus.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Sélection&#xa0;: %@</translation>

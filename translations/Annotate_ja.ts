@@ -815,6 +815,11 @@
         <translation>エディターで一度に開けるファイルは最大 %d 個です。</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>クリップボードの画像は大きすぎて貼り付けられません: %1$d × %2$d ピクセルです。エディターで開ける画像は最大 %3$d メガピクセルです。</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>選択中の%@</translation>

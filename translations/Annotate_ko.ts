@@ -815,6 +815,11 @@
         <translation>편집기는 한 번에 최대 %d개의 파일을 엽니다.</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>클립보드의 이미지가 너무 커서 붙여 넣을 수 없습니다: %1$d × %2$d 픽셀이며, 편집기는 최대 %3$d메가픽셀의 이미지를 엽니다.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>선택한 %@</translation>

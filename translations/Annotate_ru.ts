@@ -821,6 +821,11 @@
         <translation>Редактор открывает не более %d файлов за раз.</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>Изображение в буфере обмена слишком велико для вставки: %1$d × %2$d пикселей, а редактор открывает изображения размером не более %3$d мегапикселей.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Выбрано: %@</translation>

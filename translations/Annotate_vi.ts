@@ -815,6 +815,11 @@
         <translation>Trình sửa mở tối đa %d tập tin mỗi lần.</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>Ảnh trong bảng nhớ tạm quá lớn để dán: %1$d × %2$d điểm ảnh, trong khi trình chỉnh sửa chỉ mở ảnh tối đa %3$d megapixel.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Đã chọn %@</translation>

@@ -815,6 +815,11 @@
         <translation>编辑器一次最多打开 %d 个文件。</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>剪贴板中的图片太大，无法粘贴：%1$d × %2$d 像素，而编辑器最多只能打开 %3$d 百万像素的图片。</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>已选中的%@</translation>

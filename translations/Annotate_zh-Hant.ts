@@ -815,6 +815,11 @@
         <translation>編輯器一次最多開啟 %d 個檔案。</translation>
     </message>
     <message>
+        <source>annotate.clipboard-picture-too-large</source>
+        <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
+        <translation>剪貼簿中的圖片太大，無法貼上：%1$d × %2$d 像素，而編輯器最多只能開啟 %3$d 百萬像素的圖片。</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>已選取的%@</translation>

@@ -304,6 +304,11 @@
         <translation>Un enregistrement interrompu a été enregistré : %@</translation>
     </message>
     <message>
+        <source>recording.gif-conversion-cut-short</source>
+        <comment>Recording: toast at start-up when the last run of the program ended (it was killed, crashed or quit) while it was turning a recording into a GIF; no GIF was made and the recorded video was kept and added to the history. %@ is the video&apos;s path (several are separated by commas).</comment>
+        <translation>Dezavovuru V s&apos;est arrêté avant que le GIF soit créé. L&apos;enregistrement a été conservé en vidéo : %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>L’écran partagé (%1$@) ne contient pas la zone à enregistrer : choisissez %2$@ lorsque cela vous est demandé.</translation>

@@ -304,6 +304,11 @@
         <translation>中断された録画を保存しました: %@</translation>
     </message>
     <message>
+        <source>recording.gif-conversion-cut-short</source>
+        <comment>Recording: toast at start-up when the last run of the program ended (it was killed, crashed or quit) while it was turning a recording into a GIF; no GIF was made and the recorded video was kept and added to the history. %@ is the video&apos;s path (several are separated by commas).</comment>
+        <translation>GIF の作成が終わる前に Dezavovuru V が終了しました。録画はビデオとして保持されています: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>共有された画面（%1$@）には録画する範囲が含まれていません。確認されたら %2$@ を選んでください。</translation>

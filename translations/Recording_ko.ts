@@ -304,6 +304,11 @@
         <translation>중단된 녹화를 저장했습니다: %@</translation>
     </message>
     <message>
+        <source>recording.gif-conversion-cut-short</source>
+        <comment>Recording: toast at start-up when the last run of the program ended (it was killed, crashed or quit) while it was turning a recording into a GIF; no GIF was made and the recorded video was kept and added to the history. %@ is the video&apos;s path (several are separated by commas).</comment>
+        <translation>GIF를 만들기 전에 Dezavovuru V가 종료되었습니다. 녹화는 동영상으로 보관되었습니다: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>공유된 화면(%1$@)에 녹화할 영역이 없습니다. 선택하라는 메시지가 나오면 %2$@을(를) 선택하세요.</translation>

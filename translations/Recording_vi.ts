@@ -304,6 +304,11 @@
         <translation>Đã lưu bản ghi bị gián đoạn: %@</translation>
     </message>
     <message>
+        <source>recording.gif-conversion-cut-short</source>
+        <comment>Recording: toast at start-up when the last run of the program ended (it was killed, crashed or quit) while it was turning a recording into a GIF; no GIF was made and the recorded video was kept and added to the history. %@ is the video&apos;s path (several are separated by commas).</comment>
+        <translation>Dezavovuru V đã đóng trước khi tạo xong GIF. Bản ghi được giữ lại dưới dạng video: %@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>Màn hình được chia sẻ (%1$@) không chứa vùng cần quay: hãy chọn %2$@ khi được hỏi.</translation>

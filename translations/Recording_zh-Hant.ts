@@ -304,6 +304,11 @@
         <translation>已儲存被中斷的錄製內容：%@</translation>
     </message>
     <message>
+        <source>recording.gif-conversion-cut-short</source>
+        <comment>Recording: toast at start-up when the last run of the program ended (it was killed, crashed or quit) while it was turning a recording into a GIF; no GIF was made and the recorded video was kept and added to the history. %@ is the video&apos;s path (several are separated by commas).</comment>
+        <translation>Dezavovuru V 在 GIF 產生之前就已結束。錄製內容已保留為影片：%@</translation>
+    </message>
+    <message>
         <source>recording.error.shared-screen-lacks-area</source>
         <comment>Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded area; %1$@ is the shared screen&apos;s name, %2$@ the name of the screen that holds the area</comment>
         <translation>共享的螢幕（%1$@）不包含要錄製的區域：詢問時請選擇 %2$@。</translation>

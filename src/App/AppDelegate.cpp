@@ -16,6 +16,7 @@
 #include "Features/VideoEditor/Services/VideoEditorExportJournal.h"
 #include "Features/VideoEditor/VideoEditorWorkingFolder.h"
 #include "Platform/Core/AppPaths.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -90,18 +91,25 @@ AppDelegateHooks AppDelegateHooks::live()
         CaptureHistoryStore::shared();
     };
     hooks.cleanupOrphanedTemporaryCaptures = [] {
-        // Recordings an earlier run did not get to stop go to the save folder first; then the
-        // sweep walks off the GUI thread, the files still in use asked for on it.
+        // Recordings an earlier run did not get to stop go to the save folder first, and the
+        // videos of GIF conversions it cut get their rows; then the sweep walks off the GUI
+        // thread, the files still in use asked for on it.
         recoverInterruptedRecordings([] {
-            TempCaptureManager::shared().cleanupOrphanedFiles(
-                temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
+            recoverInterruptedGIFConversions([] {
+                TempCaptureManager::shared().cleanupOrphanedFiles(
+                    temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
+            });
         });
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
         // What video edits of a run that was killed left: hidden partial exports beside the
         // user's files and the working copies of dropped files; off the GUI thread, as it walks
-        // the temporary folder.
+        // the temporary folder. Then what earlier runs handed over or staged in the user's own
+        // temporary folder (shared pictures, the copies of an upload a crash cut).
         (void)QtConcurrent::run([journal = &VideoEditorExportJournal::shared(), temporary = AppPaths::shared().temporary()] {
+            if (const int runs = PrivateTemporaryFolder::shared().sweepEndedRuns(); runs > 0)
+                DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess,
+                                               u"Removed the temporary files of earlier runs"_s, {{u"runs"_s, qint64(runs)}});
             const int partialExports = journal->sweep();
             const VideoEditorWorkingFolderSweep workingFolders = sweepVideoEditorWorkingFolders(temporary);
             if (partialExports > 0 || workingFolders.removed > 0 || workingFolders.kept > 0)

@@ -42,13 +42,14 @@ std::expected<int, AppRelaunchError> ApplicationRelaunch::startAfterThisProcessE
 {
     const AppRelaunchError notStarted{u"The new instance of Dezavovuru V could not be started."_s};
     const QString shell = QStandardPaths::findExecutable(u"sh"_s);
-    if (shell.isEmpty() || QStandardPaths::findExecutable(u"flock"_s).isEmpty() || !QFileInfo(program).isExecutable())
+    if (shell.isEmpty() || QStandardPaths::findExecutable(u"flock"_s).isEmpty() || !QFileInfo(program).isExecutable()
+        || lockFolder.isEmpty())
         return std::unexpected(notStarted);
     QApplication::closeAllWindows();
     if (hasVisibleApplicationWindows())
         return std::unexpected(AppRelaunchError{u"A window stayed open, so Dezavovuru V did not quit. Close it and try again."_s});
     const QString file = lockFile();
-    const int lock = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lock = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lock < 0)
         return std::unexpected(notStarted);
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {

@@ -20,7 +20,7 @@ bool hasVisibleApplicationWindows();
 // close first, as a quit would: one that refuses (an editor whose unsaved changes the user keeps)
 // keeps this instance running and the relaunch fails with nothing started. Then the process holds
 // a lock on "<lockFolder>/dezavovuru-relaunch-<pid>.lock" (close-on-exec, so only this process
-// holds it) and a shell waits for it with "flock", removes the file and becomes `program` with
+// holds it; the folder is the user's own, none fails the relaunch) and a shell waits for it with "flock", removes the file and becomes `program` with
 // `arguments`. The caller ends the event loop after a success. GUI thread.
 struct ApplicationRelaunch {
     QString program;

@@ -8,6 +8,7 @@
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/ToolkitArguments.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
@@ -40,7 +41,6 @@
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
@@ -115,9 +115,8 @@ void endOnRequest(AppDelegate& delegate)
 // lock, so the descriptor is left open on purpose.
 std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    // The lock file is the user's alone: in a shared folder another account could plant its name.
+    const QString folder = PrivateTemporaryFolder::shared().root().value_or(QString());
     const auto started = ApplicationRelaunch{QCoreApplication::applicationFilePath(), folder, relaunchArguments(reopening)}
                              .startAfterThisProcessEnds();
     if (!started)

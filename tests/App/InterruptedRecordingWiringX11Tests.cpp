@@ -6,23 +6,32 @@
 #include "App/Wiring/RecordingWiring.h"
 
 #include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Recording/Result/RecordingResultController.h"
 #include "Platform/Media/MovieWriter.h"
+#include "Platform/Media/VideoFrameReader.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/ScreenRecording/RecordingOutputFinalizer.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/MediaAnalysis/InterruptedGIFConversions.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Localization/Texts/Recording.h"
 #include "support/MovieBoxes.h"
 #include "support/QuietRecordingSettings.h"
 #include "support/Session.h"
 #include "support/ShownToast.h"
+#include "support/TestVideos.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -30,7 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +54,12 @@ constexpr const char* kChildPause = "DZ_INTERRUPTED_CHILD_PAUSE";
 constexpr const char* kChildAwaitsTermination = "DZ_INTERRUPTED_CHILD_AWAITS_TERMINATION";
 constexpr int kRecordedSeconds = 2;
 
-// A child of this program running RecordingChild.Records with `environment`; it says "recording"
-// once it has recorded kRecordedSeconds.
+// A child of this program running `test` (RecordingChild.Records unless named) with
+// `environment`; it says "recording" once it has recorded kRecordedSeconds (a conversion child
+// says it once its GIF is being written).
 class RecordingChild {
 public:
-    explicit RecordingChild(const QMap<QString, QString>& environment)
+    explicit RecordingChild(const QMap<QString, QString>& environment, const QString& test = u"RecordingChild.Records"_s)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (auto it = environment.begin(); it != environment.end(); ++it)
@@ -57,7 +70,7 @@ public:
         env.remove(u"GTEST_SHARD_INDEX"_s);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=RecordingChild.Records"_s});
+        m_process.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + test});
     }
     ~RecordingChild()
     {
@@ -209,4 +222,106 @@ TEST(InterruptedRecordingWiring, ATerminationRequestSavesTheRecordingFirst)
     EXPECT_TRUE(RecordingCoordinator::isPlayableRecording(ffmpegMovieFileProbe(), saved));
     EXPECT_GE(movieSeconds(saved), kRecordedSeconds - 0.2);
     EXPECT_FALSE(movieTopLevelBoxes(saved).contains(u"moof"_s)) << movieTopLevelBoxes(saved).join(u',').toStdString();
+}
+
+namespace {
+
+constexpr const char* kChildGIFVideo = "DZ_INTERRUPTED_CHILD_GIF_VIDEO";
+constexpr const char* kChildConversions = "DZ_INTERRUPTED_CHILD_CONVERSIONS";
+
+}  // namespace
+
+// The child: the recording's result card of a GIF recording of the video it was given, with the
+// conversion listing of its parent (the program's, in the parent's home) and a converter that
+// holds at its first frame, its GIF file begun; then it waits to be killed or, on a termination
+// request, ends as the program's quit does (the card closed for the quit, the held frame let go).
+TEST(GIFConversionChild, Converts)
+{
+    const QString video = qEnvironmentVariable(kChildGIFVideo);
+    if (video.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the interrupted GIF conversion tests";
+    const InterruptedGIFConversions conversions(qEnvironmentVariable(kChildConversions));
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    std::atomic<int> frames = 0;
+    const GIFConverter converter({.reader = &VideoFrameReader::ffmpeg(), .logger = &DiagnosticLogger::shared(), .encodeThreads = 1,
+                                  .remapper = [&](const GIFPalette& palette, const QImage& image) {
+                                      // The first frame (of a still clip the only one mapped whole).
+                                      if (++frames == 1) {
+                                          QTextStream(stdout) << "recording" << Qt::endl;
+                                          std::unique_lock lock(mutex);
+                                          released.wait(lock, [&] { return !holding; });
+                                      }
+                                      return remapToGIFPalette(palette, image);
+                                  }});
+    RecordingResultController result(
+        {.handleCapture = {},
+         .gifConverter = converter,
+         .chooseDestination = {},
+         .copyMediaFile = {},
+         .openEditor = {},
+         .metadata = RecordingMetadataStore::shared(),
+         .showToast = {},
+         .logger = DiagnosticLogger::shared(),
+         .players = *PlatformServices::shared().mediaPlayers,
+         .conversions = &conversions},
+        video, RecordingOutputMode::gif, QRectF(40, 40, 320, 240), {});
+    TerminationSignalWatcher watcher;
+    bool ended = false;
+    QObject::connect(&watcher, &TerminationSignalWatcher::terminationRequested, &watcher, [&] {
+        {
+            const std::lock_guard lock(mutex);
+            holding = false;
+        }
+        released.notify_all();
+        result.closeForQuit();
+        ended = true;
+    });
+    result.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 120000)) << "not ended";
+}
+
+// A recording's GIF conversion cut by a kill or by a termination request (handled as Quit): the
+// next start removes the partial GIF, gives the recorded video its history row and says that the
+// conversion was cut short, naming the video.
+TEST(InterruptedRecordingWiring, AGIFConversionCutShortKeepsTheVideoAtTheNextStart)
+{
+    DZ_REQUIRE_X11();
+    ASSERT_TRUE(TestVideos::available());
+    installRecordingWiring();
+    SandboxFileAccessManager& files = SandboxFileAccessManager::shared();
+    files.ensureExportLocationInitialized();
+    const QString saveFolder = files.resolvedExportDirectoryURL();
+    ASSERT_TRUE(QDir().mkpath(saveFolder));
+    const QRegularExpression partial(u"^\\.gif-cut-[a-z]+\\.[A-Za-z0-9]{6}\\.gif\\.part$"_s);
+    const auto partials = [&] {
+        return QDir(saveFolder).entryList(QDir::Files | QDir::Hidden).filter(partial);
+    };
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGKILL ? "killed" : "terminated");
+        const QString video = QDir(saveFolder).filePath(signal == SIGKILL ? u"gif-cut-killed.mp4"_s : u"gif-cut-terminated.mp4"_s);
+        ASSERT_TRUE(TestVideos::writeSplitColourVideo(video, 64, 48, 50));
+        RecordingChild child({{QString::fromLatin1(kChildGIFVideo), video},
+                              {QString::fromLatin1(kChildConversions), InterruptedGIFConversions::shared().folder()}},
+                             u"GIFConversionChild.Converts"_s);
+        ASSERT_TRUE(child.waitUntilRecording()) << child.output().toStdString();
+        ASSERT_EQ(partials().size(), 1);
+        child.signal(signal);
+        ASSERT_TRUE(child.waitForEnd());
+        EXPECT_EQ(child.process().exitStatus(), signal == SIGKILL ? QProcess::CrashExit : QProcess::NormalExit)
+            << child.output().toStdString();
+        EXPECT_EQ(partials().size(), signal == SIGKILL ? 1 : 0);
+        ASSERT_FALSE(CaptureHistoryStore::shared().hasRecord(video));
+
+        bool recovered = false;
+        recoverInterruptedGIFConversions([&] { recovered = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recovered; }, 60000));
+        EXPECT_TRUE(partials().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(video));
+        EXPECT_FALSE(QFileInfo::exists(QDir(saveFolder).filePath(QFileInfo(video).completeBaseName() + u".gif"_s)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return CaptureHistoryStore::shared().hasRecord(video); }));
+        EXPECT_EQ(shownToastMessage(), L10n::Recording::gifConversionCutShort(QDir::toNativeSeparators(video)));
+        QFile::remove(video);
+    }
 }

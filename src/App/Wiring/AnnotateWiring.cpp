@@ -1,5 +1,5 @@
 #include "App/Wiring/AnnotateWiring.h"
-
+#include "App/Wiring/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/AnnotateMainView.h"
@@ -36,6 +36,7 @@
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "Platform/ClipboardReader.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/Desktop/FileManagerReveal.h"
@@ -54,6 +55,7 @@
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -87,7 +89,30 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
+
+// Where the editor's share menu writes its files: this run's folder in the user's own one.
+std::expected<QString, AnnotateExportError> sharedFilesFolder()
+{
+    auto folder = PrivateTemporaryFolder::shared().folder(u"Shared");
+    if (!folder)
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, folder.error().description()});
+    return *folder;
+}
+
+// A capture in the folders the program writes its captures into (the save folder, the temporary
+// captures folders), links resolved: a drag-out or a copy brings only such a file up to date.
+bool isCaptureInOwnFolders(const QString& path)
+{
+    QStringList folders = unsavedCaptureFolders(AppPaths::shared().runtime());
+    folders.append(SandboxFileAccessManager::shared().resolvedExportDirectoryURL());
+    const QString file = FilePaths::resolvingSymlinks(path);
+    return std::ranges::any_of(folders, [&file](const QString& folder) {
+        return !folder.isEmpty() && FilePaths::liesInside(file, FilePaths::resolvingSymlinks(folder));
+    });
+}
 
 // The editor window's views.
 
@@ -143,7 +168,7 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
                 .defaults = UserDefaults::shared(),
                 .clock = Clock::system(),
                 .clipboard = *QGuiApplication::clipboard(),
-                .temporaryDirectory = QDir::tempPath(),
+                .temporaryDirectory = PrivateTemporaryFolder::shared().folder(u"Uploads").value_or(QString()),
                 .makeSessionData = [](AnnotateState& state) { return AnnotateManager::shared().makeSessionData(state, std::nullopt); },
                 .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
                 .persistSession = [](const AnnotationSessionData& session,
@@ -169,6 +194,11 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
             [&logger](AnnotateState& state, QWidget* anchor) {
                 AnnotateExportEnvironment env{.logger = logger};
                 env.fileManagerReveal = &FileManagerReveal::shared();
+                env.privateFolder = sharedFilesFolder;
+                env.showError = [](const QString& title, const QString& message) {
+                    AppToastManager::shared().show(title + u'\n' + message, AppToastStyle::error, AppToastPosition::bottomCenter,
+                                                   4, AppToastVariant::regular, AppToastIconMode::symbol);
+                };
                 const QPointer<QWidget> at(anchor);
                 env.presentShareMenu = [at](const QList<AnnotateShareMenuEntry>& entries) {
                     if (!at)
@@ -359,6 +389,13 @@ AnnotateWindowController::Dependencies annotateWindowControllerDependencies(Anno
                 PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,
                                                                                          QUrl::fromLocalFile(path));
             },
+        .isCaptureInOwnFolders = isCaptureInOwnFolders,
+        .privateFolder = []() -> std::expected<QString, QString> {
+            auto folder = PrivateTemporaryFolder::shared().folder(u"Uploads");
+            if (!folder)
+                return std::unexpected(folder.error().description());
+            return *folder;
+        },
         .history = &CaptureHistoryStore::shared(),
     };
 }

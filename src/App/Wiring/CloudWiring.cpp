@@ -2,6 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Platform/Core/AppPaths.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "Platform/Core/BuildInfo.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/DelayScheduler.h"
@@ -147,7 +148,8 @@ ManualCloudUploadService& manualCloudUploadServiceInstance()
         .clipboardReader = *PlatformServices::shared().clipboard,
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),
-        .temporaryFolder = AppPaths::shared().temporary(),
+        // A crash leaves the staged copies in this run's folder, which the next start removes.
+        .temporaryFolder = PrivateTemporaryFolder::shared().folder().value_or(AppPaths::shared().temporary()),
         .clipboardChangeCount = &ClipboardChangeCount::current,
     });
     return service;

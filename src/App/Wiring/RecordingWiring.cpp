@@ -32,6 +32,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/MediaAnalysis/InterruptedGIFConversions.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Features/PostCapture/PostCaptureActionHandler.h"
@@ -285,6 +286,7 @@ RecordingSessionUI::Factories recordingSessionWindows()
             .showToast = &showRecordingToast,
             .logger = DiagnosticLogger::shared(),
             .players = *platform.mediaPlayers,
+            .conversions = &InterruptedGIFConversions::shared(),
         };
         return std::make_unique<RecordingResultController>(std::move(result), videoPath, mode, anchorRect, std::move(onFinished));
     };
@@ -367,6 +369,31 @@ void recoverInterruptedRecordings(std::function<void()> then)
         if (then)
             then();
     });
+}
+
+void recoverInterruptedGIFConversions(std::function<void()> then)
+{
+    // The journal and the videos' folders are read off the GUI thread; the rows and the toast on it.
+    SandboxFileAccessManager& files = SandboxFileAccessManager::shared();
+    auto access = std::make_shared<ScopedAccess>(files.beginAccessingURL(files.resolvedExportDirectoryURL()));
+    QtConcurrent::run([] { return InterruptedGIFConversions::shared().recover(); })
+        .then(qApp, [access, then = std::move(then)](const QStringList& videos) {
+            access->stop();
+            if (!videos.isEmpty()) {
+                QStringList shown;
+                for (const QString& video : videos) {
+                    if (!CaptureHistoryStore::shared().hasRecord(video))
+                        addFinishedRecordingToHistory(video);
+                    shown << QDir::toNativeSeparators(video);
+                }
+                DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                                               u"GIF conversion cut short by the program's end; the video was kept"_s,
+                                               {{u"count"_s, qint64(videos.size())}});
+                showRecordingToast(L10n::Recording::gifConversionCutShort(shown.join(u", "_s)), AppToastStyle::warning, 8);
+            }
+            if (then)
+                then();
+        });
 }
 
 void endAfterRecordingStops(std::function<void()> end, std::chrono::milliseconds cap)

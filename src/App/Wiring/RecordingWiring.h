@@ -27,6 +27,11 @@ void bringRecordingAlertForward();
 // off the GUI thread, each gets its history row, and a toast names them; then `then` runs (GUI
 // thread), also when there was none.
 void recoverInterruptedRecordings(std::function<void()> then);
+// Start-up: the GIF conversions an earlier run did not finish (killed, crashed or quit) leave no
+// partial GIF; each recorded video that is still there gets its history row (when it has none),
+// and a toast says the conversion was cut short and names the videos; then `then` runs (GUI
+// thread), also when there was none.
+void recoverInterruptedGIFConversions(std::function<void()> then);
 
 // The program is asked to end (a termination signal, Quit, the end of the session): a recording
 // that runs or is paused is stopped first, as its stop button stops it, and its file gets its

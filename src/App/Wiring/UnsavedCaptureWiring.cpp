@@ -33,8 +33,8 @@ std::optional<CaptureError>& toldUnsavedFailure()
     return failure;
 }
 
-// Where a capture its save folder refused is kept: the temporary captures folder, else the
-// session's runtime folder, which a full or read-only home does not reach.
+}  // namespace
+
 QStringList unsavedCaptureFolders(const QString& runtimeFolder)
 {
     QStringList folders{TempCaptureManager::shared().tempCaptureDirectory()};
@@ -42,8 +42,6 @@ QStringList unsavedCaptureFolders(const QString& runtimeFolder)
         folders.append(runtimeFolder + u"/DidoRazozavoru_Captures"_s);
     return folders;
 }
-
-}  // namespace
 
 bool isOwnWindowShown()
 {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class CaptureError;
-class QString;
 class ScreenCaptureManager;
+
+// Where a capture its save folder refused is kept: the temporary captures folder, else the
+// session's runtime folder (`runtimeFolder`, none when empty), which a full or read-only home
+// does not reach.
+QStringList unsavedCaptureFolders(const QString& runtimeFolder);
 
 // Gives `manager` what it does with a capture it could not save: the process's temporary captures
 // folder to keep it in (the session's runtime folder when that fails too), and a report through

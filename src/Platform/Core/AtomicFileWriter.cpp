@@ -31,12 +31,28 @@ mode_t modeOf(QFileDevice::Permissions permissions)
     return mode;
 }
 
-// `path` with its symbolic links followed, as far as they lead.
-QString linkTarget(const QString& path)
+// Whether someone other than this user (or root) may add, remove or replace entries of `folder`:
+// its owner is another user, or it is writable by everyone or by a group that is not ours.
+bool othersMayWriteInto(const QString& folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return true;
+    const uid_t self = ::geteuid();
+    return (status.st_uid != self && status.st_uid != 0) || (status.st_mode & S_IWOTH) != 0
+        || ((status.st_mode & S_IWGRP) != 0 && status.st_gid != ::getegid());
+}
+
+// `path` with its symbolic links followed, as far as they lead; none when a link lies in a folder
+// others may write into (another user may have planted it there to make us write elsewhere).
+std::optional<QString> linkTarget(const QString& path)
 {
     QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) {
+        if (othersMayWriteInto(info.absolutePath()))
+            return std::nullopt;
         info.setFile(info.symLinkTarget());
+    }
     return info.isSymLink() ? path : info.filePath();
 }
 
@@ -46,15 +62,20 @@ QString FileWriteError::description() const
 {
     if (code == ENOSPC)
         return u"no space left on the device"_s;
+    if (code == ELOOP)
+        return u"the name is a link in a folder that other users can write to"_s;
     QString text = QString::fromStdString(std::generic_category().message(code));
     if (text.size() > 1 && text.at(0).isUpper() && text.at(1).isLower())
         text[0] = text.at(0).toLower();
     return text;
 }
 
-std::expected<void, FileWriteError> writeFileAtomically(const QString& path, QByteArrayView contents)
+std::expected<void, FileWriteError> writeFileAtomically(const QString& path, QByteArrayView contents,
+                                                        std::optional<QFileDevice::Permissions> permissions)
 {
     AtomicFileWriter file(path);
+    if (permissions)
+        file.setPermissions(*permissions);
     if (!file.open())
         return std::unexpected(*file.error());
     file.write(contents.data(), contents.size());
@@ -75,7 +96,12 @@ bool AtomicFileWriter::open(OpenMode mode)
         return false;
     }
     m_error.reset();
-    m_target = linkTarget(m_path);
+    const std::optional<QString> followed = linkTarget(m_path);
+    if (!followed) {
+        fail(ELOOP);
+        return false;
+    }
+    m_target = *followed;
     const QByteArray target = QFile::encodeName(m_target);
 
     struct stat existing{};

@@ -20,8 +20,12 @@ struct FileWriteError {
 
 // Writes `contents` over `path` (the target of a symbolic link, keeping the link): into a
 // temporary file beside it, checked on every write, synced to disk, then renamed into place. On any
-// failure the old file stays as it was and no temporary file is left.
-std::expected<void, FileWriteError> writeFileAtomically(const QString& path, QByteArrayView contents);
+// failure the old file stays as it was and no temporary file is left. A link is followed only where
+// no other user may write into its folder: elsewhere the write is refused (ELOOP), as a link
+// planted in a shared folder could lead it to any file of ours.
+// The new file gets `permissions` where given, as AtomicFileWriter::setPermissions gives them.
+std::expected<void, FileWriteError> writeFileAtomically(const QString& path, QByteArrayView contents,
+                                                        std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // The same for content that is streamed (an image writer, a copy in chunks): open(), write through
 // the device, then commit(). Each write goes straight to the file and the first failure is kept;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -20,6 +21,9 @@
 #include <cstring>
 #include <deque>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -509,10 +513,14 @@ private:
     QThreadPool m_pool;  // last: emptied and waited for first
 };
 
+// The hidden name of the GIF being written: "." + the video's base name (cut to fit) + the
+// random part of QTemporaryFile + kPartialTail.
+constexpr QStringView kPartialTail = u".XXXXXX.gif.part";
+
 // A fresh, hidden file name in `folder` for the GIF being written; empty when none can be made.
 QString reserveTemporaryPath(const QString& folder, const QString& baseName)
 {
-    QTemporaryFile file(FileNameLimit::fittedPath(folder, u".", baseName, u".XXXXXX.gif.part"));
+    QTemporaryFile file(FileNameLimit::fittedPath(folder, u".", baseName, kPartialTail));
     file.setAutoRemove(false);
     if (!file.open())
         return {};
@@ -534,6 +542,26 @@ std::expected<QString, Error> publish(const QString& temporaryPath, const QStrin
 }
 
 }  // namespace
+
+int GIFConverter::removeLeftPartialFiles(const QString& videoPath)
+{
+    const QFileInfo video(videoPath);
+    const QString folder = video.absolutePath();
+    const QString fitted = FileNameLimit::fitted(u".", video.completeBaseName(), kPartialTail, FileNameLimit::bytesIn(folder));
+    const QString head = fitted.left(fitted.size() - kPartialTail.size());
+    const QRegularExpression pattern(u"^"_s + QRegularExpression::escape(head) + u"\\.[A-Za-z0-9]{6}\\.gif\\.part$"_s);
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray native = QFile::encodeName(dir.filePath(name));
+        struct stat status {};
+        if (::lstat(native.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(native.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 GIFConverter::GIFConverter(Dependencies dependencies)
     : m_reader(*dependencies.reader), m_logger(*dependencies.logger), m_encodeThreads(dependencies.encodeThreads),

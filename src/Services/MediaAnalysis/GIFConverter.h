@@ -79,6 +79,10 @@ public:
     // least 1, rounded half away from zero.
     static QSize outputSize(QSize natural, double maxWidth);
 
+    // Removes the hidden partial GIFs that conversions of `videoPath` cut by a kill left beside
+    // it; links and every other file stay. The number removed. Blocks on the disk; any thread.
+    static int removeLeftPartialFiles(const QString& videoPath);
+
 private:
     const VideoFrameReader& m_reader;
     DiagnosticLogger& m_logger;

@@ -9,6 +9,11 @@
 #include "support/TestLogger.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -17,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -597,11 +604,47 @@ TEST(AnnotateExporterSharing, OffersTheMenuForARenderedImage)
 
     QTemporaryDir dir;
     AnnotateExportEnvironment env = recorder.environment(logger);
-    env.temporaryDirectory = dir.path();
+    env.privateFolder = [&dir]() -> std::expected<QString, AnnotateExportError> { return dir.path(); };
     document.snapshot = snapshotOf(solidImage({8, 8}, Qt::red));
     AnnotateExporter::share(document, env);
     QStringList ids;
     for (const AnnotateShareMenuEntry& entry : recorder.shareMenu)
         ids << entry.id;
     EXPECT_EQ(ids, (QStringList{u"copyImage"_s, u"copyFile"_s, u"open"_s}));
+}
+
+// Copy File writes "<name>.png" into the private folder it is given, readable by the user alone,
+// and puts its URL on the clipboard; without such a folder it writes nothing anywhere and says so.
+TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
+{
+    TestLogger logger;
+    Recorder recorder;
+    QTemporaryDir dir;
+    const QImage image = solidImage({8, 8}, Qt::red);
+    const auto copyFile = [](const QList<AnnotateShareMenuEntry>& entries) {
+        for (const AnnotateShareMenuEntry& entry : entries)
+            if (entry.id == u"copyFile")
+                entry.run();
+    };
+
+    AnnotateExportEnvironment env = recorder.environment(logger);
+    env.privateFolder = [&dir]() -> std::expected<QString, AnnotateExportError> { return dir.path(); };
+    copyFile(AnnotateExporter::shareMenuEntries(image, u"shot_annotated"_s, env));
+    const QString written = dir.filePath(u"shot_annotated.png"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(written)});
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(QImage(written).size(), QSize(8, 8));
+    EXPECT_TRUE(recorder.errors.isEmpty());
+
+    QGuiApplication::clipboard()->clear();
+    env.privateFolder = []() -> std::expected<QString, AnnotateExportError> {
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"not private"_s});
+    };
+    copyFile(AnnotateExporter::shareMenuEntries(image, u"other"_s, env));
+    const QMimeData* after = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!after || !after->hasUrls());
+    EXPECT_EQ(recorder.errors.size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"shot_annotated.png"_s});
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,50 @@ TEST(AtomicFileWriter, ReplacesALinksTargetKeepingItsPermissions)
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{u"config.toml"_s, u"linked.toml"_s}));
+}
+
+// A link in a folder that other users can write into may have been planted by one of them to
+// make us write over a file of ours: it is not followed, the write fails and says why, and the
+// file it points at stays as it was. The folders: shared like /tmp (the link another user's),
+// writable by a group not ours, owned by another user.
+TEST(AtomicFileWriter, ALinkInAFolderOthersCanWriteIsNotFollowed)
+{
+    QTemporaryDir mine;
+    const QString victim = mine.filePath(u"notes.txt"_s);
+    const struct {
+        const char* name;
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+    } folders[] = {
+        {"shared", 01777, 0, 0},
+        {"a foreign group's", 0770, 0, 65534},
+        {"another user's", 0755, 65534, 65534},
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.name);
+        put(victim, "the user's own");
+        QTemporaryDir shared;
+        const QString link = shared.filePath(u"pic_annotated.png"_s);
+        ASSERT_TRUE(QFile::link(victim, link));
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(shared.path()).constData(), f.owner, f.group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), f.mode), 0);
+
+        const auto written = writeFileAtomically(link, "a shared picture");
+
+        ASSERT_FALSE(written.has_value());
+        EXPECT_EQ(written.error().code, ELOOP);
+        EXPECT_FALSE(written.error().description().isEmpty());
+        EXPECT_EQ(contentsOf(victim), "the user's own");
+        EXPECT_EQ(QDir(shared.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"pic_annotated.png"_s});
+    }
+    // Permissions asked for are the new file's.
+    const QString own = mine.filePath(u"own.png"_s);
+    ASSERT_TRUE(writeFileAtomically(own, "picture", QFileDevice::ReadOwner | QFileDevice::WriteOwner).has_value());
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 // A file whose name takes the file system's whole limit is replaced too: the temporary name

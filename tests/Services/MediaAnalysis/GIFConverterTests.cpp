@@ -1,4 +1,5 @@
 #include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/MediaAnalysis/InterruptedGIFConversions.h"
 
 #include "Platform/Media/VideoFrameReader.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,6 +22,8 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -380,4 +384,41 @@ TEST_F(GIFConverterTest, RefusedInputsWriteNothing)
     }
     const QStringList lines = log.lines();
     EXPECT_EQ(lines.filter(u"GIF conversion invalid video"_s).size(), 1) << lines.join(u'\n').toStdString();
+}
+
+// A conversion killed midway (a real SIGKILL while its frames are being written) leaves its
+// hidden partial GIF and its listing; the next start's recovery removes that partial file and
+// answers the video, which stays, and lists nothing more. The user's own hidden files beside it
+// and another video's partial GIF stay.
+TEST_F(GIFConverterTest, AConversionKilledMidwayIsRecoveredAtTheNextStart)
+{
+    const QString video = clip();
+    const InterruptedGIFConversions conversions(path(u"journal"_s));
+    const QStringList others{u".clip.notes.gif"_s, u".other.Ab12Cd.gif.part"_s};
+    for (const QString& name : others) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's");
+    }
+    const QRegularExpression partialName(u"^\\.clip\\.[A-Za-z0-9]{6}\\.gif\\.part$"_s);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const auto listed = conversions.begin(video);
+            int looks = 0;
+            (void)converter.convertNow(video, {}, {}, [&] {
+                // A few frames after the GIF's file was begun (the palette's pass comes first).
+                if (listed && !files().filter(partialName).isEmpty() && ++looks == 4)
+                    std::raise(SIGKILL);
+                return false;
+            });
+            std::_Exit(1);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const QStringList partial = files().filter(partialName);
+    ASSERT_EQ(partial.size(), 1) << files().join(u' ').toStdString();
+
+    EXPECT_EQ(conversions.recover(), QStringList{video});
+    EXPECT_EQ(files(), (QStringList{u".clip.notes.gif"_s, u".other.Ab12Cd.gif.part"_s, u"clip.mp4"_s}));
+    EXPECT_TRUE(conversions.recover().isEmpty());
 }

@@ -50,12 +50,15 @@ std::optional<QString> AnnotateEditorCloudUpload::writeRenderedImageToTemporaryF
                                                                                    const QString& directory,
                                                                                    DiagnosticLogger& logger)
 {
+    if (directory.isEmpty())
+        return std::nullopt;
     const std::expected<QByteArray, AnnotateExportError> data = AnnotateExporter::imageData(image, u"png", logger);
     if (!data)
         return std::nullopt;
     const QString path =
         QDir(directory).filePath(u"combined-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".png"_s);
-    if (const auto written = AnnotateExporter::writeFile(*data, path); !written) {
+    if (const auto written = AnnotateExporter::writeFile(*data, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        !written) {
         logger.logError(DiagnosticLogCategory::cloud, written.error(), u"Annotate temp render write failed"_s);
         return std::nullopt;
     }

@@ -42,6 +42,8 @@ public:
         UserDefaults& defaults;  // HistorySettingKeys::enabled
         const Clock& clock;
         QClipboard& clipboard;
+        // The user's own folder (0700) a combined picture is written into for its upload; empty:
+        // none could be made, and such an upload is refused.
         QString temporaryDirectory;
         // The restorable session of the editor; none when no original bytes are at hand.
         std::function<std::optional<AnnotationSessionData>(AnnotateState&)> makeSessionData = {};
@@ -85,8 +87,9 @@ public:
     double progress() const { return m_progress; }
     const std::optional<QString>& lastError() const { return m_lastError; }
 
-    // A PNG "combined-<UUID>.png" in `directory`, written atomically; none when it could not be
-    // encoded or written (a write failure is logged).
+    // A PNG "combined-<UUID>.png" in `directory`, written atomically and readable by the owner
+    // alone; none when it could not be encoded or written (a write failure is logged) or no
+    // directory is given.
     static std::optional<QString> writeRenderedImageToTemporaryFile(const QImage& image, const QString& directory,
                                                                     DiagnosticLogger& logger);
 

@@ -123,7 +123,23 @@ public:
 private:
     void fail(const ClipboardReadError& error) { m_finish({.stopped = false, .error = error}); }
     void stop() { m_finish({.stopped = true, .error = std::nullopt}); }
+    void end() { m_finish({.oversizedPicture = m_oversized}); }
     bool visit(PasteboardImageCandidate candidate) { return m_visit(candidate); }
+    // A picture that did not decode: kept when it is too large for the decoder.
+    void passedOver(std::optional<QSize> oversized)
+    {
+        if (!m_oversized)
+            m_oversized = oversized;
+    }
+    // A file candidate is visited only when its picture can be decoded.
+    bool visitFile(const QUrl& url)
+    {
+        if (const std::optional<QSize> oversized = AnnotateImageLoading::oversizedPictureFile(url.toLocalFile())) {
+            passedOver(oversized);
+            return false;
+        }
+        return visit({PasteboardImageCandidate::File{url}});
+    }
 
     // The file of the entry first, so that the original file is preferred to its pixels.
     void readFileList()
@@ -138,7 +154,7 @@ private:
             const std::optional<QUrl> url = AnnotateClipboardImages::fileURL(&self->m_fileList);
             if (url && AnnotateClipboardImages::isValidImageFile(url->toLocalFile())) {
                 self->m_entryHadCandidate = true;
-                if (self->visit({PasteboardImageCandidate::File{*url}}))
+                if (self->visitFile(*url))
                     return self->stop();
             }
             self->readRawType(0);
@@ -159,6 +175,8 @@ private:
                 self->m_entryHadCandidate = true;
                 if (self->visit({PasteboardImageCandidate::Data{image, *bytes, mimeType}}))
                     return self->stop();
+            } else {
+                self->passedOver(AnnotateImageLoading::oversizedPicture(*bytes));
             }
             self->readRawType(index + 1);
         });
@@ -168,9 +186,9 @@ private:
     void fallBack()
     {
         if (m_entryHadCandidate)
-            return m_finish({});
+            return end();
         for (const QUrl& url : acceptedFileURLs(m_fileList.urls())) {
-            if (visit({PasteboardImageCandidate::File{url}}))
+            if (visitFile(url))
                 return stop();
         }
         for (const QString& format : m_offered) {
@@ -183,12 +201,13 @@ private:
     void readOtherImageType(qsizetype index)
     {
         if (index >= m_otherImageTypes.size())
-            return m_finish({});
+            return end();
         m_reader.readData(m_otherImageTypes[index], m_context, [self = shared_from_this(), index](ClipboardReader::Data bytes) {
             if (!bytes)
                 return self->fail(bytes.error());
             if (const QImage image = AnnotateImageLoading::decodeImage(*bytes); !image.isNull())
-                return self->visit({PasteboardImageCandidate::Image{image}}) ? self->stop() : self->m_finish({});
+                return self->visit({PasteboardImageCandidate::Image{image}}) ? self->stop() : self->end();
+            self->passedOver(AnnotateImageLoading::oversizedPicture(*bytes));
             self->readOtherImageType(index + 1);
         });
     }
@@ -201,6 +220,7 @@ private:
     QMimeData m_fileList;  // the entry's "text/uri-list", once read
     QStringList m_otherImageTypes;
     bool m_entryHadCandidate = false;
+    std::optional<QSize> m_oversized;
 };
 
 }  // namespace
@@ -231,6 +251,15 @@ void AnnotateClipboardImages::reportReadError(const ClipboardReadError& error, b
         m_context.showError(clipboardReadErrorText(error));
 }
 
+void AnnotateClipboardImages::reportOversizedPicture(QSize size, bool show)
+{
+    m_context.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::clipboard, u"Clipboard image too large to paste"_s,
+                         {{u"width"_s, qint64(size.width())}, {u"height"_s, qint64(size.height())},
+                          {u"maxPixels"_s, AnnotateImageLoading::maxDecodedPixels}});
+    if (show && m_context.showError)
+        m_context.showError(L10n::AnnotateUI::clipboardPictureTooLarge(size, AnnotateImageLoading::maxDecodedPixels));
+}
+
 void AnnotateClipboardImages::performPasteImage(bool beepOnFailure, std::function<void(bool)> done)
 {
     walkPasteboardImageCandidates(
@@ -239,6 +268,8 @@ void AnnotateClipboardImages::performPasteImage(bool beepOnFailure, std::functio
         [this, beepOnFailure, done = std::move(done)](PasteboardImageWalkResult result) {
             if (result.error)
                 reportReadError(*result.error, beepOnFailure);
+            else if (!result.stopped && result.oversizedPicture)
+                reportOversizedPicture(*result.oversizedPicture, beepOnFailure);
             else if (!result.stopped && beepOnFailure && m_context.beep)
                 m_context.beep();
             if (done)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -39,6 +40,9 @@ struct PasteboardImageCandidate {
 struct PasteboardImageWalkResult {
     bool stopped = false;                     // a visit answered true
     std::optional<ClipboardReadError> error;  // the clipboard could not be read; the walk ended there
+    // The declared size of the first picture passed over because it holds more pixels than the
+    // editor decodes (AnnotateImageLoading::maxDecodedPixels).
+    std::optional<QSize> oversizedPicture = std::nullopt;
 };
 
 // Images from the clipboard and from files into an editor: paste, add images, and the clipboard
@@ -73,7 +77,8 @@ public:
     // read is logged and offers nothing.
     void handleManualOpenClipboardImageBehavior();
     // Imports the first usable clipboard image. When asked (a paste of the user's), a clipboard
-    // without one beeps and one that cannot be read shows why; otherwise both are only logged.
+    // without one beeps, one whose picture is too large to decode and one that cannot be read show
+    // why; otherwise they are only logged.
     // `done` (optional) gets whether an image was imported.
     void performPasteImage(bool beepOnFailure, std::function<void(bool)> done = {});
     // The open panel "Choose Images to Combine"; chosen files imported in order, unreadable
@@ -84,6 +89,7 @@ private:
     void showClipboardImagePrompt();
     // Logged; shown too when `show`.
     void reportReadError(const ClipboardReadError& error, bool show);
+    void reportOversizedPicture(QSize size, bool show);
     bool importPasteboardImage(const PasteboardImageCandidate& candidate);
 
     const AnnotateEditorOutputContext& m_context;

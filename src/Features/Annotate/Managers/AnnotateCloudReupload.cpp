@@ -8,7 +8,9 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace AnnotateOutputSteps;
@@ -18,6 +20,30 @@ namespace {
 QString modeName(bool copy)
 {
     return copy ? u"copy"_s : u"save"_s;
+}
+
+// The edits as a file of the source's name and format in a folder of its own in the user's own
+// temporary folder, for an upload that leaves the source file alone.
+std::expected<QString, QString> writeHandedOverCopy(const AnnotateEditorOutputContext& context, const QImage& image,
+                                                    const QString& sourcePath)
+{
+    const std::expected<QString, QString> root = context.privateFolder ? context.privateFolder()
+                                                                       : std::unexpected(u"no private folder"_s);
+    if (!root)
+        return root;
+    const QString folder = QDir(*root).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!QDir().mkdir(folder))
+        return std::unexpected(u"the folder could not be made"_s);
+    const QFileInfo source(sourcePath);
+    const QString path = QDir(folder).filePath(source.fileName());
+    const auto data = AnnotateExporter::imageData(image, source.suffix(), context.logger);
+    const auto written = data ? AnnotateExporter::writeFile(*data, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                              : std::unexpected(data.error());
+    if (!written) {
+        QDir(folder).removeRecursively();
+        return std::unexpected(written.error().underlying().value_or(written.error().description()));
+    }
+    return path;
 }
 
 }  // namespace
@@ -49,25 +75,46 @@ void AnnotateCloudReupload::reupload(Mode mode)
     const AnnotateSessionSnapshot session = context.makeSessionSnapshot ? context.makeSessionSnapshot() : nullptr;
     const std::optional<QImage> image = context.render();
     // Only a file that holds the edits is uploaded: otherwise the new link would show the old
-    // picture. The user is told and the window stays.
-    if (!writeEditsToSource(context, image))
-        return;
-    // The file holds the edits now: so do the card's cached session and the stored one, which a
-    // reopened editor takes.
-    if (context.saveSessionCache)
-        context.saveSessionCache(session);
-    if (session && context.persistCommittedSession)
-        context.persistCommittedSession(session, *path);
+    // picture. The user is told and the window stays. A copy of a picture of the user's own
+    // uploads a private copy of the edits and leaves the file alone.
+    std::optional<QString> handedOver;
+    if (mode == Mode::copy && !handOverRewritesSource(context)) {
+        const std::expected<QString, QString> copy = image ? writeHandedOverCopy(context, *image, *path)
+                                                           : std::unexpected(u"render returned nil"_s);
+        if (!copy) {
+            context.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::cloud,
+                               u"Annotate cloud re-upload skipped; the private copy failed"_s, {{u"reason"_s, copy.error()}});
+            showRenderFailedAlert(context);
+            return;
+        }
+        handedOver = *copy;
+    } else {
+        if (!writeEditsToSource(context, image))
+            return;
+        // The file holds the edits now: so do the card's cached session and the stored one, which a
+        // reopened editor takes.
+        if (context.saveSessionCache)
+            context.saveSessionCache(session);
+        if (session && context.persistCommittedSession)
+            context.persistCommittedSession(session, *path);
+    }
 
     const std::optional<QString> oldKey = state.cloudKey();
     const QString fileName = QFileInfo(*path).fileName();
-    auto access = std::make_shared<ScopedAccess>(context.fileAccess.beginAccessingURL(*path));
+    const QString uploaded = handedOver.value_or(*path);
+    // The private copy goes with the upload's end.
+    const auto removeCopy = [handedOver] {
+        if (handedOver)
+            QDir(QFileInfo(*handedOver).absolutePath()).removeRecursively();
+    };
+    auto access = std::make_shared<ScopedAccess>(context.fileAccess.beginAccessingURL(uploaded));
     context.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Annotate cloud re-upload started"_s,
                        {{u"fileName"_s, fileName}, {u"mode"_s, modeName(mode == Mode::copy)}});
     m_isUploading = true;
-    context.cloud.upload(*path, std::nullopt, std::nullopt,
-                         [this, alive = std::weak_ptr<bool>(m_alive), access, mode, path = *path, oldKey,
+    context.cloud.upload(uploaded, std::nullopt, std::nullopt,
+                         [this, alive = std::weak_ptr<bool>(m_alive), access, mode, path = *path, oldKey, removeCopy,
                           image = *image](std::expected<CloudUploadResult, CloudError> result) {
+                             removeCopy();
                              if (alive.expired()) {
                                  access->stop();
                                  return;

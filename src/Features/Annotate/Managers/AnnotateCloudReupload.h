@@ -11,7 +11,9 @@ struct CloudError;
 struct CloudUploadResult;
 
 // The re-upload of an edited image that was uploaded before: the edits are written over the
-// source file, the file is uploaded as a new object, the old object is removed, the new link and
+// source file (after a copy of a picture that is no capture of the program's own folders, into a
+// private copy that is removed once the upload ends, the file left alone), the file is uploaded
+// as a new object, the old object is removed, the new link and
 // key go to the state and the card, the link to the clipboard, and the window closes. A failed
 // upload falls back (to the saved file, or to copying the image) and still closes.
 //

@@ -64,7 +64,9 @@ void AnnotateCopyAndPin::executeCopy()
         return;
     }
 
-    const std::optional<QString> path = state.sourcePath();
+    // A picture of the user's own opened from elsewhere is only handed over: its file stays as it
+    // was, and the window goes as after any copy.
+    const std::optional<QString> path = handOverRewritesSource(context) ? state.sourcePath() : std::nullopt;
     const AnnotateSessionSnapshot session = context.makeSessionSnapshot ? context.makeSessionSnapshot() : nullptr;
     // The file holds the copied edits before the window goes; a failed write keeps the window.
     if (path && image && !writeEditsToSource(context, image))
@@ -74,7 +76,9 @@ void AnnotateCopyAndPin::executeCopy()
         if (context.saveSessionCache)
             context.saveSessionCache(session);
     }
-    updateCardAfterEdit(context, image);
+    // The card shows what its file holds.
+    if (path || !state.sourcePath())
+        updateCardAfterEdit(context, image);
 
     const auto persist = context.persistCommittedSessionOffMain;
     if (context.forceClose)

@@ -99,6 +99,15 @@ bool AnnotateDragOutCommit::commitDragSuccessChangesIfNeeded()
         state.markAsSaved();
         return true;
     }
+    // A picture of the user's own opened from elsewhere: the drop took the rendered copy, and
+    // only an explicit save rewrites the file.
+    if (!handOverRewritesSource(context)) {
+        context.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate,
+                           u"Annotate drag success left the opened file unchanged"_s,
+                           {{u"fileName"_s, QFileInfo(*path).fileName()}});
+        state.markAsSaved();
+        return true;
+    }
     const std::optional<QImage> image = context.render();
     const QString fileName = QFileInfo(*path).fileName();
     if (!image) {

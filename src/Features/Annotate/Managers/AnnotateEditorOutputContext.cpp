@@ -91,6 +91,12 @@ void showSourceWriteFailedAlert(const AnnotateEditorOutputContext& context)
         context.dialogs.showError(window, L10n::AnnotateUI::saveFailedTitle(), L10n::AnnotateUI::sourceWriteFailedMessage());
 }
 
+bool handOverRewritesSource(const AnnotateEditorOutputContext& context)
+{
+    const std::optional<QString> path = context.state.sourcePath();
+    return path && context.isCaptureInOwnFolders && context.isCaptureInOwnFolders(*path);
+}
+
 bool writeEditsToSource(const AnnotateEditorOutputContext& context, const std::optional<QImage>& image)
 {
     if (!image) {

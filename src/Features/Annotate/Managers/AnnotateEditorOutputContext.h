@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -90,6 +91,13 @@ struct AnnotateEditorOutputContext {
     std::function<void(const QString& message)> showError = {};
     // The after-capture hook that copies a saved screenshot file when "copy file" is on.
     std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
+    // Whether `path` is a capture in the program's own folders (the save folder, the temporary
+    // captures folders): a drag-out or a copy brings such a file up to date with what it handed
+    // over. Any other file is the user's own, which only an explicit save rewrites. Empty: none is.
+    std::function<bool(const QString& path)> isCaptureInOwnFolders = {};
+    // The user's own temporary folder (0700) a picture handed over without its file is written
+    // into where a file must go (a cloud upload); its error otherwise. Empty: none.
+    std::function<std::expected<QString, QString>()> privateFolder = {};
     // The window's resting level; empty: the window's stays-on-top hint is set directly.
     std::function<void(AnnotateWindowLevel level)> setRestingLevel = {};
     // Activates the application (a window brought forward after a drag).
@@ -131,6 +139,9 @@ void showSaveErrorAlert(const AnnotateEditorOutputContext& context);
 void showRenderFailedAlert(const AnnotateEditorOutputContext& context);
 // The edits could not be written over the source file; they stay in the window.
 void showSourceWriteFailedAlert(const AnnotateEditorOutputContext& context);
+// Whether handing the edits over (a drag-out, a copy) also writes them over the source file: only
+// for a capture in the program's own folders (AnnotateEditorOutputContext::isCaptureInOwnFolders).
+bool handOverRewritesSource(const AnnotateEditorOutputContext& context);
 // The rendered image written over the state's source file now, atomically, in that file's
 // format; on failure (no image, no source, encoding or writing) the user is told and false
 // is answered, so the window stays open with its edits.

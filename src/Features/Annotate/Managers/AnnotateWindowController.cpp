@@ -302,6 +302,8 @@ void AnnotateWindowController::setupOutputs()
         context.markFileChanged = [history](const QString& path) { history->markFileChanged(path); };
     context.playSound = m_deps.playSound;
     context.copyEditedCaptureIfEnabled = m_deps.copyEditedCaptureIfEnabled;
+    context.isCaptureInOwnFolders = m_deps.isCaptureInOwnFolders;
+    context.privateFolder = m_deps.privateFolder;
     context.saveFolder = m_deps.saveFolder;
     context.beep = [] { QApplication::beep(); };
     context.copyImage = [](const QImage& image) { ClipboardHelper::shared().copyImage(image); };

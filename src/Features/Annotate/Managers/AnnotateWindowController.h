@@ -17,6 +17,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,11 @@ public:
         std::function<QString(const QString& sourcePath)> saveFolder = {};
         // The after-capture copy of a saved screenshot file; empty: none.
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
+        // Whether a file is a capture in the program's own folders, which a drag-out or a copy
+        // rewrites (AnnotateEditorOutputContext::isCaptureInOwnFolders); empty: none is.
+        std::function<bool(const QString& path)> isCaptureInOwnFolders = {};
+        // The user's own temporary folder for a picture handed over without its file; empty: none.
+        std::function<std::expected<QString, QString>()> privateFolder = {};
         // The parts of the window's root view; none: AnnotateMainView::defaultParts().
         std::optional<AnnotateMainView::Parts> rootViewParts = std::nullopt;
         // The capture history, told of every file the window rewrites; none: not told.

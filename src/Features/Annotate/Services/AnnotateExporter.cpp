@@ -104,9 +104,10 @@ std::expected<QByteArray, AnnotateExportError> AnnotateExporter::imageData(const
     return data;
 }
 
-std::expected<void, AnnotateExportError> AnnotateExporter::writeFile(const QByteArray& data, const QString& path)
+std::expected<void, AnnotateExportError> AnnotateExporter::writeFile(const QByteArray& data, const QString& path,
+                                                                     std::optional<QFileDevice::Permissions> permissions)
 {
-    if (auto written = writeFileAtomically(path, data); !written)
+    if (auto written = writeFileAtomically(path, data, permissions); !written)
         return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, written.error().description()});
     return {};
 }
@@ -250,21 +251,29 @@ void AnnotateExporter::saveToFileOffMain(QImage image, QString sourcePath, const
 QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& image, const QString& baseName,
                                                                  const AnnotateExportEnvironment& env)
 {
-    // The file entries write the image once, as PNG, into the temporary folder.
-    const QString folder = env.temporaryDirectory.isEmpty() ? QDir::tempPath() : env.temporaryDirectory;
-    const QString path =
-        FileNameLimit::fittedPath(folder, {}, baseName.isEmpty() ? L10n::AnnotateUI::defaultAnnotatedFileName() : baseName, u".png");
+    // The file entries write the image, as PNG, into the user's own folder, readable by the user
+    // alone: the shared temporary folder would let another account read it or plant a link.
+    const QString stem = baseName.isEmpty() ? L10n::AnnotateUI::defaultAnnotatedFileName() : baseName;
     DiagnosticLogger& logger = env.logger;
     const auto showError = env.showError;
-    const auto writeShared = [image, path, &logger, showError]() -> bool {
-        const auto data = imageData(image, u"png", logger);
-        const auto written = data ? writeFile(*data, path) : std::unexpected(data.error());
+    const auto folder = env.privateFolder;
+    const auto writeShared = [image, stem, folder, &logger, showError]() -> std::optional<QString> {
+        std::expected<QString, AnnotateExportError> written =
+            folder ? folder() : std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"no private folder"_s});
+        if (written) {
+            const QString path = FileNameLimit::fittedPath(*written, {}, stem, u".png");
+            const auto data = imageData(image, u"png", logger);
+            const auto file = data ? writeFile(*data, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                   : std::unexpected(data.error());
+            written = file ? std::expected<QString, AnnotateExportError>(path) : std::unexpected(file.error());
+        }
         if (!written) {
             logger.logError(DiagnosticLogCategory::annotate, written.error(), u"Share failed"_s);
             if (showError)
                 showError(L10n::AnnotateUI::saveFailedTitle(), written.error().description());
+            return std::nullopt;
         }
-        return written.has_value();
+        return *written;
     };
     FileManagerReveal* reveal = env.fileManagerReveal;
 
@@ -274,22 +283,23 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
                         mime->setImageData(image);
                         ClipboardChangeCount::write(mime);
                     }});
-    entries.append({u"copyFile"_s, L10n::AfterCapture::copyFileAction(), [writeShared, path] {
-                        if (!writeShared())
+    entries.append({u"copyFile"_s, L10n::AfterCapture::copyFileAction(), [writeShared] {
+                        const std::optional<QString> path = writeShared();
+                        if (!path)
                             return;
                         auto* mime = new QMimeData;
-                        mime->setUrls({QUrl::fromLocalFile(path)});
+                        mime->setUrls({QUrl::fromLocalFile(*path)});
                         ClipboardChangeCount::write(mime);
                     }});
     if (reveal) {
-        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, path, reveal] {
-                            if (writeShared())
-                                reveal->reveal(path);
+        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, reveal] {
+                            if (const std::optional<QString> path = writeShared())
+                                reveal->reveal(*path);
                         }});
     }
-    entries.append({u"open"_s, L10n::Common::open(), [writeShared, path] {
-                        if (writeShared())
-                            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    entries.append({u"open"_s, L10n::Common::open(), [writeShared] {
+                        if (const std::optional<QString> path = writeShared())
+                            QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
                     }});
     return entries;
 }

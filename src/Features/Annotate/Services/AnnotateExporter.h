@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileDevice>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -72,8 +73,9 @@ struct AnnotateExportEnvironment {
     // Shows the share menu's entries beside the window's share button.
     std::function<void(const QList<AnnotateShareMenuEntry>& entries)> presentShareMenu = {};
     FileManagerReveal* fileManagerReveal = nullptr;
-    // Where shared images are written as files; empty: QDir::tempPath().
-    QString temporaryDirectory = {};
+    // The user's own folder (0700) that the share menu writes its files into, asked when an entry
+    // writes one; its error is shown. Empty: those entries fail.
+    std::function<std::expected<QString, AnnotateExportError>()> privateFolder = {};
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
@@ -172,7 +174,8 @@ public:
                                   std::function<void(bool)> done);
     // Renders the state and offers the share menu for the image.
     static void share(const AnnotateExportDocument& state, const AnnotateExportEnvironment& env);
-    // The entries of the share menu for a rendered image (files go to the temporary folder).
+    // The entries of the share menu for a rendered image: "<baseName>.png" (owner only) goes into
+    // the environment's private folder for Copy File, Show in Folder and Open.
     static QList<AnnotateShareMenuEntry> shareMenuEntries(const QImage& image, const QString& baseName,
                                                           const AnnotateExportEnvironment& env);
 
@@ -194,5 +197,7 @@ public:
     static QStringList savePanelExtensions();
 
     // The bytes written over `path` atomically (a temporary file renamed into place).
-    static std::expected<void, AnnotateExportError> writeFile(const QByteArray& data, const QString& path);
+    // The new file gets `permissions` where given (else those of the file it replaces, or the umask's).
+    static std::expected<void, AnnotateExportError> writeFile(const QByteArray& data, const QString& path,
+                                                              std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 };

@@ -97,6 +97,14 @@ bool exceedsOpenedPixels(QSize size)
     return qint64(size.width()) * qint64(size.height()) > AnnotateImageLoading::maxOpenedPixels;
 }
 
+std::optional<QSize> beyondDecoding(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * qint64(size.height()) <= AnnotateImageLoading::maxDecodedPixels)
+        return std::nullopt;
+    return size;
+}
+
 } // namespace
 
 QString AnnotateImageOpenError::message() const
@@ -251,6 +259,24 @@ QImage AnnotateImageLoading::decodeImage(const QByteArray& bytes)
     if (!image.isNull())
         image.setDevicePixelRatio(1);
     return image;
+}
+
+std::optional<QSize> AnnotateImageLoading::oversizedPicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QImageReader reader(&buffer);
+    return beyondDecoding(reader);
+}
+
+std::optional<QSize> AnnotateImageLoading::oversizedPictureFile(const QString& path)
+{
+    if (!checkRegularFile(path, maxOpenedFileBytes))
+        return std::nullopt;
+    QImageReader reader(path);
+    return beyondDecoding(reader);
 }
 
 std::optional<double> AnnotateImageLoading::mainScreenBackingScale()

@@ -72,6 +72,8 @@ public:
 
     // Pixels of a decoded picture at most (8K × 8K at 32 bits needs a quarter of it).
     static constexpr int allocationLimitMiB = 1024;
+    // The most pixels decodeImage decodes: the allocation limit at 32 bits a pixel.
+    static constexpr qint64 maxDecodedPixels = qint64(allocationLimitMiB) * 1024 * 1024 / 4;
     // What an image file the editor opens may hold at most: its bytes, and the pixels its header
     // declares (checked before decoding; the editor keeps several copies of the picture).
     static constexpr qint64 maxOpenedFileBytes = qint64(512) << 20;
@@ -112,6 +114,11 @@ public:
     // The picture in the bytes, one point a pixel; null when they are no image this reads or the
     // picture is over the allocation limit.
     static QImage decodeImage(const QByteArray& bytes);
+    // The size the header of the bytes, or of the file at `path`, declares when it holds more
+    // pixels than decodeImage decodes; none otherwise (also for formats whose header the readers
+    // do not size). Reads only the header.
+    static std::optional<QSize> oversizedPicture(const QByteArray& bytes);
+    static std::optional<QSize> oversizedPictureFile(const QString& path);
 
     // The main screen's backing scale (the primary screen's device pixel ratio); none without a
     // GUI application or a screen. GUI thread.

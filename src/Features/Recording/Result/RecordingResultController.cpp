@@ -6,6 +6,7 @@
 #include "Platform/Core/FileNameLimit.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/MediaAnalysis/InterruptedGIFConversions.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Localization/Texts/OvetRecord.h"
 
@@ -96,6 +97,8 @@ void RecordingResultController::runPostCaptureAutomation(const QString& path)
 void RecordingResultController::startGIFConversion()
 {
     m_model->setConversionProgress(0);
+    if (d.conversions)
+        m_conversionListing = d.conversions->begin(m_model->videoURL());
     QPointer<RecordingResultController> self(this);
     m_conversionTask = d.gifConverter.convert(
         m_model->videoURL(), GIFConverter::Options{},
@@ -112,6 +115,7 @@ void RecordingResultController::startGIFConversion()
                     return;
                 self->m_model->markReady(*converted);
                 self->runPostCaptureAutomation(*converted);
+                self->m_conversionListing.reset();
                 return;
             }
             if (converted.error().code == GIFConversionError::Code::cancelled) {
@@ -119,6 +123,7 @@ void RecordingResultController::startGIFConversion()
                 return;
             }
             self->d.logger.logError(kCategory, converted.error(), u"GIF conversion failed"_s);
+            self->m_conversionListing.reset();  // the failure is told now
             if (self->m_isClosed)
                 return;
             self->m_model->markFailed();
@@ -228,6 +233,7 @@ void RecordingResultController::close()
         return;
     m_isClosed = true;
     m_conversionTask.reset();
+    m_conversionListing.reset();  // removed, unless a quit left it for the next start
     m_model->tearDown();
     if (m_window) {
         m_window->close();
@@ -244,6 +250,8 @@ void RecordingResultController::closeForQuit()
 {
     if (m_model->outputMode() == RecordingOutputMode::gif && m_model->phase() != RecordingResultModel::Phase::ready)
         m_keepsSourceVideo = true;
+    if (m_conversionListing)
+        m_conversionListing->leaveForNextStart();
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/Recording/Result/RecordingResultActions.h"
 #include "Features/Recording/RecordingSessionUI.h"
+#include "Platform/Core/RunJournal.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Services/Recording/RecordingOutputMode.h"
 
@@ -21,6 +22,7 @@
 class DiagnosticLogger;
 class GIFConversionJob;
 class GIFConverter;
+class InterruptedGIFConversions;
 class MediaPlayerFactory;
 class RecordingMetadataStore;
 class RecordingResultModel;
@@ -66,6 +68,9 @@ public:
         WindowFactory makeWindow = {};
         // Empty: a plain copy that keeps the file system's error.
         CopyBytes copyBytes = {};
+        // Where a GIF conversion is listed while it runs, and left when a quit cuts it, so that
+        // the next start keeps the video in the history and says so; none: not listed.
+        const InterruptedGIFConversions* conversions = nullptr;
     };
 
     static constexpr double toastSeconds = 2.5;
@@ -84,7 +89,8 @@ public:
     // GIF result's recorded video where that is due, then runs `onFinished`.
     void close() override;
     // As close(), but a GIF not written yet (converting, or failed) keeps its recorded video: a
-    // quit is no choice to discard the recording.
+    // quit is no choice to discard the recording. A conversion it cuts stays listed for the next
+    // start.
     void closeForQuit() override;
 
     RecordingResultModel& model() const { return *m_model; }
@@ -119,6 +125,7 @@ private:
     QRectF m_anchorRect;
     std::unique_ptr<RecordingResultWindow> m_window;
     std::unique_ptr<GIFConversionJob> m_conversionTask;
+    std::unique_ptr<RunJournal::Entry> m_conversionListing;
     bool m_isDownloading = false;
     bool m_isClosed = false;
     bool m_keepsSourceVideo = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/RunJournal.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -7,23 +9,12 @@
 #include <memory>
 
 // The hidden partial files of the exports running now, so that the start after a killed run can
-// remove what it left beside the user's files. One small entry per run in its folder lists the
-// run's partial files; it is locked (flock) while the run lasts, so that the start-up sweep of
-// another process leaves it alone, and removed when the run ends. Any thread.
+// remove what it left beside the user's files. One small entry per run (a RunJournal entry) lists
+// the run's partial files while the run lasts. Any thread.
 class VideoEditorExportJournal {
 public:
     // A run's entry: removed when the object goes.
-    class Entry {
-    public:
-        Entry(QString path, int descriptor) : m_path(std::move(path)), m_descriptor(descriptor) {}
-        ~Entry();
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
-
-    private:
-        QString m_path;
-        int m_descriptor;
-    };
+    using Entry = RunJournal::Entry;
 
     // No folder: nothing is listed.
     explicit VideoEditorExportJournal(QString folder);
@@ -40,7 +31,7 @@ public:
     int sweep() const;
 
 private:
-    QString m_folder;
+    RunJournal m_journal;
 };
 
 // Whether `name` is that of an export's hidden partial file: "." and a UUID, or "." + a name +

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,6 +72,28 @@ public:
 private:
     sqlite3* m_handle;
 };
+
+// The database and the files SQLite keeps beside it hold every upload link: readable by the
+// user alone. A missing database is made 0600 before SQLite opens it (SQLite gives its journal,
+// write-ahead log and shared-memory index the database's mode); existing files are closed to
+// others. A file that cannot be changed (another owner's, a read-only volume) is left as it is.
+void keepDatabaseFilesPrivate(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int created = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (created >= 0)
+        ::close(created);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QByteArray file = native + suffix;
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 077) != 0)
+            (void)::fchmod(fd, status.st_mode & 0700);
+        ::close(fd);
+    }
+}
 
 } // namespace
 
@@ -209,6 +233,7 @@ std::expected<std::shared_ptr<DatabasePool>, DatabaseError> DatabasePool::open(c
     if (QFile f(path); f.open(QIODevice::ReadOnly) && f.size() > 0 && f.read(16) != QByteArray("SQLite format 3", 16))
         return std::unexpected(DatabaseError{DatabaseError::Kind::sqlite, SQLITE_NOTADB, SQLITE_NOTADB,
                                              u"file is not a database"_s});
+    keepDatabaseFilesPrivate(path);
     try {
         impl->writer = impl->openWriter(SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         impl->useWriteAheadLog();

@@ -523,6 +523,11 @@ constexpr Entry kAnnotateUI[] = {
     {"filesAtOnceLimit", QT_TRANSLATE_NOOP3("Annotate", "annotate.files-at-once-limit",
          "Follows the number of files left out: %d is the most files the editor opens at once (always more than one)"),
         u"The editor opens at most %d files at once.", "d"},
+    {"clipboardPictureTooLarge", QT_TRANSLATE_NOOP3("Annotate", "annotate.clipboard-picture-too-large",
+         "Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in "
+         "pixels, %3$d the most megapixels (millions of pixels) the editor opens"),
+        u"The picture on the clipboard is too large to paste: %1$d × %2$d pixels, and the editor opens pictures of up to %3$d megapixels.",
+        "ddd"},
 };
 
 constexpr Entry kAnnotateContext[] = {
@@ -851,6 +856,11 @@ DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, filesNotOpened)
 DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, moreFilesNotOpened)
 DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, filesLeftOut)
 QString AnnotateUI::filesAtOnceLimit(qint64 limit) { DZ_L10N_FORMAT(kAnnotateUI, filesAtOnceLimit, limit); }
+QString AnnotateUI::clipboardPictureTooLarge(QSize size, qint64 maxPixels)
+{
+    DZ_L10N_FORMAT(kAnnotateUI, clipboardPictureTooLarge, GroupedCount{size.width()}, GroupedCount{size.height()},
+                   GroupedCount{(maxPixels + 500'000) / 1'000'000});
+}
 
 QString AnnotateContext::selected(const QString& selection) { DZ_L10N_FORMAT(kAnnotateContext, selected, selection); }
 QString AnnotateContext::defaults(const QString& toolName) { DZ_L10N_FORMAT(kAnnotateContext, defaults, toolName); }

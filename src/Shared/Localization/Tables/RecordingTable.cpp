@@ -209,6 +209,11 @@ constexpr Entry kRecording[] = {
          "Recording: toast at start-up when a recording that the last run of the program did not get to stop (it was "
          "killed or crashed) has been finished and saved. %@ is the saved file's path (several are separated by commas)."),
         u"A recording that was cut short has been saved: %@", "@"},
+    {"gifConversionCutShort", QT_TRANSLATE_NOOP3("Recording", "recording.gif-conversion-cut-short",
+         "Recording: toast at start-up when the last run of the program ended (it was killed, crashed or quit) while it "
+         "was turning a recording into a GIF; no GIF was made and the recorded video was kept and added to the history. %@ "
+         "is the video's path (several are separated by commas)."),
+        u"Dezavovuru V ended before the GIF was made. The recording was kept as a video: %@", "@"},
     {"sharedScreenLacksArea", QT_TRANSLATE_NOOP3("Recording", "recording.error.shared-screen-lacks-area",
          "Recording errors: alert detail when the screen the desktop shares for the recording does not hold the recorded "
          "area; %1$@ is the shared screen's name, %2$@ the name of the screen that holds the area"),
@@ -557,6 +562,11 @@ QString Recording::unplayableRecordingKept(const QString& folder)
 QString Recording::interruptedRecordingSaved(const QString& files)
 {
     DZ_L10N_FORMAT(kRecording, interruptedRecordingSaved, files);
+}
+
+QString Recording::gifConversionCutShort(const QString& videos)
+{
+    DZ_L10N_FORMAT(kRecording, gifConversionCutShort, videos);
 }
 
 QString Recording::sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen)

@@ -2,6 +2,8 @@
 
 #include "Shared/Localization/L10nCore.h"
 
+#include <QSize>
+
 // The annotation editor.
 // Defined in Tables/AnnotateTable.cpp, the "Annotate" strings table.
 namespace L10n::AnnotateUI {
@@ -153,4 +155,6 @@ QString filesNotOpened(int count);
 QString moreFilesNotOpened(int count);
 QString filesLeftOut(int count);
 QString filesAtOnceLimit(qint64 limit);
+// A paste found only a picture of `size` pixels, more than the `maxPixels` the editor opens.
+QString clipboardPictureTooLarge(QSize size, qint64 maxPixels);
 } // namespace L10n::AnnotateUI

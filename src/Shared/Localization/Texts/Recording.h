@@ -43,6 +43,8 @@ QString soundWithoutSoundServer();
 QString unplayableRecordingKept(const QString& folder);
 // A recording the last run did not get to stop was finished and saved as `files`.
 QString interruptedRecordingSaved(const QString& files);
+// The last run ended while it turned a recording into a GIF: no GIF, the `videos` were kept.
+QString gifConversionCutShort(const QString& videos);
 // The screen the desktop shares for a recording does not hold its area, which `areaScreen` holds.
 QString sharedScreenLacksArea(const QString& sharedScreen, const QString& areaScreen);
 // The save folder did not take the finished recording for `reason`; `file` is where it was kept.

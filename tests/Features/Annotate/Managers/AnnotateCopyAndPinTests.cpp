@@ -6,6 +6,7 @@
 #include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
@@ -131,4 +132,62 @@ TEST_F(AnnotateCopyAndPinTest, PinTogglesTheFlagAndTheWindowLevel)
     window.reset();
     outputs->copyAndPin().togglePin();
     EXPECT_TRUE(state->isPinned());
+}
+
+// A picture of the user's own, opened from outside the program's folders: a copy, a copy that
+// re-uploads it, and a drag-out each hand the edited picture over and close the window, and the
+// file stays byte for byte as it was. Only an explicit save rewrites it.
+TEST_F(AnnotateCopyAndPinTest, APictureOfTheUsersOwnIsHandedOverWithoutTouchingItsFile)
+{
+    enum class HandOver { copy, copyReupload, drag };
+    for (const HandOver handOver : {HandOver::copy, HandOver::copyReupload, HandOver::drag}) {
+        SCOPED_TRACE(int(handOver));
+        closes = 0;
+        cacheSaves = 0;
+        copiedImages.clear();
+        copiedTexts.clear();
+        persistedNow.clear();
+        persistedOffMain.clear();
+        cloud.uploads.clear();
+        sourceIsOwnCapture = false;
+        const QString file = writeImageFile(u"object.png"_s);
+        const QByteArray before = bytes(file);
+        const bool reupload = handOver == HandOver::copyReupload;
+        open({.sourcePath = file, .cloudURL = reupload ? std::optional(QUrl(u"https://cdn.example.com/object.png"_s)) : std::nullopt,
+              .cloudKey = reupload ? std::optional(u"old-key"_s) : std::nullopt});
+        const QImage rendered = *AnnotateExporter::renderFinalImage(*state, stateFixture.logger);
+
+        switch (handOver) {
+        case HandOver::copy:
+            outputs->copyAndPin().performCopy();
+            ASSERT_EQ(copiedImages.size(), 1);
+            EXPECT_EQ(copiedImages[0], rendered);
+            break;
+        case HandOver::copyReupload: {
+            dialogs.alertAnswers.push_back({.button = 0});  // "Overwrite"
+            outputs->copyAndPin().performCopy();
+            ASSERT_EQ(cloud.uploads.size(), 1);
+            const QString uploaded = cloud.uploads[0];
+            EXPECT_NE(uploaded, file);
+            EXPECT_EQ(QFileInfo(uploaded).fileName(), u"object.png"_s);
+            EXPECT_TRUE(uploaded.startsWith(privateDir.path() + u'/'));
+            EXPECT_EQ(QFileInfo(uploaded).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+            EXPECT_EQ(QImage(uploaded).convertToFormat(rendered.format()), rendered);
+            settle();
+            EXPECT_FALSE(QFileInfo::exists(uploaded));  // gone with the upload's end
+            EXPECT_EQ(copiedTexts, QStringList{u"https://cdn.example.com/new.png"_s});
+            break;
+        }
+        case HandOver::drag:
+            outputs->dragOut().handleDragStarted();
+            outputs->dragOut().handleDragEnded(true);
+            break;
+        }
+        EXPECT_EQ(bytes(file), before);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(cacheSaves, 0);
+        EXPECT_TRUE(persistedNow.isEmpty());
+        EXPECT_TRUE(persistedOffMain.isEmpty());
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+    }
 }

@@ -113,6 +113,10 @@ struct AnnotateEditorOutputsTest : testing::Test {
     QList<AnnotateWindowLevel> levels;
     bool renderFails = false;
     bool windowHidesDuringDrag = true;  // as on X11
+    // Whether the source file counts as a capture in the program's own folders; false: a
+    // picture of the user's own opened from elsewhere.
+    bool sourceIsOwnCapture = true;
+    QTemporaryDir privateDir;  // the user's own temporary folder
     std::unique_ptr<AnnotateEditorOutputs> outputs;
 
     static inline const QUuid cardId{QStringLiteral("{6f1c2a70-0000-4000-8000-000000000001}")};
@@ -156,6 +160,8 @@ struct AnnotateEditorOutputsTest : testing::Test {
         c.copyText = [this](const QString& text) { copiedTexts.append(text); };
         c.showError = [this](const QString& message) { shownErrors.append(message); };
         c.copyEditedCaptureIfEnabled = [this](const QString& path) { copiedEdited.append(path); };
+        c.isCaptureInOwnFolders = [this](const QString&) { return sourceIsOwnCapture; };
+        c.privateFolder = [this]() -> std::expected<QString, QString> { return privateDir.path(); };
         c.setRestingLevel = [this](AnnotateWindowLevel level) { levels.append(level); };
         c.windowHidesDuringDrag = windowHidesDuringDrag;
         c.renderFinalImage = [this](const AnnotateState& s) -> std::optional<QImage> {

@@ -18,6 +18,7 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/MediaAnalysis/InterruptedGIFConversions.h"
 #include "Features/PostCapture/PostCaptureActionHandler.h"
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 #include "Services/Recording/RecordingMetadata.h"
@@ -66,6 +67,7 @@ struct RecordingResultRig {
     RecordingMetadataStore metadata{{.applicationSupport = home.paths().applicationSupport(), .searchRoots = {home.path()}}};
     FakeResultMediaPlayerFactory players;
     FeatureAvailability availability{log.logger(), [](const QString&) {}};
+    InterruptedGIFConversions conversions{home.path() + QStringLiteral("/Conversions in progress")};
 
     std::vector<Choice> choices;  // the chooser's questions; answered by the test through `done`
     // Set: asked in place of the scripted chooser above.
@@ -115,6 +117,7 @@ struct RecordingResultRig {
                                                                    RecordingResultWindow::Dependencies{.compositing = true});
                 },
             .copyBytes = copyBytes,
+            .conversions = &conversions,
         };
         return std::make_unique<RecordingResultController>(std::move(d), video, mode, QRectF(100, 100, 320, 240), [this] { ++finished; });
     }

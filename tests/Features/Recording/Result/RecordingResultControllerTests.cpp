@@ -87,12 +87,14 @@ TEST(RecordingResultController, AGIFResultReplacesItsVideoOnCloseAndAFailedOneKe
     EXPECT_DOUBLE_EQ(result->model().conversionProgress(), 1.0);
     ASSERT_TRUE(r.waitForRecords(1));
     EXPECT_EQ(r.records(), QStringList{u"gif:clip.gif"_s}) << "the intermediate video gets no record";
-    // Closed, or the program quits: the GIF is written, its video goes.
+    // Closed, or the program quits: the GIF is written, its video goes, and nothing is left for
+    // the next start.
     result->closeForQuit();
     EXPECT_EQ(r.finished, 1);
     EXPECT_FALSE(QFileInfo::exists(video));
     EXPECT_FALSE(r.hasMetadata(video));
     EXPECT_TRUE(QFileInfo::exists(gif));
+    EXPECT_TRUE(r.conversions.recover().isEmpty());
 
     // A video the converter cannot read: failed, one toast naming the folder, and on close both
     // the video and its metadata stay.
@@ -112,6 +114,7 @@ TEST(RecordingResultController, AGIFResultReplacesItsVideoOnCloseAndAFailedOneKe
     EXPECT_TRUE(QFileInfo::exists(broken));
     EXPECT_TRUE(r.hasMetadata(broken));
     EXPECT_EQ(r.records().size(), 1) << "a failed conversion adds no record";
+    EXPECT_TRUE(r.conversions.recover().isEmpty()) << "the failure was told at once";
 }
 
 TEST(RecordingResultController, ClosedOrEditedWhileConverting)
@@ -139,7 +142,8 @@ TEST(RecordingResultController, ClosedOrEditedWhileConverting)
     EXPECT_EQ(r.finished, 2);
     EXPECT_TRUE(QFileInfo::exists(editedVideo));
     EXPECT_TRUE(r.hasMetadata(editedVideo));
-    // The program quits while converting: the recording stays.
+    // The program quits while converting: the recording stays, and its cut conversion is left
+    // for the next start to tell of (the closed and edited ones are not).
     const QString quitVideo = r.video(u"quit.mp4"_s, 50);
     auto quit = r.make(quitVideo, RecordingOutputMode::gif);
     quit->show();
@@ -147,6 +151,8 @@ TEST(RecordingResultController, ClosedOrEditedWhileConverting)
     EXPECT_EQ(r.finished, 3);
     EXPECT_TRUE(QFileInfo::exists(quitVideo));
     EXPECT_TRUE(r.hasMetadata(quitVideo));
+    EXPECT_EQ(r.conversions.recover(), QStringList{quitVideo});
+    EXPECT_TRUE(QDir(QFileInfo(quitVideo).absolutePath()).entryList({u".*.gif.part"_s}, QDir::Files | QDir::Hidden).isEmpty());
     quit.reset();
     edited.reset();
     closed.reset();

@@ -15,6 +15,8 @@
 
 #include <ctime>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -134,6 +136,39 @@ TEST_F(DatabasePoolTest, AFileThatIsNotADatabaseDoesNotOpen)
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().kind, DatabaseError::Kind::sqlite);
     EXPECT_EQ(opened.error().code, 26); // SQLITE_NOTADB
+}
+
+// The database holds every upload link: a new one and the files SQLite keeps beside it are the
+// user's alone, and those of an older run, left readable by others, are closed to them.
+TEST(DatabasePool, TheDatabaseAndItsSideFilesAreTheUsersAlone)
+{
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+    };
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing);
+        TempHome home;
+        const QString file = home.path() + u"/history.db"_s;
+        std::unique_ptr<SQLite::Database> older;
+        if (existing) {
+            older = std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            older->exec("PRAGMA journal_mode = WAL");
+            older->exec("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('link')");
+            QFile journal(file + u"-journal"_s);
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+            journal.close();
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                ASSERT_EQ(::chmod(QFile::encodeName(file + QLatin1StringView(suffix)).constData(), 0644), 0) << suffix;
+        }
+        auto opened = DatabasePool::open(file);
+        ASSERT_TRUE(opened) << opened.error().description().toStdString();
+        ASSERT_TRUE((*opened)->write([](SQLite::Database& db) { db.exec("CREATE TABLE IF NOT EXISTS u (v TEXT); INSERT INTO u VALUES ('x')"); }));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(modeOf(file + QLatin1StringView(suffix)), 0600) << suffix;
+        if (existing)
+            EXPECT_EQ(modeOf(file + u"-journal"_s), 0600);
+    }
 }
 
 TEST(DatabaseValue, Encodings)
