@@ -80,6 +80,17 @@ protected:
         return r;
     }
 
+    // The shared clip's picture and its first sound track through `filter`, as `name`; empty when
+    // ffmpeg failed.
+    QString clipWithFirstSound(const QString& name, const QString& filter) const
+    {
+        const QString path = m_dir.filePath(name);
+        const int rc = QProcess::execute(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
+                                                       transcodeTestClip(), u"-map"_s, u"0:v"_s, u"-map"_s, u"0:a:0"_s, u"-c:v"_s,
+                                                       u"copy"_s, u"-af"_s, filter, u"-c:a"_s, u"aac"_s, path});
+        return rc == 0 ? path : QString();
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -344,11 +355,7 @@ TEST_F(TranscodePipelineTest, WritesOneSoundTrackPerRequestTrackAtItsVolume)
 // A mono source comes out in both channels as loud as it was, raised or lowered by the volume.
 TEST_F(TranscodePipelineTest, KeepsTheLoudnessOfAMonoSource)
 {
-    const QString mono = m_dir.filePath(u"mono.mp4"_s);
-    ASSERT_EQ(QProcess::execute(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
-                                              transcodeTestClip(), u"-map"_s, u"0:v"_s, u"-map"_s, u"0:a:0"_s, u"-c:v"_s,
-                                              u"copy"_s, u"-af"_s, u"pan=mono|c0=c0"_s, u"-c:a"_s, u"aac"_s, mono}),
-              0);
+    const QString mono = clipWithFirstSound(u"mono.mp4"_s, u"pan=mono|c0=c0"_s);
     ASSERT_EQ(TestVideos::probe(mono, u"stream=channels"_s), u"1"_s);
     const QString window = u"atrim=start=0.5:end=2.5"_s;
     const std::optional<double> source = TestVideos::meanVolumeDb(mono, 0, window);
@@ -385,11 +392,7 @@ TEST_F(TranscodePipelineTest, KeepsThePitchOfASpedUpSpan)
 TEST_F(TranscodePipelineTest, FillsWhereTheSourceHasNoSoundWithSilence)
 {
     // The first sound track cut to its first two seconds.
-    const QString shortSound = m_dir.filePath(u"short-sound.mp4"_s);
-    ASSERT_EQ(QProcess::execute(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
-                                              transcodeTestClip(), u"-map"_s, u"0:v"_s, u"-map"_s, u"0:a:0"_s, u"-c:v"_s,
-                                              u"copy"_s, u"-af"_s, u"atrim=end=2"_s, u"-c:a"_s, u"aac"_s, shortSound}),
-              0);
+    const QString shortSound = clipWithFirstSound(u"short-sound.mp4"_s, u"atrim=end=2"_s);
     TranscodeRequest r = request({{1, 3, 1}});
     r.inputPath = shortSound;
     r.audioTracks = {{0, 1.0}};
