@@ -24,6 +24,7 @@
 #include "support/Session.h"
 #include "support/ShownToast.h"
 #include "support/StitchedImageComparison.h"
+#include "support/TerminalWindow.h"
 #include "support/XTestInput.h"
 
 #include <QApplication>
@@ -69,24 +70,18 @@ private:
 const QStringList kScrollArea{u"--scroll-area"_s, u"--rows"_s, u"2400"_s, u"--width"_s, u"640"_s, u"--geometry"_s, u"700x520+60+60"_s};
 const QStringList kTextEdit{u"--text-edit"_s, u"--lines"_s, u"60"_s, u"--geometry"_s, u"700x520+60+60"_s};
 
-struct WiredSession {
-    explicit WiredSession(const QStringList& arguments = kScrollArea)
-        : target(qEnvironmentVariable("DISPLAY"), arguments), shownBefore(visibleTopLevels())
-    {
-    }
-
+// The coordinator as App wires it, with the test's XTEST pointer, over a region of the screen.
+struct WiredCapture {
     ProgramIdentity identity;
-    ScrollTargetWindow target;
     ScrollingCaptureCoordinator coordinator{scrollingCaptureDependencies(PlatformServices::shared())};
     XTestInput input{qEnvironmentVariable("DISPLAY")};
     QRect region;  // root pixels: the viewport less 10 pixels around
-    QSet<QWidget*> shownBefore;
+    QSet<QWidget*> shownBefore = visibleTopLevels();
 
-    bool open(const CaptureContext& context = {})
+    // A session over `viewport` (root pixels) less 10 pixels around.
+    bool openOver(const QRect& viewport, const CaptureContext& context = {})
     {
-        if (!target.waitUntilShown())
-            return false;
-        region = target.viewport().adjusted(10, 10, -10, -10);
+        region = viewport.adjusted(10, 10, -10, -10);
         const ScreenTopology topology = PlatformServices::shared().capture.topology->currentTopology().value_or(ScreenTopology());
         coordinator.beginSession(topology.bottomLeftFromRootPixels(QRectF(region)), ImageFormat::png(), context, nullptr, {});
         return coordinator.isActive();
@@ -147,6 +142,14 @@ struct WiredSession {
     }
 };
 
+struct WiredSession : WiredCapture {
+    explicit WiredSession(const QStringList& arguments = kScrollArea) : target(qEnvironmentVariable("DISPLAY"), arguments) {}
+
+    ScrollTargetWindow target;
+
+    bool open(const CaptureContext& context = {}) { return target.waitUntilShown() && openOver(target.viewport(), context); }
+};
+
 }  // namespace
 
 // Auto-scroll over the window that `arguments` start, to the bottom, then Copy: the clipboard's
@@ -185,6 +188,64 @@ TEST(ScrollingCaptureWiring, AutoscrollOverATextDocumentKeepsItsLastRows)
 {
     DZ_REQUIRE_X11();
     autoscrollAndCopy(kTextEdit, 0);
+}
+
+// Where `part` lies in `whole` row for row (its first row's index), or none.
+static std::optional<int> rowsAt(const QImage& whole, const QImage& part)
+{
+    // Colours alone: a screen grab leaves the unused byte of its pixels as the server sent it.
+    const QImage w = whole.convertToFormat(QImage::Format_RGB888);
+    const QImage p = part.convertToFormat(QImage::Format_RGB888);
+    if (w.width() != p.width())
+        return std::nullopt;
+    for (int offset = 0; offset + p.height() <= w.height(); ++offset) {
+        bool same = true;
+        for (int y = 0; y < p.height() && same; ++y)
+            same = std::memcmp(w.constScanLine(offset + y), p.constScanLine(y), size_t(p.width()) * 3) == 0;
+        if (same)
+            return offset;
+    }
+    return std::nullopt;
+}
+
+// Auto-scroll over a terminal's scrollback, from its top: it runs to the end and says so, and the
+// stitched picture is the scrollback row for row, as the terminal shows it scrolled by hand.
+TEST(ScrollingCaptureWiring, AutoscrollOverATerminalTakesItsWholeScrollback)
+{
+    DZ_REQUIRE_X11();
+    if (!TerminalWindow::isInstalled())
+        GTEST_SKIP() << "xterm and xwininfo are needed (scripts/packages-test.txt)";
+    WiredCapture s;
+    TerminalWindow terminal(qEnvironmentVariable("DISPLAY"), 150);
+    ASSERT_TRUE(terminal.waitUntilShown()) << terminal.failure().toStdString();
+    const QRect region = terminal.viewport().adjusted(10, 10, -10, -10);
+    terminal.scrollToTheEnd(s.input, 4, region);
+    ASSERT_TRUE(s.openOver(terminal.viewport()));
+    ASSERT_TRUE(s.startAndTakeTheFirstFrame());
+    s.coordinator.toggleAutoScrolling();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.coordinator.sessionModel()->phase() == Phase::stopped; }, 90000))
+        << "auto-scroll ended without a word, still auto-scrolling: " << s.coordinator.sessionModel()->isAutoScrolling();
+    EXPECT_EQ(s.coordinator.sessionModel()->message(), ScrollingCaptureMessage::reachedBottom);
+    const QImage copied = s.copy();
+    ASSERT_FALSE(copied.isNull());
+
+    // The terminal stands at the end now: back to the top by hand, one picture a click.
+    const QList<QImage> shown = terminal.scrollToTheEnd(s.input, 4, region);
+    ASSERT_GT(shown.size(), 10);
+    ASSERT_EQ(copied.width(), region.width());
+    std::optional<int> previous;
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::optional<int> at = rowsAt(copied, shown[k]);
+        ASSERT_TRUE(at) << "a picture the terminal showed is not in the stitched one";
+        if (k == 0) {
+            EXPECT_EQ(*at + region.height(), copied.height()) << "the stitched picture does not end with the scrollback's end";
+        } else {
+            EXPECT_LT(*at, *previous);
+        }
+        previous = at;
+    }
+    EXPECT_EQ(previous, 0) << "the stitched picture does not begin with the scrollback's top";
 }
 
 namespace {

@@ -112,16 +112,28 @@ bool FrameCounterCode::isWhite(const QImage& image, const QRect& area, int minim
 
 // ---------------------------------------------------------------------------------------------
 
-RecordingAudioRig::RecordingAudioRig()
-    : m_pulse({u"module-null-sink sink_name=speaker rate=48000 channels=2"_s,
-               u"module-null-sink sink_name=microphone_feed rate=48000 channels=2"_s,
-               u"module-remap-source master=microphone_feed.monitor source_name=microphone"_s,
-               u"module-sine sink=speaker frequency=%1"_s.arg(kSpeakerHz),
-               u"module-sine sink=microphone_feed frequency=%1"_s.arg(kMicrophoneHz)})
+namespace {
+
+QStringList recordingRigModules(RecordingAudioRig::Microphone microphone)
 {
+    QStringList modules{u"module-null-sink sink_name=speaker rate=48000 channels=2"_s,
+                        u"module-sine sink=speaker frequency=%1"_s.arg(RecordingAudioRig::kSpeakerHz)};
+    if (microphone == RecordingAudioRig::Microphone::bursts)
+        return modules << u"module-sine-source source_name=microphone rate=48000 frequency=%1"_s.arg(RecordingAudioRig::kMicrophoneHz);
+    return modules << u"module-null-sink sink_name=microphone_feed rate=48000 channels=2"_s
+                   << u"module-remap-source master=microphone_feed.monitor source_name=microphone"_s
+                   << u"module-sine sink=microphone_feed frequency=%1"_s.arg(RecordingAudioRig::kMicrophoneHz);
+}
+
+}  // namespace
+
+RecordingAudioRig::RecordingAudioRig(Microphone microphone) : m_pulse(recordingRigModules(microphone))
+{
+    const bool steady = microphone == Microphone::steady;
     if (!m_pulse.isRunning() || !m_pulse.pactl({u"set-default-sink"_s, u"speaker"_s}))
         return;
-    // The only streams yet are the two tones (amplitude 0.5): bring each to kToneAmplitude.
+    // The only streams yet are the tones (amplitude 0.5; the sine source's too): bring each to
+    // kToneAmplitude.
     const std::optional<QByteArray> inputs = m_pulse.pactl({u"list"_s, u"short"_s, u"sink-inputs"_s});
     if (!inputs)
         return;
@@ -136,12 +148,15 @@ RecordingAudioRig::RecordingAudioRig()
             return;
         ++tones;
     }
-    if (tones != 2)
+    if (tones != (steady ? 2 : 1))
+        return;
+    if (!steady && !m_pulse.pactl({u"set-source-volume"_s, u"microphone"_s, volume}))
         return;
     // A null sink renders as far ahead as its streams allow (two seconds with only the tones), so
     // its monitor would deliver in bursts: a low-latency stream on each keeps the blocks short.
     m_player = std::thread([this, server = m_pulse.server()] { playLoop(server, u"speaker"_s, true); });
-    m_feeder = std::thread([this, server = m_pulse.server()] { playLoop(server, u"microphone_feed"_s, false); });
+    if (steady)
+        m_feeder = std::thread([this, server = m_pulse.server()] { playLoop(server, u"microphone_feed"_s, false); });
     std::unique_lock lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_playerOpen || m_playerDone; });
     m_ready = m_playerOpen && !m_playerDone;
@@ -460,7 +475,10 @@ void FrameCounterWindow::run(QString display)
 
 // ---------------------------------------------------------------------------------------------
 
-RecordingRig::RecordingRig(const FrameCounterWindow::Options& options) : window(options) {}
+RecordingRig::RecordingRig(const FrameCounterWindow::Options& options, RecordingAudioRig::Microphone microphone)
+    : audio(microphone), window(options)
+{
+}
 
 std::optional<FlashMoments> RecordingRig::flash(std::chrono::milliseconds duration)
 {

@@ -49,10 +49,14 @@ struct FlashMoments {
 // A private PulseAudio daemon laid out like a desk: the default sink "speaker" plays a quiet
 // 1 kHz tone without end, and the source "microphone" (a null sink's monitor remapped, so it is
 // no monitor itself) carries a quiet 440 Hz tone. A playback stream of its own on "speaker" plays
-// silence until asked for a beep: 100 ms of a loud 1 kHz tone.
+// silence until asked for a beep: 100 ms of a loud 1 kHz tone. With Microphone::bursts the
+// "microphone" is a sine source instead, which hands over two seconds at a time (the last two
+// seconds when a stream connects).
 // The environment points PULSE_SERVER at the daemon while it lives.
 class RecordingAudioRig {
 public:
+    enum class Microphone { steady, bursts };
+
     static constexpr double kSpeakerHz = 1000;
     static constexpr double kMicrophoneHz = 440;
     // Peak amplitude of each steady tone, and of the beep, in full scale.
@@ -60,7 +64,7 @@ public:
     static constexpr double kBeepAmplitude = 0.8;
     static constexpr double kBeepSeconds = 0.1;
 
-    RecordingAudioRig();
+    explicit RecordingAudioRig(Microphone microphone = Microphone::steady);
     ~RecordingAudioRig();
     RecordingAudioRig(const RecordingAudioRig&) = delete;
     RecordingAudioRig& operator=(const RecordingAudioRig&) = delete;
@@ -158,7 +162,8 @@ private:
 // The audio rig and a frame counter window together; `flash()` beeps as the window turns white.
 class RecordingRig {
 public:
-    explicit RecordingRig(const FrameCounterWindow::Options& window);
+    explicit RecordingRig(const FrameCounterWindow::Options& window,
+                          RecordingAudioRig::Microphone microphone = RecordingAudioRig::Microphone::steady);
     RecordingAudioRig audio;
     FrameCounterWindow window;
 

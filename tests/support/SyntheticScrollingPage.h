@@ -72,12 +72,15 @@ public:
             painter.fillRect(0, footerTop, o.width, o.footerHeight, QColor(220, 222, 226));
             painter.fillRect(10, footerTop + 8, 180, o.footerHeight - 16, QColor(120, 124, 130));
         }
-        // Scroll bar: the track over the viewport and a thumb that follows the offset.
+        // Scroll bar: the track over the viewport and a thumb that follows the offset (none when
+        // scrollBarWidth is 0).
         const int barX = o.width - o.scrollBarWidth;
-        painter.fillRect(barX, o.headerHeight, o.scrollBarWidth, o.viewportHeight, QColor(245, 245, 245));
+        if (o.scrollBarWidth > 0)
+            painter.fillRect(barX, o.headerHeight, o.scrollBarWidth, o.viewportHeight, QColor(245, 245, 245));
         const int thumb = std::max(24, o.viewportHeight * o.viewportHeight / o.pageHeight);
         const int thumbTop = o.headerHeight + (o.viewportHeight - thumb) * offset / std::max(maxOffset(), 1);
-        painter.fillRect(barX + 3, thumbTop, o.scrollBarWidth - 6, thumb, QColor(150, 150, 150));
+        if (o.scrollBarWidth > 6)
+            painter.fillRect(barX + 3, thumbTop, o.scrollBarWidth - 6, thumb, QColor(150, 150, 150));
         painter.end();
         if (noise > 0) {
             std::mt19937 random(noiseSeed);

@@ -8,12 +8,22 @@
 // sound server's latency report is believed only within kMaxSourceLatencyNs of what the stream
 // still holds (on a null sink's monitor it can be off by most of a second); blocks then follow
 // one another by their sample count, so the stamps have no gaps or overlaps the server did not
-// make. The first block never predates the stream, and stamps that fall behind the arrival by more
-// than kResyncNs (samples lost) start again from the arrival.
+// make. What was captured before the stream ran (a source that hands over its last second at
+// once when the stream connects) is dropped, not moved later: the blocks after it keep their
+// time. Stamps that fall behind the arrival by more than kResyncNs (samples lost) start again
+// from the arrival.
 class CaptureBlockStamps {
 public:
     static constexpr int64_t kMaxSourceLatencyNs = 250'000'000;
     static constexpr int64_t kResyncNs = 100'000'000;
+
+    // A block's place: the stamp of its first kept frame, and how many frames at its start go
+    // (captured before the stream ran; all of them when the whole block was).
+    struct Stamp {
+        int64_t firstNs = 0;
+        int64_t droppedFrames = 0;
+        bool operator==(const Stamp&) const = default;
+    };
 
     explicit CaptureBlockStamps(int sampleRate) : m_rate(std::max(1, sampleRate)) {}
 
@@ -25,19 +35,18 @@ public:
         m_frames = 0;
     }
 
-    // The stamp of a block of `frames` read at `nowNs`, `heldNs` being how long this block and
+    // The place of a block of `frames` read at `nowNs`, `heldNs` being how long this block and
     // what waits behind it in the stream play (recorded before now, at the latest), and
     // `reportedLatencyNs` the server's latency of the block's first sample, when it has one.
-    int64_t stamp(int64_t frames, int64_t nowNs, int64_t heldNs, std::optional<int64_t> reportedLatencyNs)
+    Stamp stamp(int64_t frames, int64_t nowNs, int64_t heldNs, std::optional<int64_t> reportedLatencyNs)
     {
+        frames = std::max<int64_t>(0, frames);
         int64_t latency = heldNs;
         if (reportedLatencyNs && *reportedLatencyNs >= heldNs && *reportedLatencyNs <= heldNs + kMaxSourceLatencyNs)
             latency = *reportedLatencyNs;
         const int64_t estimate = nowNs - latency;
-        int64_t stamp = 0;
-        if (!m_anchorNs) {
-            stamp = std::max(estimate, m_readyNs);
-        } else {
+        int64_t stamp = estimate;
+        if (m_anchorNs) {
             stamp = next();
             if (stamp < estimate - kResyncNs)
                 stamp = estimate;
@@ -46,8 +55,12 @@ public:
             m_anchorNs = stamp;
             m_frames = 0;
         }
-        m_frames += std::max<int64_t>(0, frames);
-        return stamp;
+        m_frames += frames;
+        if (stamp >= m_readyNs)
+            return {stamp, 0};
+        // Whole frames from the first one at or after the start.
+        const int64_t dropped = std::min(frames, ((m_readyNs - stamp) * m_rate + 999'999'999) / 1'000'000'000);
+        return {stamp + dropped * 1'000'000'000 / m_rate, dropped};
     }
 
     // A hole of `frames` in the stream: the next block starts that much later.

@@ -61,15 +61,19 @@ struct PulseAudioCaptureStream::Connection {
         int negative = 0;
         if (pulse().pa_stream_get_latency(stream, &latency, &negative) == 0 && !negative)
             reported = int64_t(latency) * 1000;
-        const int64_t stamp = stamps.stamp(
+        const CaptureBlockStamps::Stamp stamp = stamps.stamp(
             int64_t(frames), MediaClock::nowNanoseconds(), int64_t(pulse().pa_bytes_to_usec(held, &kPulseCaptureSpec)) * 1000, reported);
+        // Sound from before the stream ran is no part of it.
+        const size_t kept = frames - size_t(stamp.droppedFrames);
+        if (kept == 0)
+            return;
 
         AudioBlock block;
         block.channels = kPulseCaptureSpec.channels;
         block.sampleRate = int(kPulseCaptureSpec.rate);
-        block.monotonicNs = stamp;
-        block.samples.resize(frames * kPulseCaptureSpec.channels);
-        std::memcpy(block.samples.data(), data, frames * frameBytes);
+        block.monotonicNs = stamp.firstNs;
+        block.samples.resize(kept * kPulseCaptureSpec.channels);
+        std::memcpy(block.samples.data(), static_cast<const char*>(data) + size_t(stamp.droppedFrames) * frameBytes, kept * frameBytes);
         onBlock(std::move(block));
     }
 

@@ -10,8 +10,9 @@
 // Each block's stamp is the monotonic clock when it is read less the stream's latency (source
 // latency plus what waits in the stream), so it tells when its first sample was heard. Stamps
 // never go back: a block that the latency estimate would place before the end of the block ahead
-// of it starts where that one ended. A hole in the data is skipped; the next block's stamp
-// carries the gap.
+// of it starts where that one ended. Sound captured before the stream ran (a source that hands
+// over a second or so at once when it connects) is dropped, so what follows keeps its time. A
+// hole in the data is skipped; the next block's stamp carries the gap.
 //
 // Errors: no server, a refused connection or an unknown source give start()'s error in the
 // pulseAudio domain with the PA_ERR_* code and libpulse's text for it. With `stayOnSource` the

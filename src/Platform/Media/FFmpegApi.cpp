@@ -94,3 +94,19 @@ SwsContext* FFmpegLibrary::scaler(const FFmpegApi& api, std::span<const std::pai
     }
     return scaler;
 }
+
+int FFmpegLibrary::resampler(const FFmpegApi& api, SwrContext** resampler, const AVChannelLayout& out, AVSampleFormat outFormat,
+                             int outRate, const AVChannelLayout& in, AVSampleFormat inFormat, int inRate)
+{
+    // Older libswresample takes the layouts as non-const; it only reads them.
+    int rc = api.swr_alloc_set_opts2(resampler, const_cast<AVChannelLayout*>(&out), outFormat, outRate, const_cast<AVChannelLayout*>(&in),
+                                     inFormat, inRate, 0, nullptr);
+    if (rc >= 0 && in.nb_channels == 1 && out.nb_channels == 2) {
+        // One input column, one row per output channel.
+        static constexpr double kBoth[] = {1.0, 1.0};
+        rc = api.swr_set_matrix(*resampler, kBoth, 1);
+    }
+    if (rc >= 0)
+        rc = api.swr_init(*resampler);
+    return rc < 0 ? rc : 0;
+}

@@ -41,6 +41,7 @@ extern "C" {
 #endif
 #define DZ_FFMPEG_FUNCTIONS(X)                                                                                         \
     X(avutil, av_audio_fifo_alloc)                                                                                     \
+    X(avutil, av_audio_fifo_drain)                                                                                     \
     X(avutil, av_audio_fifo_free)                                                                                      \
     X(avutil, av_audio_fifo_read)                                                                                      \
     X(avutil, av_audio_fifo_size)                                                                                      \
@@ -88,6 +89,7 @@ extern "C" {
     X(swresample, swr_free)                                                                                            \
     X(swresample, swr_get_delay)                                                                                       \
     X(swresample, swr_init)                                                                                            \
+    X(swresample, swr_set_matrix)                                                                                      \
     X(avcodec, av_packet_alloc)                                                                                        \
     X(avcodec, av_packet_free)                                                                                         \
     X(avcodec, av_packet_move_ref)                                                                                     \
@@ -163,4 +165,9 @@ QString errorText(const FFmpegApi& api, int code);
 // A scaler with these options set (`srcw`, `dst_format`, `sws_flags`, `threads` …) and
 // initialised; null when one is refused. Freed with sws_freeContext.
 SwsContext* scaler(const FFmpegApi& api, std::span<const std::pair<const char*, int64_t>> options);
+// A resampler from `in` to `out` in `*resampler`, initialised; 0 or the AVERROR code that refused
+// it. Mono into stereo is copied to both channels at full level (libswresample's own matrix lowers
+// it by 3 dB). Freed with swr_free, also after a failure.
+int resampler(const FFmpegApi& api, SwrContext** resampler, const AVChannelLayout& out, AVSampleFormat outFormat, int outRate,
+              const AVChannelLayout& in, AVSampleFormat inFormat, int inRate);
 }  // namespace FFmpegLibrary

@@ -364,11 +364,11 @@ private:
             return false;
         AVChannelLayout out{};
         m_api.av_channel_layout_default(&out, kOutputChannels);
-        const int rc = m_api.swr_alloc_set_opts2(&sound.resampler, &out, AV_SAMPLE_FMT_FLT, m_outputRate, &in, codec.sample_fmt,
-                                                 codec.sample_rate, 0, nullptr);
+        const int rc = FFmpegLibrary::resampler(m_api, &sound.resampler, out, AV_SAMPLE_FMT_FLT, m_outputRate, in, codec.sample_fmt,
+                                                codec.sample_rate);
         m_api.av_channel_layout_uninit(&in);
         m_api.av_channel_layout_uninit(&out);
-        return rc >= 0 && m_api.swr_init(sound.resampler) >= 0;
+        return rc >= 0;
     }
 
     void setSkipping(const AVPacket& packet)

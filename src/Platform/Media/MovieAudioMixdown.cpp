@@ -258,12 +258,9 @@ private:
             if (rc < 0)
                 return mixdownAvFailure(m_api, Stage::audioOutput, rc);
             SwrContext* resampler = nullptr;
-            rc = m_api.swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLTP, m_request.sampleRate,
-                                           &track.decoder->ch_layout, track.decoder->sample_fmt,
-                                           track.decoder->sample_rate, 0, nullptr);
+            rc = FFmpegLibrary::resampler(m_api, &resampler, layout, AV_SAMPLE_FMT_FLTP, m_request.sampleRate, track.decoder->ch_layout,
+                                          track.decoder->sample_fmt, track.decoder->sample_rate);
             track.resampler.reset(resampler);
-            if (rc >= 0)
-                rc = m_api.swr_init(resampler);
             if (rc < 0)
                 return mixdownAvFailure(m_api, Stage::audioOutput, rc);
         }

@@ -70,8 +70,10 @@ constexpr AVRational kMovieNanoseconds{1, 1'000'000'000};
 // delivers nothing), in AV_TIME_BASE units.
 constexpr int64_t kMovieMaxInterleaveDelta = 500'000;
 // A sound track this far behind the video (a source that stopped or never delivered) is filled
-// with silence up to that distance: the file's index waits for every track's first sample.
-constexpr int64_t kMovieSilentTrackNs = 1'000'000'000;
+// with silence up to that distance: the file's index waits for every track's first sample. Beyond
+// the 2 s a sound server may hold a source's blocks before it hands them over at once, so such a
+// burst is not cut away as an overlap with the silence.
+constexpr int64_t kMovieSilentTrackNs = 2'500'000'000;
 
 MediaDeviceError movieFFmpegError(const FFmpegApi& api, int code, const QString& step)
 {
@@ -890,13 +892,11 @@ private:
             m_api.swr_free(&track.resampler);
             AVChannelLayout inLayout{};
             m_api.av_channel_layout_default(&inLayout, block.channels);
-            const int allocated = m_api.swr_alloc_set_opts2(&track.resampler, &track.encoder->ch_layout, AV_SAMPLE_FMT_FLTP,
-                                                            outRate, &inLayout, AV_SAMPLE_FMT_FLT, block.sampleRate, 0, nullptr);
+            const int opened = FFmpegLibrary::resampler(m_api, &track.resampler, track.encoder->ch_layout, AV_SAMPLE_FMT_FLTP, outRate,
+                                                        inLayout, AV_SAMPLE_FMT_FLT, block.sampleRate);
             m_api.av_channel_layout_uninit(&inLayout);
-            if (allocated < 0)
-                return std::unexpected(movieFFmpegError(m_api, allocated, u"Audio resampling"_s));
-            if (const int initialised = m_api.swr_init(track.resampler); initialised < 0)
-                return std::unexpected(movieFFmpegError(m_api, initialised, u"Audio resampling"_s));
+            if (opened < 0)
+                return std::unexpected(movieFFmpegError(m_api, opened, u"Audio resampling"_s));
             track.resamplerRate = block.sampleRate;
             track.resamplerChannels = block.channels;
         }
@@ -948,6 +948,36 @@ private:
         return {};
     }
 
+    // The sound ends with the last frame's time: what was recorded after it is dropped (as far as
+    // it is not encoded yet), a track that fell short is made up with silence.
+    std::expected<void, MediaDeviceError> endWithTheVideo(AudioTrack& track)
+    {
+        const std::optional<int64_t> videoEnd = videoEndSamples(track);
+        if (!videoEnd)
+            return {};
+        const int64_t end = *videoEnd;
+        const int64_t reached = track.encodedSamples + m_api.av_audio_fifo_size(track.fifo);
+        if (reached < end)
+            return writeSilence(track, end - reached);
+        const int waiting = m_api.av_audio_fifo_size(track.fifo);
+        const int keep = int(std::max<int64_t>(0, waiting - (reached - end)));
+        if (keep == waiting)
+            return {};
+        // The fifo gives out its oldest samples first: those kept are taken out, the rest dropped,
+        // and the kept ones put back.
+        const int channels = track.encoder->ch_layout.nb_channels;
+        std::vector<std::vector<float>> planes(size_t(channels), std::vector<float>(size_t(std::max(keep, 1))));
+        std::vector<void*> pointers;
+        for (auto& plane : planes)
+            pointers.push_back(plane.data());
+        if (keep > 0 && m_api.av_audio_fifo_read(track.fifo, pointers.data(), keep) < keep)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(EIO), u"Audio buffer"_s));
+        m_api.av_audio_fifo_drain(track.fifo, m_api.av_audio_fifo_size(track.fifo));
+        if (keep > 0 && m_api.av_audio_fifo_write(track.fifo, pointers.data(), keep) < keep)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Audio buffer"_s));
+        return {};
+    }
+
     std::expected<void, MediaDeviceError> writeSilence(AudioTrack& track, int64_t samples)
     {
         const int channels = track.encoder->ch_layout.nb_channels;
@@ -964,12 +994,27 @@ private:
         return {};
     }
 
-    // Encodes every whole frame in the fifo; at the end also the rest, as a short last frame.
+    // Where the picture has got to, in samples of `track`: the end of the last frame encoded;
+    // none before the first.
+    std::optional<int64_t> videoEndSamples(const AudioTrack& track) const
+    {
+        if (m_video.lastPts == std::numeric_limits<int64_t>::min())
+            return std::nullopt;
+        const int64_t end = m_video.lastPts + kMovieVideoEncoderTimeBase.den / std::max(1, m_video.framesPerSecond);
+        return m_api.av_rescale_q(end, kMovieVideoEncoderTimeBase, AVRational{1, track.encoder->sample_rate});
+    }
+
+    // Encodes every whole frame in the fifo that the picture has reached (sound ahead of it waits,
+    // so that the end can still cut what came after the last frame); at the end also the rest, as
+    // a short last frame.
     std::expected<void, MediaDeviceError> drainFifo(AudioTrack& track, bool last)
     {
         while (true) {
             const int available = m_api.av_audio_fifo_size(track.fifo);
             if (available < 1 || (available < track.frameSize && !last))
+                return {};
+            if (const std::optional<int64_t> reached = videoEndSamples(track);
+                !last && (!reached || track.encodedSamples + track.frameSize > *reached))
                 return {};
             const int take = std::min(available, track.frameSize);
             m_api.av_frame_unref(track.frame);
@@ -1046,6 +1091,8 @@ private:
         if (auto written = writeHeldVideoPacket(0); !written)
             return written;
         for (auto& track : m_audio) {
+            if (auto ended = endWithTheVideo(track); !ended)
+                return ended;
             if (auto drained = drainFifo(track, true); !drained)
                 return drained;
             if (auto flushed = sendFrame(track.encoder, track.stream, nullptr, u"Audio encoding"_s); !flushed)

@@ -1110,7 +1110,8 @@ std::vector<double> transcodeTempoFactors(double rate)
 
 // The graph of one output sound track, its inputs in the decoder's format: per span atrim,
 // asetpts, the tempo change, padding with silence to the span's output length; concat of the
-// spans, volume, aformat to 48 kHz stereo float, and the sink in frames of `frameSize`.
+// spans, volume, mono copied to both channels, aformat to 48 kHz stereo float, and the sink in
+// frames of `frameSize`.
 std::expected<void, TranscodeError> transcodeBuildGraph(const FFmpegApi& api, TranscodeSound& sound, const TranscodeRequest& request,
                                                         double volume, int frameSize)
 {
@@ -1127,6 +1128,7 @@ std::expected<void, TranscodeError> transcodeBuildGraph(const FFmpegApi& api, Tr
         api.av_channel_layout_copy(&layout, &decoder.ch_layout);
     char layoutName[128] = {};
     api.av_channel_layout_describe(&layout, layoutName, sizeof layoutName);
+    const bool mono = layout.nb_channels == 1;
     api.av_channel_layout_uninit(&layout);
     const char* sampleFormat = api.av_get_sample_fmt_name(decoder.sample_fmt);
     if (!sampleFormat || decoder.sample_rate < 1)
@@ -1177,6 +1179,9 @@ std::expected<void, TranscodeError> transcodeBuildGraph(const FFmpegApi& api, Tr
             return std::unexpected(transcodeFFmpegError(api, TranscodeKind::encodeFailed, u"Sound filters"_s, rc));
     }
     auto tail = transcodeFilter(api, graph, "volume", u"volume=%1"_s.arg(transcodeNumber(volume)), *concat);
+    // Mono goes to both channels at its own level; aformat's conversion would lower it by 3 dB.
+    if (tail && mono)
+        tail = transcodeFilter(api, graph, "pan", u"stereo|c0=c0|c1=c0"_s, *tail);
     if (tail)
         tail = transcodeFilter(api, graph, "aformat", u"sample_fmts=fltp:sample_rates=%1:channel_layouts=stereo"_s.arg(kTranscodeSampleRate),
                                *tail);

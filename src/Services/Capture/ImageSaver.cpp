@@ -6,6 +6,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
+#include "Shared/Images/OpaqueImage.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QDateTime>
@@ -140,7 +141,8 @@ std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, Ima
         return std::nullopt;
     }
 
-    QImage tagged = image;
+    // JPEG keeps no transparency: a cut-out is written over white.
+    QImage tagged = format.kind() == ImageFormat::Kind::jpeg ? opaqueOnWhite(image) : image;
     tagged.setDotsPerMeterX(dotsPerMeter);
     tagged.setDotsPerMeterY(dotsPerMeter);
 

@@ -2,6 +2,7 @@
 
 #include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
+#include "Shared/Images/OpaqueImage.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -81,7 +82,8 @@ std::optional<QByteArray> ClipboardImageCodec::encodeTagged(const QImage& image,
     QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
     if (jpeg)
         writer.setQuality(90);
-    if (!writer.write(image))
+    // JPEG keeps no transparency: a cut-out is copied over white.
+    if (!writer.write(jpeg ? opaqueOnWhite(image) : image))
         return std::nullopt;
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include "Platform/Core/AtomicFileWriter.h"
 #include "Platform/Core/SerialQueue.h"
 #include "Platform/Media/VideoFrameReader.h"
+#include "Shared/Images/OpaqueImage.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -91,7 +92,7 @@ JpegWrite writeJpeg(const QImage& image, const QString& path, DiagnosticErrorInf
         return failed(JpegWrite::openFailed);
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(CloudUploadThumbnails::kJPEGQuality);
-    const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+    const QImage opaque = opaqueOnWhite(image);
     // A write the file refused is the commit's failure, not the encoder's.
     if (!writer.write(opaque) && !file.error())
         return failed(JpegWrite::encodeFailed);

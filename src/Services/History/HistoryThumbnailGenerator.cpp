@@ -7,6 +7,7 @@
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Media/ImageProcessor.h"
 #include "Platform/Media/VideoFrameReader.h"
+#include "Shared/Images/OpaqueImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -368,7 +369,7 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::s
     }
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(kJPEGQuality);
-    const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+    const QImage opaque = opaqueOnWhite(image);
     std::error_code renamed;
     const bool written = writer.write(opaque) && file.flush()
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);

@@ -314,11 +314,24 @@ void RecordingSession::appendAudio(AudioBlock&& block, AudioRole role)
     MovieWriter::Status status = MovieWriter::Status::unknown;
     {
         std::lock_guard lock(m_lock);
-        if (!m_isCapturing || !m_writer)
+        if (!m_writer)
+            return;
+        track = microphone ? m_microphoneTrack : m_audioTrack;
+        // Sound that comes in before the first frame waits for it, from the set-up of its track on
+        // (a frame can take longer to arrive than sound recorded after it, and a source that hands
+        // over a second or two at once may deliver the recording's first moments before the
+        // capture starts); its stamps then place it, and the oldest beyond kHeldAudioNs goes.
+        if (!m_firstTimestamp && track) {
+            auto& pending = microphone ? m_pendingMicrophoneBlocks : m_pendingAudioBlocks;
+            pending.push_back(std::move(block));
+            while (pending.size() > 1 && pending.back().monotonicNs - pending.front().monotonicNs > kHeldAudioNs)
+                pending.erase(pending.begin());
+            return;
+        }
+        if (!m_isCapturing)
             return;
         status = m_writer->status();
         writer = m_writer;
-        track = microphone ? m_microphoneTrack : m_audioTrack;
         first = m_firstTimestamp;
         offset = m_pauseOffset;
     }
@@ -335,17 +348,7 @@ void RecordingSession::appendAudio(AudioBlock&& block, AudioRole role)
     std::vector<AudioBlock> held;
     {
         std::lock_guard lock(m_lock);
-        auto& pending = microphone ? m_pendingMicrophoneBlocks : m_pendingAudioBlocks;
-        first = m_firstTimestamp;
-        if (!first) {
-            // Sound that comes in before the first frame waits for it (a frame can take longer to
-            // arrive than sound recorded after it); the oldest beyond kHeldAudioNs goes.
-            pending.push_back(std::move(block));
-            while (pending.size() > 1 && pending.back().monotonicNs - pending.front().monotonicNs > kHeldAudioNs)
-                pending.erase(pending.begin());
-            return;
-        }
-        held = std::exchange(pending, {});
+        held = std::exchange(microphone ? m_pendingMicrophoneBlocks : m_pendingAudioBlocks, {});
     }
     for (AudioBlock& earlier : held)
         writeAudio(*writer, *track, std::move(earlier), offset, *first, role);

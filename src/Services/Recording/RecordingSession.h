@@ -100,8 +100,9 @@ public:
 private:
     enum class AudioRole { systemAudio, microphone };
 
-    // Sound held while the first frame has not come, at most this long of it.
-    static constexpr int64_t kHeldAudioNs = 1'000'000'000;
+    // Sound held while the first frame has not come, at most this long of it: more than the 2 s a
+    // sound server may hand over at once.
+    static constexpr int64_t kHeldAudioNs = 2'500'000'000;
 
     void appendAudio(AudioBlock&& block, AudioRole role);
     // Outside the lock, once the first frame has set `first`.

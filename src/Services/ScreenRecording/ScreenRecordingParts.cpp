@@ -225,10 +225,11 @@ void ScreenRecordingParts::createMicrophone(const std::optional<QString>& device
     m_microphone = std::make_unique<MicrophoneAudioCapturer>(
         deviceID, MicrophoneAudioCapturer::Dependencies{*m_deps.sound, m_deps.microphoneSources, m_deps.logger});
     m_microphone->setSampleHandler([this](const AudioBlock& block) {
-        // Connected since the preparation: nothing counts before the capture starts.
-        if (!m_session.isCapturing())
-            return;
-        m_meter.ingest(block, AudioLevelSource::microphone);
+        // Connected since the preparation: the meter counts from the capture's start, the session
+        // keeps what the blocks' stamps place from the first frame on (a source that hands over
+        // a second or two at once delivers the recording's first moments before the start).
+        if (m_session.isCapturing())
+            m_meter.ingest(block, AudioLevelSource::microphone);
         m_session.appendMicrophoneSample(AudioBlock(block));
     });
     m_microphone->setDisconnectionHandler(m_health.microphoneDisconnectionObserver());

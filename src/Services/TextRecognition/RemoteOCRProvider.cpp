@@ -2,6 +2,7 @@
 
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Images/OpaqueImage.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QPromise>
 #include <QStringDecoder>
 
@@ -127,13 +127,7 @@ std::optional<QByteArray> RemoteOCRProvider::jpegData(const QImage& image)
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(90);
     // JPEG has no alpha: transparent pixels are laid on white rather than black.
-    QImage opaque = image;
-    if (image.hasAlphaChannel()) {
-        opaque = QImage(image.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter(&opaque).drawImage(0, 0, image);
-    }
-    if (!writer.write(opaque) || bytes.isEmpty())
+    if (!writer.write(opaqueOnWhite(image)) || bytes.isEmpty())
         return std::nullopt;
     return bytes;
 }

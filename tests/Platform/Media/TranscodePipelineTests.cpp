@@ -80,6 +80,17 @@ protected:
         return r;
     }
 
+    // The shared clip's picture and its first sound track through `filter`, as `name`; empty when
+    // ffmpeg failed.
+    QString clipWithFirstSound(const QString& name, const QString& filter) const
+    {
+        const QString path = m_dir.filePath(name);
+        const int rc = QProcess::execute(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
+                                                       transcodeTestClip(), u"-map"_s, u"0:v"_s, u"-map"_s, u"0:a:0"_s, u"-c:v"_s,
+                                                       u"copy"_s, u"-af"_s, filter, u"-c:a"_s, u"aac"_s, path});
+        return rc == 0 ? path : QString();
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -341,6 +352,28 @@ TEST_F(TranscodePipelineTest, WritesOneSoundTrackPerRequestTrackAtItsVolume)
               *TestVideos::meanVolumeDb(r.outputPath, 0, u"bandpass=f=440:t=q:w=10"_s) + 12);
 }
 
+// A mono source comes out in both channels as loud as it was, raised or lowered by the volume.
+TEST_F(TranscodePipelineTest, KeepsTheLoudnessOfAMonoSource)
+{
+    const QString mono = clipWithFirstSound(u"mono.mp4"_s, u"pan=mono|c0=c0"_s);
+    ASSERT_EQ(TestVideos::probe(mono, u"stream=channels"_s), u"1"_s);
+    const QString window = u"atrim=start=0.5:end=2.5"_s;
+    const std::optional<double> source = TestVideos::meanVolumeDb(mono, 0, window);
+    ASSERT_TRUE(source);
+    for (const double volume : {1.0, 1.3}) {
+        SCOPED_TRACE(volume);
+        TranscodeRequest r = request({{0, 3, 1}});
+        r.inputPath = mono;
+        r.audioTracks = {{0, volume}};
+        const auto result = TranscodePipeline::ffmpeg().transcode(r);
+        ASSERT_TRUE(result) << result.error().description();
+        ASSERT_EQ(TestVideos::probe(r.outputPath, u"stream=channels"_s).section(u'\n', -1), u"2"_s);
+        const double expected = *source + 20 * std::log10(volume);
+        for (const QString& channel : {u"pan=mono|c0=c0"_s, u"pan=mono|c0=c1"_s})
+            EXPECT_NEAR(*TestVideos::meanVolumeDb(r.outputPath, 0, channel + u","_s + window), expected, 0.5) << channel.toStdString();
+    }
+}
+
 TEST_F(TranscodePipelineTest, KeepsThePitchOfASpedUpSpan)
 {
     TranscodeRequest r = request({{0, 4, 2}});
@@ -359,11 +392,7 @@ TEST_F(TranscodePipelineTest, KeepsThePitchOfASpedUpSpan)
 TEST_F(TranscodePipelineTest, FillsWhereTheSourceHasNoSoundWithSilence)
 {
     // The first sound track cut to its first two seconds.
-    const QString shortSound = m_dir.filePath(u"short-sound.mp4"_s);
-    ASSERT_EQ(QProcess::execute(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
-                                              transcodeTestClip(), u"-map"_s, u"0:v"_s, u"-map"_s, u"0:a:0"_s, u"-c:v"_s,
-                                              u"copy"_s, u"-af"_s, u"atrim=end=2"_s, u"-c:a"_s, u"aac"_s, shortSound}),
-              0);
+    const QString shortSound = clipWithFirstSound(u"short-sound.mp4"_s, u"atrim=end=2"_s);
     TranscodeRequest r = request({{1, 3, 1}});
     r.inputPath = shortSound;
     r.audioTracks = {{0, 1.0}};

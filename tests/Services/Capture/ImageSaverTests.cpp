@@ -3,12 +3,14 @@
 
 #include "Platform/Core/Clock.h"
 
+#include "support/CutOutPicture.h"
 #include "support/MountedFolder.h"
 #include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -116,6 +118,28 @@ TEST_F(ImageSaverTest, JpegCarriesDensityAndQuality)
     EXPECT_EQ(std::lround(read.dotsPerMeterY() * 0.0254), 144);
     expectQuadrants(read.scaled(64, 48), 12);
     EXPECT_GT(QFileInfo(*fine).size(), QFileInfo(*coarse).size());
+}
+
+// JPEG keeps no transparency: a cut-out is written over white, by the capture's save and by the
+// encoding that export, save as, drags and uploads share.
+TEST_F(ImageSaverTest, ACutOutIsWrittenAsJpegOverWhite)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage cutOut = CutOutPicture::make(ratio);
+        const auto saved = save(cutOut, ImageFormat::jpeg(0.9), u"cut-%1"_s.arg(ratio), ratio);
+        ASSERT_TRUE(saved) << saved.error().description();
+        const QString fromFile = CutOutPicture::flattenedFaults(QImage(*saved, "jpeg"));
+        EXPECT_EQ(fromFile, QString()) << fromFile.toStdString();
+
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_FALSE(ImageSaver::encode(cutOut, ImageFormat::jpeg(0.9), ImageSaver::imageDestinationProperties(ImageFormat::jpeg(0.9), ratio),
+                                        buffer, log));
+        const QString encoded = CutOutPicture::flattenedFaults(QImage::fromData(bytes, "jpeg"));
+        EXPECT_EQ(encoded, QString()) << encoded.toStdString();
+    }
 }
 
 TEST_F(ImageSaverTest, WebPDecodesToTheSamePixels)

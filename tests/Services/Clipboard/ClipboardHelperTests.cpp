@@ -8,6 +8,7 @@
 #include "Platform/Core/AppPaths.h"
 #include "Platform/Core/UserDefaults.h"
 
+#include "support/CutOutPicture.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,19 @@ TEST(ClipboardImageCodecPng, EveryPixelAndItsAlphaSurviveTheRoundTrip)
         EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(decoded.dotsPerMeterX(), 5669);
         EXPECT_EQ(decoded.hasAlphaChannel(), image.hasAlphaChannel());
+    }
+}
+
+// A copy in JPEG lays a cut-out over white.
+TEST(ClipboardImageCodecJpeg, ACutOutIsCopiedOverWhite)
+{
+    TestLogger log;
+    for (const QString& extension : {u"jpg"_s, u"JPEG"_s}) {
+        SCOPED_TRACE(extension.toStdString());
+        const auto jpeg = ClipboardImageCodec::encode(CutOutPicture::make(2), extension, log);
+        ASSERT_TRUE(jpeg);
+        const QString faults = CutOutPicture::flattenedFaults(QImage::fromData(*jpeg, "jpeg"));
+        EXPECT_EQ(faults, QString()) << faults.toStdString();
     }
 }
 

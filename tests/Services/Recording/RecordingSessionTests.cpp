@@ -149,6 +149,22 @@ TEST_F(RecordingSessionTest, TimelineStartsAtTheFirstFrameAndDropsEarlierSound)
     EXPECT_EQ(linesWith(u"Recording writer session started"_s).filter(u"firstFrameTimestampSeconds=10.000"_s).size(), 1);
 }
 
+// A microphone connected during the countdown may hand over the recording's first moments before
+// the capture starts (a source that delivers a second or two at once): what its stamps place from
+// the first frame on is written at its time.
+TEST_F(RecordingSessionTest, SoundHandedOverBeforeTheStartKeepsItsPlace)
+{
+    session.setIsCapturing(false);
+    // Blocks of 10 ms.
+    for (const int64_t ms : {9995, 10005, 10015})
+        session.appendMicrophoneSample(sessionBlockAt(ms * kSessionMs));
+    session.setIsCapturing(true);
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
+    session.appendMicrophoneSample(sessionBlockAt(10025 * kSessionMs));
+    EXPECT_EQ(writer->audioTimes[kSessionMicrophoneTrack],
+              (std::vector<int64_t>{10000 * kSessionMs, 10005 * kSessionMs, 10015 * kSessionMs, 10025 * kSessionMs}));
+}
+
 TEST_F(RecordingSessionTest, PauseOffsetMovesLaterSamplesBack)
 {
     session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));

@@ -136,8 +136,9 @@ private:
 // frame counter window and the rig's tones; the movie writers are the seam.
 class RealEngine {
 public:
-    explicit RealEngine(std::shared_ptr<MovieWriterFactory> writers = ffmpegMovieWriters())
-        : rig(counterWindowOptions()),
+    explicit RealEngine(std::shared_ptr<MovieWriterFactory> writers = ffmpegMovieWriters(),
+                        RecordingAudioRig::Microphone microphone = RecordingAudioRig::Microphone::steady)
+        : rig(counterWindowOptions(), microphone),
           capture(QString::fromLocal8Bit(qgetenv("DISPLAY"))),
           temp(preferences, access, defaults, home.paths(), log),
           icons(defaults),
@@ -694,6 +695,47 @@ TEST_F(ScreenRecordingEngine, SoundRunsFromTheFirstFrameWithoutHoles)
             EXPECT_LE(coverage->longestHole, 0.025);
         }
     }
+}
+
+// A microphone that hands over two seconds at a time (the last two when it connects, during the
+// countdown): its tone begins with the first frame, and every track, the mixed one of the saved
+// file and each of the source copy, ends with the picture.
+TEST_F(ScreenRecordingEngine, AMicrophoneThatDeliversInBurstsStartsAndEndsWithThePicture)
+{
+    RealEngine real(ffmpegMovieWriters(), RecordingAudioRig::Microphone::bursts);
+    ASSERT_TRUE(real.isReady());
+    RecordingRequest request = real.request();
+    request.captureMicrophone = true;
+    const auto failure = real.start(request, std::chrono::seconds(3));
+    ASSERT_FALSE(failure) << failure->toStdString();
+    const std::optional<QString> file = recordMoreAndStop(real, 4);
+    ASSERT_TRUE(file);
+    const std::optional<RecordingMetadata> saved = real.metadata.load(*file);
+    ASSERT_TRUE(saved && saved->audioSourceURL);
+    for (const QString& path : {*file, *saved->audioSourceURL}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto media = RecordingProbe::probe(path, false);
+        ASSERT_TRUE(media) << media.error().toStdString();
+        ASSERT_EQ(media->streamsOfType(u"video").size(), 1);
+        const RecordingProbe::Stream video = media->streamsOfType(u"video").first();
+        ASSERT_TRUE(video.duration && video.startTime);
+        EXPECT_GT(*video.duration, 3.5);
+        for (const RecordingProbe::Stream& audio : media->streamsOfType(u"audio")) {
+            ASSERT_TRUE(audio.duration && audio.startTime);
+            EXPECT_NEAR(*audio.startTime + *audio.duration, *video.startTime + *video.duration, 0.1) << "audio stream " << audio.index;
+        }
+    }
+    const auto copy = RecordingProbe::probe(*saved->audioSourceURL, false);
+    ASSERT_TRUE(copy && copy->streamsOfType(u"audio").size() == 2);
+    const double firstFrame = copy->streamsOfType(u"video").first().startTime.value_or(0);
+    auto microphone = RecordingProbe::decodeAudio(*saved->audioSourceURL, 1);
+    ASSERT_TRUE(microphone) << microphone.error().toStdString();
+    // The first second and a half: the source has handed all of it over before the stop.
+    microphone->samples.resize(std::min(microphone->samples.size(), size_t(microphone->sampleRate * 3 / 2 * microphone->channels)));
+    const std::optional<ToneCoverage> coverage = toneCoverage(*microphone, firstFrame);
+    ASSERT_TRUE(coverage);
+    EXPECT_LE(coverage->onsetAfterFirstFrame, 0.05);
+    EXPECT_LE(coverage->longestHole, 0.025);
 }
 
 // With no sound server the switched-on speaker and microphone are left out: the recording starts

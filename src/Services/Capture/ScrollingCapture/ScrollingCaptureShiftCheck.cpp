@@ -247,6 +247,15 @@ RowSignatures rowSignatures(const RasterImage& image, int columnStart, int colum
     return s;
 }
 
+int informativeSegments(const RowSignatures& signatures, bool inBands)
+{
+    const size_t segments = size_t(signatures.segmentCount);
+    int count = 0;
+    for (size_t cell = 0; cell < signatures.flat.size(); ++cell)
+        count += !signatures.flat[cell] && bool(signatures.inBand[cell % segments]) == inBands;
+    return count;
+}
+
 ShiftCheck checkShift(const ShiftCheckInput& input)
 {
     ShiftCheck check;

@@ -40,6 +40,10 @@ struct RowSignatures {
 // columns. Empty when fewer than 8 matching columns are left.
 RowSignatures rowSignatures(const RasterImage& image, int columnStart, int columnEnd);
 
+// How many row segments hold more than a flat colour: in the matching columns, or in the side
+// bands.
+int informativeSegments(const RowSignatures& signatures, bool inBands);
+
 enum class ShiftCheckResult {
     confirmed,   // the shift asked about is the one shift the rows agree with
     found,       // another shift than the one asked about (or none asked) is that one shift

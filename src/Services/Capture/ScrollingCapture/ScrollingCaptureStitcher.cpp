@@ -107,11 +107,24 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
     if (bands.trailingStaticWidth == 0)
         bands.trailingStaticWidth = detectStaticSideBandWidth(previous, *current, false);
 
-    const auto columns = matchingColumnBounds(current->width, bands.leadingStaticWidth, bands.trailingStaticWidth);
-    const auto [columnStart, columnEnd] = columns.value_or(std::pair(0, 0));
-    RowSignatures currentSignatures = rowSignatures(*current, columnStart, columnEnd);
+    auto columns = matchingColumnBounds(current->width, bands.leadingStaticWidth, bands.trailingStaticWidth);
+    RowSignatures currentSignatures = rowSignatures(*current, columns ? columns->first : 0, columns ? columns->second : 0);
     if (!m_lastSignatures || !m_lastSignatures->fits(currentSignatures))
-        m_lastSignatures = rowSignatures(previous, columnStart, columnEnd);
+        m_lastSignatures = rowSignatures(previous, currentSignatures.columnStart, currentSignatures.columnEnd);
+    // Side bands that hold nearly all there is to see while the matching columns are all but flat,
+    // in both frames, are no fixed margins but the content itself (a terminal's short lines, whose
+    // shared start looks fixed): the pair is compared over its whole width.
+    const auto bandsHoldTheContent = [](const RowSignatures& signatures) {
+        return 8 * informativeSegments(signatures, false) < informativeSegments(signatures, true);
+    };
+    if ((bands.leadingStaticWidth > 0 || bands.trailingStaticWidth > 0) && bandsHoldTheContent(currentSignatures)
+        && bandsHoldTheContent(*m_lastSignatures)) {
+        bands.leadingStaticWidth = 0;
+        bands.trailingStaticWidth = 0;
+        columns = matchingColumnBounds(current->width, 0, 0);
+        currentSignatures = rowSignatures(*current, columns ? columns->first : 0, columns ? columns->second : 0);
+        m_lastSignatures = rowSignatures(previous, currentSignatures.columnStart, currentSignatures.columnEnd);
+    }
 
     const std::optional<int> lastDelta = m_lastMatch ? std::optional(m_lastMatch->deltaY) : std::nullopt;
     const OverlapSearchInput input{previous, *current, bands, lastDelta};

@@ -207,6 +207,20 @@ TEST(ScrollingCaptureCoordinator, AutoscrollLearnsTheClickRunsToTheBottomAndPuts
     ASSERT_NO_FATAL_FAILURE(s.copyAndExpectTheWholePage());
 }
 
+// A click that moves the page past the region leaves the stitcher nothing to align: autoscroll
+// ends after its tries and says so, and the capture goes on.
+TEST(ScrollingCaptureCoordinator, AutoscrollThatCannotFollowThePageSaysSo)
+{
+    Session s;
+    s.start();
+    s.rig.pixelsPerClick = 2 * s.rig.page.regionHeight();
+    s.coordinator.toggleAutoScrolling();
+    ASSERT_TRUE(s.rig.runUntil([&] { return !s.coordinator.autoScrollDriver().isRunning(); }, 60));
+    EXPECT_FALSE(s.model().isAutoScrolling());
+    EXPECT_EQ(s.model().phase(), Phase::capturing);
+    EXPECT_EQ(s.model().message(), ScrollingCaptureMessage::unableToRecognize);
+}
+
 TEST(ScrollingCaptureCoordinator, TheUserTakingOverStopsAutoscroll)
 {
     enum class TakeOver { wheelOfAnotherDevice, pointerMoved, controlHeld };

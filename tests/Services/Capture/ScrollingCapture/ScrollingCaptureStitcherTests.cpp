@@ -92,6 +92,40 @@ TEST(ScrollingCaptureStitcher, TheLastFewRowsOfAPageAreKept)
     EXPECT_EQ(noisy.wrongDeltaFrames, 0);
 }
 
+// A terminal's scrollback (tests/fixtures/scrolling: xterm, 80 × 24 in its "fixed" font, 151
+// lines "line 1" …, 460 pixels of it wide, put together by hand from the frames of its wheel
+// steps): short lines at the left of a wide blank window, each with the same start, 13 rows a
+// line. Most of the width is blank and the lines' start looks fixed, yet every click of five
+// lines, and the last one of two, is placed.
+TEST(ScrollingCaptureStitcher, ATerminalsShortLinesArePlacedRowForRow)
+{
+    const QImage text(u"" DZ_SOURCE_DIR "/tests/fixtures/scrolling/terminal-scrollback.png"_s);
+    ASSERT_EQ(text.size(), QSize(460, 1943));
+    constexpr int kLine = 13;
+    const SyntheticScrollingPage page({.width = 460, .headerHeight = 0, .footerHeight = 0, .viewportHeight = 292,
+                                       .scrollBarWidth = 0, .content = text});
+    std::vector<int> offsets = evenSteps(0, 5 * kLine, page.maxOffset());
+    offsets.push_back(page.maxOffset());
+    ASSERT_EQ(page.maxOffset() - offsets[offsets.size() - 2], 2 * kLine);
+    const struct {
+        const char* name;
+        ScrollingStitchRunOptions options;
+    } cases[] = {
+        {"clicks known", {.giveExpectedDelta = true}},
+        {"wheel's guess", {.hintScale = 18.0 / 65.0}},
+        {"nothing known", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runScrollingStitch(page, offsets, c.options);
+        EXPECT_EQ(run.refusedFrames, 0);
+        EXPECT_EQ(run.unmovedFrames, 0);
+        EXPECT_EQ(run.wrongDeltaFrames, 0);
+        EXPECT_EQ(run.misplacedRows, 0);
+        EXPECT_EQ(run.output.height(), run.expectedHeight);
+    }
+}
+
 // A run of identical lines longer than a frame gives no way to tell the shift: such frames are
 // refused, never placed at a wrong shift.
 TEST(ScrollingCaptureStitcher, RepeatedLinesAreRefusedNotMisplaced)
