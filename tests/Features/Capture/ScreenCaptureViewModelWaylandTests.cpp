@@ -606,3 +606,71 @@ TEST(ScreenCaptureViewModelWayland, SelectionsTakeTheKeysSwayGivesTheirOverlays)
         EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
     }
 }
+
+// The user moves foot after the program listed the windows (its cache warmed as at the start):
+// the active-window capture and a window picked with a click save foot where it is now, pixel for
+// pixel what grim shows there.
+TEST(ScreenCaptureViewModelWayland, AWindowIsCapturedWhereItIsNow)
+{
+    DZ_REQUIRE_WAYLAND();
+    SilentOCR ocr;
+    WaylandViewModel live(ScreenCaptureServices::createWayland(), &ocr);
+    bool checked = false;
+    live.manager->checkPermission(false, [&] { checked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checked; }, 10000));
+    ASSERT_TRUE(live.manager->hasPermission());
+    QTemporaryDir folder;
+    WaylandOutputFocus output(u"HEADLESS-1"_s);
+    FootWindow foot(u"dz-moved-terminal"_s);
+    ASSERT_TRUE(foot.container) << "foot is not installed or did not open";
+    const DisplayInfo* display = live.display(u"HEADLESS-1"_s);
+    ASSERT_NE(display, nullptr);
+
+    const struct {
+        const char* name;
+        void (ScreenCaptureViewModel::*command)();
+        bool picked;
+    } cases[] = {
+        {"active window", &ScreenCaptureViewModel::captureActiveWindow, false},
+        {"window picking", &ScreenCaptureViewModel::captureApplication, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(foot.floatAt(QRect(80, 60, 420, 260)));
+        // Listed there, as the program lists the windows once it has the permission.
+        const ShareableContentTask listed = live.manager->prefetchShareableContent(false, true);
+        ASSERT_TRUE(listed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listed->isFinished(); }, 5000));
+        const QRect now(640, 300, 420, 260);
+        ASSERT_TRUE(foot.floatAt(now));
+        QImage grim;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            grim = grimOf(folder.path(), u"HEADLESS-1"_s);
+            return !grim.isNull() && grim.pixelColor(now.center()) != QColor(0x3f, 0x3f, 0x3f);
+        }, 10000)) << "foot is not drawn where it went";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::exchange(grim, grimOf(folder.path(), u"HEADLESS-1"_s)) == grim; }, 10000));
+        const QImage there = grim.copy(now);
+
+        QSignalSpy changed(live.model.get(), &ScreenCaptureViewModel::lastCaptureResultChanged);
+        (live.model.get()->*c.command)();
+        if (c.picked) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().size() == 2; }, 10000));
+            ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(now.center().x()), QString::number(now.center().y()), u"sleep"_s,
+                                        u"300"_s, u"click"_s}));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0 && !live.model->isCapturing(); }, 20000));
+        const std::optional<CaptureResult> saved = live.model->lastCaptureResult();
+        ASSERT_TRUE(saved && saved->isSuccess()) << (saved ? describe(*saved) : std::string("no result"));
+        QImage ours = loaded(*saved->filePath());
+        ASSERT_EQ(ours.size(), there.size());
+        QImage expected = there;
+        // The compositor draws the pointer into its frames while the click's pointer is there.
+        if (c.picked) {
+            const QRect pointer(now.center() - now.topLeft() - QPoint(8, 8), QSize(56, 56));
+            QPainter(&ours).fillRect(pointer, Qt::black);
+            QPainter(&expected).fillRect(pointer, Qt::black);
+        }
+        EXPECT_EQ(ours, expected) << differences(ours, expected);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
+    }
+}
