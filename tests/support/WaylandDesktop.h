@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -192,17 +194,21 @@ class FootWindow {
 public:
     explicit FootWindow(const QString& title) : m_title(title)
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("foot")).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("foot")).isEmpty() || !m_folder.isValid())
             return;
-        // Rows of coloured blocks, so that a picture of another place differs from it.
+        // Rows of coloured blocks from its top-left corner, so that a picture of another place
+        // differs from it; the file once they are written.
         const QString screen = QStringLiteral(
             "printf '\\033[?25l'; for r in 1 2 3 4 5 6 7 8 9 10 11 12; do for c in 1 2 3 4 5 6; do "
-            "printf '\\033[4%sm      \\033[0m\\033[10%sm  \\033[0m' $(((c + r) % 7)) $(((c + 2 * r) % 7)); done; echo; done; exec sleep 3600");
-        m_process.start(QStringLiteral("foot"), {QStringLiteral("--title=%1").arg(title), QStringLiteral("-o"),
-                                                 QStringLiteral("cursor.blink=no"), QStringLiteral("sh"), QStringLiteral("-c"), screen});
+            "printf '\\033[4%sm      \\033[0m\\033[10%sm  \\033[0m' $(((c + r) % 7)) $(((c + 2 * r) % 7)); done; echo; done; "
+            ": > \"$1\"; exec sleep 3600");
+        const QString written = m_folder.filePath(QStringLiteral("written"));
+        m_process.start(QStringLiteral("foot"), {QStringLiteral("--title=%1").arg(title), QStringLiteral("-o"), QStringLiteral("cursor.blink=no"),
+                                                 QStringLiteral("sh"), QStringLiteral("-c"), screen, QStringLiteral("sh"), written});
         if (!m_process.waitForStarted(10000))
             return;
-        (void)QTest::qWaitFor([&] { return (container = find()).has_value(); }, 10000);
+        if (QTest::qWaitFor([&] { return QFileInfo::exists(written); }, 10000))
+            (void)QTest::qWaitFor([&] { return (container = find()).has_value(); }, 10000);
     }
     ~FootWindow()
     {
@@ -229,22 +235,27 @@ public:
         return found;
     }
     // Floats it at `rect` (layout points, its content; sway's title bar left out) and waits until
-    // sway shows it there, focused.
+    // sway shows it there, focused. A size asked for while foot still answers its first ones can be
+    // missed: it is asked for again.
     bool floatAt(const QRect& rect)
     {
         if (!container)
             return false;
-        if (!swayCommand({QStringLiteral("[con_id=%1] focus, floating enable, border none, resize set %2 %3, move absolute position %4 %5")
-                              .arg(*container)
-                              .arg(rect.width())
-                              .arg(rect.height())
-                              .arg(rect.x())
-                              .arg(rect.y())}))
-            return false;
-        return QTest::qWaitFor([&] {
-            const std::optional<QJsonObject> n = node();
-            return n && swayRect(*n) == rect && swayFocus() == *container;
-        }, 10000);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!swayCommand({QStringLiteral("[con_id=%1] focus, floating enable, border none, resize set %2 %3, move absolute position %4 %5")
+                                  .arg(*container)
+                                  .arg(rect.width())
+                                  .arg(rect.height())
+                                  .arg(rect.x())
+                                  .arg(rect.y())}))
+                return false;
+            if (QTest::qWaitFor([&] {
+                    const std::optional<QJsonObject> n = node();
+                    return n && swayRect(*n) == rect && swayFocus() == *container;
+                }, 2000))
+                return true;
+        }
+        return false;
     }
 
     std::optional<qint64> container;
@@ -257,5 +268,6 @@ private:
     }
 
     QString m_title;
+    QTemporaryDir m_folder;
     QProcess m_process;
 };

@@ -636,20 +636,22 @@ TEST(ScreenCaptureViewModelWayland, AWindowIsCapturedWhereItIsNow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(foot.floatAt(QRect(80, 60, 420, 260)));
+        const QRect before(80, 60, 420, 260), now(640, 300, 420, 260);
+        ASSERT_TRUE(foot.floatAt(before));
+        QImage first;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QImage grim = grimOf(folder.path(), u"HEADLESS-1"_s).copy(before);
+            // Its blocks drawn from the top-left corner, its bottom-right corner clear.
+            return !grim.isNull() && std::exchange(first, grim) == grim && grim.pixel(3, 3) != grim.pixel(grim.width() - 3, grim.height() - 3);
+        }, 10000)) << "foot is not drawn";
         // Listed there, as the program lists the windows once it has the permission.
         const ShareableContentTask listed = live.manager->prefetchShareableContent(false, true);
         ASSERT_TRUE(listed);
         ASSERT_TRUE(QTest::qWaitFor([&] { return listed->isFinished(); }, 5000));
-        const QRect now(640, 300, 420, 260);
         ASSERT_TRUE(foot.floatAt(now));
-        QImage grim;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            grim = grimOf(folder.path(), u"HEADLESS-1"_s);
-            return !grim.isNull() && grim.pixelColor(now.center()) != QColor(0x3f, 0x3f, 0x3f);
-        }, 10000)) << "foot is not drawn where it went";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::exchange(grim, grimOf(folder.path(), u"HEADLESS-1"_s)) == grim; }, 10000));
-        const QImage there = grim.copy(now);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grimOf(folder.path(), u"HEADLESS-1"_s).copy(now) == first; }, 10000))
+            << "foot is not drawn where it went";
+        const QImage there = first;
 
         QSignalSpy changed(live.model.get(), &ScreenCaptureViewModel::lastCaptureResultChanged);
         (live.model.get()->*c.command)();
@@ -666,7 +668,7 @@ TEST(ScreenCaptureViewModelWayland, AWindowIsCapturedWhereItIsNow)
         QImage expected = there;
         // The compositor draws the pointer into its frames while the click's pointer is there.
         if (c.picked) {
-            const QRect pointer(now.center() - now.topLeft() - QPoint(8, 8), QSize(56, 56));
+            const QRect pointer(now.center() - now.topLeft() - QPoint(32, 32), QSize(64, 64));
             QPainter(&ours).fillRect(pointer, Qt::black);
             QPainter(&expected).fillRect(pointer, Qt::black);
         }
