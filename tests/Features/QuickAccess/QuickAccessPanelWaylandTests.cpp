@@ -228,6 +228,27 @@ namespace {
     return result.value_or(::testing::AssertionFailure() << "the view floats nowhere");
 }
 
+// The record panel for an area of the first output (`area` from its bottom-left corner, points);
+// none without that output.
+struct RecordPanelOnTheFirstOutput {
+    UserDefaults defaults{QString()};
+    UnavailableAudioSourceMonitor sources;
+    std::unique_ptr<RecordingToolbarWindow> panel;
+
+    explicit RecordPanelOnTheFirstOutput(const QRectF& area)
+    {
+        const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+        const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
+        if (display == screens.displays().end())
+            return;
+        panel = std::make_unique<RecordingToolbarWindow>(
+            RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
+                                                   [] { return ColorScheme::light; },
+                                                   RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
+            area.translated(display->frame.topLeft()));
+    }
+};
+
 } // namespace
 
 // The user's window floats in the middle of the first output and a card, a toast and the record
@@ -253,16 +274,9 @@ TEST_F(SwayFocusTest, CardsToastsAndThePanelStayAboveAFloatingWindowInUse)
     const QRect card = *cards.restingFrame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(card) && floatsAt(toasts.panelFrame()); }, 5000));
 
-    UserDefaults defaults{QString()};
-    UnavailableAudioSourceMonitor sources;
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
-    const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
-    ASSERT_NE(display, screens.displays().end());
-    RecordingToolbarWindow panel(
-        RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
-                                               [] { return ColorScheme::light; },
-                                               RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
-        QRectF(display->frame.x() + 700, display->frame.y() + 150, 500, 420));
+    RecordPanelOnTheFirstOutput recording(QRectF(700, 150, 500, 420));
+    ASSERT_TRUE(recording.panel);
+    RecordingToolbarWindow& panel = *recording.panel;
     ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(panel.geometry()); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == panel.windowHandle(); }, 5000)) << "the panel has no keys";
     EXPECT_TRUE(oursAbove(viewContainer, 3));
@@ -317,17 +331,9 @@ TEST(SwayStacking, OursComeUpAgainOverAFloatingWindowWhateverBroughtItUp)
                                                             AppToastVariant::regular, AppToastIconMode::symbol, AppToastControls{});
     ASSERT_TRUE(toast.has_value());
     ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(*cards.restingFrame()) && floatsAt(toasts.panelFrame()); }, 5000));
-    UserDefaults defaults{QString()};
-    UnavailableAudioSourceMonitor sources;
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
-    const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
-    ASSERT_NE(display, screens.displays().end());
-    RecordingToolbarWindow panel(
-        RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
-                                               [] { return ColorScheme::light; },
-                                               RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
-        QRectF(display->frame.x() + 300, display->frame.y() + 200, 500, 300));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(panel.geometry()) && bool(oursAbove(*foot.container, 3)); }, 5000))
+    RecordPanelOnTheFirstOutput recording(QRectF(300, 200, 500, 300));
+    ASSERT_TRUE(recording.panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(recording.panel->geometry()) && bool(oursAbove(*foot.container, 3)); }, 5000))
         << oursAbove(*foot.container, 3).message();
 
     // In foot's top-left corner, clear of ours.
