@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,8 +10,10 @@
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -181,5 +184,90 @@ public:
     bool held = false;
 
 private:
+    QProcess m_process;
+};
+
+// A window of another program the user works in: foot, the terminal, opened on the output sway has
+// focused, with the title `title` and a screen of its own (its cursor hidden, so that it draws
+// nothing new once shown); closed with the scope.
+class FootWindow {
+public:
+    explicit FootWindow(const QString& title) : m_title(title)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("foot")).isEmpty() || !m_folder.isValid())
+            return;
+        // Rows of coloured blocks from its top-left corner, so that a picture of another place
+        // differs from it; the file once they are written.
+        const QString screen = QStringLiteral(
+            "printf '\\033[?25l'; for r in 1 2 3 4 5 6 7 8 9 10 11 12; do for c in 1 2 3 4 5 6; do "
+            "printf '\\033[4%sm      \\033[0m\\033[10%sm  \\033[0m' $(((c + r) % 7)) $(((c + 2 * r) % 7)); done; echo; done; "
+            ": > \"$1\"; exec sleep 3600");
+        const QString written = m_folder.filePath(QStringLiteral("written"));
+        m_process.start(QStringLiteral("foot"), {QStringLiteral("--title=%1").arg(title), QStringLiteral("-o"), QStringLiteral("cursor.blink=no"),
+                                                 QStringLiteral("sh"), QStringLiteral("-c"), screen, QStringLiteral("sh"), written});
+        if (!m_process.waitForStarted(10000))
+            return;
+        if (QTest::qWaitFor([&] { return QFileInfo::exists(written); }, 10000))
+            (void)QTest::qWaitFor([&] { return (container = find()).has_value(); }, 10000);
+    }
+    ~FootWindow()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+        // Gone from sway's tree before the next test looks at it.
+        (void)QTest::qWaitFor([&] { return !find(); }, 5000);
+    }
+    FootWindow(const FootWindow&) = delete;
+    FootWindow& operator=(const FootWindow&) = delete;
+
+    // Its node in sway's tree now; none once it is gone.
+    std::optional<QJsonObject> node() const
+    {
+        std::optional<QJsonObject> found;
+        forEachSwayNode([&](const QJsonObject& n, const QJsonObject&) {
+            if (n.value(QStringLiteral("pid")).toInteger() == m_process.processId() && n.value(QStringLiteral("name")).toString() == m_title)
+                found = n;
+        });
+        return found;
+    }
+    // Floats it at `rect` (layout points, its content; sway's title bar left out) and waits until
+    // sway shows it there, focused. A size asked for while foot still answers its first ones can be
+    // missed: it is asked for again.
+    bool floatAt(const QRect& rect)
+    {
+        if (!container)
+            return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!swayCommand({QStringLiteral("[con_id=%1] focus, floating enable, border none, resize set %2 %3, move absolute position %4 %5")
+                                  .arg(*container)
+                                  .arg(rect.width())
+                                  .arg(rect.height())
+                                  .arg(rect.x())
+                                  .arg(rect.y())}))
+                return false;
+            if (QTest::qWaitFor([&] {
+                    const std::optional<QJsonObject> n = node();
+                    return n && swayRect(*n) == rect && swayFocus() == *container;
+                }, 2000))
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<qint64> container;
+
+private:
+    std::optional<qint64> find() const
+    {
+        const std::optional<QJsonObject> n = node();
+        return n ? std::optional<qint64>(n->value(QStringLiteral("id")).toInteger()) : std::nullopt;
+    }
+
+    QString m_title;
+    QTemporaryDir m_folder;
     QProcess m_process;
 };

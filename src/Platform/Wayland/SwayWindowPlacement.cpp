@@ -32,6 +32,14 @@ constexpr int kTries = 40;
 // Turns of 15 ms a floating window sway focused is watched for its raise over ours.
 constexpr int kRaiseTries = 20;
 constexpr std::chrono::milliseconds kRaiseTurn{15};
+// How often the tree is read while one of ours that stays on top shows: a click into a floating
+// window that has the focus already brings it up over ours, and sway tells of that by no event.
+constexpr std::chrono::milliseconds kStackingCheck{100};
+// How long after the last change of its focus a window that takes no focus is painted whole again.
+// Qt 6.4 paints a change into a new buffer where sway still holds the others, and a translucent
+// window then shows that change alone, the rest left clear (the recording bar's pause button and
+// time without its panel).
+constexpr std::chrono::milliseconds kWholeRepaintAfter{150};
 // The title a window that takes no focus carries while it is looked for begins so; sway keeps the
 // focus where it is when such a window maps.
 constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
@@ -145,6 +153,15 @@ SwayWindowPlacement::SwayWindowPlacement(QString socketPath) : m_socketPath(std:
 {
     m_timer.setInterval(15);
     connect(&m_timer, &QTimer::timeout, this, &SwayWindowPlacement::step);
+    m_stackingCheck.setInterval(kStackingCheck);
+    connect(&m_stackingCheck, &QTimer::timeout, this, &SwayWindowPlacement::checkStacking);
+    m_wholeRepaint.setSingleShot(true);
+    m_wholeRepaint.setInterval(kWholeRepaintAfter);
+    connect(&m_wholeRepaint, &QTimer::timeout, this, [this] {
+        for (const QPointer<QWidget>& w : std::exchange(m_wholeRepaints, {}))
+            if (w && w->isVisible())
+                w->repaint();
+    });
 }
 
 SwayWindowPlacement::~SwayWindowPlacement()
@@ -225,7 +242,7 @@ void SwayWindowPlacement::restackOver(qint64 container, quint64 focusEvent, int 
     if (!answer)
         return;
     const QJsonObject tree = QJsonDocument::fromJson(*answer).object();
-    if (const QStringList commands = restackCommands(tree, container, false); !commands.isEmpty()) {
+    if (const QStringList commands = buriedRestackCommands(tree); !commands.isEmpty()) {
         request(kRunCommand, commands.join(u"; "_s).toUtf8());
         return;
     }
@@ -262,6 +279,12 @@ void SwayWindowPlacement::focusContainer(qint64 container)
     request(kRunCommand, commands.join(u"; "_s).toUtf8());
 }
 
+bool SwayWindowPlacement::isShownOnTop(qint64 container) const
+{
+    const QWidget* own = m_containers.key(container, nullptr);
+    return own && own->isVisible() && staysOnTop(*own);
+}
+
 QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const
 {
     const std::optional<TreeNode> target = nodeWithId(tree, above);
@@ -278,18 +301,53 @@ QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64
         const qint64 id = node.value(u"id"_s).toInteger();
         if (id == above)
             targetAt = i;
-        const QWidget* own = m_containers.key(id, nullptr);
-        if (!own || !own->isVisible() || !staysOnTop(*own))
+        if (!isShownOnTop(id))
             continue;
         ours << node;
         below |= raisedNow || targetAt < 0;
     }
-    if (!below)
-        return {};
+    return below ? refloatCommands(ours) : QStringList();
+}
+
+QStringList SwayWindowPlacement::buriedRestackCommands(const QJsonObject& node) const
+{
+    if (node.value(u"type"_s).toString() == u"workspace"_s) {
+        // Floating windows are stacked in their workspace's order, the last on top.
+        QList<QJsonObject> ours;
+        bool buried = false;
+        for (const QJsonValue value : node.value(u"floating_nodes"_s).toArray()) {
+            const QJsonObject window = value.toObject();
+            if (isShownOnTop(window.value(u"id"_s).toInteger()))
+                ours << window;
+            else
+                buried |= !ours.isEmpty();
+        }
+        return buried ? refloatCommands(ours) : QStringList();
+    }
+    QStringList commands;
+    for (const QJsonValue child : node.value(u"nodes"_s).toArray())
+        commands << buriedRestackCommands(child.toObject());
+    return commands;
+}
+
+void SwayWindowPlacement::checkStacking()
+{
+    const auto shownOnTop = [](const QWidget* w) { return w->isVisible() && staysOnTop(*w); };
+    if (std::ranges::none_of(m_containers.keys(), shownOnTop) && std::ranges::none_of(m_pending.keys(), shownOnTop)) {
+        m_stackingCheck.stop();
+        return;
+    }
+    if (const std::optional<QByteArray> answer = request(kGetTree, {}))
+        if (const QStringList commands = buriedRestackCommands(QJsonDocument::fromJson(*answer).object()); !commands.isEmpty())
+            request(kRunCommand, commands.join(u"; "_s).toUtf8());
+}
+
+QStringList SwayWindowPlacement::refloatCommands(const QList<QJsonObject>& ours)
+{
     // Floated anew, each comes last where it is; the workspace's layout is the same again by the
     // end of the command, which sway carries out as one change.
     QStringList commands;
-    for (const QJsonObject& node : std::as_const(ours)) {
+    for (const QJsonObject& node : ours) {
         const QRect r = rectOf(node, "rect");
         commands << u"[con_id=%1] floating disable, floating enable, border none%2, resize set width %3 px height %4 px, "
                     "move absolute position %5 %6"_s.arg(node.value(u"id"_s).toInteger())
@@ -384,6 +442,16 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
         trackPointer(*static_cast<QWindow*>(watched), event);
         return false;
     }
+    if (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) {
+        // sway focuses a window that takes no focus when it is clicked, and it goes back: a flurry
+        // of repaints while sway still holds the window's last buffers.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && m_containers.contains(w) && takesNoFocus(*w)) {
+            if (!m_wholeRepaints.contains(w))
+                m_wholeRepaints << w;
+            m_wholeRepaint.start();
+        }
+        return false;
+    }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -407,6 +475,8 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
         // platform's 0,0 by now.
         if (!m_requested.contains(widget))
             m_requested.insert(widget, widget->pos());
+        if (staysOnTop(*widget) && !m_stackingCheck.isActive())
+            m_stackingCheck.start();
         // Sent before the window maps: a window that takes no focus carries its title for sway
         // from its first frame, when sway decides whether to focus it.
         if (takesNoFocus(*widget) && widget->windowHandle() && !m_containers.contains(widget)) {

@@ -43,8 +43,14 @@ class QWindow;
 // (OwnWindowKeyboard) is focused by sway as any window.
 //
 // sway has no layer above the windows: a floating window it focuses by command or by a click comes
-// up over ours that stay on top (Qt::WindowStaysOnTopHint). Those of ours on its workspace come up
-// again over it, in their order, floated anew where they are.
+// up over ours that stay on top (Qt::WindowStaysOnTopHint), and so does one clicked that has the
+// focus already, of which sway tells nothing. Those of ours on its workspace come up again over it,
+// in their order, floated anew where they are: at once after a focus, and from a look at the tree
+// every 100 ms while one of them shows.
+//
+// A window that takes no focus, focused by a click and given back, is painted whole once that is
+// over: Qt paints the changes of the moment into new buffers while sway holds the others, and
+// showed them alone on a translucent window.
 //
 // A window with a frame that carries the property floatsAtOwnSize (the editors) floats as well, at
 // the size and place the program gives it, framed by sway, as a window manager shows it on X11;
@@ -95,6 +101,14 @@ private:
     // Our windows that stay on top come up again over `above` where it floats over them on its
     // workspace; the commands for it, none where nothing is to do.
     QStringList restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const;
+    // The commands that bring ours that stay on top up again on each workspace of `tree` where
+    // another window stands over one of them, whatever brought it up.
+    QStringList buriedRestackCommands(const QJsonObject& tree) const;
+    // Ours that stay on top, floated anew in their order, which puts them last on their workspaces.
+    static QStringList refloatCommands(const QList<QJsonObject>& ours);
+    bool isShownOnTop(qint64 container) const;
+    // Reads the tree and brings ours that stay on top up where they are buried; stops once none shows.
+    void checkStacking();
     // Ours that stay on top come up over `container`, a floating window sway focused, once sway has
     // raised it; given up after `triesLeft` looks or at the next focus.
     void restackOver(qint64 container, quint64 focusEvent, int triesLeft);
@@ -118,6 +132,10 @@ private:
     QHash<QWidget*, QPoint> m_requested;  // where the program last put each window
     QHash<QWidget*, std::pair<QSize, QSize>> m_limits;  // its own size limits while it is fixed
     QTimer m_timer;
+    QTimer m_stackingCheck;
+    // Windows that take no focus to paint whole once their focus has settled.
+    QTimer m_wholeRepaint;
+    QList<QPointer<QWidget>> m_wholeRepaints;
     quint64 m_tokens = 0;
     std::optional<qint64> m_lastFocus;  // the last window sway focused that is not such a window of ours
     std::optional<qint64> m_lastOther;  // the last window of another program sway focused

@@ -756,7 +756,7 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
         auto areaFallback = [this, request, finish](const QRectF& frame) { captureArea(frame, request, finish); };
 
         using WindowImage = WindowImageCapture::WindowImage;
-        windowQueries().resolveWindow(target.windowID, request.prefetchedContentTask, [=, this](std::optional<WindowInfo> window) {
+        auto captureResolved = [=, this](std::optional<WindowInfo> window) {
             switch (WindowCaptureImagePaths::resolve(target.kind, window.has_value(), immediateMenuBarPopoverCapture.has_value())) {
             case WindowCaptureImagePath::shareableWindow:
                 // Where no window is grabbed alone (Wayland; X11 without a compositing manager) it
@@ -800,6 +800,24 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
                 areaFallback(target.frame);
                 return;
             }
+        };
+        windowQueries().resolveWindow(target.windowID, request.prefetchedContentTask, [this, captureResolved](std::optional<WindowInfo> listed) {
+            windowWhereItIsNow(std::move(listed), captureResolved);
         });
     });
+}
+
+void ScreenCaptureManager::windowWhereItIsNow(std::optional<WindowInfo> listed, std::function<void(std::optional<WindowInfo>)> done)
+{
+    if (!listed || !m_services.windows) {
+        done(std::move(listed));
+        return;
+    }
+    inBackground<std::optional<WindowInfo>>([windows = m_services.windows, listed]() -> std::optional<WindowInfo> {
+        for (WindowInfo& now : windows->windows(WindowListOptions{}))
+            if (now.windowId == listed->windowId)
+                return std::move(now);
+        // No longer listed as shown (closing, or the list cannot be read): as it was listed.
+        return listed;
+    })->then(this, std::move(done));
 }

@@ -278,6 +278,10 @@ private:
     template <class T>
     std::shared_ptr<SharedTask<T>> inBackground(std::function<T()> work);
     WindowSelectionQueryService& windowQueries();
+    // The resolved window as the window list has it now. The content it was resolved from may be
+    // older than the window's last move or resize (a cached list has no age), and its frame is
+    // what a window is cut from the screen by, or measured by when grabbed alone.
+    void windowWhereItIsNow(std::optional<WindowInfo> listed, std::function<void(std::optional<WindowInfo>)> done);
 
     ScreenCaptureServices m_services;
     UserDefaults& m_defaults;

@@ -11,6 +11,7 @@
 #include "Platform/Text/ZXingBarcodeDetector.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 #include "Services/MediaAnalysis/QRCodeService.h"
@@ -27,6 +28,7 @@
 #include "ViewModelFixture.h"
 
 #include <QColorSpace>
+#include <QCursor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +38,7 @@
 #include <QProcess>
 #include <QRasterWindow>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -529,4 +532,147 @@ TEST(ScreenCaptureViewModelWayland, ASelectionsShownOverlaysAreNotRebuilt)
     EXPECT_TRUE(live.log.lines().filter(u"recreated to restore presentation"_s).isEmpty());
     live.overlay->cancelSelection();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
+}
+
+// The user works in foot on the second output, where the pointer is; the program last saw the
+// pointer over its own window on the first. Window picking and the object cutout take the keys
+// from the overlay sway gives them to, typed on a virtual keyboard: Escape ends either, Return
+// captures the last area from window picking.
+TEST(ScreenCaptureViewModelWayland, SelectionsTakeTheKeysSwayGivesTheirOverlays)
+{
+    DZ_REQUIRE_WAYLAND();
+    const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
+    ASSERT_FALSE(wtype.isEmpty()) << "wtype is not installed";
+    SilentOCR ocr;
+    WaylandViewModel live(ScreenCaptureServices::createWayland(), &ocr);
+    const DisplayInfo* first = live.display(u"HEADLESS-1"_s);
+    ASSERT_NE(first, nullptr);
+    const QRectF lastArea(first->frame.x() + 100, first->frame.y() + 100, 320, 200);
+    DadevovizaLastAreaStore::save(lastArea, live.defaults);
+
+    // Qt last sees the pointer over a window of ours on the first output.
+    {
+        WaylandOutputFocus output(u"HEADLESS-1"_s);
+        QWidget own;
+        own.setWindowTitle(u"dz-own-window-on-the-first-output"_s);
+        own.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ownSwayContainerTitled(u"dz-own-window"_s).has_value(); }, 5000));
+        const QPoint at = screenNamed(u"HEADLESS-1"_s)->geometry().center();
+        ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(at.x()), QString::number(at.y()), u"sleep"_s, u"200"_s}));
+        // Where Qt places it in its window, which it knows no place of.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (QCursor::pos() - at).manhattanLength() < 40; }, 5000))
+            << "Qt has the pointer at " << QCursor::pos().x() << "," << QCursor::pos().y();
+    }
+    WaylandOutputFocus second(u"HEADLESS-2"_s);
+    ASSERT_TRUE(second.focused);
+    FootWindow foot(u"dz-user-terminal"_s);
+    ASSERT_TRUE(foot.container) << "foot is not installed or did not open";
+    const QRect footRect = swayRect(*foot.node());
+    ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(footRect.center().x()), QString::number(footRect.center().y()), u"click"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
+
+    const struct {
+        const char* name;
+        void (ScreenCaptureViewModel::*command)();
+        const char* key;
+        bool captures;
+    } cases[] = {
+        {"window picking, Escape", &ScreenCaptureViewModel::captureApplication, "Escape", false},
+        {"window picking, Return", &ScreenCaptureViewModel::captureApplication, "Return", true},
+        {"object cutout, Escape", &ScreenCaptureViewModel::captureObjectCutout, "Escape", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy captured(live.model.get(), &ScreenCaptureViewModel::lastCaptureResultChanged);
+        (live.model.get()->*c.command)();
+        ASSERT_TRUE(QTest::qWaitFor([] { return outputsWithOurFullScreenWindow().size() == 2; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return live.model->isAreaSelectionActive(); }, 5000));
+        ASSERT_TRUE(typeWaylandKey(wtype, QString::fromLatin1(c.key)));
+        const bool ended = QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 5000);
+        EXPECT_TRUE(ended) << "the key did nothing";
+        if (!ended) {
+            live.overlay->cancelSelection();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
+            continue;
+        }
+        if (c.captures) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return captured.count() > 0 && !live.model->isCapturing(); }, 20000));
+            const std::optional<CaptureResult> result = live.model->lastCaptureResult();
+            ASSERT_TRUE(result && result->isSuccess());
+            EXPECT_EQ(loaded(*result->filePath()).size(), lastArea.size().toSize());
+        }
+        // The keys are foot's again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
+    }
+}
+
+// The user moves foot after the program listed the windows (its cache warmed as at the start):
+// the active-window capture and a window picked with a click save foot where it is now, pixel for
+// pixel what grim shows there.
+TEST(ScreenCaptureViewModelWayland, AWindowIsCapturedWhereItIsNow)
+{
+    DZ_REQUIRE_WAYLAND();
+    SilentOCR ocr;
+    WaylandViewModel live(ScreenCaptureServices::createWayland(), &ocr);
+    bool checked = false;
+    live.manager->checkPermission(false, [&] { checked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checked; }, 10000));
+    ASSERT_TRUE(live.manager->hasPermission());
+    QTemporaryDir folder;
+    WaylandOutputFocus output(u"HEADLESS-1"_s);
+    FootWindow foot(u"dz-moved-terminal"_s);
+    ASSERT_TRUE(foot.container) << "foot is not installed or did not open";
+    const DisplayInfo* display = live.display(u"HEADLESS-1"_s);
+    ASSERT_NE(display, nullptr);
+
+    const struct {
+        const char* name;
+        void (ScreenCaptureViewModel::*command)();
+        bool picked;
+    } cases[] = {
+        {"active window", &ScreenCaptureViewModel::captureActiveWindow, false},
+        {"window picking", &ScreenCaptureViewModel::captureApplication, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect before(80, 60, 420, 260), now(640, 300, 420, 260);
+        ASSERT_TRUE(foot.floatAt(before));
+        QImage first;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QImage grim = grimOf(folder.path(), u"HEADLESS-1"_s).copy(before);
+            // Its blocks drawn from the top-left corner, its bottom-right corner clear.
+            return !grim.isNull() && std::exchange(first, grim) == grim && grim.pixel(3, 3) != grim.pixel(grim.width() - 3, grim.height() - 3);
+        }, 10000)) << "foot is not drawn";
+        // Listed there, as the program lists the windows once it has the permission.
+        const ShareableContentTask listed = live.manager->prefetchShareableContent(false, true);
+        ASSERT_TRUE(listed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listed->isFinished(); }, 5000));
+        ASSERT_TRUE(foot.floatAt(now));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grimOf(folder.path(), u"HEADLESS-1"_s).copy(now) == first; }, 10000))
+            << "foot is not drawn where it went";
+        const QImage there = first;
+
+        QSignalSpy changed(live.model.get(), &ScreenCaptureViewModel::lastCaptureResultChanged);
+        (live.model.get()->*c.command)();
+        if (c.picked) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().size() == 2; }, 10000));
+            ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(now.center().x()), QString::number(now.center().y()), u"sleep"_s,
+                                        u"300"_s, u"click"_s}));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0 && !live.model->isCapturing(); }, 20000));
+        const std::optional<CaptureResult> saved = live.model->lastCaptureResult();
+        ASSERT_TRUE(saved && saved->isSuccess()) << (saved ? describe(*saved) : std::string("no result"));
+        QImage ours = loaded(*saved->filePath());
+        ASSERT_EQ(ours.size(), there.size());
+        QImage expected = there;
+        // The compositor draws the pointer into its frames while the click's pointer is there.
+        if (c.picked) {
+            const QRect pointer(now.center() - now.topLeft() - QPoint(32, 32), QSize(64, 64));
+            QPainter(&ours).fillRect(pointer, Qt::black);
+            QPainter(&expected).fillRect(pointer, Qt::black);
+        }
+        EXPECT_EQ(ours, expected) << differences(ours, expected);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !live.model->isAreaSelectionActive() && outputsWithOurFullScreenWindow().isEmpty(); }, 10000));
+    }
 }

@@ -228,6 +228,27 @@ namespace {
     return result.value_or(::testing::AssertionFailure() << "the view floats nowhere");
 }
 
+// The record panel for an area of the first output (`area` from its bottom-left corner, points);
+// none without that output.
+struct RecordPanelOnTheFirstOutput {
+    UserDefaults defaults{QString()};
+    UnavailableAudioSourceMonitor sources;
+    std::unique_ptr<RecordingToolbarWindow> panel;
+
+    explicit RecordPanelOnTheFirstOutput(const QRectF& area)
+    {
+        const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+        const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
+        if (display == screens.displays().end())
+            return;
+        panel = std::make_unique<RecordingToolbarWindow>(
+            RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
+                                                   [] { return ColorScheme::light; },
+                                                   RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
+            area.translated(display->frame.topLeft()));
+    }
+};
+
 } // namespace
 
 // The user's window floats in the middle of the first output and a card, a toast and the record
@@ -253,16 +274,9 @@ TEST_F(SwayFocusTest, CardsToastsAndThePanelStayAboveAFloatingWindowInUse)
     const QRect card = *cards.restingFrame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(card) && floatsAt(toasts.panelFrame()); }, 5000));
 
-    UserDefaults defaults{QString()};
-    UnavailableAudioSourceMonitor sources;
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
-    const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
-    ASSERT_NE(display, screens.displays().end());
-    RecordingToolbarWindow panel(
-        RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
-                                               [] { return ColorScheme::light; },
-                                               RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources))),
-        QRectF(display->frame.x() + 700, display->frame.y() + 150, 500, 420));
+    RecordPanelOnTheFirstOutput recording(QRectF(700, 150, 500, 420));
+    ASSERT_TRUE(recording.panel);
+    RecordingToolbarWindow& panel = *recording.panel;
     ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(panel.geometry()); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == panel.windowHandle(); }, 5000)) << "the panel has no keys";
     EXPECT_TRUE(oursAbove(viewContainer, 3));
@@ -282,6 +296,54 @@ TEST_F(SwayFocusTest, CardsToastsAndThePanelStayAboveAFloatingWindowInUse)
         ASSERT_TRUE(waylandPointer(toView + steps));
         EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
         EXPECT_TRUE(oursAbove(viewContainer, 3));
+    }
+    toasts.dismiss(*toast);
+    cards.deleteWindows();
+}
+
+// foot, the user's terminal, floats focused in the middle of the first output under a card, a toast
+// and the record panel. A click into foot that moves the focus to it brings it up (sway tells of
+// the focus), and so does a click into foot that has the focus already (sway tells of nothing):
+// after each, ours stand above it in sway's stacking again, and foot keeps the keyboard.
+TEST(SwayStacking, OursComeUpAgainOverAFloatingWindowWhateverBroughtItUp)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandOutputFocus output{u"HEADLESS-1"_s};
+    ASSERT_TRUE(output.focused);
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+    FootWindow foot(u"dz-floating-terminal"_s);
+    ASSERT_TRUE(foot.container) << "foot is not installed or did not open";
+    const QRect footRect(240, 100, 800, 520);
+    ASSERT_TRUE(foot.floatAt(footRect));
+
+    const QRect first = screenNamed(u"HEADLESS-1"_s)->geometry();
+    TestLogger log;
+    QuickAccessPanelEnvironment panelEnvironment = QuickAccessPanelEnvironment::defaultEnvironment();
+    panelEnvironment.pointer = [&] { return first.center(); };
+    panelEnvironment.reduceMotion = [] { return true; };
+    QuickAccessPanelController cards({.logger = log.logger(), .environment = panelEnvironment, .makeContent = {}});
+    AppToastManager toasts(AppToastEnvironment{&ScreenUtility::currentScreens, [&] { return first.center(); }, [] { return true; }},
+                           AppToastTiming{.fade = 1, .move = 1, .contentChange = 1});
+    cards.show(QSizeF(220, 160), 1, 1.0);
+    const std::optional<AppToastHandle> toast = toasts.show(u"Copied"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
+                                                            AppToastVariant::regular, AppToastIconMode::symbol, AppToastControls{});
+    ASSERT_TRUE(toast.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(*cards.restingFrame()) && floatsAt(toasts.panelFrame()); }, 5000));
+    RecordPanelOnTheFirstOutput recording(QRectF(300, 200, 500, 300));
+    ASSERT_TRUE(recording.panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floatsAt(recording.panel->geometry()) && bool(oursAbove(*foot.container, 3)); }, 5000))
+        << oursAbove(*foot.container, 3).message();
+
+    // In foot's top-left corner, clear of ours.
+    const QStringList inFoot{u"move"_s, QString::number(footRect.left() + 30), QString::number(footRect.top() + 30), u"click"_s};
+    for (const char* click : {"the focus moves to foot", "foot has the focus already", "and again"}) {
+        SCOPED_TRACE(click);
+        ASSERT_TRUE(waylandPointer(inFoot));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(oursAbove(*foot.container, 3)); }, 5000)) << oursAbove(*foot.container, 3).message();
+        EXPECT_EQ(swayFocus(), *foot.container);
     }
     toasts.dismiss(*toast);
     cards.deleteWindows();

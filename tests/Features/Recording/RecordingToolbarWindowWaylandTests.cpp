@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -287,4 +288,116 @@ TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000))
         << "sway's focus: " << swayFocus() << ", the view's container: " << viewContainer;
     EXPECT_TRUE(QTest::qWaitFor([] { return swayFocusedOutput() == u"HEADLESS-1"_s; }, 5000));
+}
+
+namespace {
+
+// grim's picture of `area` (layout points) at the pixels of its output (scale 1.5 on HEADLESS-2).
+QImage grimArea(const QRect& area, const QString& file)
+{
+    if (QProcess::execute(u"grim"_s, {u"-g"_s, u"%1,%2 %3x%4"_s.arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), file}) != 0)
+        return {};
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the pixels of `shown` that are as in `desktop`, the same place without the bar.
+double shareOfDesktop(const QImage& shown, const QImage& desktop)
+{
+    if (shown.size() != desktop.size() || shown.isNull())
+        return 1;
+    qint64 same = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            same += shown.pixel(x, y) == desktop.pixel(x, y);
+    return double(same) / (qint64(shown.width()) * shown.height());
+}
+
+}  // namespace
+
+// The user works in foot on the first output, all of which is recorded, so the bar is on the
+// second. sway focuses the bar at each click on it (its pause button, its time) and the focus goes
+// back to foot on the other output, tiled or floating: the bar is drawn whole after each, panel and
+// buttons, as grim sees it, and foot has the keyboard again.
+TEST(RecordingToolbarWindowWayland, TheBarIsWholeAfterEveryClickWhileTheUserWorksOnTheOtherOutput)
+{
+    DZ_REQUIRE_WAYLAND();
+    const std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_TRUE(placement) << "not a sway session";
+    placement->follow();
+    RunningRecorder recorder;
+    ASSERT_TRUE(recorder.start());
+    WaylandOutputFocus first(u"HEADLESS-1"_s);
+    ASSERT_TRUE(first.focused);
+    FootWindow foot(u"dz-terminal-in-use"_s);
+    ASSERT_TRUE(foot.container) << "foot is not installed or did not open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
+
+    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const auto firstDisplay = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
+    ASSERT_NE(firstDisplay, screens.displays().end());
+    UserDefaults defaults{QString()};
+    RecordingToolbarWindow::Dependencies d = RecordingToolbarWindow::qtDependencies(
+        defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; }, [] { return ColorScheme::light; });
+    d.framesLeaveOutOwnWindows = [] { return false; };
+    RecordingToolbarWindow window(std::move(d), firstDisplay->frame);
+    window.orderOut();
+    ASSERT_TRUE(QTest::qWaitFor([] { return swayOutputsOfOurWindows().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
+    window.showRecordingBar(*recorder.engine, true);
+    std::optional<QJsonObject> bar;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bar = ownFloatingContainerBesides(-1);
+        return bar && swayOutputOf(bar->value(u"id"_s).toInteger()) == u"HEADLESS-2"_s && swayRect(*bar).size() == window.size();
+    }, 10000));
+    const QRect barRect = swayRect(*bar);
+    auto* barView = window.findChild<OvetRecordingBarView*>();
+    ASSERT_NE(barView, nullptr);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"bar.png"_s);
+    // The desktop where the bar is, the bar hidden for a moment.
+    window.windowHandle()->hide();
+    ASSERT_TRUE(QTest::qWaitFor([] { return swayOutputsOfOurWindows().isEmpty(); }, 10000));
+    QImage desktop;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::exchange(desktop, grimArea(barRect, file)) == desktop && !desktop.isNull(); }, 10000));
+    window.windowHandle()->setVisible(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayOutputsOfOurWindows() == QStringList{u"HEADLESS-2"_s}; }, 10000));
+    // The bar drawn whole: what of the desktop shows around its panel, and no more.
+    QImage whole;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        whole = grimArea(barRect, file);
+        return shareOfDesktop(whole, desktop) < 0.5;
+    }, 10000)) << "the bar was never drawn";
+    const double through = shareOfDesktop(whole, desktop);
+
+    const auto centreOf = [&](QWidget* widget) { return barRect.topLeft() + widget->mapTo(&window, widget->rect().center()); };
+    const struct {
+        const char* name;
+        bool floating;
+        QWidget* target;
+        bool moves;
+    } cases[] = {
+        {"pause, foot tiled", false, barView->pauseButton(), false},
+        {"resume, foot tiled", false, barView->pauseButton(), false},
+        {"the time, foot floating", true, barView->timeText(), true},
+        {"pause, foot floating", true, barView->pauseButton(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.floating && foot.node()->value(u"type"_s).toString() != u"floating_con"_s)
+            ASSERT_TRUE(foot.floatAt(QRect(200, 120, 700, 420)));
+        const QRect footRect = swayRect(*foot.node());
+        const QPoint at = centreOf(c.target);
+        // From foot, as the user comes from there.
+        ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(footRect.center().x()), QString::number(footRect.center().y()), u"sleep"_s,
+                                    u"200"_s, u"move"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s}));
+        // A press on the bar's background moves it (sway's own move, which keeps the release): the
+        // focus goes back at the next click.
+        if (!c.moves)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000)) << "sway's focus: " << swayFocus();
+        QImage shown;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shareOfDesktop(shown = grimArea(barRect, file), desktop) <= through + 0.02; }, 5000))
+            << "the bar is not drawn whole (" << shareOfDesktop(shown, desktop) << " of it is desktop)";
+    }
+    window.orderOut();
+    ASSERT_TRUE(QTest::qWaitFor([] { return swayOutputsOfOurWindows().isEmpty(); }, 10000));
 }

@@ -41,11 +41,14 @@ QImage solid(QSize size, QColor colour)
 struct WindowCapture : CaptureManagerFixture {
     explicit WindowCapture(double scale = 1.0) : CaptureManagerFixture(SyntheticTopologies::single({1920, 1080}, scale)) {}
 
-    CaptureResult capture(const WindowCaptureTarget& target, std::optional<ImmediateMenuBarPopoverCapture> retained = {})
+    CaptureResult capture(const WindowCaptureTarget& target, std::optional<ImmediateMenuBarPopoverCapture> retained = {},
+                          ShareableContentTask prefetched = nullptr)
     {
         std::optional<CaptureResult> result;
-        manager->captureWindow(target, {.saveDirectory = folder(), .fileName = u"shot"_s, .format = ImageFormat::png()}, std::move(retained),
-                               [&](CaptureResult r) { result = std::move(r); });
+        manager->captureWindow(target,
+                               {.saveDirectory = folder(), .fileName = u"shot"_s, .format = ImageFormat::png(),
+                                .prefetchedContentTask = std::move(prefetched)},
+                               std::move(retained), [&](CaptureResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
         return result.value_or(CaptureResult::failure(CaptureError::cancelled()));
     }
@@ -179,6 +182,48 @@ TEST(WindowCapture, FallsBackToTheAreaOfTheFrame)
     const CaptureResult result = f.capture(targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::normal));
     ASSERT_TRUE(result.isSuccess());
     EXPECT_EQ(WindowCapture::saved(result).size(), QSize(150, 75));
+}
+
+// A window moved or resized after the content a capture is given was listed is captured where it
+// is now: cut from the screen at its frame now where windows are not grabbed alone, and, grabbed
+// alone, measured by its size now (a smaller pixmap is then no undersized image).
+TEST(WindowCapture, AWindowIsCapturedWhereItIsNowNotWhereItWasListed)
+{
+    const struct {
+        const char* name;
+        bool windowsAlone;
+        QRect now;
+    } cases[] = {
+        {"moved, not grabbed alone", false, QRect(1100, 600, 200, 100)},
+        // At scale 2 its pixmap of 100x50 pixels is half the density of the 100x50 points it was.
+        {"shrunk, grabbed alone", true, QRect(300, 200, 100, 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowCapture f(c.windowsAlone ? 2 : 1);
+        const DisplayInfo& display = f.grabber->topology.displays().front();
+        const QImage screen = positionPattern(display.pixelGeometry.size());
+        f.grabber->displayImages.insert(display.id, screen);
+        f.grabber->windowsAlone = c.windowsAlone;
+        // A window's pixmap is its frame's pixels.
+        f.grabber->windowImages.insert(7, solid(c.now.size(), Qt::red));
+        f.make();
+        f.windows->all = {shownWindow(7)};
+        const ShareableContentTask listed = f.manager->fetchShareableContent(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listed->isFinished(); }, 5000));
+        f.windows->all = {shownWindow(7, c.now)};
+
+        const CaptureResult result = f.capture(targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::normal, c.now), {}, listed);
+        ASSERT_TRUE(result.isSuccess()) << result.error()->description().toStdString();
+        const QImage image = WindowCapture::saved(result).convertToFormat(QImage::Format_RGB32);
+        if (c.windowsAlone) {
+            EXPECT_EQ(image.size(), c.now.size());
+            EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
+            EXPECT_EQ(f.calls(u"area") + f.calls(u"displays"), 0) << "taken for an undersized image";
+        } else {
+            EXPECT_EQ(image, screen.copy(c.now));
+        }
+    }
 }
 
 TEST(WindowCapture, UnavailableCapturingTouchesNothing)

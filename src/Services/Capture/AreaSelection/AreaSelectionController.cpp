@@ -1204,6 +1204,13 @@ void AreaSelectionController::handlePointerTrackingTick()
 
 void AreaSelectionController::promotePointerDisplayToKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID)
 {
+    promoteKeyOwner(window, displayID);
+    logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Pointer tracking promoted key overlay"_s,
+                 {{u"displayID"_s, displayID}});
+}
+
+void AreaSelectionController::promoteKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID)
+{
     if (m_keyboardOwnerDisplayID)
         if (auto* previous = pooledWindow(*m_keyboardOwnerDisplayID)) {
             previous->setReceivesKeyboardInput(false);
@@ -1214,8 +1221,6 @@ void AreaSelectionController::promotePointerDisplayToKeyOwner(AreaSelectionPoole
     window.orderFrontRegardless();
     window.activateKeyboardInputIfNeeded();
     window.refreshCursor();
-    logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Pointer tracking promoted key overlay"_s,
-                 {{u"displayID"_s, displayID}});
 }
 
 // --- Interaction modes ------------------------------------------------------------------------
@@ -1518,6 +1523,20 @@ bool AreaSelectionController::areaSelectionWindowDidReceiveKeyEvent(AreaSelectio
         && window.copyMagnifierColorIfActive(event))
         return true;
     return handleSessionKeyEvent(event);
+}
+
+void AreaSelectionController::areaSelectionWindowDidBecomeKey(AreaSelectionPooledWindow& window)
+{
+    // A session without an owner takes its keys through the escape monitors; during a drag the
+    // owner stays.
+    if (!m_isPresenting || !m_keyboardOwnerDisplayID || m_manualSelection.isDragging())
+        return;
+    const std::optional<uint32_t> displayID = displayIDOf(&window);
+    if (!displayID || displayID == m_keyboardOwnerDisplayID)
+        return;
+    promoteKeyOwner(window, *displayID);
+    logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Desktop focus promoted key overlay"_s,
+                 {{u"displayID"_s, *displayID}});
 }
 
 // --- Drags held across displays, and the requests for a display's frozen image --------------

@@ -222,6 +222,9 @@ public:
     void areaSelectionWindowDidSelectWindow(AreaSelectionPooledWindow& window, const WindowCaptureTarget& target);
     void areaSelectionWindowDidCancel(AreaSelectionPooledWindow& window);
     bool areaSelectionWindowDidReceiveKeyEvent(AreaSelectionPooledWindow& window, const AreaSelectionKeyEvent& event);
+    // The desktop gave the window the keyboard. Where the desktop and not the program decides
+    // which overlay has the keys (Wayland), that overlay becomes the keyboard owner.
+    void areaSelectionWindowDidBecomeKey(AreaSelectionPooledWindow& window);
     void areaSelectionWindowDidRequestDisplayActivation(AreaSelectionPooledWindow& window);
     void areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionPooledWindow& window);
     void areaSelectionWindowManualSelectionBeganAt(AreaSelectionPooledWindow& window, const QPointF& screenPoint);
@@ -291,6 +294,8 @@ private:
     void startPointerTrackingIfNeeded();
     void handlePointerTrackingTick();
     void promotePointerDisplayToKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID);
+    // The window becomes the keyboard owner, the previous owner's size indicator hidden.
+    void promoteKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID);
 
     // Pool upkeep: the screens changed; the workspace or the active program changed in a session.
     void refreshWindowPool();

@@ -209,6 +209,9 @@ bool AreaSelectionWindow::event(QEvent* event)
         event->ignore();
         return true;
     }
+    if (event->type() == QEvent::WindowActivate)
+        if (auto* d = m_selectionDelegate.get())
+            d->areaSelectionWindowDidBecomeKey(*this);
     return QWidget::event(event);
 }
 

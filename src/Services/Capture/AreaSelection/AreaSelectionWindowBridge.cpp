@@ -137,6 +137,11 @@ bool AreaSelectionWindowBridge::areaSelectionWindowDidReceiveKeyEvent(AreaSelect
 {
     return m_controller && m_controller->areaSelectionWindowDidReceiveKeyEvent(*this, event);
 }
+void AreaSelectionWindowBridge::areaSelectionWindowDidBecomeKey(AreaSelectionWindow&)
+{
+    if (m_controller)
+        m_controller->areaSelectionWindowDidBecomeKey(*this);
+}
 void AreaSelectionWindowBridge::areaSelectionWindowDidRequestDisplayActivation(AreaSelectionWindow&)
 {
     if (m_controller)

@@ -69,6 +69,7 @@ public:
     void areaSelectionWindowDidSelectWindow(AreaSelectionWindow& window, const WindowCaptureTarget& target) override;
     void areaSelectionWindowDidCancel(AreaSelectionWindow& window) override;
     bool areaSelectionWindowDidReceiveKeyEvent(AreaSelectionWindow& window, const AreaSelectionKeyEvent& event) override;
+    void areaSelectionWindowDidBecomeKey(AreaSelectionWindow& window) override;
     void areaSelectionWindowDidRequestDisplayActivation(AreaSelectionWindow& window) override;
     void areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionWindow& window) override;
     void areaSelectionWindowManualSelectionBeganAt(AreaSelectionWindow& window, const QPointF& screenPoint) override;

@@ -20,6 +20,8 @@ public:
     // A key press on the window; true when the key was handled (else the view's standard key
     // handling gets it).
     virtual bool areaSelectionWindowDidReceiveKeyEvent(AreaSelectionWindow& window, const AreaSelectionKeyEvent& event) = 0;
+    // The desktop gave the window the keyboard (it became the active window).
+    virtual void areaSelectionWindowDidBecomeKey(AreaSelectionWindow& window) { (void)window; }
     virtual void areaSelectionWindowDidRequestDisplayActivation(AreaSelectionWindow& window) = 0;
     virtual void areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionWindow& window) = 0;
     virtual void areaSelectionWindowManualSelectionBeganAt(AreaSelectionWindow& window, const QPointF& screenPoint) = 0;
