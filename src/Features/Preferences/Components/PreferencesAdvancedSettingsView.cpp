@@ -4,6 +4,7 @@
 #include "Features/Preferences/Components/PreferencesSettingRowLayout.h"
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Shared/Components/SettingRow.h"
 #include "Shared/Components/StatusBadge.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesAdvanced.h"
@@ -48,12 +49,15 @@ public:
         texts->setSpacing(3);
         auto* title = new QLabel(Texts::configAccessWarningTitle());
         title->setTextFormat(Qt::PlainText);
-        QFont bold = title->font();
-        bold.setWeight(QFont::DemiBold);
-        title->setFont(bold);
+        // The subheadline, semibold, over the caption in the secondary colour.
+        QFont subheadline = title->font();
+        subheadline.setPixelSize(11);
+        subheadline.setWeight(QFont::DemiBold);
+        title->setFont(subheadline);
         auto* detail = new QLabel(description);
         detail->setTextFormat(Qt::PlainText);
         detail->setWordWrap(true);
+        detail->setFont(SettingRow::descriptionFont());
         detail->setForegroundRole(QPalette::PlaceholderText);
         texts->addWidget(title);
         texts->addWidget(detail);
