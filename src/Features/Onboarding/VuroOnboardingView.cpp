@@ -4,6 +4,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/PermissionRow.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Components/TransparentScrollArea.h"
 #include "Shared/Localization/Texts/Onboarding.h"
 #include "Shared/Localization/Texts/Splash.h"
 #include "Shared/Styles/DesignTokens.h"
@@ -132,8 +133,6 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
 
     auto* scrolled = new QWidget;
     // Its width is the viewport's; the column's width is set from it.
@@ -151,7 +150,8 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     centring->addWidget(m_column, 0, Qt::AlignHCenter);
     centring->addStretch(1);
     outer->addLayout(centring, 1);
-    m_scroll->setWidget(scrolled);
+    // The tour lies on its backdrop.
+    setTransparentScrollContent(m_scroll, scrolled);
 
     m_column->installEventFilter(this);
     auto* column = new QVBoxLayout(m_column);

@@ -1,9 +1,9 @@
 #include "Features/Shortcuts/ShortcutOverlayView.h"
 
+#include "Shared/Components/TransparentScrollArea.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"
 #include "Shared/Styles/DesignTokens.h"
-#include "Shared/Styles/SymbolIcon.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -104,7 +104,7 @@ QWidget* keyCapGroup(const QStringList& parts, QWidget* parent)
 QWidget* textDisplay(const QString& text, QWidget* parent)
 {
     const QColor secondary = parent->palette().color(QPalette::PlaceholderText);
-    auto* box = new RoundedPanel(7, withAlpha(secondary, 0.12), Qt::transparent, parent);
+    auto* box = new RoundedPanel(7, withOpacity(secondary, 0.12), Qt::transparent, parent);
     box->setObjectName(u"displayText"_s);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(10, 6, 10, 6);
@@ -176,9 +176,8 @@ ShortcutOverlayView::ShortcutOverlayView(std::vector<ShortcutOverlaySection> sec
     m_list->setWidgetResizable(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_list->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    m_list->setWidget(content);
+    // The sections lie on the card's own fill.
+    setTransparentScrollContent(m_list, content);
     m_list->setFixedHeight(std::min(listMaximumHeight, content->sizeHint().height()));
     cardLayout->addWidget(m_list);
 
@@ -207,7 +206,7 @@ QWidget* ShortcutOverlayView::makeHeader()
     close->setObjectName(u"shortcutOverlayCloseIcon"_s);
     close->setAutoRaise(true);
     // The secondary text colour at 85 %, not the theme's red close icon.
-    const QColor tint = withAlpha(header->palette().color(QPalette::PlaceholderText), 0.85);
+    const QColor tint = withOpacity(header->palette().color(QPalette::PlaceholderText), 0.85);
     close->setIcon(QIcon(tintedSymbol(u"xmark.circle.fill"_s, 18, tint, header->devicePixelRatioF())));
     close->setIconSize(QSize(18, 18));
     close->setToolTip(L10n::ShortcutOverlay::closeHelp());
@@ -286,7 +285,7 @@ QWidget* ShortcutOverlayView::makeRow(const ShortcutOverlayItem& item)
 
     auto* icon = new QLabel(row);
     icon->setFixedWidth(18);
-    icon->setPixmap(SymbolIcon::named(item.icon).pixmap(14, 14));
+    icon->setPixmap(tintedSymbol(item.icon, 14, row->palette().color(QPalette::PlaceholderText), row->devicePixelRatioF()));
     layout->addWidget(icon);
 
     auto* texts = new QVBoxLayout;
@@ -304,7 +303,7 @@ QWidget* ShortcutOverlayView::makeRow(const ShortcutOverlayItem& item)
 
     if (!item.isEnabled) {
         const QColor secondary = palette().color(QPalette::PlaceholderText);
-        auto* badge = new RoundedPanel(8, withAlpha(secondary, 0.15), Qt::transparent, row);
+        auto* badge = new RoundedPanel(8, withOpacity(secondary, 0.15), Qt::transparent, row);
         badge->setObjectName(u"offBadge"_s);
         auto* badgeLayout = new QHBoxLayout(badge);
         badgeLayout->setContentsMargins(6, 2, 6, 2);

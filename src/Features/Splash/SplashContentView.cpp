@@ -6,7 +6,7 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/Splash.h"
 #include "Shared/Styles/AppIcon.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -176,7 +176,7 @@ SplashContentView::SplashContentView(DelayScheduler& scheduler, const QStringLis
     heading->setSpacing(5);
     heading->addStretch();
     auto* globe = new QLabel(m_languages);
-    globe->setPixmap(SymbolIcon::named(u"globe"_s).pixmap(QSize(12, 12), devicePixelRatioF()));
+    globe->setPixmap(tintedSymbol(u"globe"_s, 11, Colors::quaternary.resolve(palette()), devicePixelRatioF()));
     heading->addWidget(globe);
     // Fixed, untranslated.
     heading->addWidget(label(u"Supported Languages"_s, systemFont(11, QFont::Medium), Colors::quaternary, m_languages));

@@ -1,6 +1,7 @@
 #include "Shared/Components/KeyCapView.h"
 
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,9 +95,7 @@ void KeyCapGroupView::rebuild()
             QFont font = plus->font();
             font.setPixelSize(10);
             plus->setFont(font);
-            QPalette palette = plus->palette();
-            palette.setColor(QPalette::WindowText, ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(palette));
-            plus->setPalette(palette);
+            setTextColour(plus, ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(plus->palette()));
             row->addWidget(plus, 0, Qt::AlignVCenter);
         }
         row->addWidget(new KeyCapView(m_parts[i], m_fontSize, this), 0, Qt::AlignVCenter);

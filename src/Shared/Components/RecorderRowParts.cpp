@@ -5,6 +5,7 @@
 #include "Shared/Components/ShortcutValidationFrame.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -21,11 +22,8 @@ QLabel* text(const QString& text, int pixelSize, int weight, QColor colour, QWid
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
     label->setFont(font);
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    }
+    if (colour.isValid())
+        setTextColour(label, colour);
     return label;
 }
 

@@ -7,6 +7,7 @@
 #include "Shared/Components/SingleKeyRecorderModel.h"
 #include "Shared/Extensions/WidgetVisibility.h"
 #include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -28,9 +29,7 @@ public:
         font.setPixelSize(9);
         font.setWeight(QFont::Medium);
         setFont(font);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, m_colour);
-        setPalette(palette);
+        setTextColour(this, m_colour);
         setContentsMargins(5, 1, 5, 1);
     }
 

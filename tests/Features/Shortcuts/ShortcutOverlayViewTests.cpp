@@ -109,10 +109,12 @@ TEST(ShortcutOverlayView, CloseIconIsDrawnInTheSecondaryTextColour)
     const QImage image = close->icon().pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QColor secondary = close->palette().color(QPalette::PlaceholderText);
     int drawn = 0;
+    int opaquest = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.alpha() < 128)
+            opaquest = std::max(opaquest, pixel.alpha());
+            if (pixel.alpha() < 32)
                 continue;
             ++drawn;
             EXPECT_LE(std::abs(pixel.red() - secondary.red()), 2) << x << "," << y;
@@ -120,6 +122,33 @@ TEST(ShortcutOverlayView, CloseIconIsDrawnInTheSecondaryTextColour)
             EXPECT_LE(std::abs(pixel.blue() - secondary.blue()), 2) << x << "," << y;
         }
     EXPECT_GT(drawn, 0);
+    // At 85 % of the secondary colour's own opacity (a translucent secondary stays lighter).
+    EXPECT_NEAR(opaquest, secondary.alpha() * 0.85, 2);
+}
+
+// The rows' symbols in the secondary colour, and the sections on the card's own fill: the list
+// paints nothing of its own.
+TEST(ShortcutOverlayView, RowSymbolsAreSecondaryAndTheListShowsTheCard)
+{
+    Fixture f(sample());
+    for (QLabel* label : f.view->findChildren<QLabel*>()) {
+        if (label->pixmap().isNull() || !label->parentWidget() || label->parentWidget()->objectName() != u"single"_s)
+            continue;
+        const QImage symbol = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor secondary = label->palette().color(QPalette::PlaceholderText);
+        QColor ink(0, 0, 0, 0);
+        for (int y = 0; y < symbol.height(); ++y)
+            for (int x = 0; x < symbol.width(); ++x)
+                if (symbol.pixelColor(x, y).alpha() > ink.alpha())
+                    ink = symbol.pixelColor(x, y);
+        EXPECT_GT(ink.alpha(), 0);
+        EXPECT_EQ(ink.rgb(), secondary.rgb()) << ink.name().toStdString();
+    }
+    // In the list's margin and beside the header the card's fill shows alike.
+    const QImage shown = f.view->grab().toImage();
+    const QPoint inList = f.view->list()->viewport()->mapTo(f.view.get(), QPoint(5, 5));
+    const QPoint beside = f.view->card()->mapTo(f.view.get(), QPoint(5, 30));
+    EXPECT_EQ(shown.pixelColor(inList), shown.pixelColor(beside));
 }
 
 TEST(ShortcutOverlayView, CustomizeButtonIsTheProminentOneInTheAccentColour)

@@ -8,6 +8,7 @@
 #include "Shared/Components/SingleKeyRecorderView.h"
 
 #include "RecorderTestSupport.h"
+#include "support/InkColour.h"
 #include "support/ManualDelayScheduler.h"
 
 #include <QCheckBox>
@@ -96,6 +97,29 @@ TEST(ShortcutRecorderView, TheButtonFaceFollowsTheStateAndHidingTheRowStopsIt)
     EXPECT_TRUE(view.toggle()->isEnabled());
     EXPECT_TRUE(labelTexts(view).contains("Off"));
     EXPECT_EQ(view.recordButton()->toolTip(), "Turn this shortcut on to edit it.");
+}
+
+// The face sits on the button, whose text role is not the label's window text.
+TEST(ShortcutRecorderView, PressKeysIsDrawnInTheAccentColour)
+{
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    ShortcutRecorderModel model({.label = "Area", .isEnabled = true, .onShortcutChanged = [](auto) { return true; }}, suppression);
+    ShortcutRecorderView window(model, scheduler);
+    window.show();
+    ShortcutRecorderView* view = &window;
+    view->recordButton()->click();
+    ASSERT_TRUE(model.isRecording());
+    QWidget* face = view->recordButton()->content();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return face->isVisible() && window.rect().contains(QRect(face->mapTo(&window, QPoint(0, 0)), face->size())); }));
+
+    const QImage shown = window.grab().toImage();
+    const QRect area(face->mapTo(&window, QPoint(0, 0)), face->size());
+    const Ink drawn = inkIn(shown, area);
+    const QColor accent = window.palette().color(QPalette::Highlight);
+    EXPECT_GT(drawn.towards(accent), 0.97) << "ink " << drawn.ink.name().toStdString() << " on "
+                                           << drawn.background.name().toStdString() << ", accent " << accent.name().toStdString();
+    EXPECT_LT(drawn.towards(window.palette().color(QPalette::ButtonText)), 0.9) << "not the button's text colour";
 }
 
 TEST(ShortcutRecorderView, TheButtonFitsTheKeysAfterAChangeWithoutRecording)

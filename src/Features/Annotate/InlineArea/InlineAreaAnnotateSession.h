@@ -195,7 +195,7 @@ public:
     void renderPointerChrome();
     // A display's pointer chrome, which registers itself when it is made: the registry holds it
     // weakly, one entry per display (a newer view replaces the entry); configures its magnifier
-    // from the settings and draws it.
+    // from the settings and draws it. The same view registered again keeps its zoom.
     void registerMagnifierHostView(InlineAreaMagnifierHostView& view, const InlineAreaAnnotateDisplay& display);
     // The registered host view of a display, while it exists.
     InlineAreaMagnifierHostView* magnifierHostView(uint32_t displayID) const;

@@ -22,7 +22,10 @@ void InlineAreaAnnotateSession::initializeMagnifierSettings()
 
 void InlineAreaAnnotateSession::registerMagnifierHostView(InlineAreaMagnifierHostView& view, const InlineAreaAnnotateDisplay& display)
 {
-    m_magnifierHostViews[display.displayID] = &view;
+    // The same view again (the session back to selecting) keeps the zoom the user scrolled to.
+    QPointer<InlineAreaMagnifierHostView>& entry = m_magnifierHostViews[display.displayID];
+    const bool again = entry == &view;
+    entry = &view;
     view.setBackdrop(display.backdropImage, QRectF(QPointF(0, 0), display.localFrame.size()));
 
     AreaSelectionMagnifier& magnifier = view.magnifier();
@@ -31,7 +34,8 @@ void InlineAreaAnnotateSession::registerMagnifierHostView(InlineAreaMagnifierHos
     magnifier.setCopyShortcutDisplay(u"Ctrl+C"_s);
     magnifier.setFormatToggleShortcutDisplay(u"Shift"_s);
     magnifier.setColorFormat(m_magnifierColorFormat);
-    magnifier.resetZoom(showsMagnifierByDefault());
+    if (!again)
+        magnifier.resetZoom(showsMagnifierByDefault());
 
     renderMagnifierHostView(view, display);
 }

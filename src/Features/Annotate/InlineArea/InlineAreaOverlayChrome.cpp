@@ -65,6 +65,7 @@ InlineAreaModeBar::InlineAreaModeBar(InlineAreaAnnotateSession& session, QWidget
         auto* tab = new InlineAreaModeBarTab(row.mode, row.mode == Mode::dadevoviza, this);
         const Mode mode = row.mode;
         connect(tab, &QAbstractButton::clicked, this, [this, mode] { select(mode); });
+        tab->installEventFilter(this);
         m_tabs.append(tab);
     }
     setFrame(QRectF(QPointF(0, 0), size()));
@@ -148,6 +149,16 @@ void InlineAreaModeBar::leaveEvent(QEvent* event)
 {
     setHovering(false);
     QWidget::leaveEvent(event);
+}
+
+bool InlineAreaModeBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer may come straight onto a tab: the bar then hears of no move, only of the
+    // tab's enter (moves over a tab, which does not track the mouse, go nowhere).
+    auto* tab = qobject_cast<InlineAreaModeBarTab*>(watched);
+    if (event->type() == QEvent::Enter && tab && m_tabs.contains(tab))
+        setHovering(true);
+    return QWidget::eventFilter(watched, event);
 }
 
 void InlineAreaModeBar::hideEvent(QHideEvent* event)

@@ -60,6 +60,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A tab under the pointer is the bar too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void select(Mode mode);

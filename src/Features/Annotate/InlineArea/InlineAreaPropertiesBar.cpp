@@ -6,6 +6,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateOvet.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -401,9 +402,7 @@ void InlineAreaPropertiesBar::rebuild()
                 const QColor ink = Theme::icon(scheme());
                 wand->setColor(ink);
                 spinner->setColors({ink});
-                QPalette colors = text->palette();
-                colors.setColor(QPalette::WindowText, ink);
-                text->setPalette(colors);
+                setTextColour(text, ink);
             });
             break;
         }

@@ -30,7 +30,8 @@ const QFont& bubbleFont()
 }
 
 // Watches one control: hidden → waiting on enter, waiting → shown after the delay, back to hidden
-// on leave, press, hide or the control's destruction. A direct child of the control.
+// on leave, hide or the control's destruction; a click keeps the bubble. A direct child of the
+// control.
 class InlineAreaTooltipModifier : public QObject {
 public:
     InlineAreaTooltipModifier(QWidget& control, QString text, InlineAreaTooltipEdge edge)
@@ -61,20 +62,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_control)
+        if (watched != m_control) {
+            // The bubble stays beside the control when the control or a bar holding it moves
+            // (a click that opens the properties bar may move the toolbar).
+            const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+            if (moved && m_bubble && m_control && m_followed.contains(watched))
+                m_bubble->placeBeside(*m_control);
             return false;
+        }
         switch (event->type()) {
         case QEvent::Enter:
             dismiss();
             m_pendingReveal.start();
             break;
         case QEvent::Leave:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             dismiss();
             break;
         case QEvent::Hide:
             dismissWhileHiding();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (m_bubble)
+                m_bubble->placeBeside(*m_control);
             break;
         default:
             break;
@@ -90,6 +100,7 @@ private:
         QWidget* host = m_control->window();
         if (!m_bubble)
             m_bubble = new InlineAreaTooltipBubble(m_text, m_edge, host);
+        followAncestors(host);
         m_bubble->placeBeside(*m_control);
         m_bubble->raise();
         m_bubble->show();
@@ -98,7 +109,24 @@ private:
     void dismiss()
     {
         m_pendingReveal.stop();
+        unfollowAncestors();
         delete m_bubble.data();
+    }
+
+    // The widgets between the control and the bubble's host, whose moves move the control there.
+    void followAncestors(QWidget* host)
+    {
+        unfollowAncestors();
+        for (QWidget* w = m_control->parentWidget(); w && w != host; w = w->parentWidget()) {
+            w->installEventFilter(this);
+            m_followed.append(w);
+        }
+    }
+    void unfollowAncestors()
+    {
+        for (const QPointer<QObject>& w : std::exchange(m_followed, {}))
+            if (w)
+                w->removeEventFilter(this);
     }
 
     // The control hears of its hiding while its window hides its children from a copy of their
@@ -107,6 +135,7 @@ private:
     void dismissWhileHiding()
     {
         m_pendingReveal.stop();
+        unfollowAncestors();
         if (InlineAreaTooltipBubble* bubble = std::exchange(m_bubble, nullptr)) {
             bubble->hide();
             bubble->deleteLater();
@@ -118,6 +147,7 @@ private:
     InlineAreaTooltipEdge m_edge;
     QTimer m_pendingReveal;
     QPointer<InlineAreaTooltipBubble> m_bubble;
+    QList<QPointer<QObject>> m_followed;
 };
 
 InlineAreaTooltipModifier* modifierOf(const QWidget* control)

@@ -4,6 +4,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/PermissionRow.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,8 +153,6 @@ void ConfigAccessView::render()
     m_messages->setVisible(status || error);
 
     m_later->setText(t(ConfigAccessStepModel::later));
-    QPalette palette = m_later->palette();
-    palette.setColor(QPalette::ButtonText, Colors::tertiary.resolve(schemeOf(*this)));
-    m_later->setPalette(palette);
+    setTextColour(m_later, Colors::tertiary.resolve(schemeOf(*this)));
     m_primary->setText(m_model.primaryTitle());
 }

@@ -5,6 +5,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Components/TransparentScrollArea.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QLabel>
@@ -227,11 +228,11 @@ OnboardingLanguageSelectionView::OnboardingLanguageSelectionView(OnboardingLocal
     layout->addSpacing(20);
     auto* list = new LanguageList(column);
     auto* rows = new QWidget;
-    rows->setAutoFillBackground(false);
     m_list = new QVBoxLayout(rows);
     m_list->setContentsMargins(2, 4, 2, 4);
     m_list->setSpacing(8);
-    list->setWidget(rows);
+    // The rows lie on the window's backdrop.
+    setTransparentScrollContent(list, rows);
     m_scroll = list;
     layout->addWidget(list, 0, Qt::AlignHCenter);
 

@@ -1,6 +1,7 @@
 #include "Features/Onboarding/Components/OnboardingStepContainer.h"
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Shared/Components/TransparentScrollArea.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEnterEvent>
@@ -42,12 +43,9 @@ OnboardingStepContainer::OnboardingStepContainer(QWidget* content, std::function
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setAttribute(Qt::WA_TranslucentBackground);
-    m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->viewport()->installEventFilter(this);
 
     auto* scrolled = new QWidget;
-    scrolled->setAutoFillBackground(false);
     // Its width is the viewport's; the column's width is set from it.
     scrolled->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QVBoxLayout(scrolled);
@@ -73,7 +71,8 @@ OnboardingStepContainer::OnboardingStepContainer(QWidget* content, std::function
     row->addWidget(m_strut);
     row->addWidget(m_column, 1);
     outer->addLayout(row);
-    m_scroll->setWidget(scrolled);
+    // The steps lie on the window's backdrop.
+    setTransparentScrollContent(m_scroll, scrolled);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

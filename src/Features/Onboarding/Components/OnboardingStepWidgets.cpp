@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingStepParts.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -67,9 +68,7 @@ QLabel* colouredLabel(const QString& text, const QFont& font, const QColor& colo
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(label, colour);
     return label;
 }
 

@@ -69,6 +69,8 @@ ColorScheme schemeOf(const QWidget& widget)
 Label::Label(const QString& text, const QFont& font, ColorToken color, QWidget* parent) : QLabel(text, parent), m_color(color)
 {
     setFont(font);
+    // Its text is window text also on a card that is a button (whose text role would be taken).
+    setForegroundRole(QPalette::WindowText);
     recolour();
 }
 

@@ -2,7 +2,7 @@
 
 #include "Features/Preferences/PreferencesManager.h"
 #include "Shared/Localization/Texts/AfterCapture.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -60,7 +60,7 @@ AfterCaptureMatrixView::AfterCaptureMatrixView(PreferencesManager& manager, QWid
         auto* icon = new QLabel(this);
         icon->setFixedWidth(kIconColumn);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(SymbolIcon::named(iconName(action)).pixmap(22, 22));
+        icon->setPixmap(tintedSymbol(iconName(action), 22, palette().color(QPalette::PlaceholderText), devicePixelRatioF()));
         row->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);

@@ -9,6 +9,7 @@
 #include "Shared/Localization/Texts/Onboarding.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -293,9 +294,7 @@ QWidget* CaptureSettingsView::resetRow(const QString& title, const char* name, s
     QFont font = button->font();
     font.setPointSizeF(font.pointSizeF() * kNoteScale);
     button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, placeholderColour(this));
-    button->setPalette(palette);
+    setTextColour(button, placeholderColour(this));
     connect(button, &QPushButton::clicked, this, std::move(action));
     line->addWidget(button);
     return box;

@@ -4,6 +4,7 @@
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -119,9 +120,7 @@ QPushButton* textButton(const QString& text, QWidget* parent)
     button->setFlat(true);
     button->setAutoDefault(false);
     button->setFont(font(button, 11));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(palette));
-    button->setPalette(palette);
+    setTextColour(button, ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(button->palette()));
     return button;
 }
 

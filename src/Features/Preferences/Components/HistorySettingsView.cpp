@@ -4,6 +4,7 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,9 +220,7 @@ HistorySettingsView::HistorySettingsView(PreferencesHistorySettingsModel& model,
     storage->addWidget(storageRow);
     auto* clear = new QPushButton(T::clearHistoryButton(), content);
     clear->setObjectName(u"clearHistory"_s);
-    QPalette red = clear->palette();
-    red.setColor(QPalette::ButtonText, QColor(0xFF, 0x3B, 0x30));
-    clear->setPalette(red);
+    setTextColour(clear, QColor(0xFF, 0x3B, 0x30));
     storage->addWidget(settingRow(u"trash"_s, T::clearHistoryTitle(), T::clearHistoryDescription(), clear));
     form->addStretch(1);
 

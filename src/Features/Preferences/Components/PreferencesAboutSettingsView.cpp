@@ -8,6 +8,7 @@
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -282,9 +283,7 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
         link->setIcon(SymbolIcon::named(u"arrow.up.right"_s));
         link->setToolTip(site->toString());
         link->setCursor(Qt::PointingHandCursor);
-        QPalette accent = link->palette();
-        accent.setColor(QPalette::ButtonText, accent.color(QPalette::Link));
-        link->setPalette(accent);
+        setTextColour(link, link->palette().color(QPalette::Link));
         connect(link, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::openWebsite);
     }
     addCentred(column, versionCard);

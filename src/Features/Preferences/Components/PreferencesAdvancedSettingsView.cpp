@@ -4,10 +4,12 @@
 #include "Features/Preferences/Components/PreferencesSettingRowLayout.h"
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Shared/Components/SettingRow.h"
 #include "Shared/Components/StatusBadge.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesAdvanced.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -38,7 +40,8 @@ public:
         layout->setContentsMargins(0, 4, 0, 4);
         layout->setSpacing(12);
         auto* icon = new QLabel;
-        icon->setPixmap(SymbolIcon::named(u"exclamationmark.triangle.fill"_s).pixmap(18, 18));
+        icon->setObjectName(u"configAccessWarningSymbol"_s);
+        icon->setPixmap(tintedSymbol(u"exclamationmark.triangle.fill"_s, 18, PreferencesPaneLayout::orange(), devicePixelRatioF()));
         icon->setFixedWidth(24);
         icon->setAlignment(Qt::AlignCenter);
         layout->addWidget(icon);
@@ -46,12 +49,15 @@ public:
         texts->setSpacing(3);
         auto* title = new QLabel(Texts::configAccessWarningTitle());
         title->setTextFormat(Qt::PlainText);
-        QFont bold = title->font();
-        bold.setWeight(QFont::DemiBold);
-        title->setFont(bold);
+        // The subheadline, semibold, over the caption in the secondary colour.
+        QFont subheadline = title->font();
+        subheadline.setPixelSize(11);
+        subheadline.setWeight(QFont::DemiBold);
+        title->setFont(subheadline);
         auto* detail = new QLabel(description);
         detail->setTextFormat(Qt::PlainText);
         detail->setWordWrap(true);
+        detail->setFont(SettingRow::descriptionFont());
         detail->setForegroundRole(QPalette::PlaceholderText);
         texts->addWidget(title);
         texts->addWidget(detail);
@@ -167,9 +173,7 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     // Restoring the defaults replaces every setting: red, as the other panes' destructive buttons.
     QAbstractButton* restore = button(Texts::restoreDefaultsButton(), &PreferencesAdvancedSettingsModel::requestRestoreDefaults);
     restore->setObjectName(u"restoreDefaults"_s);
-    QPalette red = restore->palette();
-    red.setColor(QPalette::ButtonText, PreferencesPaneLayout::red());
-    restore->setPalette(red);
+    setTextColour(restore, PreferencesPaneLayout::red());
     backup->addWidget(makePreferencesSettingRow(u"arrow.counterclockwise.circle"_s, Texts::restoreDefaultsTitle(),
                                                 Texts::restoreDefaultsDescription(), restore));
     auto* status = new QWidget;

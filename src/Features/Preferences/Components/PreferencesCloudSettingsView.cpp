@@ -7,6 +7,7 @@
 #include "Shared/Localization/Texts/CloudUsage.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -268,9 +269,7 @@ void PreferencesCloudSettingsView::buildSummary(QVBoxLayout* middle)
     import->setObjectName(u"cloudSummaryImport"_s);
     exportButton->setObjectName(u"cloudSummaryExport"_s);
     reset->setObjectName(u"cloudSummaryReset"_s);
-    QPalette palette = reset->palette();
-    palette.setColor(QPalette::ButtonText, PreferencesPaneLayout::red());
-    reset->setPalette(palette);
+    setTextColour(reset, PreferencesPaneLayout::red());
     connect(edit, &QPushButton::clicked, model, &PreferencesCloudSettingsModel::handleEditTapped);
     connect(import, &QPushButton::clicked, model, &PreferencesCloudSettingsModel::handleImportTapped);
     connect(exportButton, &QPushButton::clicked, model, &PreferencesCloudSettingsModel::handleExportTapped);

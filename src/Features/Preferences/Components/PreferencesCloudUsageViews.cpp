@@ -5,7 +5,7 @@
 #include "Shared/Localization/Texts/CloudUsage.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,10 +29,11 @@ QLabel* sizedLabel(const QString& text, int pointSize, QWidget* parent, bool sec
     return label;
 }
 
+// A symbol in the secondary colour.
 QLabel* symbolLabel(const QString& symbol, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(SymbolIcon::named(symbol).pixmap(size, size));
+    label->setPixmap(tintedSymbol(symbol, size, parent->palette().color(QPalette::PlaceholderText), parent->devicePixelRatioF()));
     return label;
 }
 
@@ -169,7 +170,10 @@ PreferencesCloudUsageFooter::PreferencesCloudUsageFooter(const CloudUsageFooterC
     button->setObjectName(u"cloudUsageRefresh"_s);
     button->setFlat(true);
     button->setFont(PreferencesPaneLayout::scaledFont(button->font(), 10));
-    button->setIcon(SymbolIcon::named(m_content.isLoading ? u"hourglass"_s : u"arrow.clockwise"_s));
+    // Symbol and text in the secondary colour.
+    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    setTextColour(button, secondary);
+    button->setIcon(QIcon(tintedSymbol(m_content.isLoading ? u"hourglass"_s : u"arrow.clockwise"_s, 10, secondary, devicePixelRatioF())));
     button->setIconSize(QSize(10, 10));
     button->setEnabled(!m_content.isLoading);
     connect(button, &QPushButton::clicked, this, [onRefresh = std::move(onRefresh)] {

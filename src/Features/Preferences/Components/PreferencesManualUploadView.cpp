@@ -9,6 +9,7 @@
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QDragEnterEvent>
 #include <QFontDatabase>
@@ -237,9 +238,7 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     settings->setFlat(true);
     settings->setCursor(Qt::PointingHandCursor);
     settings->setAccessibleName(settings->text());
-    QPalette link = settings->palette();
-    link.setColor(QPalette::ButtonText, palette().color(QPalette::Link));
-    settings->setPalette(link);
+    setTextColour(settings, palette().color(QPalette::Link));
     connect(settings, &QPushButton::clicked, &m_model, &PreferencesManualUploadModel::openCloudSettings);
     column->addWidget(settings, 0, Qt::AlignLeft);
     column->addStretch(1);

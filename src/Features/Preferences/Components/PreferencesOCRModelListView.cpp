@@ -85,7 +85,8 @@ QLabel* badge(const QString& text, QWidget* parent)
 QLabel* checkmark(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(SymbolIcon::named(u"checkmark"_s).pixmap(14, 14));
+    label->setPixmap(tintedSymbol(u"checkmark"_s, 12, ColorToken{ColorToken::Source::accent, 1}.resolve(parent->palette()),
+                                  parent->devicePixelRatioF()));
     label->setAccessibleName(u"checkmark"_s);
     label->setObjectName(u"selectionCheckmark"_s);
     return label;

@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -102,7 +102,8 @@ void PinWindowZoomOptionButton::paintEvent(QPaintEvent*)
     int x = kOptionMargin;
     const int symbolTop = (height() - kOptionSymbolWidth) / 2;
     if (m_systemImage) {
-        SymbolIcon::named(*m_systemImage).paint(&p, QRect(x, symbolTop, kOptionSymbolWidth, kOptionSymbolWidth));
+        drawCentred(p, tintedSymbol(*m_systemImage, kOptionSymbolWidth, foreground, devicePixelRatioF()),
+                    QRectF(x, symbolTop, kOptionSymbolWidth, kOptionSymbolWidth));
         x += kOptionSymbolWidth + kOptionSpacing;
     }
     const int checkWidth = m_isSelected ? kOptionSpacing + kOptionSymbolWidth : 0;
@@ -116,6 +117,6 @@ void PinWindowZoomOptionButton::paintEvent(QPaintEvent*)
     p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(f).elidedText(text(), Qt::ElideRight, titleRect.width()));
     if (m_isSelected)
-        SymbolIcon::named(QStringLiteral("checkmark"))
-            .paint(&p, QRect(width() - kOptionMargin - kOptionSymbolWidth, symbolTop, kOptionSymbolWidth, kOptionSymbolWidth));
+        drawCentred(p, tintedSymbol(QStringLiteral("checkmark"), kOptionSymbolWidth, foreground, devicePixelRatioF()),
+                    QRectF(width() - kOptionMargin - kOptionSymbolWidth, symbolTop, kOptionSymbolWidth, kOptionSymbolWidth));
 }

@@ -434,3 +434,35 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheToolbarStaysOnItsDisplayWhileItsGripMo
     ASSERT_NE(right->annotatingControls(), nullptr);
     EXPECT_TRUE(right->annotatingControls()->isVisible());
 }
+
+// The loupe's zoom is the user's for the whole session: back to picking an area after one was
+// selected (a right click), it is where the scrolling left it, and scrolling goes on from there.
+TEST_F(InlineAreaAnnotateRootViewTest, TheLoupeKeepsItsZoomWhenTheSessionReturnsToSelecting)
+{
+    hover(left.get(), {60, 50});
+    InlineAreaMagnifierHostView* chrome = left->pointerChrome();
+    ASSERT_NE(chrome, nullptr);
+    ASSERT_EQ(chrome->magnifier().zoom(), 7);
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(chrome->applyScroll(1, false));
+    ASSERT_EQ(chrome->magnifier().zoom(), 10);
+
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {30, 30});
+    QTest::mouseMove(left.get(), {34, 30});
+    QTest::mouseMove(left.get(), {150, 80});
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {150, 80});
+    ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
+    EXPECT_EQ(left->pointerChrome(), nullptr);
+
+    s->handleRightMouseDown();
+    ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::selecting);
+    hover(left.get(), {60, 50});
+    chrome = left->pointerChrome();
+    ASSERT_NE(chrome, nullptr);
+    EXPECT_EQ(chrome->magnifier().zoom(), 10);
+    EXPECT_TRUE(chrome->magnifier().isVisible());
+    ASSERT_TRUE(chrome->applyScroll(1, false));
+    EXPECT_EQ(chrome->magnifier().zoom(), 11);
+    ASSERT_NE(right->pointerChrome(), nullptr);
+    EXPECT_EQ(right->pointerChrome()->magnifier().zoom(), 7) << "the other display's loupe has its own zoom";
+}

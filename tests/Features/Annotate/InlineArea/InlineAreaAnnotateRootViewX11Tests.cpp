@@ -1,6 +1,9 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "support/XTestInput.h"
@@ -69,4 +72,69 @@ TEST_F(InlineRootViewX11Test, ADragFromAHandleResizesTheAreaAndOneInsideItDraws)
         session->cancel();
         EXPECT_EQ(answers.size(), 1u);
     }
+}
+
+// The pointer coming from below straight onto a tab of the mode bar, in steps of 20 points as a
+// quick hand moves it: over the bar the session's crosshair and loupe go, and the bar shows as it
+// draws itself, with nothing over it.
+TEST_F(InlineRootViewX11Test, ThePointerComingStraightOntoAModeTabHidesTheCrosshairAndTheLoupe)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->devicePixelRatio(), 1.0);
+    XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    ASSERT_TRUE(input.isConnected());
+    input.move(screen->geometry().center());
+
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
+    coordinator.start(wholeScreenRequest(screen), [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
+    InlineAreaAnnotateRootView* root = panels.front()->rootView();
+    InlineAreaModeBar* bar = root->overlayChrome().modeBar();
+    // The bar shows on the display the pointer moves over.
+    input.move(screen->geometry().center() + QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
+
+    // A tab right of the bar's middle, entered from 60 points below its centre; the loupe lies
+    // right of and below the pointer, over the frozen screen as the panel draws it, below the bar.
+    InlineAreaModeBarTab* tab = bar->tab(InlineAreaModeBar::Mode::record);
+    const QPoint target = tab->mapToGlobal(tab->rect().center());
+    const QPoint start = target + QPoint(0, 60);
+    const QRect loupeArea(target.x() - 200, bar->mapToGlobal(QPoint(0, bar->height())).y(), 600, 400);
+    const auto frozenScreen = [&] {
+        QImage image(loupeArea.size(), QImage::Format_RGB32);
+        root->render(&image, QPoint(), QRegion(QRect(root->mapFromGlobal(loupeArea.topLeft()), loupeArea.size())),
+                     QWidget::DrawWindowBackground);
+        return image;
+    };
+    input.move(start);
+    // The chrome's points are the display's, y up.
+    const QPointF startInView(start.x() - screen->geometry().left(), screen->geometry().bottom() + 1 - start.y());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->pointerChrome() && root->pointerChrome()->lastPoint() == startInView; }))
+        << "the chrome follows the pointer below the bar";
+    ASSERT_TRUE(root->pointerChrome()->magnifier().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input.rootImage(loupeArea) != frozenScreen(); })) << "the loupe is drawn";
+    for (const int below : {40, 20, 0})
+        input.move(target + QPoint(0, below));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session->isPointerOverChrome(); }));
+    EXPECT_FALSE(root->pointerChrome()->lastPoint()) << "crosshair and loupe hidden";
+    EXPECT_FALSE(platform->cursorHidden()) << "the pointer's own arrow shows over the bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input.rootImage(loupeArea) == frozenScreen(); })) << "the loupe is gone from the screen";
+    // The panel of the bar on screen, inside its hairline and clear of its rounded corners, is the
+    // bar's own drawing, with nothing over it.
+    const int corner = int(InlineAreaModeBar::cornerRadius);
+    const QRect panel = QRectF(bar->frame().translated(-QPointF(bar->pos()))).toAlignedRect().adjusted(corner, 2, -corner, -2);
+    const QRect onScreen(bar->mapToGlobal(panel.topLeft()), panel.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage drawn = bar->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(panel);
+        return input.rootImage(onScreen) == drawn;
+    })) << "something is drawn over the bar";
+
+    session->cancel();
+    EXPECT_EQ(answers.size(), 1u);
 }

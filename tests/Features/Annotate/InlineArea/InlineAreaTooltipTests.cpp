@@ -66,7 +66,8 @@ TEST(InlineAreaTooltip, QuickPassShowsNothing)
     EXPECT_EQ(w.bubble(), nullptr);
 }
 
-TEST(InlineAreaTooltip, ControlRemovedOrPressedWhilePending)
+// Only leaving the control or its going hides the bubble: a click, pressed or released, keeps it.
+TEST(InlineAreaTooltip, ARemovedControlShowsNothingAndAClickKeepsTheBubble)
 {
     {
         TooltipWindow w;
@@ -79,9 +80,24 @@ TEST(InlineAreaTooltip, ControlRemovedOrPressedWhilePending)
         TooltipWindow w;
         w.enter();
         ASSERT_TRUE(w.waitForBubble());
+        QPointer<InlineAreaTooltipBubble> shown = w.bubble();
+        int clicks = 0;
+        QObject::connect(w.control, &QPushButton::clicked, [&clicks] { ++clicks; });
         QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, QPoint(116, 116));
-        EXPECT_EQ(w.bubble(), nullptr);
+        EXPECT_EQ(w.bubble(), shown.data()) << "kept while pressed";
         QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, QPoint(116, 116));
+        EXPECT_EQ(clicks, 1);
+        ASSERT_FALSE(shown.isNull()) << "kept after the click";
+        EXPECT_TRUE(shown->isVisible());
+        QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, QPoint(116, 116));
+        EXPECT_EQ(w.bubble(), shown.data()) << "and after a double click";
+
+        // A click that moves the control (a bar that grows) takes the bubble along.
+        w.control->move(96, 104);  // still under the pointer
+        EXPECT_EQ(shown->geometry().bottom() + 1, w.control->geometry().top() - 8);
+        EXPECT_NEAR(QRectF(shown->geometry()).center().x(), QRectF(w.control->geometry()).center().x(), 0.5);
+        w.leave();
+        EXPECT_TRUE(shown.isNull()) << "leaving hides it";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Features/Onboarding/Components/OnboardingLanguageSelectionView.h"
 
+#include "Features/Onboarding/Components/OnboardingStepContainer.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Styles/ApplicationTheme.h"
 
 #include "support/TestLanguages.h"
 
@@ -138,4 +140,29 @@ TEST(OnboardingLanguageSelection, WithoutBackThereIsNoBackButton)
     OnboardingLocalizationController localization(languages.manager());
     OnboardingLanguageSelectionView view(localization, {}, [] {});
     EXPECT_EQ(view.backButton(), nullptr);
+}
+
+// The list lies on the window's backdrop, as the splash window stacks them: between its rows the
+// backdrop shows.
+TEST(OnboardingLanguageSelection, TheListShowsTheBackdropBetweenItsRows)
+{
+    TestLanguages languages(kGerman);
+    OnboardingLocalizationController localization(languages.manager());
+    QWidget window;
+    window.setPalette(ApplicationTheme::ownPalette(ColorScheme::light));
+    window.resize(900, 700);
+    auto* background = new OnboardingSurfaceBackground(&window);
+    background->setGeometry(window.rect());
+    auto* view = new OnboardingLanguageSelectionView(localization, {}, [] {}, &window);
+    view->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_GE(view->rows().size(), 2);
+    QApplication::processEvents();
+
+    const QRect first(view->rows()[0]->mapTo(&window, QPoint(0, 0)), view->rows()[0]->size());
+    const QRect second(view->rows()[1]->mapTo(&window, QPoint(0, 0)), view->rows()[1]->size());
+    ASSERT_GT(second.top() - first.bottom(), 2) << "rows apart";
+    const QPoint gap(first.center().x(), (first.bottom() + second.top()) / 2);
+    EXPECT_EQ(window.grab().toImage().pixelColor(gap), background->grab().toImage().pixelColor(gap));
 }

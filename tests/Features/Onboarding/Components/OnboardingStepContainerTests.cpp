@@ -64,6 +64,38 @@ TEST(OnboardingSurfaceBackground, RendersTheGrainOncePerSizeAndFollowsTheScheme)
     EXPECT_EQ(OnboardingSurfaceBackground::glowColor(false), QColor::fromRgbF(0, 0, 0, 0.02f));
 }
 
+// A step lies on the window's backdrop, as the splash window stacks them: around its content
+// the backdrop's own pixels show, grain and glow included.
+TEST(OnboardingStepContainer, TheBackdropShowsAroundTheStep)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        QWidget window;
+        window.setPalette(ApplicationTheme::ownPalette(scheme));
+        window.resize(640, 480);
+        auto* background = new OnboardingSurfaceBackground(&window);
+        background->setGeometry(window.rect());
+        auto* content = new QLabel(u"Step"_s);
+        content->setFixedHeight(40);
+        auto* step = new OnboardingStepContainer(content, [] {}, &window);
+        step->setGeometry(window.rect());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+
+        const QImage shown = window.grab().toImage();
+        const QImage backdrop = background->grab().toImage();
+        const QRect column(content->mapTo(&window, QPoint(0, 0)), content->size());
+        // Above the column, in the bottom margin, and in the side margin beside the column.
+        for (const QPoint at : {QPoint(320, 8), QPoint(320, 470), QPoint(column.left() - 20, column.center().y())}) {
+            EXPECT_EQ(shown.pixelColor(at), backdrop.pixelColor(at))
+                << (scheme == ColorScheme::dark ? "dark " : "light ") << at.x() << "," << at.y();
+        }
+        const QColor base = shown.pixelColor(639, 479);
+        EXPECT_NEAR(base.red(), OnboardingSurfaceBackground::baseColor(scheme == ColorScheme::dark).red(), 6);
+        EXPECT_NEAR(base.blue(), OnboardingSurfaceBackground::baseColor(scheme == ColorScheme::dark).blue(), 6);
+    }
+}
+
 TEST(OnboardingStepContainer, Geometry)
 {
     const struct {

@@ -12,6 +12,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 #include "support/FakeHotKeyRegistrar.h"
+#include "support/InkColour.h"
 #include "support/ManualDelayScheduler.h"
 #include "support/TestLanguages.h"
 #include "support/TestLogger.h"
@@ -183,6 +184,15 @@ TEST(OnboardingStepViews, ShortcutsStepSwapsTheCardAndKeepsTheUserOnAClash)
     EXPECT_TRUE(view.conflictCard()->isVisible());
     EXPECT_TRUE(view.acceptButton()->isDisabledLook());
     EXPECT_TRUE(view.conflictCard()->isSpinning());
+    // The card is a button: its "Open Settings" is drawn orange all the same, not in the
+    // button's text colour.
+    const QLabel* openSettings = nullptr;
+    for (const QLabel* label : view.conflictCard()->findChildren<QLabel*>())
+        if (label->text().startsWith(u"Open Settings"_s))
+            openSettings = label;
+    ASSERT_TRUE(openSettings);
+    const Ink link = inkIn(view.grab().toImage(), QRect(openSettings->mapTo(&view, QPoint(0, 0)), openSettings->size()));
+    EXPECT_GT(link.towards(VSDesignSystem::systemOrange()), 0.97) << link.ink.name().toStdString();
 
     scheduler.advance(300ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.model().isReadingSystemShortcuts(); }, 10000));

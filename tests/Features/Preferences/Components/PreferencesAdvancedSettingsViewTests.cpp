@@ -1,6 +1,8 @@
 #include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 
 #include "Features/Preferences/Models/AdvancedPaneFixture.h"
+#include "Shared/Styles/ApplicationTheme.h"
+#include "support/InkColour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +57,46 @@ TEST(PreferencesAdvancedSettingsView, WithoutFolderAccessTheWarningLeadsAndEvery
     QTest::mouseClick(grant, Qt::LeftButton);
     EXPECT_EQ(f.notices.size(), 2);
     EXPECT_EQ(alerts, 0);
+}
+
+// As drawn: the warning's triangle in orange; Restore's text red while it can be used, and in
+// the palette's disabled text while the folder access is missing.
+TEST(PreferencesAdvancedSettingsView, TheWarningIsOrangeAndRestoreLooksDisabledWithoutAccess)
+{
+    const QColor orange(0xff, 0x95, 0x00), red(0xff, 0x3b, 0x30);
+    for (const bool sandboxed : {true, false}) {
+        SCOPED_TRACE(sandboxed ? "without folder access" : "with it");
+        AdvancedPaneFixture f(sandboxed);
+        PreferencesAdvancedSettingsView view(*f.model);
+        view.setPalette(ApplicationTheme::ownPalette(ColorScheme::light));
+        view.resize(800, 900);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const QImage shown = view.grab().toImage();
+        const auto area = [&](const QWidget* w) { return QRect(w->mapTo(&view, QPoint(0, 0)), w->size()); };
+
+        const auto* symbol = view.findChild<QLabel*>(u"configAccessWarningSymbol"_s);
+        ASSERT_TRUE(symbol);
+        EXPECT_EQ(symbol->isVisibleTo(&view), sandboxed);
+        if (sandboxed) {
+            const Ink triangle = inkIn(shown, area(symbol));
+            EXPECT_GT(triangle.towards(orange), 0.97) << triangle.ink.name().toStdString();
+        }
+
+        QAbstractButton* restore = buttonNamed(view, u"Restore"_s);
+        ASSERT_TRUE(restore);
+        ASSERT_EQ(restore->isEnabled(), !sandboxed);
+        // The title's middle third, away from the bevel.
+        const QRect button = area(restore);
+        const Ink text = inkIn(shown, button.adjusted(button.width() / 3, 3, -button.width() / 3, -3));
+        const QColor disabledText = view.palette().color(QPalette::Disabled, QPalette::ButtonText);
+        if (sandboxed) {
+            EXPECT_LT(text.towards(red), 0.9) << text.ink.name().toStdString();
+            EXPECT_GT(text.towards(disabledText), 0.97) << text.ink.name().toStdString();
+        } else {
+            EXPECT_GT(text.towards(red), 0.97) << text.ink.name().toStdString();
+        }
+    }
 }
 
 TEST(PreferencesAdvancedSettingsView, TextsFromFilesAndErrorsShowAsPlainText)

@@ -6,6 +6,7 @@
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "support/CustomOCRModelParts.h"
+#include "support/InkColour.h"
 #include "support/MemoryKeychain.h"
 #include "support/QtPrinters.h"
 
@@ -69,6 +70,12 @@ TEST(PreferencesOCRModelListView, ABuiltInRowThenADividerAndARowPerModel)
         EXPECT_EQ(f.texts(0).mid(0, 2), (QStringList{u"Built-in OCR"_s, u"Default"_s}));
         for (qsizetype i = 0; i < names.size(); ++i)
             EXPECT_EQ(f.texts(int(i) + 1).mid(0, 2), (QStringList{names[i], u"Custom"_s}));
+        // The chosen row's checkmark is drawn in the accent colour.
+        const auto* mark = f.view->rows().at(0)->findChild<QLabel*>(u"selectionCheckmark"_s);
+        ASSERT_TRUE(mark);
+        const QImage drawn = f.view->grab().toImage();
+        const Ink ink = inkIn(drawn, QRect(mark->mapTo(f.view.get(), QPoint(0, 0)), mark->size()));
+        EXPECT_GT(ink.towards(f.view->palette().color(QPalette::Highlight)), 0.97) << ink.ink.name().toStdString();
     }
 }
 
