@@ -1,4 +1,5 @@
 #include "App/AppEnvironment.h"
+#include "App/Wiring/HistoryWiring.h"
 #include "App/Wiring/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastPresentation.h"
@@ -6,11 +7,20 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
+#include "Services/Diagnostics/CrashSentinel.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Localization/Texts/CaptureHistory.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
+#include "support/TempHome.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/FakeFileManager.h"
 #include "support/ShownToast.h"
 #include "support/FakeNotificationServer.h"
 #include "support/MountedFolder.h"
+#include "support/ReadOnlyDatabaseFolder.h"
 #include "support/Session.h"
 #include "support/SyntheticTopologies.h"
 #include "support/XTestInput.h"
@@ -91,6 +101,7 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     QStringList kept;
     // Saves a picture of `color` as `name` in the blocked folder and checks what became of it.
     const auto saveBlocked = [&](const QString& name, QColor color) {
+        endAllToasts();  // the user closed the toast of the capture before: this one waits for it
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(color);
         std::optional<std::expected<QString, CaptureError>> result;
@@ -159,6 +170,7 @@ TEST(UnsavedCaptureWiring, AFailedCaptureIsShownWithItsReason)
         if (widget->isVisible() && widget != toast)
             widget->hide();
     ASSERT_FALSE(isOwnWindowShown()) << shownWindows().toStdString();
+    endAllToasts();  // those earlier tests left
 
     const ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
     ASSERT_TRUE(dependencies.reportCaptureFailure);
@@ -194,6 +206,7 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
         o.imageWriteCheck = [full](const QString& path, qint64, qint64) { return path.startsWith(full + u'/') ? ENOSPC : 0; };
     });
     wireUnsavedCaptures(manager);
+    endAllToasts();  // those earlier tests left
     const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
     auto* panel = static_cast<AppToastView*>(AppToastManager::shared().panel());
     QStringList kept;
@@ -276,6 +289,7 @@ TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElse
     CaptureManagerFixture parts(SyntheticTopologies::single());
     ScreenCaptureManager& manager = parts.make();
     wireUnsavedCaptures(manager, runtime.path());
+    endAllToasts();  // those earlier tests left
     const QString reason = u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s;
     const auto save = [&](const QString& name) {
         QImage image(64, 48, QImage::Format_RGB32);
@@ -305,6 +319,9 @@ TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElse
     ASSERT_FALSE(lost);
     EXPECT_EQ(lost.error().description(), reason);
     const QString told = reason + u"\nIt was copied to the clipboard."_s;
+    // It waits for the kept file's toast, which stays until it is closed.
+    EXPECT_EQ(AppToastManager::shared().waitingCount(), 1);
+    endShownToast();
     EXPECT_EQ(shownToastMessage(), told);
     EXPECT_TRUE(QTest::qWaitFor(
         [] {
@@ -318,7 +335,73 @@ TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElse
     ASSERT_TRUE(dependencies.reportCaptureFailure);
     dependencies.reportCaptureFailure(lost.error());
     EXPECT_EQ(shownToastMessage(), told);
-    // Told once: the same failure reported again later is shown as ever.
+    // Told once: the same failure reported again later is shown as ever, after the one on screen.
     dependencies.reportCaptureFailure(lost.error());
+    endShownToast();
     EXPECT_EQ(shownToastMessage(), reason);
+}
+
+// A home that takes nothing, as App wires it: the capture is kept in the runtime folder and the
+// history cannot record it. The toast that names where the picture is stays until it is closed,
+// and the history's warning follows it instead of replacing it at once.
+TEST(UnsavedCaptureWiring, WithAReadOnlyHomeTheKeptFileAndTheHistoryAreBothTold)
+{
+    DZ_REQUIRE_X11();
+    MountedFolder saveFolder;
+    ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
+    saveFolder.makeReadOnly();
+    DZ_REQUIRE_MOUNTED(saveFolder);
+    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(tempFolder));
+    MountedFolder readOnlyTemp;
+    readOnlyTemp.makeReadOnly(tempFolder);
+    DZ_REQUIRE_MOUNTED(readOnlyTemp);
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+
+    // A history database whose folder is read-only, as it is in that home.
+    TempHome home;
+    ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30))};
+    const QString databaseFolder = home.paths().applicationSupport();
+    MountedFolder readOnlyData;
+    ASSERT_NO_FATAL_FAILURE(makeDatabaseFolderReadOnly(databaseFolder, clock, readOnlyData));
+    DZ_REQUIRE_MOUNTED(readOnlyData);
+    DatabaseRegistry registry(databaseFolder, clock);
+    UserDefaults defaults{QString()};
+    CrashSentinel sentinel{defaults};
+    DiagnosticLogger logger{home.paths().logs(), defaults, clock, sentinel};
+    CaptureHistoryStore history(registry, defaults, clock, logger, CaptureHistoryStore::FileChanges{.showWarning = &showCaptureHistoryWarning},
+                                CaptureHistoryStore::Delivery::immediate);
+
+    endAllToasts();  // those earlier tests left
+    AppToastManager& toasts = AppToastManager::shared();
+
+    CaptureManagerFixture parts(SyntheticTopologies::single());
+    ScreenCaptureManager& manager = parts.make();
+    wireUnsavedCaptures(manager, runtime.path());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(160, 30, 90));
+    std::optional<std::expected<QString, CaptureError>> saved;
+    manager.saveImage(ImageSaveRequest{.image = image,
+                                       .saveDirectory = saveFolder.path(u"Shots"_s),
+                                       .fileName = u"read-only-home"_s,
+                                       .format = ImageFormat::png(),
+                                       .scaleFactor = 1.0},
+                      [&](std::expected<QString, CaptureError> result) { saved = std::move(result); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 20000));
+    ASSERT_TRUE(*saved) << saved->error().description().toStdString();
+    const QString keptToast = shownToastMessage();
+    ASSERT_TRUE(keptToast.contains(**saved)) << keptToast.toStdString();
+
+    history.addCapture(**saved, CaptureHistoryType::dadevoviza, {}, 64, 48);
+    EXPECT_EQ(history.finishQueuedWrites(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.waitingCount() == 1; }, 10000));
+    const QString historyToast = L10n::CaptureHistory::notRecordedUntilQuit(u"attempt to write a readonly database"_s);
+    EXPECT_EQ(shownToastMessage(), keptToast) << "the warning waits for the file's toast";
+
+    // Closed, the kept file's toast makes way for the history's.
+    static_cast<AppToastView*>(toasts.panel())->closeButton()->click();
+    EXPECT_EQ(shownToastMessage(), historyToast);
+    EXPECT_EQ(toasts.waitingCount(), 0);
+    EXPECT_EQ(toasts.pendingDismissMilliseconds(), 6000);
 }
