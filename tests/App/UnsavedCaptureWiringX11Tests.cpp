@@ -58,6 +58,45 @@ QString shownWindows()
     return names.join(u", "_s);
 }
 
+// A home that takes no capture: its save folder and the temporary captures folder bound
+// read-only (real mounts), and a runtime folder of its own for the wiring to keep captures in.
+struct ReadOnlyCaptureHome {
+    MountedFolder saveFolder;
+    MountedFolder readOnlyTemp;
+    QTemporaryDir runtime;
+    QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+
+    // The mounts; the test checks them with DZ_REQUIRE_MOUNTED.
+    void mount()
+    {
+        ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
+        saveFolder.makeReadOnly();
+        ASSERT_TRUE(QDir().mkpath(tempFolder));
+        readOnlyTemp.makeReadOnly(tempFolder);
+        ASSERT_TRUE(runtime.isValid());
+    }
+    // A picture of `color` saved as `name` into the save folder through `manager`: where it was kept.
+    static std::expected<QString, CaptureError> save(ScreenCaptureManager& manager, const QString& folder, const QString& name,
+                                                     QColor color)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
+        std::optional<std::expected<QString, CaptureError>> result;
+        manager.saveImage(ImageSaveRequest{.image = image,
+                                           .saveDirectory = folder,
+                                           .fileName = name,
+                                           .format = ImageFormat::png(),
+                                           .scaleFactor = 1.0},
+                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        return result.value_or(std::unexpected(CaptureError::cancelled()));
+    }
+    std::expected<QString, CaptureError> save(ScreenCaptureManager& manager, const QString& name, QColor color)
+    {
+        return save(manager, saveFolder.path(u"Shots"_s), name, color);
+    }
+};
+
 }  // namespace
 
 // A capture whose save folder cannot take it, through the capture engine as App wires it: the
@@ -274,36 +313,19 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
 TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElseOnTheClipboard)
 {
     DZ_REQUIRE_X11();
-    MountedFolder saveFolder;
-    ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
-    saveFolder.makeReadOnly();
-    DZ_REQUIRE_MOUNTED(saveFolder);
-    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(tempFolder));
-    MountedFolder readOnlyTemp;
-    readOnlyTemp.makeReadOnly(tempFolder);
-    DZ_REQUIRE_MOUNTED(readOnlyTemp);
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
+    ReadOnlyCaptureHome home;
+    ASSERT_NO_FATAL_FAILURE(home.mount());
+    DZ_REQUIRE_MOUNTED(home.saveFolder);
+    DZ_REQUIRE_MOUNTED(home.readOnlyTemp);
+    const QString& tempFolder = home.tempFolder;
+    const QTemporaryDir& runtime = home.runtime;
 
     CaptureManagerFixture parts(SyntheticTopologies::single());
     ScreenCaptureManager& manager = parts.make();
     wireUnsavedCaptures(manager, runtime.path());
     endAllToasts();  // those earlier tests left
     const QString reason = u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s;
-    const auto save = [&](const QString& name) {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(QColor(30, 160, 90));
-        std::optional<std::expected<QString, CaptureError>> result;
-        manager.saveImage(ImageSaveRequest{.image = image,
-                                           .saveDirectory = saveFolder.path(u"Shots"_s),
-                                           .fileName = name,
-                                           .format = ImageFormat::png(),
-                                           .scaleFactor = 1.0},
-                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-        return result.value_or(std::unexpected(CaptureError::cancelled()));
-    };
+    const auto save = [&](const QString& name) { return home.save(manager, name, QColor(30, 160, 90)); };
 
     const auto kept = save(u"runtime-kept"_s);
     ASSERT_TRUE(kept) << kept.error().description().toStdString();
@@ -347,17 +369,10 @@ TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElse
 TEST(UnsavedCaptureWiring, WithAReadOnlyHomeTheKeptFileAndTheHistoryAreBothTold)
 {
     DZ_REQUIRE_X11();
-    MountedFolder saveFolder;
-    ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
-    saveFolder.makeReadOnly();
-    DZ_REQUIRE_MOUNTED(saveFolder);
-    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(tempFolder));
-    MountedFolder readOnlyTemp;
-    readOnlyTemp.makeReadOnly(tempFolder);
-    DZ_REQUIRE_MOUNTED(readOnlyTemp);
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
+    ReadOnlyCaptureHome captureHome;
+    ASSERT_NO_FATAL_FAILURE(captureHome.mount());
+    DZ_REQUIRE_MOUNTED(captureHome.saveFolder);
+    DZ_REQUIRE_MOUNTED(captureHome.readOnlyTemp);
 
     // A history database whose folder is read-only, as it is in that home.
     TempHome home;
@@ -378,22 +393,13 @@ TEST(UnsavedCaptureWiring, WithAReadOnlyHomeTheKeptFileAndTheHistoryAreBothTold)
 
     CaptureManagerFixture parts(SyntheticTopologies::single());
     ScreenCaptureManager& manager = parts.make();
-    wireUnsavedCaptures(manager, runtime.path());
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(160, 30, 90));
-    std::optional<std::expected<QString, CaptureError>> saved;
-    manager.saveImage(ImageSaveRequest{.image = image,
-                                       .saveDirectory = saveFolder.path(u"Shots"_s),
-                                       .fileName = u"read-only-home"_s,
-                                       .format = ImageFormat::png(),
-                                       .scaleFactor = 1.0},
-                      [&](std::expected<QString, CaptureError> result) { saved = std::move(result); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 20000));
-    ASSERT_TRUE(*saved) << saved->error().description().toStdString();
+    wireUnsavedCaptures(manager, captureHome.runtime.path());
+    const std::expected<QString, CaptureError> saved = captureHome.save(manager, u"read-only-home"_s, QColor(160, 30, 90));
+    ASSERT_TRUE(saved) << saved.error().description().toStdString();
     const QString keptToast = shownToastMessage();
-    ASSERT_TRUE(keptToast.contains(**saved)) << keptToast.toStdString();
+    ASSERT_TRUE(keptToast.contains(*saved)) << keptToast.toStdString();
 
-    history.addCapture(**saved, CaptureHistoryType::dadevoviza, {}, 64, 48);
+    history.addCapture(*saved, CaptureHistoryType::dadevoviza, {}, 64, 48);
     EXPECT_EQ(history.finishQueuedWrites(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.waitingCount() == 1; }, 10000));
     const QString historyToast = L10n::CaptureHistory::notRecordedUntilQuit(u"attempt to write a readonly database"_s);

@@ -120,6 +120,24 @@ struct CoordinatorFixture {
     void deliverQueued() { QCoreApplication::processEvents(); }
 };
 
+// The process's wiring over a real service, settings file and timer, with a short wait.
+std::unique_ptr<Coordinator> overTheRealService(ConfigurationServiceFixture& f)
+{
+    return std::make_unique<Coordinator>(Coordinator::Dependencies{
+        .defaults = f.defaults,
+        .operations = Coordinator::operations(*f, nullptr),
+        .isAreaSelectionPresenting = [] { return false; },
+        .logger = f.logger,
+        .clock = Clock::system(),
+        .debounceInterval = std::chrono::milliseconds(20),
+    });
+}
+
+bool eventually(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 20000);
+}
+
 } // namespace
 
 TEST(VuroConfigurationSyncCoordinator, ABurstOfChangesGivesOneSyncOneIntervalAfterTheLast)
@@ -408,18 +426,11 @@ TEST(VuroConfigurationSyncCoordinator, FailedBackgroundSyncIsLoggedAndStillEndsT
 TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwritesAnEdit)
 {
     ConfigurationServiceFixture f;
-    Coordinator coordinator({
-        .defaults = f.defaults,
-        .operations = Coordinator::operations(*f, nullptr),
-        .isAreaSelectionPresenting = [] { return false; },
-        .logger = f.logger,
-        .clock = Clock::system(),
-        .debounceInterval = std::chrono::milliseconds(20),
-    });
-    const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); };
+    const std::unique_ptr<Coordinator> owned = overTheRealService(f);
+    Coordinator& coordinator = *owned;
     coordinator.start();
     f.defaults.set(u"history.maxCount"_s, 7);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::synced; }));
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::synced; }));
     EXPECT_EQ(f.read(f.configFile()), f.exported().toUtf8());
 
     // The run's own record of the written text is a settings change too: let it arrive first.
@@ -427,7 +438,7 @@ TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwri
     const QByteArray edited = "# edited by hand while running\n"_ba;
     f.write(f.configFile(), edited);
     coordinator.scheduleSync(Reason::explicitChange);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::conflict; })) << int(coordinator.status().kind);
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::conflict; })) << int(coordinator.status().kind);
     EXPECT_EQ(coordinator.status().fileURL, f.configFile());
     EXPECT_EQ(f.read(f.configFile()), edited);
     coordinator.stop();
@@ -439,36 +450,29 @@ TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwri
 TEST(VuroConfigurationSyncCoordinator, AnEditedFileStaysInReviewUntilItAgreesWithTheSettings)
 {
     ConfigurationServiceFixture f;
-    Coordinator coordinator({
-        .defaults = f.defaults,
-        .operations = Coordinator::operations(*f, nullptr),
-        .isAreaSelectionPresenting = [] { return false; },
-        .logger = f.logger,
-        .clock = Clock::system(),
-        .debounceInterval = std::chrono::milliseconds(20),
-    });
-    const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); };
+    const std::unique_ptr<Coordinator> owned = overTheRealService(f);
+    Coordinator& coordinator = *owned;
     QList<StatusKind> kinds;
     QObject::connect(&coordinator, &Coordinator::statusChanged, [&] { kinds << coordinator.status().kind; });
     coordinator.start();
     coordinator.scheduleSync(Reason::appLaunch);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::synced; }));
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::synced; }));
     QCoreApplication::processEvents();
     const QByteArray edited = f.exported().toUtf8() + "# edited by hand while running\n";
     f.write(f.configFile(), edited);
     coordinator.scheduleSync(Reason::explicitChange);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::conflict; }));
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::conflict; }));
 
     kinds.clear();
     f.defaults.set(u"preferences.lastSelectedTab"_s, u"advanced"_s);
     // The wait ends either way: in a run (syncing) or without one.
-    ASSERT_TRUE(waitFor([&] { return kinds.size() >= 2; })) << kinds.size();
+    ASSERT_TRUE(eventually([&] { return kinds.size() >= 2; })) << kinds.size();
     EXPECT_EQ(kinds, (QList<StatusKind>{StatusKind::scheduled, StatusKind::conflict}));
     EXPECT_EQ(coordinator.status().fileURL, f.configFile());
     EXPECT_EQ(f.read(f.configFile()), edited);
 
     f.defaults.set(u"history.maxCount"_s, 321);
-    ASSERT_TRUE(waitFor([&] { return kinds.contains(StatusKind::syncing) && coordinator.status().kind == StatusKind::conflict; }));
+    ASSERT_TRUE(eventually([&] { return kinds.contains(StatusKind::syncing) && coordinator.status().kind == StatusKind::conflict; }));
     EXPECT_EQ(f.read(f.configFile()), edited);
 
     f.write(f.configFile(), f.exported().toUtf8());
