@@ -141,21 +141,14 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     // Saves a picture of `color` as `name` in the blocked folder and checks what became of it.
     const auto saveBlocked = [&](const QString& name, QColor color) {
         endAllToasts();  // the user closed the toast of the capture before: this one waits for it
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(color);
-        std::optional<std::expected<QString, CaptureError>> result;
-        manager.saveImage(ImageSaveRequest{.image = image,
-                                           .saveDirectory = folder,
-                                           .fileName = name,
-                                           .format = ImageFormat::png(),
-                                           .scaleFactor = 1.0},
-                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-        ASSERT_TRUE(*result) << result->error().description().toStdString();
-        const QString path = **result;
+        const std::expected<QString, CaptureError> result = ReadOnlyCaptureHome::save(manager, folder, name, color);
+        ASSERT_TRUE(result) << result.error().description().toStdString();
+        const QString path = *result;
         kept << path;
         EXPECT_EQ(QFileInfo(path).absolutePath(), tempFolder);
         EXPECT_EQ(QFileInfo(path).fileName(), name + u".png"_s);
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
         EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
         EXPECT_EQ(shownToastMessage(), messageFor(name + u".png"_s));
         EXPECT_TRUE(QTest::qWaitFor(
