@@ -600,5 +600,15 @@ Die Aufzeichnung wurde in %@ behalten.</translation>
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>Bildschirm kann nicht aufgezeichnet werden. Bitte versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>Kein Mikrofon gefunden</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V hat kein Mikrofon gefunden. Schließen Sie eines an oder prüfen Sie die Eingabegeräte in den Toneinstellungen Ihres Systems.</translation>
+    </message>
 </context>
 </TS>

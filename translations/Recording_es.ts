@@ -600,5 +600,15 @@ La grabación se ha conservado en %@.</translation>
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>No se puede grabar la pantalla. Vuelva a intentarlo</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>No se encontró ningún micrófono</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V no encontró ningún micrófono. Conecta uno o revisa los dispositivos de entrada en la configuración de sonido de tu sistema.</translation>
+    </message>
 </context>
 </TS>

@@ -600,5 +600,15 @@ L&apos;enregistrement a été conservé dans %@.</translation>
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>Impossible d&apos;enregistrer l&apos;écran. Veuillez réessayer</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>Aucun microphone trouvé</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V n’a trouvé aucun microphone. Branchez-en un ou vérifiez les périphériques d’entrée dans les réglages du son de votre système.</translation>
+    </message>
 </context>
 </TS>

@@ -600,5 +600,15 @@
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>画面を録画できません。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>マイクが見つかりません</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V はマイクを見つけられませんでした。マイクを接続するか、システムのサウンド設定で入力デバイスを確認してください。</translation>
+    </message>
 </context>
 </TS>

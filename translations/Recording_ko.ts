@@ -600,5 +600,15 @@
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>화면을 녹화할 수 없습니다. 다시 시도하십시오</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>마이크를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V가 마이크를 찾지 못했습니다. 마이크를 연결하거나 시스템의 사운드 설정에서 입력 장치를 확인하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -600,5 +600,15 @@
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>Не удалось записать экран. Повторите попытку</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>Микрофон не найден</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V не удалось найти микрофон. Подключите его или проверьте устройства ввода в настройках звука системы.</translation>
+    </message>
 </context>
 </TS>

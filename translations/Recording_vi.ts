@@ -600,5 +600,15 @@ Bản ghi được giữ trong %@.</translation>
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>Không thể ghi màn hình. Vui lòng thử lại</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>Không tìm thấy micrô</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V không tìm thấy micrô nào. Hãy kết nối một micrô hoặc kiểm tra thiết bị đầu vào trong cài đặt âm thanh của hệ thống.</translation>
+    </message>
 </context>
 </TS>

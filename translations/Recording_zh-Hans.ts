@@ -600,5 +600,15 @@
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>无法录制屏幕，请重试</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>未找到麦克风</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V 未找到麦克风。请连接一个麦克风，或在系统的声音设置中检查输入设备。</translation>
+    </message>
 </context>
 </TS>

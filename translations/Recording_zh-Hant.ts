@@ -600,5 +600,15 @@
         <comment>Message shown when a recording fails to start, to stop or to capture the screen</comment>
         <translation>無法錄製螢幕，請重試</translation>
     </message>
+    <message>
+        <source>microphone.not-found-title</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its title</comment>
+        <translation>找不到麥克風</translation>
+    </message>
+    <message>
+        <source>microphone.not-found-message</source>
+        <comment>Alert when the microphone is switched on (in the preferences or the record panel) and the sound server lists no microphone: its message</comment>
+        <translation>Dezavovuru V 找不到麥克風。請連接一個麥克風，或在系統的聲音設定中檢查輸入裝置。</translation>
+    </message>
 </context>
 </TS>

@@ -590,5 +590,15 @@ funktioniert eigenständig.</translation>
         <comment>Manual upload global shortcut description</comment>
         <translation>Das Bild der Zwischenablage in die Cloud hochladen und seinen Link kopieren</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>Geführte Sitzung für lange Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>Einen Bereich auswählen, das Motiv freistellen und optional automatisch zuschneiden</translation>
+    </message>
 </context>
 </TS>

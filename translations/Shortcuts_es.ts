@@ -590,5 +590,15 @@ funciona de forma independiente.</translation>
         <comment>Manual upload global shortcut description</comment>
         <translation>Subir la imagen del portapapeles a la nube y copiar su enlace</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>Sesión guiada para capturas de pantalla largas</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>Selecciona un área, aísla el sujeto y, si quieres, recorta automáticamente</translation>
+    </message>
 </context>
 </TS>

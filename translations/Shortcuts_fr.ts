@@ -590,5 +590,15 @@ fonctionne de façon indépendante.</translation>
         <comment>Manual upload global shortcut description</comment>
         <translation>Téléverser l&apos;image du presse-papiers vers le cloud et copier son lien</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>Session guidée pour les captures d’écran longues</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>Sélectionnez une zone, isolez le sujet et recadrez automatiquement si vous le souhaitez</translation>
+    </message>
 </context>
 </TS>

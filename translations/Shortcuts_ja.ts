@@ -590,5 +590,15 @@
         <comment>Manual upload global shortcut description</comment>
         <translation>クリップボードの画像をクラウドにアップロードし、リンクをコピーします</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>長いスクリーンショットのためのガイド付きセッション</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>範囲を選択して被写体を切り抜き、必要に応じて自動でトリミング</translation>
+    </message>
 </context>
 </TS>

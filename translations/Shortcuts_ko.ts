@@ -590,5 +590,15 @@
         <comment>Manual upload global shortcut description</comment>
         <translation>클립보드 이미지를 클라우드에 업로드하고 링크 복사</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>긴 스크린샷을 위한 안내 세션</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>영역을 선택하고 피사체를 분리한 뒤 필요하면 자동으로 자르기</translation>
+    </message>
 </context>
 </TS>

@@ -590,5 +590,15 @@
         <comment>Manual upload global shortcut description</comment>
         <translation>Загрузить изображение из буфера обмена в облако и скопировать ссылку</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>Пошаговый режим для длинных снимков экрана</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>Выделите область, отделите объект и при желании обрежьте автоматически</translation>
+    </message>
 </context>
 </TS>

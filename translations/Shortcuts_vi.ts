@@ -590,5 +590,15 @@ hoạt động độc lập.</translation>
         <comment>Manual upload global shortcut description</comment>
         <translation>Tải ảnh trong bảng nháp lên đám mây và sao chép liên kết</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>Phiên có hướng dẫn cho ảnh chụp màn hình dài</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>Chọn một vùng, tách chủ thể và tùy chọn tự động cắt</translation>
+    </message>
 </context>
 </TS>

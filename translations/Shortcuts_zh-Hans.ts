@@ -590,5 +590,15 @@
         <comment>Manual upload global shortcut description</comment>
         <translation>将剪贴板图片上传到云端并复制链接</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>引导式长截图会话</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>选择区域，抠出主体，并可自动裁剪</translation>
+    </message>
 </context>
 </TS>

@@ -590,5 +590,15 @@
         <comment>Manual upload global shortcut description</comment>
         <translation>將剪貼簿圖片上傳到雲端並複製連結</translation>
     </message>
+    <message>
+        <source>preferences-shortcuts.scrolling-capture-description</source>
+        <comment>Shortcuts settings pane: description line of the scrolling capture shortcut row</comment>
+        <translation>引導式長截圖工作階段</translation>
+    </message>
+    <message>
+        <source>preferences-shortcuts.object-cutout-description</source>
+        <comment>Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)</comment>
+        <translation>選取區域、去背主體，並可自動裁切</translation>
+    </message>
 </context>
 </TS>

@@ -11,9 +11,11 @@
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Localization/AppLanguageManager.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
+#include "Services/Update/UpdaterManager.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/MemoryKeychain.h"
 #include "support/TempHome.h"
@@ -28,6 +30,45 @@ namespace {
 QString keylessGlobalsSwitchedOff(const QString& text);
 QString exportOfDefaults(QString text);
 
+// Every table's real store over one settings store, each reading it as it is made.
+struct ProgramTableStores {
+    MenuBarCustomizationStore menuBar;
+    PreferencesManager preferences;
+    QuickAccessCardParts parts;
+    QuickAccessManager manager;
+    QuickAccessActionConfigurationStore actions;
+    QuickAccessSwipeActionStore swipes;
+    QuickAccessTrackpadSwipeModeStore trackpad;
+    FeatureAvailability availability;
+    FakeHotKeyRegistrar registrar;
+    KeyboardShortcutManager keyboard;
+    QuickAccessActionShortcutStore cardShortcuts;
+    AnnotateShortcutManager annotateShortcuts;
+    HistoryFloatingManager history;
+    OpenEditorConfigurationShortcut openEditor{manager};
+    CardActionConfigurationShortcuts cardActions{cardShortcuts};
+    AnnotateConfigurationShortcuts annotate{annotateShortcuts};
+    HistoryPanelConfigurationSettings historyPanel{history};
+    bool customIcon = false;
+    VuroConfigurationStores stores;
+
+    ProgramTableStores(UserDefaults& defaults, TestLogger& log)
+        : menuBar(defaults), preferences(defaults, log), parts(log, defaults),
+          manager(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()}, parts.dependencies(log)),
+          actions(defaults), swipes(defaults), trackpad(defaults), availability(log, [](const QString&) {}),
+          keyboard(defaults, registrar, log.logger()), cardShortcuts(defaults), annotateShortcuts(defaults),
+          history(defaults, availability, log.logger())
+    {
+        fillMenuBarConfigurationStores(stores.general, menuBar, [this] { return customIcon; });
+
+        stores.capture = captureConfigurationStores(preferences);
+        stores.quickAccess = quickAccessConfigurationStores(manager, actions, swipes, trackpad);
+        stores.shortcuts = {&keyboard, &openEditor, &cardActions, &annotate};
+        stores.historyCloudAnnotate.historyPanel = &historyPanel;
+        stores.refreshShortcutRegistration = [this] { keyboard.refreshShortcutRegistration(); };
+    }
+};
+
 // Every table over the program's real stores, all on one settings file in a temporary home.
 class ConfigurationStoreAdapters : public testing::Test {
 protected:
@@ -36,35 +77,15 @@ protected:
     UserDefaults defaults{home.path() + u"/.config/didorazozavoru/defaults.json"_s};
     MemoryKeychain keychainItems;
     OCRKeychainStore keychain{keychainItems, log};
-    MenuBarCustomizationStore menuBar{defaults};
-    PreferencesManager preferences{defaults, log};
-    QuickAccessCardParts parts{log, defaults};
-    QuickAccessManager manager{QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()}, parts.dependencies(log)};
-    QuickAccessActionConfigurationStore actions{defaults};
-    QuickAccessSwipeActionStore swipes{defaults};
-    QuickAccessTrackpadSwipeModeStore trackpad{defaults};
-    FeatureAvailability availability{log, [](const QString&) {}};
-    FakeHotKeyRegistrar registrar;
-    KeyboardShortcutManager keyboard{defaults, registrar, log.logger()};
-    QuickAccessActionShortcutStore cardShortcuts{defaults};
-    AnnotateShortcutManager annotateShortcuts{defaults};
-    HistoryFloatingManager history{defaults, availability, log.logger()};
-    OpenEditorConfigurationShortcut openEditor{manager};
-    CardActionConfigurationShortcuts cardActions{cardShortcuts};
-    AnnotateConfigurationShortcuts annotate{annotateShortcuts};
-    HistoryPanelConfigurationSettings historyPanel{history};
-    bool customIcon = false;
-    VuroConfigurationStores stores;
-
-    void SetUp() override
-    {
-        fillMenuBarConfigurationStores(stores.general, menuBar, [this] { return customIcon; });
-        stores.capture = captureConfigurationStores(preferences);
-        stores.quickAccess = quickAccessConfigurationStores(manager, actions, swipes, trackpad);
-        stores.shortcuts = {&keyboard, &openEditor, &cardActions, &annotate};
-        stores.historyCloudAnnotate.historyPanel = &historyPanel;
-        stores.refreshShortcutRegistration = [this] { keyboard.refreshShortcutRegistration(); };
-    }
+    ProgramTableStores tables{defaults, log};
+    MenuBarCustomizationStore& menuBar = tables.menuBar;
+    PreferencesManager& preferences = tables.preferences;
+    QuickAccessManager& manager = tables.manager;
+    QuickAccessActionConfigurationStore& actions = tables.actions;
+    QuickAccessSwipeActionStore& swipes = tables.swipes;
+    QuickAccessTrackpadSwipeModeStore& trackpad = tables.trackpad;
+    bool& customIcon = tables.customIcon;
+    VuroConfigurationStores& stores = tables.stores;
 
     VuroConfigurationImportResult import(const QString& text)
     {
@@ -292,3 +313,172 @@ TEST_F(ConfigurationStoreAdapters, OneErrorAppliesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Where in its range, or in what its kind can hold, a stored setting is tried.
+enum class StoredLimit {
+    lowestAllowed,   // the range's lower end, the first allowed text, false, empty
+    highestAllowed,  // the range's upper end, the last allowed text, true, a text of every kind of character
+    lowestOfKind,    // the smallest number the kind holds, a text outside the allowed ones
+    highestOfKind,   // the largest number the kind holds
+    notANumber,      // NaN and the infinities, where the kind is a floating-point number
+    anotherKind,     // a value of another kind than the declaration's
+};
+
+// Every character class a text can carry into the file: quotes, escapes, controls, non-ASCII.
+const QString kEveryCharacterText = u"a \"b\" c\\d\te\nf\rg\u0001h\u007f i\u00e9 \u65e5\U0001F600 #j = [k] "_s;
+
+QVariant storedAt(const AnySetting& setting, StoredLimit limit)
+{
+    return std::visit(
+        [limit](const auto* s) -> QVariant {
+            using T = typename std::remove_cvref_t<decltype(*s)>::Value;
+            if (limit == StoredLimit::anotherKind)
+                return std::is_same_v<T, QString> ? QVariant(qint64(12)) : QVariant(u"12"_s);
+            if constexpr (std::is_same_v<T, bool>) {
+                return limit == StoredLimit::lowestAllowed || limit == StoredLimit::lowestOfKind ? false : true;
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                const bool ranged = s->range.isSet();
+                switch (limit) {
+                case StoredLimit::lowestAllowed:
+                    return ranged ? qint64(s->range.lower) : std::numeric_limits<qint64>::min();
+                case StoredLimit::highestAllowed:
+                    return ranged ? qint64(s->range.upper) : std::numeric_limits<qint64>::max();
+                case StoredLimit::lowestOfKind: return std::numeric_limits<qint64>::min();
+                default: return std::numeric_limits<qint64>::max();
+                }
+            } else if constexpr (std::is_same_v<T, double>) {
+                const bool ranged = s->range.isSet();
+                switch (limit) {
+                case StoredLimit::lowestAllowed: return ranged ? s->range.lower : -std::numeric_limits<double>::max();
+                case StoredLimit::highestAllowed: return ranged ? s->range.upper : std::numeric_limits<double>::max();
+                case StoredLimit::lowestOfKind: return -std::numeric_limits<double>::max();
+                case StoredLimit::highestOfKind: return std::numeric_limits<double>::max();
+                default: return std::numeric_limits<double>::quiet_NaN();
+                }
+            } else if constexpr (std::is_same_v<T, QString>) {
+                const bool closed = !s->allowed.empty();
+                switch (limit) {
+                case StoredLimit::lowestAllowed: return closed ? s->allowed.front().toString() : QString();
+                case StoredLimit::highestAllowed: return closed ? s->allowed.back().toString() : kEveryCharacterText;
+                case StoredLimit::lowestOfKind: return closed ? s->allowed.front().toString().toUpper() + u'!' : QString();
+                default: return kEveryCharacterText;
+                }
+            } else if constexpr (std::is_same_v<T, QStringList>) {
+                return limit == StoredLimit::lowestAllowed ? QStringList() : QStringList{kEveryCharacterText, QString()};
+            } else if constexpr (std::is_same_v<T, QByteArray>) {
+                return limit == StoredLimit::lowestAllowed ? QByteArray() : QByteArray("\xff\0{\"keyCode\":", 14);
+            } else if constexpr (std::is_same_v<T, QVariantMap>) {
+                return limit == StoredLimit::lowestAllowed ? QVariantMap() : QVariantMap{{kEveryCharacterText, QVariantList{}}};
+            } else {
+                return limit == StoredLimit::lowestAllowed ? QVariantList() : QVariantList{qint64(1), kEveryCharacterText, QVariantMap()};
+            }
+        },
+        setting);
+}
+
+// Whether the declaration says what the file takes of it: a Boolean, a number with its range, a
+// text with its allowed values. (Other numbers and texts are bounded by their tables' own rules.)
+bool isBoundedByItsDeclaration(const AnySetting& setting)
+{
+    return std::visit(
+        [](const auto* s) {
+            using T = typename std::remove_cvref_t<decltype(*s)>::Value;
+            if constexpr (std::is_same_v<T, bool>)
+                return true;
+            else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, double>)
+                return s->range.isSet();
+            else if constexpr (std::is_same_v<T, QString>)
+                return !s->allowed.empty();
+            else
+                return false;
+        },
+        setting);
+}
+
+// The lines of `actual` that `expected` does not hold at the same place, each beside the one expected.
+QStringList differingLines(const QString& actual, const QString& expected)
+{
+    const QStringList a = actual.split(u'\n');
+    const QStringList e = expected.split(u'\n');
+    QStringList differing;
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString got = a.value(i), wanted = e.value(i);
+        if (got != wanted)
+            differing << got + u"  (expected: "_s + wanted + u')';
+    }
+    return differing;
+}
+
+// The program's tables over a settings store of their own in a temporary home.
+struct ProgramTablesAt {
+    TempHome home;
+    TestLogger log;
+    UserDefaults defaults{home.path() + u"/.config/didorazozavoru/defaults.json"_s};
+    MemoryKeychain keychainItems;
+    OCRKeychainStore keychain{keychainItems, log};
+    SoftwareUpdater updater{defaults};
+    std::optional<ProgramTableStores> tables;
+
+    // The stores read `stored` as they are made; the update switches and the language go through
+    // the program's own readers too.
+    explicit ProgramTablesAt(const QList<std::pair<QString, QVariant>>& stored = {})
+    {
+        defaults.setValues(stored);
+        tables.emplace(defaults, log);
+        tables->customIcon = true;  // the menu bar's own icon is on this machine
+        VuroConfigurationGeneralStores& general = tables->stores.general;
+        general.normalizedLanguageIdentifier = [](const QString& id) { return AppLanguageManager::normalizedLanguageIdentifier(id); };
+        general.automaticallyChecksForUpdates = [this] { return updater.automaticallyChecksForUpdates(); };
+        general.setAutomaticallyChecksForUpdates = [this](bool on) { updater.setAutomaticallyChecksForUpdates(on); };
+        general.automaticallyDownloadsUpdates = [this] { return updater.automaticallyDownloadsUpdates(); };
+        general.setAutomaticallyDownloadsUpdates = [this](bool on) { updater.setAutomaticallyDownloadsUpdates(on); };
+    }
+    VuroConfigurationEnvironment environment() { return {tables->stores, keychain, home.path()}; }
+    QString exported() { return VuroConfigurationExporter::exportTOML(defaults, environment()); }
+    VuroConfigurationImportResult import(const QString& text) { return VuroConfigurationImporter::importTOML(text, defaults, environment()); }
+};
+
+}  // namespace
+
+// Every setting a table of the file reaches, stored at the ends of its range and of its kind: the
+// file the program writes over them imports with no issue, imported into a fresh home it writes
+// the same file again, and a value within the range arrives as it was stored.
+TEST(ConfigurationRoundTrip, EveryMappedSettingAtItsLimitsComesBackFromTheFile)
+{
+    const std::vector<AnySetting> settings = VuroConfigurationSections::mappedSettings();
+    ASSERT_GT(settings.size(), 100u);
+    const struct {
+        const char* name;
+        StoredLimit limit;
+        bool keepsValues;
+    } cases[] = {
+        {"lowest allowed", StoredLimit::lowestAllowed, true},   {"highest allowed", StoredLimit::highestAllowed, true},
+        {"lowest of the kind", StoredLimit::lowestOfKind, false}, {"highest of the kind", StoredLimit::highestOfKind, false},
+        {"not a number", StoredLimit::notANumber, false},        {"another kind", StoredLimit::anotherKind, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<std::pair<QString, QVariant>> stored;
+        for (const AnySetting& setting : settings)
+            stored.append({settingKey(setting).toString(), storedAt(setting, c.limit)});
+        ProgramTablesAt source(stored);
+        const QString text = source.exported();
+
+        ProgramTablesAt target;
+        const VuroConfigurationImportResult imported = target.import(text);
+        EXPECT_EQ(messages(imported), QStringList());
+        EXPECT_EQ(differingLines(target.exported(), keylessGlobalsSwitchedOff(text)), QStringList());
+        if (!c.keepsValues)
+            continue;
+        for (size_t i = 0; i < settings.size(); ++i) {
+            if (!isBoundedByItsDeclaration(settings[i]))
+                continue;
+            // A store that was handed its default again may leave it unstored.
+            const auto& [key, value] = stored[qsizetype(i)];
+            const QVariant arrived = target.defaults.hasStoredValue(key) ? target.defaults.value(key) : settingDefault(settings[i]);
+            EXPECT_EQ(arrived.toString(), value.toString()) << qPrintable(key);
+        }
+    }
+}

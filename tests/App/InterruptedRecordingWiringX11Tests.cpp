@@ -187,6 +187,7 @@ TEST(InterruptedRecordingWiring, AKilledRecordingIsInTheSaveFolderAfterTheNextSt
         ASSERT_TRUE(QFileInfo::exists(processing + u"/take.mp4"_s));
 
         const QString saved = RecordingOutputFinalizer::uniqueDestinationURL(QDir(saveFolder).filePath(u"take.mp4"_s));
+        endAllToasts();  // the one of the round before, and those earlier tests left
         bool recovered = false;
         recoverInterruptedRecordings([&] { recovered = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return recovered; }, 60000));

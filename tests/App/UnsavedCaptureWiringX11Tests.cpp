@@ -1,4 +1,5 @@
 #include "App/AppEnvironment.h"
+#include "App/Wiring/HistoryWiring.h"
 #include "App/Wiring/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastPresentation.h"
@@ -6,11 +7,20 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
+#include "Services/Diagnostics/CrashSentinel.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Localization/Texts/CaptureHistory.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/UserDefaults.h"
+#include "support/TempHome.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/FakeFileManager.h"
 #include "support/ShownToast.h"
 #include "support/FakeNotificationServer.h"
 #include "support/MountedFolder.h"
+#include "support/ReadOnlyDatabaseFolder.h"
 #include "support/Session.h"
 #include "support/SyntheticTopologies.h"
 #include "support/XTestInput.h"
@@ -47,6 +57,45 @@ QString shownWindows()
             names << QString::fromLatin1(widget->metaObject()->className());
     return names.join(u", "_s);
 }
+
+// A home that takes no capture: its save folder and the temporary captures folder bound
+// read-only (real mounts), and a runtime folder of its own for the wiring to keep captures in.
+struct ReadOnlyCaptureHome {
+    MountedFolder saveFolder;
+    MountedFolder readOnlyTemp;
+    QTemporaryDir runtime;
+    QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+
+    // The mounts; the test checks them with DZ_REQUIRE_MOUNTED.
+    void mount()
+    {
+        ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
+        saveFolder.makeReadOnly();
+        ASSERT_TRUE(QDir().mkpath(tempFolder));
+        readOnlyTemp.makeReadOnly(tempFolder);
+        ASSERT_TRUE(runtime.isValid());
+    }
+    // A picture of `color` saved as `name` into the save folder through `manager`: where it was kept.
+    static std::expected<QString, CaptureError> save(ScreenCaptureManager& manager, const QString& folder, const QString& name,
+                                                     QColor color)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
+        std::optional<std::expected<QString, CaptureError>> result;
+        manager.saveImage(ImageSaveRequest{.image = image,
+                                           .saveDirectory = folder,
+                                           .fileName = name,
+                                           .format = ImageFormat::png(),
+                                           .scaleFactor = 1.0},
+                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        return result.value_or(std::unexpected(CaptureError::cancelled()));
+    }
+    std::expected<QString, CaptureError> save(ScreenCaptureManager& manager, const QString& name, QColor color)
+    {
+        return save(manager, saveFolder.path(u"Shots"_s), name, color);
+    }
+};
 
 }  // namespace
 
@@ -91,21 +140,15 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     QStringList kept;
     // Saves a picture of `color` as `name` in the blocked folder and checks what became of it.
     const auto saveBlocked = [&](const QString& name, QColor color) {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(color);
-        std::optional<std::expected<QString, CaptureError>> result;
-        manager.saveImage(ImageSaveRequest{.image = image,
-                                           .saveDirectory = folder,
-                                           .fileName = name,
-                                           .format = ImageFormat::png(),
-                                           .scaleFactor = 1.0},
-                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-        ASSERT_TRUE(*result) << result->error().description().toStdString();
-        const QString path = **result;
+        endAllToasts();  // the user closed the toast of the capture before: this one waits for it
+        const std::expected<QString, CaptureError> result = ReadOnlyCaptureHome::save(manager, folder, name, color);
+        ASSERT_TRUE(result) << result.error().description().toStdString();
+        const QString path = *result;
         kept << path;
         EXPECT_EQ(QFileInfo(path).absolutePath(), tempFolder);
         EXPECT_EQ(QFileInfo(path).fileName(), name + u".png"_s);
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
         EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
         EXPECT_EQ(shownToastMessage(), messageFor(name + u".png"_s));
         EXPECT_TRUE(QTest::qWaitFor(
@@ -159,6 +202,7 @@ TEST(UnsavedCaptureWiring, AFailedCaptureIsShownWithItsReason)
         if (widget->isVisible() && widget != toast)
             widget->hide();
     ASSERT_FALSE(isOwnWindowShown()) << shownWindows().toStdString();
+    endAllToasts();  // those earlier tests left
 
     const ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
     ASSERT_TRUE(dependencies.reportCaptureFailure);
@@ -194,6 +238,7 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
         o.imageWriteCheck = [full](const QString& path, qint64, qint64) { return path.startsWith(full + u'/') ? ENOSPC : 0; };
     });
     wireUnsavedCaptures(manager);
+    endAllToasts();  // those earlier tests left
     const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
     auto* panel = static_cast<AppToastView*>(AppToastManager::shared().panel());
     QStringList kept;
@@ -261,35 +306,19 @@ TEST(UnsavedCaptureWiring, AFullDiskToastNamesTheCauseAndTheFolderAndShowsTheKep
 TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElseOnTheClipboard)
 {
     DZ_REQUIRE_X11();
-    MountedFolder saveFolder;
-    ASSERT_TRUE(QDir().mkpath(saveFolder.path(u"Shots"_s)));
-    saveFolder.makeReadOnly();
-    DZ_REQUIRE_MOUNTED(saveFolder);
-    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(tempFolder));
-    MountedFolder readOnlyTemp;
-    readOnlyTemp.makeReadOnly(tempFolder);
-    DZ_REQUIRE_MOUNTED(readOnlyTemp);
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
+    ReadOnlyCaptureHome home;
+    ASSERT_NO_FATAL_FAILURE(home.mount());
+    DZ_REQUIRE_MOUNTED(home.saveFolder);
+    DZ_REQUIRE_MOUNTED(home.readOnlyTemp);
+    const QString& tempFolder = home.tempFolder;
+    const QTemporaryDir& runtime = home.runtime;
 
     CaptureManagerFixture parts(SyntheticTopologies::single());
     ScreenCaptureManager& manager = parts.make();
     wireUnsavedCaptures(manager, runtime.path());
+    endAllToasts();  // those earlier tests left
     const QString reason = u"Failed to save screenshot: Could not create the image destination: Read-only file system"_s;
-    const auto save = [&](const QString& name) {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(QColor(30, 160, 90));
-        std::optional<std::expected<QString, CaptureError>> result;
-        manager.saveImage(ImageSaveRequest{.image = image,
-                                           .saveDirectory = saveFolder.path(u"Shots"_s),
-                                           .fileName = name,
-                                           .format = ImageFormat::png(),
-                                           .scaleFactor = 1.0},
-                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-        return result.value_or(std::unexpected(CaptureError::cancelled()));
-    };
+    const auto save = [&](const QString& name) { return home.save(manager, name, QColor(30, 160, 90)); };
 
     const auto kept = save(u"runtime-kept"_s);
     ASSERT_TRUE(kept) << kept.error().description().toStdString();
@@ -305,6 +334,9 @@ TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElse
     ASSERT_FALSE(lost);
     EXPECT_EQ(lost.error().description(), reason);
     const QString told = reason + u"\nIt was copied to the clipboard."_s;
+    // It waits for the kept file's toast, which stays until it is closed.
+    EXPECT_EQ(AppToastManager::shared().waitingCount(), 1);
+    endShownToast();
     EXPECT_EQ(shownToastMessage(), told);
     EXPECT_TRUE(QTest::qWaitFor(
         [] {
@@ -318,7 +350,57 @@ TEST(UnsavedCaptureWiring, ACaptureTheHomeCannotTakeIsKeptInTheRuntimeFolderElse
     ASSERT_TRUE(dependencies.reportCaptureFailure);
     dependencies.reportCaptureFailure(lost.error());
     EXPECT_EQ(shownToastMessage(), told);
-    // Told once: the same failure reported again later is shown as ever.
+    // Told once: the same failure reported again later is shown as ever, after the one on screen.
     dependencies.reportCaptureFailure(lost.error());
+    endShownToast();
     EXPECT_EQ(shownToastMessage(), reason);
+}
+
+// A home that takes nothing, as App wires it: the capture is kept in the runtime folder and the
+// history cannot record it. The toast that names where the picture is stays until it is closed,
+// and the history's warning follows it instead of replacing it at once.
+TEST(UnsavedCaptureWiring, WithAReadOnlyHomeTheKeptFileAndTheHistoryAreBothTold)
+{
+    DZ_REQUIRE_X11();
+    ReadOnlyCaptureHome captureHome;
+    ASSERT_NO_FATAL_FAILURE(captureHome.mount());
+    DZ_REQUIRE_MOUNTED(captureHome.saveFolder);
+    DZ_REQUIRE_MOUNTED(captureHome.readOnlyTemp);
+
+    // A history database whose folder is read-only, as it is in that home.
+    TempHome home;
+    ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30))};
+    const QString databaseFolder = home.paths().applicationSupport();
+    MountedFolder readOnlyData;
+    ASSERT_NO_FATAL_FAILURE(makeDatabaseFolderReadOnly(databaseFolder, clock, readOnlyData));
+    DZ_REQUIRE_MOUNTED(readOnlyData);
+    DatabaseRegistry registry(databaseFolder, clock);
+    UserDefaults defaults{QString()};
+    CrashSentinel sentinel{defaults};
+    DiagnosticLogger logger{home.paths().logs(), defaults, clock, sentinel};
+    CaptureHistoryStore history(registry, defaults, clock, logger, CaptureHistoryStore::FileChanges{.showWarning = &showCaptureHistoryWarning},
+                                CaptureHistoryStore::Delivery::immediate);
+
+    endAllToasts();  // those earlier tests left
+    AppToastManager& toasts = AppToastManager::shared();
+
+    CaptureManagerFixture parts(SyntheticTopologies::single());
+    ScreenCaptureManager& manager = parts.make();
+    wireUnsavedCaptures(manager, captureHome.runtime.path());
+    const std::expected<QString, CaptureError> saved = captureHome.save(manager, u"read-only-home"_s, QColor(160, 30, 90));
+    ASSERT_TRUE(saved) << saved.error().description().toStdString();
+    const QString keptToast = shownToastMessage();
+    ASSERT_TRUE(keptToast.contains(*saved)) << keptToast.toStdString();
+
+    history.addCapture(*saved, CaptureHistoryType::dadevoviza, {}, 64, 48);
+    EXPECT_EQ(history.finishQueuedWrites(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.waitingCount() == 1; }, 10000));
+    const QString historyToast = L10n::CaptureHistory::notRecordedUntilQuit(u"attempt to write a readonly database"_s);
+    EXPECT_EQ(shownToastMessage(), keptToast) << "the warning waits for the file's toast";
+
+    // Closed, the kept file's toast makes way for the history's.
+    static_cast<AppToastView*>(toasts.panel())->closeButton()->click();
+    EXPECT_EQ(shownToastMessage(), historyToast);
+    EXPECT_EQ(toasts.waitingCount(), 0);
+    EXPECT_EQ(toasts.pendingDismissMilliseconds(), 6000);
 }

@@ -26,4 +26,12 @@ struct TestToasts {
     QString shownMessage() const { return shown() ? shown()->message : QString(); }
     // The auto-dismiss delay of the toast on screen; none while it stays until replaced.
     std::optional<int> dismissMilliseconds() const { return manager.pendingDismissMilliseconds(); }
+    // Ends the toast on screen, as its time running out does: the next waiting one takes its place.
+    void sayNext() { manager.dismiss(AppToastHandle{manager.activePresentationID()}); }
+    // Ends every toast before the newest one, which is then on screen.
+    void sayAllButNewest()
+    {
+        while (manager.waitingCount() > 0)
+            sayNext();
+    }
 };

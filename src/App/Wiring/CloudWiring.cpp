@@ -73,6 +73,7 @@ CloudManager& cloudManagerInstance()
             .scheduler = DelayScheduler::system(),
             .session = NetworkURLSession::shared(),
             .hostedBaseURL = VuroCloudAPI::baseURL(),
+            .ownStorageChanged = [] { CloudUsageService::shared().measureAgainIfShown(); },
         });
     }();
     return *manager;

@@ -34,6 +34,13 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+void showCaptureHistoryWarning(const QString& message)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 6.0,
+                                       AppToastVariant::regular, AppToastIconMode::symbol);
+}
+
 namespace {
 
 // Lives until the process ends, like the observation it holds.
@@ -45,11 +52,7 @@ CaptureHistoryStore& captureHistoryStore()
             .notifications = &NotificationCenter::shared(),
             .deleteThumbnail = [](const QUuid& id) { HistoryThumbnailGenerator::shared().deleteThumbnail(id); },
             .fileAccess = &SandboxFileAccessManager::shared(),
-            .showWarning = [](const QString& message) {
-                if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-                    AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 6.0,
-                                                   AppToastVariant::regular, AppToastIconMode::symbol);
-            }});
+            .showWarning = &showCaptureHistoryWarning});
     return *store;
 }
 

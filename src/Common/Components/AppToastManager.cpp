@@ -12,6 +12,7 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,14 @@ QRect placedFrame(const QRectF& frame)
 }
 
 }  // namespace
+
+struct AppToastManager::Waiting {
+    QUuid id;
+    AppToastPresentation presentation;
+    AppToastPosition position;
+    std::optional<double> duration;
+    std::function<void()> action;
+};
 
 AppToastManager::AppToastManager(Environment environment, Timing timing, QObject* parent)
     : QObject(parent)
@@ -64,6 +73,32 @@ std::optional<int> AppToastManager::pendingDismissMilliseconds() const
     return m_dismissTimer->interval();
 }
 
+int AppToastManager::waitingCount() const
+{
+    return int(m_waiting.size());
+}
+
+bool AppToastManager::activeToastHolds() const
+{
+    if (!m_panel || !m_panel->isVisible() || m_activeIsFading)
+        return false;
+    return m_dismissTimer->isActive() || m_activeIsClosable;
+}
+
+bool AppToastManager::presentNextWaiting()
+{
+    while (!m_waiting.empty()) {
+        Waiting next = std::move(m_waiting.front());
+        m_waiting.erase(m_waiting.begin());
+        // Placed now, on the screen that holds the pointer now.
+        if (const std::optional<QRect> frame = frameForToast(next.presentation, next.position)) {
+            present(next.presentation, next.position, next.duration, std::move(next.action), next.id, *frame);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<AppToastHandle> AppToastManager::show(const QString& message, AppToastStyle style, AppToastPosition position,
                                                     std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode,
                                                     AppToastControls controls)
@@ -76,6 +111,15 @@ std::optional<AppToastHandle> AppToastManager::show(const QString& message, AppT
     const std::optional<QRect> frame = frameForToast(presentation, position);
     if (!frame)
         return std::nullopt;
+    const bool sameAsShown = m_viewModel && m_viewModel->presentation() == presentation;
+    if (activeToastHolds() && !sameAsShown) {
+        // The same toast waiting already waits once, as the newer one.
+        std::erase_if(m_waiting, [&](const Waiting& waiting) { return waiting.presentation == presentation; });
+        if (int(m_waiting.size()) >= maximumWaiting)
+            m_waiting.erase(m_waiting.begin());
+        m_waiting.push_back({id, presentation, position, duration, std::move(controls.action)});
+        return AppToastHandle{id};
+    }
     present(presentation, position, duration, std::move(controls.action), id, *frame);
     return AppToastHandle{id};
 }
@@ -84,6 +128,18 @@ void AppToastManager::update(const AppToastHandle& handle, const QString& messag
                              std::optional<AppToastPosition> position, std::optional<double> duration,
                              std::optional<AppToastVariant> variant, AppToastIconMode iconMode, AppToastControls controls)
 {
+    const auto waiting = std::ranges::find(m_waiting, handle.id, &Waiting::id);
+    if (waiting != m_waiting.end()) {
+        const QString trimmed = message.trimmed();
+        if (trimmed.isEmpty())
+            return;
+        waiting->presentation = {trimmed, style, variant.value_or(waiting->presentation.variant), iconMode, controls.actionTitle,
+                                 controls.closable};
+        waiting->position = position.value_or(waiting->position);
+        waiting->duration = duration;
+        waiting->action = std::move(controls.action);
+        return;
+    }
     if (handle.id != m_activePresentationID)
         return;
     const AppToastPosition resolvedPosition = position.value_or(m_activePosition);
@@ -100,6 +156,8 @@ void AppToastManager::update(const AppToastHandle& handle, const QString& messag
 
 void AppToastManager::dismiss(const AppToastHandle& handle)
 {
+    if (std::erase_if(m_waiting, [&](const Waiting& waiting) { return waiting.id == handle.id; }) > 0)
+        return;
     if (handle.id != m_activePresentationID)
         return;
     cancelDismiss();
@@ -113,6 +171,8 @@ void AppToastManager::present(const AppToastPresentation& presentation, AppToast
     m_activePresentationID = presentationID;
     m_activePosition = position;
     m_action = std::move(action);
+    m_activeIsClosable = presentation.closable;
+    m_activeIsFading = false;
     ++m_presentationSerial;
     m_frame = frame;
 
@@ -184,6 +244,10 @@ void AppToastManager::dismissIfNeeded(const QUuid& presentationID)
 {
     if (presentationID != m_activePresentationID || !m_panel)
         return;
+    // Said: the next toast takes the panel in its place.
+    if (presentNextWaiting())
+        return;
+    m_activeIsFading = true;
     if (m_fade)
         m_fade->stop();
     auto* fade = WindowOpacity::animation(m_panel.get(), this);

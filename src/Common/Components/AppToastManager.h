@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct AppToastPresentation;
 class AppToastView;
@@ -57,9 +58,11 @@ struct AppToastTiming {
 
 // One short, transient message at a time, in a small floating panel near the bottom (or top)
 // edge of the screen that holds the pointer, without taking focus; it catches clicks only when it
-// has controls (an action button, a close control). A newer toast replaces the one on screen; a
-// caller's handle updates or dismisses only its own toast while it is still the one shown. GUI
-// thread only.
+// has controls (an action button, a close control). A toast that dismisses itself is shown for its
+// time, and one with a close control until it is closed: another toast shown meanwhile waits and
+// follows it, so that each is read. A toast that stays until its caller changes it (work in
+// progress) gives way to a newer one at once, and the same toast again takes over at once. A
+// caller's handle updates or dismisses only its own toast, on screen or waiting. GUI thread only.
 class AppToastManager : public QObject {
     Q_OBJECT
 public:
@@ -71,20 +74,22 @@ public:
 
     static AppToastManager& shared();
 
-    // Shows `message` (trimmed of white space and line breaks) in place of any toast on screen.
-    // With a duration (seconds, at least 0.8) it dismisses itself, without one it stays until
-    // updated, dismissed or replaced. None when the message is blank or there is no screen.
-    // A toast with controls shows its whole message, however many lines it takes.
+    // Shows `message` (trimmed of white space and line breaks), now or once the toast on screen
+    // has been said (see above). With a duration (seconds, at least 0.8) it dismisses itself,
+    // without one it stays until updated, dismissed or replaced. None when the message is blank or
+    // there is no screen. A toast with controls shows its whole message, however many lines it takes.
+    // Of the toasts waiting, the newest few are kept.
     std::optional<AppToastHandle> show(const QString& message, AppToastStyle style, AppToastPosition position,
                                        std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode,
                                        AppToastControls controls = {});
-    // Changes the handle's toast in place while it is the active one; the handle stays valid. A
-    // missing position keeps the toast's position, a missing variant its variant, and without a
-    // duration it stays until dismissed or replaced; the controls are the ones given now.
+    // Changes the handle's toast in place while it is the active one, or while it waits; the handle
+    // stays valid. A missing position keeps the toast's position, a missing variant its variant,
+    // and without a duration it stays until dismissed or replaced; the controls are the ones given now.
     void update(const AppToastHandle& handle, const QString& message, AppToastStyle style, std::optional<AppToastPosition> position,
                 std::optional<double> duration, std::optional<AppToastVariant> variant, AppToastIconMode iconMode,
                 AppToastControls controls = {});
-    // Fades the handle's toast out while it is the active one; otherwise does nothing.
+    // Fades the handle's toast out while it is the active one (the next waiting one takes the panel
+    // instead), drops it while it waits; otherwise does nothing.
     void dismiss(const AppToastHandle& handle);
 
     // The toast window: absent until the first toast, then kept and reused.
@@ -95,8 +100,18 @@ public:
     AppToastPosition activePosition() const { return m_activePosition; }
     // The delay of the pending auto-dismiss, if one is pending.
     std::optional<int> pendingDismissMilliseconds() const;
+    // Toasts waiting for the one on screen, at most this many.
+    static constexpr int maximumWaiting = 3;
+    int waitingCount() const;
 
 private:
+    // A toast shown while another still had to be read.
+    struct Waiting;
+    // The toast on screen is still to be read: its time runs, or it waits to be closed.
+    bool activeToastHolds() const;
+    // The first waiting toast that can be placed takes the panel; false when none waits.
+    bool presentNextWaiting();
+
     void present(const AppToastPresentation& presentation, AppToastPosition position, std::optional<double> duration,
                  std::function<void()> action, const QUuid& presentationID, const QRect& frame);
     // The action button's click: the toast closes, then its action runs.
@@ -117,6 +132,9 @@ private:
     QUuid m_activePresentationID;
     AppToastPosition m_activePosition = AppToastPosition::bottomCenter;
     std::function<void()> m_action;  // of the active presentation
+    bool m_activeIsClosable = false;
+    bool m_activeIsFading = false;    // dismissed, fading out
+    std::vector<Waiting> m_waiting;   // oldest first
     // Counts presentations, so that a fade-out finishing late hides only its own one.
     quint64 m_presentationSerial = 0;
     QPointer<QVariantAnimation> m_fade;

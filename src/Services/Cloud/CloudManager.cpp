@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QUuid>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -258,6 +259,8 @@ void CloudManager::completeUpload(std::shared_ptr<Upload> upload, const CloudUpl
         upload->details.insert(u"reservedLinkKept"_s, result.publicURL == upload->reservation->publicURL);
     m_d.logger.log(DiagnosticLogLevel::info, kCloud, u"Cloud upload completed"_s, upload->details);
     endTransfer();
+    if (record.providerType != CloudProviderType::vuroCloud && m_d.ownStorageChanged)
+        m_d.ownStorageChanged();
     upload->done(result);
 }
 
@@ -412,6 +415,8 @@ void CloudManager::deleteFromCloud(const CloudUploadRecord& record, DeleteComple
             m_d.thumbnails.cleanupThumbnail(record.id);
             qCInfo(lcCloudManager, "Deleted from cloud: <private>");
             m_d.logger.log(DiagnosticLogLevel::info, kCloud, u"Cloud delete completed"_s, context);
+            if (record.providerType != CloudProviderType::vuroCloud && m_d.ownStorageChanged)
+                m_d.ownStorageChanged();
             done({});
         });
     });
@@ -502,6 +507,11 @@ void CloudManager::finishBulkDelete(std::shared_ptr<BulkDelete> bulk)
     // Only the records whose object is gone leave the history; a failed one stays to try again.
     removeThumbnails(bulk->deleted);
     m_d.history.remove(bulk->deleted);
+    const bool ownObjectsDeleted = std::ranges::any_of(bulk->records, [&](const CloudUploadRecord& record) {
+        return record.providerType != CloudProviderType::vuroCloud && bulk->deleted.contains(record.id);
+    });
+    if (ownObjectsDeleted && m_d.ownStorageChanged)
+        m_d.ownStorageChanged();
     qCInfo(lcCloudManager, "Bulk delete completed: %lld records", static_cast<long long>(bulk->deleted.size()));
     m_d.logger.log(bulk->failures > 0 ? DiagnosticLogLevel::warning : DiagnosticLogLevel::info, kCloud, u"Bulk cloud delete completed"_s,
                    {{u"recordCount"_s, QString::number(bulk->attempted.size())}, {u"failedCount"_s, QString::number(bulk->failures)}});

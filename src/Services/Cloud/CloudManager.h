@@ -48,6 +48,8 @@ public:
         // None: the build has no hosted service, so the hosted mode is not configured.
         std::optional<QUrl> hostedBaseURL;
         std::function<std::chrono::steady_clock::time_point()> monotonicNow = [] { return std::chrono::steady_clock::now(); };
+        // The objects of the user's own storage changed: an upload or a deletion went through.
+        std::function<void()> ownStorageChanged = {};
     };
 
     // Waits before the retries of a reserved upload that failed on the network.

@@ -152,6 +152,17 @@ void CloudUsageService::measured(const std::shared_ptr<Measurement>& measurement
         waiter();
 }
 
+void CloudUsageService::measureAgainIfShown()
+{
+    if (!m_usageInfo)
+        return;
+    if (m_inFlight) {
+        m_inFlight->cancellation->cancel();
+        m_inFlight.reset();
+    }
+    fetchUsage(true);
+}
+
 void CloudUsageService::fetchVuroCloudUsage(std::function<void()> done)
 {
     if (m_isLoadingVuroCloudUsage)

@@ -66,6 +66,10 @@ public:
     // `done` runs once the measurement started or joined has published its outcome, or at once
     // when nothing is measured.
     void fetchUsage(bool forceRefresh, std::function<void()> done = {});
+    // The saved storage's objects changed (an upload or a deletion went through): a count already
+    // shown is measured again, forced, and a measurement running now, which may have counted
+    // before the change, is dropped. Nothing when no count is shown.
+    void measureAgainIfShown();
     // Reads the hosted usage record; a call while one read runs returns at once.
     void fetchVuroCloudUsage(std::function<void()> done = {});
     // Shows the cached usage of the saved configuration, whatever its age; never measures.

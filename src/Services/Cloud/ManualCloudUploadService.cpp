@@ -156,7 +156,9 @@ bool ManualCloudUploadService::beginUpload()
         return false;
     }
     if (!m_deps.cloud.isConfigured()) {
-        reportInputError(L10n::CloudOperation::notConfigured());
+        // Told as the captures and the history tell it: a warning, not a failure.
+        setErrorMessage(L10n::CloudOperation::notConfigured());
+        showToast(L10n::CloudOperation::notConfigured(), AppToastStyle::warning, toastSeconds, false);
         return false;
     }
     setUploading(true);

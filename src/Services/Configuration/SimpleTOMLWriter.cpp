@@ -98,6 +98,15 @@ void SimpleTOMLWriter::appendQuoted(QString& out, const QString& text)
         case u'\t':
             escape = u"\\t";
             break;
+        // The other line breaks have no escape, and a line of the file ends at each: left out.
+        case u'\r':
+        case u'\v':
+        case u'\f':
+        case u'\u0085':
+        case u'\u2028':
+        case u'\u2029':
+            escape = u"";
+            break;
         default:
             continue;
         }

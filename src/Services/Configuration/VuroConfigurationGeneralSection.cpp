@@ -107,7 +107,8 @@ QString exportLocation(const VuroConfigurationSectionContext& context)
         folder = stores.exportLocationPath();
     else
         folder = context.defaults.string(GeneralSettingKeys::exportLocation.name()).value_or(QString());
-    if (folder.isEmpty())
+    // The import takes only a full path: a stored one of another form exports as the default.
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         folder = stores.defaultExportDirectory ? stores.defaultExportDirectory() : defaultExportDirectory();
     return VuroConfigurationPaths::collapsingHomePath(folder, context.environment.homeDirectory);
 }
@@ -156,12 +157,7 @@ void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter& writer, const Vur
                                                 : enumValue(defaults, channel.name(), kUpdateChannels, channel.fallback());
     writer.value(u"channel"_s, stored == u"beta"_s ? u"beta"_s : u"stable"_s);
 
-    VuroConfigurationEntries::write(writer, defaults, std::span(kDiagnosticsEntries).first(1));
-    // A stored value the import would refuse exports as the built-in one.
-    using DiagnosticsSettingKeys::retentionDays;
-    const std::int64_t retention = integerValue(defaults, retentionDays.name(), retentionDays.defaultValue);
-    const bool importable = retentionDays.range.contains(double(retention));
-    writer.value(u"retention_days"_s, importable ? retention : std::int64_t{retentionDays.defaultValue});
+    VuroConfigurationEntries::write(writer, defaults, kDiagnosticsEntries);
 }
 
 void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)

@@ -31,20 +31,9 @@ QStringList historyAllowedTexts(const Setting<QString>& setting)
     return texts;
 }
 
-// Export never writes what import refuses: a value outside its range is written as the default.
-std::int64_t historyInRange(std::int64_t value, const Setting<qint64>& setting)
-{
-    return setting.range.contains(double(value)) ? value : setting.defaultValue;
-}
-
-double historyInRange(double value, const Setting<double>& setting)
-{
-    return setting.range.contains(value) ? value : setting.defaultValue;
-}
-
 std::int64_t historyStoredInRange(const UserDefaults& defaults, const Setting<qint64>& setting)
 {
-    return historyInRange(integerValue(defaults, setting.name(), setting.defaultValue), setting);
+    return importableInteger(integerValue(defaults, setting.name(), setting.defaultValue), setting);
 }
 
 QString filterText(std::optional<CaptureHistoryType> filter)
@@ -77,9 +66,9 @@ void VuroConfigurationSections::writeHistory(SimpleTOMLWriter& writer, const Vur
                                                                              : HistoryKeys::floatingPosition.fallback());
     writer.value(u"default_filter"_s, filterText(panel->defaultFilter()));
     writer.value(u"max_displayed_items"_s,
-                 historyInRange(std::int64_t{panel->maxDisplayedItems()}, HistoryKeys::floatingMaxDisplayedItems));
-    writer.value(u"scale"_s, historyInRange(panel->panelScale(), HistoryKeys::floatingScale));
-    writer.value(u"auto_clear_days"_s, historyInRange(std::int64_t{panel->autoClearDays()}, HistoryKeys::floatingAutoClearDays));
+                 importableInteger(panel->maxDisplayedItems(), HistoryKeys::floatingMaxDisplayedItems));
+    writer.value(u"scale"_s, importableNumber(panel->panelScale(), HistoryKeys::floatingScale));
+    writer.value(u"auto_clear_days"_s, importableInteger(panel->autoClearDays(), HistoryKeys::floatingAutoClearDays));
 }
 
 void VuroConfigurationSections::writeHistoryDefaults(SimpleTOMLWriter& writer)

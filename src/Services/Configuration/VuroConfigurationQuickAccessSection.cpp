@@ -44,15 +44,16 @@ void write(SimpleTOMLWriter& writer, const VuroConfigurationQuickAccessSettings&
     writer.value(u"play_sounds"_s, playSounds);
     writer.value(u"position"_s, s.position);
     writer.value(u"auto_dismiss"_s, s.autoDismiss);
+    // The manager takes any delay, scale and sensitivity; the file only those its import takes.
     if (asDefaults)
         writer.value(u"auto_dismiss_delay"_s, std::int64_t(s.autoDismissDelay));
     else
-        writer.value(u"auto_dismiss_delay"_s, s.autoDismissDelay);
+        writer.value(u"auto_dismiss_delay"_s, importableNumber(s.autoDismissDelay, QAKeys::autoDismissDelay));
     writer.value(u"pause_countdown_on_hover"_s, s.pauseCountdownOnHover);
-    writer.value(u"overlay_scale"_s, s.overlayScale);
+    writer.value(u"overlay_scale"_s, importableNumber(s.overlayScale, QAKeys::overlayScale));
     writer.value(u"drag_drop"_s, s.dragDrop);
     writer.value(u"two_finger_swipe_to_dismiss"_s, s.twoFingerSwipeToDismiss);
-    writer.value(u"swipe_sensitivity"_s, s.swipeSensitivity);
+    writer.value(u"swipe_sensitivity"_s, importableNumber(s.swipeSensitivity, QAKeys::swipeSensitivity));
     writer.value(u"trackpad_swipe_mode"_s, s.trackpadSwipeMode);
     writer.value(u"swipe_left_action"_s, s.swipeLeftAction);
     writer.value(u"swipe_right_action"_s, s.swipeRightAction);

@@ -42,13 +42,11 @@ constexpr IntegerRange kRippleCount{1, 6, RecordingSettingKeys::mouseHighlightRi
 // writes what an import refuses.
 double storedNumber(const UserDefaults& defaults, const Setting<double>& setting, NumberRange range)
 {
-    const double value = doubleValue(defaults, setting.name(), range.fallback);
-    return value >= range.lower && value <= range.upper ? value : range.fallback;
+    return importableNumber(doubleValue(defaults, setting.name(), range.fallback), range.lower, range.upper, range.fallback);
 }
 std::int64_t storedInteger(const UserDefaults& defaults, const Setting<qint64>& setting, IntegerRange range)
 {
-    const std::int64_t value = integerValue(defaults, setting.name(), range.fallback);
-    return value >= range.lower && value <= range.upper ? value : range.fallback;
+    return importableInteger(integerValue(defaults, setting.name(), range.fallback), range.lower, range.upper, range.fallback);
 }
 
 // The click highlight colour stored as text, else the default colour.

@@ -149,6 +149,33 @@ QString VuroConfigurationCollect::enumValue(const UserDefaults& defaults, const 
     return stored && allowed.contains(*stored, Qt::CaseSensitive) ? *stored : fallback;
 }
 
+double VuroConfigurationCollect::importableNumber(double value, double lower, double upper, double fallback)
+{
+    return value >= lower && value <= upper ? value : fallback;
+}
+
+std::int64_t VuroConfigurationCollect::importableInteger(std::int64_t value, std::int64_t lower, std::int64_t upper,
+                                                         std::int64_t fallback)
+{
+    return value >= lower && value <= upper ? value : fallback;
+}
+
+double VuroConfigurationCollect::importableNumber(double value, const Setting<double>& setting)
+{
+    const SettingRange range = setting.range;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return importableNumber(value, range.isSet() ? range.lower : -infinity, range.isSet() ? range.upper : infinity,
+                            setting.defaultValue);
+}
+
+std::int64_t VuroConfigurationCollect::importableInteger(std::int64_t value, const Setting<qint64>& setting)
+{
+    const SettingRange range = setting.range;
+    if (!range.isSet())
+        return value;
+    return importableInteger(value, std::int64_t(range.lower), std::int64_t(range.upper), setting.defaultValue);
+}
+
 namespace {
 
 QStringList pathOf(const VuroConfigurationEntry& entry)
@@ -192,9 +219,9 @@ void VuroConfigurationEntries::write(SimpleTOMLWriter& writer, const UserDefault
                 if constexpr (std::is_same_v<T, bool>)
                     writer.value(name, boolValue(defaults, setting->name(), setting->defaultValue));
                 else if constexpr (std::is_same_v<T, qint64>)
-                    writer.value(name, integerValue(defaults, setting->name(), setting->defaultValue));
+                    writer.value(name, importableInteger(integerValue(defaults, setting->name(), setting->defaultValue), *setting));
                 else if constexpr (std::is_same_v<T, double>)
-                    writer.value(name, doubleValue(defaults, setting->name(), setting->defaultValue));
+                    writer.value(name, importableNumber(doubleValue(defaults, setting->name(), setting->defaultValue), *setting));
                 else if constexpr (std::is_same_v<T, QString>)
                     writer.value(name, setting->allowed.empty()
                                            ? defaults.string(setting->name()).value_or(setting->fallback())

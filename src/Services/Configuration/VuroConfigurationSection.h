@@ -58,6 +58,13 @@ double doubleValue(const UserDefaults& defaults, const QString& key, double fall
 // The stored text when it is one of `allowed`, else the default: export never writes what import
 // refuses.
 QString enumValue(const UserDefaults& defaults, const QString& key, const QStringList& allowed, const QString& fallback);
+// A number as the export writes it: itself when the import takes it (within lower...upper, never
+// NaN), else the fallback, so that an export never writes what an import refuses.
+double importableNumber(double value, double lower, double upper, double fallback);
+std::int64_t importableInteger(std::int64_t value, std::int64_t lower, std::int64_t upper, std::int64_t fallback);
+// The same within a declaration's range (none: any number) and with its default.
+double importableNumber(double value, const Setting<double>& setting);
+std::int64_t importableInteger(std::int64_t value, const Setting<qint64>& setting);
 }
 
 // A plain key of the file bound to a declared setting: "[table]" and "name = value".

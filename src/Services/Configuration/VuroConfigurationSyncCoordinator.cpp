@@ -181,6 +181,8 @@ void VuroConfigurationSyncCoordinator::scheduleSync(Reason reason)
         return;
     }
     m_timer->cancel();
+    if (m_status.kind != Kind::scheduled)
+        m_statusBeforeWait = m_status;
     setStatus({Kind::scheduled});
     m_hasPendingDebounce = true;
     QPointer<VuroConfigurationSyncCoordinator> self(this);
@@ -202,7 +204,7 @@ void VuroConfigurationSyncCoordinator::debouncedSyncFired(Reason reason)
     if (reason == Reason::defaultsChanged && m_lastAttemptedSettingsSignature
         && m_operations.currentSettingsSignature() == *m_lastAttemptedSettingsSignature) {
         if (m_status.kind == Kind::scheduled)
-            setStatus({});
+            setStatus(statusAfterWait());
         return;
     }
     syncNowInBackground(reason, [this](const SyncResult& result) {
@@ -298,7 +300,20 @@ void VuroConfigurationSyncCoordinator::cancelPendingSync()
     m_timer->cancel();
     m_hasPendingDebounce = false;
     if (m_status.kind == Kind::scheduled && !isSyncing())
-        setStatus({});
+        setStatus(statusAfterWait());
+}
+
+VuroConfigurationSyncCoordinator::Status VuroConfigurationSyncCoordinator::statusAfterWait() const
+{
+    // Nothing ran, so nothing changed what the last run found: idle would read as "synced".
+    switch (m_statusBeforeWait.kind) {
+    case Kind::conflict:
+    case Kind::needsPermission:
+    case Kind::failed:
+        return m_statusBeforeWait;
+    default:
+        return {};
+    }
 }
 
 void VuroConfigurationSyncCoordinator::updateStatus(const VuroConfigurationSyncResult& result, qint64 sequence)

@@ -134,6 +134,9 @@ private:
     void finishSyncing(const VuroConfigurationSyncResult* result, qint64 sequence);
     void log(const VuroConfigurationSyncResult& result, Reason reason);
     void publishStatus();
+    // The status a wait that ended without a run leaves: what the wait replaced when that still
+    // holds of the file (a conflict, a missing grant, a failure), else idle.
+    Status statusAfterWait() const;
 
     UserDefaults& m_defaults;
     Operations m_operations;
@@ -146,6 +149,7 @@ private:
 
     Status m_status;
     Status m_shownStatus;
+    Status m_statusBeforeWait;  // what the status was when the pending wait began
     std::optional<QString> m_importFailure;
     QMetaObject::Connection m_defaultsObserver;
     bool m_hasPendingDebounce = false;

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/SerialQueue.h"
 #include "Services/MediaAnalysis/GIFConversionError.h"
+#include "Services/MediaAnalysis/PalettedGIFFrameWriter.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
 
 #include <QSize>
@@ -43,7 +44,7 @@ public:
 
     static constexpr int kMaxEncodeThreads = 8;
 
-    using Remapper = std::function<std::expected<std::vector<uint8_t>, GIFImageEncodeError>(const GIFPalette&, const QImage&)>;
+    using Remapper = PalettedGIFFrameWriter::Remapper;
 
     struct Dependencies {
         const VideoFrameReader* reader = nullptr;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -185,10 +186,90 @@ TEST(AppToastManager, DurationsAreAtLeastAFractionOfASecondAndReplacingCancelsTh
         showInfo(manager, u"Copied"_s, c.seconds);
         EXPECT_EQ(manager.pendingDismissMilliseconds(), c.milliseconds) << c.seconds.value_or(-999);
     }
-    // A toast without a duration replacing one with a duration cancels the pending dismissal.
+    // The same toast without a duration taking over from one with a duration cancels the pending
+    // dismissal; another toast waits for it (below).
     showInfo(manager, u"Copied"_s, 1.6);
-    showInfo(manager, u"Recognizing text..."_s, std::nullopt);
+    showInfo(manager, u"Copied"_s, std::nullopt);
     EXPECT_EQ(manager.pendingDismissMilliseconds(), std::nullopt);
+}
+
+// A toast still to be read keeps the panel: one that dismisses itself for its time, one with a
+// close control until it is closed. A different toast shown meanwhile waits and then follows; a
+// waiting toast's handle updates or drops it; work in progress gives way at once.
+TEST(AppToastManager, AToastStillToBeReadIsFollowedNotReplaced)
+{
+    const struct {
+        const char* name;
+        std::optional<double> duration;
+        bool closable;
+        bool waits;
+    } cases[] = {
+        {"timed", 0.8, false, true},
+        {"closable", std::nullopt, true, true},
+        {"in progress", std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        AppToastManager manager(desktop.environment(), kFast);
+        const auto first = manager.show(u"Saved in the runtime folder"_s, AppToastStyle::error, AppToastPosition::bottomCenter, c.duration,
+                                        AppToastVariant::regular, AppToastIconMode::symbol, {.closable = c.closable});
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(waitFor([&] { return isFullyShown(manager); }));
+        const auto second = manager.show(u"The capture history is not being recorded"_s, AppToastStyle::warning,
+                                         AppToastPosition::bottomCenter, 6.0, AppToastVariant::regular, AppToastIconMode::symbol);
+        ASSERT_TRUE(second);
+        if (!c.waits) {
+            EXPECT_EQ(manager.activePresentationID(), second->id);
+            EXPECT_EQ(manager.waitingCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(manager.activePresentationID(), first->id);
+        EXPECT_EQ(shownPresentation(manager).message, u"Saved in the runtime folder"_s);
+        EXPECT_EQ(manager.waitingCount(), 1);
+        // The waiting toast's own handle changes what it will show.
+        manager.update(*second, u"History paused"_s, AppToastStyle::warning, std::nullopt, 6.0, std::nullopt, AppToastIconMode::symbol);
+        EXPECT_EQ(shownPresentation(manager).message, u"Saved in the runtime folder"_s);
+
+        if (c.closable)
+            static_cast<AppToastView*>(manager.panel())->closeButton()->click();
+        ASSERT_TRUE(waitFor([&] { return manager.activePresentationID() == second->id; }));
+        EXPECT_TRUE(manager.panel()->isVisible()) << "the next toast takes the panel without fading out";
+        EXPECT_EQ(shownPresentation(manager).message, u"History paused"_s);
+        EXPECT_EQ(manager.pendingDismissMilliseconds(), 6000);
+        EXPECT_EQ(manager.waitingCount(), 0);
+    }
+}
+
+TEST(AppToastManager, WaitingToastsAreKeptOnceEachTheNewestFewAndDroppedByTheirHandles)
+{
+    Desktop desktop;
+    AppToastManager manager(desktop.environment(), kFast);
+    const auto shown = showInfo(manager, u"Saved"_s, 2.5);
+    ASSERT_TRUE(shown);
+    // The same toast as the one on screen takes over at once, as a fresh presentation.
+    const auto again = showInfo(manager, u"Saved"_s, 2.5);
+    EXPECT_EQ(manager.activePresentationID(), again->id);
+    EXPECT_EQ(manager.waitingCount(), 0);
+
+    std::vector<AppToastHandle> waiting;
+    for (int i = 0; i < AppToastManager::maximumWaiting + 2; ++i)
+        waiting.push_back(*showInfo(manager, u"Copied %1"_s.arg(i), 1.6));
+    showInfo(manager, u"Copied 4"_s, 1.6);  // already waiting: once, as the newer
+    EXPECT_EQ(manager.waitingCount(), AppToastManager::maximumWaiting);
+    manager.dismiss(waiting[2]);
+    EXPECT_EQ(manager.waitingCount(), AppToastManager::maximumWaiting - 1);
+    EXPECT_EQ(manager.activePresentationID(), again->id);
+
+    // Dismissed, the toast on screen hands the panel to the oldest one still waiting.
+    manager.dismiss(*again);
+    EXPECT_TRUE(manager.panel()->isVisible());
+    EXPECT_EQ(shownPresentation(manager).message, u"Copied 3"_s);
+    manager.dismiss(AppToastHandle{manager.activePresentationID()});
+    EXPECT_EQ(shownPresentation(manager).message, u"Copied 4"_s);
+    manager.dismiss(AppToastHandle{manager.activePresentationID()});
+    ASSERT_TRUE(waitFor([&] { return !manager.panel()->isVisible(); }));
+    EXPECT_EQ(manager.waitingCount(), 0);
 }
 
 TEST(AppToastManager, ATimedToastDismissesItself)

@@ -154,6 +154,7 @@ TEST_F(HistoryCloudUpload, SoundsOffAndUnconfigured)
     const CaptureHistoryRecord other = parts.screenshot(u"Other.png"_s);
     parts.manager.uploadToCloud(other);
     EXPECT_EQ(parts.manager.cloudUploadState(other), std::nullopt);
+    toasts.sayAllButNewest();  // it follows the upload's own
     EXPECT_EQ(toasts.shownMessage(), u"Cloud storage is not configured. Please set up your credentials in Settings → Cloud."_s);
     EXPECT_EQ(parts.log.lines().filter(u"History cloud upload skipped; cloud not configured"_s).size(), 1);
     QTest::qWait(50);

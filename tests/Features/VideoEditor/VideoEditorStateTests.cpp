@@ -1,4 +1,6 @@
 #include "Features/VideoEditor/VideoEditorState.h"
+#include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarValues.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Platform/Desktop/FileManagerReveal.h"
@@ -210,6 +212,25 @@ TEST(VideoEditorStateTest, AGIFLoadsItsSizeFrameCountAndLength)
     state.extractFrames();
     EXPECT_FALSE(state.frameStrip().isExtractingFrames());
     EXPECT_TRUE(state.frameStrip().frameThumbnails().isEmpty());
+}
+
+// A GIF has no timeline: the details panel gives the length of its frames, 2 seconds here.
+TEST(VideoEditorStateTest, AGIFsDetailsShowTheLengthOfItsFrames)
+{
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    StateRig rig(u"two-seconds.gif"_s, 0);
+    ASSERT_TRUE(TestVideos::writeColourChangeVideo(rig.path, 1.0, 50, QSize(64, 32)));
+    VideoEditorState& state = rig.open();
+    rig.load();
+    ASSERT_NEAR(state.gifDuration(), 2.0, 0.05);
+    const VideoDetailsFacts facts = videoDetailsFacts(state);
+    EXPECT_NEAR(facts.duration.seconds(), state.gifDuration(), 1e-6);
+    const QList<VideoDetailsSection> sections = videoDetailsSections(facts, QLocale::c());
+    ASSERT_GE(sections.size(), 2);
+    const auto duration = std::ranges::find(sections[1].rows, L10n::Common::duration(), &VideoDetailRow::label);
+    ASSERT_NE(duration, sections[1].rows.end());
+    EXPECT_EQ(duration->value, u"00:02"_s);
 }
 
 TEST(VideoEditorStateTest, ThePreviewStaysInTheKeptRangeAndFollowsTheSpeedSegments)

@@ -5,9 +5,12 @@
 #include "Platform/Core/DelayScheduler.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
+#include "Services/Cloud/CloudUsageKeyringSource.h"
+#include "Services/Cloud/CloudUsageService.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Cloud/S3InterruptedUploads.h"
+#include "support/CloudUsageStandIns.h"
 #include "support/CountingFileAccess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/S3rver.h"
@@ -60,6 +63,41 @@ TEST(CloudManagerS3rver, TheEarlyLinkIsTheStoredObjectsAndADeleteRemovesObjectRo
 
     // Deleting again is no failure: the object is already gone.
     EXPECT_TRUE(awaitDone([&](auto done) { f.manager->deleteByKey(uploaded->key, done); }).has_value());
+}
+
+// The settings' count of the storage's objects, once shown, follows each upload and deletion
+// without being refreshed by hand.
+TEST(CloudManagerS3rver, TheShownObjectCountFollowsUploadsAndDeletions)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager f;
+    CloudUsageKeyringSource keys(*f.state, f.managerKeychain);
+    HeldHostedUsage hosted;
+    CloudUsageService usage(f.defaults, f.log, f.clock, keys, hosted, f.session);
+    f.ownStorageChanged = [&] { usage.measureAgainIfShown(); };
+    const auto count = [&] { return usage.usageInfo() ? usage.usageInfo()->objectCount : -1; };
+    const auto measured = [&] { return !usage.isLoading() && usage.usageInfo().has_value(); };
+
+    // Nothing shown yet: an upload measures nothing.
+    const UploadResult before = awaitUpload([&](auto done) { f.manager->upload(f.png(u"count-before.png"_s), std::nullopt, std::nullopt, done); });
+    ASSERT_TRUE(before.has_value()) << before.error().description().toStdString();
+    EXPECT_FALSE(usage.isLoading());
+    EXPECT_FALSE(usage.usageInfo().has_value());
+
+    keys.reload([&] { usage.fetchUsage(true); });
+    ASSERT_TRUE(QTest::qWaitFor(measured, 20000)) << (usage.error() ? usage.error()->toStdString() : std::string());
+    const qint64 shown = count();
+    ASSERT_GE(shown, 1);
+
+    for (const QString& name : {u"count-1.png"_s, u"count-2.png"_s}) {
+        const UploadResult uploaded = awaitUpload([&](auto done) { f.manager->upload(f.png(name), std::nullopt, std::nullopt, done); });
+        ASSERT_TRUE(uploaded.has_value()) << uploaded.error().description().toStdString();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return measured() && count() == shown + 2; }, 20000)) << count();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.history.records().isEmpty(); }, 5000));
+    EXPECT_TRUE(awaitDone([&](auto done) { f.manager->deleteFromCloud(f.history.records().front(), done); }).has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return measured() && count() == shown + 1; }, 20000)) << count();
 }
 
 // An upload given the key of an earlier one of this storage replaces that object under its key:

@@ -21,6 +21,7 @@ struct CloudManagerRig : FactoryFixture {
     CloudUploadHistoryStore history {registry, log};
     CloudUploadThumbnails thumbnails {home.path() + QStringLiteral("/thumbnails"), log, nullptr};
     std::unique_ptr<CloudManager> manager;
+    std::function<void()> ownStorageChanged;  // handed to the manager at its next build()
 
     CloudManagerRig()
     {
@@ -43,6 +44,10 @@ struct CloudManagerRig : FactoryFixture {
             .scheduler = DelayScheduler::system(),
             .session = session,
             .hostedBaseURL = std::nullopt,
+            .ownStorageChanged = [this] {
+                if (ownStorageChanged)
+                    ownStorageChanged();
+            },
         });
     }
 

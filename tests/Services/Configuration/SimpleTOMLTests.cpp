@@ -398,7 +398,8 @@ TEST(SimpleTOMLWriterTests, WritesTheLines)
 TEST(SimpleTOMLWriterTests, QuotesInOrder)
 {
     EXPECT_EQ(SimpleTOMLWriter::quote(u""_s), u"\"\""_s);
-    EXPECT_EQ(SimpleTOMLWriter::quote(u"a\\b\"c\nd\te\rf#=[],"_s), u"\"a\\\\b\\\"c\\nd\\te\rf#=[],\""_s);
+    // A line break without an escape is left out: the parser would end the line there.
+    EXPECT_EQ(SimpleTOMLWriter::quote(u"a\\b\"c\nd\te\rf#=[],"_s), u"\"a\\\\b\\\"c\\nd\\tef#=[],\""_s);
     EXPECT_EQ(SimpleTOMLWriter::quote(u"\\n"_s), u"\"\\\\n\""_s);
 }
 
@@ -424,6 +425,22 @@ TEST(SimpleTOMLWriterTests, WrittenTextsParseBack)
     EXPECT_EQ(document.value({u"t"_s, u"all"_s})->stringArrayValue(), all);
     EXPECT_EQ(document.value({u"t"_s, u"i"_s}), V::integer(-9));
     EXPECT_EQ(document.value({u"t"_s, u"d"_s}), V::floating(0.3));
+}
+
+// The line breaks the dialect has no escape for cannot stand inside a value's line: written
+// without them, the text still parses, and nothing else of it is lost.
+TEST(SimpleTOMLWriterTests, LineBreaksWithoutAnEscapeAreLeftOut)
+{
+    const QString text = u"a\rb\r\nc\vd\fe\u0085f\u2028g\u2029h \u0001\u007f"_s;
+    SimpleTOMLWriter writer;
+    writer.section(u"t"_s);
+    writer.value(u"k"_s, text);
+    writer.stringArray(u"all"_s, {text, u"x"_s});
+    const SimpleTOMLDocument document = parsed(writer.output());
+    const QString kept = u"ab\ncdefgh \u0001\u007f"_s;
+    EXPECT_EQ(document.value({u"t"_s, u"k"_s}), V::string(kept));
+    EXPECT_EQ(document.value({u"t"_s, u"all"_s})->stringArrayValue(), (QStringList{kept, u"x"_s}));
+    EXPECT_EQ(writer.output().count(u'\n'), 3);
 }
 
 } // namespace

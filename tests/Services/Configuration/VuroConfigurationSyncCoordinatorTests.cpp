@@ -120,6 +120,24 @@ struct CoordinatorFixture {
     void deliverQueued() { QCoreApplication::processEvents(); }
 };
 
+// The process's wiring over a real service, settings file and timer, with a short wait.
+std::unique_ptr<Coordinator> overTheRealService(ConfigurationServiceFixture& f)
+{
+    return std::make_unique<Coordinator>(Coordinator::Dependencies{
+        .defaults = f.defaults,
+        .operations = Coordinator::operations(*f, nullptr),
+        .isAreaSelectionPresenting = [] { return false; },
+        .logger = f.logger,
+        .clock = Clock::system(),
+        .debounceInterval = std::chrono::milliseconds(20),
+    });
+}
+
+bool eventually(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 20000);
+}
+
 } // namespace
 
 TEST(VuroConfigurationSyncCoordinator, ABurstOfChangesGivesOneSyncOneIntervalAfterTheLast)
@@ -321,10 +339,52 @@ TEST(VuroConfigurationSyncCoordinator, ConflictRecordsTheExportSoTheSameSettings
     f.fireTimer();
     f.finishBackground();
     EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::conflict, {}, u"/home/u/.config/vuro-screenshot/config.toml"_s}));
+    f.kinds.clear();
     f->scheduleSync(Reason::defaultsChanged);
     f.fireTimer();
     EXPECT_EQ(f.backgroundCalls, 1);
-    EXPECT_EQ(f->status().kind, StatusKind::idle);
+    // Nothing ran: the file still waits for the user's review.
+    EXPECT_EQ(f.kinds, (QList<StatusKind>{StatusKind::scheduled, StatusKind::conflict}));
+    EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::conflict, {}, u"/home/u/.config/vuro-screenshot/config.toml"_s}));
+}
+
+// A wait that ends without a run leaves what the last run found about the file when that still
+// holds; after a run that found the file in step it is idle.
+TEST(VuroConfigurationSyncCoordinator, AWaitWithoutARunKeepsWhatStillHoldsOfTheFile)
+{
+    const struct {
+        const char* name;
+        SyncStatus service;
+        bool fails;
+        StatusKind after;
+    } cases[] = {
+        {"conflict", SyncStatus::needsConfirmation, false, StatusKind::conflict},
+        {"no grant", SyncStatus::permissionRequired, false, StatusKind::needsPermission},
+        {"failed", SyncStatus::synced, true, StatusKind::failed},
+        {"synced", SyncStatus::synced, false, StatusKind::idle},
+        {"up to date", SyncStatus::alreadyCurrent, false, StatusKind::idle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoordinatorFixture f;
+        f->start();
+        f->scheduleSync(Reason::appLaunch);
+        f.fireTimer();
+        f.finishBackground();  // records the settings' signature
+        f.serviceStatus = c.service;
+        if (c.fails)
+            f.serviceError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnwritable, u"no space left on the device."_s};
+        ASSERT_TRUE(f->syncNow(Reason::manual) || c.fails);
+        const Coordinator::Status found = f->status();
+
+        // A skipped wait, and a wait cut short by a run that is refused at once.
+        f->scheduleSync(Reason::defaultsChanged);
+        f.fireTimer();
+        EXPECT_EQ(f->status(), c.after == StatusKind::idle ? Coordinator::Status{} : found);
+        f->scheduleSync(Reason::defaultsChanged);
+        f->cancelPendingSync();
+        EXPECT_EQ(f->status(), c.after == StatusKind::idle ? Coordinator::Status{} : found);
+    }
 }
 
 TEST(VuroConfigurationSyncCoordinator, ConfirmedOverwrite)
@@ -366,18 +426,11 @@ TEST(VuroConfigurationSyncCoordinator, FailedBackgroundSyncIsLoggedAndStillEndsT
 TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwritesAnEdit)
 {
     ConfigurationServiceFixture f;
-    Coordinator coordinator({
-        .defaults = f.defaults,
-        .operations = Coordinator::operations(*f, nullptr),
-        .isAreaSelectionPresenting = [] { return false; },
-        .logger = f.logger,
-        .clock = Clock::system(),
-        .debounceInterval = std::chrono::milliseconds(20),
-    });
-    const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); };
+    const std::unique_ptr<Coordinator> owned = overTheRealService(f);
+    Coordinator& coordinator = *owned;
     coordinator.start();
     f.defaults.set(u"history.maxCount"_s, 7);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::synced; }));
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::synced; }));
     EXPECT_EQ(f.read(f.configFile()), f.exported().toUtf8());
 
     // The run's own record of the written text is a settings change too: let it arrive first.
@@ -385,9 +438,46 @@ TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwri
     const QByteArray edited = "# edited by hand while running\n"_ba;
     f.write(f.configFile(), edited);
     coordinator.scheduleSync(Reason::explicitChange);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::conflict; })) << int(coordinator.status().kind);
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::conflict; })) << int(coordinator.status().kind);
     EXPECT_EQ(coordinator.status().fileURL, f.configFile());
     EXPECT_EQ(f.read(f.configFile()), edited);
+    coordinator.stop();
+}
+
+// The real service: a file edited by hand while the program runs is a conflict, and a settings
+// change that leaves the export as it was (another preferences tab) does not turn it into "synced";
+// a change the file should hold asks again, and only a file that agrees with the settings ends it.
+TEST(VuroConfigurationSyncCoordinator, AnEditedFileStaysInReviewUntilItAgreesWithTheSettings)
+{
+    ConfigurationServiceFixture f;
+    const std::unique_ptr<Coordinator> owned = overTheRealService(f);
+    Coordinator& coordinator = *owned;
+    QList<StatusKind> kinds;
+    QObject::connect(&coordinator, &Coordinator::statusChanged, [&] { kinds << coordinator.status().kind; });
+    coordinator.start();
+    coordinator.scheduleSync(Reason::appLaunch);
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::synced; }));
+    QCoreApplication::processEvents();
+    const QByteArray edited = f.exported().toUtf8() + "# edited by hand while running\n";
+    f.write(f.configFile(), edited);
+    coordinator.scheduleSync(Reason::explicitChange);
+    ASSERT_TRUE(eventually([&] { return coordinator.status().kind == StatusKind::conflict; }));
+
+    kinds.clear();
+    f.defaults.set(u"preferences.lastSelectedTab"_s, u"advanced"_s);
+    // The wait ends either way: in a run (syncing) or without one.
+    ASSERT_TRUE(eventually([&] { return kinds.size() >= 2; })) << kinds.size();
+    EXPECT_EQ(kinds, (QList<StatusKind>{StatusKind::scheduled, StatusKind::conflict}));
+    EXPECT_EQ(coordinator.status().fileURL, f.configFile());
+    EXPECT_EQ(f.read(f.configFile()), edited);
+
+    f.defaults.set(u"history.maxCount"_s, 321);
+    ASSERT_TRUE(eventually([&] { return kinds.contains(StatusKind::syncing) && coordinator.status().kind == StatusKind::conflict; }));
+    EXPECT_EQ(f.read(f.configFile()), edited);
+
+    f.write(f.configFile(), f.exported().toUtf8());
+    ASSERT_TRUE(coordinator.syncNow(Reason::manual));
+    EXPECT_EQ(coordinator.status().kind, StatusKind::upToDate);
     coordinator.stop();
 }
 

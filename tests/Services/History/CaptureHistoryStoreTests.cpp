@@ -18,6 +18,7 @@
 
 #include "support/CountingFileAccess.h"
 #include "support/MountedFolder.h"
+#include "support/ReadOnlyDatabaseFolder.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"
 
@@ -149,25 +150,7 @@ struct CaptureHistoryStoreTest : testing::Test {
         return path;
     }
     QString journalPath() const { return CaptureHistoryQueueJournal(registry.databaseDirectory()).path(); }
-    // Leaves the database with its log and index beside it, as a clean exit that kept its log
-    // would, then binds its folder read-only: SQLite can open it for reading only.
-    void makeDataFolderReadOnly(MountedFolder& mount)
-    {
-        const QString folder = registry.databaseDirectory();
-        const QString file = DatabaseManager::defaultDatabaseURL(registry);
-        {
-            DatabaseRegistry making(folder, clock);
-            ASSERT_TRUE(making.prepare());
-        }
-        {
-            SQLite::Database keeper(file.toStdString(), SQLite::OPEN_READWRITE);
-            int persist = 1;
-            ASSERT_EQ(sqlite3_file_control(keeper.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist), SQLITE_OK);
-            keeper.exec("PRAGMA user_version = 0");
-        }
-        ASSERT_TRUE(QFile::exists(file + u"-wal"_s) && QFile::exists(file + u"-shm"_s));
-        mount.makeReadOnly(folder);
-    }
+    void makeDataFolderReadOnly(MountedFolder& mount) { makeDatabaseFolderReadOnly(registry.databaseDirectory(), clock, mount); }
     std::optional<CaptureHistoryRecord> row(const QUuid& id)
     {
         return pool()

@@ -514,7 +514,8 @@ void CaptureSettingsView::showAlertIfNeeded()
     // The alert belongs to the Audio section: it waits for the Recording sub-pane.
     if (!m_model.showsPermissionDeniedAlert() || m_model.selectedPane() != Pane::recording || m_alert)
         return;
-    auto* alert = new QMessageBox(QMessageBox::Warning, L10n::Microphone::accessRequiredTitle(), L10n::Microphone::preferencesMessage(),
+    // Refused only when the sound server lists no microphone: there is no permission to grant.
+    auto* alert = new QMessageBox(QMessageBox::Warning, L10n::Microphone::notFoundTitle(), L10n::Microphone::notFoundMessage(),
                                   QMessageBox::NoButton, this);
     alert->setObjectName(u"microphoneAccessAlert"_s);
     alert->setTextFormat(Qt::PlainText);

@@ -637,9 +637,8 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         build.globalRow(capture.rows, Kind::repeatArea, u"arrow.clockwise"_s, PS::captureRepeatAreaDescription());
         build.globalRow(capture.rows, Kind::areaAnnotate, u"pencil.and.scribble"_s, PS::captureAreaAnnotateDescription());
         build.globalRow(capture.rows, Kind::activeWindow, u"macwindow"_s, PS::captureActiveWindowDescription());
-        build.globalRow(capture.rows, Kind::scrollingCapture, u"arrow.up.and.down"_s, u"Guided session for long screenshots"_s);
-        build.globalRow(capture.rows, Kind::objectCutout, u"person.crop.rectangle"_s,
-                        u"Select an area, isolate the subject, and optionally auto-crop"_s);
+        build.globalRow(capture.rows, Kind::scrollingCapture, u"arrow.up.and.down"_s, PS::scrollingCaptureDescription());
+        build.globalRow(capture.rows, Kind::objectCutout, u"person.crop.rectangle"_s, PS::objectCutoutDescription());
         build.globalRow(capture.rows, Kind::ocr, u"text.viewfinder"_s, PS::captureTextDescription());
         build.globalRow(capture.rows, Kind::smartElement, u"dot.viewfinder"_s, PS::smartElementCaptureDescription());
     }

@@ -241,8 +241,8 @@ void OvetMicrophoneMenu::showPermissionDeniedAlert()
 {
     if (m_alert)
         return;
-    m_alert = accessAlert(this, L10n::Microphone::accessRequiredTitle(), L10n::Microphone::preferencesMessage(),
-                          u"microphoneAccessAlert"_s, [open = m_dependencies.openPrivacySettings] {
+    // Refused only when the sound server lists no microphone: there is no permission to grant.
+    m_alert = accessAlert(this, L10n::Microphone::notFoundTitle(), L10n::Microphone::notFoundMessage(), u"microphoneAccessAlert"_s, [open = m_dependencies.openPrivacySettings] {
                               if (open)
                                   open(OvetPrivacySettings::microphoneAnchor);
                           });

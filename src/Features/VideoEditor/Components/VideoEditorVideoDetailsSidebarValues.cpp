@@ -32,7 +32,8 @@ VideoDetailsFacts videoDetailsFacts(const VideoEditorState& state)
     facts.fileExtension = file.fileExtension();
     facts.fileSizeText = file.fileSizeString();
     facts.naturalSize = state.naturalSize();
-    facts.duration = state.duration();
+    // A GIF has no timeline: its length is the sum of its frames' delays.
+    facts.duration = state.isGIF() ? MediaTime::fromSeconds(state.gifDuration(), MediaTime::editorTimescale) : state.duration();
     facts.created = file.fileCreationDate();
     facts.modified = file.fileModificationDate();
     const QList<ZoomSegment>& zooms = state.timeline().zoomSegments();

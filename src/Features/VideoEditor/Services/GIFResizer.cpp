@@ -3,9 +3,9 @@
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
 #include "Platform/Core/FileNameLimit.h"
-#include "Platform/Core/ProcessorBudget.h"
 #include "Platform/Core/RegularFileReader.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/MediaAnalysis/PalettedGIFFrameWriter.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
 #include "Shared/Localization/Texts/GIF.h"
 
@@ -16,11 +16,8 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryFile>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -123,72 +120,78 @@ QString reserveTemporaryPath(const QString& folder, const QString& fileName)
     return file.fileName();
 }
 
-// Pixels of the scaled frames handed to the encoders and not yet written, together, at most.
-constexpr qint64 kResizeMaxPixelsInFlight = 8'000'000;
+// Frames the palette is made from, at most, spread evenly over the animation.
+constexpr int kMaxPaletteFrames = 100;
 
-// Decodes, scales and writes every frame to the temporary file; returns the frames written. Each
-// scaled frame is encoded on a pool of threads while the next ones are decoded, and written in
-// order; progress follows the frames written (a frame the decoder skipped counts as done).
-std::expected<int, GIFResizeError> writeFrames(ResizeSource& source, StreamingGIFWriter& writer, QSize size,
+// The share of the progress each of the two passes over the frames takes, before the file is named.
+constexpr double kPassProgress = 0.475;
+
+// `decoded` fitted in and centred on black, on a canvas of `size`; null when it cannot be made.
+QImage fittedFrame(const QImage& decoded, QSize size)
+{
+    QImage canvas(size, QImage::Format_RGBX8888);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(VideoEditorExportLayout::aspectFitRect(decoded.size(), canvas.size()), decoded);
+    return canvas;
+}
+
+// One palette for the whole animation, from its frames as they will be written (every one, or in
+// a long animation some spread over it).
+std::expected<GIFPalette, GIFResizeError> makePalette(ResizeSource& source, QSize size, const GIFResizer::Progress& onProgress)
+{
+    const int count = source.frameCount();
+    const int step = std::max(1, (count + kMaxPaletteFrames - 1) / kMaxPaletteFrames);
+    GIFPaletteBuilder builder;
+    bool added = false;
+    for (int i = 0; i < count; ++i) {
+        std::optional<QImage> decoded = source.nextFrame();
+        if (decoded && i % step == 0) {
+            const QImage canvas = fittedFrame(*decoded, size);
+            if (canvas.isNull())
+                return std::unexpected(GIFResizeError{Code::cannotCreateDestination});
+            if (auto counted = builder.add(canvas); !counted)
+                return std::unexpected(GIFResizeError{counted.error() == GIFImageEncodeError::encoderUnavailable
+                                                          ? Code::cannotCreateDestination
+                                                          : Code::finalizationFailed});
+            added = true;
+        }
+        if (onProgress)
+            onProgress(double(i + 1) / double(count) * kPassProgress);
+    }
+    if (!added)
+        return std::unexpected(GIFResizeError{Code::finalizationFailed});
+    auto palette = builder.build();
+    if (!palette)
+        return std::unexpected(GIFResizeError{Code::finalizationFailed});
+    return std::move(*palette);
+}
+
+// Decodes, fits and writes every frame through `frames`; returns the frames written. A frame the
+// decoder skipped counts as done for the progress and is left out.
+std::expected<int, GIFResizeError> writeFrames(ResizeSource& source, PalettedGIFFrameWriter& frames, QSize size,
                                                const GIFResizer::Progress& onProgress)
 {
-    using Encoded = std::expected<StreamingGIFWriter::EncodedFrame, GIFConversionError>;
-    struct InFlight {
-        int index = 0;
-        std::optional<QFuture<Encoded>> encoded;  // none: the decoder gave no frame
-    };
     const int count = source.frameCount();
-    const int threads = std::clamp(usableProcessorCount(), 1, GIFConverter::kMaxEncodeThreads);
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    const qint64 pixels = std::max<qint64>(1, qint64(size.width()) * size.height());
-    const size_t maxInFlight = size_t(std::clamp<qint64>(kResizeMaxPixelsInFlight / pixels, 2, threads + 2));
-    std::deque<InFlight> inFlight;
     int written = 0;
-    std::optional<GIFResizeError> failure;
-
-    const auto writeFront = [&] {
-        InFlight frame = std::move(inFlight.front());
-        inFlight.pop_front();
-        if (frame.encoded && !failure) {
-            const Encoded& encoded = frame.encoded->result();
-            if (!encoded)
-                failure = writeError(encoded.error());
-            else if (auto appended = writer.append(*encoded, source.delayCentiseconds(frame.index)); !appended)
-                failure = writeError(appended.error());
-            else
-                ++written;
-        }
-        if (onProgress && !failure)
-            onProgress(double(frame.index + 1) / double(count) * 0.95);
-    };
-
-    for (int i = 0; i < count && !failure; ++i) {
-        InFlight frame{i, std::nullopt};
+    for (int i = 0; i < count; ++i) {
         if (std::optional<QImage> decoded = source.nextFrame()) {
-            QImage canvas(size, QImage::Format_RGBX8888);
-            if (canvas.isNull()) {
-                failure = GIFResizeError{Code::cannotCreateDestination};
-                break;
-            }
-            canvas.fill(Qt::black);
-            {
-                QPainter painter(&canvas);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(VideoEditorExportLayout::aspectFitRect(decoded->size(), canvas.size()), *decoded);
-            }
+            QImage canvas = fittedFrame(*decoded, size);
             decoded.reset();  // lets the decoder draw the next frame without a copy
-            frame.encoded = QtConcurrent::run(&pool, [&writer, canvas = std::move(canvas)] { return writer.encode(canvas); });
+            if (canvas.isNull())
+                return std::unexpected(GIFResizeError{Code::cannotCreateDestination});
+            if (auto appended = frames.append(std::move(canvas), source.delayCentiseconds(i)); !appended)
+                return std::unexpected(writeError(appended.error()));
+            ++written;
         }
-        inFlight.push_back(std::move(frame));
-        while (!inFlight.empty() && (inFlight.size() > maxInFlight || !inFlight.front().encoded
-                                     || inFlight.front().encoded->isFinished()))
-            writeFront();
+        if (onProgress)
+            onProgress(kPassProgress + double(i + 1) / double(count) * kPassProgress);
     }
-    while (!inFlight.empty())
-        writeFront();  // waits for each encode in turn; after a failure only waits
-    if (failure)
-        return std::unexpected(*failure);
+    if (auto flushed = frames.flush(); !flushed)
+        return std::unexpected(writeError(flushed.error()));
     return written;
 }
 
@@ -200,7 +203,7 @@ std::expected<void, GIFResizeError> GIFResizer::resize(const QString& sourcePath
     auto bytes = readRegularFile(sourcePath, maximumFileBytes);
     if (!bytes)
         return std::unexpected(GIFResizeError{Code::cannotReadSource});
-    auto source = ResizeSource::open(std::move(*bytes));
+    auto source = ResizeSource::open(*bytes);
     if (!source)
         return std::unexpected(source.error());
     const int count = source->frameCount();
@@ -229,14 +232,27 @@ std::expected<void, GIFResizeError> GIFResizer::resize(const QString& sourcePath
     if (temporaryPath.isEmpty())
         return std::unexpected(GIFResizeError{Code::cannotCreateDestination});
 
+    const QSize size(width, height);
+    const std::expected<GIFPalette, GIFResizeError> palette = makePalette(*source, size, onProgress);
+    if (!palette) {
+        QFile::remove(temporaryPath);
+        return std::unexpected(palette.error());
+    }
+    source = ResizeSource::open(*bytes);  // the frames again, from the first
     std::expected<int, GIFResizeError> written = 0;
-    {
-        auto writer = StreamingGIFWriter::open(temporaryPath, width, height, source->loopCount());
+    if (!source) {
+        written = std::unexpected(source.error());
+    } else {
+        auto writer = StreamingGIFWriter::open(temporaryPath, width, height, source->loopCount(), encodeSingleImageGIF,
+                                               PalettedGIFFrameWriter::colourTable(*palette));
         if (!writer) {
             QFile::remove(temporaryPath);
             return std::unexpected(writeError(writer.error()));
         }
-        written = writeFrames(*source, **writer, QSize(width, height), onProgress);
+        {
+            PalettedGIFFrameWriter frames(**writer, size, *palette, remapToGIFPalette, 0, GIFConverter::kMaxEncodeThreads);
+            written = writeFrames(*source, frames, size, onProgress);
+        }  // its encoders have stopped
         if (written && *written == 0)
             written = std::unexpected(GIFResizeError{Code::finalizationFailed});
         if (written) {

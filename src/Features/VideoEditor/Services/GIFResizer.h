@@ -59,9 +59,13 @@ public:
     // Writes the animation of `sourcePath` at `targetSize` (pixels, truncated) to `outputPath`,
     // each frame fitted in and centred on black, keeping every frame's delay and the loop count
     // (0, for ever, when the source has none); a readable still image becomes a one-frame GIF.
+    // A first pass over the frames makes one palette for them all; the second writes them as the
+    // recording's GIF conversion does (PalettedGIFFrameWriter): after the first frame only what
+    // changed, so a smaller animation makes a smaller file.
     // The file is written under a hidden temporary name beside `outputPath` and renamed over it
     // once complete, so a failure leaves any file already there as it was. `onProgress` gets
-    // (i + 1) / count × 0.95 once source frame i is written and 1 once the file is in place.
+    // (i + 1) / count × 0.475 once source frame i is counted for the palette, 0.475 more once it
+    // is written, and 1 once the file is in place.
     // Synchronous and slow: it decodes and scales on the calling thread and quantises frames on a
     // few threads of its own while it waits. Call it off the GUI thread.
     static std::expected<void, GIFResizeError> resize(const QString& sourcePath, QSizeF targetSize,

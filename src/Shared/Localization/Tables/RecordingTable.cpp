@@ -286,6 +286,14 @@ constexpr Entry kMicrophone[] = {
     {"recordingMessage", QT_TRANSLATE_NOOP3("Recording", "microphone.recording-message",
          "Microphone permission alert: its message when a recording is being started"),
         u"Dezavovuru V needs microphone permission to record audio. Please grant access in the system settings."},
+    {"notFoundTitle", QT_TRANSLATE_NOOP3("Recording", "microphone.not-found-title",
+         "Alert when the microphone is switched on (in the preferences or the record panel) and the sound server "
+         "lists no microphone: its title"),
+        u"No Microphone Found"},
+    {"notFoundMessage", QT_TRANSLATE_NOOP3("Recording", "microphone.not-found-message",
+         "Alert when the microphone is switched on (in the preferences or the record panel) and the sound server "
+         "lists no microphone: its message"),
+        u"Dezavovuru V found no microphone. Connect one, or check the input devices in the sound settings of your system."},
     {"continueWithoutMic", QT_TRANSLATE_NOOP3("Recording", "microphone.continue-without-mic",
          "Microphone permission alert: button that records without the microphone"),
         u"Continue Without Mic"},
@@ -497,6 +505,8 @@ DZ_L10N_TEXT(RecordingAnnotation, kRecordingAnnotation, pictureStillWhileDrawing
 DZ_L10N_TEXT(Microphone, kMicrophone, accessRequiredTitle)
 DZ_L10N_TEXT(Microphone, kMicrophone, preferencesMessage)
 DZ_L10N_TEXT(Microphone, kMicrophone, recordingMessage)
+DZ_L10N_TEXT(Microphone, kMicrophone, notFoundTitle)
+DZ_L10N_TEXT(Microphone, kMicrophone, notFoundMessage)
 DZ_L10N_TEXT(Microphone, kMicrophone, continueWithoutMic)
 DZ_L10N_TEXT(Microphone, kMicrophone, doNotUse)
 DZ_L10N_TEXT(Microphone, kMicrophone, options)

@@ -263,6 +263,12 @@ constexpr Entry kPreferencesShortcuts[] = {
     {"captureActiveWindowDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.capture-active-window-description",
          "Shortcuts settings pane: description line of the capture active window shortcut row"),
         u"Instantly captures the focused window, no selection step"},
+    {"scrollingCaptureDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.scrolling-capture-description",
+         "Shortcuts settings pane: description line of the scrolling capture shortcut row"),
+        u"Guided session for long screenshots"},
+    {"objectCutoutDescription", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.object-cutout-description",
+         "Shortcuts settings pane: description line of the capture subject shortcut row (cuts the subject out of its background)"),
+        u"Select an area, isolate the subject, and optionally auto-crop"},
     {"applicationCaptureTitle", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.application-capture-title",
          "Shortcuts settings pane: titles of the single-key shortcuts that toggle application capture inside the area "
          "capture overlay and application window recording inside the recording selection"),
@@ -527,6 +533,8 @@ DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, captureAreaDescription
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, captureRepeatAreaDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, captureAreaAnnotateDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, captureActiveWindowDescription)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, scrollingCaptureDescription)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, objectCutoutDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, applicationCaptureTitle)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, applicationCaptureDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, applicationRecordingTitle)

@@ -8,6 +8,8 @@ namespace L10n::Microphone {
 QString accessRequiredTitle();
 QString preferencesMessage();
 QString recordingMessage();
+QString notFoundTitle();
+QString notFoundMessage();
 QString continueWithoutMic();
 QString doNotUse();
 QString options();

@@ -30,6 +30,8 @@ QString captureAreaDescription();
 QString captureRepeatAreaDescription();
 QString captureAreaAnnotateDescription();
 QString captureActiveWindowDescription();
+QString scrollingCaptureDescription();
+QString objectCutoutDescription();
 QString applicationCaptureTitle();
 QString applicationCaptureDescription();
 QString applicationRecordingTitle();

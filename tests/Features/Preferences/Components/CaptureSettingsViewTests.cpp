@@ -294,7 +294,8 @@ TEST(CaptureSettingsView, MicrophoneAlertBelongsToTheRecordingSubPane)
     EXPECT_FALSE(microphone->isChecked()) << "access denied: the switch stays off";
     auto* alert = w.view.findChild<QMessageBox*>(u"microphoneAccessAlert"_s);
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->text(), L10n::Microphone::preferencesMessage());
+    EXPECT_EQ(alert->windowTitle(), u"No Microphone Found"_s);
+    EXPECT_EQ(alert->text(), u"Dezavovuru V found no microphone. Connect one, or check the input devices in the sound settings of your system."_s);
 
     // Leaving the sub-pane closes it; the flag stays and it comes back with the sub-pane.
     w.select(CaptureSettingsPane::general);

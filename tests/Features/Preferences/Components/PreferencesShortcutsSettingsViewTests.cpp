@@ -8,6 +8,7 @@
 #include "Shared/Components/ShortcutRecorderView.h"
 #include "Shared/Components/ShortcutValidationHighlight.h"
 #include "Shared/Components/SingleKeyRecorderView.h"
+#include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/PreferencesShortcuts.h"
 #include "Shared/Localization/Texts/ShortcutValidation.h"
 #include "support/FakeHotKeyRegistrar.h"
@@ -15,8 +16,11 @@
 #include "../Models/ShortcutsPaneParts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 
@@ -92,8 +96,38 @@ TEST(PreferencesGuideStep, InlineMarkdownIsRendered)
     EXPECT_EQ(document.toPlainText(), u"Open Keyboard settings"_s);
 }
 
+// The language a process started by ShortcutsPaneView.NoSentenceStaysEnglishInAnotherLanguage shows the pane in.
+constexpr const char* kPaneLanguageVariable = "DZ_SHORTCUTS_PANE_LANGUAGE";
+constexpr auto kSentence = "sentence: "_L1;
+
 class ShortcutsPaneView : public testing::Test {
 protected:
+    // In such a process every text is looked up in that language from the first one on.
+    static void SetUpTestSuite()
+    {
+        const QString language = qEnvironmentVariable(kPaneLanguageVariable);
+        if (language.isEmpty())
+            return;
+        L10n::setTranslationsFolder(QStringLiteral(DZ_TRANSLATIONS_DIR));
+        ASSERT_TRUE(L10n::installLanguage(language)) << language.toStdString();
+    }
+
+    // The texts of the whole pane's labels that are sentences: three words or more.
+    static QStringList sentencesShown(const QWidget& view)
+    {
+        static const QRegularExpression word(u"\\p{L}{2,}"_s);
+        QStringList sentences;
+        for (const QLabel* label : view.findChildren<QLabel*>()) {
+            const QString text = label->text().simplified();
+            int words = 0;
+            for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext(); it.next())
+                ++words;
+            if (words >= 3)
+                sentences << text;
+        }
+        return sentences;
+    }
+
     std::unique_ptr<PreferencesShortcutsSettingsView> makeView(bool laterSectionsAfterFirstFrame = false)
     {
         return std::make_unique<PreferencesShortcutsSettingsView>(
@@ -319,4 +353,47 @@ TEST_F(ShortcutsPaneView, ARowShowsTheKeyTheDesktopBoundInPlaceOfItsOwn)
     registrar.setDesktopChosenKey(KeyboardShortcutManager::areaHotkeyID, std::nullopt);
     EXPECT_EQ(area->shownKeyCaps(), own);
     EXPECT_FALSE(highlight->issue());
+}
+
+// Run by the test below in a process of its own, in the language it names; it prints the sentences
+// the pane shows.
+TEST_F(ShortcutsPaneView, SentencesInTheLanguageThisProcessWasStartedIn)
+{
+    if (qEnvironmentVariableIsEmpty(kPaneLanguageVariable))
+        GTEST_SKIP() << "started by ShortcutsPaneView.NoSentenceStaysEnglishInAnotherLanguage";
+    const auto view = makeView();
+    for (const QString& sentence : sentencesShown(*view))
+        std::printf("%s%s\n", kSentence.data(), qPrintable(sentence));
+    std::fflush(stdout);
+}
+
+// In German no description or hint of the pane is the English text.
+TEST_F(ShortcutsPaneView, NoSentenceStaysEnglishInAnotherLanguage)
+{
+    if (!qEnvironmentVariableIsEmpty(kPaneLanguageVariable))
+        GTEST_SKIP() << "the run of one language";
+    const QStringList english = sentencesShown(*makeView());
+    ASSERT_GT(english.size(), 20);
+    ASSERT_TRUE(english.contains(L10n::PreferencesShortcuts::scrollingCaptureDescription()));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kPaneLanguageVariable), u"de"_s);
+    environment.remove(u"GTEST_SHARD_INDEX"_s);
+    environment.remove(u"GTEST_TOTAL_SHARDS"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=ShortcutsPaneView.SentencesInTheLanguageThisProcessWasStartedIn"_s});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_EQ(child.exitCode(), 0);
+    QStringList german;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(kSentence))
+            german << line.mid(kSentence.size());
+    ASSERT_GT(german.size(), 20);
+    QStringList untranslated;
+    for (const QString& sentence : german)
+        if (english.contains(sentence))
+            untranslated << sentence;
+    EXPECT_EQ(untranslated, QStringList());
 }

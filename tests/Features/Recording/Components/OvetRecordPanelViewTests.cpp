@@ -254,8 +254,9 @@ TEST_F(PanelFixture, RefusedAccessShowsTheAlertAndStoresNothing)
     EXPECT_FALSE(defaults.hasStoredValue(S::captureMicrophone.name()));
     QMessageBox* alert = panel->microphoneTile()->permissionDeniedAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->windowTitle(), u"Microphone Access Required"_s);
-    EXPECT_EQ(alert->text(), u"Dezavovuru V needs microphone permission. Please allow it in the privacy settings of your system."_s);
+    // The sound server lists no microphone: that is what the user is told, not a permission.
+    EXPECT_EQ(alert->windowTitle(), u"No Microphone Found"_s);
+    EXPECT_EQ(alert->text(), u"Dezavovuru V found no microphone. Connect one, or check the input devices in the sound settings of your system."_s);
     row(microphones, u"USB Mic"_s)->trigger();
     EXPECT_EQ(panel->microphoneTile()->permissionDeniedAlert(), alert) << "one alert at a time";
     QPushButton* open = nullptr;

@@ -1,11 +1,16 @@
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
 #include "Features/VideoEditor/Services/GIFResizer.h"
+#include "Platform/Media/GIFImageEncoder.h"
+#include "Services/MediaAnalysis/PalettedGIFFrameWriter.h"
+#include "Services/MediaAnalysis/StreamingGIFWriter.h"
 
 #include "support/TestVideos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
@@ -218,7 +223,8 @@ TEST(GIFResizerTest, FitsEveryFrameOnBlackAndKeepsDelaysAndLoop)
     const auto resized = GIFResizer::resize(source, QSizeF(200.9, 200.2), output, [&](double p) { progress.push_back(p); });
     ASSERT_TRUE(resized) << resized.error().description();
 
-    const std::vector<double> expectedProgress = {0.2375, 0.475, 0.7125, 0.95, 1.0};
+    // The palette's pass over the four frames, the writing pass, the file in place.
+    const std::vector<double> expectedProgress = {0.11875, 0.2375, 0.35625, 0.475, 0.59375, 0.7125, 0.83125, 0.95, 1.0};
     ASSERT_EQ(progress.size(), expectedProgress.size());
     for (size_t i = 0; i < progress.size(); ++i)
         EXPECT_NEAR(progress[i], expectedProgress[i], 1e-12);
@@ -312,4 +318,95 @@ TEST(GIFResizerTest, FailureKeepsTheExistingOutput)
     EXPECT_EQ(onFolder.error().code, GIFResizeError::Code::fileFailed);
     EXPECT_TRUE(QFileInfo(occupied + u"/inside.gif"_s).isFile());
     EXPECT_TRUE(leftovers(dir.path()).isEmpty());
+}
+
+namespace {
+
+// The shared desktop screenshot, or a null image where it is not beside the sources.
+QImage desktopFixture()
+{
+    for (const QString& path : {u"" DZ_SOURCE_DIR "/../shared/fixtures/desktop-1080p.png"_s,
+                                u"" DZ_SOURCE_DIR "/../../shared/fixtures/desktop-1080p.png"_s})
+        if (QFile::exists(path))
+            return QImage(path).convertToFormat(QImage::Format_RGBX8888);
+    return {};
+}
+
+// A recording's GIF as the program writes one: a part of the desktop with a square moving over
+// it, one palette, each frame after the first only where it changed.
+bool writeRecordingGIF(const QString& path, const QImage& desktop, QSize size, int count)
+{
+    std::vector<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        QImage frame = desktop.copy(QRect(QPoint(300, 200), size));
+        QPainter painter(&frame);
+        painter.fillRect(QRect(20 + i * (size.width() - 80) / count, size.height() / 2, 40, 40), QColor(230, 60, 40));
+        frames.push_back(std::move(frame));
+    }
+    GIFPaletteBuilder builder;
+    for (const QImage& frame : frames)
+        if (!builder.add(frame))
+            return false;
+    const auto palette = builder.build();
+    if (!palette)
+        return false;
+    auto writer = StreamingGIFWriter::open(path, size.width(), size.height(), 0, encodeSingleImageGIF,
+                                           PalettedGIFFrameWriter::colourTable(*palette));
+    if (!writer)
+        return false;
+    {
+        PalettedGIFFrameWriter encoder(**writer, size, *palette, remapToGIFPalette, 2, 2);
+        for (QImage& frame : frames)
+            if (!encoder.append(std::move(frame), 7))
+                return false;
+        if (!encoder.flush())
+            return false;
+    }
+    return bool((*writer)->finish());
+}
+
+} // namespace
+
+// A recording's GIF resized to half its size: a smaller file than the original, about the share of
+// its pixels, with every frame as a plain half-size copy shows it.
+TEST(GIFResizerTest, HalfTheSizeMakesASmallerFileWithTheSamePictures)
+{
+    const QImage desktop = desktopFixture();
+    if (desktop.isNull())
+        GTEST_SKIP() << "the shared desktop screenshot is not here";
+    QTemporaryDir dir;
+    const QString source = dir.filePath(u"recording.gif"_s);
+    const QSize size(640, 400);
+    ASSERT_TRUE(writeRecordingGIF(source, desktop, size, 24));
+    const QString output = dir.filePath(u"recording-half.gif"_s);
+    ASSERT_TRUE(GIFResizer::resize(source, QSizeF(size) / 2, output, {}));
+
+    const qint64 original = QFileInfo(source).size();
+    const qint64 resized = QFileInfo(output).size();
+    RecordProperty("originalBytes", int(original));
+    RecordProperty("resizedBytes", int(resized));
+    EXPECT_LT(resized, original / 2) << resized << " bytes from " << original;
+
+    std::optional<GIFFrameDecoder> before = GIFFrameDecoder::open(readAll(source));
+    std::optional<GIFFrameDecoder> after = GIFFrameDecoder::open(readAll(output));
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->frameCount(), 24);
+    EXPECT_EQ(after->delaysCentiseconds(), before->delaysCentiseconds());
+    for (int i = 0; i < 24; ++i) {
+        const std::optional<QImage> full = before->nextFrame();
+        const std::optional<QImage> half = after->nextFrame();
+        ASSERT_TRUE(full && half) << "frame " << i;
+        const QImage expected = full->scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = half->convertToFormat(QImage::Format_RGB32);
+        qint64 difference = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y), b = shown.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(double(difference) / (3.0 * expected.width() * expected.height()), 12.0) << "frame " << i;
+        // The square is where it was, at half the size.
+        EXPECT_TRUE(near(shown.pixel((20 + i * (size.width() - 80) / 24) / 2 + 10, size.height() / 4 + 10), qRgb(230, 60, 40), 40))
+            << "frame " << i;
+    }
 }
