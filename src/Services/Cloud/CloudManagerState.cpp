@@ -75,13 +75,11 @@ QString CloudMasking::maskedEndpoint(const std::optional<QString>& endpoint)
     const QUrl url(*endpoint, QUrl::StrictMode);
     if (url.isValid() && !url.host().isEmpty()) {
         const QString scheme = url.scheme().isEmpty() ? u"https"_s : url.scheme();
-        // The port tells one local server from another: it stays in view.
-        const QString port = url.port() >= 0 ? u':' + QString::number(url.port()) : QString();
         QStringList labels = url.host().split(u'.', Qt::SkipEmptyParts);
         if (labels.size() < 2)
-            return scheme + u"://"_s + url.host() + port;
+            return scheme + u"://"_s + url.host();
         labels.front() = maskedLabel(labels.front());
-        return scheme + u"://"_s + labels.join(u'.') + port;
+        return scheme + u"://"_s + labels.join(u'.');
     }
     const QStringList characters = graphemes(*endpoint);
     return characters.size() > 12 ? partiallyMasked(characters, 8, 4) : kCloudMaskedSecret.toString();

@@ -27,9 +27,8 @@ const QString& storedSecurely();
 // A key of fewer than 9 characters: storedSecurely(); a longer one: its first 4 characters,
 // four bullets and its last 4.
 QString accessKeySummary(const QString& accessKey);
-// The endpoint line of the storage summary: the scheme ("https" when none), "://", the host
-// whose first label is masked (a host of one label shown whole) and the port, if one is given,
-// without path or query; an
+// The endpoint line of the storage summary: the scheme ("https" when none), "://" and the host
+// whose first label is masked (a host of one label shown whole), without port, path or query; an
 // endpoint that is no URL with a host: its first 8 characters, four bullets and its last 4 when
 // it is longer than 12, else eight bullets. No or an empty endpoint: eight bullets.
 QString maskedEndpoint(const std::optional<QString>& endpoint);

@@ -202,11 +202,9 @@ TEST(CloudMasking, AccessKeysAndEndpoints)
     const std::pair<std::optional<QString>, QString> endpoints[] {
         {std::nullopt, kBullets8},
         {QString(), kBullets8},
-        // The port the user typed stays in view; path and query do not.
-        {u"https://localhost:9000/path"_s, u"https://localhost:9000"_s},
-        {u"http://127.0.0.1:4568"_s, u"http://"_s + kBullets8 + u".0.0.1:4568"_s},
+        {u"https://localhost:9000/path"_s, u"https://localhost"_s},
         {u"https://abcdefgh.r2.example.com"_s, u"https://"_s + kBullets8 + u".r2.example.com"_s},
-        {u"http://abcdefghijkl.r2.example.com:8443/x?y=1"_s, u"http://abcd"_s + kBullets4 + u"ijkl.r2.example.com:8443"_s},
+        {u"http://abcdefghijkl.r2.example.com:8443/x?y=1"_s, u"http://abcd"_s + kBullets4 + u"ijkl.r2.example.com"_s},
         {u"//abcdefghijkl.example.com"_s, u"https://abcd"_s + kBullets4 + u"ijkl.example.com"_s},
         {u"s3.example.com"_s, u"s3.examp"_s + kBullets4 + u".com"_s},
         {u"s3.example.c"_s, kBullets8},
