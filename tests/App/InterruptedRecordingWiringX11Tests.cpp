@@ -315,6 +315,8 @@ TEST(InterruptedRecordingWiring, AGIFConversionCutShortKeepsTheVideoAtTheNextSta
         EXPECT_EQ(partials().size(), signal == SIGKILL ? 1 : 0);
         ASSERT_FALSE(CaptureHistoryStore::shared().hasRecord(video));
 
+        // The toast read below is the recovery's own, not one waiting from earlier.
+        endAllToasts();
         bool recovered = false;
         recoverInterruptedGIFConversions([&] { recovered = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return recovered; }, 60000));
@@ -325,4 +327,5 @@ TEST(InterruptedRecordingWiring, AGIFConversionCutShortKeepsTheVideoAtTheNextSta
         EXPECT_EQ(shownToastMessage(), L10n::Recording::gifConversionCutShort(QDir::toNativeSeparators(video)));
         QFile::remove(video);
     }
+    endAllToasts();
 }

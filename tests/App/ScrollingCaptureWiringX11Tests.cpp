@@ -445,6 +445,7 @@ TEST(ScrollingCaptureWiring, TheNoticeOfFramesLeftOutIsTheProcesssToast)
     DZ_REQUIRE_X11();
     const ScrollingCaptureCoordinator::Dependencies dependencies = scrollingCaptureDependencies(PlatformServices::shared());
     ASSERT_TRUE(dependencies.warningToast);
+    endAllToasts();
     dependencies.warningToast(L10n::Scrollshot::framesLeftOut(3));
     EXPECT_EQ(shownToastMessage(), L10n::Scrollshot::framesLeftOut(3));
     EXPECT_TRUE(AppToastManager::shared().pendingDismissMilliseconds().has_value()) << "it goes by itself";
