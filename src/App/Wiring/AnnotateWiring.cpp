@@ -169,6 +169,7 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
                 .clock = Clock::system(),
                 .clipboard = *QGuiApplication::clipboard(),
                 .temporaryDirectory = PrivateTemporaryFolder::shared().folder(u"Uploads").value_or(QString()),
+                .isCaptureInOwnFolders = isCaptureInOwnFolders,
                 .makeSessionData = [](AnnotateState& state) { return AnnotateManager::shared().makeSessionData(state, std::nullopt); },
                 .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
                 .persistSession = [](const AnnotationSessionData& session,

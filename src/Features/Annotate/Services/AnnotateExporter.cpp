@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
+#include <QUuid>
 
 #include <cmath>
 
@@ -110,6 +111,26 @@ std::expected<void, AnnotateExportError> AnnotateExporter::writeFile(const QByte
     if (auto written = writeFileAtomically(path, data, permissions); !written)
         return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, written.error().description()});
     return {};
+}
+
+std::expected<QString, AnnotateExportError> AnnotateExporter::writePrivateCopy(const QImage& image, const QString& sourcePath,
+                                                                               const QString& folder, DiagnosticLogger& logger)
+{
+    if (folder.isEmpty())
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"no private folder"_s});
+    const QString own = QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!QDir().mkdir(own))
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"the folder could not be made"_s});
+    const QFileInfo source(sourcePath);
+    const QString path = QDir(own).filePath(source.fileName());
+    const auto data = imageData(image, source.suffix(), logger);
+    const auto written =
+        data ? writeFile(*data, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) : std::unexpected(data.error());
+    if (!written) {
+        QDir(own).removeRecursively();
+        return std::unexpected(written.error());
+    }
+    return path;
 }
 
 bool AnnotateExporter::save(const AnnotateExportDocument& state, const QString& path, const AnnotateExportEnvironment& env)

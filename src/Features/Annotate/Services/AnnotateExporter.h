@@ -196,6 +196,13 @@ public:
     // The extensions the save panel offers, in order.
     static QStringList savePanelExtensions();
 
+    // The image as a file of `sourcePath`'s name and format (readable by the owner alone) in a new
+    // folder of its own inside `folder`, the user's own: what an upload hands over in place of a
+    // picture it must leave alone. Its path; the caller removes its folder. Nothing is left on
+    // failure.
+    static std::expected<QString, AnnotateExportError> writePrivateCopy(const QImage& image, const QString& sourcePath,
+                                                                        const QString& folder, DiagnosticLogger& logger);
+
     // The bytes written over `path` atomically (a temporary file renamed into place).
     // The new file gets `permissions` where given (else those of the file it replaces, or the umask's).
     static std::expected<void, AnnotateExportError> writeFile(const QByteArray& data, const QString& path,
