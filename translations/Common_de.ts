@@ -519,6 +519,11 @@
         <translation>Dezavovuru V hat keine Aktion namens %@</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V kann seinen privaten temporären Ordner %@ nicht verwenden, in dem es die Dateien ablegt, die es an andere Programme übergibt.</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>Das Programm, das die Zwischenablage hält, hat nicht geantwortet</translation>

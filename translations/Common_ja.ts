@@ -519,6 +519,11 @@
         <translation>Dezavovuru V に %@ という名前のアクションはありません</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V は専用の一時フォルダ %@ を使用できません。ほかのアプリに渡すファイルはこのフォルダに置かれます。</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>クリップボードを保持しているプログラムが応答しませんでした</translation>

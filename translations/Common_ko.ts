@@ -519,6 +519,11 @@
         <translation>Dezavovuru V에는 %@(이)라는 동작이 없습니다</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V에서 다른 프로그램에 넘겨줄 파일을 보관하는 전용 임시 폴더 %@을(를) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>클립보드를 가진 프로그램이 응답하지 않았습니다</translation>

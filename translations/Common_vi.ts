@@ -519,6 +519,11 @@
         <translation>Dezavovuru V không có thao tác nào tên %@</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V không thể dùng thư mục tạm riêng %@, nơi ứng dụng lưu các tệp chuyển cho chương trình khác.</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>Chương trình đang giữ bộ nhớ tạm không phản hồi</translation>

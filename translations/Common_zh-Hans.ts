@@ -519,6 +519,11 @@
         <translation>Dezavovuru V 没有名为 %@ 的操作</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V 无法使用其专用临时文件夹 %@，该文件夹用于存放交给其他程序的文件。</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>持有剪贴板的程序没有响应</translation>

@@ -94,12 +94,9 @@
 namespace {
 
 // Where the editor's share menu writes its files: this run's folder in the user's own one.
-std::expected<QString, AnnotateExportError> sharedFilesFolder()
+std::expected<QString, FileWriteError> sharedFilesFolder()
 {
-    auto folder = PrivateTemporaryFolder::shared().folder(u"Shared");
-    if (!folder)
-        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, folder.error().description()});
-    return *folder;
+    return PrivateTemporaryFolder::shared().folder(u"Shared");
 }
 
 // A capture in the folders the program writes its captures into (the save folder, the temporary

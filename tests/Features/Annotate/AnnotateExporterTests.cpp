@@ -6,6 +6,9 @@
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "support/TestLogger.h"
 
 #include <QBuffer>
@@ -24,6 +27,7 @@
 #include <cmath>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -604,7 +608,7 @@ TEST(AnnotateExporterSharing, OffersTheMenuForARenderedImage)
 
     QTemporaryDir dir;
     AnnotateExportEnvironment env = recorder.environment(logger);
-    env.privateFolder = [&dir]() -> std::expected<QString, AnnotateExportError> { return dir.path(); };
+    env.privateFolder = [&dir]() -> std::expected<QString, FileWriteError> { return dir.path(); };
     document.snapshot = snapshotOf(solidImage({8, 8}, Qt::red));
     AnnotateExporter::share(document, env);
     QStringList ids;
@@ -614,7 +618,9 @@ TEST(AnnotateExporterSharing, OffersTheMenuForARenderedImage)
 }
 
 // Copy File writes "<name>.png" into the private folder it is given, readable by the user alone,
-// and puts its URL on the clipboard; without such a folder it writes nothing anywhere and says so.
+// and puts its URL on the clipboard; without such a folder (a link planted where it would be, as
+// another account can in the shared temporary folder) it writes nothing anywhere and says which
+// folder could not be used.
 TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
 {
     TestLogger logger;
@@ -628,7 +634,7 @@ TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
     };
 
     AnnotateExportEnvironment env = recorder.environment(logger);
-    env.privateFolder = [&dir]() -> std::expected<QString, AnnotateExportError> { return dir.path(); };
+    env.privateFolder = [&dir]() -> std::expected<QString, FileWriteError> { return dir.path(); };
     copyFile(AnnotateExporter::shareMenuEntries(image, u"shot_annotated"_s, env));
     const QString written = dir.filePath(u"shot_annotated.png"_s);
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(written)});
@@ -639,12 +645,15 @@ TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
     EXPECT_TRUE(recorder.errors.isEmpty());
 
     QGuiApplication::clipboard()->clear();
-    env.privateFolder = []() -> std::expected<QString, AnnotateExportError> {
-        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"not private"_s});
-    };
+    QTemporaryDir shared;
+    PrivateTemporaryFolder planted({}, shared.path());
+    const QString root = QDir(shared.path()).filePath(u"dezavovuru-%1"_s.arg(::geteuid()));
+    ASSERT_TRUE(QFile::link(dir.path(), root));
+    env.privateFolder = [&planted] { return planted.folder(u"Shared"); };
     copyFile(AnnotateExporter::shareMenuEntries(image, u"other"_s, env));
     const QMimeData* after = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!after || !after->hasUrls());
-    EXPECT_EQ(recorder.errors.size(), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"shot_annotated.png"_s});
+    EXPECT_EQ(recorder.errors, QStringList{L10n::AnnotateUI::saveFailedTitle() + u": "_s + L10n::Common::privateFolderUnavailable(root)});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"shot_annotated.png"_s});
+    EXPECT_EQ(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{QFileInfo(root).fileName()});
 }

@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <cerrno>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -58,13 +59,15 @@ QString AnnotateExportError::description() const
         return reason;
     case Kind::writeFailed:
         return L10n::AnnotateUI::saveFailedMessage();
+    case Kind::privateFolderUnavailable:
+        return L10n::Common::privateFolderUnavailable(folder);
     }
     return reason;
 }
 
 std::optional<QString> AnnotateExportError::underlying() const
 {
-    if (kind == Kind::writeFailed && !reason.isEmpty())
+    if (kind != Kind::encodingFailed && !reason.isEmpty())
         return reason;
     return std::nullopt;
 }
@@ -279,8 +282,11 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
     const auto showError = env.showError;
     const auto folder = env.privateFolder;
     const auto writeShared = [image, stem, folder, &logger, showError]() -> std::optional<QString> {
+        const std::expected<QString, FileWriteError> own = folder ? folder() : std::unexpected(FileWriteError{ENOENT, QString()});
         std::expected<QString, AnnotateExportError> written =
-            folder ? folder() : std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"no private folder"_s});
+            own ? std::expected<QString, AnnotateExportError>(*own)
+                : std::unexpected(AnnotateExportError{AnnotateExportError::Kind::privateFolderUnavailable,
+                                                      own.error().description(), own.error().path});
         if (written) {
             const QString path = FileNameLimit::fittedPath(*written, {}, stem, u".png");
             const auto data = imageData(image, u"png", logger);

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotateRenderSnapshot.h"
 #include "Features/Annotate/Models/AnnotationCanvasEffects.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Services/Capture/ImageSaver.h"
 
 #include <QByteArray>
@@ -30,9 +31,11 @@ class QPainter;
 
 // Why an output could not be written; the description is shown to the user.
 struct AnnotateExportError {
-    enum class Kind { encodingFailed, writeFailed };
+    // privateFolderUnavailable: the user's own temporary folder (`folder`) cannot be used.
+    enum class Kind { encodingFailed, writeFailed, privateFolderUnavailable };
     Kind kind = Kind::writeFailed;
     QString reason;  // the encoder's or the file system's own text
+    QString folder = {};
 
     Kind code() const { return kind; }
     QString description() const;
@@ -74,8 +77,8 @@ struct AnnotateExportEnvironment {
     std::function<void(const QList<AnnotateShareMenuEntry>& entries)> presentShareMenu = {};
     FileManagerReveal* fileManagerReveal = nullptr;
     // The user's own folder (0700) that the share menu writes its files into, asked when an entry
-    // writes one; its error is shown. Empty: those entries fail.
-    std::function<std::expected<QString, AnnotateExportError>()> privateFolder = {};
+    // writes one; its error (the folder that cannot be used) is shown. Empty: those entries fail.
+    std::function<std::expected<QString, FileWriteError>()> privateFolder = {};
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
