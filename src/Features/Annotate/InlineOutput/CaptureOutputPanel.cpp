@@ -1,5 +1,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 
+#include "Shared/Components/WindowBackgroundDrag.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -32,6 +34,8 @@ CaptureOutputPanel::CaptureOutputPanel(QSize size, bool translucent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     resize(size);
+    // Dragged by its background: a press that no control took moves the window while held.
+    new WindowBackgroundDrag(*this);
 }
 
 CaptureOutputPanel::~CaptureOutputPanel() = default;
@@ -112,13 +116,3 @@ void CaptureOutputPanel::closeEvent(QCloseEvent* event)
     emit willClose(this);
 }
 
-void CaptureOutputPanel::mousePressEvent(QMouseEvent* event)
-{
-    // Dragged by its background: a press that no control took moves the window.
-    if (event->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
