@@ -99,22 +99,21 @@ TEST(PreferencesWindowController, OpensOnTheStoredTabOnceAndKeepsItsPlaceWhenSho
 }
 
 // A screen lower or narrower than the window (1080 lines at scale 2 give 540 points) gets a
-// smaller window, never below its minimum, with its title bar on the screen.
+// smaller window, below its minimum where need be, with its title bar and bottom edge on the screen.
 TEST(PreferencesWindowController, TheWindowFitsItsScreenAndKeepsItsTitleBarOnIt)
 {
     const QSize decoration(2, 22);
-    const QSize minimum(700, 520);
     const struct {
         QRect available;
         QRect frame;
     } cases[] = {
         {{0, 0, 1920, 1056}, {559, 207, 802, 642}},
-        {{0, 12, 960, 528}, {79, 12, 802, 542}},
-        {{100, 0, 640, 480}, {100, 0, 702, 542}},
+        {{0, 12, 960, 528}, {79, 12, 802, 528}},
+        {{100, 0, 640, 480}, {100, 0, 640, 480}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.available.height());
-        EXPECT_EQ(PreferencesWindowController::placement(c.available, decoration, minimum), c.frame);
+        EXPECT_EQ(PreferencesWindowController::placement(c.available, decoration), c.frame);
     }
 }
 
