@@ -82,11 +82,13 @@ TEST(PreferencesWindowController, OpensOnTheStoredTabOnceAndKeepsItsPlaceWhenSho
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), title(PreferencesTab::advanced));
-    EXPECT_EQ(window->size(), PreferencesWindowController::kSize);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Its own size where the screen holds it with its frame.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    EXPECT_EQ(window->size(), PreferencesWindowController::kSize.boundedTo(screen.size() - frame));
     EXPECT_EQ(window->minimumSize(), QSize(700, 520));
     EXPECT_EQ(f.paneName(), u"advanced"_s);
     EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 40) << "centred";
 
     window->move(window->pos() + QPoint(30, 20));
