@@ -10,6 +10,7 @@
 
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "Common/Components/AppToastManager.h"
+#include "Platform/ClipboardReader.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/DelayScheduler.h"
 #include "Platform/Desktop/Keychain.h"
@@ -121,9 +122,11 @@ int main(int argc, char** argv)
         .session = NetworkURLSession::shared(),
         .hostedBaseURL = std::nullopt,
     });
+    QtClipboardReader clipboardReader;
     ManualCloudUploadService service({
         .cloud = cloud,
         .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = clipboardReader,
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),
         .temporaryFolder = scratch.path(),

@@ -221,6 +221,9 @@ kw_start() {
   trap 'session_stop "$DIR"' EXIT
   mkdir -p "$DIR/rt" "$DIR/home/Pictures" "$DIR/home/.config"
   chmod 700 "$DIR/rt"
+  # No animations (windows fading in and out, title bars changing colour): a picture of the
+  # desktop taken twice in a row shows the same.
+  printf '[KDE]\nAnimationDurationFactor=0\n' >"$DIR/home/.config/kdeglobals"
   export XDG_RUNTIME_DIR="$DIR/rt" HOME="$DIR/home" XDG_CONFIG_HOME="$DIR/home/.config"
   export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
   unset DISPLAY WAYLAND_DISPLAY SWAYSOCK

@@ -29,6 +29,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+# The same fonts on every machine (scripts/test-fonts.conf), for the tests, the X server's clients
+# and the Wayland desktops alike.
+export FONTCONFIG_FILE="$here/test-fonts.conf"
+
 # A virtual X server on a free display, with a window manager.
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension Composite +extension RANDR >"$scratch/xvfb.log" 2>&1 &

@@ -7,10 +7,11 @@ bash scripts/deps.sh test
 bash scripts/s3rver.sh install
 
 # The test build compiles 32 sources as one (unity build), with line tables only as debug data (what
-# the sanitizers' reports need), its modules as shared libraries (each test program then holds its
-# own tests only) and without the benchmarks: a cold build fits two cores and a few gigabytes.
+# the sanitizers' reports need) and its modules as shared libraries (each test program then holds its
+# own tests only): a cold build fits two cores and a few gigabytes. The benchmarks are compiled too,
+# not run, so that a change that breaks one shows here.
 started=$SECONDS
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON -DDZ_BUILD_BENCH=OFF -DDZ_MODULE_KIND=SHARED \
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON -DDZ_BUILD_BENCH=ON -DDZ_MODULE_KIND=SHARED \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/debug
 built=$SECONDS

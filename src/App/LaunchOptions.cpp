@@ -37,6 +37,8 @@ Reading read(int argc, char** argv)
             return {Request::help, argument};
         if (argument == "--version")
             return {Request::version, argument};
+        if (argument == kProbeOption)
+            return {Request::probe, argument};
         if (argument == "--action") {
             if (i + 1 >= argc || *argv[i + 1] == '\0')
                 return {Request::missingActionName, argument};
@@ -64,7 +66,7 @@ Reading read(int argc, char** argv)
         if (contains(kToolkitFlags, option)
             || std::ranges::any_of(kToolkitPrefixes, [option](std::string_view p) { return option.starts_with(p); }))
             continue;
-        if (argument.starts_with("--") && argument != "--" && argument != kProbeOption)
+        if (argument.starts_with("--") && argument != "--")
             return {Request::unknownOption, argument};
     }
     return {};

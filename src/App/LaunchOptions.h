@@ -14,6 +14,7 @@ enum class Request {
     unknownOption,     // a "--…" option neither the program nor Qt takes
     missingActionName, // "--action" with no name
     unknownAction,     // "--action" with a name no action has
+    probe,             // "--check-screen-capture-granted": the full program answers for this display, nothing handed over
 };
 
 struct Reading {

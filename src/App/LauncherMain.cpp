@@ -106,6 +106,10 @@ int main(int argc, char** argv)
                      reading.option.data(), names.c_str());
         return 2;
     }
+    case LaunchOptions::Request::probe:
+        // The screen-capture probe answers for the display it is started on, whether or not a
+        // copy runs: never handed over, and the bus not asked.
+        return LaunchExec::become(LaunchExec::fullProgram, argv);
     case LaunchOptions::Request::start:
         break;
     }

@@ -108,3 +108,34 @@ QStringList withoutToolkitOptions(const QStringList& arguments, const QString& i
             || option == u"-qdebug"_s;
     });
 }
+
+bool toolkitFindsItsDisplay(const QStringList& arguments, const QProcessEnvironment& environment,
+                            const ToolkitDisplayServers& servers)
+{
+    QString platform = environment.value(u"QT_QPA_PLATFORM"_s);
+    QString xDisplay = environment.value(u"DISPLAY"_s);
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        const QString option = arguments[i].startsWith(u"--"_s) ? arguments[i].mid(1) : arguments[i];
+        if (option == u"-platform"_s)
+            platform = arguments[++i];
+        else if (option == u"-display"_s)
+            xDisplay = arguments[++i];
+    }
+    const auto xAnswers = [&] { return !xDisplay.isEmpty() && servers.xServerAnswers(xDisplay); };
+    if (platform.isEmpty())
+        return servers.waylandCompositorAnswers() || xAnswers();
+    for (const QString& entry : platform.split(u';', Qt::SkipEmptyParts)) {
+        // "name:option=value,…" names the plugin before the colon.
+        const QString name = entry.section(u':', 0, 0).trimmed();
+        if (name.startsWith(u"xcb"_s)) {
+            if (xAnswers())
+                return true;
+        } else if (name.startsWith(u"wayland"_s)) {
+            if (servers.waylandCompositorAnswers())
+                return true;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}

@@ -7,6 +7,7 @@
 #include "App/LaunchInstanceClaim.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
+#include "App/ToolkitArguments.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
@@ -15,6 +16,7 @@
 #include "Features/Splash/SplashOnboardingRootView.h"
 #include "Platform/Desktop/ApplicationInstance.h"
 #include "Platform/Core/BuildInfo.h"
+#include "Platform/DisplayServerPresence.h"
 #include "Platform/PlatformBackend.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/Core/ProcessMemory.h"
@@ -36,6 +38,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QStringList>
@@ -43,6 +46,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -63,6 +67,15 @@ void deliver(AppDelegate& delegate, const QStringList& uris)
     }
     if (!others.isEmpty())
         delegate.openURLs(others);
+}
+
+// The arguments after the program's name, as Qt will read them.
+QStringList toolkitArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 void performAction(AppDelegate& delegate, const QString& actionName)
@@ -139,9 +152,7 @@ int main(int argc, char** argv)
 
     // A copy started by the permission probe answers before any other start-up work.
     {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+        const QStringList arguments = toolkitArgumentsOf(argc, argv);
         if (arguments.contains(kCheckScreenCaptureGrantedArgument)) {
             // Asked of the desktop the program would run on. The portal's answer comes over Qt's
             // D-Bus, which needs an application object; no display is opened for it.
@@ -157,6 +168,15 @@ int main(int argc, char** argv)
     const LaunchInstanceClaim launch = LaunchInstanceClaim::beforeStart(argc, argv, handOverChecked);
     if (launch.exitStatus)
         return *launch.exitStatus;
+    // Qt's platform plugin ends the process (a core dump) when its display does not answer; a
+    // start with no display declines instead.
+    if (!toolkitFindsItsDisplay(toolkitArgumentsOf(argc, argv), QProcessEnvironment::systemEnvironment(),
+                                {.xServerAnswers = DisplayServerPresence::xServerAnswers,
+                                 .waylandCompositorAnswers = DisplayServerPresence::waylandCompositorAnswers})) {
+        launch.instance->release();
+        std::fputs("dezavovuru: no display to start on: neither DISPLAY nor WAYLAND_DISPLAY names one that answers\n", stderr);
+        return 1;
+    }
 
     QApplication app(argc, argv);
     endAtOnceOnLostDisplay([] {

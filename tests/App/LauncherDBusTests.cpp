@@ -1,5 +1,6 @@
 #include "Platform/Desktop/DBusApplicationInstance.h"
 #include "support/PrivateSessionBus.h"
+#include "support/PrivateXServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +15,19 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// An X display number no server listens on.
+int freeDisplayNumber()
+{
+    for (int n = 4321;; ++n)
+        if (!QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(n)) && !QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
+            return n;
+}
 
 QString builtProgram(const QString& name)
 {
@@ -125,12 +135,16 @@ TEST(Launcher, HandsAnActionOrAnActivationOverWithoutAnotherProgram)
 }
 
 // Help, the version and a mistyped option are answered by the launcher itself, with an instance
-// running: nothing is handed over, so no window opens.
-TEST(Launcher, AnswersHelpVersionAndAMistypedOptionWithoutHandingOver)
+// running: nothing is handed over, so no window opens. So is the screen-capture probe, which the
+// full program answers for the display it is started on: 0 on one that captures, 1 on one with
+// no server.
+TEST(Launcher, AnswersHelpVersionAMistypedOptionAndTheProbeWithoutHandingOver)
 {
     const QString launcher = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
     if (!QFile::exists(launcher))
         GTEST_SKIP() << "the launcher is not built";
+    PrivateXServer screen(PrivateXServer::Options{.windowManager = false});
+    ASSERT_TRUE(screen.isRunning()) << screen.failure().toStdString();
     PrivateSessionBus bus;
     ASSERT_TRUE(bus.isRunning());
     DBusApplicationInstance instance(bus.connect(u"instance"_s));
@@ -142,12 +156,18 @@ TEST(Launcher, AnswersHelpVersionAndAMistypedOptionWithoutHandingOver)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address());
     environment.remove(u"DZ_PLATFORM"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
     const struct {
         QStringList arguments;
         int exitCode;
         QString out; // begins standard output
         QString err; // in standard error
+        std::optional<QString> display = std::nullopt; // DISPLAY for this start
+        bool checksErr = true;
     } cases[] = {
+        {{u"--check-screen-capture-granted"_s}, 0, {}, {}, screen.displayName(), false},
+        {{u"--check-screen-capture-granted"_s}, 1, {}, {}, u":%1"_s.arg(freeDisplayNumber()), false},
         {{u"--help"_s}, 0, u"Usage: dezavovuru [--action=<name>]"_s, {}},
         {{u"--platform"_s, u"xcb"_s, u"--help"_s}, 0, u"Usage: dezavovuru"_s, {}},
         {{u"--version"_s}, 0, u"Dezavovuru V "_s, {}},
@@ -157,18 +177,22 @@ TEST(Launcher, AnswersHelpVersionAndAMistypedOptionWithoutHandingOver)
         {{u"--action"_s}, 2, {}, u"--action needs an action name"_s},
     };
     for (const auto& c : cases) {
+        QProcessEnvironment startEnvironment = environment;
+        if (c.display)
+            startEnvironment.insert(u"DISPLAY"_s, *c.display);
         QProcess start;
-        start.setProcessEnvironment(environment);
+        start.setProcessEnvironment(startEnvironment);
         start.start(launcher, c.arguments);
         ASSERT_TRUE(QTest::qWaitFor([&] { return start.state() == QProcess::NotRunning; }, 15000)) << c.arguments.join(u' ');
         const QString out = QString::fromUtf8(start.readAllStandardOutput());
         const QString err = QString::fromUtf8(start.readAllStandardError());
         EXPECT_EQ(start.exitCode(), c.exitCode) << c.arguments.join(u' ');
         EXPECT_TRUE(out.startsWith(c.out)) << c.arguments.join(u' ') << ": " << out.toStdString();
-        if (c.err.isEmpty())
+        if (c.checksErr && c.err.isEmpty()) {
             EXPECT_TRUE(err.isEmpty()) << err.toStdString();
-        else
+        } else if (c.checksErr) {
             EXPECT_TRUE(err.contains(c.err)) << c.arguments.join(u' ') << ": " << err.toStdString();
+        }
         if (c.exitCode != 0)
             EXPECT_TRUE(out.isEmpty()) << out.toStdString();
     }
@@ -176,8 +200,8 @@ TEST(Launcher, AnswersHelpVersionAndAMistypedOptionWithoutHandingOver)
     QProcess plain;
     plain.setProcessEnvironment(environment);
     plain.start(launcher, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return activations.size() == 1; }, 15000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plain.state() == QProcess::NotRunning; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain.state() == QProcess::NotRunning && !activations.isEmpty(); }, 15000));
+    EXPECT_EQ(activations.size(), 1);
     EXPECT_TRUE(actions.isEmpty());
     EXPECT_TRUE(opens.isEmpty());
 }
@@ -314,14 +338,6 @@ QString machineId()
     return {};
 }
 
-// An X display number no server listens on.
-int freeDisplayNumber()
-{
-    for (int n = 4321;; ++n)
-        if (!QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(n)) && !QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
-            return n;
-}
-
 } // namespace
 
 // A session whose bus dbus-launch started for the X display (no address in the environment, no
@@ -411,4 +427,50 @@ TEST(Launcher, AFirstStartThatLosesTheClaimHandsOverBeforeOpeningADisplay)
     EXPECT_EQ(outcome.code, 0) << outcome.err.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }, 5000));
     EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
+}
+
+// A first start with no display at all declines with its message and status 1, through the
+// launcher and as the full program, whichever plugin Qt was told to load: none is left to end the
+// process with a core dump. A display that is named but has no server is no display either.
+TEST(Launcher, AFirstStartWithNoDisplayDeclinesWithItsMessage)
+{
+    if (!QFile::exists(builtProgram(u"dezavovuru"_s)) || !QFile::exists(builtProgram(u"dezavovuru-app"_s)))
+        GTEST_SKIP() << "the programs are not built";
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = withoutDisplay(bus.address());
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.remove(u"XDG_SESSION_TYPE"_s);
+    environment.remove(u"WAYLAND_SOCKET"_s);
+    // No compositor's socket where Qt's wayland plugin would look.
+    for (const auto& [name, folder] : {std::pair{u"HOME"_s, u""_s}, {u"XDG_CONFIG_HOME"_s, u"/config"_s},
+                                       {u"XDG_DATA_HOME"_s, u"/data"_s}, {u"XDG_STATE_HOME"_s, u"/state"_s},
+                                       {u"XDG_CACHE_HOME"_s, u"/cache"_s}, {u"XDG_RUNTIME_DIR"_s, u"/runtime"_s}}) {
+        ASSERT_TRUE(QDir().mkpath(home.path() + folder));
+        environment.insert(name, home.path() + folder);
+    }
+    QFile::setPermissions(home.path() + u"/runtime"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const struct {
+        const char* program;
+        const char* variable;
+        QString value;
+    } cases[] = {
+        {"dezavovuru", nullptr, {}},
+        {"dezavovuru", "QT_QPA_PLATFORM", u"xcb"_s},
+        {"dezavovuru", "QT_QPA_PLATFORM", u"wayland"_s},
+        {"dezavovuru", "DISPLAY", u":%1"_s.arg(freeDisplayNumber())},
+        {"dezavovuru-app", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + (c.variable ? c.variable : "") + "=" + c.value.toStdString());
+        QProcessEnvironment start = environment;
+        if (c.variable)
+            start.insert(QString::fromLatin1(c.variable), c.value);
+        const Outcome outcome = run(builtProgram(QString::fromLatin1(c.program)), {}, start);
+        EXPECT_EQ(outcome.status, QProcess::NormalExit) << outcome.err.toStdString();
+        EXPECT_EQ(outcome.code, 1) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(u"dezavovuru: no display to start on"_s)) << outcome.err.toStdString();
+    }
 }

@@ -96,3 +96,48 @@ TEST(ToolkitArguments, InitialPlatformFromTheEnvironment)
             << (c.forced ? c.forced : "-") << " / " << (c.sessionType ? c.sessionType : "-");
     }
 }
+
+// Which display a start needs before Qt loads its plugin: the X server of "-display" or $DISPLAY
+// for xcb, the compositor for wayland, either with no plugin named, none for the others.
+TEST(ToolkitArguments, FindsTheDisplayOfThePluginQtWouldLoad)
+{
+    const struct {
+        const char* forced;     // QT_QPA_PLATFORM
+        const char* display;    // DISPLAY
+        const char* arguments;
+        const char* xServers;   // the X displays that answer, blank-separated
+        bool compositor;        // a Wayland compositor answers
+        bool finds;
+    } cases[] = {
+        {nullptr, nullptr, "", "", false, false},
+        {nullptr, ":1", "", ":1", false, true},
+        {nullptr, ":1", "", "", false, false},
+        {nullptr, nullptr, "", "", true, true},
+        {"xcb", nullptr, "", ":0", true, false},
+        {"xcb", ":3", "", ":3", false, true},
+        {"xcb", ":3", "-display :4", ":3", false, false},
+        {"xcb", nullptr, "--display :4", ":4", false, true},
+        {"wayland", ":1", "", ":1", false, false},
+        {"wayland-egl", nullptr, "", "", true, true},
+        {"wayland;xcb", ":1", "", ":1", false, true},
+        {"xcb:nograb;wayland", nullptr, "", "", false, false},
+        {"offscreen", nullptr, "", "", false, true},
+        {"xcb", nullptr, "-platform minimal", "", false, true},
+        {nullptr, ":1", "--platform wayland", ":1", false, false},
+        {nullptr, nullptr, "-platform", "", false, false},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        if (c.forced)
+            environment.insert(u"QT_QPA_PLATFORM"_s, QString::fromUtf8(c.forced));
+        if (c.display)
+            environment.insert(u"DISPLAY"_s, QString::fromUtf8(c.display));
+        const QStringList answering = words(QString::fromUtf8(c.xServers));
+        const ToolkitDisplayServers servers{
+            .xServerAnswers = [&](const QString& name) { return answering.contains(name); },
+            .waylandCompositorAnswers = [&] { return c.compositor; },
+        };
+        EXPECT_EQ(toolkitFindsItsDisplay(words(QString::fromUtf8(c.arguments)), environment, servers), c.finds)
+            << (c.forced ? c.forced : "-") << " / " << (c.display ? c.display : "-") << " / " << c.arguments;
+    }
+}

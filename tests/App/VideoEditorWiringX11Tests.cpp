@@ -3,6 +3,8 @@
 #include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Features/VideoEditor/Components/VideoEditorLeftSidebar.h"
 #include "Features/VideoEditor/Components/VideoEditorEmptyStateView.h"
+#include "Features/VideoEditor/Components/VideoEditorRightSidebar.h"
+#include "Features/VideoEditor/Managers/VideoEditorWindowController.h"
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/Media/MediaPlayer.h"
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,14 @@ int shownFrame(VideoEditorState& state, double time, int expected)
         return -1;
     QTest::qWaitFor([&] { return TestVideos::binaryCounterIndex(state.player().currentFrame()) == expected; }, 3000);
     return TestVideos::binaryCounterIndex(state.player().currentFrame());
+}
+
+// The window's sidebar of that kind once its slide has ended (the slide's animation goes then).
+template <class Sidebar>
+Sidebar* settledSidebar(QWidget& window)
+{
+    auto* sidebar = window.findChild<Sidebar*>();
+    return sidebar && sidebar->template findChildren<QVariantAnimation*>(Qt::FindDirectChildrenOnly).isEmpty() ? sidebar : nullptr;
 }
 
 } // namespace
@@ -236,4 +247,46 @@ TEST(VideoEditorWiring, TheBackgroundPanelSharesTheImageEditorsWallpapersAndColo
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
     EXPECT_EQ(sidebar.width(), 240);
     ASSERT_NE(sidebar.backgroundView(), nullptr);
+}
+
+// A video's editor as App wires it: each sidebar opens at its own width, 240 points on the left
+// and 320 on the right, when its slide has ended, not only the first time.
+TEST(VideoEditorWiring, SidebarsOpenAtTheirOwnWidthOnEveryToggle)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    installVideoEditorWiring();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Sidebars.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 30, 30, QSize(320, 180)));
+    VideoEditorManager& manager = VideoEditorManager::shared();
+    ASSERT_TRUE(manager.openEditor(path, std::nullopt).has_value());
+    VideoEditorWindowController* controller = manager.windowController(path);
+    ASSERT_TRUE(controller && controller->state());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    VideoEditorState& state = *controller->state();
+    QWidget& window = *controller->window();
+
+    for (int toggle = 1; toggle <= 2; ++toggle) {
+        SCOPED_TRACE(toggle);
+        state.setLeftSidebarVisible(true);
+        state.setRightSidebarVisible(true);
+        VideoEditorLeftSidebar* left = nullptr;
+        VideoEditorRightSidebar* right = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            left = settledSidebar<VideoEditorLeftSidebar>(window);
+            right = settledSidebar<VideoEditorRightSidebar>(window);
+            return left && right;
+        }, 5000));
+        EXPECT_EQ(left->width(), 240);
+        EXPECT_EQ(right->width(), 320);
+        state.setLeftSidebarVisible(false);
+        state.setRightSidebarVisible(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !window.findChild<VideoEditorLeftSidebar*>() && !window.findChild<VideoEditorRightSidebar*>();
+        }, 5000));
+    }
+    window.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !manager.windowController(path); }, 5000));
 }

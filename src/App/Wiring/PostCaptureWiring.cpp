@@ -53,6 +53,7 @@ PostCaptureActionHandler& postCaptureActionHandlerInstance()
         services.persistSession = [](PostCaptureActionHandler::Session session, const QString& path) {
             return session && AnnotationSessionStore::shared().persist(*session, path);
         };
+        services.shouldPersistSession = [](const QString& path) { return AnnotationSessionStore::shared().shouldPersist(path); };
         return new PostCaptureActionHandler(PreferencesManager::shared(), QuickAccessManager::shared(),
                                             SandboxFileAccessManager::shared(), std::move(services));
     }();

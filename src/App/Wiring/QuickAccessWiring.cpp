@@ -47,6 +47,12 @@
 
 namespace {
 
+// The desktop's wish for reduced motion, read anew at each use.
+bool quickAccessReducesMotion()
+{
+    return MotionPreference::shared().reducesMotion();
+}
+
 QuickAccessManager& quickAccessManagerInstance()
 {
     static QuickAccessManager* manager = [] {
@@ -60,7 +66,7 @@ QuickAccessManager& quickAccessManagerInstance()
                         {.input = *PlatformServices::shared().input,
                          .logger = DiagnosticLogger::shared(),
                          .compositing = CompositorStatus::shared().isCompositing(),
-                         .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); }},
+                         .reduceMotion = quickAccessReducesMotion},
                         {.tempCaptureDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
                          .logger = DiagnosticLogger::shared(),
                          .fileAccess = SandboxFileAccessManager::shared()});
@@ -97,9 +103,9 @@ QuickAccessManager& quickAccessManagerInstance()
                          },
                      .openAnnotation = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); },
                      .openVideoEditor = [](const QuickAccessItem& item) { VideoEditorManager::shared().openEditor(item); },
-                     .reduceMotion = {},
+                     .reduceMotion = quickAccessReducesMotion,
                  });
-                 return new QuickAccessStackView(*self, std::move(cards), {}, parent);
+                 return new QuickAccessStackView(*self, std::move(cards), quickAccessReducesMotion, parent);
              }},
             qApp);
         QuickAccessManagerDependencies d;

@@ -55,9 +55,10 @@ signals:
     void fileDragStarted();
     void fileDragEnded(bool succeeded);
 
-protected:
     // The preview in points at scale 1, inside the card's base rectangle.
     virtual QRectF previewRect() const = 0;
+
+protected:
     virtual double previewCornerRadius() const = 0;
     // The compact card's "Restore" button while shown.
     virtual std::optional<QRectF> restoreButtonRect() const { return std::nullopt; }

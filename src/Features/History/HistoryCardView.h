@@ -15,9 +15,9 @@ public:
 
     QSizeF baseSize(double baseWidth) const override;
     bool showsRestoreButton() const;
+    QRectF previewRect() const override;
 
 protected:
-    QRectF previewRect() const override;
     double previewCornerRadius() const override { return 18; }
     std::optional<QRectF> restoreButtonRect() const override;
     void paintCard(QPainter& painter, const QRectF& bounds) override;

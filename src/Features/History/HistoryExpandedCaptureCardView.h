@@ -17,9 +17,9 @@ public:
 
     QSizeF baseSize(double baseWidth) const override;
     void prepareForPaint() override;
+    QRectF previewRect() const override;
 
 protected:
-    QRectF previewRect() const override;
     double previewCornerRadius() const override { return 16; }
     void paintCard(QPainter& painter, const QRectF& bounds) override;
 

@@ -244,10 +244,11 @@ void PostCaptureActionHandler::handOverSession(const std::optional<QuickAccessIt
 
 void PostCaptureActionHandler::persistAnnotationSessionIfNeeded(const Session& session, const QUrl& url)
 {
-    // A preset session holds the only copy of the capture as it was taken (the file now holds the
-    // composed image), so it is kept also while the history would not ask for it.
-    if (session)
-        m_services.persistSession(session, url.toLocalFile());
+    // Only where the session store keeps sessions: with the history off and no record of the file
+    // nothing is written.
+    const QString path = url.toLocalFile();
+    if (session && (!m_services.shouldPersistSession || m_services.shouldPersistSession(path)))
+        m_services.persistSession(session, path);
 }
 
 void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>& urls, std::function<void()> done)

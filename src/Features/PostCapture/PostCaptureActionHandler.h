@@ -36,6 +36,9 @@ struct PostCaptureServices {
     std::function<void(const QString& path, Session)> openAnnotationForFile;
     std::function<void(Session, const QUuid& itemID)> saveSessionData;
     std::function<bool(Session, const QString& path)> persistSession;
+    // Whether the session store keeps the session of the capture at `path` (the history is on,
+    // or holds a record of it); asked before `persistSession`. Empty: `persistSession` alone decides.
+    std::function<bool(const QString& path)> shouldPersistSession;
     std::function<bool(const QString& path)> isTempFile;
     std::function<VideoFileMetadata(const QString& path)> readVideoMetadata;
     CaptureHistoryStore* history = nullptr;

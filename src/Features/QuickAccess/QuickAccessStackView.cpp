@@ -240,6 +240,11 @@ QRectF QuickAccessStackView::restingFrame(const QUuid& id) const
     return QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size())[index];
 }
 
+QuickAccessStackLayout::CardTransition QuickAccessStackView::cardTransition() const
+{
+    return QuickAccessStackLayout::cardTransition(m_reduceMotion && m_reduceMotion(), m_manager.animationStyle(), m_manager.position());
+}
+
 void QuickAccessStackView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -270,8 +275,7 @@ void QuickAccessStackView::rebuild()
     for (const QuickAccessItem& item : QuickAccessStackLayout::visibleItems(m_manager.items(), m_manager.hideCardWhenWindowOpen()))
         order << item.id;
     const bool countChanged = order.size() != m_order.size();
-    const auto transition = QuickAccessStackLayout::cardTransition(m_reduceMotion && m_reduceMotion(),
-                                                                   m_manager.animationStyle(), m_manager.position());
+    const auto transition = cardTransition();
     const auto& timing = QuickAccessAnimations::cardInsert;
 
     // Leaving cards run their transition out, then go.

@@ -35,6 +35,9 @@ public:
     QWidget* card(const QUuid& id) const;
     // Where the card rests once the column has settled.
     QRectF restingFrame(const QUuid& id) const;
+    // How a card that comes or goes now moves: the manager's style and position, or a plain fade
+    // while the desktop asks for reduced motion.
+    QuickAccessStackLayout::CardTransition cardTransition() const;
 
 protected:
     // The cards' shadows; the cards paint themselves.

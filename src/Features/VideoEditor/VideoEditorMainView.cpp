@@ -32,10 +32,10 @@ constexpr int kMainContentTopPadding = 12;
 constexpr int kMainContentBottomPadding = 12;
 constexpr int kMainSidebarAnimationMs = 200;
 
-// Slides a sidebar from 0 to its own width, or back to 0 and then removes it with its divider.
-void animateSidebarWidth(QWidget* sidebar, QWidget* divider, bool showing)
+// Slides a sidebar from 0 to its fixed width `full`, or back to 0 and then removes it with its
+// divider. The width is the sidebar's own, never its content's preferred one.
+void animateSidebarWidth(QWidget* sidebar, QWidget* divider, bool showing, int full)
 {
-    const int full = sidebar->sizeHint().width() > 0 ? sidebar->sizeHint().width() : sidebar->minimumWidth();
     auto* animation = new QVariantAnimation(sidebar);
     animation->setDuration(kMainSidebarAnimationMs);
     animation->setEasingCurve(QEasingCurve::InOutQuad);
@@ -174,9 +174,9 @@ void VideoEditorMainView::updateSidebars(bool animated)
             m_workspaceRow->insertWidget(0, m_leftDivider);
             m_workspaceRow->insertWidget(0, m_left);
             if (animated)
-                animateSidebarWidth(m_left, nullptr, true);
+                animateSidebarWidth(m_left, nullptr, true, VideoEditorLeftSidebar::sidebarWidth);
         } else if (animated) {
-            animateSidebarWidth(m_left, m_leftDivider, false);
+            animateSidebarWidth(m_left, m_leftDivider, false, VideoEditorLeftSidebar::sidebarWidth);
             m_left = nullptr;
             m_leftDivider = nullptr;
         } else {
@@ -195,9 +195,9 @@ void VideoEditorMainView::updateSidebars(bool animated)
             m_workspaceRow->addWidget(m_right);
             updatePreviewImage();
             if (animated)
-                animateSidebarWidth(m_right, nullptr, true);
+                animateSidebarWidth(m_right, nullptr, true, VideoEditorRightSidebar::sidebarWidth);
         } else if (animated) {
-            animateSidebarWidth(m_right, m_rightDivider, false);
+            animateSidebarWidth(m_right, m_rightDivider, false, VideoEditorRightSidebar::sidebarWidth);
             m_right = nullptr;
             m_rightDivider = nullptr;
         } else {

@@ -22,10 +22,11 @@ public:
     static MotionPreference& shared();
 };
 
-// The desktop portal's "enable-animations" of "org.gnome.desktop.interface" (false reduces
-// motion) and KDE's "AnimationDurationFactor" of "org.kde.kdeglobals.KDE" (0 reduces motion),
-// followed through their changes; either one asking reduces motion. Until the portal answers,
-// and when it has no such setting or is not running, motion is not reduced.
+// The desktop portal's standard "reduced-motion" of "org.freedesktop.appearance" (1 reduces
+// motion), GNOME's "enable-animations" of "org.gnome.desktop.interface" (false reduces motion)
+// and KDE's "AnimationDurationFactor" of "org.kde.kdeglobals.KDE" (0 reduces motion), followed
+// through their changes; any one asking reduces motion. Until the portal answers, and when it has
+// no such setting or is not running, motion is not reduced.
 class PortalMotionPreference final : public MotionPreference {
     Q_OBJECT
 public:
@@ -35,14 +36,20 @@ public:
 
     bool reducesMotion() const override { return m_reducesMotion; }
 
+    // The standard appearance value: the unsigned number 1 reduces motion; anything else does not.
+    static bool reducesMotionForAppearanceValue(const std::optional<QVariant>& value);
     // The portal's value: a Boolean that is false reduces motion; anything else does not.
     static bool reducesMotionForPortalValue(const std::optional<QVariant>& value);
     // KDE's factor: a number of 0 (or less) reduces motion; anything else does not.
     static bool reducesMotionForAnimationDurationFactor(const std::optional<QVariant>& value);
 
 private:
+    void update() { m_reducesMotion = m_appearanceReduces || m_gnomeReduces || m_kdeReduces; }
+
+    std::unique_ptr<PortalSetting> m_appearanceSetting;
     std::unique_ptr<PortalSetting> m_setting;
     std::unique_ptr<PortalSetting> m_kdeSetting;
+    bool m_appearanceReduces = false;
     bool m_gnomeReduces = false;
     bool m_kdeReduces = false;
     bool m_reducesMotion = false;

@@ -198,22 +198,15 @@ TEST(HistoryCardView, PaintsThumbnailMissingFileAndSelection)
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->thumbnailImage().has_value(); }, 10000));
-    const auto preview = [&] {
-        // The preview is centred in the card's height with the time row under it.
-        const double previewHeight = kWidth / HistoryCardView::previewAspectRatio;
-        const double rows = previewHeight + 10 + QFontMetricsF(historyFont(12.5, QFont::DemiBold)).height() +
-                            (card->showsRestoreButton() ? card->baseSize(kWidth).height() - previewHeight - 10 -
-                                                              QFontMetricsF(historyFont(12.5, QFont::DemiBold)).height()
-                                                        : 0);
-        const double top = (card->height() - rows) / 2;
-        return QRectF(100, 100 + top, kWidth, previewHeight);
-    };
+    // The card's own layout says where its preview is, whatever the font's line height.
+    const auto preview = [&] { return card->previewRect().translated(card->pos()); };
     const auto pixel = [&](QPointF at) { return window.grab().toImage().pixelColor(at.toPoint()); };
 
     const QColor shown = pixel(preview().center() - QPointF(40, 0));
     EXPECT_LT(std::abs(shown.blue() - blue.blue()) + std::abs(shown.red() - blue.red()), 30) << shown.name().toStdString();
+    // Unselected, the edge shows the thumbnail or what is behind the card, nothing of the accent.
     const QColor unselectedEdge = pixel(QPointF(preview().center().x(), preview().top()));
-    EXPECT_LT(unselectedEdge.red(), 120) << unselectedEdge.name().toStdString();
+    EXPECT_LT(unselectedEdge.red() - unselectedEdge.green(), 60) << unselectedEdge.name().toStdString();
 
     card->setSelected(true);
     QTest::qWait(400);  // the selection's scale animation

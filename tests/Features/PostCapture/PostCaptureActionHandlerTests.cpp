@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,7 @@ struct PostCaptureActionHandlerTest : testing::Test {
     // The default preset's stand-in: rewrites the file, answers a session; what was stored.
     std::function<PostCaptureServices::Session(const QUrl&)> applyDefaultPreset = [](const QUrl&) { return nullptr; };
     QStringList persisted;  // "<path>:<original bytes>"
+    QSet<QString> sessionsNotKept;  // files whose sessions the session store would not keep
     QStringList sessionsSaved;  // "<card id>"
 
     void SetUp() override
@@ -78,6 +80,7 @@ struct PostCaptureActionHandlerTest : testing::Test {
             persisted.append(path + u":"_s + QString::fromLatin1(session->originalImageData));
             return true;
         };
+        services.shouldPersistSession = [this](const QString& path) { return !sessionsNotKept.contains(path); };
         services.saveSessionData = [this](PostCaptureServices::Session, const QUuid& id) { sessionsSaved.append(id.toString()); };
         services.openAnnotationForItem = [this](const QuickAccessItem& item) { editor.append(u"item:"_s + item.url); };
         services.openAnnotationForFile = [this](const QString& path, PostCaptureServices::Session) {
@@ -454,4 +457,26 @@ TEST_F(PostCaptureActionHandlerTest, DefaultPresetRunsBeforeEveryActionAndItsSes
     ASSERT_FALSE(records().isEmpty());
     EXPECT_EQ(records().back().width, 50);
     EXPECT_EQ(records().back().height, 40);
+}
+
+// The preset's session is written only where the session store keeps sessions, for a single
+// screenshot and in a batch; the card is handed it either way.
+TEST_F(PostCaptureActionHandlerTest, PresetSessionsAreStoredOnlyWhereTheSessionStoreKeepsThem)
+{
+    preferences.set(AfterCaptureAction::showQuickAccess, CaptureType::screenshot, true);
+    applyDefaultPreset = [](const QUrl&) -> PostCaptureServices::Session {
+        auto session = std::make_shared<AnnotationSessionData>();
+        session->originalImageData = "original";
+        return session;
+    };
+    const QString dropped = writeImage(u"not-kept.png"_s), kept = writeImage(u"kept.png"_s);
+    const QString batchDropped = writeImage(u"batch-not-kept.png"_s), batchKept = writeImage(u"batch-kept.png"_s);
+    sessionsNotKept = {dropped, batchDropped};
+
+    runScreenshot(dropped, false);
+    runScreenshot(kept, false);
+    runBatch({batchDropped, batchKept});
+
+    EXPECT_EQ(persisted, (QStringList{kept + u":original"_s, batchKept + u":original"_s}));
+    EXPECT_EQ(sessionsSaved.size(), 4);
 }

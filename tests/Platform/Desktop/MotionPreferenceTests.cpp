@@ -28,3 +28,16 @@ TEST(MotionPreference, KdeAnimationDurationFactor)
         EXPECT_EQ(PortalMotionPreference::reducesMotionForAnimationDurationFactor(c.value), c.reduces)
             << (c.value ? c.value->toString().toStdString() : "none");
 }
+
+// The portal's standard key: only "reduced motion" (1) reduces it; "no preference" (0), unknown
+// values and other types leave motion on.
+TEST(MotionPreference, StandardAppearanceValues)
+{
+    const struct { std::optional<QVariant> value; bool reduces; } cases[] = {
+        {QVariant(1u), true}, {QVariant(0u), false}, {QVariant(2u), false}, {QVariant(1), true}, {std::nullopt, false},
+        {QVariant(true), false}, {QVariant(1.0), false}, {QVariant(u"1"_s), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PortalMotionPreference::reducesMotionForAppearanceValue(c.value), c.reduces)
+            << (c.value ? c.value->toString().toStdString() : "none");
+}

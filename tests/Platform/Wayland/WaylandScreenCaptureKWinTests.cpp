@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,6 +56,15 @@ struct KWinCaptureRig {
             return ::testing::AssertionFailure() << "the pattern window was never shown";
         if (!QTest::qWaitFor([] { return kwinShowsPattern(kwinPortalPicture()); }, 20000))
             return ::testing::AssertionFailure() << "the pattern window never reached the portal's picture";
+        // The window's arrival is over (its activation redraws the title bar, a window of an earlier
+        // test may still be leaving) once two pictures in a row are the same: what the tests compare
+        // with a later picture must not be changing.
+        QImage last = kwinPortalPicture();
+        if (!QTest::qWaitFor([&] {
+                const QImage previous = std::exchange(last, kwinPortalPicture());
+                return !last.isNull() && last == previous;
+            }, 20000))
+            return ::testing::AssertionFailure() << "the desktop's picture never settled";
         return ::testing::AssertionSuccess();
     }
 };

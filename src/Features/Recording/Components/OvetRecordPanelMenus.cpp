@@ -213,9 +213,12 @@ void OvetMicrophoneMenu::buildMenu(QMenu& menu)
             [this] { m_state.setCaptureMicrophone(false); });
     menu.addSeparator();
     const QString chosen = m_state.microphoneDeviceID();
-    // A stored microphone that is unplugged stays the last row, "Unavailable", as in the settings.
+    // A stored microphone that is unplugged is not offered (the settings' picker keeps it as
+    // "Unavailable"): no row is then check-marked.
     for (const RecordingMicrophoneDevice& device :
          RecordingMicrophoneDeviceProvider::availableDevices(chosen, m_dependencies.audioSources)) {
+        if (device.isUnavailable)
+            continue;
         QAction* row = addChoice(menu, device.displayName(), capturing && chosen == device.id);
         row->setData(device.id);
         connect(row, &QAction::triggered, this, [this, id = device.id] { select(id); });

@@ -1018,7 +1018,7 @@ bool AreaSelectionController::handleLivePassthroughTapEvent(const InlineSessionP
         const std::optional<CaptureKeyEvent> key = event.keyCode ? captureKeyEventFromKeyCode(*event.keyCode) : std::nullopt;
         if (!key)
             return false;
-        handleLivePassthroughKey(*key);
+        handleLivePassthroughKey(*key, *event.keyCode);
         return true;
     }
     case Type::scrollWheel:
@@ -1154,13 +1154,19 @@ void AreaSelectionController::handleLivePassthroughButton(CaptureButtonEvent but
     }
 }
 
-void AreaSelectionController::handleLivePassthroughKey(CaptureKeyEvent key)
+void AreaSelectionController::handleLivePassthroughKey(CaptureKeyEvent key, uint32_t keyCode)
 {
     if (!m_isPresenting || !m_isLivePassthroughInputActive)
         return;
-    // The arrows and Return stop at the tap and do nothing.
-    if (key == CaptureKeyEvent::escape)
+    if (key == CaptureKeyEvent::escape) {
         cancelSelection();
+        return;
+    }
+    // Return stops at the tap, so the session's own keys never see it: it repeats the last area
+    // here as it does from the overlay that holds the keyboard. The arrows and keypad Enter do
+    // nothing.
+    if (keyCode == AreaSelectionKeyEvent::returnKeyCode)
+        handleSessionKeyEvent({.keyCode = keyCode, .modifiers = 0, .type = AreaSelectionKeyEvent::Type::keyDown});
 }
 
 void AreaSelectionController::handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown)

@@ -255,7 +255,8 @@ private:
     void flushLivePassthroughHover();
     void processLivePassthroughHover(const QPointF& screenPoint);
     void handleLivePassthroughButton(CaptureButtonEvent button, const QPointF& screenPoint);
-    void handleLivePassthroughKey(CaptureKeyEvent key);
+    // `keyCode` tells Return, the session's own key, from keypad Enter.
+    void handleLivePassthroughKey(CaptureKeyEvent key, uint32_t keyCode);
     void handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown);
     void startMagnifierBackdropCapture(uint32_t displayID);
     // The settled recapture: the frozen session's handler, or the live backdrops of every display.

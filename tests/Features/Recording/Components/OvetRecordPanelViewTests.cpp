@@ -206,11 +206,11 @@ TEST_F(PanelFixture, MicrophoneMenuListsTheServersMicrophonesAndChoosesOne)
     EXPECT_EQ(defaults.boolValue(S::captureMicrophone.name()), false);
     EXPECT_EQ(state.microphoneDeviceID(), u"usb"_s) << "the id is kept";
 
-    // Unplugged while chosen: the menu keeps it as its last row, nothing is rewritten, the tile stays on.
+    // Unplugged while chosen: the menu drops it and checks no row, nothing is rewritten, the tile stays on.
     state.setCaptureMicrophone(true);
     sources.set({{{u"desk"_s, u"Desk Mic"_s}}, u"desk"_s});
     EXPECT_EQ(rows(menu), (QList<Texts>{{u"Do Not Use Microphone"_s, false}, {u"-"_s, false}, {u"System Default Microphone"_s, false},
-                                       {u"Desk Mic"_s, false}, {u"Unavailable"_s, true}}));
+                                       {u"Desk Mic"_s, false}}));
     EXPECT_EQ(state.microphoneDeviceID(), u"usb"_s);
     EXPECT_EQ(panel->microphoneTile()->systemName(), u"mic"_s);
 

@@ -86,9 +86,9 @@ TEST(OvetRecordPanelViewX11, PressedControlsWriteTheSettingsAndRecord)
     EXPECT_EQ(records, 1);
 }
 
-// A microphone chosen and then unplugged stays in the menu as its last row, check-marked, under
-// "Unavailable"; nothing stored changes.
-TEST(OvetRecordPanelViewX11, AnUnpluggedChosenMicrophoneIsTheMenusLastRow)
+// A microphone chosen and then unplugged is not offered: the menu lists the system default and
+// the connected microphones with none check-marked; nothing stored changes, the tile stays on.
+TEST(OvetRecordPanelViewX11, AnUnpluggedChosenMicrophoneIsNotOffered)
 {
     DZ_REQUIRE_X11();
     Pointer pointer;
@@ -113,9 +113,9 @@ TEST(OvetRecordPanelViewX11, AnUnpluggedChosenMicrophoneIsTheMenusLastRow)
     QStringList rows;
     for (const QAction* action : menu->actions())
         rows << (action->isSeparator() ? u"-"_s : action->text() + (action->isChecked() ? u" *"_s : QString()));
-    EXPECT_EQ(rows, (QStringList{u"Do Not Use Microphone"_s, u"-"_s, u"System Default Microphone"_s, u"Built-in Microphone"_s,
-                                 u"Unavailable *"_s}));
-    EXPECT_EQ(menu->actions().constLast()->data().toString(), u"alsa_input.usb-headset"_s);
+    EXPECT_EQ(rows, (QStringList{u"Do Not Use Microphone"_s, u"-"_s, u"System Default Microphone"_s, u"Built-in Microphone"_s}));
     menu->close();
     EXPECT_EQ(defaults.get(S::microphoneDeviceID), u"alsa_input.usb-headset"_s);
+    EXPECT_TRUE(defaults.get(S::captureMicrophone));
+    EXPECT_EQ(panel.microphoneTile()->systemName(), u"mic"_s);
 }

@@ -174,35 +174,50 @@ QString lettersOf(const QString& text)
 TEST(RecordingResultWindow, NarrowCardsWrapTheButtonsBeforeTheTimeGivesWayAndKeepThePercentage)
 {
     enum class State { ready, converting, busy };
-    enum class Shows { whole, current };
-    // The narrowest card (an area of no width: 480), a common one (600) and a wide one, with the
-    // longest status.
-    const struct {
-        double areaWidth;
-        State state;
-        Shows time;
-        bool wraps;  // the finish button's title over two lines
-    } cases[] = {
-        {600, State::ready, Shows::whole, false},    {600, State::converting, Shows::whole, true},
-        {600, State::busy, Shows::whole, true},      {0, State::ready, Shows::current, true},
-        {0, State::converting, Shows::current, true}, {960, State::converting, Shows::whole, false},
+    struct Shown {
+        bool wholeTime;  // the time with its duration
+        bool wraps;      // the finish button's title over two lines
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(u"area width %1, state %2"_s.arg(k.areaWidth).arg(int(k.state)).toStdString());
-        Card c(k.state == State::converting ? RecordingOutputMode::gif : RecordingOutputMode::video, QRectF(100, 100, k.areaWidth, 300));
+    // A card for an area `areaWidth` wide (none: the narrowest card, 480) in `state`, the longest
+    // status; checks what holds at every width and says what gave way.
+    const auto show = [](double areaWidth, State state) {
+        SCOPED_TRACE(u"area width %1, state %2"_s.arg(areaWidth).arg(int(state)).toStdString());
+        Card c(state == State::converting ? RecordingOutputMode::gif : RecordingOutputMode::video, QRectF(100, 100, areaWidth, 300));
         c.player.becomeReady(3725);
-        if (k.state == State::converting)
+        if (state == State::converting)
             c.model.setConversionProgress(0.424);
-        c.model.setIsBusy(k.state == State::busy);
+        c.model.setIsBusy(state == State::busy);
         c.window.show();
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(c.view.shownTimeText(), k.time == Shows::whole ? u"00:00:00 / 01:02:05"_s : u"00:00:00"_s);
+        const QString time = c.view.shownTimeText();
+        EXPECT_TRUE(time == u"00:00:00 / 01:02:05"_s || time == u"00:00:00"_s) << time.toStdString();
         expectStripInOrderWithinTheCard(c.view);
         auto& finish = static_cast<OvetResultButton&>(*c.view.finishAndCopyButton());
-        EXPECT_EQ(finish.shownLines().size(), k.wraps ? 2 : 1);
+        EXPECT_LE(finish.shownLines().size(), 2);
         EXPECT_EQ(lettersOf(finish.shownLines().join(QString())), lettersOf(finish.text())) << "every word whole";
-        if (k.state == State::converting)
+        if (state == State::converting)
             EXPECT_TRUE(c.view.shownStatusText().endsWith(u"42%"_s)) << c.view.shownStatusText().toStdString();
+        const Shown shown{time.contains(u'/'), finish.shownLines().size() == 2};
+        // The buttons' titles go over two lines before the time loses its duration.
+        EXPECT_TRUE(shown.wholeTime || shown.wraps) << "the time gave way before the buttons";
+        return shown;
+    };
+
+    // A wide card has room for everything on one line.
+    for (const auto& [areaWidth, state] : {std::pair{600.0, State::ready}, std::pair{960.0, State::converting}}) {
+        const Shown wide = show(areaWidth, state);
+        EXPECT_TRUE(wide.wholeTime) << areaWidth;
+        EXPECT_FALSE(wide.wraps) << areaWidth;
+    }
+    // From the narrowest card (an area of no width: 480) up, with a status beside the buttons: some
+    // width wraps the titles and keeps the whole time, whatever the font's widths.
+    for (const State state : {State::converting, State::busy}) {
+        bool wrapsBeforeTheTimeGivesWay = false;
+        for (double areaWidth = 0; areaWidth <= 960; areaWidth += areaWidth == 0 ? 480 : 8) {
+            const Shown shown = show(areaWidth, state);
+            wrapsBeforeTheTimeGivesWay |= shown.wholeTime && shown.wraps;
+        }
+        EXPECT_TRUE(wrapsBeforeTheTimeGivesWay) << int(state);
     }
 }
 

@@ -10,6 +10,9 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
+#include "Platform/Core/UserDefaults.h"
 #include "support/ChildTestSession.h"
 #include "support/OverlaysOnScreen.h"
 #include "support/PrivateXServer.h"
@@ -256,8 +259,15 @@ TEST(AreaSelectionControllerPassthroughChild, RunsTheSessionsItIsGiven)
     for (const QString& kind : sessions) {
         // The parent has looked at the grabs of the last session and moved the pointer here.
         ChildTestSession::waitFor([&] { return QCursor::pos() == QPoint(1600 + index, 1000); }, 10000);
+        // "return…" sessions allow the last area again; only "return" has one stored.
+        AreaSelectionSessionOptions options;
+        options.allowsRepeatAreaCompletion = kind.startsWith(u"return"_s);
+        if (kind == u"return"_s)
+            DadevovizaLastAreaStore::save(QRectF(100, 200, 300, 150), UserDefaults::shared());
+        else
+            UserDefaults::shared().remove(CaptureSettingKeys::dadevovizaLastAreaRect.name());
         bool done = false;
-        controller.startSelection(AreaSelectionSessionOptions{}, [&, index](const AreaSelectionOutcome& outcome) {
+        controller.startSelection(options, [&, index](const AreaSelectionOutcome& outcome) {
             QString text = u"none"_s;
             if (outcome) {
                 const QRectF r = outcome->rect();
@@ -302,6 +312,7 @@ TEST(AreaSelectionControllerX11, LivePassthroughKeepsClicksFromProgramsBeneathAn
     ASSERT_EQ(other.presses(), 0);
 
     constexpr uint8_t kEscapeKeycode = 9;
+    constexpr uint8_t kReturnKeycode = 36;
     const struct {
         const char* session;
         std::function<void()> end;
@@ -310,6 +321,10 @@ TEST(AreaSelectionControllerX11, LivePassthroughKeepsClicksFromProgramsBeneathAn
         // Hover, a click (too small to select), then a drag that selects.
         {"hover", [&] { input.drag({300, 300}, {700, 600}, 10); }, u"300 480 400 300"_s},
         {"escape", [&] { input.key(kEscapeKeycode); }, u"none"_s},
+        // Return stops at the tap and still repeats the stored area; with none stored the session
+        // goes on and a drag selects.
+        {"return", [&] { input.key(kReturnKeycode); }, u"100 200 300 150"_s},
+        {"returnWithoutArea", [&] { input.key(kReturnKeycode), input.drag({300, 300}, {700, 600}, 10); }, u"300 480 400 300"_s},
         {"rightClick", [&] { input.move({500, 500}), input.button(3, true), input.button(3, false); }, u"none"_s},
     };
     QStringList kinds;

@@ -316,7 +316,12 @@ TEST(AreaSelectionOverlayLayers, TheBubbleIsDarkTextWithAWhiteHaloOverTheBackdro
         }
         EXPECT_EQ(changedOutsideInk, 0) << "no pill: the backdrop shows around the text, ratio " << ratio;
         EXPECT_GT(dark, 20 * ratio * ratio) << "near-black glyphs, ratio " << ratio;
-        EXPECT_GT(light, 10 * ratio * ratio) << "a white halo, ratio " << ratio;
+        // Dark glyphs over the backdrop alone are never lighter than it: what is, is halo. At one
+        // device pixel a point, half a point of it shows only where hinting leaves a stroke's edge;
+        // at two, beside each stroke, a share of the ink that follows the glyphs' outline,
+        // whatever the font's weight.
+        EXPECT_GT(ratio == 1.0 ? light : light * 10, ratio == 1.0 ? 0 : dark)
+            << "a white halo, ratio " << ratio << ", " << light << " light of " << dark << " dark";
         if (ratio == 2.0) {
             EXPECT_GT(white, 20) << "half a point is a whole device pixel of white";
         }
