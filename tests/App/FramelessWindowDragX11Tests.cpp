@@ -106,7 +106,9 @@ TEST(FramelessWindowDragX11, AClickLeavesTheWindowInPlaceAndOnlyAHeldDragMovesIt
          }},
         {"cloud uploads",
          [] {
-             auto* panel = new CloudUploadHistoryPanel(QRect(300, 200, 600, 400), false);
+             // Made where it shows, as its controller does: a window whose native window exists,
+             // moved just before it maps, can be left with a wrong position in Qt under openbox.
+             auto* panel = new CloudUploadHistoryPanel(QRect(400, 300, 600, 400), false);
              return Subject{panel, [] { return QPoint(300, 200); }, std::shared_ptr<QWidget>(panel)};
          }},
         {"pinned screenshot",
@@ -131,7 +133,8 @@ TEST(FramelessWindowDragX11, AClickLeavesTheWindowInPlaceAndOnlyAHeldDragMovesIt
         window->move(400, 300);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(400, 300); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(400, 300); }, 10000))
+            << window->pos().x() << "," << window->pos().y();
         ClickTarget target;
         target.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));

@@ -100,6 +100,9 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
                 return false;
             }, 20000));
             ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(window)));
+            // Closed, so that its player's threads end before the process does.
+            window->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }));
         } else if (name.startsWith(u"settings "_s)) {
             installPreferencesWiring();
             const std::optional<PreferencesTab> tab = preferencesTabFromRaw(name.mid(9));

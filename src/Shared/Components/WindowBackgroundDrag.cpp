@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -19,6 +20,11 @@ bool WindowBackgroundDrag::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         return press(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+        // Qt sends the second press of a double click as this alone: it may start a drag too, and
+        // the surface still sees it.
+        press(*static_cast<QMouseEvent*>(event));
+        return false;
     case QEvent::MouseMove:
         return move(*static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
@@ -37,7 +43,12 @@ bool WindowBackgroundDrag::press(const QMouseEvent& event)
     if (event.button() != Qt::LeftButton || (enabled && !enabled()))
         return false;
     const QPoint pointer = event.globalPosition().toPoint();
-    m_press = Press{pointer, pointer - m_surface->window()->pos()};
+    // The grabbed point from the event itself, not from the window's position, which Qt may have
+    // wrong (a window moved just before the window manager mapped it). move() places the frame.
+    QPoint grabbed = event.scenePosition().toPoint();
+    if (const QWindow* handle = m_surface->window()->windowHandle())
+        grabbed += QPoint(handle->frameMargins().left(), handle->frameMargins().top());
+    m_press = Press{pointer, grabbed};
     if (onPressed)
         onPressed();
     return true;

@@ -11,8 +11,8 @@ class QMouseEvent;
 class QWidget;
 
 // Moves a frameless window by its background: a left press that reaches `surface` unused (on the
-// surface itself, or on a child that ignored it) and a drag past the drag distance while the button
-// is held; the window follows the pointer until the release. A click without a hold never moves it,
+// surface itself, or on a child that ignored it; the second press of a double click too) and a drag
+// past the drag distance while the button is held; the window follows the pointer until the release. A click without a hold never moves it,
 // and a move seen without the button (a release another grab took) ends the drag. The window
 // manager's own move (QWindow::startSystemMove, _NET_WM_MOVERESIZE) is not used: started by a
 // click that is already over, openbox follows the pointer until the next click. The window moves
@@ -44,7 +44,7 @@ private:
 
     struct Press {
         QPoint pressedAt;   // global Qt coordinates
-        QPoint grabOffset;  // the pointer less the window's origin
+        QPoint grabOffset;  // the pointer less the window frame's origin
         bool moving = false;
     };
     QPointer<QWidget> m_surface;

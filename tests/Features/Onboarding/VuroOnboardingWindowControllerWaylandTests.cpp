@@ -5,6 +5,7 @@
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Desktop/MotionPreference.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "support/QtMessageCapture.h"
 #include "support/Session.h"
@@ -62,6 +63,10 @@ TEST(VuroOnboardingWindowControllerWayland, TheTourFitsTheOutputItOpensOnAndTake
     ASSERT_TRUE(small);
     WaylandOutputFocus focus(u"HEADLESS-2"_s);
     ASSERT_TRUE(focus.focused);
+    // As the program places its windows under sway.
+    const std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_TRUE(placement) << "not a sway session";
+    placement->follow();
     UserDefaults defaults{QString()};
     StoredActivation activation;
     FixedMotionPreference motionSource;
