@@ -1,6 +1,9 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/X11/DialogWindowLevel.h"
@@ -139,6 +142,60 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
 
     panel->reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !session->isOutputPending(); }, 3000));
+    EXPECT_TRUE(coordinator.isActive());
+    EXPECT_TRUE(answers.empty());
+}
+
+// Each result panel opened from the area's toolbar lies beside the area clear of the toolbar, so
+// the toolbar's buttons stay in sight: with the panel on the area's right and on its left.
+TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    const auto session = coordinator.activeSession();
+    ASSERT_TRUE(session);
+
+    // Small areas whose toolbar, wider than they are, reaches past the side the panel takes.
+    const double width = screen->geometry().width();
+    const struct {
+        const char* side;
+        QRectF rect;
+    } areas[] = {{"panel on the right", {40, 300, 200, 100}}, {"panel on the left", {width - 240, 300, 200, 100}}};
+    const struct {
+        const char* name;
+        void (InlineAreaAnnotateSession::*open)();
+    } outputs[] = {
+        {"translate", &InlineAreaAnnotateSession::showTranslate},
+        {"QR code", &InlineAreaAnnotateSession::readQRCode},
+        {"image to text", &InlineAreaAnnotateSession::showImageToText},
+    };
+    CaptureOutputPanelPresenter& presenter = CaptureOutputPanelPresenter::shared();
+    for (const auto& [side, area] : areas) {
+        SCOPED_TRACE(side);
+        session->beginAnnotating(area);
+        QWidget* deck = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const InlineAreaAnnotatingControls* controls = panels.front()->rootView()->annotatingControls();
+            deck = controls ? controls->deck() : nullptr;
+            return deck && deck->isVisible();
+        }, 5000));
+        const QRect toolbar(deck->mapToGlobal(QPoint(0, 0)), deck->size());
+        for (const auto& output : outputs) {
+            SCOPED_TRACE(output.name);
+            (session.get()->*output.open)();
+            CaptureOutputPanel* panel = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = presenter.panel()) && panel->isVisible(); }, 5000));
+            const QRect frame = panel->geometry();
+            EXPECT_FALSE(frame.intersects(toolbar)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            EXPECT_FALSE(frame.intersects(area.toRect()));
+            presenter.dismiss();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter.panel(); }, 5000));
+        }
+    }
     EXPECT_TRUE(coordinator.isActive());
     EXPECT_TRUE(answers.empty());
 }
