@@ -122,14 +122,14 @@ InlineAreaScreenPlace InlineAreaAnnotateSession::screenPlace(const QRectF& deskt
     return {frame, QRectF(widgetOrigin, size).toAlignedRect()};
 }
 
-QRectF InlineAreaAnnotateSession::withShownControls(const QRectF& desktopRect) const
+std::optional<QRectF> InlineAreaAnnotateSession::shownControlsRect() const
 {
-    QRectF area = desktopRect;
+    std::optional<QRectF> shown;
     for (QWidget* window : windows())
         if (const auto* panel = qobject_cast<InlineAreaAnnotatePanel*>(window); panel && panel->rootView())
             if (const std::optional<QRectF> controls = panel->rootView()->shownControlsRect())
-                area |= *controls;
-    return area;
+                shown = shown ? shown->united(*controls) : *controls;
+    return shown;
 }
 
 InlineAreaAnnotateSession::CommittedSession InlineAreaAnnotateSession::committedSession() const
@@ -362,9 +362,12 @@ void InlineAreaAnnotateSession::presentRecognitionPanel(PanelPresenter present)
     std::optional<AnnotateRenderSnapshot> snapshot = takeRenderSnapshot();
     if (!snapshot)
         return;
-    // Beside the area and its toolbar: a panel over the toolbar would hide its buttons.
-    const QRectF area = withShownControls(*m_selectionRect);
-    const InlineAreaScreenPlace beside = screenPlace(area, area.size());
+    // Beside the area and its toolbar, clear of the toolbar: a panel over it would hide its buttons.
+    const std::optional<QRectF> controls = shownControlsRect();
+    const QRectF area = controls ? m_selectionRect->united(*controls) : *m_selectionRect;
+    InlineAreaScreenPlace beside = screenPlace(area, area.size());
+    if (controls)
+        beside.keepClear = screenRect(*controls);
     const InlineAreaSessionOutputs outs = outputs();
     render(std::move(*snapshot), logger(), applicationContext(),
            [outs, beside, present = std::move(present)](std::optional<InlineAreaRenderedImage> rendered) {

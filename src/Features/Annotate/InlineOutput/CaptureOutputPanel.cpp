@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QScrollArea>
 #include <QWindow>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -50,21 +53,31 @@ void CaptureOutputPanel::setLevel(int level)
 
 void CaptureOutputPanel::setContent(QWidget* content, QSize size)
 {
-    delete m_content;
+    delete std::exchange(m_scroll, nullptr);
     m_content = content;
     if (!content)
         return;
-    content->setParent(this);
+    // The panel's own background shows through; presses the content leaves reach the panel.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
     content->setFixedSize(size);
-    content->move((width() - size.width()) / 2, (height() - size.height()) / 2);
-    content->show();
+    // The scroll area would fill the content's background: it keeps its own way.
+    const bool fills = content->autoFillBackground();
+    m_scroll->setWidget(content);
+    content->setAutoFillBackground(fills);
+    m_scroll->setGeometry(rect());
+    m_scroll->show();
 }
 
 void CaptureOutputPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_content)
-        m_content->move((width() - m_content->width()) / 2, (height() - m_content->height()) / 2);
+    if (m_scroll)
+        m_scroll->setGeometry(rect());
     updateShape();
 }
 

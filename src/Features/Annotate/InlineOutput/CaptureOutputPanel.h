@@ -5,6 +5,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QScrollArea;
 
 // The borderless floating window of one capture output (image to text, QR code, translation):
 // a frameless Qt::Tool that stays on top on every desktop, takes the keyboard without becoming the
@@ -29,8 +30,8 @@ public:
     int level() const { return m_level; }
     void setLevel(int level);
 
-    // Puts `content` (owned from now on) in the panel, centred at exactly `size`; a panel smaller
-    // than that clips it.
+    // Puts `content` (owned from now on) in the panel, centred at exactly `size`; in a panel lower
+    // or narrower than that it scrolls, so that all of it stays reachable.
     void setContent(QWidget* content, QSize size);
     QWidget* content() const { return m_content; }
 
@@ -50,6 +51,7 @@ private:
 
     int m_level = raisedLevel;
     QWidget* m_content = nullptr;
+    QScrollArea* m_scroll = nullptr;
     bool m_closing = false;
 };
 

@@ -159,12 +159,18 @@ TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
     const auto session = coordinator.activeSession();
     ASSERT_TRUE(session);
 
-    // Small areas whose toolbar, wider than they are, reaches past the side the panel takes.
+    // Small areas whose toolbar, wider than they are, reaches past the side the panel takes; and a
+    // wide one with no room beside it and its toolbar, where the panel may cover the area alone.
     const double width = screen->geometry().width();
     const struct {
         const char* side;
         QRectF rect;
-    } areas[] = {{"panel on the right", {40, 300, 200, 100}}, {"panel on the left", {width - 240, 300, 200, 100}}};
+        bool beside;
+    } areas[] = {
+        {"panel on the right", {40, 300, 200, 100}, true},
+        {"panel on the left", {width - 240, 300, 200, 100}, true},
+        {"no room beside", {200, 450, width - 420, 200}, false},
+    };
     const struct {
         const char* name;
         void (InlineAreaAnnotateSession::*open)();
@@ -174,7 +180,7 @@ TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
         {"image to text", &InlineAreaAnnotateSession::showImageToText},
     };
     CaptureOutputPanelPresenter& presenter = CaptureOutputPanelPresenter::shared();
-    for (const auto& [side, area] : areas) {
+    for (const auto& [side, area, beside] : areas) {
         SCOPED_TRACE(side);
         session->beginAnnotating(area);
         QWidget* deck = nullptr;
@@ -191,7 +197,8 @@ TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
             ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = presenter.panel()) && panel->isVisible(); }, 5000));
             const QRect frame = panel->geometry();
             EXPECT_FALSE(frame.intersects(toolbar)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-            EXPECT_FALSE(frame.intersects(area.toRect()));
+            if (beside)
+                EXPECT_FALSE(frame.intersects(area.toRect()));
             presenter.dismiss();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter.panel(); }, 5000));
         }
