@@ -125,6 +125,13 @@ TEST(FramelessWindowDragX11, AClickLeavesTheWindowInPlaceAndOnlyAHeldDragMovesIt
     const auto held = [](bool down) {
         return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
     };
+    const auto click = [&] {
+        input.button(1, true);
+        if (!held(true))
+            return false;
+        input.button(1, false);
+        return held(false);
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Subject subject = c.make();
@@ -142,17 +149,11 @@ TEST(FramelessWindowDragX11, AClickLeavesTheWindowInPlaceAndOnlyAHeldDragMovesIt
         // A click, the pointer moved on, and a click on the other window: that window gets it, and
         // this one has not moved.
         input.move(window->mapToGlobal(subject.background()));
-        input.button(1, true);
-        ASSERT_TRUE(held(true));
-        input.button(1, false);
-        ASSERT_TRUE(held(false));
+        ASSERT_TRUE(click());
         input.move(window->mapToGlobal(subject.background()) + QPoint(120, 80));
         const QPoint aimed = target.mapToGlobal(QPoint(100, 75));
         input.move(aimed);
-        input.button(1, true);
-        ASSERT_TRUE(held(true));
-        input.button(1, false);
-        ASSERT_TRUE(held(false));
+        ASSERT_TRUE(click());
         EXPECT_TRUE(QTest::qWaitFor([&] { return target.presses == 1; }, 10000)) << target.presses;
         EXPECT_EQ(target.lastPress, aimed);
         EXPECT_EQ(window->pos(), QPoint(400, 300));
@@ -171,10 +172,7 @@ TEST(FramelessWindowDragX11, AClickLeavesTheWindowInPlaceAndOnlyAHeldDragMovesIt
             << window->pos().x() << "," << window->pos().y();
         input.move(from + QPoint(200, 200));
         input.move(aimed);
-        input.button(1, true);
-        ASSERT_TRUE(held(true));
-        input.button(1, false);
-        ASSERT_TRUE(held(false));
+        ASSERT_TRUE(click());
         EXPECT_TRUE(QTest::qWaitFor([&] { return target.presses == 2; }, 10000)) << target.presses;
         EXPECT_EQ(window->pos(), QPoint(320, 360));
         window->hide();

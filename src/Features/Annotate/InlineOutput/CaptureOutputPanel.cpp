@@ -9,8 +9,10 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -62,22 +64,33 @@ void CaptureOutputPanel::setContent(QWidget* content, QSize size)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
-    content->setFixedSize(size);
+    m_contentSize = size;
     // The scroll area would fill the content's background: it keeps its own way.
     const bool fills = content->autoFillBackground();
     m_scroll->setWidget(content);
     content->setAutoFillBackground(fills);
-    m_scroll->setGeometry(rect());
+    layoutContent();
     m_scroll->show();
+}
+
+void CaptureOutputPanel::layoutContent()
+{
+    if (!m_scroll || !m_content)
+        return;
+    m_scroll->setGeometry(rect());
+    int width = std::min(m_contentSize.width(), this->width());
+    if (height() < m_contentSize.height())
+        width = std::min(width, this->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
+    m_content->setFixedSize(std::max(1, width), m_contentSize.height());
 }
 
 void CaptureOutputPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_scroll)
-        m_scroll->setGeometry(rect());
+    layoutContent();
     updateShape();
 }
 

@@ -31,7 +31,8 @@ public:
     void setLevel(int level);
 
     // Puts `content` (owned from now on) in the panel, centred at exactly `size`; in a panel lower
-    // or narrower than that it scrolls, so that all of it stays reachable.
+    // than that it scrolls up and down, so that all of it stays reachable, and takes the width
+    // beside the scroll bar (as in a narrower panel).
     void setContent(QWidget* content, QSize size);
     QWidget* content() const { return m_content; }
 
@@ -48,10 +49,12 @@ protected:
 
 private:
     void updateShape();
+    void layoutContent();
 
     int m_level = raisedLevel;
     QWidget* m_content = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QSize m_contentSize;
     bool m_closing = false;
 };
 

@@ -62,6 +62,19 @@ struct InlineOutputX11Test : ::testing::Test, InlineSessionFixture {
         if (QWidget* panel = OCRResultPopoverWindow::shared().currentPanel())
             panel->close();
     }
+
+    // A session over the whole primary screen, its one panel shown: that panel, or null.
+    InlineAreaAnnotatePanel* startOnPrimaryScreen()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return nullptr;
+        coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+        const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+        if (panels.size() != 1 || !QTest::qWaitForWindowExposed(panels.front()) || !coordinator.activeSession())
+            return nullptr;
+        return panels.front();
+    }
 };
 
 }  // namespace
@@ -70,16 +83,9 @@ struct InlineOutputX11Test : ::testing::Test, InlineSessionFixture {
 // which stay up, with or without a window manager restacking its own windows.
 TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const InlineAreaAnnotateRequest request = wholeScreenRequest(screen);
-    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
-    ASSERT_EQ(panels.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
-
+    InlineAreaAnnotatePanel* shown = startOnPrimaryScreen();
+    ASSERT_TRUE(shown);
     const auto session = coordinator.activeSession();
-    ASSERT_TRUE(session);
     session->beginAnnotating(QRectF(200, 300, 400, 200));
     session->showImageToText();
     QWidget* ocr = nullptr;
@@ -90,7 +96,7 @@ TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
     ASSERT_FALSE(xcb_connection_has_error(c));
     const auto above = [&] {
         X11::roundTrip(c);
-        const int panelIndex = stackingIndex(c, xcb_window_t(panels.front()->winId()));
+        const int panelIndex = stackingIndex(c, xcb_window_t(shown->winId()));
         const int ocrIndex = stackingIndex(c, xcb_window_t(ocr->winId()));
         return panelIndex >= 0 && ocrIndex > panelIndex;
     };
@@ -109,14 +115,9 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
 {
     DialogWindowLevel::follow();
     defaults.set(QStringLiteral("download.asksForLocation"), true);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
-    ASSERT_EQ(panels.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    InlineAreaAnnotatePanel* shown = startOnPrimaryScreen();
+    ASSERT_TRUE(shown);
     const auto session = coordinator.activeSession();
-    ASSERT_TRUE(session);
     session->beginAnnotating(QRectF(200, 300, 400, 200));
 
     session->download();
@@ -133,7 +134,7 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
     ASSERT_FALSE(xcb_connection_has_error(c));
     const auto above = [&] {
         X11::roundTrip(c);
-        const int panelIndex = stackingIndex(c, xcb_window_t(panels.front()->winId()));
+        const int panelIndex = stackingIndex(c, xcb_window_t(shown->winId()));
         const int dialogIndex = stackingIndex(c, xcb_window_t(panel->winId()));
         return panelIndex >= 0 && dialogIndex > panelIndex;
     };
@@ -150,18 +151,13 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
 // the toolbar's buttons stay in sight: with the panel on the area's right and on its left.
 TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
-    ASSERT_EQ(panels.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    InlineAreaAnnotatePanel* shown = startOnPrimaryScreen();
+    ASSERT_TRUE(shown);
     const auto session = coordinator.activeSession();
-    ASSERT_TRUE(session);
 
     // Small areas whose toolbar, wider than they are, reaches past the side the panel takes; and a
     // wide one with no room beside it and its toolbar, where the panel may cover the area alone.
-    const double width = screen->geometry().width();
+    const double width = shown->screen()->geometry().width();
     const struct {
         const char* side;
         QRectF rect;
@@ -185,7 +181,7 @@ TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
         session->beginAnnotating(area);
         QWidget* deck = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            const InlineAreaAnnotatingControls* controls = panels.front()->rootView()->annotatingControls();
+            const InlineAreaAnnotatingControls* controls = shown->rootView()->annotatingControls();
             deck = controls ? controls->deck() : nullptr;
             return deck && deck->isVisible();
         }, 5000));

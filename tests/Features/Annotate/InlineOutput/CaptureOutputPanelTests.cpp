@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -254,18 +255,22 @@ TEST(CaptureOutputPanel, RoundedShapeWithAndWithoutTranslucency)
     }
 }
 
-// A panel made lower than its content (a small screen) scrolls it: the content keeps its size and
-// its last button can be brought into the panel.
+// A panel made lower than its content (a small screen) scrolls it up and down: the content keeps
+// its height, takes the width beside the scroll bar, and its last button, kept at its right edge by
+// its layout, can be brought whole into the panel.
 TEST(CaptureOutputPanel, ALowerPanelScrollsToAllOfItsContent)
 {
     CaptureOutputPanel panel(QSize(400, 400));
     auto* content = new QWidget;
-    auto* button = new QToolButton(content);
-    button->setGeometry(300, 360, 80, 30);
+    auto* column = new QVBoxLayout(content);
+    column->addStretch();
+    auto* button = new QToolButton;
+    column->addWidget(button, 0, Qt::AlignRight);
     panel.setContent(content, QSize(400, 400));
     panel.resize(400, 300);
     panel.show();
-    EXPECT_EQ(content->size(), QSize(400, 400));
+    EXPECT_EQ(content->height(), 400);
+    EXPECT_LT(content->width(), 400);
     auto* scroll = panel.findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);
     scroll->ensureWidgetVisible(button);
