@@ -12,6 +12,7 @@
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
 #include "App/Wiring/SplashWindowWiring.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
 #include "Platform/Desktop/ApplicationInstance.h"
@@ -129,11 +130,13 @@ std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
 // By then the tray icon is up and the launch's own work is done.
 constexpr std::chrono::milliseconds kStartSettled {3000};
 
-// What only the start needed: the loader's tables, read whole to bind the program and its
-// libraries, and the heaps' memory the launch's work freed (a few megabytes to trim, so on the
-// GUI thread).
+// The in-place session's panels made ahead of its first session (their native windows, without
+// drawing memory); then what only the start needed: the loader's tables, read whole to bind the
+// program and its libraries, and the heaps' memory the launch's work freed (a few megabytes to
+// trim, so on the GUI thread).
 void releaseStartMemory()
 {
+    InlineAreaAnnotateCoordinator::shared().parkPanels(QGuiApplication::screens());
     const std::size_t tables = releaseLoaderTablePages();
     releaseFreedHeapMemory();
     DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle,
