@@ -41,6 +41,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Text/TextRecognitionEngine.h"
 #include "Platform/Core/UserDefaults.h"
@@ -192,6 +193,7 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
             [&logger](AnnotateState& state, QWidget* anchor) {
                 AnnotateExportEnvironment env{.logger = logger};
                 env.fileManagerReveal = &FileManagerReveal::shared();
+                env.urlOpener = &UrlOpener::shared();
                 env.privateFolder = sharedFilesFolder;
                 env.showError = [](const QString& title, const QString& message) {
                     AppToastManager::shared().show(title + u'\n' + message, AppToastStyle::error, AppToastPosition::bottomCenter,

@@ -7,8 +7,11 @@
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Platform/Core/PrivateTemporaryFolder.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "support/StandInOpener.h"
 #include "support/TestLogger.h"
 
 #include <QBuffer>
@@ -21,6 +24,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -656,4 +660,63 @@ TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
     EXPECT_EQ(recorder.errors, QStringList{L10n::AnnotateUI::saveFailedTitle() + u": "_s + L10n::Common::privateFolderUnavailable(root)});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"shot_annotated.png"_s});
     EXPECT_EQ(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{QFileInfo(root).fileName()});
+}
+
+// Open hands the written file to the desktop's opener and Open in File Manager, with no file
+// manager on the bus, its folder; where the desktop opens nothing the user is told which file it
+// could not open or show, and an opener that worked says nothing.
+TEST(AnnotateExporterSharing, OpenAndRevealSayWhenTheDesktopOpensNothing)
+{
+    // The desktop's opener over a stand-in xdg-open, counting its answers.
+    class CountedOpener final : public UrlOpener {
+    public:
+        explicit CountedOpener(const QString& program) : m_desktop(program) {}
+        int answers = 0;
+        bool open(const QUrl& url) override { return m_desktop.open(url); }
+        void openAnswering(const QUrl& url, Completion done) override
+        {
+            m_desktop.openAnswering(url, [this, done](bool opened) {
+                ++answers;
+                done(opened);
+            });
+        }
+
+    private:
+        DesktopUrlOpener m_desktop;
+    };
+
+    TestLogger logger;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"own"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString written = QDir(folder).filePath(u"shot_annotated.png"_s);
+    struct Case { QString entry; int status; QString argument; QString error; };
+    const Case cases[] = {
+        {u"open"_s, 0, written, {}},
+        {u"open"_s, 3, written, L10n::Common::open() + u": "_s + L10n::Common::openFailed(u"shot_annotated.png"_s)},
+        {u"reveal"_s, 0, folder, {}},
+        {u"reveal"_s, 4, folder, L10n::Common::openInFinder() + u": "_s + L10n::Common::revealFailed(u"shot_annotated.png"_s)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(c.entry).arg(c.status).toStdString());
+        const QString program = dir.filePath(u"opener"_s);
+        ASSERT_TRUE(writeStandInOpener(program, c.status));
+        CountedOpener opener(program);
+        FreedesktopFileManagerReveal reveal(u"no-such-connection"_s, [&opener](const QUrl& url, std::function<void(bool)> done) {
+            opener.openAnswering(url, std::move(done));
+        });
+        Recorder recorder;
+        AnnotateExportEnvironment env = recorder.environment(logger);
+        env.privateFolder = [&folder]() -> std::expected<QString, FileWriteError> { return folder; };
+        env.fileManagerReveal = &reveal;
+        env.urlOpener = &opener;
+        for (const AnnotateShareMenuEntry& entry : AnnotateExporter::shareMenuEntries(solidImage({8, 8}, Qt::red), u"shot_annotated"_s, env))
+            if (entry.id == c.entry)
+                entry.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opener.answers == 1; }, 10000));
+        QFile argument(program + u".argument"_s);
+        ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(argument.readAll()), c.argument);
+        EXPECT_EQ(recorder.errors, c.error.isEmpty() ? QStringList() : QStringList{c.error});
+    }
 }

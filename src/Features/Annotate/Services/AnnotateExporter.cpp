@@ -6,6 +6,7 @@
 #include "Platform/Core/AtomicFileWriter.h"
 #include "Platform/Core/FileNameLimit.h"
 #include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
@@ -15,7 +16,6 @@
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -61,6 +61,10 @@ QString AnnotateExportError::description() const
         return L10n::AnnotateUI::saveFailedMessage();
     case Kind::privateFolderUnavailable:
         return L10n::Common::privateFolderUnavailable(folder);
+    case Kind::openFailed:
+        return L10n::Common::openFailed(file);
+    case Kind::revealFailed:
+        return L10n::Common::revealFailed(file);
     }
     return reason;
 }
@@ -318,15 +322,29 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
                         mime->setUrls({QUrl::fromLocalFile(*path)});
                         ClipboardChangeCount::write(mime);
                     }});
+    // A desktop with nothing that shows or opens the file says so only through these answers.
+    const auto refused = [&logger, showError](const QString& title, AnnotateExportError::Kind kind, const QString& path) {
+        const AnnotateExportError error{.kind = kind, .reason = {}, .file = QFileInfo(path).fileName()};
+        logger.logError(DiagnosticLogCategory::annotate, error, u"Share failed"_s);
+        if (showError)
+            showError(title, error.description());
+    };
     if (reveal) {
-        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, reveal] {
+        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, reveal, refused] {
                             if (const std::optional<QString> path = writeShared())
-                                reveal->reveal(*path);
+                                reveal->reveal(*path, [refused, path = *path](bool shown) {
+                                    if (!shown)
+                                        refused(L10n::Common::openInFinder(), AnnotateExportError::Kind::revealFailed, path);
+                                });
                         }});
     }
-    entries.append({u"open"_s, L10n::Common::open(), [writeShared] {
+    UrlOpener* opener = env.urlOpener ? env.urlOpener : &UrlOpener::shared();
+    entries.append({u"open"_s, L10n::Common::open(), [writeShared, opener, refused] {
                         if (const std::optional<QString> path = writeShared())
-                            QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+                            opener->openAnswering(QUrl::fromLocalFile(*path), [refused, path = *path](bool opened) {
+                                if (!opened)
+                                    refused(L10n::Common::open(), AnnotateExportError::Kind::openFailed, path);
+                            });
                     }});
     return entries;
 }

@@ -25,6 +25,7 @@
 class AnnotateExportDocument;
 class BackgroundImageLoader;
 class DiagnosticLogger;
+class UrlOpener;
 class FileManagerReveal;
 class QObject;
 class QPainter;
@@ -32,10 +33,13 @@ class QPainter;
 // Why an output could not be written; the description is shown to the user.
 struct AnnotateExportError {
     // privateFolderUnavailable: the user's own temporary folder (`folder`) cannot be used.
-    enum class Kind { encodingFailed, writeFailed, privateFolderUnavailable };
+    // openFailed, revealFailed: the desktop opened nothing for the shared `file` (a name), or
+    // showed it nowhere.
+    enum class Kind { encodingFailed, writeFailed, privateFolderUnavailable, openFailed, revealFailed };
     Kind kind = Kind::writeFailed;
     QString reason;  // the encoder's or the file system's own text
     QString folder = {};
+    QString file = {};
 
     Kind code() const { return kind; }
     QString description() const;
@@ -76,6 +80,8 @@ struct AnnotateExportEnvironment {
     // Shows the share menu's entries beside the window's share button.
     std::function<void(const QList<AnnotateShareMenuEntry>& entries)> presentShareMenu = {};
     FileManagerReveal* fileManagerReveal = nullptr;
+    // Opens the shared file with the desktop's default application; none: UrlOpener::shared().
+    UrlOpener* urlOpener = nullptr;
     // The user's own folder (0700) that the share menu writes its files into, asked when an entry
     // writes one; its error (the folder that cannot be used) is shown. Empty: those entries fail.
     std::function<std::expected<QString, FileWriteError>()> privateFolder = {};
