@@ -52,7 +52,7 @@ struct DispatchFixture {
     {
         capture.make();
         SandboxFileAccessPlatform platform;
-        platform.chooseDirectory = [this](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        platform.chooseDirectory = [this](const FolderChooserRequest&) -> std::optional<QString> {
             ++folderRequests;
             return std::nullopt;
         };
