@@ -262,6 +262,32 @@ TEST(ShortcutDispatch, OpenSelectionHoldsOffTheOtherSelectionCommands)
     EXPECT_TRUE(f.model->isAreaSelectionActive());
 }
 
+// The overlay's own shortcuts are offered to an open overlay first; one it takes starts nothing
+// else, and no other hot key is offered.
+TEST(ShortcutDispatch, AnOpenOverlayTakesItsOwnShortcutsFirst)
+{
+    DispatchFixture f(true);
+    QList<bool> offered;
+    bool takes = true;
+    ActionContext context{f.model.get(), {}};
+    context.overlayTakesShortcut = [&](bool isRecordingShortcut) {
+        offered << isRecordingShortcut;
+        return takes;
+    };
+    HotKeyActions hotKeys(context);
+    hotKeys.shortcutTriggered(ShortcutAction::applicationCapture);
+    hotKeys.shortcutTriggered(ShortcutAction::applicationRecording);
+    hotKeys.shortcutTriggered(ShortcutAction::togglePen);
+    EXPECT_EQ(offered, (QList<bool>{false, true}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.presenter->started.empty());
+
+    takes = false;
+    hotKeys.shortcutTriggered(ShortcutAction::applicationCapture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
+    EXPECT_EQ(f.presenter->started.front().initialInteractionMode, AreaSelectionInteractionMode::applicationWindow);
+}
+
 // Rectangles handed over by the in-place annotation: a scrolling rectangle is made whole first,
 // a recording rectangle is not; too small a rectangle falls back to the interactive flow.
 TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)

@@ -1468,6 +1468,14 @@ bool AreaSelectionController::handleSessionKeyEvent(const AreaSelectionKeyEvent&
     return false;
 }
 
+bool AreaSelectionController::handleOverlayShortcutHotKey(bool isRecordingShortcut)
+{
+    if (!m_isPresenting || !m_allowsApplicationWindowSelection || isRecordingShortcut != (m_selectionMode == SelectionMode::recording))
+        return false;
+    toggleInteractionMode();
+    return true;
+}
+
 bool AreaSelectionController::completeWithLastAreaSelection()
 {
     if (m_manualSelection.isDragging())

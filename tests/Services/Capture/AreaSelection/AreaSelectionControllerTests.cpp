@@ -792,6 +792,37 @@ TEST_F(AreaSelectionControllerTest, SessionKeys)
     }
 }
 
+// The overlay's shortcut with modifiers reaches the program as a global hot key: an open session of
+// its own kind that allows window picking takes it as the key; no other.
+TEST_F(AreaSelectionControllerTest, TheOverlaysHotKeySwitchesItsOwnSession)
+{
+    const struct {
+        const char* name;
+        SelectionMode mode;
+        bool windowPicking;
+        bool recordingShortcut;
+        bool taken;
+    } cases[] = {
+        {"screenshot session, its shortcut", SelectionMode::dadevoviza, true, false, true},
+        {"recording session, its shortcut", SelectionMode::recording, true, true, true},
+        {"screenshot session, the recording shortcut", SelectionMode::dadevoviza, true, true, false},
+        {"recording session, the screenshot shortcut", SelectionMode::recording, true, false, false},
+        {"no window picking", SelectionMode::dadevoviza, false, false, false},
+    };
+    for (const auto& c : cases) {
+        AreaSelectionSessionOptions options;
+        options.mode = c.mode;
+        if (c.windowPicking)
+            options.applicationConfiguration = AreaSelectionApplicationConfiguration{};
+        start(std::move(options));
+        const auto before = controller->interactionMode();
+        EXPECT_EQ(controller->handleOverlayShortcutHotKey(c.recordingShortcut), c.taken) << c.name;
+        EXPECT_EQ(controller->interactionMode() != before, c.taken) << c.name;
+        controller->cancelSelection();
+        EXPECT_FALSE(controller->handleOverlayShortcutHotKey(c.recordingShortcut)) << c.name << ", closed";
+    }
+}
+
 TEST_F(AreaSelectionControllerTest, KeysOfOtherDisplaysAndTheMagnifierCopy)
 {
     start();
