@@ -204,6 +204,38 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
     coordinator.deleteWindows();
 }
 
+// Panels parked ahead of the first session, as the program parks them after its start: as a grab
+// begins their drawing memory is brought back where the backing store can give it ahead of a
+// paint (X11 only); on Wayland that changes nothing, and the first session opens on them.
+TEST_F(InlineWaylandTest, PanelsParkedAheadOfTheFirstSessionServeIt)
+{
+    DZ_REQUIRE_WAYLAND();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    coordinator.parkPanels(screens);
+    coordinator.restoreParkedDrawingMemory(screens);
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(images) << images.error().description().toStdString();
+    FrozenSnapshots snapshots;
+    for (const DisplayImage& grabbed : *images)
+        snapshots[grabbed.display.id] =
+            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : screens)
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    request.primaryDisplayID = AreaSelectionWindow::displayID(*screens.front()).value_or(0);
+    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    ASSERT_EQ(coordinator.activeWindows().size(), screens.size());
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+    coordinator.activeSession()->cancel();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !answers.empty(); }, 5000));
+    coordinator.deleteWindows();
+}
+
 // Sessions one after another through the program's own coordinator and its reused panels, driven
 // by the compositor's pointer: after each mouse-up the compositor shows the toolbar the panel
 // draws, and Escape to the focused window ends the session.
