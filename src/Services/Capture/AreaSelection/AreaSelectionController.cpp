@@ -851,6 +851,12 @@ void AreaSelectionController::finishSession(bool hideWindows, std::optional<QRec
     stopLivePassthroughInput();
     cancelWindowSelectionTask();
     resetPooledWindows();
+    // The session is over before anything is told of it: the focus the hidden overlays lose, or a
+    // watchdog check, while the callbacks run brings no overlay back.
+    m_isPresenting = false;
+    m_sessionDesktopObserver.reset();
+    m_sessionActivationObserver.reset();
+    cancelSessionPresentationWatchdog();
     if (hideWindows)
         hidePooledWindows();
 

@@ -539,6 +539,30 @@ TEST_F(AreaSelectionControllerTest, SelectionOnNoDisplayIsReportedAsAFailureNotA
     EXPECT_GE(log.lines().filter(u"Area selection completed"_s).filter(u"displayID=unknown"_s).size(), 1);
 }
 
+// A completed selection ends the session before its caller hears of it: what the caller does then
+// (a capture that takes the focus from the hidden overlays) is no activation change the session
+// answers, and no overlay is brought back.
+TEST_F(AreaSelectionControllerTest, ACompletedSelectionEndsTheSessionBeforeTheCallerHearsOfIt)
+{
+    const auto recoveries = [&] { return log.lines().filter(u"Area selection session handling space or activation change"_s).size(); };
+    std::optional<bool> presentingWhenTold;
+    qsizetype recoveriesBefore = 0;
+    controller->startSelection(AreaSelectionSessionOptions{}, [&](const AreaSelectionOutcome& outcome) {
+        ASSERT_TRUE(outcome.has_value());
+        presentingWhenTold = controller->isPresenting();
+        recoveriesBefore = recoveries();
+        if (activationChanged)
+            activationChanged();
+    });
+    controller->areaSelectionWindowDidSelectRect(window(kLeft), QRectF(10, 10, 100, 100));
+    ASSERT_TRUE(presentingWhenTold.has_value());
+    EXPECT_FALSE(*presentingWhenTold);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recoveries(), recoveriesBefore);
+    EXPECT_FALSE(window(kLeft).visible);
+    EXPECT_FALSE(window(kRight).visible);
+}
+
 TEST_F(AreaSelectionControllerTest, OverlaysStayWhenTheSessionDoesNotDismissThem)
 {
     AreaSelectionSessionOptions options;
