@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <expected>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -113,6 +115,27 @@ bool inlineWaylandDrag(QPoint from, QPoint to)
     drag.start(pointer, steps);
     return QTest::qWaitFor([&] { return drag.state() == QProcess::NotRunning; }, 10000) && drag.exitStatus() == QProcess::NormalExit
            && drag.exitCode() == 0;
+}
+
+// A session over every output, on a frozen picture of the desktop taken through the portal.
+std::expected<InlineAreaAnnotateRequest, QString> inlineWaylandFrozenRequest()
+{
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    if (!images)
+        return std::unexpected(images.error().description());
+    FrozenSnapshots snapshots;
+    for (const DisplayImage& grabbed : *images)
+        snapshots[grabbed.display.id] =
+            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : QGuiApplication::screens())
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    return request;
 }
 
 struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
@@ -213,20 +236,9 @@ TEST_F(InlineWaylandTest, PanelsParkedAheadOfTheFirstSessionServeIt)
     const QList<QScreen*> screens = QGuiApplication::screens();
     coordinator.parkPanels(screens);
     coordinator.restoreParkedDrawingMemory(screens);
-    WaylandScreenCapture capture;
-    const auto images = capture.grabDisplays({}, GrabOptions{});
-    ASSERT_TRUE(images) << images.error().description().toStdString();
-    FrozenSnapshots snapshots;
-    for (const DisplayImage& grabbed : *images)
-        snapshots[grabbed.display.id] =
-            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
-    InlineAreaAnnotateRequest request;
-    for (QScreen* screen : screens)
-        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
-                                   AreaSelectionWindow::screenFrame(*screen), screen});
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
+    auto made = inlineWaylandFrozenRequest();
+    ASSERT_TRUE(made) << made.error().toStdString();
+    InlineAreaAnnotateRequest request = std::move(*made);
     request.primaryDisplayID = AreaSelectionWindow::displayID(*screens.front()).value_or(0);
     coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
     ASSERT_EQ(coordinator.activeWindows().size(), screens.size());
@@ -336,20 +348,9 @@ TEST_F(InlineWaylandTest, TheLoupeIsWhereThePointerIsNotWhereQtLastSawIt)
     ASSERT_TRUE(pointer.held) << "the session has no virtual pointer";
     QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
     ASSERT_NE(first, nullptr);
-    WaylandScreenCapture capture;
-    const auto images = capture.grabDisplays({}, GrabOptions{});
-    ASSERT_TRUE(images) << images.error().description().toStdString();
-    FrozenSnapshots snapshots;
-    for (const DisplayImage& grabbed : *images)
-        snapshots[grabbed.display.id] =
-            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
-    InlineAreaAnnotateRequest request;
-    for (QScreen* screen : QGuiApplication::screens())
-        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
-                                   AreaSelectionWindow::screenFrame(*screen), screen});
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
+    auto made = inlineWaylandFrozenRequest();
+    ASSERT_TRUE(made) << made.error().toStdString();
+    InlineAreaAnnotateRequest request = std::move(*made);
     request.primaryDisplayID = AreaSelectionWindow::displayID(*first).value_or(0);
     // The program's own pointer, Qt's.
     InlineAreaAnnotateCoordinator live{[this] {
