@@ -130,7 +130,11 @@ void AppStatusBarController::setup(ScreenCaptureViewModel* viewModel, SoftwareUp
     m_hotKeys.reset();
     if (m_viewModel)
         if (KeyboardShortcutManager* shortcuts = m_viewModel->shortcutManager()) {
-            m_hotKeys = std::make_unique<HotKeyActions>(actionContext());
+            ActionContext context = actionContext();
+            context.overlayTakesShortcut = [](bool isRecordingShortcut) {
+                return AreaSelectionController::shared().handleOverlayShortcutHotKey(isRecordingShortcut);
+            };
+            m_hotKeys = std::make_unique<HotKeyActions>(std::move(context));
             shortcuts->setDelegate(m_hotKeys.get());
         }
     syncStatusItemVisibility();

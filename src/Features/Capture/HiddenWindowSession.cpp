@@ -1,5 +1,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
+#include "Platform/HiddenOwnWindowAreas.h"
+
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QApplication>
@@ -61,6 +63,7 @@ OwnWindowOperations OwnWindowOperations::qt()
         return !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && w->isEnabled() && isNormalLevel(w);
     };
     o.orderOut = [](QWidget* w) { w->hide(); };
+    o.rootPixelFrame = [](QWidget* w) { return HiddenOwnWindowAreas::rootPixelsOf(*w); };
     o.orderFront = [](QWidget* w) {
         const bool withoutActivating = w->testAttribute(Qt::WA_ShowWithoutActivating);
         w->setAttribute(Qt::WA_ShowWithoutActivating, true);
@@ -119,6 +122,15 @@ std::shared_ptr<HiddenWindowSession> HiddenWindowSession::hideVisibleNormalWindo
             taken.push_back(w);
     auto session = std::make_shared<HiddenWindowSession>(taken, operations.keyWindow(), operations.mainWindow(),
                                                          operations.isApplicationActive(), operations, logger);
+    // A compositing manager may show them a while after they are gone: the grabs leave out where
+    // they stood until they are back.
+    std::vector<QRect> frames;
+    if (operations.rootPixelFrame)
+        for (QWidget* w : taken)
+            if (const QRect frame = operations.rootPixelFrame(w); !frame.isEmpty())
+                frames.push_back(frame);
+    if (!frames.empty())
+        session->m_hiddenAreas = HiddenOwnWindowAreas::add(std::move(frames));
     for (QWidget* w : taken)
         operations.orderOut(w);
     if (!taken.isEmpty()) {
@@ -145,11 +157,24 @@ uintptr_t HiddenWindowSession::windowNumber(const QWidget* window)
     return uintptr_t(window->effectiveWinId());
 }
 
+HiddenWindowSession::~HiddenWindowSession()
+{
+    withdrawHiddenAreas();
+}
+
+void HiddenWindowSession::withdrawHiddenAreas()
+{
+    if (m_hiddenAreas)
+        HiddenOwnWindowAreas::remove(*m_hiddenAreas);
+    m_hiddenAreas.reset();
+}
+
 void HiddenWindowSession::restore()
 {
     if (m_didRestore)
         return;
     m_didRestore = true;
+    withdrawHiddenAreas();
 
     std::vector<Entry> live;
     for (const Entry& e : m_entries)

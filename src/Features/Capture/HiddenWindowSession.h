@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QPointer>
 
 #include <cstdint>
@@ -26,6 +27,8 @@ struct OwnWindowOperations {
     std::function<bool(QWidget*)> canBecomeKey;
     // Takes the window off the screen without closing it.
     std::function<void(QWidget*)> orderOut;
+    // Where the shown window stands, in root-window pixels (empty: nowhere known).
+    std::function<QRect(QWidget*)> rootPixelFrame;
     // Shows the window in front of the others without giving it the focus.
     std::function<void(QWidget*)> orderFront;
     std::function<void(QWidget*)> makeKeyAndOrderFront;
@@ -44,6 +47,9 @@ class HiddenWindowSession {
 public:
     HiddenWindowSession(const QList<QWidget*>& windows, QWidget* keyWindow, QWidget* mainWindow, bool shouldReactivateApp,
                         OwnWindowOperations operations, DiagnosticLogger& logger);
+    ~HiddenWindowSession();
+    HiddenWindowSession(const HiddenWindowSession&) = delete;
+    HiddenWindowSession& operator=(const HiddenWindowSession&) = delete;
 
     // Nothing hidden: restoring only marks the session restored.
     static std::shared_ptr<HiddenWindowSession> empty(DiagnosticLogger& logger);
@@ -80,6 +86,9 @@ private:
     std::optional<uintptr_t> m_mainWindowNumber;
     bool m_shouldReactivateApp = false;
     bool m_didRestore = false;
+    // Where the windows stood, recorded for the grabs until they are back (HiddenOwnWindowAreas).
+    std::optional<uint64_t> m_hiddenAreas;
+    void withdrawHiddenAreas();
     OwnWindowOperations m_operations;
     DiagnosticLogger& m_logger;
 };

@@ -1,5 +1,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
+#include "Platform/HiddenOwnWindowAreas.h"
+
 #include "support/QtMessageCapture.h"
 #include "support/TestLogger.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +106,33 @@ TEST(HiddenWindowSession, RestoresInListOrderAndMakesTheKeyWindowKeyOnce)
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows.calls.isEmpty());
     EXPECT_EQ(windows.logCount(u"Hidden Vuro Dezavovuru windows restored"_s), restoredLogs);
+}
+
+// Where the hidden windows stood is recorded for the grabs while they are away, and withdrawn when
+// they come back or the session ends without restoring them.
+TEST(HiddenWindowSession, WhereTheWindowsStoodIsRecordedWhileTheyAreAway)
+{
+    OwnWindows windows;
+    windows.a->resize(130, 90);  // frames none of the others has
+    windows.panel->resize(150, 70);
+    windows.showAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.a.get()));
+    const auto frameOf = [](QWidget* w) { return HiddenOwnWindowAreas::rootPixelsOf(*w); };
+    const QRect a = frameOf(windows.a.get()), panel = frameOf(windows.panel.get());
+    ASSERT_FALSE(a.isEmpty());
+    const auto recorded = [](const QRect& r) { return std::ranges::count(HiddenOwnWindowAreas::current(), r); };
+    for (const bool restores : {true, false}) {
+        windows.showAll();
+        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations(), windows.log);
+        EXPECT_EQ(recorded(a), 1) << "a hidden window's frame";
+        EXPECT_EQ(recorded(panel), 0) << "the panel stayed";
+        if (restores) {
+            session->restore();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return windows.calls.contains(u"mouse moved"_s); }));
+        } else
+            session.reset();
+        EXPECT_EQ(recorded(a), 0) << (restores ? "restored" : "ended");
+    }
 }
 
 TEST(HiddenWindowSession, WindowsChangedWhileHidden)

@@ -851,6 +851,12 @@ void AreaSelectionController::finishSession(bool hideWindows, std::optional<QRec
     stopLivePassthroughInput();
     cancelWindowSelectionTask();
     resetPooledWindows();
+    // The session is over before anything is told of it: the focus the hidden overlays lose, or a
+    // watchdog check, while the callbacks run brings no overlay back.
+    m_isPresenting = false;
+    m_sessionDesktopObserver.reset();
+    m_sessionActivationObserver.reset();
+    cancelSessionPresentationWatchdog();
     if (hideWindows)
         hidePooledWindows();
 
@@ -1466,6 +1472,14 @@ bool AreaSelectionController::handleSessionKeyEvent(const AreaSelectionKeyEvent&
         return true;
     }
     return false;
+}
+
+bool AreaSelectionController::handleOverlayShortcutHotKey(bool isRecordingShortcut)
+{
+    if (!m_isPresenting || !m_allowsApplicationWindowSelection || isRecordingShortcut != (m_selectionMode == SelectionMode::recording))
+        return false;
+    toggleInteractionMode();
+    return true;
 }
 
 bool AreaSelectionController::completeWithLastAreaSelection()

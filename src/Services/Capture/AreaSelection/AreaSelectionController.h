@@ -215,6 +215,12 @@ public:
     // The keys the session handles itself; true when the key was used.
     bool handleSessionKeyEvent(const AreaSelectionKeyEvent& event);
     bool isSessionKeyEvent(const AreaSelectionKeyEvent& event) const;
+    // The overlay's shortcut with modifiers is also a global hot key, whose grab takes the key
+    // before an open overlay sees it. Its press while a session that allows window picking is on
+    // screen, and the shortcut is that session's (the recording one in a recording session),
+    // switches the session between region and window picking as the key does in the overlay.
+    // True when it did; the hot key then starts nothing.
+    bool handleOverlayShortcutHotKey(bool isRecordingShortcut);
 
     // --- What an overlay window reports (its selection delegate's side)
 
