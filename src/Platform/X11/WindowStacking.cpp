@@ -71,12 +71,16 @@ void showUnfocused(QWidget& window)
     static constexpr const char* withoutActivating = "_q_showWithoutActivating";
     QWindow* handle = window.windowHandle();
     const QVariant before = handle ? handle->property(withoutActivating) : QVariant();
-    if (handle)
+    if (handle) {
         handle->setProperty(withoutActivating, true);
+        handle->setProperty(OwnWindowKeyboard::shownWithoutFocusProperty, true);
+    }
     window.show();
     handle = window.windowHandle();
-    if (handle)
+    if (handle) {
         handle->setProperty(withoutActivating, before.isValid() ? before : QVariant(window.testAttribute(Qt::WA_ShowWithoutActivating)));
+        handle->setProperty(OwnWindowKeyboard::shownWithoutFocusProperty, QVariant());
+    }
 }
 
 void giveKeyboardBack()
