@@ -507,8 +507,9 @@ void AppStatusBarController::openPreferencesWindow(std::optional<PreferencesTab>
 
 bool AppStatusBarController::eventFilter(QObject* watched, QEvent* event)
 {
-    // Closing the preferences window only hides it.
-    if (watched == m_trackedPreferencesWindow && event->type() == QEvent::Hide) {
+    // Closing the preferences window only hides it; a window hidden for a capture is not closed
+    // and comes back.
+    if (watched == m_trackedPreferencesWindow && event->type() == QEvent::Close && event->isAccepted()) {
         m_trackedPreferencesWindow->removeEventFilter(this);
         m_trackedPreferencesWindow = nullptr;
         DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::preferences, u"Tracked preferences window closed"_s);

@@ -1,7 +1,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
 #include "Platform/HiddenOwnWindowAreas.h"
-
+#include "Platform/X11/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QApplication>
@@ -70,6 +70,10 @@ OwnWindowOperations OwnWindowOperations::qt()
         w->show();
         w->raise();
         w->setAttribute(Qt::WA_ShowWithoutActivating, withoutActivating);
+    };
+    o.orderFrontWithoutActivating = [](QWidget* w) {
+        WindowStacking::showWithoutActivating(*w);
+        w->raise();
     };
     o.makeKeyAndOrderFront = [](QWidget* w) {
         w->show();
@@ -183,9 +187,13 @@ void HiddenWindowSession::restore()
     if (live.empty())
         return;
 
+    // The program was not active (a hot key pressed over another program): the windows come back
+    // without the focus and none is made key, since here a key window has the focus and that
+    // would activate the program.
+    const auto& show = m_shouldReactivateApp ? m_operations.orderFront : m_operations.orderFrontWithoutActivating;
     for (const Entry& e : live)
         if (!e.window->isVisible())
-            m_operations.orderFront(e.window);
+            show(e.window);
 
     auto firstWithNumber = [&](std::optional<uintptr_t> number) -> QWidget* {
         if (!number)
@@ -195,18 +203,18 @@ void HiddenWindowSession::restore()
                 return e.window;
         return nullptr;
     };
-    QWidget* key = firstWithNumber(m_keyWindowNumber);
-    if (!key)
-        key = firstWithNumber(m_mainWindowNumber);
-    if (!key)
-        for (auto it = live.rbegin(); it != live.rend() && !key; ++it)
-            if (m_operations.canBecomeKey(it->window))
-                key = it->window;
-    if (key)
-        m_operations.makeKeyAndOrderFront(key);
-
-    if (m_shouldReactivateApp)
+    if (m_shouldReactivateApp) {
+        QWidget* key = firstWithNumber(m_keyWindowNumber);
+        if (!key)
+            key = firstWithNumber(m_mainWindowNumber);
+        if (!key)
+            for (auto it = live.rbegin(); it != live.rend() && !key; ++it)
+                if (m_operations.canBecomeKey(it->window))
+                    key = it->window;
+        if (key)
+            m_operations.makeKeyAndOrderFront(key);
         m_operations.activateApplication();
+    }
 
     QTimer::singleShot(0, qApp, [post = m_operations.postMouseMoved] {
         if (post)

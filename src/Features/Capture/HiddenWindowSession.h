@@ -31,6 +31,10 @@ struct OwnWindowOperations {
     std::function<QRect(QWidget*)> rootPixelFrame;
     // Shows the window in front of the others without giving it the focus.
     std::function<void(QWidget*)> orderFront;
+    // The same for a program that is not active: the window neither takes the focus nor makes the
+    // program active, and where the compositor gives the keyboard to a window shown (Wayland), it
+    // goes back to the other program's window.
+    std::function<void(QWidget*)> orderFrontWithoutActivating;
     std::function<void(QWidget*)> makeKeyAndOrderFront;
     std::function<void()> activateApplication;
     // Queues a mouse-moved event at the pointer, so hover states catch up.
@@ -59,8 +63,9 @@ public:
     static std::shared_ptr<HiddenWindowSession> hideVisibleNormalWindowsIfNeeded(bool hide, OwnWindowOperations operations,
                                                                                  DiagnosticLogger& logger);
 
-    // Shows the windows again, in their order, makes one key and reactivates the program when it
-    // was active. Only the first call acts.
+    // Shows the windows again, in their order. When the program was active it makes one key and
+    // reactivates the program; when another program was, none takes the focus and that program
+    // stays active. Only the first call acts.
     void restore();
 
     bool didHideWindows() const { return !m_entries.empty(); }

@@ -56,6 +56,10 @@ struct OwnWindows {
             calls << u"front "_s + w->objectName();
             qt.orderFront(w);
         };
+        o.orderFrontWithoutActivating = [this, qt](QWidget* w) {
+            calls << u"front unfocused "_s + w->objectName();
+            qt.orderFrontWithoutActivating(w);
+        };
         o.makeKeyAndOrderFront = [this](QWidget* w) {
             calls << u"key "_s + w->objectName();
             w->show();
@@ -149,7 +153,9 @@ TEST(HiddenWindowSession, WindowsChangedWhileHidden)
          {u"front A"_s, u"front C"_s, u"key A"_s, u"activate"_s}, 2},
         {"a window shown again is not ordered, but may be key", false, true, true,
          {u"front A"_s, u"front B"_s, u"key B"_s, u"activate"_s}, 3},
-        {"inactive program is not activated", false, false, false, {u"front A"_s, u"front B"_s, u"front C"_s, u"key B"_s}, 3},
+        // Another program was active: ours come back without the focus, and none is made key.
+        {"inactive program is not activated", false, false, false,
+         {u"front unfocused A"_s, u"front unfocused B"_s, u"front unfocused C"_s}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -160,8 +160,8 @@ public:
     // in the program's grabs, so for them `perform` simply runs.
     void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform);
     // The same for work that finishes later: `perform` gets a function to call when done. When
-    // the overlay has to go, `perform` runs on a later turn, once the screen beneath had time to
-    // repaint.
+    // the overlay has to go, `perform` runs on a later turn, once the window is off the screen
+    // (AreaSelectionPooledWindow::afterOrderedOut).
     void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform);
 
     // --- Window pool
@@ -171,6 +171,9 @@ public:
     bool isPoolReady() const { return m_windowPool.isReady(); }
     AreaSelectionPooledWindow* pooledWindow(uint32_t displayID) const;
     std::vector<uint32_t> pooledDisplayIDs() const;
+    // The display server's numbers of the displays' overlay windows, shown or hidden; a grab
+    // leaves them out.
+    std::vector<uint32_t> overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const;
     // Replaces one display's window by a new one, set up for the running session.
     void recreatePooledWindow(const AreaSelectionScreen& screen, uint32_t displayID);
 
