@@ -193,6 +193,52 @@ TEST(AreaSelectionControllerX11, ScreensAndSelectionsCountFromThePrimaryDisplayW
     EXPECT_TRUE(child.finishedCleanly());
 }
 
+// Above scale 1 Qt keeps each screen's top-left where its pixels begin, so the side display lies
+// at 960 in Qt's coordinates and at 480 in points, where the capture engine and the window list
+// have it. The overlays, their frames and what is dragged on them follow the points.
+TEST(AreaSelectionControllerX11, AtTwiceTheScaleTheSideDisplayFollowsTheMainOneInPoints)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}, {u"SIDE"_s, QRect(960, 0, 960, 1080)}}));
+    XTestInput input(server.displayName());
+    ASSERT_TRUE(input.isConnected());
+    fixture.movePointer(QPoint(100, 100));
+    const ScreenTopology topology = ScreenTopology::fromMonitors(
+        {{u"MAIN"_s, QRect(0, 0, 960, 1080), {}, true}, {u"SIDE"_s, QRect(960, 0, 960, 1080), {}, false}}, 2.0);
+    std::vector<std::pair<uint32_t, QRectF>> frames;
+    for (const DisplayInfo& display : topology.displays())
+        frames.emplace_back(display.id, display.frame);
+    ASSERT_EQ(frames.back().second, QRectF(480, 0, 480, 540));
+
+    QStringList both{id("MAIN"), id("SIDE")};
+    std::sort(both.begin(), both.end(), [](const QString& a, const QString& b) { return a.toULongLong() < b.toULongLong(); });
+    const struct {
+        QPoint from, to;  // root pixels
+        QString expected;
+    } drags[] = {
+        {{1200, 300}, {1500, 600}, u"600 240 150 150 display %1 displays %1"_s.arg(id("SIDE"))},
+        {{1500, 600}, {1200, 300}, u"600 240 150 150 display %1 displays %1"_s.arg(id("SIDE"))},
+        // Mostly on the main display, into the side one.
+        {{700, 300}, {1100, 500}, u"350 290 200 100 display %1 displays %2"_s.arg(id("MAIN"), both.join(u';'))},
+    };
+    ChildTestSession child(server, {kDragChildVariable, {u"live"_s, u"live"_s, u"live"_s}, u"AreaSelectionControllerDragChild.*"_s,
+                                    false, {{u"QT_SCALE_FACTOR"_s, u"2"_s}}});
+    EXPECT_EQ(child.await(u"SCREENS"_s, -1), framesText(frames));
+    EXPECT_EQ(child.await(u"WINDOWS"_s, -1), framesText(frames));
+    int index = 0;
+    for (const auto& d : drags) {
+        EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
+        input.drag(d.from, d.to, 10);
+        EXPECT_EQ(child.await(u"RESULT"_s, index), d.expected) << "drag " << index;
+        ++index;
+    }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
 // Another program on the server: a window of its own that counts the presses it gets, and grabs
 // of the pointer and keyboard that tell whether someone else holds them.
 class OtherProgram {
