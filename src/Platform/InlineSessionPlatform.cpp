@@ -1,13 +1,11 @@
 #include "Platform/InlineSessionPlatform.h"
 
-#include "Platform/ScreenTopology.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/UnavailablePlatform.h"
 #include "Platform/X11/X11Connection.h"
 #include "Platform/X11/XcbInlineSessionPlatform.h"
 
-#include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
 
 #include <xcb/xcb.h>
 
@@ -40,12 +38,10 @@ std::unique_ptr<InlineSessionPlatform> InlineSessionPlatform::create()
 
 QPointF InlineSessionPlatform::qtPointerLocation()
 {
-    return fromQtGlobal(QPointF(QCursor::pos()));
+    return pointerInBottomLeftPoints();
 }
 
 QPointF InlineSessionPlatform::fromQtGlobal(QPointF qtGlobal)
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRectF origin = primary ? QRectF(primary->geometry()) : QRectF();
-    return flippedPoint(qtGlobal - origin.topLeft(), origin.height());
+    return qtScreenTopology().bottomLeftFromQt(qtGlobal);
 }

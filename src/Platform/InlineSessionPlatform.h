@@ -21,7 +21,7 @@ public:
         enum class Type { mouseMoved, leftMouseDown, leftMouseUp, leftMouseDragged, rightMouseDown, rightMouseUp,
                           rightMouseDragged, keyDown, scrollWheel };
         Type type = Type::mouseMoved;
-        // The pointer in Qt's global points (top-left origin, y downwards).
+        // The pointer in bottom-left global points.
         QPointF location;
         // keyDown: the stored (macOS) key code; none for a key without one.
         std::optional<uint32_t> keyCode;
@@ -37,7 +37,7 @@ public:
 
     virtual ~InlineSessionPlatform() = default;
 
-    // The pointer in bottom-left global points (QCursor::pos() flipped about the main display).
+    // The pointer in bottom-left global points (qtPointerLocation).
     virtual QPointF pointerLocation() const = 0;
 
     // Hides the system pointer (XFixes) while at least one display is hidden; showing the last
@@ -79,8 +79,7 @@ public:
     // and reads the pointer from Qt. The program gets its sessions' from the platform loader.
     static std::unique_ptr<InlineSessionPlatform> create();
 
-    // QCursor::pos() in bottom-left global points: flipped about the primary screen's bottom edge,
-    // x counted from its left edge.
+    // QCursor::pos() in bottom-left global points, through the screen it lies on (qtScreenTopology).
     static QPointF qtPointerLocation();
     // A point in Qt's global coordinates (an event's) in the same points.
     static QPointF fromQtGlobal(QPointF qtGlobal);

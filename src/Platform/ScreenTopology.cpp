@@ -216,6 +216,100 @@ QRectF ScreenTopology::rootPixelsFromBottomLeft(const QRectF& bottomLeftPoints) 
     return rootPixelsFromTopLeft(topLeftFromBottomLeft(bottomLeftPoints));
 }
 
+QRectF ScreenTopology::qtGeometryOf(const DisplayInfo& d)
+{
+    if (!d.qtGeometry.isNull())
+        return QRectF(d.qtGeometry);
+    const double s = d.scaleFactor > 0 ? d.scaleFactor : 1.0;
+    return {QPointF(d.pixelGeometry.topLeft()), QSizeF(d.pixelGeometry.size()) / s};
+}
+
+QPointF ScreenTopology::qtOffset(const DisplayInfo& d) const
+{
+    return qtGeometryOf(d).topLeft() - flippedRect(d.frame, mainHeight()).topLeft();
+}
+
+const DisplayInfo* ScreenTopology::displayForQt(const QPointF& qtPoint) const
+{
+    return containingOrNearest(m_displays, qtPoint, [](const DisplayInfo& d) { return qtGeometryOf(d); });
+}
+
+const DisplayInfo* ScreenTopology::displayForBottomLeft(const QRectF& r) const
+{
+    return displayForTopLeft(topLeftFromBottomLeft(r).center());
+}
+
+QPointF ScreenTopology::qtFromTopLeft(const QPointF& p) const
+{
+    const DisplayInfo* d = displayForTopLeft(p);
+    return d ? p + qtOffset(*d) : p;
+}
+
+QPointF ScreenTopology::topLeftFromQt(const QPointF& q) const
+{
+    const DisplayInfo* d = displayForQt(q);
+    return d ? q - qtOffset(*d) : q;
+}
+
+QRectF ScreenTopology::qtFromTopLeft(const QRectF& r) const
+{
+    const DisplayInfo* d = displayForTopLeft(r.center());
+    return d ? r.translated(qtOffset(*d)) : r;
+}
+
+QRectF ScreenTopology::topLeftFromQt(const QRectF& r) const
+{
+    const DisplayInfo* d = displayForQt(r.center());
+    return d ? r.translated(-qtOffset(*d)) : r;
+}
+
+QPointF ScreenTopology::qtFromBottomLeft(const QPointF& p) const
+{
+    return qtFromTopLeft(topLeftFromBottomLeft(p));
+}
+
+QPointF ScreenTopology::bottomLeftFromQt(const QPointF& q) const
+{
+    return bottomLeftFromTopLeft(topLeftFromQt(q));
+}
+
+QRectF ScreenTopology::qtFromBottomLeft(const QRectF& r) const
+{
+    return qtFromTopLeft(topLeftFromBottomLeft(r));
+}
+
+QRectF ScreenTopology::bottomLeftFromQt(const QRectF& r) const
+{
+    return bottomLeftFromTopLeft(topLeftFromQt(r));
+}
+
+QRectF ScreenTopology::qtFromBottomLeft(const QRectF& r, const DisplayInfo& through) const
+{
+    return topLeftFromBottomLeft(r).translated(qtOffset(through));
+}
+
+// One display for both steps, so a pixel on the edge two displays share stays on one of them.
+QPointF ScreenTopology::qtFromBottomLeft(const QPointF& p, const DisplayInfo& through) const
+{
+    return topLeftFromBottomLeft(p) + qtOffset(through);
+}
+
+QPointF ScreenTopology::qtFromRootPixels(const QPointF& rootPixel) const
+{
+    const DisplayInfo* d = displayForRootPixel(rootPixel);
+    if (!d)
+        return rootPixel;
+    return qtGeometryOf(*d).topLeft() + (rootPixel - QPointF(d->pixelGeometry.topLeft())) / d->scaleFactor;
+}
+
+QPointF ScreenTopology::rootPixelsFromQt(const QPointF& q) const
+{
+    const DisplayInfo* d = displayForQt(q);
+    if (!d)
+        return q;
+    return QPointF(d->pixelGeometry.topLeft()) + (q - qtGeometryOf(*d).topLeft()) * d->scaleFactor;
+}
+
 QRectF ScreenTopology::imagePixelsFromBottomLeft(const QRectF& r, const QRectF& frame, double s)
 {
     return {(r.x() - frame.x()) * s, (frame.y() + frame.height() - (r.y() + r.height())) * s, r.width() * s, r.height() * s};

@@ -21,6 +21,10 @@
 // window's top-left, which need not be the main display's). A point is `scaleFactor` pixels of
 // its display; on X11 every display has the same scale, Qt's device pixel ratio.
 //
+// Qt places windows and reports the pointer in coordinates of its own (see qtGeometry): the
+// conversions between those and points go through the display that holds the point, so that
+// nothing else turns Qt's geometry into points.
+//
 // Conversions are pure functions, so formulas and tables written in one space port unchanged.
 
 struct DisplayInfo {
@@ -37,6 +41,13 @@ struct DisplayInfo {
     QRectF visibleFrame;
     double scaleFactor = 1.0;
     bool isMain = false;
+    // Where Qt places the display: its screen's geometry in Qt's global coordinates (device-
+    // independent pixels, origin at the root window's top-left). Qt keeps a screen's top-left
+    // corner where its pixels begin and divides only its size by the scale, so above scale 1 a
+    // display away from the origin lies elsewhere in Qt than at its points, with gaps between
+    // neighbours. Null: where Qt's xcb platform places it, at its top-left root pixel with its
+    // size in points.
+    QRect qtGeometry;
 
     int pixelWidth() const { return pixelGeometry.width(); }
     int pixelHeight() const { return pixelGeometry.height(); }
@@ -102,6 +113,30 @@ public:
     QRectF bottomLeftFromRootPixels(const QRectF& rootPixels) const;
     QRectF rootPixelsFromBottomLeft(const QRectF& bottomLeftPoints) const;
 
+    // Qt's global coordinates and points: a display's points are moved onto its Qt geometry, a
+    // point one of Qt's units there (Qt's scale is the display's). Through the display that holds
+    // the point (for a rectangle, its centre; in Qt's coordinates, the display whose Qt geometry
+    // holds it), else the nearest one, or through the display given. Without displays, unchanged.
+    QPointF qtFromTopLeft(const QPointF& topLeftPoint) const;
+    QPointF topLeftFromQt(const QPointF& qtPoint) const;
+    QRectF qtFromTopLeft(const QRectF& topLeftPoints) const;
+    QRectF topLeftFromQt(const QRectF& qtRect) const;
+    QPointF qtFromBottomLeft(const QPointF& bottomLeftPoint) const;
+    QPointF bottomLeftFromQt(const QPointF& qtPoint) const;
+    QRectF qtFromBottomLeft(const QRectF& bottomLeftPoints) const;
+    QRectF bottomLeftFromQt(const QRectF& qtRect) const;
+    QRectF qtFromBottomLeft(const QRectF& bottomLeftPoints, const DisplayInfo& through) const;
+    QPointF qtFromBottomLeft(const QPointF& bottomLeftPoint, const DisplayInfo& through) const;
+    // Root pixels and Qt's global coordinates, through points.
+    QPointF qtFromRootPixels(const QPointF& rootPixel) const;
+    QPointF rootPixelsFromQt(const QPointF& qtPoint) const;
+    // The display whose Qt geometry holds the point (Qt's global coordinates), else the nearest;
+    // the one a rectangle in points converts through (the one holding its centre, else the nearest).
+    const DisplayInfo* displayForQt(const QPointF& qtPoint) const;
+    const DisplayInfo* displayForBottomLeft(const QRectF& bottomLeftPoints) const;
+    // Where Qt places the display (its qtGeometry, or the xcb platform's place for it).
+    static QRectF qtGeometryOf(const DisplayInfo& display);
+
     // Image pixels of one display's image taken at `imageScale` pixels per point (usually the
     // display's scaleFactor): a bottom-left global rectangle and back. No rounding.
     static QRectF imagePixelsFromBottomLeft(const QRectF& bottomLeftPoints, const QRectF& displayFrame, double imageScale);
@@ -109,6 +144,8 @@ public:
 
 private:
     const DisplayInfo* displayForTopLeft(const QPointF& topLeftPoint) const;
+    // Qt's place of the display's top-left corner less its top-left points.
+    QPointF qtOffset(const DisplayInfo& display) const;
     const DisplayInfo* displayForRootPixel(const QPointF& rootPixel) const;
 
     std::vector<DisplayInfo> m_displays;

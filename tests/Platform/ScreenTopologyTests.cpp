@@ -1,5 +1,7 @@
 #include "Platform/ScreenTopology.h"
 
+#include "Platform/QtScreenTopology.h"
+
 #include "support/SyntheticTopologies.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +178,41 @@ TEST(ScreenTopology, ContainmentExcludesTheMaximumEdges)
     }
     // A point beside every display maps through the nearest one.
     EXPECT_EQ(t.topLeftFromRootPixels(QPointF(4000, 10)), QPointF(4000, 10));
+}
+
+// Qt keeps a screen's top-left where its pixels begin and divides only its size by the scale;
+// points run on from one display to the next. Each conversion goes through the display that
+// holds the rectangle, there and back.
+TEST(ScreenTopology, QtGeometryMapsThroughTheDisplayThatHoldsIt)
+{
+    const auto twoScreens = [](QRect main, QRect side, double scale) {
+        const auto qt = [scale](QRect pixels) { return QRect(pixels.topLeft(), (QSizeF(pixels.size()) / scale).toSize()); };
+        return topologyOfQtScreens({{{u"MAIN"_s, main, {}, true}, qt(main)}, {{u"SIDE"_s, side, {}, false}, qt(side)}}, scale);
+    };
+    const QRect left(0, 0, 960, 1080), right(960, 0, 960, 1080);
+    const struct {
+        const char* layout;
+        ScreenTopology topology;
+        QRectF qt;
+        QRectF bottomLeftPoints;
+        QPointF rootPixel;  // of the Qt rectangle's top-left
+    } cases[] = {
+        {"scale 1, main", twoScreens(left, right, 1.0), {10, 20, 100, 50}, {10, 1010, 100, 50}, {10, 20}},
+        {"scale 1, side", twoScreens(left, right, 1.0), {1000, 100, 200, 100}, {1000, 880, 200, 100}, {1000, 100}},
+        {"scale 2, main", twoScreens(left, right, 2.0), {10, 20, 100, 50}, {10, 470, 100, 50}, {20, 40}},
+        {"scale 2, side", twoScreens(left, right, 2.0), {1000, 100, 200, 100}, {520, 340, 200, 100}, {1040, 200}},
+        {"scale 2, side's whole screen", twoScreens(left, right, 2.0), {960, 0, 480, 540}, {480, 0, 480, 540}, {960, 0}},
+        {"scale 2, main on the right", twoScreens(right, left, 2.0), {100, 0, 10, 10}, {-380, 530, 10, 10}, {200, 0}},
+    };
+    for (const auto& c : cases) {
+        const ScreenTopology& t = c.topology;
+        expectNear(t.bottomLeftFromQt(c.qt), c.bottomLeftPoints, std::string(c.layout) + " Qt to points");
+        expectNear(t.qtFromBottomLeft(c.bottomLeftPoints), c.qt, std::string(c.layout) + " points to Qt");
+        // The rectangle's top edge is its greatest y in bottom-left points.
+        const QPointF topCorner(c.bottomLeftPoints.x(), c.bottomLeftPoints.y() + c.bottomLeftPoints.height());
+        EXPECT_EQ(t.bottomLeftFromQt(c.qt.topLeft()), topCorner) << c.layout;
+        EXPECT_EQ(t.qtFromBottomLeft(topCorner), c.qt.topLeft()) << c.layout;
+        EXPECT_EQ(t.rootPixelsFromQt(c.qt.topLeft()), c.rootPixel) << c.layout;
+        EXPECT_EQ(t.qtFromRootPixels(c.rootPixel), c.qt.topLeft()) << c.layout;
+    }
 }

@@ -76,7 +76,7 @@ void InlineAreaCaptureFlow::present(std::expected<FrozenAreaCaptureSession, Capt
     if (!prepared) {
         m_deps.setCapturing(false);
         const QString description = prepared.error().description();
-        end(CaptureResult::failure(prepared.error()));
+        end(CaptureResult::failure(prepared.error()), true);
         m_deps.logger->log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Inline area annotate setup failed: "_s + description);
         m_deps.ended(this);
         return;
@@ -93,7 +93,7 @@ void InlineAreaCaptureFlow::present(std::expected<FrozenAreaCaptureSession, Capt
         if (screen.displayID && frozen->containsSnapshot(*screen.displayID))
             screens.push_back(screen);
     if (screens.empty()) {
-        end(CaptureResult::failure(CaptureError::noDisplayFound()));
+        end(CaptureResult::failure(CaptureError::noDisplayFound()), true);
         frozen->invalidate();
         m_deps.ended(this);
         return;
@@ -131,9 +131,12 @@ void InlineAreaCaptureFlow::finish(CaptureResult result)
     m_deps.ended(this);
 }
 
-void InlineAreaCaptureFlow::end(CaptureResult result)
+void InlineAreaCaptureFlow::end(CaptureResult result, bool tell)
 {
     m_deps.setAreaSelectionActive(false);
-    m_services.recordResult(std::move(result));
+    if (tell)
+        m_deps.publishResult(std::move(result));
+    else
+        m_services.recordResult(std::move(result));
     m_hidden->restore();
 }

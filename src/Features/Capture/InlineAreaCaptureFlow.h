@@ -53,7 +53,8 @@ private:
     void present(std::expected<FrozenAreaCaptureSession, CaptureError> prepared, WindowSelectionSnapshot windowSnapshot);
     void finish(CaptureResult result);
     // The selection over, its result recorded and the windows back; the caller then drops the flow.
-    void end(CaptureResult result);
+    // A failure before the session began is told (the session tells its own).
+    void end(CaptureResult result, bool tell = false);
     bool ownerAlive() const { return !m_deps.owner.isNull(); }
 
     CaptureFlowDependencies m_deps;

@@ -16,9 +16,9 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/X11/WindowStacking.h"
-#include "Services/Capture/DesktopPoints.h"
 #include "Services/ScreenRecording/KeystrokeMonitorService.h"
 #include "Services/ScreenRecording/MouseClickHighlightService.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
@@ -465,7 +465,7 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
     const auto effects = [isCompositing] { return RecordingEffectOverlayWindow::environment(isCompositing); };
     windows.clickHighlightWindow = [&defaults, effects](const QRectF& rect) -> std::unique_ptr<RecordingSessionUI::MouseClickHighlightWindow> {
         return std::make_unique<ClickHighlightAdapter>(
-            new ::MouseClickHighlightWindow(rect, MouseHighlightConfiguration(defaults), effects(), [] { return DesktopPoints::pointerLocation(); }));
+            new ::MouseClickHighlightWindow(rect, MouseHighlightConfiguration(defaults), effects(), &pointerInBottomLeftPoints));
     };
     windows.clickHighlightService = [input = platform.input]() -> std::unique_ptr<RecordingSessionUI::MouseClickHighlightService> {
         return std::make_unique<ClickServiceAdapter>(::MouseClickHighlightService::defaultDependencies(input));

@@ -4,6 +4,7 @@
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Core/UserDefaults.h"
@@ -71,30 +72,6 @@ private:
     ColorScheme m_scheme;
 };
 
-double scaleOf(const ScreenTopology& screens)
-{
-    const DisplayInfo* main = screens.mainDisplay();
-    return main && main->scaleFactor > 0 ? main->scaleFactor : 1.0;
-}
-
-// A bottom-left rectangle in Qt's global coordinates (root pixels over the scale) and back.
-QRectF qtFromBottomLeft(const QRectF& rect, const ScreenTopology& screens)
-{
-    if (screens.isEmpty())
-        return rect;
-    const double scale = scaleOf(screens);
-    const QRectF pixels = screens.rootPixelsFromBottomLeft(rect);
-    return {pixels.x() / scale, pixels.y() / scale, pixels.width() / scale, pixels.height() / scale};
-}
-
-QRectF bottomLeftFromQt(const QRectF& rect, const ScreenTopology& screens)
-{
-    if (screens.isEmpty())
-        return rect;
-    const double scale = scaleOf(screens);
-    return screens.bottomLeftFromRootPixels(QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale));
-}
-
 QPainterPath chromePath(const QRectF& chrome)
 {
     QPainterPath path;
@@ -103,21 +80,6 @@ QPainterPath chromePath(const QRectF& chrome)
 }
 
 }  // namespace
-
-ScreenTopology RecordingToolbarWindow::qtScreenTopology()
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const double scale = primary ? primary->devicePixelRatio() : 1.0;
-    const auto pixels = [scale](const QRect& r) {
-        return QRect(int(std::lround(r.x() * scale)), int(std::lround(r.y() * scale)), int(std::lround(r.width() * scale)),
-                     int(std::lround(r.height() * scale)));
-    };
-    std::vector<MonitorGeometry> monitors;
-    for (const QScreen* screen : screens)
-        monitors.push_back({screen->name(), pixels(screen->geometry()), pixels(screen->availableGeometry()), screen == primary});
-    return ScreenTopology::fromMonitors(std::move(monitors), scale);
-}
 
 RecordingToolbarWindow::Dependencies RecordingToolbarWindow::qtDependencies(UserDefaults& defaults,
                                                                             RecordingAnnotationState::Dependencies annotation,
@@ -128,11 +90,10 @@ RecordingToolbarWindow::Dependencies RecordingToolbarWindow::qtDependencies(User
     return Dependencies{
         .defaults = defaults,
         .annotation = annotation,
-        .screens = &RecordingToolbarWindow::qtScreenTopology,
+        .screens = &qtScreenTopology,
         .pointer =
             [] {
-                const ScreenTopology screens = qtScreenTopology();
-                return bottomLeftFromQt(QRectF(QCursor::pos(), QSizeF(0, 0)), screens).topLeft();
+                return pointerInBottomLeftPoints();
             },
         .isCompositing = std::move(isCompositing),
         .colorScheme = std::move(colorScheme),
@@ -197,7 +158,7 @@ uint32_t RecordingToolbarWindow::windowNumber() const
 
 QRectF RecordingToolbarWindow::frame() const
 {
-    return bottomLeftFromQt(QRectF(geometry()), m_d.screens());
+    return m_d.screens().bottomLeftFromQt(QRectF(geometry()));
 }
 
 QRectF RecordingToolbarWindow::chromeFrame() const
@@ -271,7 +232,7 @@ QRectF RecordingToolbarWindow::screenFrame(const QRectF& rect) const
 
 void RecordingToolbarWindow::setFrameOrigin(const QPointF& origin)
 {
-    const QRectF qt = qtFromBottomLeft(QRectF(origin, QSizeF(size())), m_d.screens());
+    const QRectF qt = m_d.screens().qtFromBottomLeft(QRectF(origin, QSizeF(size())));
     move(int(std::lround(qt.x())), int(std::lround(qt.y())));
 }
 

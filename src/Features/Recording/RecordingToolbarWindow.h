@@ -71,7 +71,6 @@ public:
     static Dependencies qtDependencies(UserDefaults& defaults, RecordingAnnotationState::Dependencies annotation,
                                        std::function<bool()> isCompositing, std::function<ColorScheme()> colorScheme,
                                        RecordPanelFactory makeRecordPanel = {});
-    static ScreenTopology qtScreenTopology();
     // The record panel (OvetRecordPanelView) over `dependencies`, in the window's colour scheme and
     // without a shadow of its own: the window keeps the margin and draws the shadow.
     static RecordPanelFactory recordPanelFactory(OvetRecordPanelDependencies dependencies);

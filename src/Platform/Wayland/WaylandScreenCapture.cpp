@@ -166,6 +166,7 @@ ScreenTopology waylandTopology(const std::vector<WaylandOutput>& outputs, const 
         d.scaleFactor = outputScale(outputs[i], d.pixelGeometry.size());
         d.frame = flippedRect(QRectF(QPointF(outputs[i].logical.topLeft() - mainOrigin), sizeInPoints(d)), mainHeight);
         d.visibleFrame = d.frame;
+        d.qtGeometry = outputs[i].logical;
     }
     return ScreenTopology(std::move(displays));
 }

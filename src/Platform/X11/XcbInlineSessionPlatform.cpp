@@ -1,12 +1,12 @@
 #include "Platform/X11/XcbInlineSessionPlatform.h"
 
+#include "Platform/QtScreenTopology.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/X11/X11Connection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -283,10 +283,9 @@ bool XcbInlineSessionPlatform::filterTapEvent(void* message)
     }
     // Key and pointer events share their layout up to the state field.
     const auto* input = static_cast<const xcb_key_press_event_t*>(message);
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const double ratio = primary ? primary->devicePixelRatio() : 1.0;
     TapEvent tap;
-    tap.location = QPointF(input->root_x, input->root_y) / ratio;
+    const ScreenTopology screens = qtScreenTopology();
+    tap.location = screens.bottomLeftFromTopLeft(screens.topLeftFromRootPixels(QPointF(input->root_x, input->root_y)));
     tap.isCommandDown = input->state & XCB_MOD_MASK_CONTROL;
     bool deliver = true;
     switch (kind) {

@@ -1,6 +1,6 @@
 #include "Services/ScreenRecording/MouseClickHighlightService.h"
 
-#include "Services/Capture/DesktopPoints.h"
+#include "Platform/QtScreenTopology.h"
 
 #include <chrono>
 
@@ -21,7 +21,7 @@ MouseClickHighlightService::Dependencies MouseClickHighlightService::defaultDepe
 {
     return {
         .input = std::move(input),
-        .pointerLocation = [] { return DesktopPoints::pointerLocation(); },
+        .pointerLocation = &pointerInBottomLeftPoints,
         .mediaTime = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
     };
 }

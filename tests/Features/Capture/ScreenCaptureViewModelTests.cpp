@@ -896,12 +896,14 @@ TEST_F(AreaCaptureTest, AreaShortcutsFreezeEveryDisplayAndHandThemToInPlaceAnnot
     }
 }
 
-// Screens of which none was frozen end the in-place capture with no display found, and leave the
-// command free for the next press.
+// Screens of which none was frozen end the in-place capture with no display found, told to the
+// user each time, and leave the command free for the next press.
 TEST_F(AreaCaptureTest, InPlaceCaptureWithoutAFrozenScreenEndsAndCanStartAgain)
 {
     build(SyntheticTopologies::sideBySide());
     ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, screenID);
+    std::vector<CaptureError::Kind> told;
+    d.reportCaptureFailure = [&told](const CaptureError& error) { told.push_back(error.kind()); };
     d.inlineAnnotateScreens = [] { return std::vector<InlineAreaScreen>{InlineAreaScreen{999'999, QRectF(0, 0, 10, 10), QRectF(0, 0, 10, 10), nullptr}}; };
     d.inlineAnnotateWindowSnapshot = [](bool) { return WindowSelectionSnapshot{}; };
     model = std::make_unique<ScreenCaptureViewModel>(d);
@@ -912,6 +914,7 @@ TEST_F(AreaCaptureTest, InPlaceCaptureWithoutAFrozenScreenEndsAndCanStartAgain)
         const auto result = model->lastCaptureResult();
         ASSERT_TRUE(result && result->error());
         EXPECT_EQ(result->error()->kind(), CaptureError::Kind::noDisplayFound);
+        EXPECT_EQ(told, std::vector<CaptureError::Kind>(size_t(round), CaptureError::Kind::noDisplayFound));
         EXPECT_FALSE(model->isCapturing());
         EXPECT_FALSE(parts->standIns.inlineAnnotate.isActive());
         EXPECT_EQ(logCount(u"Inline area annotate flow started"_s), round);

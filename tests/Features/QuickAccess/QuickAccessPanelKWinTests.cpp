@@ -3,6 +3,7 @@
 // leave the keyboard with the window the user works in, a window of another program (KWin
 // activates a new window of one program over another's), and all of them stay above it.
 
+#include "Platform/QtScreenTopology.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/Recording/Components/OvetRecordPanelDependencies.h"
@@ -222,7 +223,7 @@ TEST(KWinWindowFocus, CardsToastsAndThePanelStayAboveTheViewInUse)
 
     UserDefaults defaults{QString()};
     UnavailableAudioSourceMonitor sources;
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const ScreenTopology screens = qtScreenTopology();
     RecordingToolbarWindow panel(
         RecordingToolbarWindow::qtDependencies(defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; },
                                                [] { return ColorScheme::light; },

@@ -1,6 +1,7 @@
 // The card panel and the program's toasts under sway, placed as the program places its windows:
 // they leave the keyboard focus with the window the user works in.
 
+#include "Platform/QtScreenTopology.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/EditorWindow.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
@@ -237,7 +238,7 @@ struct RecordPanelOnTheFirstOutput {
 
     explicit RecordPanelOnTheFirstOutput(const QRectF& area)
     {
-        const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+        const ScreenTopology screens = qtScreenTopology();
         const auto display = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
         if (display == screens.displays().end())
             return;

@@ -4,12 +4,14 @@
 #include "Features/Recording/RecordingToolbarWindow.h"
 
 #include "Features/Recording/RecordingBarTestEngine.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/Wayland/KWinWindowPlacement.h"
-#include "Services/Capture/DesktopPoints.h"
 #include "support/KWinWindowList.h"
 #include "support/Session.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,8 +46,8 @@ TEST(RecordingToolbarWindowKWin, TheBarOfARecordingIsShownOutsideTheRecordedArea
     RunningRecorder recorder;
     ASSERT_TRUE(recorder.start());
 
-    const QRectF primary = DesktopPoints::primaryScreenGeometry();
-    ASSERT_EQ(primary, QRectF(0, 0, 1280, 720));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 720));
+    const ScreenTopology screens = qtScreenTopology();
     const struct {
         const char* name;
         QRectF area;  // Qt's coordinates
@@ -59,7 +61,7 @@ TEST(RecordingToolbarWindowKWin, TheBarOfARecordingIsShownOutsideTheRecordedArea
         RecordingToolbarWindow::Dependencies d = RecordingToolbarWindow::qtDependencies(
             defaults, RecordingAnnotationState::defaultDependencies(), [] { return true; }, [] { return ColorScheme::light; });
         d.framesLeaveOutOwnWindows = [] { return false; };
-        const QRectF area = QRectF(DesktopPoints::bottomLeftFromQt(c.area.bottomLeft(), primary), c.area.size());
+        const QRectF area = screens.bottomLeftFromQt(c.area);
         RecordingToolbarWindow window(std::move(d), area);
         // The record panel goes and the bar comes once KWin has let go of the panel, as in the
         // program, where the countdown lies between them.
@@ -67,12 +69,12 @@ TEST(RecordingToolbarWindowKWin, TheBarOfARecordingIsShownOutsideTheRecordedArea
         ASSERT_TRUE(QTest::qWaitFor([] { return kwinFramesOfOurs() == std::vector<QRect>{}; }, 10000));
         window.showRecordingBar(*recorder.engine, true);
 
-        const QRect placed = DesktopPoints::qtFromBottomLeft(window.frame(), primary).toRect();
+        const QRect placed = screens.qtFromBottomLeft(window.frame()).toRect();
         std::optional<std::vector<QRect>> shown;
         EXPECT_TRUE(QTest::qWaitFor([&] { return (shown = kwinFramesOfOurs()) == std::vector<QRect>{placed}; }, 10000))
             << "KWin shows " << (shown && !shown->empty() ? shown->front().x() : -1) << "," << (shown && !shown->empty() ? shown->front().y() : -1)
             << ", the program put it at " << placed.x() << "," << placed.y();
-        const QRectF chrome = DesktopPoints::qtFromBottomLeft(window.chromeFrame(), primary);
+        const QRectF chrome = screens.qtFromBottomLeft(window.chromeFrame());
         EXPECT_FALSE(chrome.intersects(c.area)) << "the bar is in the frames";
         window.orderOut();
         ASSERT_TRUE(QTest::qWaitFor([] { return kwinFramesOfOurs() == std::vector<QRect>{}; }, 10000));

@@ -2,6 +2,7 @@
 // every window on the shared output), beside a window the user types in.
 
 #include "Features/Recording/RecordingToolbarWindow.h"
+#include "Platform/QtScreenTopology.h"
 
 #include "Features/Recording/Components/OvetRecordPanelDependencies.h"
 #include "Features/Recording/Components/OvetRecordingBarView.h"
@@ -90,7 +91,7 @@ TEST(RecordingToolbarWindowWayland, TheBarOfARecordingGoesClearOfTheRecordedOutp
     RunningRecorder recorder;
     ASSERT_TRUE(recorder.start());
 
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const ScreenTopology screens = qtScreenTopology();
     const auto first = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
     ASSERT_NE(first, screens.displays().end());
     const struct {
@@ -153,7 +154,7 @@ TEST(RecordingToolbarWindowWayland, StopOnOneOutputStopsWhileTheUserWorksOnTheOt
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
     ASSERT_EQ(swayOutputOf(viewContainer), u"HEADLESS-2"_s);
 
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const ScreenTopology screens = qtScreenTopology();
     const auto first = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
     ASSERT_NE(first, screens.displays().end());
     UserDefaults defaults{QString()};
@@ -246,7 +247,7 @@ TEST(RecordingToolbarWindowWayland, ThePanelTakesEscapeAndReturn)
     const qint64 viewContainer = *ownSwayContainerTitled(u"text view in use"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == viewContainer && QGuiApplication::focusWindow() == view.windowHandle(); }, 5000));
 
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const ScreenTopology screens = qtScreenTopology();
     const auto firstDisplay = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
     ASSERT_NE(firstDisplay, screens.displays().end());
     UserDefaults defaults{QString()};
@@ -332,7 +333,7 @@ TEST(RecordingToolbarWindowWayland, TheBarIsWholeAfterEveryClickWhileTheUserWork
     ASSERT_TRUE(foot.container) << "foot is not installed or did not open";
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000));
 
-    const ScreenTopology screens = RecordingToolbarWindow::qtScreenTopology();
+    const ScreenTopology screens = qtScreenTopology();
     const auto firstDisplay = std::ranges::find(screens.displays(), u"HEADLESS-1"_s, &DisplayInfo::name);
     ASSERT_NE(firstDisplay, screens.displays().end());
     UserDefaults defaults{QString()};

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
-#include "Platform/ScreenTopology.h"
+#include "Platform/QtScreenTopology.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QApplication>
@@ -14,16 +14,10 @@
 
 namespace {
 
-double mainHeight()
+// A screen's frame or visible frame (Qt's global coordinates) in bottom-left global points.
+QRectF bottomLeft(const QRect& qtRect)
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry().height() : 0;
-}
-
-// A screen's frame or visible frame (Qt's top-left points) in bottom-left global points.
-QRectF bottomLeft(const QRect& topLeft)
-{
-    return flippedRect(QRectF(topLeft), mainHeight());
+    return qtScreenTopology().bottomLeftFromQt(QRectF(qtRect));
 }
 
 QList<QWidget*> visibleOverlayPanels()
@@ -117,7 +111,7 @@ void CaptureOutputPanelPresenter::present(QWidget* content, QSizeF size, const Q
     QScreen* target = screen ? screen : CaptureOutputPanelPresenter::screen(besideScreenRect);
     const QRectF area = target ? bottomLeft(target->availableGeometry()) : besideScreenRect;
     const QRectF frame = CaptureOutputPanelPlacement::frame(size, besideScreenRect, area, keepClear);
-    panel->setGeometry(flippedRect(frame, mainHeight()).toRect());
+    panel->setGeometry(qtScreenTopology().qtFromBottomLeft(frame).toRect());
 
     m_panel = panel;
     observeOverlayClose();

@@ -3,6 +3,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/Recording/Components/RecordingAnnotationCanvasView.h"
 #include "Features/Recording/Overlays/RecordingAnnotationWindowSpace.h"
+#include "Platform/QtScreenTopology.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
 #include "Platform/CompositorStatus.h"
@@ -97,7 +98,7 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
     setWindowTitle(QStringLiteral("Dezavovuru"));
 
     const QRect geometry =
-        RecordingAnnotationWindowSpace::qtFromBottomLeft(recordingRect, RecordingAnnotationWindowSpace::primaryScreenGeometry())
+        RecordingAnnotationWindowSpace::qtFromBottomLeft(recordingRect, qtScreenTopology())
             .toAlignedRect();
     setGeometry(geometry);
     m_canvas = new RecordingAnnotationCanvasView(m_state, this);

@@ -6,20 +6,18 @@
 
 // The live drawing windows take and report rectangles in bottom-left global points (origin at the
 // primary screen's bottom-left, y up); Qt places them in its top-left global coordinates. The
-// primary screen's Qt geometry ties the two together.
+// screens' topology (qtScreenTopology) ties the two together, through the display a rectangle
+// lies on.
 namespace RecordingAnnotationWindowSpace {
 
-inline QRectF qtFromBottomLeft(const QRectF& bottomLeft, const QRectF& primaryScreen)
+inline QRectF qtFromBottomLeft(const QRectF& bottomLeft, const ScreenTopology& screens)
 {
-    return flippedRect(bottomLeft, primaryScreen.height()).translated(primaryScreen.topLeft());
+    return screens.qtFromBottomLeft(bottomLeft);
 }
 
-inline QRectF bottomLeftFromQt(const QRectF& qt, const QRectF& primaryScreen)
+inline QRectF bottomLeftFromQt(const QRectF& qt, const ScreenTopology& screens)
 {
-    return flippedRect(qt.translated(-primaryScreen.topLeft()), primaryScreen.height());
+    return screens.bottomLeftFromQt(qt);
 }
-
-// The primary screen's Qt geometry; empty without a screen.
-QRectF primaryScreenGeometry();
 
 }  // namespace RecordingAnnotationWindowSpace

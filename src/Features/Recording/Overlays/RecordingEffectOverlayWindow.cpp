@@ -2,7 +2,7 @@
 
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/X11/WindowInputShape.h"
-#include "Services/Capture/DesktopPoints.h"
+#include "Platform/QtScreenTopology.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -33,7 +33,7 @@ RecordingEffectOverlayWindow::Environment RecordingEffectOverlayWindow::environm
     return {
         .isCompositing = std::move(isCompositing),
         .mediaTime = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
-        .primaryScreen = DesktopPoints::primaryScreenGeometry(),
+        .screens = qtScreenTopology(),
     };
 }
 
@@ -50,7 +50,7 @@ RecordingEffectOverlayWindow::RecordingEffectOverlayWindow(const QRectF& recordi
     else
         setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Dezavovuru"));
-    const QRect geometry = DesktopPoints::qtFromBottomLeft(recordingRect, m_env.primaryScreen).toAlignedRect();
+    const QRect geometry = m_env.screens.qtFromBottomLeft(recordingRect).toAlignedRect();
     setFixedSize(geometry.size());
     setGeometry(geometry);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
@@ -87,7 +87,12 @@ double RecordingEffectOverlayWindow::now() const
 
 QPointF RecordingEffectOverlayWindow::viewPosition(QPointF screenPoint) const
 {
-    return DesktopPoints::qtFromBottomLeft(screenPoint, m_env.primaryScreen) - QPointF(geometry().topLeft());
+    // Through the display the window is placed through, so a point on a neighbour lies where it
+    // is drawn on the window's pixels.
+    const DisplayInfo* display = m_env.screens.displayForBottomLeft(m_frame);
+    if (!display)
+        return m_env.screens.qtFromBottomLeft(screenPoint) - QPointF(geometry().topLeft());
+    return m_env.screens.qtFromBottomLeft(screenPoint, *display) - QPointF(geometry().topLeft());
 }
 
 void RecordingEffectOverlayWindow::effectsChanged()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/ScreenTopology.h"
+
 #include <QRectF>
 #include <QRegion>
 #include <QTimer>
@@ -28,10 +30,10 @@ public:
         std::function<bool()> isCompositing;
         // Monotonic seconds; the animations' clock.
         std::function<double()> mediaTime;
-        // The primary screen in Qt's global coordinates: bottom-left points are relative to it.
-        QRectF primaryScreen;
+        // The displays, where Qt places them (the window's Qt geometry comes from its frame).
+        ScreenTopology screens;
     };
-    // A steady clock and the application's primary screen, with the compositing state given.
+    // A steady clock and the application's screens, with the compositing state given.
     static Environment environment(std::function<bool()> isCompositing);
 
     ~RecordingEffectOverlayWindow() override;

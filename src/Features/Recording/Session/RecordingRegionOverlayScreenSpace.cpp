@@ -1,5 +1,7 @@
 #include "Features/Recording/Session/RecordingRegionOverlayScreenSpace.h"
 
+#include "Platform/QtScreenTopology.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -8,15 +10,16 @@ RecordingOverlayScreenSpace::RecordingOverlayScreenSpace(const QList<QRect>& qtG
     if (mainIndex < 0 || mainIndex >= qtGeometries.size())
         return;
     const QRectF main(qtGeometries[mainIndex]);
-    m_mainOrigin = main.topLeft();
+    const QPointF mainOrigin = main.topLeft();
     std::vector<DisplayInfo> displays;
     for (qsizetype i = 0; i < qtGeometries.size(); ++i) {
         DisplayInfo d;
         d.id = static_cast<uint32_t>(i + 1);
         d.pixelGeometry = qtGeometries[i];
-        d.frame = flippedRect(QRectF(qtGeometries[i]).translated(-m_mainOrigin), main.height());
+        d.frame = flippedRect(QRectF(qtGeometries[i]).translated(-mainOrigin), main.height());
         d.visibleFrame = d.frame;
         d.isMain = i == mainIndex;
+        d.qtGeometry = qtGeometries[i];
         displays.push_back(d);
     }
     m_topology = ScreenTopology(std::move(displays));
@@ -24,15 +27,9 @@ RecordingOverlayScreenSpace::RecordingOverlayScreenSpace(const QList<QRect>& qtG
 
 RecordingOverlayScreenSpace RecordingOverlayScreenSpace::current()
 {
-    QList<QRect> geometries;
-    int mainIndex = -1;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen == primary)
-            mainIndex = static_cast<int>(geometries.size());
-        geometries << screen->geometry();
-    }
-    return RecordingOverlayScreenSpace(geometries, mainIndex);
+    RecordingOverlayScreenSpace space({}, -1);
+    space.m_topology = qtScreenTopology();
+    return space;
 }
 
 QRectF RecordingOverlayScreenSpace::desktopFrame() const
@@ -45,22 +42,22 @@ QRectF RecordingOverlayScreenSpace::desktopFrame() const
 
 QRectF RecordingOverlayScreenSpace::bottomLeftFromQt(const QRectF& r) const
 {
-    return m_topology.bottomLeftFromTopLeft(r.translated(-m_mainOrigin));
+    return m_topology.bottomLeftFromQt(r);
 }
 
 QPointF RecordingOverlayScreenSpace::bottomLeftFromQt(const QPointF& p) const
 {
-    return m_topology.bottomLeftFromTopLeft(p - m_mainOrigin);
+    return m_topology.bottomLeftFromQt(p);
 }
 
 QRectF RecordingOverlayScreenSpace::qtFromBottomLeft(const QRectF& frame) const
 {
-    return m_topology.topLeftFromBottomLeft(frame).translated(m_mainOrigin);
+    return m_topology.qtFromBottomLeft(frame);
 }
 
 QPointF RecordingOverlayScreenSpace::qtFromBottomLeft(const QPointF& point) const
 {
-    return m_topology.topLeftFromBottomLeft(point) + m_mainOrigin;
+    return m_topology.qtFromBottomLeft(point);
 }
 
 QRectF RecordingOverlayScreenSpace::frameOf(const QScreen& screen) const

@@ -10,13 +10,13 @@
 class QScreen;
 
 // The displays as Qt lists them, in bottom-left global points, and the conversions at the edge
-// of the recording's own windows: Qt's global coordinates (device-independent pixels, origin at
-// the root window's top-left) to top-left global points (origin at the main display's top-left)
-// by the main display's position, and from there through ScreenTopology. Points are Qt's
-// device-independent pixels.
+// of the recording's own windows between Qt's global coordinates (device-independent pixels,
+// origin at the root window's top-left) and bottom-left global points, through the display that
+// holds the point (ScreenTopology).
 class RecordingOverlayScreenSpace {
 public:
-    // The displays' Qt geometries in screen-list order; `mainIndex` names the primary one.
+    // Displays whose points are their Qt geometries (one scale, each where Qt places it), in
+    // screen-list order; `mainIndex` names the primary one.
     RecordingOverlayScreenSpace(const QList<QRect>& qtGeometries, int mainIndex);
     // The application's screens now; none without a primary screen.
     static RecordingOverlayScreenSpace current();
@@ -37,6 +37,4 @@ public:
 
 private:
     ScreenTopology m_topology;
-    // The main display's top-left corner in Qt's global coordinates.
-    QPointF m_mainOrigin;
 };

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Recording/Components/AnnotationToolbarContentBuilder.h"
 #include "Features/Recording/Overlays/RecordingAnnotationWindowSpace.h"
+#include "Platform/QtScreenTopology.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/X11/OverlayWindowState.h"
@@ -28,7 +29,7 @@ std::optional<QRectF> paletteVisibleFrameOf(const QScreen* screen)
     if (!screen)
         return std::nullopt;
     return RecordingAnnotationWindowSpace::bottomLeftFromQt(QRectF(screen->availableGeometry()),
-                                                            RecordingAnnotationWindowSpace::primaryScreenGeometry());
+                                                            qtScreenTopology());
 }
 
 }  // namespace
@@ -165,10 +166,10 @@ std::optional<Geometry::Anchor> RecordingAnnotationToolbarWindow::anchorGeometry
 {
     if (!m_anchorWindow)
         return std::nullopt;
-    const QRectF primary = RecordingAnnotationWindowSpace::primaryScreenGeometry();
+    const ScreenTopology screens = qtScreenTopology();
     const QScreen* screen = m_anchorWindow->screen() ? m_anchorWindow->screen() : QGuiApplication::primaryScreen();
     return Geometry::Anchor{
-        .windowFrame = RecordingAnnotationWindowSpace::bottomLeftFromQt(QRectF(m_anchorWindow->frameGeometry()), primary),
+        .windowFrame = RecordingAnnotationWindowSpace::bottomLeftFromQt(QRectF(m_anchorWindow->frameGeometry()), screens),
         .buttonCenterXOffset = m_anchorButtonCenterXOffset,
         .screenVisibleFrame = paletteVisibleFrameOf(screen),
         // With a compositing manager the frames are composed without the palette.
@@ -193,7 +194,7 @@ void RecordingAnnotationToolbarWindow::positionRelativeToAnchor()
         update();
     }
     const QRectF frame = RecordingAnnotationWindowSpace::qtFromBottomLeft(QRectF(placement->origin, QSizeF(size())),
-                                                                          RecordingAnnotationWindowSpace::primaryScreenGeometry());
+                                                                          qtScreenTopology());
     move(frame.topLeft().toPoint());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
@@ -43,11 +44,6 @@ std::vector<AreaSelectionScreen> areaSelectionQtScreens()
 }
 
 namespace {
-
-QPointF pointerInBottomLeftPoints()
-{
-    return AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(QPointF(QCursor::pos()), QSizeF(0, 0))).topLeft();
-}
 
 // Sees every key sent to this program's windows before they do; swallows those the handler takes.
 class LocalKeyMonitor : public QObject {
@@ -207,11 +203,7 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
     if (const std::shared_ptr<InlineSessionPlatform> platform = services.sessionPlatform) {
         using TapEvent = InlineSessionPlatform::TapEvent;
         dependencies.startLivePassthroughTap = [platform](std::function<bool(const TapEvent&)> handler) -> std::shared_ptr<void> {
-            const bool started = platform->startInputTap([handler = std::move(handler)](const TapEvent& event) {
-                TapEvent flipped = event;
-                flipped.location = AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(event.location, QSizeF(0, 0))).topLeft();
-                return handler(flipped);
-            });
+            const bool started = platform->startInputTap(std::move(handler));
             if (!started)
                 return nullptr;
             // The platform's watchdog gives the pointer and keyboard back when these stop.

@@ -1,6 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 
 #include "Platform/X11/OverlayWindowState.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/ScreenIdentity.h"
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr Qt::WindowFlags kOverlayFlags =
     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
-
-QRectF primaryGeometry()
-{
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? QRectF(primary->geometry()) : QRectF();
-}
 
 }  // namespace
 
@@ -87,15 +82,12 @@ QRectF AreaSelectionWindow::screenFrame(const QScreen& screen)
 
 QRectF AreaSelectionWindow::bottomLeftFromQtGeometry(const QRectF& g)
 {
-    const QRectF origin = primaryGeometry();
-    // Flipped about the primary screen's bottom edge; x counts from its left edge.
-    return {g.x() - origin.x(), (origin.y() + origin.height()) - (g.y() + g.height()), g.width(), g.height()};
+    return qtScreenTopology().bottomLeftFromQt(g);
 }
 
 QRectF AreaSelectionWindow::qtGeometryFromBottomLeft(const QRectF& f)
 {
-    const QRectF origin = primaryGeometry();
-    return {f.x() + origin.x(), (origin.y() + origin.height()) - (f.y() + f.height()), f.width(), f.height()};
+    return qtScreenTopology().qtFromBottomLeft(f);
 }
 
 QRectF AreaSelectionWindow::frame() const

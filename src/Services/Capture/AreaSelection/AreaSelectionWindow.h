@@ -73,11 +73,11 @@ public:
     QRectF convertToScreenCoordinates(const QRectF& viewRect) const;
     QPointF convertFromScreenPoint(const QPointF& screenPoint) const;
 
-    // A Qt screen's display id and its frame in bottom-left global points (flipped about the
-    // primary screen's bottom edge).
+    // A Qt screen's display id and its frame in bottom-left global points.
     static std::optional<uint32_t> displayID(const QScreen& screen);
     static QRectF screenFrame(const QScreen& screen);
-    // Qt's top-left global geometry and bottom-left global points.
+    // Qt's top-left global geometry and bottom-left global points, through the display the
+    // rectangle lies on (qtScreenTopology).
     static QRectF bottomLeftFromQtGeometry(const QRectF& qtGeometry);
     static QRectF qtGeometryFromBottomLeft(const QRectF& frame);
 

@@ -1,9 +1,9 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureChromePanel.h"
 
 #include "Platform/CompositorStatus.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/X11/WindowInputShape.h"
-#include "Services/Capture/DesktopPoints.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureChromeViews.h"
 #include "Shared/Styles/ThemeManager.h"
 
@@ -90,7 +90,7 @@ uint32_t ScrollingCaptureChromePanel::windowNumber() const
 void ScrollingCaptureChromePanel::place(const QPointF& chromeOrigin, const QSizeF& size)
 {
     const QRect target = QRectF(chromeOrigin, size).adjusted(-padding, -padding, padding, padding).toAlignedRect();
-    const QRect qt = DesktopPoints::qtFromBottomLeft(QRectF(target), DesktopPoints::primaryScreenGeometry()).toRect();
+    const QRect qt = qtScreenTopology().qtFromBottomLeft(QRectF(target)).toRect();
     if (target != m_frame || geometry() != qt) {
         m_frame = target;
         setGeometry(qt);

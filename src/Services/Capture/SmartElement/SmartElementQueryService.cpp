@@ -1,5 +1,6 @@
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 
+#include "Platform/QtScreenTopology.h"
 #include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -149,10 +150,10 @@ SmartElementQueryService& SmartElementQueryService::shared()
                 return topology ? topology->currentTopology().value_or(ScreenTopology()) : ScreenTopology();
             },
         .pointer = []() -> std::optional<QPointF> {
-            const QScreen* primary = QGuiApplication::primaryScreen();
-            if (!primary)
+            const ScreenTopology screens = qtScreenTopology();
+            if (screens.isEmpty())
                 return std::nullopt;
-            return QPointF(QCursor::pos() - primary->geometry().topLeft());
+            return screens.topLeftFromQt(QPointF(QCursor::pos()));
         },
     });
     return *service;

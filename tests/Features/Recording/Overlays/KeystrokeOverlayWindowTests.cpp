@@ -1,4 +1,5 @@
 #include "Features/Recording/Overlays/KeystrokeOverlayWindow.h"
+#include "support/SyntheticTopologies.h"
 
 #include <QImage>
 #include <QWindow>
@@ -16,7 +17,7 @@ struct BadgeClock {
 RecordingEffectOverlayWindow::Environment badgeEnvironment(BadgeClock& clock)
 {
     return {.isCompositing = [] { return true; }, .mediaTime = [&clock] { return clock.now; },
-            .primaryScreen = QRectF(0, 0, 1920, 1080)};
+            .screens = SyntheticTopologies::single()};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Features/Recording/Overlays/MouseClickHighlightWindow.h"
+#include "support/SyntheticTopologies.h"
 
 #include <QImage>
 
@@ -13,7 +14,7 @@ struct RippleClock {
 RecordingEffectOverlayWindow::Environment rippleEnvironment(RippleClock& clock)
 {
     return {.isCompositing = [] { return true; }, .mediaTime = [&clock] { return clock.now; },
-            .primaryScreen = QRectF(0, 0, 1920, 1080)};
+            .screens = SyntheticTopologies::single()};
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/X11/WindowStacking.h"
-#include "Services/Capture/DesktopPoints.h"
+#include "Platform/QtScreenTopology.h"
 #include "Services/ScreenRecording/KeystrokeMonitorService.h"
 #include "Services/ScreenRecording/MouseClickHighlightService.h"
 #include "support/BlackArea.h"
@@ -104,7 +104,7 @@ TEST(RecordingEffectOverlayChild, ShowsABadgeAndARippleEachTimeThePointerSaysSo)
         badge.close();
 
         // A press: rings grow from it, over the desktop, and are gone after the release.
-        MouseClickHighlightWindow ripple(kEffectArea, MouseHighlightConfiguration(), environment, [] { return DesktopPoints::pointerLocation(); });
+        MouseClickHighlightWindow ripple(kEffectArea, MouseHighlightConfiguration(), environment, &pointerInBottomLeftPoints);
         ripple.orderFront();
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return ripple.windowHandle()->isExposed(); }, 5000));
         MouseClickHighlightService pointer(MouseClickHighlightService::defaultDependencies(input));

@@ -1,5 +1,6 @@
 #include "Features/Recording/Toolbar/RecordingAnnotationToolbarWindowGeometry.h"
 #include "Features/Recording/Overlays/RecordingAnnotationWindowSpace.h"
+#include "Platform/QtScreenTopology.h"
 
 #include <gtest/gtest.h>
 
@@ -109,11 +110,12 @@ TEST(RecordingAnnotationToolbarGeometry, TheArrowKeepsTwentyPointsFromTheSides)
 
 TEST(RecordingAnnotationWindowSpace, FlipsAtThePrimaryScreen)
 {
-    const QRectF primary(0, 0, 1920, 1080);
+    const auto screenAt = [](QRect geometry) { return topologyOfQtScreens({{{QStringLiteral("MAIN"), geometry, {}, true}, geometry}}, 1.0); };
+    const ScreenTopology primary = screenAt(QRect(0, 0, 1920, 1080));
     EXPECT_EQ(RecordingAnnotationWindowSpace::qtFromBottomLeft({100, 80, 400, 300}, primary), QRectF(100, 700, 400, 300));
     EXPECT_EQ(RecordingAnnotationWindowSpace::bottomLeftFromQt({100, 700, 400, 300}, primary), QRectF(100, 80, 400, 300));
     // A primary screen that does not start at the root's origin.
-    const QRectF offset(1920, 0, 1280, 1024);
+    const ScreenTopology offset = screenAt(QRect(1920, 0, 1280, 1024));
     EXPECT_EQ(RecordingAnnotationWindowSpace::qtFromBottomLeft({0, 0, 100, 24}, offset), QRectF(1920, 1000, 100, 24));
 }
 

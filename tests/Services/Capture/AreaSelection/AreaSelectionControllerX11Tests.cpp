@@ -151,46 +151,65 @@ TEST(AreaSelectionControllerX11, DragsAcrossDisplaysAndOntoADisplayWithoutItsIma
     EXPECT_TRUE(child.finishedCleanly());
 }
 
-// The primary display lies right of the other one. Both point spaces start at the primary's
-// bottom-left corner, so the other display has negative x for the controller as for its windows.
+// Both point spaces start at the primary display's bottom-left corner, so a display left of it
+// has negative x for the controller as for its windows. Above scale 1 Qt keeps each screen's
+// top-left where its pixels begin: the side display lies at 960 in Qt's coordinates and at 480 in
+// points, where the capture engine and the window list have it, and the overlays, their frames
+// and what is dragged on them follow the points.
 TEST(AreaSelectionControllerX11, ScreensAndSelectionsCountFromThePrimaryDisplayWhereverItLies)
 {
     DZ_REQUIRE_X11();
-    PrivateXServer server;
-    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    X11WindowFixture fixture(server.displayName());
-    ASSERT_TRUE(fixture.isConnected());
-    ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(960, 0, 960, 1080)}, {u"SIDE"_s, QRect(0, 0, 960, 1080)}}));
-    XTestInput input(server.displayName());
-    ASSERT_TRUE(input.isConnected());
-    fixture.movePointer(QPoint(1500, 100));
-    const ScreenTopology topology = ScreenTopology::fromMonitors(
-        {{u"MAIN"_s, QRect(960, 0, 960, 1080), {}, true}, {u"SIDE"_s, QRect(0, 0, 960, 1080), {}, false}}, 1.0);
-    std::vector<std::pair<uint32_t, QRectF>> frames;
-    for (const DisplayInfo& display : topology.displays())
-        frames.emplace_back(display.id, display.frame);
-
     QStringList both{id("MAIN"), id("SIDE")};
     std::sort(both.begin(), both.end(), [](const QString& a, const QString& b) { return a.toULongLong() < b.toULongLong(); });
-    const struct {
-        QPoint from, to;
+    struct Drag {
+        QPoint from, to;  // root pixels
         QString expected;
-    } drags[] = {
-        {{100, 300}, {500, 500}, u"-860 580 400 200 display %1 displays %1"_s.arg(id("SIDE"))},
-        // Mostly on the side display, into the primary one.
-        {{700, 300}, {1100, 500}, u"-260 580 400 200 display %1 displays %2"_s.arg(id("SIDE"), both.join(u';'))},
     };
-    ChildTestSession child(server, {kDragChildVariable, {u"live"_s, u"live"_s}, u"AreaSelectionControllerDragChild.*"_s});
-    EXPECT_EQ(child.await(u"SCREENS"_s, -1), framesText(frames));
-    EXPECT_EQ(child.await(u"WINDOWS"_s, -1), framesText(frames));
-    int index = 0;
-    for (const auto& d : drags) {
-        EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
-        input.drag(d.from, d.to, 10);
-        EXPECT_EQ(child.await(u"RESULT"_s, index), d.expected) << "drag " << index;
-        ++index;
+    const struct {
+        const char* layout;
+        QRect main, side;  // root pixels
+        double scale;
+        std::vector<Drag> drags;
+    } layouts[] = {
+        {"primary on the right", QRect(960, 0, 960, 1080), QRect(0, 0, 960, 1080), 1.0,
+         {{{100, 300}, {500, 500}, u"-860 580 400 200 display %1 displays %1"_s.arg(id("SIDE"))},
+          // Mostly on the side display, into the primary one.
+          {{700, 300}, {1100, 500}, u"-260 580 400 200 display %1 displays %2"_s.arg(id("SIDE"), both.join(u';'))}}},
+        {"twice the scale, side on the right", QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080), 2.0,
+         {{{1200, 300}, {1500, 600}, u"600 240 150 150 display %1 displays %1"_s.arg(id("SIDE"))},
+          {{1500, 600}, {1200, 300}, u"600 240 150 150 display %1 displays %1"_s.arg(id("SIDE"))},
+          // Mostly on the main display, into the side one.
+          {{700, 300}, {1100, 500}, u"350 290 200 100 display %1 displays %2"_s.arg(id("MAIN"), both.join(u';'))}}},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        X11WindowFixture fixture(server.displayName());
+        ASSERT_TRUE(fixture.isConnected());
+        ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, l.main}, {u"SIDE"_s, l.side}}));
+        XTestInput input(server.displayName());
+        ASSERT_TRUE(input.isConnected());
+        fixture.movePointer(l.main.topLeft() + QPoint(540, 100));
+        const ScreenTopology topology = ScreenTopology::fromMonitors({{u"MAIN"_s, l.main, {}, true}, {u"SIDE"_s, l.side, {}, false}}, l.scale);
+        std::vector<std::pair<uint32_t, QRectF>> frames;
+        for (const DisplayInfo& display : topology.displays())
+            frames.emplace_back(display.id, display.frame);
+
+        const QStringList sessions(qsizetype(l.drags.size()), u"live"_s);
+        ChildTestSession child(server, {kDragChildVariable, sessions, u"AreaSelectionControllerDragChild.*"_s, false,
+                                        {{u"QT_SCALE_FACTOR"_s, QString::number(l.scale)}}});
+        EXPECT_EQ(child.await(u"SCREENS"_s, -1), framesText(frames));
+        EXPECT_EQ(child.await(u"WINDOWS"_s, -1), framesText(frames));
+        int index = 0;
+        for (const Drag& d : l.drags) {
+            EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
+            input.drag(d.from, d.to, 10);
+            EXPECT_EQ(child.await(u"RESULT"_s, index), d.expected) << "drag " << index;
+            ++index;
+        }
+        EXPECT_TRUE(child.finishedCleanly());
     }
-    EXPECT_TRUE(child.finishedCleanly());
 }
 
 // Another program on the server: a window of its own that counts the presses it gets, and grabs
