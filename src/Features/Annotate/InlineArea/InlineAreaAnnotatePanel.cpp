@@ -139,10 +139,6 @@ void InlineAreaAnnotatePanel::restoreDrawingMemory()
         return;
     }
     store->resize(size());
-    // Only X11's backing store makes its image as it is resized; Wayland's makes a buffer as a
-    // paint begins and has none to hand out before, so there are no pages to bring in.
-    if (QGuiApplication::platformName() != u"xcb")
-        return;
     if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
         const auto* image = static_cast<const QImage*>(device);
         m_drawingPages = PagePopulation(image->constBits(), std::size_t(image->sizeInBytes()), PageUse::writing);

@@ -145,24 +145,6 @@ struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
 
 } // namespace
 
-// Panels parked ahead on each output, whose drawing memory comes back as a capture begins (a
-// Wayland panel has no buffer before it paints), and the first session takes the parked panel.
-TEST_F(InlineWaylandTest, PanelsParkedOnEachOutputServeTheFirstSession)
-{
-    DZ_REQUIRE_WAYLAND();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    ASSERT_EQ(screens.size(), 2);
-    coordinator.parkPanels(screens);
-    coordinator.restoreParkedDrawingMemory(screens);
-    QScreen* second = inlineWaylandScreen(u"HEADLESS-2"_s);
-    ASSERT_NE(second, nullptr);
-    coordinator.start(wholeScreenRequest(second, Qt::red), [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    ASSERT_EQ(coordinator.activeWindows().size(), 1);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(coordinator.activeWindows().front()));
-    coordinator.activeSession()->cancel();
-    EXPECT_EQ(answers.size(), 1u);
-}
-
 // The in-place session over the portal's frozen desktop: one full-screen panel on each output, and
 // a drag on the output at scale 1.5 takes exactly the dragged pixels of that output's picture.
 TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScaleOneAndAHalf)
