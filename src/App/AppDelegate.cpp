@@ -193,10 +193,7 @@ void AppDelegate::handleGetURLEvent(const QString& text)
     const QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid() || url.scheme().isEmpty()) {
         DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Received invalid URL event"_s);
-        // A link of the program's scheme that does not parse still goes to the link handler, which
-        // names no row for it and answers it as an unsupported link.
-        if (!text.startsWith(QString(urlScheme) + u':', Qt::CaseInsensitive))
-            return;
+        return;
     }
     if (m_coordinator)
         m_coordinator->handleDeepLink(url);

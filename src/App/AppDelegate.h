@@ -75,8 +75,8 @@ public:
     void applicationDidFinishLaunching();
     // Runs once; later calls do nothing.
     void applicationWillTerminate();
-    // A link handed over as text (a launch argument or a forwarded launch). One of the program's
-    // scheme that does not parse is handled too, and refused there as unsupported.
+    // A link handed over as text (a launch argument or a forwarded launch). One that does not parse
+    // is logged as invalid and goes nowhere.
     void handleGetURLEvent(const QString& text);
     // Files opened with the program, one request; URLs that are not files are dropped. Files that
     // arrive before launching has finished are opened as one request then.

@@ -55,8 +55,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Links of the program's scheme go to the link handler as written, one that does not parse too;
-// everything else to the file opener.
+// Links of the program's scheme go to the delegate as written (one that does not parse is dropped
+// there, never taken for a file); everything else to the file opener.
 void deliver(AppDelegate& delegate, const QStringList& uris)
 {
     QList<QUrl> others;

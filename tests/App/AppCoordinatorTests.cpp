@@ -395,22 +395,19 @@ TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
     EXPECT_TRUE(delegate.pendingOpenFileURLs().isEmpty());
 }
 
-// A link of the program's scheme that does not parse goes to the link handler, which refuses it
-// as unsupported, queued like any link before launch; it never reaches the file opener. Other
-// text that is no link is dropped.
-TEST(AppDelegate, ALinkThatDoesNotParseGoesToTheLinkHandlerNeverToTheFileOpener)
+// A link that does not parse, of the program's scheme or not, before or after launch, is logged
+// as invalid and goes nowhere: neither to the link handler nor to the file opener.
+TEST(AppDelegate, ALinkThatDoesNotParseIsLoggedAndGoesNowhere)
 {
     DelegateFixture f;
     AppDelegate delegate(f.hooks());
     delegate.handleGetURLEvent(u"didorazozavoru://../../../../dev/zero"_s);
     delegate.handleGetURLEvent(u"https://[::1/a.png"_s);
-    EXPECT_EQ(delegate.pendingDeepLinkURLs().size(), 1);
+    EXPECT_TRUE(delegate.pendingDeepLinkURLs().isEmpty());
     delegate.applicationDidFinishLaunching();
-    delegate.handleGetURLEvent(u"DidoRazozavoru://a b"_s);
-    const QStringList delivered = deliveries(f.services.steps);
-    ASSERT_EQ(delivered.size(), 2) << delivered.join(u'\n').toStdString();
-    for (const QString& step : delivered)
-        EXPECT_TRUE(step.startsWith(u"deepLink"_s)) << step.toStdString();
+    for (const QString text : {u"DidoRazozavoru://a b"_s, u"didorazozavoru://x/%zz"_s, QString()})
+        delegate.handleGetURLEvent(text);
+    EXPECT_TRUE(deliveries(f.services.steps).isEmpty()) << deliveries(f.services.steps).join(u'\n').toStdString();
 }
 
 TEST(AppDelegate, LaunchThatStopsEarlyNeverReplays)
