@@ -41,9 +41,18 @@ using namespace Qt::StringLiterals;
 
 AppLaunchPolicy AppLaunchPolicy::current()
 {
+    return evaluate(QProcessEnvironment::systemEnvironment(), [] { return QGuiApplication::screens().size(); },
+                    QGuiApplication::platformName());
+}
+
+AppLaunchPolicy AppLaunchPolicy::evaluate(const QProcessEnvironment& environment, const std::function<qsizetype()>& screenCount,
+                                          const QString& platformName)
+{
     AppLaunchPolicy policy;
-    policy.shouldStartInteractiveApplication = !QGuiApplication::screens().isEmpty()
-        && QGuiApplication::platformName() != u"offscreen"_s && QGuiApplication::platformName() != u"minimal"_s;
+    const bool testHost = environment.contains(u"XCTestConfigurationFilePath"_s)
+        && environment.value(u"DIDORAZOZAVORU_ALLOW_INTERACTIVE_XCTEST_HOST"_s) != u"1"_s;
+    policy.shouldStartInteractiveApplication =
+        !testHost && platformName != u"offscreen"_s && platformName != u"minimal"_s && screenCount() > 0;
     return policy;
 }
 

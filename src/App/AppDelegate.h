@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 
@@ -22,8 +23,13 @@ struct AppLaunchPolicy {
     bool shouldYieldToRunningProductionInstance = false;
     QList<qint64> competingSiblingProcessIdentifiersToTerminate;
 
-    // From the running process: the screens Qt found on its platform.
+    // From the running process: its environment and the screens Qt found on its platform.
     static AppLaunchPolicy current();
+    // A test host (the environment names a test configuration, "XCTestConfigurationFilePath")
+    // starts no interface unless "DIDORAZOZAVORU_ALLOW_INTERACTIVE_XCTEST_HOST" is "1", and its
+    // screens are not asked; else no screen, or the offscreen or minimal platform, starts none.
+    static AppLaunchPolicy evaluate(const QProcessEnvironment& environment, const std::function<qsizetype()>& screenCount,
+                                    const QString& platformName);
 };
 
 // One entry of the menu the desktop offers beside the program's launcher (its desktop actions).

@@ -410,6 +410,44 @@ TEST(AppDelegate, ALinkThatDoesNotParseIsLoggedAndGoesNowhere)
     EXPECT_TRUE(deliveries(f.services.steps).isEmpty()) << deliveries(f.services.steps).join(u'\n').toStdString();
 }
 
+// A test host starts no interface, and its screens are not asked, unless it is allowed to; then
+// a process without a screen, or on the offscreen or minimal platform, starts none either.
+TEST(AppLaunchPolicy, ATestHostOrAProcessWithoutAScreenStartsNoInterface)
+{
+    const struct {
+        const char* name;
+        std::optional<QString> configuration;
+        std::optional<QString> allowance;
+        qsizetype screens;
+        QString platform;
+        bool starts;
+        bool screensAsked;
+    } cases[] = {
+        {"ordinary", std::nullopt, std::nullopt, 1, u"xcb"_s, true, true},
+        {"test host", u"/tmp/t.xctestconfiguration"_s, std::nullopt, 1, u"xcb"_s, false, false},
+        {"test host, empty path", u""_s, std::nullopt, 1, u"wayland"_s, false, false},
+        {"test host allowed", u"/tmp/t"_s, u"1"_s, 2, u"xcb"_s, true, true},
+        {"test host allowance not 1", u"/tmp/t"_s, u"yes"_s, 1, u"xcb"_s, false, false},
+        {"allowance alone", std::nullopt, u"1"_s, 1, u"xcb"_s, true, true},
+        {"no screen", std::nullopt, std::nullopt, 0, u"xcb"_s, false, true},
+        {"allowed test host without a screen", u"/tmp/t"_s, u"1"_s, 0, u"xcb"_s, false, true},
+        {"offscreen", std::nullopt, std::nullopt, 1, u"offscreen"_s, false, false},
+        {"minimal", std::nullopt, std::nullopt, 1, u"minimal"_s, false, false},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        environment.insert(u"HOME"_s, u"/home/u"_s);
+        if (c.configuration)
+            environment.insert(u"XCTestConfigurationFilePath"_s, *c.configuration);
+        if (c.allowance)
+            environment.insert(u"DIDORAZOZAVORU_ALLOW_INTERACTIVE_XCTEST_HOST"_s, *c.allowance);
+        bool asked = false;
+        const AppLaunchPolicy policy = AppLaunchPolicy::evaluate(environment, [&] { asked = true; return c.screens; }, c.platform);
+        EXPECT_EQ(policy.shouldStartInteractiveApplication, c.starts) << c.name;
+        EXPECT_EQ(asked, c.screensAsked) << c.name;
+    }
+}
+
 TEST(AppDelegate, LaunchThatStopsEarlyNeverReplays)
 {
     const struct { bool interactive; bool yield; bool databaseReady; const char16_t* last; } cases[] = {
