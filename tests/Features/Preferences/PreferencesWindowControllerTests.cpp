@@ -71,6 +71,19 @@ struct WindowFixture {
         return label ? label->text() : QString();
     }
     int elevations() { return log.lines().filter(u"Activation policy elevated for preferences window"_s).size(); }
+    // The settings opened beside an open `editor`, then closed: the editor keeps the entry.
+    bool closeBeside(QWidget& editor)
+    {
+        editor.resize(200, 100);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        controller->show();
+        if (!QTest::qWaitForWindowExposed(controller->window()))
+            return false;
+        controller->window()->close();
+        return true;
+    }
 };
 
 } // namespace
@@ -202,13 +215,7 @@ TEST(PreferencesWindowController, ClosingGivesTheTaskBarEntryBackOnlyWhenNoOther
 {
     WindowFixture f;
     QWidget editor;
-    editor.resize(200, 100);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    f.controller->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.controller->window()));
-
-    f.controller->window()->close();
+    ASSERT_TRUE(f.closeBeside(editor));
     EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular) << "the editor keeps the entry";
     EXPECT_TRUE(f.controller->didElevateActivationPolicy());
 
@@ -252,12 +259,7 @@ TEST(PreferencesWindowController, TheLastWindowToCloseEndsTheElevatedStateWhiche
 {
     WindowFixture f;
     RefusingWindow editor;
-    editor.resize(200, 100);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    f.controller->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.controller->window()));
-    f.controller->window()->close();
+    ASSERT_TRUE(f.closeBeside(editor));
     ASSERT_TRUE(f.controller->didElevateActivationPolicy());
 
     editor.close();
