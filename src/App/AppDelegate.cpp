@@ -41,9 +41,18 @@ using namespace Qt::StringLiterals;
 
 AppLaunchPolicy AppLaunchPolicy::current()
 {
+    return evaluate(QProcessEnvironment::systemEnvironment(), [] { return QGuiApplication::screens().size(); },
+                    QGuiApplication::platformName());
+}
+
+AppLaunchPolicy AppLaunchPolicy::evaluate(const QProcessEnvironment& environment, const std::function<qsizetype()>& screenCount,
+                                          const QString& platformName)
+{
     AppLaunchPolicy policy;
-    policy.shouldStartInteractiveApplication = !QGuiApplication::screens().isEmpty()
-        && QGuiApplication::platformName() != u"offscreen"_s && QGuiApplication::platformName() != u"minimal"_s;
+    const bool testHost = environment.contains(u"XCTestConfigurationFilePath"_s)
+        && environment.value(u"DIDORAZOZAVORU_ALLOW_INTERACTIVE_XCTEST_HOST"_s) != u"1"_s;
+    policy.shouldStartInteractiveApplication =
+        !testHost && platformName != u"offscreen"_s && platformName != u"minimal"_s && screenCount() > 0;
     return policy;
 }
 
@@ -193,10 +202,7 @@ void AppDelegate::handleGetURLEvent(const QString& text)
     const QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid() || url.scheme().isEmpty()) {
         DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Received invalid URL event"_s);
-        // A link of the program's scheme that does not parse still goes to the link handler, which
-        // names no row for it and answers it as an unsupported link.
-        if (!text.startsWith(QString(urlScheme) + u':', Qt::CaseInsensitive))
-            return;
+        return;
     }
     if (m_coordinator)
         m_coordinator->handleDeepLink(url);

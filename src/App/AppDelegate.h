@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 
@@ -22,8 +23,13 @@ struct AppLaunchPolicy {
     bool shouldYieldToRunningProductionInstance = false;
     QList<qint64> competingSiblingProcessIdentifiersToTerminate;
 
-    // From the running process: the screens Qt found on its platform.
+    // From the running process: its environment and the screens Qt found on its platform.
     static AppLaunchPolicy current();
+    // A test host (the environment names a test configuration, "XCTestConfigurationFilePath")
+    // starts no interface unless "DIDORAZOZAVORU_ALLOW_INTERACTIVE_XCTEST_HOST" is "1", and its
+    // screens are not asked; else no screen, or the offscreen or minimal platform, starts none.
+    static AppLaunchPolicy evaluate(const QProcessEnvironment& environment, const std::function<qsizetype()>& screenCount,
+                                    const QString& platformName);
 };
 
 // One entry of the menu the desktop offers beside the program's launcher (its desktop actions).
@@ -75,8 +81,8 @@ public:
     void applicationDidFinishLaunching();
     // Runs once; later calls do nothing.
     void applicationWillTerminate();
-    // A link handed over as text (a launch argument or a forwarded launch). One of the program's
-    // scheme that does not parse is handled too, and refused there as unsupported.
+    // A link handed over as text (a launch argument or a forwarded launch). One that does not parse
+    // is logged as invalid and goes nowhere.
     void handleGetURLEvent(const QString& text);
     // Files opened with the program, one request; URLs that are not files are dropped. Files that
     // arrive before launching has finished are opened as one request then.

@@ -55,8 +55,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Links of the program's scheme go to the link handler as written, one that does not parse too;
-// everything else to the file opener.
+// Links of the program's scheme go to the delegate as written (one that does not parse is dropped
+// there, never taken for a file); everything else to the file opener.
 void deliver(AppDelegate& delegate, const QStringList& uris)
 {
     QList<QUrl> others;
@@ -104,8 +104,10 @@ void installInterfaceLanguage()
 // open question among them. No window is asked to close first: an editor's unsaved-changes
 // question would keep the process alive; the shutdown keeps those edits as sessions instead.
 // A recording that runs is stopped and saved first.
-void endOnRequest(AppDelegate& delegate)
+void endOnRequest(AppDelegate& delegate, ApplicationInstance& bus)
 {
+    // A later start becomes the instance rather than hand its request to this ending one.
+    bus.releaseForTheEnd();
     endAfterRecordingStops([&delegate] {
         delegate.applicationWillTerminate();
         QCoreApplication::exit(0);
@@ -199,6 +201,9 @@ int main(int argc, char** argv)
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
     ApplicationInstance& bus = *launch.instance;
     const ApplicationInstance::Claim claim = launch.claim;
+    // Before the delegate's own end: a quitting program takes no more starts.
+    if (claim == ApplicationInstance::Claim::primary)
+        bus.releaseWhileQuitting();
     // Only the instance that owns the name changes the settings; before anything reads these keys.
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());
@@ -209,17 +214,17 @@ int main(int argc, char** argv)
     AppDelegate delegate;
     TerminationSignalWatcher terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &delegate,
-                     [&delegate] { endOnRequest(delegate); });
+                     [&delegate, &bus] { endOnRequest(delegate, bus); });
     QObject::connect(&bus, &ApplicationInstance::activateRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleApplicationWindows()); });
     QObject::connect(&bus, &ApplicationInstance::openRequested, &delegate,
                      [&delegate](const QStringList& uris) { deliver(delegate, uris); });
     // An installed production start asked this development copy to make way; the name is gone.
-    QObject::connect(&bus, &ApplicationInstance::yieldRequested, &delegate, [&delegate] {
+    QObject::connect(&bus, &ApplicationInstance::yieldRequested, &delegate, [&delegate, &bus] {
         DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
                                        u"Quitting non-production instance for the installed production app"_s,
                                        {{u"bundleID"_s, u"com.vuro.dadevoviza"_s}, {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
-        endOnRequest(delegate);
+        endOnRequest(delegate, bus);
     });
     QObject::connect(&bus, &ApplicationInstance::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
@@ -232,7 +237,7 @@ int main(int argc, char** argv)
     showUndeliveredNotificationsAsToasts(SystemNotificationService::shared());
     // The end of the desktop session is a normal end, not a crash.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate](QSessionManager&) { endOnRequest(delegate); });
+                     [&delegate, &bus](QSessionManager&) { endOnRequest(delegate, bus); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
 
     // This start's own links and files wait in the delegate's queues like forwarded ones.

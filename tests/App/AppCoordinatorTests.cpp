@@ -395,22 +395,57 @@ TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
     EXPECT_TRUE(delegate.pendingOpenFileURLs().isEmpty());
 }
 
-// A link of the program's scheme that does not parse goes to the link handler, which refuses it
-// as unsupported, queued like any link before launch; it never reaches the file opener. Other
-// text that is no link is dropped.
-TEST(AppDelegate, ALinkThatDoesNotParseGoesToTheLinkHandlerNeverToTheFileOpener)
+// A link that does not parse, of the program's scheme or not, before or after launch, is logged
+// as invalid and goes nowhere: neither to the link handler nor to the file opener.
+TEST(AppDelegate, ALinkThatDoesNotParseIsLoggedAndGoesNowhere)
 {
     DelegateFixture f;
     AppDelegate delegate(f.hooks());
     delegate.handleGetURLEvent(u"didorazozavoru://../../../../dev/zero"_s);
     delegate.handleGetURLEvent(u"https://[::1/a.png"_s);
-    EXPECT_EQ(delegate.pendingDeepLinkURLs().size(), 1);
+    EXPECT_TRUE(delegate.pendingDeepLinkURLs().isEmpty());
     delegate.applicationDidFinishLaunching();
-    delegate.handleGetURLEvent(u"DidoRazozavoru://a b"_s);
-    const QStringList delivered = deliveries(f.services.steps);
-    ASSERT_EQ(delivered.size(), 2) << delivered.join(u'\n').toStdString();
-    for (const QString& step : delivered)
-        EXPECT_TRUE(step.startsWith(u"deepLink"_s)) << step.toStdString();
+    for (const QString text : {u"DidoRazozavoru://a b"_s, u"didorazozavoru://x/%zz"_s, QString()})
+        delegate.handleGetURLEvent(text);
+    EXPECT_TRUE(deliveries(f.services.steps).isEmpty()) << deliveries(f.services.steps).join(u'\n').toStdString();
+}
+
+// A test host starts no interface, and its screens are not asked, unless it is allowed to; then
+// a process without a screen, or on the offscreen or minimal platform, starts none either.
+TEST(AppLaunchPolicy, ATestHostOrAProcessWithoutAScreenStartsNoInterface)
+{
+    const struct {
+        const char* name;
+        std::optional<QString> configuration;
+        std::optional<QString> allowance;
+        qsizetype screens;
+        QString platform;
+        bool starts;
+        bool screensAsked;
+    } cases[] = {
+        {"ordinary", std::nullopt, std::nullopt, 1, u"xcb"_s, true, true},
+        {"test host", u"/tmp/t.xctestconfiguration"_s, std::nullopt, 1, u"xcb"_s, false, false},
+        {"test host, empty path", u""_s, std::nullopt, 1, u"wayland"_s, false, false},
+        {"test host allowed", u"/tmp/t"_s, u"1"_s, 2, u"xcb"_s, true, true},
+        {"test host allowance not 1", u"/tmp/t"_s, u"yes"_s, 1, u"xcb"_s, false, false},
+        {"allowance alone", std::nullopt, u"1"_s, 1, u"xcb"_s, true, true},
+        {"no screen", std::nullopt, std::nullopt, 0, u"xcb"_s, false, true},
+        {"allowed test host without a screen", u"/tmp/t"_s, u"1"_s, 0, u"xcb"_s, false, true},
+        {"offscreen", std::nullopt, std::nullopt, 1, u"offscreen"_s, false, false},
+        {"minimal", std::nullopt, std::nullopt, 1, u"minimal"_s, false, false},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        environment.insert(u"HOME"_s, u"/home/u"_s);
+        if (c.configuration)
+            environment.insert(u"XCTestConfigurationFilePath"_s, *c.configuration);
+        if (c.allowance)
+            environment.insert(u"DIDORAZOZAVORU_ALLOW_INTERACTIVE_XCTEST_HOST"_s, *c.allowance);
+        bool asked = false;
+        const AppLaunchPolicy policy = AppLaunchPolicy::evaluate(environment, [&] { asked = true; return c.screens; }, c.platform);
+        EXPECT_EQ(policy.shouldStartInteractiveApplication, c.starts) << c.name;
+        EXPECT_EQ(asked, c.screensAsked) << c.name;
+    }
 }
 
 TEST(AppDelegate, LaunchThatStopsEarlyNeverReplays)

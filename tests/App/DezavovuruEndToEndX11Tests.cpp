@@ -658,32 +658,30 @@ TEST(DezavovuruEndToEnd, FilesThatCannotBeOpenedAreShownAndLeftAsTheyAre)
 }
 
 // A link of the program's scheme that does not parse, on the command line or handed over by a
-// second start, is refused with the unsupported-link toast; it is never opened as a file.
-TEST(DezavovuruEndToEnd, ALinkThatDoesNotParseIsRefusedNeverOpened)
+// second start, is logged as invalid and goes no further: no link route refuses it, no file opens.
+TEST(DezavovuruEndToEnd, ALinkThatDoesNotParseIsDroppedNeverOpened)
 {
     ProgramSession session;
     ASSERT_NO_FATAL_FAILURE(session.start());
-    Client& client = *session.client;
     UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
     const QString link = u"didorazozavoru://../../../../dev/zero"_s;
 
     QProcess app;
     session.launch(app, {link});
     ASSERT_TRUE(app.waitForStarted());
-    const auto refusals = [&] { return session.log().count(u"Ignored unsupported deeplink"_s); };
-    ASSERT_TRUE(waitFor([&] { return refusals() == 1; }, 60000)) << session.log().toStdString();
-    // The toast, a window of the program's own wider than its tray icon.
-    const auto toast = [](QRect r, bool) { return r.width() > 64; };
-    EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", toast).has_value(); }, 15000));
+    const auto warnings = [&] { return session.log().count(u"Received invalid URL event"_s); };
+    ASSERT_TRUE(waitFor([&] { return warnings() == 1; }, 60000)) << session.log().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(session.env);
-    second.start(session.program, {link});
+    second.start(session.program, {u"didorazozavoru://x/%zz"_s});
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(waitFor([&] { return refusals() == 2; }, 30000)) << session.log().toStdString();
+    EXPECT_TRUE(waitFor([&] { return warnings() == 2; }, 30000)) << session.log().toStdString();
 
+    // Each warning is logged where the link would have been routed, so by now a route would show.
     const QString log = session.log();
+    EXPECT_FALSE(log.contains(u"Ignored unsupported deeplink"_s)) << log.toStdString();
     EXPECT_FALSE(log.contains(u"Received open-file request"_s)) << log.toStdString();
     EXPECT_FALSE(log.contains(u"Annotate window opened"_s) || log.contains(u"Annotate open failed"_s)) << log.toStdString();
     EXPECT_EQ(app.state(), QProcess::Running);

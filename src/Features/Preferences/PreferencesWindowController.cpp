@@ -11,8 +11,10 @@
 #include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -40,8 +42,12 @@ void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
 {
     if (tab)
         m_d.navigation.select(*tab);
-    if (!m_didElevateActivationPolicy) {
+    // Another window's close may have given the entry back already: that ended the elevated state.
+    if (!m_didElevateActivationPolicy || m_d.activation.policy() != ActivationPolicy::regular) {
         m_d.activation.setPolicy(ActivationPolicy::regular);
+        if (!m_didElevateActivationPolicy)
+            if (QCoreApplication* application = QCoreApplication::instance())
+                application->installEventFilter(this);
         m_didElevateActivationPolicy = true;
         m_d.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Activation policy elevated for preferences window"_s);
     }
@@ -89,26 +95,38 @@ void PreferencesWindowController::createWindow()
     window->setWindowTitle(title(m_d.navigation.selectedTab()));
     connect(&m_d.navigation, &PreferencesNavigationState::selectedTabChanged, window,
             [window](PreferencesTab tab) { window->setWindowTitle(title(tab)); });
-    window->installEventFilter(this);
     m_window = window;
 }
 
+// While elevated, every window's close is watched: the last ordinary one to close ends the state.
 bool PreferencesWindowController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && event->isAccepted())
-        windowWillClose();
+    if (event->type() != QEvent::Close || !m_didElevateActivationPolicy)
+        return QObject::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !widget->isWindow())
+        return QObject::eventFilter(watched, event);
+    if (widget == m_window) {
+        // The preferences window never refuses its close.
+        windowWillClose(m_window->windowHandle());
+    } else {
+        // Another window may refuse (an editor asks first): it counts once it is gone.
+        QTimer::singleShot(0, this, [this, closing = QPointer<QWidget>(widget)] {
+            if (m_didElevateActivationPolicy && (!closing || !closing->isVisible()))
+                windowWillClose(nullptr);
+        });
+    }
     return QObject::eventFilter(watched, event);
 }
 
-void PreferencesWindowController::windowWillClose()
+void PreferencesWindowController::windowWillClose(const QWindow* closing)
 {
-    const QWindow* own = m_window ? m_window->windowHandle() : nullptr;
     const QList<QWindow*> windows = m_d.windows ? m_d.windows() : QGuiApplication::topLevelWindows();
     for (const QWindow* window : windows)
-        if (window != own && keepsRegularActivationPolicy(window))
+        if (window != closing && keepsRegularActivationPolicy(window))
             return;
-    if (!m_didElevateActivationPolicy)
-        return;
-    revertActivationPolicyToAccessoryIfNeeded(own, m_d.defaults, m_d.activation, m_d.logger, windows);
+    revertActivationPolicyToAccessoryIfNeeded(closing, m_d.defaults, m_d.activation, m_d.logger, windows);
     m_didElevateActivationPolicy = false;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }

@@ -19,8 +19,8 @@ class UserDefaults;
 enum class PreferencesTab : int;
 
 // The one preferences window: made on the first show, then kept (closing only hides it). While
-// it is in use the program has a task-bar entry; when it closes and no other ordinary window is
-// left, the entry goes again where the settings ask for that. Its title follows the selected
+// it is in use the program has a task-bar entry; when the last ordinary window closes (this one or
+// any other), the entry goes again where the settings ask for that. Its title follows the selected
 // tab. GUI thread.
 class PreferencesWindowController : public QObject {
     Q_OBJECT
@@ -61,7 +61,7 @@ protected:
 
 private:
     void createWindow();
-    void windowWillClose();
+    void windowWillClose(const QWindow* closing);
 
     Dependencies m_d;
     QPointer<QWidget> m_window;

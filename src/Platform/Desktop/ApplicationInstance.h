@@ -33,6 +33,22 @@ public:
     // Hands `request` to the process that holds the instance; false when that failed. Blocks.
     virtual bool forward(const InstanceRequest& request) = 0;
 
+    // A claimed instance takes no request once the application is asked to quit: the name goes at
+    // once, so a start then becomes the instance instead of handing its request to a process that
+    // is ending. A quit that is refused (a window that asks first) claims the name back. Under the
+    // application, before anything else watches its end.
+    void releaseWhileQuitting();
+    // The program ends without a quit request (a signal, the session's end): the name goes now,
+    // for good.
+    void releaseForTheEnd()
+    {
+        m_ending = true;
+        release();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void activateRequested();
     // The links and files as the caller wrote them, a link that does not parse among them.
@@ -46,4 +62,5 @@ signals:
 
 private:
     LaunchIdentity m_identity;
+    bool m_ending = false;
 };

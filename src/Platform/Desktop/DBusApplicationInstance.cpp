@@ -70,18 +70,25 @@ bool DBusApplicationInstance::isCallerAllowed()
 }
 
 // Each request runs once the reply has gone: a request may open a question that waits in an event
-// loop of its own, and the second start waits for the reply.
+// loop of its own, and the second start waits for the reply. One still waiting when the instance
+// is given up (the program ends) does not run.
 void DBusApplicationInstance::Activate(const QVariantMap&)
 {
     if (isCallerAllowed())
-        QMetaObject::invokeMethod(this, [this] { emit activateRequested(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_registered)
+                emit activateRequested();
+        }, Qt::QueuedConnection);
 }
 
 void DBusApplicationInstance::Open(const QStringList& uris, const QVariantMap&)
 {
     if (!isCallerAllowed())
         return;
-    QMetaObject::invokeMethod(this, [this, uris] { emit openRequested(uris); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, uris] {
+        if (m_registered)
+            emit openRequested(uris);
+    }, Qt::QueuedConnection);
 }
 
 void DBusApplicationInstance::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
@@ -102,5 +109,8 @@ void DBusApplicationInstance::ActivateAction(const QString& actionName, const QV
         }, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, actionName] {
+        if (m_registered)
+            emit actionRequested(actionName);
+    }, Qt::QueuedConnection);
 }

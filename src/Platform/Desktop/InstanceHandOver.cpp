@@ -73,8 +73,12 @@ std::optional<bool> handOverBeforeStart(std::optional<PlatformBackend> backend, 
     std::optional<bool> handedOver;
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (arbitrate(bus, self) == LaunchStep::handOver)
+        if (arbitrate(bus, self) == LaunchStep::handOver) {
             handedOver = forward(bus, request());
+            // The instance gave the name up meanwhile (it quits): this start becomes the instance.
+            if (!*handedOver && !hasInstance(bus))
+                handedOver.reset();
+        }
     }
     QDBusConnection::disconnectFromBus(connectionName);
     return handedOver;

@@ -26,6 +26,8 @@ struct SymbolEntry {
     QStringView themeName;
     // Quarter turns clockwise the theme's drawing is shown at.
     int quarterTurns = 0;
+    // Whether the theme's "-symbolic" file may stand for the icon: not where it draws another picture.
+    bool withSymbolicFile = true;
 };
 
 // Symbol name → Breeze icon name.
@@ -73,7 +75,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"chevron.right", u"go-next"},
     SymbolEntry{u"power", u"application-exit"},
     SymbolEntry{u"camera.viewfinder", u"camera-photo"},
-    SymbolEntry{u"camera.fill", u"camera-web"},
+    // Breeze's camera-web-symbolic is its photo camera (camera.viewfinder's); its fixed sizes draw
+    // the web camera, so both styles of the tray icon differ at every size.
+    SymbolEntry{u"camera.fill", u"camera-web", 0, false},
     SymbolEntry{u"photo.on.rectangle", u"insert-image"},
     // The quick properties bar: context chips, option tiles, colour swatches and slots.
     SymbolEntry{u"slash.circle", u"dialog-cancel"},
@@ -480,8 +484,9 @@ QStringList contextsOf(const QDir& theme)
 
 // Every one-colour drawing of a theme icon in the theme in force and in the fallback theme: its
 // 16 and 22 point files (Breeze draws those sizes as outlines; larger ones in full colour) and
-// its "-symbolic" file (one colour at any size, also where the status icons' files are in colour).
-QList<OneColourDrawing> oneColourDrawings(const QString& iconName)
+// its "-symbolic" file (one colour at any size, also where the status icons' files are in colour),
+// unless that file draws another picture.
+QList<OneColourDrawing> oneColourDrawings(const QString& iconName, bool withSymbolicFile)
 {
     const bool isSymbolic = iconName.endsWith(u"-symbolic"_s);
     const QString symbolicFile = isSymbolic ? iconName + u".svg"_s : iconName + u"-symbolic.svg"_s;
@@ -490,7 +495,7 @@ QList<OneColourDrawing> oneColourDrawings(const QString& iconName)
     for (int themeIndex = 0; themeIndex < themes.size(); ++themeIndex) {
         if (themes[themeIndex].isEmpty() || (themeIndex == 1 && themes[1] == themes[0]))
             continue;
-        bool small = isSymbolic, large = isSymbolic, symbolic = false;
+        bool small = isSymbolic, large = isSymbolic, symbolic = !withSymbolicFile;
         for (const QString& root : QIcon::themeSearchPaths()) {
             const QDir dir(root + u'/' + themes[themeIndex]);
             for (const QString& context : contextsOf(dir)) {
@@ -531,9 +536,12 @@ const OneColourDrawing* bestDrawing(const QList<OneColourDrawing>& drawings, int
 // has no such file.
 class OneColourIconEngine final : public QIconEngine {
 public:
-    explicit OneColourIconEngine(QString name) : m_name(std::move(name)) {}
+    explicit OneColourIconEngine(QString name, bool withSymbolicFile = true)
+        : m_name(std::move(name)), m_withSymbolicFile(withSymbolicFile)
+    {
+    }
 
-    QIconEngine* clone() const override { return new OneColourIconEngine(m_name); }
+    QIconEngine* clone() const override { return new OneColourIconEngine(m_name, m_withSymbolicFile); }
     QString key() const override { return u"OneColourIconEngine"_s; }
     QString iconName() override { return m_name; }
     bool isNull() override
@@ -591,17 +599,18 @@ private:
     {
         static std::mutex mutex;
         static QHash<QString, Drawings> known;  // by theme and icon name
-        const QString key = QIcon::themeName() + u'/' + m_name;
+        const QString key = QIcon::themeName() + u'/' + m_name + (m_withSymbolicFile ? u""_s : u"/fixed"_s);
         std::lock_guard lock(mutex);
         auto found = known.constFind(key);
         if (found == known.cend()) {
-            QList<OneColourDrawing> drawings = oneColourDrawings(m_name);
+            QList<OneColourDrawing> drawings = oneColourDrawings(m_name, m_withSymbolicFile);
             found = known.insert(key, {drawings, drawings.isEmpty() ? QIcon::fromTheme(m_name) : QIcon()});
         }
         return *found;
     }
 
     QString m_name;
+    bool m_withSymbolicFile;
 };
 
 }  // namespace
@@ -632,5 +641,6 @@ QIcon SymbolIcon::named(const QString& symbol)
     const std::optional<QString> name = themeName(symbol);
     if (!name)
         qCWarning(lcSymbolIcon) << "No icon for the symbol" << symbol << "- showing a generic one";
-    return turnedAsListed(QIcon(new OneColourIconEngine(name.value_or(fallbackThemeName()))), symbol);
+    const SymbolEntry* entry = symbolEntry(symbol);
+    return turnedAsListed(QIcon(new OneColourIconEngine(name.value_or(fallbackThemeName()), !entry || entry->withSymbolicFile)), symbol);
 }

@@ -6,6 +6,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "support/TestLogger.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -70,6 +71,19 @@ struct WindowFixture {
         return label ? label->text() : QString();
     }
     int elevations() { return log.lines().filter(u"Activation policy elevated for preferences window"_s).size(); }
+    // The settings opened beside an open `editor`, then closed: the editor keeps the entry.
+    bool closeBeside(QWidget& editor)
+    {
+        editor.resize(200, 100);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        controller->show();
+        if (!QTest::qWaitForWindowExposed(controller->window()))
+            return false;
+        controller->window()->close();
+        return true;
+    }
 };
 
 } // namespace
@@ -201,13 +215,7 @@ TEST(PreferencesWindowController, ClosingGivesTheTaskBarEntryBackOnlyWhenNoOther
 {
     WindowFixture f;
     QWidget editor;
-    editor.resize(200, 100);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    f.controller->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.controller->window()));
-
-    f.controller->window()->close();
+    ASSERT_TRUE(f.closeBeside(editor));
     EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular) << "the editor keeps the entry";
     EXPECT_TRUE(f.controller->didElevateActivationPolicy());
 
@@ -222,4 +230,56 @@ TEST(PreferencesWindowController, ClosingGivesTheTaskBarEntryBackOnlyWhenNoOther
     EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular);
     EXPECT_EQ(f.elevations(), 2);
     EXPECT_EQ(f.panes.built, 1) << "the window and its pane were kept while hidden";
+}
+
+namespace {
+
+// A window that refuses its first close, as an editor that asks first.
+class RefusingWindow : public QWidget {
+public:
+    int refusals = 1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (refusals > 0) {
+            --refusals;
+            event->ignore();
+            return;
+        }
+        QWidget::closeEvent(event);
+    }
+};
+
+} // namespace
+
+// The settings closed while an editor stays open: the editor's close ends the elevated state, so the
+// next opening gives the entry back again, also when an editor's own close took it away first.
+TEST(PreferencesWindowController, TheLastWindowToCloseEndsTheElevatedStateWhicheverItIs)
+{
+    WindowFixture f;
+    RefusingWindow editor;
+    ASSERT_TRUE(f.closeBeside(editor));
+    ASSERT_TRUE(f.controller->didElevateActivationPolicy());
+
+    editor.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular) << "a refused close keeps the entry";
+    EXPECT_TRUE(f.controller->didElevateActivationPolicy());
+
+    editor.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.controller->didElevateActivationPolicy(); }, 10000));
+    EXPECT_EQ(f.activation.policy(), ActivationPolicy::accessory);
+
+    f.controller->show();
+    EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular);
+    EXPECT_EQ(f.elevations(), 2);
+
+    // An editor's manager gave the entry back on its own while the settings were hidden.
+    f.controller->window()->hide();
+    f.activation.setPolicy(ActivationPolicy::accessory);
+    f.controller->show();
+    EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular);
+    EXPECT_EQ(f.elevations(), 3);
 }

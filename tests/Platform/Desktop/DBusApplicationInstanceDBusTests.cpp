@@ -238,3 +238,48 @@ TEST(DBusApplicationInstance, TheUnavailableBackendNeitherClaimsNorHandsOver)
     }
     qputenv(PlatformServices::backendVariable, before);
 }
+
+namespace {
+
+// What a window that asks first does to a quit: the application's quit request goes no further.
+struct RefusedQuit : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return watched == QCoreApplication::instance() && event->type() == QEvent::Quit;
+    }
+};
+
+} // namespace
+
+// From the moment the application is asked to quit the instance's name is free, so a start then
+// becomes the instance instead of handing its request to the ending process; a refused quit takes
+// the name back, an end does not.
+TEST(DBusApplicationInstance, AQuittingInstanceGivesItsNameUpAtOnce)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    for (const bool ending : {false, true}) {
+        SCOPED_TRACE(ending ? "ending" : "refused quit");
+        RefusedQuit refusal;
+        QCoreApplication::instance()->installEventFilter(&refusal);
+        {
+            DBusApplicationInstance instance(bus);
+            ASSERT_EQ(instance.claim(), ApplicationInstance::Claim::primary);
+            instance.releaseWhileQuitting();
+            if (ending)
+                instance.releaseForTheEnd();
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+            EXPECT_FALSE(InstanceHandOver::hasInstance(bus));
+            EXPECT_EQ(InstanceHandOver::arbitrate(bus, LaunchIdentity{}, 2000), InstanceHandOver::LaunchStep::becomeInstance);
+            // Zero timers run in order: once this one ran, the instance's check after the quit has too.
+            bool settled = false;
+            QTimer::singleShot(0, [&settled] { settled = true; });
+            ASSERT_TRUE(QTest::qWaitFor([&settled] { return settled; }, 10000));
+            EXPECT_EQ(InstanceHandOver::hasInstance(bus), !ending);
+        }
+        QCoreApplication::instance()->removeEventFilter(&refusal);
+        ASSERT_FALSE(InstanceHandOver::hasInstance(bus));
+    }
+}

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -59,6 +60,42 @@ TEST(MenuBarIconRenderer, SymbolStylesAreOneColourAtEveryScale)
             EXPECT_EQ(otherColour, 0);
             EXPECT_GT(clear, image->width() * image->height() / 2);
         }
+    }
+}
+
+// Each built-in style has a picture of its own at every pixel ratio: the tray tells them apart.
+TEST(MenuBarIconRenderer, EveryBuiltInStyleLooksDifferent)
+{
+    const auto shape = [](const QImage& image) {
+        QImage mask = image.convertToFormat(QImage::Format_Alpha8);
+        for (int y = 0; y < mask.height(); ++y) {
+            uchar* line = mask.scanLine(y);
+            for (int x = 0; x < mask.width(); ++x)
+                line[x] = line[x] >= 128 ? 255 : 0;
+        }
+        return mask;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        const MenuBarIconRenderer renderer(std::nullopt, ratio);
+        QList<std::pair<QString, QImage>> shapes;
+        for (const MenuBarIconStyleInfo& info : kMenuBarIconStyles) {
+            if (info.style == MenuBarIconStyle::custom)
+                continue;
+            const std::optional<QImage> image = renderer.statusImage(info.style);
+            ASSERT_TRUE(image) << info.raw.toString().toStdString();
+            shapes.append({info.raw.toString(), shape(*image)});
+        }
+        for (qsizetype i = 0; i < shapes.size(); ++i)
+            for (qsizetype j = i + 1; j < shapes.size(); ++j) {
+                int differing = 0;
+                const QImage& a = shapes[i].second;
+                const QImage& b = shapes[j].second;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x)
+                        differing += a.scanLine(y)[x] != b.scanLine(y)[x];
+                EXPECT_GT(differing, a.width() * a.height() / 20)
+                    << shapes[i].first.toStdString() << " and " << shapes[j].first.toStdString() << " at " << ratio;
+            }
     }
 }
 

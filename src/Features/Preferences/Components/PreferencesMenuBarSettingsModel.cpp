@@ -68,16 +68,10 @@ QString PreferencesMenuBarSettingsModel::iconTitle(MenuBarIconStyle style)
 
 std::optional<QImage> PreferencesMenuBarSettingsModel::previewImage(MenuBarIconStyle style) const
 {
-    switch (style) {
-    case MenuBarIconStyle::default_:
-        return m_renderer.statusImage(MenuBarIconStyle::default_);
-    case MenuBarIconStyle::custom:
-        if (!m_renderer.hasCustomIcon())
-            return std::nullopt;
-        return m_renderer.statusImage(MenuBarIconStyle::custom);
-    default:
+    // The tray's own picture, so a tile shows what the tray will.
+    if (style == MenuBarIconStyle::custom && !m_renderer.hasCustomIcon())
         return std::nullopt;
-    }
+    return m_renderer.statusImage(style);
 }
 
 bool PreferencesMenuBarSettingsModel::showsCustomIconButtons() const

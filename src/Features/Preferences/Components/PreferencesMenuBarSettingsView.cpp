@@ -431,8 +431,10 @@ QWidget* PreferencesMenuBarSettingsView::standardIconTile(const PreferencesMenuB
                                                           std::function<void()> action, QWidget* parent)
 {
     MenuBarIconTile::Configuration configuration;
-    if (const auto symbol = symbolName(tile.style))
-        configuration.symbolName = symbol->toString();
+    // The tray's picture; the symbol only where the renderer made none.
+    if (!tile.previewImage)
+        if (const auto symbol = symbolName(tile.style))
+            configuration.symbolName = symbol->toString();
     configuration.isCustomStyle = tile.style == MenuBarIconStyle::custom;
     configuration.isSelected = tile.isSelected;
     configuration.hasCustomIcon = tile.hasCustomIcon;

@@ -82,8 +82,12 @@ TEST_F(PreferencesMenuBarSettingsModelTest, TilesFollowTheStoredStyleAndTheCusto
         EXPECT_EQ(tiles[i].title, titles[int(i)]);
         EXPECT_EQ(tiles[i].isSelected, i == 0) << i;
         EXPECT_FALSE(tiles[i].hasCustomIcon);
-        // Only the default tile has a picture: the symbol tiles draw their symbol, custom its add action.
-        EXPECT_EQ(tiles[i].previewImage.has_value(), i == 0) << i;
+        // Every built-in tile shows the tray's own picture of its style; custom without a file its
+        // add action.
+        const std::optional<QImage> tray = i < 5 ? renderer.statusImage(tiles[i].style) : std::nullopt;
+        EXPECT_EQ(tiles[i].previewImage.has_value(), i < 5) << i;
+        if (tiles[i].previewImage && tray)
+            EXPECT_EQ(*tiles[i].previewImage, *tray) << i;
     }
     EXPECT_TRUE(tiles[5].showsAddAction());
     EXPECT_FALSE(model.showsCustomIconButtons());
