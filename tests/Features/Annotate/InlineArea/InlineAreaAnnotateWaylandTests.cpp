@@ -10,6 +10,7 @@
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QRasterWindow>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -291,6 +293,65 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
             << "Escape did not end the session";
         ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().isEmpty(); }, 5000));
     }
+}
+
+// Keys of a keyboard that brings its own keymap (wtype's: its first symbol sits on the Escape key's
+// keycode, the next on the 1 key's) do what they name: Tab switches what the session detects and
+// does not cancel it, and Escape on another key's keycode cancels it.
+TEST_F(InlineWaylandTest, AKeyboardWithAKeymapOfItsOwnTabsAndEscapesByTheKeysNames)
+{
+    DZ_REQUIRE_WAYLAND();
+    const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
+    if (wtype.isEmpty())
+        GTEST_SKIP() << "wtype is not installed";
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(images) << images.error().description().toStdString();
+    FrozenSnapshots snapshots;
+    uint32_t firstId = 0;
+    for (const DisplayImage& grabbed : *images) {
+        snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
+                                                              grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+        if (grabbed.display.name == u"HEADLESS-1"_s)
+            firstId = grabbed.display.id;
+    }
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : QGuiApplication::screens())
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    request.primaryDisplayID = firstId;
+    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    InlineAreaAnnotatePanel* panel = nullptr;
+    for (InlineAreaAnnotatePanel* p : coordinator.activeWindows())
+        if (p->displayID() == firstId)
+            panel = p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<InlineAreaAnnotatePanel*>(QApplication::activeWindow()) != nullptr; }, 5000))
+        << "no panel has the keyboard";
+    const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->detectionMode(), InlineAreaDetectionMode::window);
+
+    ASSERT_TRUE(typeWaylandKey(wtype, u"Tab"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session->detectionMode() == InlineAreaDetectionMode::element || !answers.empty(); }, 5000));
+    ASSERT_TRUE(answers.empty()) << "Tab ended the session";
+    EXPECT_EQ(session->detectionMode(), InlineAreaDetectionMode::element);
+
+    // One keyboard for both keys: Tab where Escape's key is, then Escape where the 1 key is.
+    QProcess typing;
+    typing.start(wtype, {u"-s"_s, u"300"_s, u"-k"_s, u"Tab"_s, u"-k"_s, u"Escape"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(typing.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000)) << "Escape did not end the session";
+    EXPECT_EQ(session->detectionMode(), InlineAreaDetectionMode::window) << "the Tab before it was not read";
+    const CaptureError* error = answers.front().error();
+    EXPECT_TRUE(error && error->kind() == CaptureError::Kind::cancelled);
+    EXPECT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().isEmpty(); }, 5000));
 }
 
 // On Wayland Qt knows the pointer only from the events of its own windows. A session started while
