@@ -1,6 +1,7 @@
 #include "Features/Capture/OCRLinkPromptView.h"
 
 #include "Features/Capture/OCRLinkPromptManager.h"
+#include "Platform/WindowMove.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/WindowExtensions.h"
@@ -454,7 +455,7 @@ void OCRLinkPromptView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         if (QWindow* window = windowHandle())
-            window->startSystemMove();
+            startWindowMove(*window);
         event->accept();
         return;
     }

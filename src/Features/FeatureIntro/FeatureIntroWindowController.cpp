@@ -1,6 +1,7 @@
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
 
 #include "Features/FeatureIntro/FeatureIntroView.h"
+#include "Platform/WindowMove.h"
 #include "Shared/Extensions/WindowExtensions.h"
 
 #include <QCloseEvent>
@@ -34,7 +35,7 @@ void FeatureIntroWindow::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     event->accept();
-    if (windowHandle() && windowHandle()->startSystemMove())
+    if (windowHandle() && startWindowMove(*windowHandle()))
         return;
     m_dragOffset = event->globalPosition().toPoint() - pos();
 }

@@ -1,7 +1,8 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
-#include "Platform/ScreenTopology.h"
 #include "Platform/Desktop/ShortcutConfig.h"
+#include "Platform/ScreenTopology.h"
+#include "Platform/WindowMove.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
@@ -50,7 +51,7 @@ void CloudUploadHistoryPanel::mousePressEvent(QMouseEvent* event)
 {
     // A press that no control took moves the window.
     if (event->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
+        startWindowMove(*windowHandle());
         event->accept();
         return;
     }

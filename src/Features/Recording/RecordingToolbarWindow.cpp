@@ -4,14 +4,15 @@
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/WindowMove.h"
 #include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"
-#include "Platform/Core/UserDefaults.h"
 #include "Platform/X11/WindowInputShape.h"
-#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
-#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
+#include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
+#include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
@@ -415,7 +416,7 @@ void RecordingToolbarWindow::mousePressEvent(QMouseEvent* event)
         // The window manager moves the window from here on. Qt reports the release at once and
         // the moves come later, so every move until the bar is hidden counts as the user's.
         m_dragging = true;
-        windowHandle()->startSystemMove();
+        startWindowMove(*windowHandle());
         event->accept();
         return;
     }

@@ -1,5 +1,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 
+#include "Platform/WindowMove.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -116,7 +118,7 @@ void CaptureOutputPanel::mousePressEvent(QMouseEvent* event)
 {
     // Dragged by its background: a press that no control took moves the window.
     if (event->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
+        startWindowMove(*windowHandle());
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
 
+#include "Platform/WindowMove.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
@@ -63,7 +64,7 @@ void DadevovizaPinPanel::mouseMoveEvent(QMouseEvent* event)
         return;
     m_pressPosition.reset();
     if (QWindow* handle = windowHandle())
-        handle->startSystemMove();
+        startWindowMove(*handle);
 }
 
 void DadevovizaPinPanel::mouseReleaseEvent(QMouseEvent* event)
