@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 // The desktop screenshot the benches draw on: $DZ_FIXTURE, else
@@ -21,6 +22,13 @@ inline QString benchFixturePath()
             return candidate;
     } while (dir.cdUp());
     return {};
+}
+
+// A small area of text over the desktop screenshot (641 × 460 pixels): the terminal's listing,
+// light on dark, the GPL window's title bar and text beside it, the wallpaper between them.
+inline QRect benchDesktopTextArea()
+{
+    return QRect(320, 310, 641, 460);
 }
 
 // Runs a command-line tool to its end; whether it exited normally with status 0.

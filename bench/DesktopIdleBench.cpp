@@ -3,7 +3,11 @@
 //   - start → tray icon shown: from the command's start until a window of the process is
 //     embedded in the tray and viewable (the manual time, and tray_ms);
 //   - resident memory 5 s after the start: rss_mb, with anon_mb and file_mb (file-backed and
-//     shared memory) from /proc/PID/status;
+//     shared memory) from /proc/PID/status; and what the program alone costs, from
+//     /proc/PID/smaps_rollup with one copy of it running: private_mb (Private_Clean +
+//     Private_Dirty, the pages no other process maps), private_dirty_mb (Private_Dirty: its own
+//     heap, stacks and written pages, what the machine gets back when it ends; clean file pages
+//     stay in the page cache either way) and pss_mb (its proportional share of every page);
 //   - the process's CPU time (utime + stime, cpu_ms; and the scheduler's nanosecond run time of
 //     all its threads, sched_ms) while another client's full-screen window opens and closes 19
 //     times, each time managed by the window manager and then destroyed;
@@ -50,9 +54,10 @@ double most(const std::vector<double>& values)
     return *std::ranges::max_element(values);
 }
 
-// Resident memory of a process, in MB, from /proc/PID/status.
+// Resident memory of a process, in MB, from /proc/PID/status and /proc/PID/smaps_rollup.
 struct ResidentMemory {
     double total = 0, anonymous = 0, fileBacked = 0;
+    double privatePages = 0, privateDirty = 0, proportional = 0;
 };
 
 std::optional<ResidentMemory> residentMemory(qint64 pid)
@@ -69,6 +74,19 @@ std::optional<ResidentMemory> residentMemory(qint64 pid)
             memory.anonymous = kb(line);
         else if (line.startsWith("RssFile:") || line.startsWith("RssShmem:"))
             memory.fileBacked += kb(line);
+    }
+    QFile rollup(u"/proc/%1/smaps_rollup"_s.arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            memory.proportional = kb(line);
+        else if (line.startsWith("Private_Clean:"))
+            memory.privatePages += kb(line);
+        else if (line.startsWith("Private_Dirty:")) {
+            memory.privatePages += kb(line);
+            memory.privateDirty = kb(line);
+        }
     }
     return memory;
 }
@@ -283,7 +301,7 @@ void printSummary()
         std::sort(v.begin(), v.end());
         return v.empty() ? -1.0 : v[v.size() / 2];
     };
-    std::printf("\n%-10s %28s %28s %8s\n", "measure", "dezavovuru min/median/max", "flameshot min/median/max", "ratio");
+    std::printf("\n%-16s %28s %28s %8s\n", "measure", "dezavovuru min/median/max", "flameshot min/median/max", "ratio");
     for (const auto& [measure, sides] : g_values) {
         const auto row = [&](bool ours) {
             const auto it = sides.find(ours);
@@ -298,7 +316,7 @@ void printSummary()
         const double ratio = ours != sides.end() && theirs != sides.end() && middle(theirs->second) != 0
             ? middle(ours->second) / middle(theirs->second)
             : -1;
-        std::printf("%-10s %28s %28s %8.2f\n", measure.c_str(), row(true).c_str(), row(false).c_str(), ratio);
+        std::printf("%-16s %28s %28s %8.2f\n", measure.c_str(), row(true).c_str(), row(false).c_str(), ratio);
     }
 }
 
@@ -337,10 +355,14 @@ void BM_Resident(benchmark::State& state)
         state.counters["rss_mb"] = memory->total;
         state.counters["anon_mb"] = memory->anonymous;
         state.counters["file_mb"] = memory->fileBacked;
+        state.counters["private_mb"] = memory->privatePages;
+        state.counters["private_dirty_mb"] = memory->privateDirty;
+        state.counters["pss_mb"] = memory->proportional;
         state.counters["cpu_ms"] = cpu;
         state.counters["sched_ms"] = sched;
         for (const auto& [measure, value] : {std::pair {"tray_ms", trayMs}, {"rss_mb", memory->total}, {"anon_mb", memory->anonymous},
-                 {"file_mb", memory->fileBacked}, {"cpu_ms", cpu}, {"sched_ms", sched}})
+                 {"file_mb", memory->fileBacked}, {"private_mb", memory->privatePages}, {"private_dirty_mb", memory->privateDirty},
+                 {"pss_mb", memory->proportional}, {"cpu_ms", cpu}, {"sched_ms", sched}})
             g_values[measure][ours].push_back(value);
     }
 }

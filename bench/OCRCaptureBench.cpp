@@ -30,14 +30,16 @@
 using namespace Qt::StringLiterals;
 
 // Text recognition as the user runs it: a page of text fills a 1920 × 1080 screen of the bench's
-// own X server, the resident program is up, the text recognition hot key (Ctrl+Shift+2, through
-// XTest) opens the selection and a drag over the whole screen selects it; the time runs until
-// the text is on the clipboard, read there as any other program reads it. Side by side,
-// alternating within each iteration, the tesseract command line reads the same area saved as a
-// PNG file. Counters: our time from the hot key and from the mouse release, the program's own
-// capture, processing and total times from its log, the command's time, our time over the
-// command's, and both character error rates against the text drawn on the page (means); and the
-// min, median and max of our time from the release and of the command's time.
+// own X server (argument 0; 1: the desktop screenshot fills it instead), the resident program is
+// up, the text recognition hot key (Ctrl+Shift+2, through XTest) opens the selection and a drag
+// selects the whole screen (1: benchDesktopTextArea() of it); the time runs until the text is on
+// the clipboard, read there as any other program reads it. Side by side, alternating within each
+// iteration, the tesseract command line (one thread: OMP_THREAD_LIMIT=1) reads the same area
+// saved as a PNG file. Counters: our time from the hot key and from the mouse release, the
+// program's own capture, processing and total times from its log, the command's time, our time
+// over the command's, and both character error rates against the text drawn on the page (means;
+// the desktop has no reference text); and the min, median and max of our time from the release
+// and of the command's time.
 namespace {
 
 const QString kPageFile = u"ocr-page.png"_s;
@@ -367,7 +369,13 @@ void textRecognition(benchmark::State& state)
                         defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
                         defaults.set(u"ocrShortcut"_s, ShortcutConfig::defaultOCR.toJson());
                     }});
-    const Page page = renderPage(size);
+    const bool desktop = state.range(0) == 1;
+    state.SetLabel(desktop ? "desktop area" : "page");
+    const Page page = desktop ? Page {QImage(benchFixturePath()), {}} : renderPage(size);
+    if (page.image.size() != size) {
+        state.SkipWithError("the desktop fixture is missing");
+        return;
+    }
     if (!page.image.save(QDir(desk.home()).absoluteFilePath(kPageFile))) {
         state.SkipWithError("the page could not be saved");
         return;
@@ -383,9 +391,10 @@ void textRecognition(benchmark::State& state)
     User user(desk.display());
     const uint8_t two = KeyCodeMapping::xKeycode(ShortcutConfig::defaultOCR.keyCode).value_or(11);
     constexpr uint8_t control = 37, shift = 50;
-    // From the bottom-right pixel to the top-left one: the whole screen but the last row and
-    // column (a press on the top edge lies outside the overlay in its bottom-left points).
-    const QPoint from(size.width() - 1, size.height() - 1), to(0, 0);
+    // From the bottom-right corner to the top-left one; the page: the whole screen but the last
+    // row and column (a press on the top edge lies outside the overlay in its bottom-left points).
+    const QRect selected = desktop ? benchDesktopTextArea() : QRect(QPoint(0, 0), size - QSize(1, 1));
+    const QPoint to = selected.topLeft(), from = to + QPoint(selected.width(), selected.height());
     const QString crop = desk.home() + u"/tmp/ocr-crop.png"_s;
     QRect area;
 
@@ -398,13 +407,17 @@ void textRecognition(benchmark::State& state)
                 return true;
             QProcess command;
             command.setProcessChannelMode(QProcess::SeparateChannels);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"OMP_THREAD_LIMIT"_s, u"1"_s);
+            command.setProcessEnvironment(environment);
             QElapsedTimer timer;
             timer.start();
             command.start(tesseract, {crop, u"stdout"_s});
             if (!command.waitForFinished(120000) || command.exitStatus() != QProcess::NormalExit || command.exitCode() != 0)
                 return false;
             cli.add(timer.nsecsElapsed() / 1e6);
-            cliError.add(characterErrorRate(QString::fromUtf8(command.readAllStandardOutput()), page.text));
+            if (!page.text.isEmpty())
+                cliError.add(characterErrorRate(QString::fromUtf8(command.readAllStandardOutput()), page.text));
             return true;
         };
         if (turn % 2 == 1 && !runCommand()) {
@@ -446,7 +459,8 @@ void textRecognition(benchmark::State& state)
         state.SetIterationTime(afterRelease / 1000);
         fromRelease.add(afterRelease);
         fromKey.add(afterKey);
-        oursError.add(characterErrorRate(*text, page.text));
+        if (!page.text.isEmpty())
+            oursError.add(characterErrorRate(*text, page.text));
 
         // The program's own times, once its log has this run's line.
         if (!benchWaitFor([&] { return desk.log().count(u"OCR text copied to clipboard"_s) >= runs; }, 10000, 20000)) {
@@ -486,7 +500,8 @@ void textRecognition(benchmark::State& state)
     state.counters["ours_captureMs"] = captureMs.value();
     state.counters["ours_processingMs"] = processingMs.value();
     state.counters["ours_totalMs"] = totalMs.value();
-    state.counters["ours_cer"] = oursError.value();
+    if (oursError.count)
+        state.counters["ours_cer"] = oursError.value();
     state.counters["area_w"] = area.width();
     state.counters["area_h"] = area.height();
     if (cli.count) {
@@ -494,14 +509,15 @@ void textRecognition(benchmark::State& state)
         state.counters["tesseract_cli_min_ms"] = cli.rank(0);
         state.counters["tesseract_cli_median_ms"] = cli.rank(0.5);
         state.counters["tesseract_cli_max_ms"] = cli.rank(1);
-        state.counters["tesseract_cli_cer"] = cliError.value();
+        if (cliError.count)
+            state.counters["tesseract_cli_cer"] = cliError.value();
         state.counters["ours_vs_cli"] = fromRelease.value() / cli.value();
     }
 }
 
 } // namespace
 
-BENCHMARK(textRecognition)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(textRecognition)->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

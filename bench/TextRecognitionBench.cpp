@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -179,6 +181,10 @@ const std::vector<Sample>& samples()
             list.push_back({"page", renderedPage(u"page"_s, page), page.join(u'\n'), {u"en-US"_s}, u"eng"_s, u"en"_s});
             // The whole busy desktop, as a full-screen capture reads it (no reference text).
             list.push_back({"desktop", fixture, {}, {u"en-US"_s}, u"eng"_s, u"en"_s});
+            // A small area of it (benchDesktopTextArea), as a text capture over a few windows reads it.
+            const QString area = folder().filePath(u"desktop-area.png"_s);
+            QImage(fixture).copy(benchDesktopTextArea()).save(area);
+            list.push_back({"desktop-area", area, {}, {u"en-US"_s}, u"eng"_s, u"en"_s});
         }
         QStringList manText;
         for (const QString& line : kManPage)
@@ -218,6 +224,14 @@ QString enginePixelsPath(const Sample& sample)
     if (!QFile::exists(path))
         enginePixels(QImage(sample.path)).save(path);
     return path;
+}
+
+// User and system seconds of this process's threads (RUSAGE_SELF) or of its finished children.
+double cpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 QString comparable(const QString& text, bool ignoresSpaces)
@@ -280,6 +294,8 @@ void BM_Engine(benchmark::State& state)
         return;
     }
     QString read;
+    qsizetype count = 0;
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         const auto lines = engine.recognize(image, settings);
         if (!lines) {
@@ -290,7 +306,11 @@ void BM_Engine(benchmark::State& state)
         for (const TextRecognitionLine& line : *lines)
             texts.append(line.readings.first().string);
         read = texts.join(u'\n');
+        count = lines->size();
     }
+    state.counters["lines"] = double(count);
+    // All the readers' time, not only this thread's.
+    state.counters["cpu_ms"] = benchmark::Counter((cpuSeconds(RUSAGE_SELF) - cpuBefore) * 1000, benchmark::Counter::kAvgIterations);
     countErrors(state, read, *sample);
 }
 
@@ -338,6 +358,7 @@ void BM_TesseractCommand(benchmark::State& state)
     const QString path = enginesPixels ? enginePixelsPath(*sample) : sample->path;
     state.SetLabel(std::string(sample->name) + (enginesPixels ? " (engine's pixels)" : ""));
     QString read;
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         QProcess process;
         QStringList arguments {path, u"-"_s, u"-l"_s, sample->packs};
@@ -350,6 +371,7 @@ void BM_TesseractCommand(benchmark::State& state)
         }
         read = QString::fromUtf8(process.readAllStandardOutput());
     }
+    state.counters["cpu_ms"] = benchmark::Counter((cpuSeconds(RUSAGE_CHILDREN) - cpuBefore) * 1000, benchmark::Counter::kAvgIterations);
     countErrors(state, read, *sample);
 }
 
@@ -416,19 +438,19 @@ void threeTimedRepetitions(benchmark::internal::Benchmark* b)
 } // namespace
 
 // 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text, 4 that text at 2×, 5 a full
-// screen of text, 6 the whole desktop fixture, 7 a manual page in fixed-width type, 8 that page on
-// a 2× screen.
+// screen of text, 6 the whole desktop fixture, 7 a small area of it, 8 a manual page in fixed-width
+// type, 9 that page on a 2× screen.
 BENCHMARK(BM_Engine)
-    ->DenseRange(0, 8)
+    ->DenseRange(0, 9)
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_Cascade)
-    ->DenseRange(0, 8)
+    ->DenseRange(0, 9)
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_TesseractCommand)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}})
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_TesseractAPI)
-    ->DenseRange(0, 8)
+    ->DenseRange(0, 9)
     ->Apply(threeTimedRepetitions);
 BENCHMARK(BM_EngineFirstLanguageList)->Iterations(20)->Apply(threeTimedRepetitions);
 BENCHMARK(BM_EnglishRecognizerLoad)->Iterations(20)->Apply(threeTimedRepetitions);

@@ -13,6 +13,7 @@
 #include "App/Wiring/ProcessWiringInstall.h"
 #include "App/Wiring/RecordingWiring.h"
 #include "App/Wiring/SplashWindowWiring.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
 #include "Platform/Desktop/ApplicationInstance.h"
@@ -128,15 +129,14 @@ std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
 // By then the tray icon is up and the launch's own work is done.
 constexpr std::chrono::milliseconds kStartSettled {3000};
 
-// What only the start needed: the loader's tables, read whole to bind the program and its
-// libraries, and the heaps' memory the launch's work freed (a few megabytes to trim, so on the
-// GUI thread).
-void releaseStartMemory()
+// Once the start has settled: the in-place session's panels made ahead of its first session (their
+// native windows, without drawing memory), and the heaps' memory the launch's work freed given
+// back (a few megabytes to trim, so on the GUI thread).
+void afterStartSettled()
 {
-    const std::size_t tables = releaseLoaderTablePages();
+    InlineAreaAnnotateCoordinator::shared().parkPanels(QGuiApplication::screens());
     releaseFreedHeapMemory();
-    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle,
-                                   u"Released the start's memory"_s, {{u"loaderTableKB"_s, qint64(tables >> 10)}});
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle, u"Released the start's memory"_s);
 }
 
 } // namespace
@@ -247,7 +247,7 @@ int main(int argc, char** argv)
                                            u"Session bus unavailable; a second start cannot hand over to this one"_s);
         if (request.action && delegate.didFinishLaunching())
             performAction(delegate, *request.action);
-        QTimer::singleShot(kStartSettled, &delegate, releaseStartMemory);
+        QTimer::singleShot(kStartSettled, &delegate, afterStartSettled);
     });
     const int status = QCoreApplication::exec();
     bus.release();

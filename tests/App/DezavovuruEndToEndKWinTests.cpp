@@ -9,6 +9,7 @@
 #include "Services/Shortcuts/ShortcutSettings.h"
 #include "support/LogFiles.h"
 #include "support/PortalKeyboard.h"
+#include "support/ProcessSignal.h"
 #include "support/Session.h"
 #include "support/TempHome.h"
 
@@ -73,7 +74,7 @@ struct KWinProgram {
     ~KWinProgram()
     {
         if (app.state() != QProcess::NotRunning) {
-            ::kill(pid_t(app.processId()), SIGTERM);
+            signalProcess(app, SIGTERM);
             if (!app.waitForFinished(30000))
                 app.kill();
         }

@@ -16,6 +16,7 @@
 #include "support/LogFiles.h"
 #include "support/PrivateAccessibilityBus.h"
 #include "support/PrivateXServer.h"
+#include "support/ProcessSignal.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 #include "support/UnopenableImageFiles.h"
@@ -443,7 +444,7 @@ struct ProgramSession {
     // Ends the program with SIGTERM, the normal way out.
     static void terminate(QProcess& app)
     {
-        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(signalProcess(app, SIGTERM)) << "the program still runs";
         ASSERT_TRUE(app.waitForFinished(30000));
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.exitCode(), 0);
@@ -1175,7 +1176,7 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
     fill = centerColor();
     ASSERT_GT(pixelsNear(client.grab(*editor), fill), 2000);
 
-    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(signalProcess(app, SIGTERM)) << "the program still runs";
     ASSERT_TRUE(app.waitForFinished(15000)) << "the program ends on the signal: " << log().toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(log().contains(u"App terminated normally"_s)) << log().toStdString();
@@ -1356,7 +1357,7 @@ TEST(DezavovuruEndToEnd, ATerminationSignalEndsTheProgramWhileAQuestionIsOpen)
     ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", question).has_value(); }, 15000));
     ASSERT_TRUE(client.findWindow("dezavovuru", kEditorWindow).has_value());
 
-    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(signalProcess(app, SIGTERM)) << "the program still runs";
     EXPECT_TRUE(app.waitForFinished(15000)) << "the program ends on the signal: " << log().toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(log().contains(u"App terminated normally"_s)) << log().toStdString();
@@ -1555,7 +1556,7 @@ void checkQuitAfterACard(bool compositor, QuitBy quit)
         << log().toStdString();
 
     if (quit == QuitBy::terminationSignal) {
-        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(signalProcess(app, SIGTERM)) << "the program still runs";
     } else {
         ASSERT_NO_FATAL_FAILURE(chooseInTrayMenu(session, {kUpKeycode, kReturnKeycode}, [&] {
             ASSERT_TRUE(client.isViewable(*cardWindow)) << "the card is still shown";

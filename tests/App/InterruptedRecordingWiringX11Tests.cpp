@@ -22,6 +22,7 @@
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Localization/Texts/Recording.h"
 #include "support/MovieBoxes.h"
+#include "support/ProcessSignal.h"
 #include "support/QuietRecordingSettings.h"
 #include "support/Session.h"
 #include "support/ShownToast.h"
@@ -87,7 +88,7 @@ public:
             return m_output.contains("recording\n") || m_process.state() == QProcess::NotRunning;
         }, 120000) && m_output.contains("recording\n");
     }
-    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    void signal(int number) { signalProcess(m_process, number); }
     bool waitForEnd() { return m_process.waitForFinished(60000); }
     QProcess& process() { return m_process; }
     QString output()

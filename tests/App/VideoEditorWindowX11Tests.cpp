@@ -22,11 +22,13 @@
 #include "support/TestLogger.h"
 #include "support/TestVideos.h"
 #include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -454,4 +456,54 @@ TEST(VideoEditorWindowX11, ClosingBesideAnAnnotationEditorKeepsTheTaskBarEntry)
         EXPECT_FALSE(skips());
     }
     process.setPolicy(before);
+}
+
+// A second editor opened while the first fills the screen comes to the front with the keyboard,
+// above the first, however long the window manager takes to map it.
+TEST(VideoEditorWindowX11, ASecondEditorOpensInFrontOfAMaximisedOne)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    VideoEditorWindowRig rig;
+    X11WindowFixture x(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(rig.manager->openEditor(windowRigClip(dir, u"first.mp4"_s), std::nullopt));
+    ASSERT_EQ(rig.manager->windowControllers().size(), 1);
+    QWidget* first = rig.manager->windowControllers().constFirst()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    first->showMaximized();
+    const uint32_t firstId = uint32_t(first->winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x.windowStates(firstId).contains(u"_NET_WM_STATE_MAXIMIZED_VERT"_s); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isActiveWindow(); }, 5000));
+    // The user works in it: the window manager's focus-stealing rule then weighs a new window
+    // against that click.
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    input.move(first->mapToGlobal(QPoint(first->width() / 2, 8)));
+    input.button(1, true);
+    input.button(1, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton) && first->isActiveWindow(); }, 5000));
+
+    ASSERT_TRUE(rig.manager->openEditor(windowRigClip(dir, u"second.mp4"_s), std::nullopt));
+    ASSERT_EQ(rig.manager->windowControllers().size(), 2);
+    QWidget* second = nullptr;
+    for (VideoEditorWindowController* controller : rig.manager->windowControllers())
+        if (controller->window() != first)
+            second = controller->window();
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    const uint32_t secondId = uint32_t(second->winId());
+    const auto inFront = [&] {
+        const QList<uint32_t> stacking = x.clientStacking();
+        return stacking.indexOf(secondId) > stacking.indexOf(firstId) && stacking.contains(firstId) && second->isActiveWindow();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inFront, 5000));
+    // And stays there.
+    QTest::qWait(300);
+    EXPECT_TRUE(inFront());
+
+    for (VideoEditorWindowController* open : rig.manager->windowControllers())
+        open->window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.manager->hasOpenWindows(); }, 5000));
 }

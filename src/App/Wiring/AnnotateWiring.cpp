@@ -549,15 +549,15 @@ public:
     }
     void recognizeText(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        OCRResultPopoverWindow::shared().recognize(image, beside.screenRect);
+        OCRResultPopoverWindow::shared().recognize(image, beside.screenRect, beside.keepClear);
     }
     void readQRCode(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        QRCodeResultPanel::detect(image, beside.screenRect);
+        QRCodeResultPanel::detect(image, beside.screenRect, beside.keepClear);
     }
     void translate(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        TranslatePanel::translate(image, beside.screenRect);
+        TranslatePanel::translate(image, beside.screenRect, beside.keepClear);
     }
 };
 

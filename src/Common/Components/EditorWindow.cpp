@@ -1,19 +1,24 @@
 #include "Common/Components/EditorWindow.h"
 
 #include "Platform/Wayland/SwayWindowPlacement.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 EditorWindow::EditorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Under sway it floats at its own size and place rather than filling the output.
     setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+    // Inside the available area of the screen it opens on, whatever the scale.
+    ScreenFittedWindow::follow(*this);
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -22,58 +27,58 @@ QRect EditorWindow::fittedContentRect(QSize preferred, const std::optional<QRect
 {
     if (!available)
         return {QPoint(0, 0), preferred};
-    const QRect inside = available->marginsRemoved(frame);
-    const QSize size(std::max(1, std::min(preferred.width(), inside.width())), std::max(1, std::min(preferred.height(), inside.height())));
-    QRect framed(QPoint(0, 0), size.grownBy(frame));
-    framed.moveCenter(available->center());
-    return framed.marginsRemoved(frame);
+    return WindowScreenFit::centred(preferred, *available, frame);
 }
 
 void EditorWindow::fitFirstFrameInto(const QRect& available)
 {
-    m_fitArea = available;
+    ScreenFittedWindow::follow(*this).fitFirstFrameInto(available);
 }
 
-namespace {
-
-// Runs `exposed` once, at the window's first exposure.
-class FirstExposure final : public QObject {
-public:
-    FirstExposure(QWindow& window, std::function<void()> exposed) : QObject(&window), m_exposed(std::move(exposed))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            std::exchange(m_exposed, {})();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_exposed;
-};
-
-} // namespace
-
-void EditorWindow::showEvent(QShowEvent* event)
+void EditorWindow::setFittedMinimumSize(QSize minimum)
 {
-    QWidget::showEvent(event);
-    // The window manager's frame is known once the window is mapped, at its first exposure.
-    if (m_fitArea && !event->spontaneous())
-        if (QWindow* handle = windowHandle())
-            new FirstExposure(*handle, [this, area = *std::exchange(m_fitArea, std::nullopt)] { fitFrame(area); });
+    ScreenFittedWindow::follow(*this, minimum);
 }
 
-void EditorWindow::fitFrame(const QRect& area)
+void EditorWindow::setContent(QWidget* content)
 {
-    if (!area.contains(frameGeometry()))
-        setGeometry(fittedContentRect(size(), area, windowHandle()->frameMargins()));
+    delete findChild<QScrollArea*>(u"EditorWindowScroll"_s, Qt::FindDirectChildrenOnly);
+    delete layout();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"EditorWindowScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    // The window's own background shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    // The scroll area would fill the content's background: it keeps its own way.
+    const bool fills = content->autoFillBackground();
+    scroll->setWidget(content);
+    content->setAutoFillBackground(fills);
+    layout->addWidget(scroll);
+}
+
+void EditorWindow::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+    QWindow* handle = windowHandle();
+    if (handle && !handle->isExposed() && !std::exchange(m_frontWhenExposed, true))
+        handle->installEventFilter(this);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_frontWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_frontWhenExposed = false;
+        watched->removeEventFilter(this);
+        raise();
+        activateWindow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditorWindow::setAbove(bool above)

@@ -9,8 +9,8 @@
 
 // A top-level editor window whose close requests (title-bar button, window manager, Alt+F4) go to
 // `onCloseRequest`; it closes only through closeNow(), which emits willClose() once. It can be
-// kept above other windows (_NET_WM_STATE_ABOVE). Its first frame fits the screen's available
-// area. GUI thread.
+// kept above other windows (_NET_WM_STATE_ABOVE). It stays inside the available area of its
+// screen (ScreenFittedWindow): its first frame, and its minimum size at every scale. GUI thread.
 class EditorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +22,20 @@ public:
     // centred in the area. Without a screen, `preferred` at the origin.
     static QRect fittedContentRect(QSize preferred, const std::optional<QRect>& available, const QMargins& frame = {});
     // Keeps the window, once the window manager has framed it on its first show, inside
-    // `available`: where the frame runs beyond it, the content shrinks and the frame is centred
-    // again (fittedContentRect). Called before the first show.
+    // `available` in place of its screen's area: where the frame runs beyond it, the content
+    // shrinks and the frame is centred again (fittedContentRect). Called before the first show.
     void fitFirstFrameInto(const QRect& available);
+    // The window's own minimum content size; smaller where its screen's area cannot hold it.
+    void setFittedMinimumSize(QSize minimum);
+    // Puts `content` over the whole window. In a window lower or narrower than the content's own
+    // minimum (a small screen at a high scale) the content keeps that size and scrolls, so that
+    // every control stays reachable; the window owns it.
+    void setContent(QWidget* content);
+
+    // Shows the window in front of the others, focused: again once it has mapped, since a window
+    // manager neither raises nor focuses a window that is still mapping (a new editor would open
+    // behind another that stays above while it is active).
+    void bringToFront();
 
     // A request to close; empty: the request is ignored.
     std::function<void()> onCloseRequest;
@@ -43,7 +54,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Runs as the window closes, before willClose().
     virtual void windowClosing() {}
 
@@ -51,7 +62,5 @@ private:
     bool m_isAbove = false;
     bool m_closing = false;
     bool m_closed = false;
-    std::optional<QRect> m_fitArea;  // the area the first frame is yet to fit
-
-    void fitFrame(const QRect& area);
+    bool m_frontWhenExposed = false;
 };

@@ -95,8 +95,20 @@ void InlineAreaAnnotateCoordinator::recycle(InlineAreaAnnotatePanel* panel,
     }
 }
 
-void InlineAreaAnnotateCoordinator::restoreParkedDrawingMemory()
+void InlineAreaAnnotateCoordinator::parkPanels(const QList<QScreen*>& screens)
 {
+    for (QScreen* screen : screens) {
+        const bool waiting = screen && std::ranges::any_of(m_idlePanels, [screen](const QPointer<InlineAreaAnnotatePanel>& idle) {
+            return idle && idle->screen() == screen && idle->geometry() == screen->geometry();
+        });
+        if (screen && !waiting)
+            m_idlePanels.append(new InlineAreaAnnotatePanel(*screen, m_keepDrawingMemory));
+    }
+}
+
+void InlineAreaAnnotateCoordinator::restoreParkedDrawingMemory(const QList<QScreen*>& screens)
+{
+    parkPanels(screens);
     for (const QPointer<InlineAreaAnnotatePanel>& idle : m_idlePanels)
         if (idle)
             idle->restoreDrawingMemory();

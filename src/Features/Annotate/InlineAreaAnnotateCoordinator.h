@@ -21,6 +21,7 @@
 #include <vector>
 
 class InlineAreaAnnotatePanel;
+class QScreen;
 struct InlineAreaAnnotateDisplay;
 
 // What one in-place annotation session works on.
@@ -57,9 +58,14 @@ public:
     static InlineAreaAnnotateCoordinator& shared();
     void setEnvironmentFactory(EnvironmentFactory makeEnvironment) { m_makeEnvironment = std::move(makeEnvironment); }
 
-    // As the next session starts: the parked panels' drawing memory back, its pages coming while
-    // the screens are grabbed (InlineAreaAnnotatePanel::restoreDrawingMemory), ahead of their first paint.
-    void restoreParkedDrawingMemory();
+    // As the next session starts: a parked panel for each of `screens` (made now where none waits,
+    // so the first session after the start finds one as later sessions do), and the parked panels'
+    // drawing memory back, its pages coming while the screens are grabbed
+    // (InlineAreaAnnotatePanel::restoreDrawingMemory), ahead of their first paint.
+    void restoreParkedDrawingMemory(const QList<QScreen*>& screens = {});
+    // A parked panel, without drawing memory, for each of `screens` where none waits: what the
+    // first session after the start would otherwise make (native windows) done ahead of it.
+    void parkPanels(const QList<QScreen*>& screens);
 
     bool isActive() const { return !m_activeWindows.isEmpty(); }
     QList<InlineAreaAnnotatePanel*> activeWindows() const;

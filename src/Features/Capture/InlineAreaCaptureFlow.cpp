@@ -21,9 +21,15 @@ void InlineAreaCaptureFlow::start(std::chrono::nanoseconds settleDelay)
     m_deps.setAreaSelectionActive(true);
     m_deps.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Inline area annotate flow started"_s,
                        {{u"format"_s, m_deps.settings->resolvedFormat().fileExtension().toString()}});
-    // Its pages come on threads of their own while the screens are grabbed.
-    if (m_services.coordinator)
-        m_services.coordinator->restoreParkedDrawingMemory();
+    // A panel for each screen, its pages coming on threads of their own while the screens are grabbed.
+    if (m_services.coordinator) {
+        QList<QScreen*> screens;
+        if (m_services.screens)
+            for (const InlineAreaScreen& screen : m_services.screens())
+                if (screen.qtScreen)
+                    screens.append(screen.qtScreen);
+        m_services.coordinator->restoreParkedDrawingMemory(screens);
+    }
 
     m_switches = m_deps.settings->screenshotSwitches();
     m_contentTask = prefetchContent();

@@ -1,9 +1,9 @@
 #include "Features/Capture/OCRLinkPromptView.h"
 
 #include "Features/Capture/OCRLinkPromptManager.h"
-#include "Platform/WindowMove.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Extensions/WindowExtensions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
@@ -303,6 +303,8 @@ OCRLinkPromptView::OCRLinkPromptView(const QList<QUrl>& links, OCRLinkPromptCall
     , m_translucent(translucent)
 {
     setObjectName(u"OCRLinkPromptView"_s);
+    // Dragged by its background while the button is held.
+    new WindowBackgroundDrag(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Never the active window, so Qt would show no tool tips in it.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -449,17 +451,6 @@ void OCRLinkPromptView::paintEvent(QPaintEvent*)
         capsule.addRoundedRect(bar, 1.75, 1.75);
         p.fillPath(capsule, token(ColorToken::Source::primaryLabel, 0.18, palette()));
     }
-}
-
-void OCRLinkPromptView::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (QWindow* window = windowHandle())
-            startWindowMove(*window);
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
 }
 
 void OCRLinkPromptView::enterEvent(QEnterEvent* event)

@@ -1,7 +1,7 @@
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
 
 #include "Features/FeatureIntro/FeatureIntroView.h"
-#include "Platform/WindowMove.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Extensions/WindowExtensions.h"
 
 #include <QCloseEvent>
@@ -16,6 +16,8 @@ FeatureIntroWindow::FeatureIntroWindow(bool compositing)
 {
     setFixedSize(FeatureIntroView::cardWidth, FeatureIntroView::cardHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // Dragged by its background while the button is held.
+    new WindowBackgroundDrag(*this);
     if (compositing) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -28,27 +30,6 @@ void FeatureIntroWindow::closeEvent(QCloseEvent* event)
 {
     emit willClose();
     event->accept();
-}
-
-void FeatureIntroWindow::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    event->accept();
-    if (windowHandle() && startWindowMove(*windowHandle()))
-        return;
-    m_dragOffset = event->globalPosition().toPoint() - pos();
-}
-
-void FeatureIntroWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragOffset)
-        move(event->globalPosition().toPoint() - *m_dragOffset);
-}
-
-void FeatureIntroWindow::mouseReleaseEvent(QMouseEvent*)
-{
-    m_dragOffset.reset();
 }
 
 FeatureIntroWindowController::FeatureIntroWindowController(QList<FeatureIntroScreen> screens, bool compositing,

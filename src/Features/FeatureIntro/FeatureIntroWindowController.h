@@ -28,13 +28,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool m_compositing;
-    std::optional<QPoint> m_dragOffset;
 };
 
 // Owns one card window showing the given pages. The window is built off screen, centred on

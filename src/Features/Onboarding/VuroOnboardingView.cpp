@@ -5,6 +5,7 @@
 #include "Features/Onboarding/Components/PermissionRow.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
 #include "Shared/Components/TransparentScrollArea.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Localization/Texts/Onboarding.h"
 #include "Shared/Localization/Texts/Splash.h"
 #include "Shared/Styles/DesignTokens.h"
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyleHints>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +126,8 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
                                        QWidget* parent)
     : QWidget(parent), m_model(model)
 {
+    // A press on the background moves the window while the button is held.
+    new WindowBackgroundDrag(*this);
     m_background = new OnboardingSurfaceBackground(this);
 
     m_scroll = new QScrollArea(this);
@@ -309,44 +311,4 @@ void VuroOnboardingView::layoutColumn()
     m_column->setFixedWidth(width);
     // Wrapped texts need the height they take at this width, which the size hint does not know.
     m_column->setMinimumHeight(m_column->layout()->totalHeightForWidth(width));
-}
-
-void VuroOnboardingView::mousePressEvent(QMouseEvent* event)
-{
-    // A press on the background: the window follows the pointer while the button is held. The
-    // window manager's own move (startSystemMove) is not used: started by a click that is
-    // already over, it follows the pointer until the next click.
-    if (event->button() == Qt::LeftButton) {
-        m_backgroundDrag = BackgroundDrag{event->globalPosition().toPoint(), event->globalPosition().toPoint() - window()->pos()};
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void VuroOnboardingView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_backgroundDrag)
-        return QWidget::mouseMoveEvent(event);
-    // A release we did not see (taken by a grab) ends the drag at the next move.
-    if (!(event->buttons() & Qt::LeftButton)) {
-        m_backgroundDrag.reset();
-        return QWidget::mouseMoveEvent(event);
-    }
-    const QPoint pointer = event->globalPosition().toPoint();
-    if (!m_backgroundDrag->moving && (pointer - m_backgroundDrag->pressedAt).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
-        return;
-    m_backgroundDrag->moving = true;
-    window()->move(pointer - m_backgroundDrag->grabOffset);
-    event->accept();
-}
-
-void VuroOnboardingView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_backgroundDrag && event->button() == Qt::LeftButton) {
-        m_backgroundDrag.reset();
-        event->accept();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
 }

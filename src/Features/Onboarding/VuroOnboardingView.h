@@ -44,9 +44,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,11 +65,4 @@ private:
         QWidget* command;
     };
     std::vector<FeatureKeys> m_features;
-    // A press on the background that the window follows (global Qt coordinates).
-    struct BackgroundDrag {
-        QPoint pressedAt;
-        QPoint grabOffset;  // the pointer less the window's frame origin
-        bool moving = false;
-    };
-    std::optional<BackgroundDrag> m_backgroundDrag;
 };

@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Platform/X11/WindowOpacity.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -113,6 +114,8 @@ QWidget* VuroOnboardingWindowController::makeWindow()
                                             | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     window->setObjectName(u"VuroOnboardingWindow"_s);
     window->setWindowTitle(u"Dezavovuru V"_s);
+    // Under sway it floats at its own size and place, on the output it fits.
+    window->setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
     placeFixed(window, preferredFrame(visibleFrame(nullptr)));
     window->winId();
     if (QWindow* handle = window->windowHandle()) {
@@ -159,6 +162,9 @@ void VuroOnboardingWindowController::presentAnimated(QWidget* window)
     fade(window, presentDurationMs, curve, 1.0, [this](QWidget* shown) {
         WindowOpacity::set(*shown, 1.0);
         m_isPresenting = false;
+        // A screen change ignored while it faded in: a Wayland compositor maps the window on the
+        // output of its choice, which the window fits once it is shown.
+        fitWithinScreen(shown);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
-#include "Platform/Desktop/ShortcutConfig.h"
 #include "Platform/ScreenTopology.h"
-#include "Platform/WindowMove.h"
+#include "Platform/Desktop/ShortcutConfig.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
@@ -37,6 +37,8 @@ CloudUploadHistoryPanel::CloudUploadHistoryPanel(QRect frame, bool translucent)
     setWindowTitle(L10n::PreferencesCloudHistory::windowTitle());
     prepareFloatingPanelWindow(*this, frame, translucent);
     applyShape();
+    // A press that no control took moves the window while the button is held.
+    new WindowBackgroundDrag(*this);
 }
 
 void CloudUploadHistoryPanel::setContentView(QWidget* content)
@@ -45,17 +47,6 @@ void CloudUploadHistoryPanel::setContentView(QWidget* content)
     m_content = content;
     if (m_content)
         layout()->addWidget(m_content);
-}
-
-void CloudUploadHistoryPanel::mousePressEvent(QMouseEvent* event)
-{
-    // A press that no control took moves the window.
-    if (event->button() == Qt::LeftButton && windowHandle()) {
-        startWindowMove(*windowHandle());
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
 }
 
 void CloudUploadHistoryPanel::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,6 @@ public:
     QWidget* contentView() const { return m_content; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -51,7 +51,8 @@ PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFac
     , m_navigation(navigation)
     , m_panes(std::move(panes))
 {
-    setMinimumSize(kSidebarWidth + kDetailMinimumWidth, kMinimumHeight);
+    // As low as the screen needs: the sidebar and the panes scroll.
+    setMinimumWidth(kSidebarWidth + kDetailMinimumWidth);
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);

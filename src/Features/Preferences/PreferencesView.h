@@ -25,7 +25,6 @@ public:
 
     static constexpr int kSidebarWidth = 220;
     static constexpr int kDetailMinimumWidth = 480;
-    static constexpr int kMinimumHeight = 520;
     static constexpr int kPaneFadeMilliseconds = 120;
 
     PreferencesView(PreferencesNavigationState& navigation, PaneFactory panes, QWidget* parent = nullptr);

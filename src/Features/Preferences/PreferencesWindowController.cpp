@@ -8,8 +8,7 @@
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"
-
-#include <algorithm>
+#include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,7 +51,7 @@ void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
         m_window->resize(kSize);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QSize decoration = m_window->frameGeometry().size() - m_window->geometry().size();
-            const QRect frame = placement(screen->availableGeometry(), decoration, m_window->minimumSize());
+            const QRect frame = placement(screen->availableGeometry(), decoration);
             m_window->resize(frame.size() - decoration);
             m_window->move(frame.topLeft());
         }
@@ -65,15 +64,12 @@ void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
     m_window->activateWindow();
 }
 
-QRect PreferencesWindowController::placement(const QRect& available, QSize decoration, QSize minimum)
+QRect PreferencesWindowController::placement(const QRect& available, QSize decoration)
 {
-    // Centred; a screen too small for it (a high scale factor) gets a smaller window, never below
-    // its minimum, whose title bar stays on screen.
-    const QSize content = kSize.boundedTo(available.size() - decoration).expandedTo(minimum);
-    QRect frame(QPoint(), content + decoration);
-    frame.moveCenter(available.center());
-    frame.moveTopLeft(QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
-    return frame;
+    // Centred; a screen too small for it (a high scale factor) gets a smaller window, its title bar
+    // and its bottom edge on the screen.
+    const QMargins frame(0, decoration.height(), decoration.width(), 0);
+    return WindowScreenFit::centred(kSize, available, frame).marginsAdded(frame);
 }
 
 void PreferencesWindowController::createWindow()
@@ -87,7 +83,8 @@ void PreferencesWindowController::createWindow()
         if (QWidget* footer = m_d.sidebarFooter())
             view->setSidebarFooter(footer);
     layout->addWidget(view);
-    window->setMinimumSize(view->minimumSize());
+    // Its minimum where the screen holds it; the panes and the sidebar scroll in a smaller one.
+    ScreenFittedWindow::follow(*window, minimumSize);
     window->resize(kSize);
     window->setWindowTitle(title(m_d.navigation.selectedTab()));
     connect(&m_d.navigation, &PreferencesNavigationState::selectedTabChanged, window,

@@ -26,6 +26,8 @@ class PreferencesWindowController : public QObject {
     Q_OBJECT
 public:
     static constexpr QSize kSize {800, 620};
+    // The window's smallest content where the screen's area holds it.
+    static constexpr QSize minimumSize {700, 520};
 
     struct Dependencies {
         PreferencesNavigationState& navigation;
@@ -50,8 +52,8 @@ public:
     void show(std::optional<PreferencesTab> tab = std::nullopt);
     QWidget* window() const { return m_window; }
     // The frame of a window opened on a screen's `available` area, its title bar and borders
-    // taking `decoration`.
-    static QRect placement(const QRect& available, QSize decoration, QSize minimum);
+    // taking `decoration`: inside the area, however small.
+    static QRect placement(const QRect& available, QSize decoration);
     bool didElevateActivationPolicy() const { return m_didElevateActivationPolicy; }
 
 protected:

@@ -4,15 +4,15 @@
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
-#include "Platform/Core/UserDefaults.h"
-#include "Platform/WindowMove.h"
 #include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/X11/WindowInputShape.h"
-#include "Services/Recording/RecordingSettingDeclarations.h"
-#include "Services/Recording/RecordingToolbarPreferences.h"
 #include "Services/ScreenRecording/RecordingAudioLevelMeter.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Services/Recording/RecordingToolbarPreferences.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
@@ -184,6 +184,10 @@ void RecordingToolbarWindow::configureWindow()
         window->installEventFilter(this);
     }
     connect(&m_d.defaults, &UserDefaults::changed, this, &RecordingToolbarWindow::hoverBarVisibilityPreferenceChanged);
+    // A press that no control took moves the bar while the button is held.
+    auto* drag = new WindowBackgroundDrag(*this);
+    drag->enabled = [this] { return m_movableByBackground; };
+    drag->onMoveStarted = [this] { m_dragging = true; };
 }
 
 uint32_t RecordingToolbarWindow::windowNumber() const
@@ -407,20 +411,6 @@ void RecordingToolbarWindow::updateAnchorRect(const QRectF& rect)
         positionBar();
     else
         positionPanel();
-}
-
-void RecordingToolbarWindow::mousePressEvent(QMouseEvent* event)
-{
-    // A press that no control took moves the bar.
-    if (m_movableByBackground && event->button() == Qt::LeftButton && windowHandle()) {
-        // The window manager moves the window from here on. Qt reports the release at once and
-        // the moves come later, so every move until the bar is hidden counts as the user's.
-        m_dragging = true;
-        startWindowMove(*windowHandle());
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
 }
 
 void RecordingToolbarWindow::orderFront()

@@ -129,7 +129,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -161,7 +160,8 @@ private:
     bool m_movableByBackground = false;
     bool m_observesMoves = false;
     bool m_translucent = false;
-    // The user began a drag on the bar since it was shown: its moves are the user's.
+    // The user dragged the bar since it was shown: its moves are the user's (the window manager
+    // reports a move after the release that ended it).
     bool m_dragging = false;
     // The record panel was ordered front and takes the keys once its window is exposed.
     bool m_takesKeyboardWhenExposed = false;

@@ -1,5 +1,6 @@
 #include "Features/Splash/SplashWindow.h"
 #include "Platform/X11/WindowOpacity.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -13,12 +14,11 @@ SplashWindow::SplashWindow(const QRect& visibleFrame) : QWidget(nullptr, Qt::Win
 {
     setObjectName(u"SplashWindow"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(kMinimumSize);
+    // Its minimum where the screen holds it, and inside the area of the screen it opens on.
+    ScreenFittedWindow::follow(*this, kMinimumSize);
     setFocusPolicy(Qt::StrongFocus);
     WindowOpacity::set(*this, 0);
-    QRect frame(QPoint(), contentSize(visibleFrame.size()).expandedTo(kMinimumSize));
-    frame.moveCenter(visibleFrame.center());
-    setGeometry(frame);
+    setGeometry(WindowScreenFit::centred(contentSize(visibleFrame.size()).expandedTo(kMinimumSize), visibleFrame));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The splash window: an ordinary, resizable window in the window manager's frame, sized to 85 %
-// of the screen's visible area (at most 1200 × 800), centred on it, at least 700 × 500. It starts
+// of the screen's visible area (at most 1200 × 800), centred on it, at least 700 × 500 where the
+// area holds that and never larger than the area. It starts
 // fully transparent; its owner fades it in. Closing it (the frame's close button) only hides it;
 // the owner deletes it.
 class SplashWindow final : public QWidget {

@@ -2,9 +2,7 @@
 
 #include "Platform/Core/ProcessorBudget.h"
 
-#include <link.h>
 #include <malloc.h>
-#include <sys/auxv.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -86,93 +84,6 @@ void releaseFreedHeapMemory()
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
-}
-
-namespace {
-
-// The loader's tables of one loaded object, given back; `data` adds up the bytes.
-int releaseObjectLoaderTables(dl_phdr_info* info, std::size_t, void* data)
-{
-    const ElfW(Addr) base = info->dlpi_addr;
-    const ElfW(Phdr)* dynamicHeader = nullptr;
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info->dlpi_phdr[i];
-        // The kernel's virtual object is no file's.
-        if (header.p_type == PT_LOAD && header.p_offset == 0 && base + header.p_vaddr == ::getauxval(AT_SYSINFO_EHDR))
-            return 0;
-        if (header.p_type == PT_DYNAMIC)
-            dynamicHeader = &header;
-    }
-    if (!dynamicHeader)
-        return 0;
-    // The loader rewrites most addresses of the dynamic section to absolute ones; some stay offsets.
-    const auto address = [base](ElfW(Addr) value) { return value >= base ? value : base + value; };
-    std::uintptr_t begin = std::numeric_limits<std::uintptr_t>::max(), end = 0;
-    const auto table = [&](ElfW(Addr) start, std::size_t size) {
-        begin = std::min<std::uintptr_t>(begin, address(start));
-        end = std::max<std::uintptr_t>(end, address(start) + size);
-    };
-    ElfW(Addr) strings = 0, relocations = 0, plt = 0, packed = 0;
-    std::size_t stringsSize = 0, relocationsSize = 0, pltSize = 0, packedSize = 0;
-    for (const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(base + dynamicHeader->p_vaddr); entry->d_tag != DT_NULL; ++entry) {
-        switch (entry->d_tag) {
-        case DT_TEXTREL: return 0; // its read-only pages were written
-        case DT_FLAGS:
-            if (entry->d_un.d_val & DF_TEXTREL)
-                return 0;
-            break;
-        case DT_STRTAB: strings = entry->d_un.d_ptr; break;
-        case DT_STRSZ: stringsSize = entry->d_un.d_val; break;
-        case DT_RELA:
-        case DT_REL: relocations = entry->d_un.d_ptr; break;
-        case DT_RELASZ:
-        case DT_RELSZ: relocationsSize = entry->d_un.d_val; break;
-        case DT_JMPREL: plt = entry->d_un.d_ptr; break;
-        case DT_PLTRELSZ: pltSize = entry->d_un.d_val; break;
-#if defined(DT_RELR)
-        case DT_RELR: packed = entry->d_un.d_ptr; break;
-        case DT_RELRSZ: packedSize = entry->d_un.d_val; break;
-#endif
-        // Tables whose size the dynamic section does not give: they lie among the others.
-        case DT_SYMTAB:
-        case DT_GNU_HASH:
-        case DT_HASH:
-        case DT_VERSYM:
-        case DT_VERNEED:
-        case DT_VERDEF: table(entry->d_un.d_ptr, 0); break;
-        default: break;
-        }
-    }
-    for (const auto& [start, size] : {std::pair {strings, stringsSize}, {relocations, relocationsSize}, {plt, pltSize}, {packed, packedSize}})
-        if (start && size)
-            table(start, size);
-    if (end <= begin)
-        return 0;
-    // Only within the read-only part of one file-backed segment: a written page would be lost.
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info->dlpi_phdr[i];
-        const std::uintptr_t segment = base + header.p_vaddr;
-        if (header.p_type != PT_LOAD || begin < segment || begin >= segment + header.p_filesz)
-            continue;
-        if (header.p_flags & PF_W)
-            return 0;
-        const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-        const std::uintptr_t first = (begin + page - 1) / page * page;
-        const std::uintptr_t last = std::min<std::uintptr_t>(end, segment + header.p_filesz) / page * page;
-        if (last > first && ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) == 0)
-            *static_cast<std::size_t*>(data) += last - first;
-        return 0;
-    }
-    return 0;
-}
-
-} // namespace
-
-std::size_t releaseLoaderTablePages()
-{
-    std::size_t released = 0;
-    ::dl_iterate_phdr(releaseObjectLoaderTables, &released);
-    return released;
 }
 
 MappedPages mapPages(std::size_t bytes, bool hugePages)

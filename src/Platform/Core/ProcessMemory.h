@@ -52,14 +52,6 @@ public:
     SmallPagesHold& operator=(const SmallPagesHold&) = delete;
 };
 
-// Takes the dynamic loader's tables of every loaded object (the program's and each library's: its
-// symbols and their names, hash, version and relocation tables) out of the process's resident
-// set. A start reads them whole to bind the program; later look-ups touch a few of their pages.
-// Only read-only pages of the objects' files are given back, so nothing is lost: they stay in the
-// page cache and come back at the next touch. The bytes given back; any thread, once the start
-// has settled.
-std::size_t releaseLoaderTablePages();
-
 // Anonymous pages of our own for large buffers (frames, filtered rows): at least `bytes`, rounded
 // up to whole pages, backed by huge pages where the kernel allows it so that first touching them
 // costs a fault per 2 MiB instead of per 4 KiB. Null when the system has no memory.

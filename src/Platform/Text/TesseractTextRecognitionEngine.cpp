@@ -455,7 +455,10 @@ std::vector<ReadingUnit> wholeRows(const QImage& gray, std::vector<ReadingUnit> 
 
 // The pixels of a unit as an image of their own, `scale` times the page's size. A line keeps only
 // its own box and gets clear room of its background around it: the ascenders and descenders of
-// the lines above and below, and whatever lies beside it, are not read with it.
+// the lines above and below, and whatever lies beside it, are not read with it. A line whose ink
+// is lighter than its ground (a terminal's, a dark title bar's) comes inverted, dark on light as
+// the line recogniser reads best: given light on dark it reads the line poorly, then again
+// inverted (Tesseract's own retry), and so twice.
 QImage unitImage(const QImage& gray, const ReadingUnit& unit, int scale)
 {
     QImage image;
@@ -463,11 +466,21 @@ QImage unitImage(const QImage& gray, const ReadingUnit& unit, int scale)
         image = gray.copy(unit.rect);
     } else {
         const QRect& line = unit.lines.front();
+        const int background = lineBackground(gray, line);
         image = QImage(unit.rect.size(), QImage::Format_Grayscale8);
-        image.fill(QColor::fromRgb(QRgb(0xff000000 | 0x010101u * uint(lineBackground(gray, line)))));
+        image.fill(QColor::fromRgb(QRgb(0xff000000 | 0x010101u * uint(background))));
         const QPoint at = line.topLeft() - unit.rect.topLeft();
-        for (int y = 0; y < line.height(); ++y)
-            std::memcpy(image.scanLine(at.y() + y) + at.x(), gray.constScanLine(line.y() + y) + line.x(), size_t(line.width()));
+        qint64 lighterInk = 0, darkerInk = 0;
+        for (int y = 0; y < line.height(); ++y) {
+            const uchar* row = gray.constScanLine(line.y() + y) + line.x();
+            std::memcpy(image.scanLine(at.y() + y) + at.x(), row, size_t(line.width()));
+            for (int x = 0; x < line.width(); ++x) {
+                lighterInk += row[x] - background >= kInkContrast;
+                darkerInk += background - row[x] >= kInkContrast;
+            }
+        }
+        if (lighterInk > darkerInk)
+            image.invertPixels();
     }
     return scale == 1 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

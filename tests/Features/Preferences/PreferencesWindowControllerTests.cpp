@@ -82,11 +82,13 @@ TEST(PreferencesWindowController, OpensOnTheStoredTabOnceAndKeepsItsPlaceWhenSho
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), title(PreferencesTab::advanced));
-    EXPECT_EQ(window->size(), PreferencesWindowController::kSize);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Its own size where the screen holds it with its frame.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    EXPECT_EQ(window->size(), PreferencesWindowController::kSize.boundedTo(screen.size() - frame));
     EXPECT_EQ(window->minimumSize(), QSize(700, 520));
     EXPECT_EQ(f.paneName(), u"advanced"_s);
     EXPECT_EQ(f.activation.policy(), ActivationPolicy::regular);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 40) << "centred";
 
     window->move(window->pos() + QPoint(30, 20));
@@ -99,22 +101,21 @@ TEST(PreferencesWindowController, OpensOnTheStoredTabOnceAndKeepsItsPlaceWhenSho
 }
 
 // A screen lower or narrower than the window (1080 lines at scale 2 give 540 points) gets a
-// smaller window, never below its minimum, with its title bar on the screen.
+// smaller window, below its minimum where need be, with its title bar and bottom edge on the screen.
 TEST(PreferencesWindowController, TheWindowFitsItsScreenAndKeepsItsTitleBarOnIt)
 {
     const QSize decoration(2, 22);
-    const QSize minimum(700, 520);
     const struct {
         QRect available;
         QRect frame;
     } cases[] = {
         {{0, 0, 1920, 1056}, {559, 207, 802, 642}},
-        {{0, 12, 960, 528}, {79, 12, 802, 542}},
-        {{100, 0, 640, 480}, {100, 0, 702, 542}},
+        {{0, 12, 960, 528}, {79, 12, 802, 528}},
+        {{100, 0, 640, 480}, {100, 0, 640, 480}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.available.height());
-        EXPECT_EQ(PreferencesWindowController::placement(c.available, decoration, minimum), c.frame);
+        EXPECT_EQ(PreferencesWindowController::placement(c.available, decoration), c.frame);
     }
 }
 

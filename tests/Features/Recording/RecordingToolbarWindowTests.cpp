@@ -71,13 +71,16 @@ QPointF below(const RecordingToolbarWindow& window, const QRectF& anchor, const 
 }
 
 // The user's drag: a press on the window's background, the window manager's moves, the release.
+// The bar dragged by its background, the button held, so that its top-left corner passes through
+// `positions` in turn.
 void drag(RecordingToolbarWindow& window, const QList<QPoint>& positions)
 {
-    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));
+    const QPoint grabbed(2, 2);
+    QTest::mousePress(&window, Qt::LeftButton, {}, grabbed);
     for (const QPoint& position : positions)
-        window.move(position);
+        QTest::mouseMove(&window, position + grabbed - window.pos());
     QCoreApplication::processEvents();
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, grabbed);
 }
 
 // Whether a save of the bar's place waits to run.

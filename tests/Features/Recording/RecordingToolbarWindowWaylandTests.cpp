@@ -390,9 +390,8 @@ TEST(RecordingToolbarWindowWayland, TheBarIsWholeAfterEveryClickWhileTheUserWork
         // From foot, as the user comes from there.
         ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(footRect.center().x()), QString::number(footRect.center().y()), u"sleep"_s,
                                     u"200"_s, u"move"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s}));
-        // The bar takes no keyboard: foot has it again after every click, also after a press on
-        // the bar's background, which starts sway's own move of the bar and ends without a release
-        // reaching the program.
+        // The bar takes no keyboard: foot has it again after every click, also after a click on
+        // the bar's background (its time), which moves nothing.
         EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000)) << "sway's focus: " << swayFocus();
         QImage shown;
         EXPECT_TRUE(QTest::qWaitFor([&] { return shareOfDesktop(shown = grimArea(barRect, file), desktop) <= through + 0.02; }, 5000))

@@ -7,14 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <link.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -105,75 +101,7 @@ std::size_t residentPages(const void* data, std::size_t bytes)
     return std::size_t(std::count_if(residency.begin(), residency.end(), [](unsigned char r) { return r & 1; }));
 }
 
-// How many of the pages at `data` this process has mapped in (its page table, not the page cache).
-std::size_t presentPages(const void* data, std::size_t bytes)
-{
-    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(data) / page;
-    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(data) + bytes + page - 1) / page;
-    std::vector<std::uint64_t> entries(last - first);
-    const int file = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    const std::size_t size = entries.size() * sizeof(std::uint64_t);
-    const bool read = file >= 0 && ::pread(file, entries.data(), size, off_t(first * sizeof(std::uint64_t))) == ssize_t(size);
-    if (file >= 0)
-        ::close(file);
-    return read ? std::size_t(std::ranges::count_if(entries, [](std::uint64_t e) { return (e >> 63) & 1; })) : 0;
-}
-
-// The whole pages of the largest symbol-name table among the loaded objects.
-struct NameTable {
-    const char* data = nullptr;
-    std::size_t size = 0;
-};
-NameTable largestNameTable()
-{
-    NameTable largest;
-    ::dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* out) {
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
-                    continue;
-                ElfW(Addr) strings = 0;
-                std::size_t size = 0;
-                for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr); d->d_tag != DT_NULL; ++d) {
-                    if (d->d_tag == DT_STRTAB)
-                        strings = d->d_un.d_ptr >= info->dlpi_addr ? d->d_un.d_ptr : info->dlpi_addr + d->d_un.d_ptr;
-                    else if (d->d_tag == DT_STRSZ)
-                        size = d->d_un.d_val;
-                }
-                auto& table = *static_cast<NameTable*>(out);
-                if (strings && size > table.size && std::strstr(info->dlpi_name, "vdso") == nullptr)
-                    table = {reinterpret_cast<const char*>(strings), size};
-            }
-            return 0;
-        },
-        &largest);
-    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(largest.data) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(largest.data) + largest.size) / page * page;
-    return end > begin ? NameTable {reinterpret_cast<const char*>(begin), end - begin} : NameTable {};
-}
-
 } // namespace
-
-TEST(ProcessMemory, TheLoaderTablesLeaveTheResidentSetAndComeBackUnchanged)
-{
-    const NameTable names = largestNameTable();
-    const std::size_t pages = names.size / std::size_t(::sysconf(_SC_PAGESIZE));
-    ASSERT_GE(pages, 8u) << "a library of Qt's has more names than that";
-    const std::vector<char> before(names.data, names.data + names.size); // every page read in
-    ASSERT_EQ(presentPages(names.data, names.size), pages);
-
-    EXPECT_GE(releaseLoaderTablePages(), names.size);
-    EXPECT_LE(presentPages(names.data, names.size), pages / 10) << "the names left the resident set";
-
-    // Look-ups still find what they look for, and the tables read the same.
-    const auto version = reinterpret_cast<const char* (*)()>(::dlsym(RTLD_DEFAULT, "qVersion"));
-    ASSERT_NE(version, nullptr);
-    EXPECT_STREQ(version(), qVersion());
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), names.data));
-    EXPECT_EQ(presentPages(names.data, names.size), pages);
-}
 
 TEST(ProcessMemory, PopulatedPagesAreAllInMemoryBeforeTheirFirstUse)
 {

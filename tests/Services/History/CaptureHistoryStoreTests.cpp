@@ -18,6 +18,7 @@
 
 #include "support/CountingFileAccess.h"
 #include "support/MountedFolder.h"
+#include "support/ProcessSignal.h"
 #include "support/ReadOnlyDatabaseFolder.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"
@@ -917,7 +918,7 @@ TEST_F(CaptureHistoryStoreTest, RowsWaitingForALockedDatabaseOutliveAKill)
     other.exec("BEGIN EXCLUSIVE");
     child.write("locked\n");
     ASSERT_TRUE(hear("queued 3\n")) << said.toStdString();
-    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(signalProcess(child, SIGKILL)) << "the child still runs";
     ASSERT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     other.exec("ROLLBACK");

@@ -10,6 +10,7 @@
 #include "support/FinishRecordingSession.h"
 #include "support/MountedFolder.h"
 #include "support/MovieBoxes.h"
+#include "support/ProcessSignal.h"
 #include "support/TestLogger.h"
 
 #include <QCoreApplication>
@@ -247,7 +248,7 @@ TEST_F(RecordingFileSurvivalTest, AKilledRecordingPlaysUpToItsLastFragment)
         const auto probed = survivalProbed(file);
         return probed && probed->seconds >= taken - kSurvivalLoss;
     }, 60000);
-    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(signalProcess(child, SIGKILL)) << "the child still runs";
     ASSERT_TRUE(child.waitForFinished());
 
     const auto probed = survivalProbed(file);

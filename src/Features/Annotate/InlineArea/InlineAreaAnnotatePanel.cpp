@@ -38,6 +38,21 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
                                                  std::shared_ptr<InlineAreaAnnotateSession> session)
     : QWidget(nullptr, kPanelFlags), m_displayID(display.displayID), m_screen(display.qtScreen), m_session(std::move(session))
 {
+    setUp(geometryFor(display));
+    m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
+    layout()->addWidget(m_rootView);
+}
+
+InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(QScreen& screen, std::chrono::milliseconds keepDrawingMemory)
+    : QWidget(nullptr, kPanelFlags), m_screen(&screen)
+{
+    setUp(screen.geometry());
+    winId();  // its native window and backing store, as a panel a session has left has them
+    m_drawingMemoryRelease.setInterval(keepDrawingMemory);
+}
+
+void InlineAreaAnnotatePanel::setUp(const QRect& geometry)
+{
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
@@ -49,17 +64,14 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
     // A save dialog opened from the session comes above it.
     setProperty(DialogWindowLevel::keptBelowDialogs, true);
 
-    const QRect geometry = geometryFor(display);
-    if (display.qtScreen)
-        setScreen(display.qtScreen);
+    if (m_screen)
+        setScreen(m_screen);
     setGeometry(geometry);
     setFixedSize(geometry.size());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
-    layout->addWidget(m_rootView);
 
     m_drawingMemoryRelease.setSingleShot(true);
     connect(&m_drawingMemoryRelease, &QTimer::timeout, this, &InlineAreaAnnotatePanel::releaseDrawingMemory);

@@ -30,6 +30,9 @@ public:
     static constexpr int level = 1000;
 
     InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
+    // A panel over `screen` for a session to come (reuse()), with no session yet: its native
+    // window made, parked as a panel a session has left is, with that keep time.
+    InlineAreaAnnotatePanel(QScreen& screen, std::chrono::milliseconds keepDrawingMemory);
     ~InlineAreaAnnotatePanel() override;
 
     // A closed panel whose session has ended keeps its native window for the next session on the
@@ -74,6 +77,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What every panel is, whatever its session: the window's kind, place and layout.
+    void setUp(const QRect& geometry);
     // Esc reaching the panel: ends a text edit, else cancels the session.
     void cancelOperation();
 

@@ -435,6 +435,20 @@ InlineAreaAnnotatingControls* InlineAreaAnnotateRootView::annotatingControls() c
     return static_cast<InlineAreaAnnotatingControls*>(m_controls.data());
 }
 
+std::optional<QRectF> InlineAreaAnnotateRootView::shownControlsRect() const
+{
+    const InlineAreaAnnotatingControls* controls = annotatingControls();
+    if (!controls || !controls->isVisible())
+        return std::nullopt;
+    QRectF shown;
+    for (const QWidget* bar : {static_cast<QWidget*>(controls->deck()), static_cast<QWidget*>(controls->propertiesBar())})
+        if (bar && bar->isVisible())
+            shown |= QRectF(bar->geometry());
+    if (shown.isEmpty())
+        return std::nullopt;
+    return shown.translated(m_display.localFrame.topLeft());
+}
+
 void InlineAreaAnnotateRootView::updatePointerChrome(bool selecting)
 {
     if (!selecting) {

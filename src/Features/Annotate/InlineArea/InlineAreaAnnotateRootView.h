@@ -157,6 +157,8 @@ public:
     InlineAreaSelectionFrame* selectionFrame() const { return m_frame; }
     InlineAreaResizeHandleHitTarget* resizeHitTarget(InlineAreaResizeHandle handle) const;
     InlineAreaAnnotatingControls* annotatingControls() const;
+    // Where the toolbar and its properties bar are shown (desktop space); none while hidden.
+    std::optional<QRectF> shownControlsRect() const;
     InlineAreaOverlayChrome& overlayChrome() const { return *m_overlay; }
     InlineAreaMagnifierHostView* pointerChrome() const;
     InlineAreaCursorIndicator* cursorIndicator() const { return m_cursorIndicator; }

@@ -338,6 +338,8 @@ private:
                              std::function<void(const InlineAreaRenderedImage&)> rendered);
     // A desktop-space rectangle in global points and on Qt's desktop.
     InlineAreaScreenPlace screenPlace(const QRectF& desktopRect, const QSizeF& size) const;
+    // Where the panels show the area's toolbar and properties bar (desktop space); none while hidden.
+    std::optional<QRectF> shownControlsRect() const;
     // Cancels the session, then after 150 ms hands the annotated area (none while selecting) to
     // the capture commands of that moment.
     void handOffToCaptureMode(std::function<void(InlineAreaCaptureCommands&, const QRectF&)> withSelection,

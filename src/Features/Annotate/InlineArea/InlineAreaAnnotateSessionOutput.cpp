@@ -1,6 +1,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Models/AnnotationSessionData.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
@@ -118,6 +120,16 @@ InlineAreaScreenPlace InlineAreaAnnotateSession::screenPlace(const QRectF& deskt
     if (d && d->qtScreen)
         widgetOrigin = QPointF(d->qtScreen->geometry().topLeft()) + (desktopRect.topLeft() - d->localFrame.topLeft());
     return {frame, QRectF(widgetOrigin, size).toAlignedRect()};
+}
+
+std::optional<QRectF> InlineAreaAnnotateSession::shownControlsRect() const
+{
+    std::optional<QRectF> shown;
+    for (QWidget* window : windows())
+        if (const auto* panel = qobject_cast<InlineAreaAnnotatePanel*>(window); panel && panel->rootView())
+            if (const std::optional<QRectF> controls = panel->rootView()->shownControlsRect())
+                shown = shown ? shown->united(*controls) : *controls;
+    return shown;
 }
 
 InlineAreaAnnotateSession::CommittedSession InlineAreaAnnotateSession::committedSession() const
@@ -350,7 +362,12 @@ void InlineAreaAnnotateSession::presentRecognitionPanel(PanelPresenter present)
     std::optional<AnnotateRenderSnapshot> snapshot = takeRenderSnapshot();
     if (!snapshot)
         return;
-    const InlineAreaScreenPlace beside = screenPlace(*m_selectionRect, m_selectionRect->size());
+    // Beside the area and its toolbar, clear of the toolbar: a panel over it would hide its buttons.
+    const std::optional<QRectF> controls = shownControlsRect();
+    const QRectF area = controls ? m_selectionRect->united(*controls) : *m_selectionRect;
+    InlineAreaScreenPlace beside = screenPlace(area, area.size());
+    if (controls)
+        beside.keepClear = screenRect(*controls);
     const InlineAreaSessionOutputs outs = outputs();
     render(std::move(*snapshot), logger(), applicationContext(),
            [outs, beside, present = std::move(present)](std::optional<InlineAreaRenderedImage> rendered) {

@@ -16,6 +16,8 @@ class CaptureDownloadService;
 struct InlineAreaScreenPlace {
     QRectF screenRect;
     QRect widgetRect;
+    // What a panel beside it keeps clear of (the session's toolbar, bottom-left points); may be empty.
+    QRectF keepClear = {};
     bool operator==(const InlineAreaScreenPlace&) const = default;
 };
 

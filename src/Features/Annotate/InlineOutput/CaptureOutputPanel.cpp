@@ -1,6 +1,6 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 
-#include "Platform/WindowMove.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,7 +8,12 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +39,8 @@ CaptureOutputPanel::CaptureOutputPanel(QSize size, bool translucent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     resize(size);
+    // Dragged by its background: a press that no control took moves the window while held.
+    new WindowBackgroundDrag(*this);
 }
 
 CaptureOutputPanel::~CaptureOutputPanel() = default;
@@ -48,21 +55,42 @@ void CaptureOutputPanel::setLevel(int level)
 
 void CaptureOutputPanel::setContent(QWidget* content, QSize size)
 {
-    delete m_content;
+    delete std::exchange(m_scroll, nullptr);
     m_content = content;
     if (!content)
         return;
-    content->setParent(this);
-    content->setFixedSize(size);
-    content->move((width() - size.width()) / 2, (height() - size.height()) / 2);
-    content->show();
+    // The panel's own background shows through; presses the content leaves reach the panel.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_contentSize = size;
+    // The scroll area would fill the content's background: it keeps its own way.
+    const bool fills = content->autoFillBackground();
+    m_scroll->setWidget(content);
+    content->setAutoFillBackground(fills);
+    layoutContent();
+    m_scroll->show();
+}
+
+void CaptureOutputPanel::layoutContent()
+{
+    if (!m_scroll || !m_content)
+        return;
+    m_scroll->setGeometry(rect());
+    int width = std::min(m_contentSize.width(), this->width());
+    if (height() < m_contentSize.height())
+        width = std::min(width, this->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
+    m_content->setFixedSize(std::max(1, width), m_contentSize.height());
 }
 
 void CaptureOutputPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_content)
-        m_content->move((width() - m_content->width()) / 2, (height() - m_content->height()) / 2);
+    layoutContent();
     updateShape();
 }
 
@@ -114,13 +142,3 @@ void CaptureOutputPanel::closeEvent(QCloseEvent* event)
     emit willClose(this);
 }
 
-void CaptureOutputPanel::mousePressEvent(QMouseEvent* event)
-{
-    // Dragged by its background: a press that no control took moves the window.
-    if (event->button() == Qt::LeftButton && windowHandle()) {
-        startWindowMove(*windowHandle());
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}

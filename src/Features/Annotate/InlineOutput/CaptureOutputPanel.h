@@ -5,6 +5,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QScrollArea;
 
 // The borderless floating window of one capture output (image to text, QR code, translation):
 // a frameless Qt::Tool that stays on top on every desktop, takes the keyboard without becoming the
@@ -29,8 +30,9 @@ public:
     int level() const { return m_level; }
     void setLevel(int level);
 
-    // Puts `content` (owned from now on) in the panel, centred at exactly `size`; a panel smaller
-    // than that clips it.
+    // Puts `content` (owned from now on) in the panel, centred at exactly `size`; in a panel lower
+    // than that it scrolls up and down, so that all of it stays reachable, and takes the width
+    // beside the scroll bar (as in a narrower panel).
     void setContent(QWidget* content, QSize size);
     QWidget* content() const { return m_content; }
 
@@ -44,13 +46,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void updateShape();
+    void layoutContent();
 
     int m_level = raisedLevel;
     QWidget* m_content = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QSize m_contentSize;
     bool m_closing = false;
 };
 

@@ -32,4 +32,22 @@ QRectF frame(QSizeF size, const QRectF& rect, const QRectF& visibleFrame)
     return clamped(chosen, bounds);
 }
 
+QRectF frame(QSizeF size, const QRectF& rect, const QRectF& visibleFrame, const QRectF& keepClear)
+{
+    const QRectF chosen = frame(size, rect, visibleFrame);
+    if (keepClear.isEmpty() || !chosen.intersects(keepClear))
+        return chosen;
+    const QRectF bounds = visibleFrame.adjusted(inset, inset, -inset, -inset);
+    // The band above the controls has the larger y.
+    const double aboveLow = keepClear.bottom() + gap, aboveHigh = bounds.bottom();
+    const double belowLow = bounds.top(), belowHigh = keepClear.top() - gap;
+    const bool above = aboveHigh - aboveLow >= belowHigh - belowLow;
+    const double low = above ? aboveLow : belowLow, high = above ? aboveHigh : belowHigh;
+    const double height = std::min(chosen.height(), high - low);
+    if (height < std::min(chosen.height(), minimumClearHeight))
+        return chosen;
+    const double y = std::clamp(rect.bottom() - height, low, high - height);
+    return {chosen.x(), y, chosen.width(), height};
+}
+
 }  // namespace CaptureOutputPanelPlacement

@@ -103,7 +103,8 @@ QScreen* CaptureOutputPanelPresenter::screen(const QRectF& rect)
     return index ? screens[int(*index)] : nullptr;
 }
 
-void CaptureOutputPanelPresenter::present(QWidget* content, QSizeF size, const QRectF& besideScreenRect, QScreen* screen)
+void CaptureOutputPanelPresenter::present(QWidget* content, QSizeF size, const QRectF& besideScreenRect, QScreen* screen,
+                                          const QRectF& keepClear)
 {
     dismiss();
 
@@ -115,7 +116,7 @@ void CaptureOutputPanelPresenter::present(QWidget* content, QSizeF size, const Q
 
     QScreen* target = screen ? screen : CaptureOutputPanelPresenter::screen(besideScreenRect);
     const QRectF area = target ? bottomLeft(target->availableGeometry()) : besideScreenRect;
-    const QRectF frame = CaptureOutputPanelPlacement::frame(size, besideScreenRect, area);
+    const QRectF frame = CaptureOutputPanelPlacement::frame(size, besideScreenRect, area, keepClear);
     panel->setGeometry(flippedRect(frame, mainHeight()).toRect());
 
     m_panel = panel;

@@ -40,8 +40,9 @@ public:
 
     // Closes any open panel, then shows `content` (owned by the panel) at `size` beside
     // `besideScreenRect` (bottom-left global points) on `screen`, else the screen that holds the
-    // rect, and gives it the keyboard.
-    void present(QWidget* content, QSizeF size, const QRectF& besideScreenRect, QScreen* screen = nullptr);
+    // rect, clear of `keepClear` (the capture's controls; empty: none), and gives it the keyboard.
+    void present(QWidget* content, QSizeF size, const QRectF& besideScreenRect, QScreen* screen = nullptr,
+                 const QRectF& keepClear = {});
     // Closes the open panel, if any.
     void dismiss();
     // Deletes the panel at once: the application is ending.

@@ -1,7 +1,7 @@
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
 
-#include "Platform/WindowMove.h"
 #include "Services/Capture/ImageFormatOption.h"
+#include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -42,35 +42,26 @@ DadevovizaPinPanel::DadevovizaPinPanel(DadevovizaPinController& controller, bool
     , m_controller(&controller)
 {
     setAttribute(Qt::WA_AcceptTouchEvents, false);
+    // Dragged while the button is held, past the drag distance, so a double click still reaches
+    // the window.
+    auto* drag = new WindowBackgroundDrag(*this);
+    drag->onPressed = [this] { activateWindow(); };
 }
 
 void DadevovizaPinPanel::mousePressEvent(QMouseEvent* event)
 {
+    // The left button's press went to the drag.
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    activateWindow();
-    m_pressPosition = event->globalPosition();
 }
 
-// The window manager moves the window once the press becomes a drag, so a double click still
-// reaches the window.
 void DadevovizaPinPanel::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!m_pressPosition || !(event->buttons() & Qt::LeftButton))
-        return;
-    if ((event->globalPosition() - *m_pressPosition).manhattanLength() < QApplication::startDragDistance())
-        return;
-    m_pressPosition.reset();
-    if (QWindow* handle = windowHandle())
-        startWindowMove(*handle);
 }
 
 void DadevovizaPinPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    m_pressPosition.reset();
 }
 
 void DadevovizaPinPanel::mouseDoubleClickEvent(QMouseEvent* event)

@@ -55,7 +55,6 @@ protected:
 
 private:
     QPointer<DadevovizaPinController> m_controller;
-    std::optional<QPointF> m_pressPosition;
 };
 
 // One pinned screenshot: its rotation and zoom, and the menu's actions. Rectangles and points are

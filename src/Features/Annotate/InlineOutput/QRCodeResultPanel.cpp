@@ -193,23 +193,24 @@ QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, boo
 // QRCodeResultPanel --------------------------------------------------------------------------------
 
 void QRCodeResultPanel::detect(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
-                               QRCodeResultPanelDependencies dependencies)
+                               QRCodeResultPanelDependencies dependencies, const QRectF& keepClear)
 {
     auto* content = new QWidget;
     auto* model = new QRCodeResultPanelModel(std::move(dependencies), content);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QRCodeResultPanelView(*model, content));
-    presenter.present(content, panelSize, besideScreenRect);
+    presenter.present(content, panelSize, besideScreenRect, nullptr, keepClear);
     // The panel shows its progress before the detection starts.
     QTimer::singleShot(0, model, [model, image] { model->detect(image); });
 }
 
-void QRCodeResultPanel::detect(const QImage& image, const QRectF& besideScreenRect)
+void QRCodeResultPanel::detect(const QImage& image, const QRectF& besideScreenRect, const QRectF& keepClear)
 {
     detect(image, besideScreenRect, CaptureOutputPanelPresenter::shared(),
            {.logger = DiagnosticLogger::shared(),
             .detect = [](const QImage& image) { return QRCodeService::shared().detect(image); },
             .copyText = [](const QString& text) { CaptureOutputClipboard::copy(text); },
-            .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); }});
+            .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); }},
+           keepClear);
 }

@@ -97,10 +97,11 @@ class QRCodeResultPanel {
 public:
     static constexpr QSize panelSize{360, 260};
 
-    // Shows a reading panel beside `besideScreenRect` (bottom-left global points) in place of any
-    // output panel, then reads the image's codes with the process's QR service.
-    static void detect(const QImage& image, const QRectF& besideScreenRect);
+    // Shows a reading panel beside `besideScreenRect` (bottom-left global points), clear of
+    // `keepClear` (the capture's controls), in place of any output panel, then reads the image's
+    // codes with the process's QR service.
+    static void detect(const QImage& image, const QRectF& besideScreenRect, const QRectF& keepClear = {});
     // The same through `presenter` over the given dependencies.
     static void detect(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
-                       QRCodeResultPanelDependencies dependencies);
+                       QRCodeResultPanelDependencies dependencies, const QRectF& keepClear = {});
 };

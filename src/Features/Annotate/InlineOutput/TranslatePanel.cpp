@@ -290,14 +290,14 @@ void TranslatePanelView::rebuild()
 // TranslatePanel -----------------------------------------------------------------------------------
 
 void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
-                               TranslatePanelDependencies dependencies)
+                               TranslatePanelDependencies dependencies, const QRectF& keepClear)
 {
     auto* content = new QWidget;
     auto* model = new TranslatePanelModel(std::move(dependencies), content);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new TranslatePanelView(*model, content));
-    presenter.present(content, panelSize, besideScreenRect);
+    presenter.present(content, panelSize, besideScreenRect, nullptr, keepClear);
     if (model->dependencies().progressSource)
         QObject::connect(model->dependencies().progressSource, &OfflineToolsPreparer::stateChanged, model,
                          &TranslatePanelModel::progressMessageChanged);
@@ -305,7 +305,7 @@ void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRe
     QTimer::singleShot(0, model, [model, image] { model->recognize(image); });
 }
 
-void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRect)
+void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRect, const QRectF& keepClear)
 {
     translate(image, besideScreenRect, CaptureOutputPanelPresenter::shared(),
               {.logger = DiagnosticLogger::shared(),
@@ -316,5 +316,6 @@ void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRe
                .defaults = UserDefaults::shared(),
                .copyText = [](const QString& text) { CaptureOutputClipboard::copy(text); },
                .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
-               .progressSource = &OfflineToolsPreparer::shared()});
+               .progressSource = &OfflineToolsPreparer::shared()},
+              keepClear);
 }

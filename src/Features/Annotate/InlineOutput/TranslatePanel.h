@@ -133,10 +133,11 @@ class TranslatePanel {
 public:
     static constexpr QSize panelSize{400, 400};
 
-    // Shows a recognising panel beside `besideScreenRect` (bottom-left global points) in place of
-    // any output panel, then recognises and translates the image's text with the process's services.
-    static void translate(const QImage& image, const QRectF& besideScreenRect);
+    // Shows a recognising panel beside `besideScreenRect` (bottom-left global points), clear of
+    // `keepClear` (the capture's controls), in place of any output panel, then recognises and
+    // translates the image's text with the process's services.
+    static void translate(const QImage& image, const QRectF& besideScreenRect, const QRectF& keepClear = {});
     // The same through `presenter` over the given dependencies.
     static void translate(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
-                          TranslatePanelDependencies dependencies);
+                          TranslatePanelDependencies dependencies, const QRectF& keepClear = {});
 };

@@ -78,7 +78,7 @@ double scrollZoomDelta(const QWheelEvent& e)
 AnnotateWindow::AnnotateWindow(const QRect& contentRect, AnnotateShortcutManager& shortcuts, NotificationCenter& center)
     : m_shortcuts(shortcuts), m_center(center)
 {
-    setMinimumSize(minimumContentSize);
+    setFittedMinimumSize(minimumContentSize);
     setGeometry(contentRect);
     qApp->installEventFilter(this);
 }
@@ -157,7 +157,7 @@ void AnnotateWindow::confirmCrop()
 bool AnnotateWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
-        return false;
+        return EditorWindow::eventFilter(watched, event);
     auto* receiver = static_cast<QWidget*>(watched);
     if (receiver->window() != this)
         return false;

@@ -236,9 +236,7 @@ void AnnotateWindowController::setupContent()
     m_router = std::make_unique<AnnotateWindowEventRouter>(m_window.get(), m_deps.center);
     setupOutputs();
     auto* root = new AnnotateMainView(*m_state, *m_router, m_deps.rootViewParts ? *m_deps.rootViewParts : AnnotateMainView::defaultParts());
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(root);
+    m_window->setContent(root);
     const QPointer<AnnotateWindowController> self = this;
     m_window->onEscape = [self] { return self && self->discardEditsAndClose(); };
     m_window->onCloseRequest = [self] {
@@ -373,11 +371,8 @@ bool AnnotateWindowController::shouldBringForwardAfterDrag() const
 
 void AnnotateWindowController::showWindow()
 {
-    if (!m_window)
-        return;
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    if (m_window)
+        m_window->bringToFront();
 }
 
 // Closing ----------------------------------------------------------------------------------------

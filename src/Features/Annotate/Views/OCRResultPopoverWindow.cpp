@@ -250,20 +250,20 @@ OCRResultPopoverWindow& OCRResultPopoverWindow::shared()
     return ProcessWiring<&OCRResultPopoverWindow::shared>::make();
 }
 
-ImageToTextPanelModel* OCRResultPopoverWindow::showPanel(const QRectF& beside, QScreen* screen)
+ImageToTextPanelModel* OCRResultPopoverWindow::showPanel(const QRectF& beside, QScreen* screen, const QRectF& keepClear)
 {
     auto* view = new ImageToTextPanelView(*new ImageToTextPanelModel(m_dependencies()));
     // The model lives as long as its view.
     view->model().setParent(view);
     auto* chrome = new CaptureOutputPanelChrome(L10n::CaptureOutput::imageToTextTitle(), view);
-    m_presenter.present(chrome, QSizeF(panelSize), beside, screen);
+    m_presenter.present(chrome, QSizeF(panelSize), beside, screen, keepClear);
     m_panel = m_presenter.panel();
     return &view->model();
 }
 
-void OCRResultPopoverWindow::recognize(const QImage& image, const QRectF& besideScreenRect)
+void OCRResultPopoverWindow::recognize(const QImage& image, const QRectF& besideScreenRect, const QRectF& keepClear)
 {
-    ImageToTextPanelModel* model = showPanel(besideScreenRect, nullptr);
+    ImageToTextPanelModel* model = showPanel(besideScreenRect, nullptr, keepClear);
     // The panel shows its progress before the recognition starts.
     QTimer::singleShot(0, model, [model, image] { model->recognize(image); });
 }

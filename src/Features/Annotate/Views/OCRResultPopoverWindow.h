@@ -154,8 +154,9 @@ public:
     // (App's wiring builds it).
     static OCRResultPopoverWindow& shared();
 
-    // Shows the panel recognising, on the screen that holds the rect, then recognises the image.
-    void recognize(const QImage& image, const QRectF& besideScreenRect);
+    // Shows the panel recognising, on the screen that holds the rect, clear of `keepClear` (the
+    // capture's controls), then recognises the image.
+    void recognize(const QImage& image, const QRectF& besideScreenRect, const QRectF& keepClear = {});
     // Shows the panel with text already recognised and all its links, on `screen`.
     void present(const QString& text, const QList<QUrl>& detectedURLs, const QRectF& fromRect, QScreen* screen);
 
@@ -163,7 +164,7 @@ public:
     QWidget* currentPanel() const { return m_panel; }
 
 private:
-    ImageToTextPanelModel* showPanel(const QRectF& beside, QScreen* screen);
+    ImageToTextPanelModel* showPanel(const QRectF& beside, QScreen* screen, const QRectF& keepClear = {});
 
     std::function<ImageToTextPanelDependencies()> m_dependencies;
     CaptureOutputPanelPresenter& m_presenter;

@@ -6,7 +6,7 @@
 
 VideoEditorWindow::VideoEditorWindow(const QRect& contentRect)
 {
-    setMinimumSize(minimumContentSize);
+    setFittedMinimumSize(minimumContentSize);
     setGeometry(contentRect);
 }
 

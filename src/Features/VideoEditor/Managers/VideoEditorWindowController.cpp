@@ -140,9 +140,7 @@ void VideoEditorWindowController::setupContent()
                 self->handleCancel();
         },
         std::move(parts));
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(root);
+    m_window->setContent(root);
     const auto updateTitle = [this] { m_window->setWindowTitle(QFileInfo(m_state->sourceURL()).fileName() + u"[*]"_s); };
     updateTitle();
     connect(&m_state->file(), &VideoEditorFile::sourceURLChanged, this, updateTitle);
@@ -184,9 +182,7 @@ void VideoEditorWindowController::setupEmptyContent()
             if (self && self->m_window)
                 self->m_window->close();
         });
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(root);
+    m_window->setContent(root);
     m_window->setWindowTitle(L10n::Actions::openVideoEditor());
 }
 
@@ -203,11 +199,8 @@ void VideoEditorWindowController::bindDocumentEditedState()
 
 void VideoEditorWindowController::showWindow()
 {
-    if (!m_window)
-        return;
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    if (m_window)
+        m_window->bringToFront();
 }
 
 void VideoEditorWindowController::windowShouldClose()

@@ -7,6 +7,7 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "support/XTestInput.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -210,6 +211,44 @@ TEST_F(InlineCoordinatorX11Test, AParkedPanelsDrawingMemoryComesBackInMemoryAhea
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel && panel->backingStore()->size() == QSize(1, 1); }, 3000))
         << "given back again, no session took it";
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+// A panel parked ahead of any session (after the start) holds a native window and no drawing
+// memory, and one screen gets one; the first session's grab brings its drawing memory back and
+// the session shows on that same panel, as it does on the panel an earlier session left.
+TEST_F(InlineCoordinatorX11Test, APanelParkedAheadServesTheFirstSession)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const auto parkedPanels = [] {
+        QList<InlineAreaAnnotatePanel*> panels;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* panel = qobject_cast<InlineAreaAnnotatePanel*>(widget); panel && !panel->isVisible())
+                panels.append(panel);
+        return panels;
+    };
+    const QList<InlineAreaAnnotatePanel*> before = parkedPanels();
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
+    coordinator.parkPanels({screen});
+    coordinator.parkPanels({screen});
+    QList<InlineAreaAnnotatePanel*> made = parkedPanels();
+    made.removeIf([&](InlineAreaAnnotatePanel* panel) { return before.contains(panel); });
+    ASSERT_EQ(made.size(), 1) << "one panel for the screen";
+    QPointer<InlineAreaAnnotatePanel> parked = made.front();
+    EXPECT_TRUE(parked->testAttribute(Qt::WA_WState_Created)) << "its native window is made";
+    EXPECT_FALSE(parked->hasSession());
+    ASSERT_NE(parked->backingStore(), nullptr);
+    EXPECT_LE(qint64(parked->backingStore()->size().width()) * parked->backingStore()->size().height(), 1) << "no drawing memory yet";
+
+    coordinator.restoreParkedDrawingMemory({screen});
+    EXPECT_EQ(parked->backingStore()->size(), screen->geometry().size()) << "the grab brings it back";
+    coordinator.start(wholeScreenRequest(screen, Qt::red), [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
+    ASSERT_EQ(coordinator.activeWindows().size(), 1);
+    EXPECT_EQ(coordinator.activeWindows().front(), parked.data()) << "the first session takes the parked panel";
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(coordinator.activeWindows().front()));
+    coordinator.activeSession()->cancel();
     EXPECT_EQ(answers.size(), 1u);
 }
 

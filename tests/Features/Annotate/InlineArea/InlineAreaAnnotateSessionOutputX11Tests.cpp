@@ -1,6 +1,9 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/X11/DialogWindowLevel.h"
@@ -59,6 +62,19 @@ struct InlineOutputX11Test : ::testing::Test, InlineSessionFixture {
         if (QWidget* panel = OCRResultPopoverWindow::shared().currentPanel())
             panel->close();
     }
+
+    // A session over the whole primary screen, its one panel shown: that panel, or null.
+    InlineAreaAnnotatePanel* startOnPrimaryScreen()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return nullptr;
+        coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+        const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+        if (panels.size() != 1 || !QTest::qWaitForWindowExposed(panels.front()) || !coordinator.activeSession())
+            return nullptr;
+        return panels.front();
+    }
 };
 
 }  // namespace
@@ -67,16 +83,9 @@ struct InlineOutputX11Test : ::testing::Test, InlineSessionFixture {
 // which stay up, with or without a window manager restacking its own windows.
 TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const InlineAreaAnnotateRequest request = wholeScreenRequest(screen);
-    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
-    ASSERT_EQ(panels.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
-
+    InlineAreaAnnotatePanel* shown = startOnPrimaryScreen();
+    ASSERT_TRUE(shown);
     const auto session = coordinator.activeSession();
-    ASSERT_TRUE(session);
     session->beginAnnotating(QRectF(200, 300, 400, 200));
     session->showImageToText();
     QWidget* ocr = nullptr;
@@ -87,7 +96,7 @@ TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
     ASSERT_FALSE(xcb_connection_has_error(c));
     const auto above = [&] {
         X11::roundTrip(c);
-        const int panelIndex = stackingIndex(c, xcb_window_t(panels.front()->winId()));
+        const int panelIndex = stackingIndex(c, xcb_window_t(shown->winId()));
         const int ocrIndex = stackingIndex(c, xcb_window_t(ocr->winId()));
         return panelIndex >= 0 && ocrIndex > panelIndex;
     };
@@ -106,14 +115,9 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
 {
     DialogWindowLevel::follow();
     defaults.set(QStringLiteral("download.asksForLocation"), true);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    coordinator.start(wholeScreenRequest(screen), [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
-    ASSERT_EQ(panels.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    InlineAreaAnnotatePanel* shown = startOnPrimaryScreen();
+    ASSERT_TRUE(shown);
     const auto session = coordinator.activeSession();
-    ASSERT_TRUE(session);
     session->beginAnnotating(QRectF(200, 300, 400, 200));
 
     session->download();
@@ -130,7 +134,7 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
     ASSERT_FALSE(xcb_connection_has_error(c));
     const auto above = [&] {
         X11::roundTrip(c);
-        const int panelIndex = stackingIndex(c, xcb_window_t(panels.front()->winId()));
+        const int panelIndex = stackingIndex(c, xcb_window_t(shown->winId()));
         const int dialogIndex = stackingIndex(c, xcb_window_t(panel->winId()));
         return panelIndex >= 0 && dialogIndex > panelIndex;
     };
@@ -139,6 +143,62 @@ TEST_F(InlineOutputX11Test, TheSavePanelOfADownloadShowsAboveTheSessionsPanels)
 
     panel->reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !session->isOutputPending(); }, 3000));
+    EXPECT_TRUE(coordinator.isActive());
+    EXPECT_TRUE(answers.empty());
+}
+
+// Each result panel opened from the area's toolbar lies beside the area clear of the toolbar, so
+// the toolbar's buttons stay in sight: with the panel on the area's right and on its left.
+TEST_F(InlineOutputX11Test, ResultPanelsOpenClearOfTheAreasToolbar)
+{
+    InlineAreaAnnotatePanel* shown = startOnPrimaryScreen();
+    ASSERT_TRUE(shown);
+    const auto session = coordinator.activeSession();
+
+    // Small areas whose toolbar, wider than they are, reaches past the side the panel takes; and a
+    // wide one with no room beside it and its toolbar, where the panel may cover the area alone.
+    const double width = shown->screen()->geometry().width();
+    const struct {
+        const char* side;
+        QRectF rect;
+        bool beside;
+    } areas[] = {
+        {"panel on the right", {40, 300, 200, 100}, true},
+        {"panel on the left", {width - 240, 300, 200, 100}, true},
+        {"no room beside", {200, 450, width - 420, 200}, false},
+    };
+    const struct {
+        const char* name;
+        void (InlineAreaAnnotateSession::*open)();
+    } outputs[] = {
+        {"translate", &InlineAreaAnnotateSession::showTranslate},
+        {"QR code", &InlineAreaAnnotateSession::readQRCode},
+        {"image to text", &InlineAreaAnnotateSession::showImageToText},
+    };
+    CaptureOutputPanelPresenter& presenter = CaptureOutputPanelPresenter::shared();
+    for (const auto& [side, area, beside] : areas) {
+        SCOPED_TRACE(side);
+        session->beginAnnotating(area);
+        QWidget* deck = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const InlineAreaAnnotatingControls* controls = shown->rootView()->annotatingControls();
+            deck = controls ? controls->deck() : nullptr;
+            return deck && deck->isVisible();
+        }, 5000));
+        const QRect toolbar(deck->mapToGlobal(QPoint(0, 0)), deck->size());
+        for (const auto& output : outputs) {
+            SCOPED_TRACE(output.name);
+            (session.get()->*output.open)();
+            CaptureOutputPanel* panel = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = presenter.panel()) && panel->isVisible(); }, 5000));
+            const QRect frame = panel->geometry();
+            EXPECT_FALSE(frame.intersects(toolbar)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            if (beside)
+                EXPECT_FALSE(frame.intersects(area.toRect()));
+            presenter.dismiss();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter.panel(); }, 5000));
+        }
+    }
     EXPECT_TRUE(coordinator.isActive());
     EXPECT_TRUE(answers.empty());
 }

@@ -12,8 +12,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,25 @@ TEST(CaptureOutputPanelPlacement, FrameBesideTheCapture)
     };
     for (const auto& c : cases)
         EXPECT_EQ(rectText(CaptureOutputPanelPlacement::frame(c.size, c.rect, c.visible)), rectText(c.frame)) << c.name;
+}
+
+// A panel beside a capture whose toolbar lies outside it: `rect` takes the capture and its toolbar,
+// and a frame over the toolbar moves to the taller band above or below it, lower where it must.
+TEST(CaptureOutputPanelPlacement, FrameClearOfTheCapturesControls)
+{
+    const QRectF screen(0, 0, 1920, 1080);
+    const struct { const char* name; QSizeF size; QRectF rect; QRectF keepClear; QRectF visible; QRectF frame; } cases[] = {
+        {"no controls: beside the capture", {380, 380}, {800, 400, 200, 200}, {}, screen, {1008, 220, 380, 380}},
+        {"beside and clear of the controls: as it is", {380, 380}, {800, 350, 200, 250}, {800, 350, 200, 40}, screen, {1008, 220, 380, 380}},
+        {"no room beside: above the toolbar, top level with the capture's as far as it can", {400, 400}, {200, 382, 1500, 248},
+         {926, 382, 774, 40}, screen, {1512, 430, 400, 400}},
+        {"a small screen: the band above the toolbar, lower", {400, 400}, {16, 113, 774, 97}, {16, 113, 774, 40},
+         {0, 0, 960, 540}, {552, 161, 400, 371}},
+        {"no band high enough: over the toolbar as before", {400, 400}, {0, 130, 960, 40}, {0, 130, 960, 40},
+         {0, 0, 960, 300}, {552, 8, 400, 284}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rectText(CaptureOutputPanelPlacement::frame(c.size, c.rect, c.visible, c.keepClear)), rectText(c.frame)) << c.name;
 }
 
 TEST(CaptureOutputPanelPlacement, ClampedKeepsTheSize)
@@ -232,4 +253,26 @@ TEST(CaptureOutputPanel, RoundedShapeWithAndWithoutTranslucency)
             EXPECT_TRUE(mask.contains(QPoint(100, 0)));
         }
     }
+}
+
+// A panel made lower than its content (a small screen) scrolls it up and down: the content keeps
+// its height, takes the width beside the scroll bar, and its last button, kept at its right edge by
+// its layout, can be brought whole into the panel.
+TEST(CaptureOutputPanel, ALowerPanelScrollsToAllOfItsContent)
+{
+    CaptureOutputPanel panel(QSize(400, 400));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addStretch();
+    auto* button = new QToolButton;
+    column->addWidget(button, 0, Qt::AlignRight);
+    panel.setContent(content, QSize(400, 400));
+    panel.resize(400, 300);
+    panel.show();
+    EXPECT_EQ(content->height(), 400);
+    EXPECT_LT(content->width(), 400);
+    auto* scroll = panel.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    scroll->ensureWidgetVisible(button);
+    EXPECT_TRUE(panel.rect().contains(QRect(button->mapTo(&panel, QPoint(0, 0)), button->size())));
 }

@@ -1,0 +1,163 @@
+#include "Shared/Extensions/WindowScreenFit.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace WindowScreenFit {
+
+namespace {
+
+QSize roomInside(const QRect& available, const QMargins& frame, int inset)
+{
+    const QRect inside = available.marginsRemoved(frame).marginsRemoved(QMargins(inset, inset, inset, inset));
+    return {std::max(1, inside.width()), std::max(1, inside.height())};
+}
+
+}  // namespace
+
+QRect centred(QSize preferred, const QRect& available, const QMargins& frame, int inset)
+{
+    const QSize size = preferred.boundedTo(roomInside(available, frame, inset)).expandedTo(QSize(1, 1));
+    QRect framed(QPoint(0, 0), size.grownBy(frame));
+    framed.moveCenter(available.center());
+    return framed.marginsRemoved(frame);
+}
+
+QRect keptInside(const QRect& content, const QRect& available, const QMargins& frame)
+{
+    QRect framed(content.topLeft() - QPoint(frame.left(), frame.top()),
+                 content.size().boundedTo(roomInside(available, frame, 0)).grownBy(frame));
+    // The top-left edges win, so that a title bar stays on the screen.
+    framed.moveRight(std::min(framed.right(), available.right()));
+    framed.moveBottom(std::min(framed.bottom(), available.bottom()));
+    framed.moveLeft(std::max(framed.left(), available.left()));
+    framed.moveTop(std::max(framed.top(), available.top()));
+    return framed.marginsRemoved(frame);
+}
+
+QSize fittingMinimum(QSize minimum, const QRect& available, const QMargins& frame)
+{
+    return minimum.boundedTo(roomInside(available, frame, 0));
+}
+
+}  // namespace WindowScreenFit
+
+ScreenFittedWindow& ScreenFittedWindow::follow(QWidget& window, QSize minimum)
+{
+    for (QObject* child : window.children())
+        if (auto* existing = dynamic_cast<ScreenFittedWindow*>(child)) {
+            if (minimum.isValid()) {
+                existing->m_minimum = minimum;
+                window.setMinimumSize(minimum);
+            }
+            return *existing;
+        }
+    return *new ScreenFittedWindow(window, minimum);
+}
+
+ScreenFittedWindow::ScreenFittedWindow(QWidget& window, QSize minimum) : QObject(&window), m_window(&window), m_minimum(minimum)
+{
+    window.installEventFilter(this);
+    if (minimum.isValid())
+        window.setMinimumSize(minimum);
+    if (window.windowHandle())
+        watch(window.windowHandle()->screen());
+}
+
+void ScreenFittedWindow::fit()
+{
+    if (m_window)
+        fitOn(m_window->screen(), Change::shown);
+}
+
+void ScreenFittedWindow::fitShown()
+{
+    if (m_firstArea)
+        fitInto(*m_firstArea, *m_firstArea, Change::shown);
+    else
+        fit();
+}
+
+void ScreenFittedWindow::watch(QScreen* screen)
+{
+    QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    if (!handle->property("dzScreenFitted").toBool()) {
+        handle->setProperty("dzScreenFitted", true);
+        handle->installEventFilter(this);
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* now) {
+            watch(now);
+            fitOn(now, Change::arrived);
+        });
+    }
+    if (screen == m_screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (screen)
+        connect(screen, &QScreen::availableGeometryChanged, this, [this, screen] { fitOn(screen, Change::area); });
+}
+
+void ScreenFittedWindow::fitOn(QScreen* screen, Change change)
+{
+    if (m_window && screen)
+        fitInto(screen->availableGeometry(), screen->geometry(), change);
+}
+
+void ScreenFittedWindow::fitInto(const QRect& available, const QRect& screenFrame, Change change)
+{
+    const QWindow* handle = m_window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (m_minimum.isValid()) {
+        const QSize minimum = WindowScreenFit::fittingMinimum(m_minimum, available, frame);
+        if (m_window->minimumSize() != minimum)
+            m_window->setMinimumSize(minimum);
+    }
+    if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QRect content = m_window->geometry();
+    QRect fitted = content;
+    switch (change) {
+    case Change::shown:
+        // Centred again where its frame runs over the area.
+        if (!available.contains(content.marginsAdded(frame)))
+            fitted = WindowScreenFit::centred(content.size(), available, frame);
+        break;
+    case Change::area:
+        fitted = WindowScreenFit::keptInside(content, available, frame);
+        break;
+    case Change::arrived:
+        // Put on this screen by the compositor, not where the program placed it: centred here. A
+        // window that came here with a move (a drag to another monitor) stays where it is.
+        if (!content.intersects(screenFrame))
+            fitted = WindowScreenFit::centred(content.size(), available, frame);
+        break;
+    }
+    if (fitted != content)
+        m_window->setGeometry(fitted);
+}
+
+bool ScreenFittedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_window)
+        return false;
+    if (watched == m_window && event->type() == QEvent::Show) {
+        // Placed on its screen before it maps, with the frame it had last; again once mapped.
+        watch(m_window->screen());
+        m_pendingExposure = true;
+        fitShown();
+    } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && m_pendingExposure
+               && m_window->windowHandle()->isExposed()) {
+        // The window manager's frame is known once the window is mapped.
+        m_pendingExposure = false;
+        fitShown();
+        m_firstArea.reset();
+    }
+    return false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QScreen;
+class QWidget;
+
+// Keeping a top-level window inside the available area of the screen it opens on, whatever its
+// size and the scale: smaller where the area is smaller, never under a panel or off an edge.
+// Rectangles are Qt's global coordinates; `frame` is what the window manager draws around the
+// content (QWindow::frameMargins, known once the window is mapped).
+namespace WindowScreenFit {
+
+// The content rectangle for content of `preferred` size: no larger than `available` less the
+// frame and `inset` on each side (at least 1 x 1), the frame centred in `available`.
+QRect centred(QSize preferred, const QRect& available, const QMargins& frame = {}, int inset = 0);
+// `content` moved, and shrunk where it is larger, so that its frame lies inside `available`.
+QRect keptInside(const QRect& content, const QRect& available, const QMargins& frame = {});
+// `minimum` no larger than the content `available` leaves inside the frame.
+QSize fittingMinimum(QSize minimum, const QRect& available, const QMargins& frame = {});
+
+}  // namespace WindowScreenFit
+
+// Follows one top-level window and keeps it inside its screen's available area: as it maps (the
+// frame is known then), when it moves to another screen (a Wayland compositor maps a window on the
+// output it chooses, not where the program put it) and when that screen's area changes. Its
+// minimum size is its own (`minimum`) where the area allows, else what the area holds; a window
+// that runs over the area is shrunk and moved inside it, and one that came to another screen is
+// centred there. Content that needs more room than is left scrolls: that is the window's part.
+// A maximised or full-screen window is left to the window manager. GUI thread.
+class ScreenFittedWindow final : public QObject {
+public:
+    // Follows `window` from now on, for as long as it lives; the one that follows it already, its
+    // minimum replaced by a valid `minimum`.
+    static ScreenFittedWindow& follow(QWidget& window, QSize minimum = {});
+
+    // Fits the window to its screen now, as when it shows.
+    void fit();
+    // The area the window's first frame fits into as it maps, in place of its screen's (the main
+    // screen's area its owner centred it in).
+    void fitFirstFrameInto(const QRect& area) { m_firstArea = area; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ScreenFittedWindow(QWidget& window, QSize minimum);
+    void watch(QScreen* screen);
+    // What brought the fit about: the window shown or mapped, its screen's area changed, or the
+    // window came to another screen.
+    enum class Change { shown, area, arrived };
+    void fitOn(QScreen* screen, Change change);
+    void fitShown();
+    void fitInto(const QRect& available, const QRect& screenFrame, Change change);
+
+    QPointer<QWidget> m_window;
+    QSize m_minimum;
+    QPointer<QScreen> m_screen;
+    bool m_pendingExposure = false;  // shown, and not yet mapped since
+    std::optional<QRect> m_firstArea;
+};

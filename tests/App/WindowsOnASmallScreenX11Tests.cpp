@@ -1,0 +1,142 @@
+// The program's windows on a 1920 x 1080 screen at scale 2 (960 x 540 points), as the program
+// wires them: a child copy of this test program on a private X server with openbox opens each one
+// and says whether it can be used whole there (support/WindowReach.h).
+
+#include "App/Wiring/AnnotateWiring.h"
+#include "App/Wiring/PreferencesWiring.h"
+#include "App/Wiring/VideoEditorWiring.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Annotate/Managers/AnnotateWindow.h"
+#include "Features/Annotate/Managers/AnnotateWindowController.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Features/Preferences/PreferencesWindowController.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
+#include "Platform/Core/AppPaths.h"
+#include "Shared/Styles/ThemeManager.h"
+#include "support/ChildTestSession.h"
+#include "support/PrivateXServer.h"
+#include "support/Session.h"
+#include "support/TestVideos.h"
+#include "support/WindowReach.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* kWindowsVariable = "DZ_SMALL_SCREEN_WINDOWS";
+
+// Waits until the window manager has framed the shown window and the frame has settled.
+bool settled(QWidget* window)
+{
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return false;
+    if (!QTest::qWaitFor([&] { return window->frameGeometry().top() < window->geometry().top(); }, 10000))
+        return false;
+    QRect last;
+    return QTest::qWaitFor(
+        [&] {
+            const QRect now = window->frameGeometry();
+            return std::exchange(last, now) == now;
+        },
+        10000);
+}
+
+QString reachOf(QWidget* window)
+{
+    return settled(window) ? windowReach(*window) : u"not shown"_s;
+}
+
+}  // namespace
+
+TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
+{
+    const QStringList windows = ChildTestSession::entries(kWindowsVariable);
+    if (windows.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the small screen tests";
+    ThemeManager::shared();
+    QTemporaryDir dir;
+    int index = 0;
+    for (const QString& name : windows) {
+        if (name == u"editor"_s) {
+            installAnnotateWiring();
+            const QString path = dir.filePath(u"shot.png"_s);
+            QImage image(1920, 1080, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            ASSERT_TRUE(image.save(path));
+            AnnotateManager& manager = AnnotateManager::shared();
+            manager.openAnnotation(path);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() == 1; }));
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(manager.windowControllers().constFirst()->window())));
+        } else if (name == u"video editor"_s) {
+            installVideoEditorWiring();
+            const QString path = dir.filePath(u"Recording.mp4"_s);
+            ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 30, 30, QSize(1280, 720), {440}));
+            VideoEditorManager& manager = VideoEditorManager::shared();
+            ASSERT_TRUE(manager.openEditor(path, std::nullopt).has_value());
+            QWidget* window = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w->inherits("VideoEditorWindow"))
+                        window = w;
+                return window != nullptr;
+            }));
+            // Loaded: the timeline shows under the player.
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                for (const QWidget* w : window->findChildren<QWidget*>())
+                    if (w->inherits("VideoEditorVideoTimelineView") && w->isVisible())
+                        return true;
+                return false;
+            }, 20000));
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(window)));
+            // Closed, so that its player's threads end before the process does.
+            window->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }));
+        } else if (name.startsWith(u"settings "_s)) {
+            installPreferencesWiring();
+            const std::optional<PreferencesTab> tab = preferencesTabFromRaw(name.mid(9));
+            ASSERT_TRUE(tab) << name.toStdString();
+            PreferencesWindowController& controller = PreferencesWindowController::shared();
+            controller.show(*tab);
+            QWidget* window = controller.window();
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(window)));
+            window->close();
+        } else if (name == u"tour"_s) {
+            VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
+            tour.show();
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(tour.window())));
+        }
+        ++index;
+    }
+}
+
+// At scale 2 on 1080 lines each window lies inside the screen, its controls reachable there and
+// none drawn over another: the editor's bottom bar, the video editor's play controls, lanes and
+// export row, every settings pane.
+TEST(SmallScreenWindowsX11, EachWindowCanBeUsedWholeOn1080LinesAtScale2)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QStringList windows{u"editor"_s, u"video editor"_s, u"tour"_s};
+    for (const PreferencesTabInfo& info : kPreferencesTabs)
+        windows << u"settings "_s + info.raw.toString();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ChildTestSession child(server, {kWindowsVariable, windows, u"SmallScreenWindowsChild.OpensEachWindowItIsGiven"_s, true,
+                                    {{u"QT_SCALE_FACTOR"_s, u"2"_s}}});
+    for (int i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(child.await(u"FIT"_s, i, 60000), u"inside"_s) << windows[i].toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
