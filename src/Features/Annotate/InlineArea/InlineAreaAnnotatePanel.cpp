@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -134,10 +135,14 @@ void InlineAreaAnnotatePanel::restoreDrawingMemory()
         return;
     }
     store->resize(size());
+    // The paint device exists only within a paint: Qt's Wayland store makes its buffer there and
+    // has none before a window's first paint. Nothing is painted here.
+    store->beginPaint(QRegion());
     if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
         const auto* image = static_cast<const QImage*>(device);
         m_drawingPages = PagePopulation(image->constBits(), std::size_t(image->sizeInBytes()), PageUse::writing);
     }
+    store->endPaint();
     m_drawingMemoryRelease.start();
 }
 

@@ -124,6 +124,25 @@ struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
 
 } // namespace
 
+// Panels parked ahead of the first session, as after the program's start, get their drawing
+// memory back as the first session's grab begins, and that session shows on them, on each output.
+TEST_F(InlineWaylandTest, PanelsParkedAheadOfAnySessionServeTheFirstOne)
+{
+    DZ_REQUIRE_WAYLAND();
+    QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
+    ASSERT_NE(first, nullptr);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    coordinator.parkPanels(screens);
+    coordinator.restoreParkedDrawingMemory(screens);
+    EXPECT_EQ(inlineWaylandFullScreenOutputs(), QStringList()) << "parked panels show nothing";
+    coordinator.start(wholeScreenRequest(first, Qt::red), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    ASSERT_EQ(coordinator.activeWindows().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(coordinator.activeWindows().front()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs() == QStringList{u"HEADLESS-1"_s}; }, 5000));
+    coordinator.activeSession()->cancel();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 // The in-place session over the portal's frozen desktop: one full-screen panel on each output, and
 // a drag on the output at scale 1.5 takes exactly the dragged pixels of that output's picture.
 TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScaleOneAndAHalf)
