@@ -153,7 +153,9 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     backup->addWidget(m_warningRow);
     const auto button = [this](const QString& text, void (PreferencesAdvancedSettingsModel::*action)()) {
         auto* b = new QPushButton(text);
-        connect(b, &QPushButton::clicked, this, [this, action] { (m_model.*action)(); });
+        // The model itself, not this lambda's `this`: GCC 12 reaches that through this lambda's
+        // frame, gone by the time the button is clicked.
+        connect(b, &QPushButton::clicked, this, [model = &m_model, action] { (model->*action)(); });
         m_backupButtons << b;
         return b;
     };

@@ -174,3 +174,30 @@ TEST(PreferencesAdvancedSettingsView, TheAlertShowsItsTextsAsWritten)
     answer = runPreferencesAlert(nullptr, {.message = u"Could Not Relaunch Dezavovuru V"_s, .informativeText = message, .buttons = {u"OK"_s}});
     EXPECT_EQ(answer, 0);
 }
+
+// Restore asks first, in the program's own alert: Cancel keeps every setting, and the alert lists
+// Cancel first with Restore Defaults after it.
+TEST(PreferencesAdvancedSettingsView, RestoreAsksInItsAlertAndCancelKeepsTheSettings)
+{
+    AdvancedPaneFixture f;
+    PreferencesAdvancedSettingsView view(*f.model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QStringList shownButtons;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && shownButtons.isEmpty()) {
+                for (QAbstractButton* b : box->buttons())
+                    shownButtons << b->text();
+                box->buttons().at(0)->click();
+            }
+    });
+    answering.start(10);
+    QAbstractButton* restore = buttonNamed(view, u"Restore"_s);
+    ASSERT_TRUE(restore);
+    restore->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownButtons.isEmpty(); }, 3000));
+    EXPECT_EQ(shownButtons.size(), 2) << shownButtons.join(u", "_s).toStdString();
+    EXPECT_FALSE(f.model->isRestoreConfirmationPresented());
+}
