@@ -117,6 +117,42 @@ bool inlineWaylandDrag(QPoint from, QPoint to)
            && drag.exitCode() == 0;
 }
 
+struct InlineWaylandFrozenDesktop {
+    FrozenSnapshots snapshots;
+    uint32_t firstId = 0;  // HEADLESS-1's display
+};
+
+// Every output's picture as a frozen session keeps it; none where the desktop gives no picture.
+std::optional<InlineWaylandFrozenDesktop> inlineWaylandFreeze()
+{
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    if (!images)
+        return std::nullopt;
+    InlineWaylandFrozenDesktop desktop;
+    for (const DisplayImage& grabbed : *images) {
+        desktop.snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
+                                                                      grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+        if (grabbed.display.name == u"HEADLESS-1"_s)
+            desktop.firstId = grabbed.display.id;
+    }
+    return desktop;
+}
+
+// A session over every output, frozen on `desktop`, HEADLESS-1 the primary display.
+InlineAreaAnnotateRequest inlineWaylandFrozenRequest(const InlineWaylandFrozenDesktop& desktop)
+{
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : QGuiApplication::screens())
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(desktop.snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    request.primaryDisplayID = desktop.firstId;
+    return request;
+}
+
 struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
     std::vector<CaptureResult> answers;
     InlineAreaAnnotateCoordinator coordinator{[this] { return environment(); }};
@@ -234,17 +270,9 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
     ASSERT_FALSE(qEnvironmentVariable("DZ_WL_POINTER").isEmpty()) << "the session has no virtual pointer";
     QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
     ASSERT_NE(first, nullptr);
-    WaylandScreenCapture capture;
-    const auto images = capture.grabDisplays({}, GrabOptions{});
-    ASSERT_TRUE(images) << images.error().description().toStdString();
-    FrozenSnapshots snapshots;
-    uint32_t firstId = 0;
-    for (const DisplayImage& grabbed : *images) {
-        snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
-                                                              grabbed.display.scaleFactor, std::nullopt, grabbed.image};
-        if (grabbed.display.name == u"HEADLESS-1"_s)
-            firstId = grabbed.display.id;
-    }
+    const std::optional<InlineWaylandFrozenDesktop> desktop = inlineWaylandFreeze();
+    ASSERT_TRUE(desktop) << "the desktop gave no picture";
+    const uint32_t firstId = desktop->firstId;
 
     InlineAreaAnnotateCoordinator& coordinator = InlineAreaAnnotateCoordinator::shared();
     int answered = 0;
@@ -259,14 +287,7 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
     } endsSession{coordinator};
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
-        InlineAreaAnnotateRequest request;
-        for (QScreen* screen : QGuiApplication::screens())
-            request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
-                                       AreaSelectionWindow::screenFrame(*screen), screen});
-        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
-        request.backdrops = frozen->backdrops();
-        request.frozenSession = frozen;
-        request.primaryDisplayID = firstId;
+        InlineAreaAnnotateRequest request = inlineWaylandFrozenRequest(*desktop);
         coordinator.start(request, [&answered](CaptureResult) { ++answered; });
         InlineAreaAnnotatePanel* panel = nullptr;
         for (InlineAreaAnnotatePanel* p : coordinator.activeWindows())
@@ -323,25 +344,10 @@ TEST_F(InlineWaylandTest, AKeyboardWithAKeymapOfItsOwnTabsAndEscapesByTheKeysNam
     const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
     if (wtype.isEmpty())
         GTEST_SKIP() << "wtype is not installed";
-    WaylandScreenCapture capture;
-    const auto images = capture.grabDisplays({}, GrabOptions{});
-    ASSERT_TRUE(images) << images.error().description().toStdString();
-    FrozenSnapshots snapshots;
-    uint32_t firstId = 0;
-    for (const DisplayImage& grabbed : *images) {
-        snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
-                                                              grabbed.display.scaleFactor, std::nullopt, grabbed.image};
-        if (grabbed.display.name == u"HEADLESS-1"_s)
-            firstId = grabbed.display.id;
-    }
-    InlineAreaAnnotateRequest request;
-    for (QScreen* screen : QGuiApplication::screens())
-        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
-                                   AreaSelectionWindow::screenFrame(*screen), screen});
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
-    request.primaryDisplayID = firstId;
+    const std::optional<InlineWaylandFrozenDesktop> desktop = inlineWaylandFreeze();
+    ASSERT_TRUE(desktop) << "the desktop gave no picture";
+    const uint32_t firstId = desktop->firstId;
+    InlineAreaAnnotateRequest request = inlineWaylandFrozenRequest(*desktop);
     coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
     InlineAreaAnnotatePanel* panel = nullptr;
     for (InlineAreaAnnotatePanel* p : coordinator.activeWindows())
