@@ -158,6 +158,7 @@ TEST(Launcher, AnswersHelpVersionAMistypedOptionAndTheProbeWithoutHandingOver)
     environment.remove(u"DZ_PLATFORM"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
+    const QString noServer = u":%1"_s.arg(freeDisplayNumber());
     const struct {
         QStringList arguments;
         int exitCode;
@@ -167,7 +168,8 @@ TEST(Launcher, AnswersHelpVersionAMistypedOptionAndTheProbeWithoutHandingOver)
         bool checksErr = true;
     } cases[] = {
         {{u"--check-screen-capture-granted"_s}, 0, {}, {}, screen.displayName(), false},
-        {{u"--check-screen-capture-granted"_s}, 1, {}, {}, u":%1"_s.arg(freeDisplayNumber()), false},
+        // The probe names the display that did not open.
+        {{u"--check-screen-capture-granted"_s}, 1, {}, u"cannot open the X display "_s + noServer, noServer},
         {{u"--help"_s}, 0, u"Usage: dezavovuru [--action=<name>]"_s, {}},
         {{u"--platform"_s, u"xcb"_s, u"--help"_s}, 0, u"Usage: dezavovuru"_s, {}},
         {{u"--version"_s}, 0, u"Dezavovuru V "_s, {}},

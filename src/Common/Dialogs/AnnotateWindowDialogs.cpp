@@ -3,6 +3,7 @@
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -159,14 +160,17 @@ AnnotateAlertAnswer QtAnnotateWindowDialogs::runAlert(QWidget* window, const Ann
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     const qsizetype escape = request.escapeButton.value_or(int(request.buttons.size()) - 1);
     QList<QAbstractButton*> buttons;
-    // A button reads "&" as a mnemonic mark: the titles are plain texts ("Sync & Open").
+    // One role for all, so that no desktop's button layout moves one (a cancel button first stays
+    // first); Escape and closing press the escape button all the same. A button reads "&" as a
+    // mnemonic mark: the titles are plain texts ("Sync & Open").
     for (const QString& title : request.buttons)
-        buttons << box.addButton(QString(title).replace(u'&', QStringLiteral("&&")),
-                                 buttons.size() == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        buttons << box.addButton(QString(title).replace(u'&', QStringLiteral("&&")), QMessageBox::ActionRole);
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons[request.defaultButton]));
     if (escape >= 0 && escape < buttons.size())
         box.setEscapeButton(buttons[escape]);
+    if (request.destructiveButton && *request.destructiveButton >= 0 && *request.destructiveButton < buttons.size())
+        styleAsDestructive(buttons[*request.destructiveButton]);
     if (request.suppressionText)
         box.setCheckBox(new QCheckBox(*request.suppressionText, &box));
     box.exec();

@@ -10,8 +10,9 @@ class QWidget;
 // The answer to the close question of an editor with unsaved changes.
 enum class AnnotateUnsavedChangesAnswer { save, discard, cancel };
 
-// A question or notice shown over a window. Buttons in the order given; `defaultButton` is the
-// one Return presses, `escapeButton` the one Escape and closing press (none: the last);
+// A question or notice shown over a window. Buttons in the order given, on every desktop;
+// `defaultButton` is the one Return presses, `escapeButton` the one Escape and closing press
+// (none: the last); `destructiveButton` is drawn as a choice that cannot be taken back;
 // `suppressionText` adds a "don't ask again" box. Texts are shown as plain text.
 struct AnnotateAlertRequest {
     enum class Style { warning, informational, critical };
@@ -22,6 +23,7 @@ struct AnnotateAlertRequest {
     std::optional<QString> suppressionText = std::nullopt;
     int defaultButton = 0;
     std::optional<int> escapeButton = std::nullopt;
+    std::optional<int> destructiveButton = std::nullopt;
 };
 
 // The chosen button's index in the request's list (none when the alert was dismissed without

@@ -111,6 +111,18 @@ void showWithoutActivating(QWidget& window)
     giveKeyboardBack();
 }
 
+void orderFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (X11::applicationConnection())
+        return;
+    OwnWindowKeyboard* helper = OwnWindowKeyboard::current();
+    if (QWindow* handle = window.windowHandle(); helper && handle)
+        helper->take(*handle);
+}
+
 unsigned topLevelFrame(QWindow& window)
 {
     xcb_connection_t* c = X11::applicationConnection();

@@ -29,6 +29,12 @@ void orderBack(QWidget& window);
 // (OwnWindowKeyboard), where the compositor's helper can. Nothing for a shown window.
 void showWithoutActivating(QWidget& window);
 
+// Shows `window` (a top-level of ours) in front of the other windows, active, as orderBack's
+// counterpart. Off X11 a compositor may refuse Qt's activation once another program has the focus
+// (sway after a drop on another window): the compositor's helper gives it the keyboard
+// (OwnWindowKeyboard), where there is one.
+void orderFront(QWidget& window);
+
 // Whether no managed window stacked above `window`'s top-level frame covers `rootPixel` (root
 // coordinates, device pixels): there the pointer is over `window` when it is inside its frame. Menus and tooltips (override-redirect) do not
 // count. True off X11.

@@ -64,6 +64,14 @@ void internAtoms(xcb_connection_t* connection, const char* const* names, uint32_
 
 }  // namespace detail
 
+QString displayNameInUse(const QString& displayName)
+{
+    if (!displayName.isEmpty())
+        return displayName;
+    const QString environment = qEnvironmentVariable("DISPLAY");
+    return environment.isEmpty() ? QStringLiteral("(DISPLAY is not set)") : environment;
+}
+
 std::optional<RootConnection> openRootConnection(const QString& displayName)
 {
     int screenNumber = 0;

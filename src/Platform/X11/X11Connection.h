@@ -25,6 +25,9 @@ struct RootConnection {
     xcb_connection_t* connection = nullptr;
     uint32_t root = 0;
 };
+// The display a connection to `displayName` opens, for messages: the name, else $DISPLAY's; when
+// both are empty, a text that says so.
+QString displayNameInUse(const QString& displayName);
 // A connection of its own to `displayName` ($DISPLAY when empty) and the root window of its screen;
 // none when the display does not open. The caller disconnects it.
 std::optional<RootConnection> openRootConnection(const QString& displayName);

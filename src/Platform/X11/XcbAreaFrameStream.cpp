@@ -3,6 +3,7 @@
 #include "Platform/CursorImage.h"
 #include "Platform/Core/ProcessMemory.h"
 #include "Platform/X11/UncoveredDesktop.h"
+#include "Platform/X11/X11Connection.h"
 #include "Platform/X11/XcbImageReading.h"
 #include "Platform/X11/ZPixmap.h"
 
@@ -870,7 +871,7 @@ XcbAreaFrameStreamFactory::open(const AreaFrameStreamConfiguration& configuratio
     xcb_connection_t* c = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
     if (const int error = xcb_connection_has_error(c)) {
         xcb_disconnect(c);
-        return std::unexpected(areaX11Error(error, u"cannot open the X display"_s));
+        return std::unexpected(areaX11Error(error, u"cannot open the X display %1"_s.arg(X11::displayNameInUse(m_displayName))));
     }
     xcb_prefetch_extension_data(c, &xcb_shm_id);
     xcb_prefetch_extension_data(c, &xcb_composite_id);

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/ProcessMemory.h"
 #include "Platform/X11/UncoveredDesktop.h"
+#include "Platform/X11/X11Connection.h"
 #include "Platform/X11/XcbImageReading.h"
 #include "Platform/X11/ZPixmap.h"
 
@@ -178,7 +179,7 @@ struct XcbScreenCapture::State {
         xcb_connection_t* conn = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
         if (xcb_connection_has_error(conn)) {
             xcb_disconnect(conn);
-            qCWarning(lcXcbCapture) << "cannot open the X display" << options.displayName;
+            qCWarning(lcXcbCapture).noquote() << "cannot open the X display" << X11::displayNameInUse(options.displayName);
             return;
         }
         c = conn;

@@ -1,5 +1,6 @@
 #include "Shared/Extensions/ScreenUtility.h"
 
+#include "Platform/PointerPosition.h"
 #include "Platform/ScreenIdentity.h"
 
 #include <QCursor>
@@ -36,7 +37,12 @@ QList<ScreenGeometry> currentScreens()
 
 QPoint pointerLocation()
 {
-    return QCursor::pos();
+    const QPoint pointer = QCursor::pos();
+    if (const std::optional<QString> focused = focusedOutputName())
+        for (const QScreen* s : QGuiApplication::screens())
+            if (s->name() == *focused && !s->geometry().contains(pointer))
+                return s->geometry().center();
+    return pointer;
 }
 
 QScreen* activeScreen()

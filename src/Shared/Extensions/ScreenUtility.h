@@ -29,6 +29,9 @@ namespace ScreenUtility {
 std::optional<qsizetype> activeScreenIndex(const QList<ScreenGeometry>& screens, QPoint pointer);
 
 // The attached screens in the system's order, and the pointer, as activeScreenIndex takes them.
+// Where the program sees the pointer only over its own windows (Wayland) and the desktop says
+// which output has the focus (sway), a pointer Qt last saw on another output stands at the middle
+// of the focused one: that is where the user works.
 QList<ScreenGeometry> currentScreens();
 QPoint pointerLocation();
 

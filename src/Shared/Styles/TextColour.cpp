@@ -1,7 +1,10 @@
 #include "Shared/Styles/TextColour.h"
 
+#include "Shared/Styles/SystemColors.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QPalette>
 #include <QRadioButton>
 #include <QWidget>
@@ -19,4 +22,18 @@ void setTextColour(QWidget* widget, const QColor& colour)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, role, colour);
     widget->setPalette(palette);
+}
+
+void styleAsLink(QPushButton* button)
+{
+    if (!button)
+        return;
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    setTextColour(button, button->palette().color(QPalette::Link));
+}
+
+void styleAsDestructive(QAbstractButton* button)
+{
+    setTextColour(button, SystemColors::red());
 }

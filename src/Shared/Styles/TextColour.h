@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QAbstractButton;
+class QPushButton;
 class QWidget;
 
 // Paints a label's or a button's text in `colour`, in the active and inactive groups; disabled,
@@ -12,3 +14,11 @@ class QWidget;
 // its own window text has), so a palette colour alone does not reach the screen there. Check
 // boxes and radio buttons draw their text as window text; other buttons as button text.
 void setTextColour(QWidget* widget, const QColor& colour);
+
+// A flat button drawn as a link: its text in the palette's link colour (disabled, in the disabled
+// text as any button), the pointing hand over it.
+void styleAsLink(QPushButton* button);
+
+// A button whose choice cannot be taken back (a destructive one): its text in the system red,
+// disabled in the disabled text.
+void styleAsDestructive(QAbstractButton* button);

@@ -1,5 +1,7 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 
+#include "support/InkColour.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +12,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +117,57 @@ TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
         EXPECT_EQ(answer.button, c.expected) << c.defaultButton << " " << c.key;
         EXPECT_EQ(informativeFormat, Qt::PlainText);
         EXPECT_TRUE(shown.contains(u"Save && Close"_s)) << shown.join(u", "_s).toStdString();
+    }
+}
+
+// The buttons stand left to right in the order given, a cancel button first as well as last (no
+// desktop's button layout moves it), and the destructive one is drawn in red.
+TEST(QtAnnotateWindowDialogs, TheButtonsStandInTheirOrderAndTheDestructiveOneIsRed)
+{
+    const QColor red(255, 59, 48);
+    const struct {
+        QStringList buttons;
+        int escapeButton;
+        std::optional<int> destructiveButton;
+    } cases[] = {
+        {{u"Cancel"_s, u"Restore Defaults"_s}, 0, 1},
+        {{u"Cancel"_s, u"Open Existing"_s, u"Sync & Open"_s}, 0, 2},
+        {{u"Skip"_s, u"Set Password"_s}, 1, 0},
+        {{u"Overwrite"_s, u"Cancel"_s}, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons.join(u", "_s).toStdString());
+        QStringList leftToRight;
+        QList<double> redness;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->setPalette(QPalette(Qt::white));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+            QList<QAbstractButton*> buttons = box->buttons();
+            std::ranges::sort(buttons, {}, [box](const QAbstractButton* b) { return b->mapTo(box, QPoint(0, 0)).x(); });
+            const QImage shown = box->grab().toImage();
+            for (const QAbstractButton* button : buttons) {
+                leftToRight << button->text().replace(u"&&"_s, u"&"_s);
+                // The title's middle, away from the bevel.
+                const QRect area(button->mapTo(box, QPoint(0, 0)), button->size());
+                redness << inkIn(shown, area.adjusted(area.width() / 4, 4, -area.width() / 4, -4)).towards(red);
+            }
+            box->reject();
+        });
+        QtAnnotateWindowDialogs().runAlert(nullptr, {.message = u"Title"_s,
+                                                     .buttons = c.buttons,
+                                                     .defaultButton = c.escapeButton,
+                                                     .escapeButton = c.escapeButton,
+                                                     .destructiveButton = c.destructiveButton});
+        EXPECT_EQ(leftToRight, c.buttons);
+        ASSERT_EQ(redness.size(), c.buttons.size());
+        for (qsizetype i = 0; i < redness.size(); ++i) {
+            if (c.destructiveButton == i)
+                EXPECT_GT(redness[i], 0.97) << c.buttons[i].toStdString();
+            else
+                EXPECT_LT(redness[i], 0.9) << c.buttons[i].toStdString();
+        }
     }
 }
 

@@ -186,6 +186,46 @@ TEST(AnnotateExporterComposition, KeepsTheSourceDensity)
     }
 }
 
+// The log names the output's pixels, as the file has them: a 16:9 canvas 1240 points high is
+// 2204.4 points wide, written as 2205 pixels (and at two pixels a point as 2205 of its 1102.2 points).
+TEST(AnnotateExporterComposition, TheLoggedOutputSizeIsTheImagesPixels)
+{
+    const struct {
+        QSize pixels;
+        double dpr;
+        QSize output;
+    } cases[] = {
+        {{1000, 1240}, 1, {2205, 1240}},
+        {{500, 620}, 1, {1103, 620}},
+        {{1000, 1240}, 2, {2205, 1240}},
+    };
+    const BackgroundImageLoader loader;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpr);
+        const QImage source = solidImage(c.pixels, Qt::blue, c.dpr);
+        const QString expected = u"outputSize=%1x%2"_s.arg(c.output.width()).arg(c.output.height());
+
+        TestLogger flat;
+        AnnotateRenderSnapshot snapshot = snapshotOf(source);
+        snapshot.aspectRatio = AspectRatioOption::ratio16x9;
+        const auto rendered = AnnotateExporter::renderFinalImage(snapshot, flat);
+        ASSERT_TRUE(rendered);
+        EXPECT_EQ(rendered->size(), c.output);
+        const QStringList flatLines = flat.lines().filter(u"Render final image completed"_s);
+        ASSERT_EQ(flatLines.size(), 1);
+        EXPECT_TRUE(flatLines[0].contains(expected)) << flatLines[0];
+
+        TestLogger effects;
+        const auto applied = AnnotateExporter::renderCanvasEffects(
+            source, {.backgroundStyle = BackgroundStyle::none(), .aspectRatio = AspectRatioOption::ratio16x9}, loader, effects);
+        ASSERT_TRUE(applied);
+        EXPECT_EQ(applied->size(), c.output);
+        const QStringList effectLines = effects.lines().filter(u"Render canvas effects completed"_s);
+        ASSERT_EQ(effectLines.size(), 1);
+        EXPECT_TRUE(effectLines[0].contains(expected)) << effectLines[0];
+    }
+}
+
 TEST(AnnotateExporterComposition, PaddingBackgroundCornersAndShadow)
 {
     TestLogger logger;

@@ -375,12 +375,12 @@ TEST(RecordingToolbarWindowWayland, TheBarIsWholeAfterEveryClickWhileTheUserWork
         const char* name;
         bool floating;
         QWidget* target;
-        bool moves;
     } cases[] = {
-        {"pause, foot tiled", false, barView->pauseButton(), false},
-        {"resume, foot tiled", false, barView->pauseButton(), false},
-        {"the time, foot floating", true, barView->timeText(), true},
-        {"pause, foot floating", true, barView->pauseButton(), false},
+        {"pause, foot tiled", false, barView->pauseButton()},
+        {"resume, foot tiled", false, barView->pauseButton()},
+        {"the time, foot floating", true, barView->timeText()},
+        {"the time again, foot floating", true, barView->timeText()},
+        {"pause, foot floating", true, barView->pauseButton()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,10 +391,9 @@ TEST(RecordingToolbarWindowWayland, TheBarIsWholeAfterEveryClickWhileTheUserWork
         // From foot, as the user comes from there.
         ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(footRect.center().x()), QString::number(footRect.center().y()), u"sleep"_s,
                                     u"200"_s, u"move"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s}));
-        // A press on the bar's background moves it (sway's own move, which keeps the release): the
-        // focus goes back at the next click.
-        if (!c.moves)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000)) << "sway's focus: " << swayFocus();
+        // The bar takes no keyboard: foot has it again after every click, also after a click on
+        // the bar's background (its time), which moves nothing.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return swayFocus() == *foot.container; }, 5000)) << "sway's focus: " << swayFocus();
         QImage shown;
         EXPECT_TRUE(QTest::qWaitFor([&] { return shareOfDesktop(shown = grimArea(barRect, file), desktop) <= through + 0.02; }, 5000))
             << "the bar is not drawn whole (" << shareOfDesktop(shown, desktop) << " of it is desktop)";

@@ -419,16 +419,15 @@ void InlineAreaAnnotateRootView::updateControls(const std::optional<QRectF>& sel
     }
     if (!controls) {
         controls = new InlineAreaAnnotatingControls(*m_session, this);
+        // Under the overlay chrome and the pointer chrome, as the children stand from the start:
+        // the chrome above stays where it is, and a return to picking an area draws the loupe
+        // over the mode bar again.
+        controls->stackUnder(m_overlay->badge());
         m_controls = controls;
     }
     controls->update(*selection, m_display.localFrame.size(), m_display.controlInsets, moveGesture(*desktopRect));
-    if (!controls->isVisible()) {
-        // The pointer chrome, empty while the controls show, stays where it is: raising a child
-        // repaints all it covers, here the whole panel.
+    if (!controls->isVisible())
         controls->show();
-        m_overlay->raise();
-        m_cursorIndicator->raise();
-    }
 }
 
 InlineAreaAnnotatingControls* InlineAreaAnnotateRootView::annotatingControls() const

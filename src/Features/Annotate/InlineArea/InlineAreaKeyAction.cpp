@@ -44,13 +44,15 @@ constexpr std::array<std::pair<int, uint32_t>, 10> kModifierKeys{{
     {Qt::Key_CapsLock, 0},
 }};
 
+// The selection's rule over every key's position (the Shift keys have theirs there): Escape and
+// Return are read as such on a keymap that puts them on other keys' keycodes.
 std::optional<uint32_t> keyCodeOf(const QKeyEvent& event)
 {
-    if (const auto code = KeyCodeMapping::macKeyCodeFromXKeycode(event.nativeScanCode()))
+    if (const auto code = AreaSelectionKeyEvent::virtualKeyCode(event.key(), KeyCodeMapping::macKeyCodeFromXKeycode(event.nativeScanCode())))
         return code;
     if (event.key() == Qt::Key_Shift)
         return kLeftShiftKeyCode;
-    return AreaSelectionKeyEvent::virtualKeyCodeForQtKey(event.key());
+    return std::nullopt;
 }
 
 // What the key types without modifiers: Qt's key is the layout's character, upper case for letters.

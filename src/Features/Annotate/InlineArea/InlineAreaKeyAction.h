@@ -11,9 +11,10 @@ class QKeyEvent;
 
 // One key event of an in-place session in the form its shortcuts are written in: the virtual key
 // code of the key's position (KeyCodeMapping: the macOS code of a US keyboard; 53 Escape, 36 Return,
-// 76 keypad Enter, 48 Tab, 49 Space, 56/60 left/right Shift, 1 S, 6 Z, 8 C), the characters the key
-// types without modifiers, lower case, and the modifier mask of AreaSelectionKeyEvent (Ctrl is
-// Command, Alt Option, Super Control, Shift Shift).
+// 76 keypad Enter, 48 Tab, 49 Space, 56/60 left/right Shift, 1 S, 6 Z, 8 C), read by the area
+// selection's rule (AreaSelectionKeyEvent::virtualKeyCode: a named key by its symbol), the
+// characters the key types without modifiers, lower case, and the modifier mask of
+// AreaSelectionKeyEvent (Ctrl is Command, Alt Option, Super Control, Shift Shift).
 struct InlineAreaKeyEvent {
     // flagsChanged: a modifier key (Shift, Ctrl, Alt, Super, Caps Lock) went down or up.
     enum class Type { keyDown, keyUp, flagsChanged };

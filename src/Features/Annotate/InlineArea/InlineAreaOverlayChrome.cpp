@@ -284,12 +284,6 @@ void InlineAreaOverlayChrome::update(const Values& values)
     apply();
 }
 
-void InlineAreaOverlayChrome::raise()
-{
-    m_badge->raise();
-    m_modeBar->raise();
-}
-
 void InlineAreaOverlayChrome::apply()
 {
     const bool needsProperties = m_values.phase == InlineAreaAnnotatePhase::annotating && m_values.hostsToolbar;

@@ -143,8 +143,6 @@ public:
     const Values& values() const { return m_values; }
     InlineAreaSizeBadge* badge() const { return m_badge; }
     InlineAreaModeBar* modeBar() const { return m_modeBar; }
-    // Raises both widgets above the host's other children.
-    void raise();
 
 private:
     void apply();

@@ -151,9 +151,7 @@ void AnnotateDragOutCommit::restoreWindowAfterDrag(AnnotateDragRestorePresentati
     if (m_savedWindowFrame)
         window->setGeometry(*m_savedWindowFrame);
     if (presentation == AnnotateDragRestorePresentation::bringForward) {
-        window->show();
-        window->raise();
-        window->activateWindow();
+        WindowStacking::orderFront(*window);
         if (m_context.activateApplication)
             m_context.activateApplication();
     } else {

@@ -49,9 +49,14 @@ QString backgroundDescription(const BackgroundStyle& style)
     return u"none"_s;
 }
 
-QString sizeText(const QSizeF& size)
+// The output's pixels, as the file and its history row have them: at a canvas of a fractional
+// width (an aspect ratio) the points cut off would name one pixel less.
+QString outputSizeText(const QSizeF& canvas, double scale)
 {
-    return u"%1x%2"_s.arg(qint64(size.width())).arg(qint64(size.height()));
+    if (canvas.isEmpty())
+        return u"0x0"_s;  // not known yet
+    const QSize pixels = Painting::bitmapPixelSize(canvas, scale);
+    return u"%1x%2"_s.arg(pixels.width()).arg(pixels.height());
 }
 
 // Colours spread evenly from `from` to `to`, filling `rect`, with no extension past either end.
@@ -252,6 +257,7 @@ std::optional<QImage> renderFlatFinalImage(const AnnotateRenderSnapshot& snapsho
     QElapsedTimer timer;
     timer.start();
     QSizeF canvas;
+    const double scale = AnnotateExporter::sourceImageScale(snapshot.sourceImage);
     const auto finished = qScopeGuard([&] {
         qsizetype embedded = 0;
         for (const AnnotationItem& item : snapshot.annotations)
@@ -260,7 +266,7 @@ std::optional<QImage> renderFlatFinalImage(const AnnotateRenderSnapshot& snapsho
                    {{u"mode"_s, toRaw(snapshot.editorMode)},
                     {u"annotations"_s, snapshot.annotations.size()},
                     {u"embeddedLayers"_s, embedded},
-                    {u"outputSize"_s, sizeText(canvas)},
+                    {u"outputSize"_s, outputSizeText(canvas, scale)},
                     {u"durationMs"_s, timer.elapsed()}});
     });
     logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::annotate, u"Rendering final image"_s,
@@ -274,7 +280,6 @@ std::optional<QImage> renderFlatFinalImage(const AnnotateRenderSnapshot& snapsho
     else
         canvas = AnnotateExporter::canvasSize(bounds.size(), snapshot.backgroundStyle, snapshot.padding,
                                               snapshot.imageAlignment, snapshot.aspectRatio, snapshot.aspectRatioOrientation);
-    const double scale = AnnotateExporter::sourceImageScale(snapshot.sourceImage);
     std::optional<QImage> bitmap = Painting::makeBitmap(canvas, scale);
     if (!bitmap)
         return std::nullopt;
@@ -574,13 +579,13 @@ std::optional<QImage> AnnotateExporter::renderCanvasEffects(const QImage& source
     const QRectF bounds(QPointF(0, 0), sourceImage.deviceIndependentSize());
     const QSizeF canvas = canvasSize(bounds.size(), effects.backgroundStyle, effects.padding, effects.imageAlignment,
                                      effects.aspectRatio, effects.aspectRatioOrientation);
+    const double scale = sourceImageScale(sourceImage);
     const auto finished = qScopeGuard([&] {
         logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::annotate, u"Render canvas effects completed"_s,
                    {{u"background"_s, backgroundDescription(effects.backgroundStyle)},
-                    {u"outputSize"_s, sizeText(canvas)},
+                    {u"outputSize"_s, outputSizeText(canvas, scale)},
                     {u"durationMs"_s, timer.elapsed()}});
     });
-    const double scale = sourceImageScale(sourceImage);
     std::optional<QImage> bitmap = Painting::makeBitmap(canvas, scale);
     if (!bitmap)
         return std::nullopt;

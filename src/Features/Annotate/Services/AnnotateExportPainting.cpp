@@ -9,13 +9,18 @@
 
 namespace AnnotateExportPainting {
 
-std::optional<QImage> makeBitmap(const QSizeF& points, double scale)
+QSize bitmapPixelSize(const QSizeF& points, double scale)
 {
     const auto side = [scale](double p) {
         const double pixels = std::ceil(std::max(p, 0.0) * scale);
         return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, 1e6)) : 1;
     };
-    QImage bitmap(side(points.width()), side(points.height()), QImage::Format_ARGB32_Premultiplied);
+    return {side(points.width()), side(points.height())};
+}
+
+std::optional<QImage> makeBitmap(const QSizeF& points, double scale)
+{
+    QImage bitmap(bitmapPixelSize(points, scale), QImage::Format_ARGB32_Premultiplied);
     if (bitmap.isNull())
         return std::nullopt;
     bitmap.fill(Qt::transparent);

@@ -13,6 +13,8 @@ namespace AnnotateExportPainting {
 
 // A transparent premultiplied bitmap of ceil(points × scale) pixels each way (at least 1).
 std::optional<QImage> makeBitmap(const QSizeF& points, double scale);
+// The pixels of that bitmap: each side ceil(points × scale), at least 1.
+QSize bitmapPixelSize(const QSizeF& points, double scale);
 // Image points, y up: `points` span the whole bitmap.
 void beginImageSpace(QPainter& painter, const QImage& bitmap, const QSizeF& points);
 // `image`'s pixels `sourcePixels` (rows from the top) drawn upright into `destination` (y up).

@@ -37,11 +37,11 @@ QString rectText(const QRectF& r)
     return u"(%1, %2, %3, %4)"_s.arg(decimal(r.x()), decimal(r.y()), decimal(r.width()), decimal(r.height()));
 }
 
-// Logs how the crop was found, from `from` to `to`.
-void logAutoCrop(DiagnosticLogger& logger, const QString& message, const QRectF& from, const QRectF& to)
+// Logs how the crop was found, from `from` to `to`, and by what `rule`.
+void logAutoCrop(DiagnosticLogger& logger, const QString& message, const QRectF& from, const QRectF& to, const QString& rule)
 {
     logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, message,
-               {{u"from"_s, rectText(from)}, {u"to"_s, rectText(to)}});
+               {{u"from"_s, rectText(from)}, {u"to"_s, rectText(to)}, {u"rule"_s, rule}});
 }
 
 // The smallest rectangle with whole-number edges that holds `r`.
@@ -101,7 +101,8 @@ void AnnotateState::autoCropWithContentBounds(const QRectF& from, const std::opt
     if (bounds) {
         // A crop the user moved meanwhile stays where they put it.
         if (m_cropRect && rectApproximatelyEqual(*m_cropRect, from, kCropTolerance)) {
-            logAutoCrop(m_deps.logger, u"Auto-crop to content (edge profile)"_s, from, *bounds);
+            // The line keeps its name; the bounds are those of what differs from the border's colour.
+            logAutoCrop(m_deps.logger, u"Auto-crop to content (edge profile)"_s, from, *bounds, u"unlike the border colour"_s);
             moveCropRectAnimated(*bounds);
         }
         if (finished)
@@ -120,7 +121,7 @@ void AnnotateState::autoCropWithContentBounds(const QRectF& from, const std::opt
             } else if (const std::optional<QImage> current = effectiveSourceImage();
                        current && current->cacheKey() == imageID && m_cropRect
                        && rectApproximatelyEqual(*m_cropRect, from, kCropTolerance)) {
-                logAutoCrop(m_deps.logger, u"Auto-crop to content (Vision fallback)"_s, from, *suggestion);
+                logAutoCrop(m_deps.logger, u"Auto-crop to content (Vision fallback)"_s, from, *suggestion, u"the subject"_s);
                 moveCropRectAnimated(*suggestion);
             }
             if (finished)

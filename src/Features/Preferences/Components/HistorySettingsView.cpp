@@ -326,9 +326,12 @@ void HistorySettingsView::refresh()
 void HistorySettingsView::confirmClear()
 {
     namespace T = L10n::PreferencesHistory;
-    const std::optional<int> answer =
-        m_alert(window(), T::clearHistoryAlertTitle(), T::clearHistoryAlertMessage(), {L10n::Common::cancel(), T::clearHistoryConfirm()});
-    if (answer == 1)
+    const std::optional<int> answer = m_alert(window(), {.message = T::clearHistoryAlertTitle(),
+                                                         .informativeText = T::clearHistoryAlertMessage(),
+                                                         .buttons = {T::clearHistoryConfirm(), L10n::Common::cancel()},
+                                                         .defaultButton = 0,
+                                                         .escapeButton = 1});
+    if (answer == 0)
         m_model.performClearHistory();
     else
         m_model.cancelClearHistory();
@@ -339,6 +342,6 @@ void HistorySettingsView::showKeptAlert()
     const std::optional<HistoryClearKeptAlert> alert = m_model.keptAlert();
     if (!alert)
         return;
-    m_alert(window(), alert->title, alert->message, {L10n::Common::ok()});
+    m_alert(window(), {.message = alert->title, .informativeText = alert->message, .buttons = {L10n::Common::ok()}});
     m_model.dismissKeptAlert();
 }

@@ -277,13 +277,11 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
         supportRow->addStretch(1);
         auto* link = new QPushButton(T::website(), versionCard);
         link->setObjectName(u"website"_s);
-        link->setFlat(true);
         link->setLayoutDirection(Qt::RightToLeft);
         supportRow->addWidget(link);
         link->setIcon(SymbolIcon::named(u"arrow.up.right"_s));
         link->setToolTip(site->toString());
-        link->setCursor(Qt::PointingHandCursor);
-        setTextColour(link, link->palette().color(QPalette::Link));
+        styleAsLink(link);
         connect(link, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::openWebsite);
     }
     addCentred(column, versionCard);

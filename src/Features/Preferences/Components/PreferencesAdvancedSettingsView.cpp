@@ -118,17 +118,9 @@ QColor tintColour(AdvancedSyncBadge::Tint tint)
 
 } // namespace
 
-std::optional<int> runPreferencesAlert(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons)
+std::optional<int> runPreferencesAlert(QWidget* parent, const AnnotateAlertRequest& alert)
 {
-    // The first button is the safe one (Cancel): Escape presses it, Return the next.
-    return QtAnnotateWindowDialogs::shared()
-        .runAlert(parent, {.style = AnnotateAlertRequest::Style::warning,
-                           .message = title,
-                           .informativeText = message,
-                           .buttons = buttons,
-                           .defaultButton = buttons.size() > 1 ? 1 : 0,
-                           .escapeButton = 0})
-        .button;
+    return QtAnnotateWindowDialogs::shared().runAlert(parent, alert).button;
 }
 
 std::optional<QString> choosePreferencesBackupToImport(const QString& title)
@@ -161,7 +153,9 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     backup->addWidget(m_warningRow);
     const auto button = [this](const QString& text, void (PreferencesAdvancedSettingsModel::*action)()) {
         auto* b = new QPushButton(text);
-        connect(b, &QPushButton::clicked, this, [this, action] { (m_model.*action)(); });
+        // The model itself, not this lambda's `this`: GCC 12 reaches that through this lambda's
+        // frame, gone by the time the button is clicked.
+        connect(b, &QPushButton::clicked, this, [model = &m_model, action] { (model->*action)(); });
         m_backupButtons << b;
         return b;
     };
@@ -189,7 +183,7 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     auto* openRow = new QHBoxLayout;
     openRow->addStretch(1);
     auto* open = button(Texts::openConfigButton(), static_cast<void (PreferencesAdvancedSettingsModel::*)()>(&PreferencesAdvancedSettingsModel::openConfigFile));
-    static_cast<QPushButton*>(open)->setFlat(true);
+    styleAsLink(static_cast<QPushButton*>(open));
     openRow->addWidget(open);
     backup->addLayout(openRow);
 
@@ -274,8 +268,12 @@ void PreferencesAdvancedSettingsView::confirmRestore()
 {
     if (!m_model.isRestoreConfirmationPresented())
         return;
-    const std::optional<int> answer = m_alert(window(), Texts::restoreDefaultsConfirmationTitle(), Texts::restoreDefaultsConfirmationMessage(),
-                                              {L10n::Common::cancel(), Texts::restoreDefaultsConfirmButton()});
+    const std::optional<int> answer = m_alert(window(), {.message = Texts::restoreDefaultsConfirmationTitle(),
+                                                         .informativeText = Texts::restoreDefaultsConfirmationMessage(),
+                                                         .buttons = {L10n::Common::cancel(), Texts::restoreDefaultsConfirmButton()},
+                                                         .defaultButton = 1,
+                                                         .escapeButton = 0,
+                                                         .destructiveButton = 1});
     if (answer == 1)
         m_model.performRestoreDefaults();
     else
@@ -286,8 +284,13 @@ void PreferencesAdvancedSettingsView::confirmConfigSync()
 {
     if (!m_model.isConfigSyncConfirmationPresented())
         return;
-    const std::optional<int> answer = m_alert(window(), Texts::configSyncConfirmationTitle(), Texts::configSyncConfirmationMessage(),
-                                              {L10n::Common::cancel(), Texts::openExistingConfigButton(), Texts::syncConfigConfirmButton()});
+    const std::optional<int> answer =
+        m_alert(window(), {.message = Texts::configSyncConfirmationTitle(),
+                           .informativeText = Texts::configSyncConfirmationMessage(),
+                           .buttons = {L10n::Common::cancel(), Texts::openExistingConfigButton(), Texts::syncConfigConfirmButton()},
+                           .defaultButton = 1,
+                           .escapeButton = 0,
+                           .destructiveButton = 2});
     if (answer == 1)
         m_model.openPendingConfigWithoutSync();
     else if (answer == 2)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,12 +17,13 @@ class StatusBadge;
 class QSpinBox;
 class QVBoxLayout;
 
-// A modal question: the chosen button's index in `buttons`, none when dismissed.
-using PreferencesAlertPresenter =
-    std::function<std::optional<int>(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons)>;
+// A modal question (its title in `message`, its text in `informativeText`): the chosen button's
+// index in its buttons, none when dismissed.
+using PreferencesAlertPresenter = std::function<std::optional<int>(QWidget* parent, const AnnotateAlertRequest& alert)>;
 
-// The question as a QMessageBox, its texts plain (they may carry a file's path or an error).
-std::optional<int> runPreferencesAlert(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons);
+// The question as a QMessageBox, its buttons in their order, its texts plain (they may carry a
+// file's path or an error).
+std::optional<int> runPreferencesAlert(QWidget* parent, const AnnotateAlertRequest& alert);
 
 // The open and save panels of the backup, offering ".toml" files; none when cancelled.
 std::optional<QString> choosePreferencesBackupToImport(const QString& title);

@@ -449,7 +449,8 @@ void PreferencesCloudCredentialForm::askToSkipPassword()
     const AnnotateAlertAnswer answer = m_dialogs.runAlert(window(),
         {.style = AnnotateAlertRequest::Style::warning, .message = L10n::CloudSettings::proceedWithoutPasswordTitle(),
             .informativeText = L10n::CloudSettings::proceedWithoutPasswordMessage(),
-            .buttons = {L10n::CloudSettings::skip(), L10n::CloudSettings::setPassword()}, .defaultButton = 1, .escapeButton = 1});
+            .buttons = {L10n::CloudSettings::skip(), L10n::CloudSettings::setPassword()}, .defaultButton = 1, .escapeButton = 1,
+            .destructiveButton = 0});
     if (!self)
         return;
     if (answer.button == 0)

@@ -12,6 +12,7 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QComboBox>
@@ -523,6 +524,7 @@ void PreferencesCloudUploadHistoryView::confirmClearAll()
     // A button reads "&" as a mnemonic mark.
     QPushButton* deleteAll = alert->addButton(QString(L10n::PreferencesCloudHistory::deleteFromCloudAndClear()).replace(u'&', u"&&"_s),
                                               QMessageBox::DestructiveRole);
+    styleAsDestructive(deleteAll);
     QPushButton* clearOnly = alert->addButton(L10n::PreferencesCloudHistory::clearHistoryOnly(), QMessageBox::ActionRole);
     alert->setEscapeButton(alert->addButton(L10n::Common::cancel(), QMessageBox::RejectRole));
     connect(alert, &QMessageBox::buttonClicked, this, [this, deleteAll, clearOnly](QAbstractButton* button) {

@@ -32,7 +32,7 @@ PreferencesLanguageSettingRow::PreferencesLanguageSettingRow(PreferencesLanguage
     connect(&m_model, &PreferencesLanguageSettingModel::confirmationRequested, this, &PreferencesLanguageSettingRow::confirm,
             Qt::QueuedConnection);
     connect(&m_model, &PreferencesLanguageSettingModel::relaunchFailed, this, [this](const QString& description) {
-        m_alert(window(), GeneralTexts::languageRelaunchErrorTitle(), description, {L10n::Common::ok()});
+        m_alert(window(), {.message = GeneralTexts::languageRelaunchErrorTitle(), .informativeText = description, .buttons = {L10n::Common::ok()}});
     });
     refresh();
 }
@@ -49,9 +49,12 @@ void PreferencesLanguageSettingRow::confirm()
 {
     if (!m_model.isConfirmationPresented())
         return;
-    const std::optional<int> answer = m_alert(window(), GeneralTexts::languageRelaunchConfirmationTitle(),
-                                              GeneralTexts::languageRelaunchConfirmationMessage(),
-                                              {L10n::Common::cancel(), GeneralTexts::languageRelaunchConfirmationAction()});
+    const std::optional<int> answer =
+        m_alert(window(), {.message = GeneralTexts::languageRelaunchConfirmationTitle(),
+                           .informativeText = GeneralTexts::languageRelaunchConfirmationMessage(),
+                           .buttons = {L10n::Common::cancel(), GeneralTexts::languageRelaunchConfirmationAction()},
+                           .defaultButton = 1,
+                           .escapeButton = 0});
     if (answer == 1)
         m_model.applyPendingLanguageChange();
     else

@@ -235,10 +235,8 @@ PreferencesManualUploadView::PreferencesManualUploadView(
 
     // The way to the cloud settings.
     auto* settings = new QPushButton(ManualUploadStrings::configureCloud(), content);
-    settings->setFlat(true);
-    settings->setCursor(Qt::PointingHandCursor);
     settings->setAccessibleName(settings->text());
-    setTextColour(settings, palette().color(QPalette::Link));
+    styleAsLink(settings);
     connect(settings, &QPushButton::clicked, &m_model, &PreferencesManualUploadModel::openCloudSettings);
     column->addWidget(settings, 0, Qt::AlignLeft);
     column->addStretch(1);

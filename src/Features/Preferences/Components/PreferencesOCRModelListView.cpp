@@ -9,6 +9,7 @@
 #include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -279,6 +280,7 @@ void PreferencesOCRModelListView::showRemovalAlert()
                            L10n::PreferencesCapture::ocrModelRemoveCustomMessage(candidate->name), this);
     alert->setWindowModality(Qt::WindowModal);
     QPushButton* remove = alert->addButton(L10n::PreferencesCapture::ocrModelRemove(), QMessageBox::DestructiveRole);
+    styleAsDestructive(remove);
     alert->addButton(L10n::Common::cancel(), QMessageBox::RejectRole);
     // Any way out clears the request; only Remove removes.
     connect(alert, &QMessageBox::finished, m_model, [model = m_model, alert, remove] {

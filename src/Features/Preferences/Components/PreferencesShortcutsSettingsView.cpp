@@ -601,10 +601,11 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
             const auto answer = m_parts.dialogs.runAlert(window(), {.style = AnnotateAlertRequest::Style::warning,
                                                                     .message = L10n::PreferencesShortcuts::disableShortcutsTitle(),
                                                                     .informativeText = L10n::PreferencesShortcuts::disableShortcutsMessage(),
-                                                                    .buttons = {L10n::Common::disable(), L10n::Common::cancel()},
-                                                                    .defaultButton = 1,
-                                                                    .escapeButton = 1});
-            if (answer.button == 0)
+                                                                    .buttons = {L10n::Common::cancel(), L10n::Common::disable()},
+                                                                    .defaultButton = 0,
+                                                                    .escapeButton = 0,
+                                                                    .destructiveButton = 1});
+            if (answer.button == 1)
                 m_parts.model.confirmDisable();
             else
                 m_parts.model.cancelDisable();

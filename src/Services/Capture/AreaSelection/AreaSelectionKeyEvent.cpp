@@ -70,25 +70,6 @@ bool isLetterPosition(uint32_t keyCode)
     return std::ranges::find(AreaSelectionKeyEvent::letterKeyCodes, keyCode) != AreaSelectionKeyEvent::letterKeyCodes.end();
 }
 
-// The key's code from its symbol and its position. The position decides letters and punctuation,
-// as the user's layout moves their symbols (AZERTY's Q on the A key stays the A key). A keyboard
-// that brings its own keymap (a virtual or remote keyboard) puts its symbols on keycodes of no
-// layout: where the position and the symbol cannot belong to one key (a named key's position with
-// another symbol, a letter on a digit's position or a digit on a letter's), the symbol decides.
-std::optional<uint32_t> keyCodeOf(int qtKey, uint32_t xKeycode)
-{
-    const std::optional<uint32_t> bySymbol = AreaSelectionKeyEvent::virtualKeyCodeForQtKey(qtKey);
-    const std::optional<uint32_t> byPosition = AreaSelectionKeyEvent::virtualKeyCodeForXKeycode(xKeycode);
-    if (!byPosition || (bySymbol && isNamedKey(*bySymbol)))
-        return bySymbol;
-    if (isNamedKey(*byPosition))
-        return namesPosition(qtKey, *byPosition) ? byPosition : bySymbol;
-    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
-    if (isLetterOrDigit(qtKey) && (letter ? isDigitPosition(*byPosition) : isLetterPosition(*byPosition)))
-        return bySymbol;
-    return byPosition;
-}
-
 uint32_t carbonModifiers(Qt::KeyboardModifiers modifiers)
 {
     uint32_t mask = 0;
@@ -133,11 +114,27 @@ std::optional<uint32_t> AreaSelectionKeyEvent::virtualKeyCodeForQtKey(int qtKey)
     }
 }
 
+// AZERTY's Q on the A key stays the A key; where the position and the symbol cannot belong to one
+// key (a named key's position with another symbol, a letter on a digit's position or a digit on a
+// letter's), the symbol decides.
+std::optional<uint32_t> AreaSelectionKeyEvent::virtualKeyCode(int qtKey, std::optional<uint32_t> byPosition)
+{
+    const std::optional<uint32_t> bySymbol = virtualKeyCodeForQtKey(qtKey);
+    if (!byPosition || (bySymbol && isNamedKey(*bySymbol)))
+        return bySymbol;
+    if (isNamedKey(*byPosition))
+        return namesPosition(qtKey, *byPosition) ? byPosition : bySymbol;
+    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+    if (isLetterOrDigit(qtKey) && (letter ? isDigitPosition(*byPosition) : isLetterPosition(*byPosition)))
+        return bySymbol;
+    return byPosition;
+}
+
 std::optional<AreaSelectionKeyEvent> AreaSelectionKeyEvent::fromQKeyEvent(const QKeyEvent& event)
 {
     if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
         return std::nullopt;
-    const auto code = keyCodeOf(event.key(), event.nativeScanCode());
+    const auto code = virtualKeyCode(event.key(), virtualKeyCodeForXKeycode(event.nativeScanCode()));
     if (!code)
         return std::nullopt;
     AreaSelectionKeyEvent result;

@@ -41,6 +41,13 @@ struct AreaSelectionKeyEvent {
     static std::optional<uint32_t> virtualKeyCodeForXKeycode(uint32_t xKeycode);
     // The virtual key code of a Qt key (letters, digits, Escape, Return, Tab, Space), none else.
     static std::optional<uint32_t> virtualKeyCodeForQtKey(int qtKey);
+    // The one rule of the sessions that read keys by their position: the key's code from its Qt
+    // key (its symbol) and the code of its position (`position`, none for a keycode with no place).
+    // The position decides letters and punctuation, as the user's layout moves their symbols; a
+    // named key's symbol (Escape, Return, Tab, Space, Backspace, keypad Enter) is read as that
+    // key wherever it lies, and so is a letter on a digit's position or a digit on a letter's (a
+    // keyboard that brings its own keymap puts its symbols on keycodes of no layout).
+    static std::optional<uint32_t> virtualKeyCode(int qtKey, std::optional<uint32_t> position);
 
     bool operator==(const AreaSelectionKeyEvent&) const = default;
 };

@@ -466,3 +466,38 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheLoupeKeepsItsZoomWhenTheSessionReturns
     ASSERT_NE(right->pointerChrome(), nullptr);
     EXPECT_EQ(right->pointerChrome()->magnifier().zoom(), 7) << "the other display's loupe has its own zoom";
 }
+
+// The pointer chrome lies above the overlay chrome, and the annotating controls under it, from a
+// fresh session through a selection and a return to picking (a right click): by the pointer just
+// above the mode bar, the loupe is drawn over the bar, not under it.
+TEST_F(InlineAreaAnnotateRootViewTest, ThePointerChromeStaysAboveTheModeBarAfterAReturnToSelecting)
+{
+    // The children stand back to front in their parent's list.
+    const auto stackIndex = [this](const QObject* child) { return left->children().indexOf(child); };
+    const auto expectPointerChromeOnTop = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const InlineAreaMagnifierHostView* chrome = left->pointerChrome();
+        ASSERT_NE(chrome, nullptr);
+        const InlineAreaOverlayChrome& overlay = left->overlayChrome();
+        EXPECT_TRUE(overlay.modeBar()->isVisible());
+        EXPECT_GT(stackIndex(chrome), stackIndex(overlay.modeBar()));
+        EXPECT_GT(stackIndex(chrome), stackIndex(overlay.badge()));
+        if (const QWidget* controls = left->annotatingControls())
+            EXPECT_LT(stackIndex(controls), stackIndex(overlay.badge()));
+    };
+    hover(left.get(), {60, 70});
+    expectPointerChromeOnTop("a fresh session");
+
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {30, 30});
+    QTest::mouseMove(left.get(), {34, 30});
+    QTest::mouseMove(left.get(), {150, 80});
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {150, 80});
+    ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
+    ASSERT_NE(left->annotatingControls(), nullptr);
+    ASSERT_TRUE(left->annotatingControls()->isVisible());
+
+    s->handleRightMouseDown();
+    ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::selecting);
+    hover(left.get(), {60, 70});
+    expectPointerChromeOnTop("after a return to selecting");
+}

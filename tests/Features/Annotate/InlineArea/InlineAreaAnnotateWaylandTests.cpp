@@ -10,6 +10,7 @@
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -20,12 +21,11 @@
 #include <QProcess>
 #include <QRasterWindow>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <expected>
 
 using namespace Qt::StringLiterals;
 
@@ -117,24 +117,39 @@ bool inlineWaylandDrag(QPoint from, QPoint to)
            && drag.exitCode() == 0;
 }
 
-// A session over every output, on a frozen picture of the desktop taken through the portal.
-std::expected<InlineAreaAnnotateRequest, QString> inlineWaylandFrozenRequest()
+struct InlineWaylandFrozenDesktop {
+    FrozenSnapshots snapshots;
+    uint32_t firstId = 0;  // HEADLESS-1's display
+};
+
+// Every output's picture as a frozen session keeps it; none where the desktop gives no picture.
+std::optional<InlineWaylandFrozenDesktop> inlineWaylandFreeze()
 {
     WaylandScreenCapture capture;
     const auto images = capture.grabDisplays({}, GrabOptions{});
     if (!images)
-        return std::unexpected(images.error().description());
-    FrozenSnapshots snapshots;
-    for (const DisplayImage& grabbed : *images)
-        snapshots[grabbed.display.id] =
-            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+        return std::nullopt;
+    InlineWaylandFrozenDesktop desktop;
+    for (const DisplayImage& grabbed : *images) {
+        desktop.snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
+                                                                      grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+        if (grabbed.display.name == u"HEADLESS-1"_s)
+            desktop.firstId = grabbed.display.id;
+    }
+    return desktop;
+}
+
+// A session over every output, frozen on `desktop`, HEADLESS-1 the primary display.
+InlineAreaAnnotateRequest inlineWaylandFrozenRequest(const InlineWaylandFrozenDesktop& desktop)
+{
     InlineAreaAnnotateRequest request;
     for (QScreen* screen : QGuiApplication::screens())
         request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
                                    AreaSelectionWindow::screenFrame(*screen), screen});
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(desktop.snapshots));
     request.backdrops = frozen->backdrops();
     request.frozenSession = frozen;
+    request.primaryDisplayID = desktop.firstId;
     return request;
 }
 
@@ -144,6 +159,25 @@ struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
 };
 
 } // namespace
+
+// Panels parked ahead of the first session, as after the program's start, get their drawing
+// memory back as the first session's grab begins, and that session shows on them, on each output.
+TEST_F(InlineWaylandTest, PanelsParkedAheadOfAnySessionServeTheFirstOne)
+{
+    DZ_REQUIRE_WAYLAND();
+    QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
+    ASSERT_NE(first, nullptr);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    coordinator.parkPanels(screens);
+    coordinator.restoreParkedDrawingMemory(screens);
+    EXPECT_EQ(inlineWaylandFullScreenOutputs(), QStringList()) << "parked panels show nothing";
+    coordinator.start(wholeScreenRequest(first, Qt::red), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    ASSERT_EQ(coordinator.activeWindows().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(coordinator.activeWindows().front()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs() == QStringList{u"HEADLESS-1"_s}; }, 5000));
+    coordinator.activeSession()->cancel();
+    EXPECT_EQ(answers.size(), 1u);
+}
 
 // The in-place session over the portal's frozen desktop: one full-screen panel on each output, and
 // a drag on the output at scale 1.5 takes exactly the dragged pixels of that output's picture.
@@ -227,27 +261,6 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
     coordinator.deleteWindows();
 }
 
-// Panels parked ahead of the first session, as the program parks them after its start: as a grab
-// begins their drawing memory is brought back where the backing store can give it ahead of a
-// paint (X11 only); on Wayland that changes nothing, and the first session opens on them.
-TEST_F(InlineWaylandTest, PanelsParkedAheadOfTheFirstSessionServeIt)
-{
-    DZ_REQUIRE_WAYLAND();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    coordinator.parkPanels(screens);
-    coordinator.restoreParkedDrawingMemory(screens);
-    auto made = inlineWaylandFrozenRequest();
-    ASSERT_TRUE(made) << made.error().toStdString();
-    InlineAreaAnnotateRequest request = std::move(*made);
-    request.primaryDisplayID = AreaSelectionWindow::displayID(*screens.front()).value_or(0);
-    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
-    ASSERT_EQ(coordinator.activeWindows().size(), screens.size());
-    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
-    coordinator.activeSession()->cancel();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !answers.empty(); }, 5000));
-    coordinator.deleteWindows();
-}
-
 // Sessions one after another through the program's own coordinator and its reused panels, driven
 // by the compositor's pointer: after each mouse-up the compositor shows the toolbar the panel
 // draws, and Escape to the focused window ends the session.
@@ -257,17 +270,9 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
     ASSERT_FALSE(qEnvironmentVariable("DZ_WL_POINTER").isEmpty()) << "the session has no virtual pointer";
     QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
     ASSERT_NE(first, nullptr);
-    WaylandScreenCapture capture;
-    const auto images = capture.grabDisplays({}, GrabOptions{});
-    ASSERT_TRUE(images) << images.error().description().toStdString();
-    FrozenSnapshots snapshots;
-    uint32_t firstId = 0;
-    for (const DisplayImage& grabbed : *images) {
-        snapshots[grabbed.display.id] = FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame,
-                                                              grabbed.display.scaleFactor, std::nullopt, grabbed.image};
-        if (grabbed.display.name == u"HEADLESS-1"_s)
-            firstId = grabbed.display.id;
-    }
+    const std::optional<InlineWaylandFrozenDesktop> desktop = inlineWaylandFreeze();
+    ASSERT_TRUE(desktop) << "the desktop gave no picture";
+    const uint32_t firstId = desktop->firstId;
 
     InlineAreaAnnotateCoordinator& coordinator = InlineAreaAnnotateCoordinator::shared();
     int answered = 0;
@@ -282,14 +287,7 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
     } endsSession{coordinator};
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
-        InlineAreaAnnotateRequest request;
-        for (QScreen* screen : QGuiApplication::screens())
-            request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
-                                       AreaSelectionWindow::screenFrame(*screen), screen});
-        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
-        request.backdrops = frozen->backdrops();
-        request.frozenSession = frozen;
-        request.primaryDisplayID = firstId;
+        InlineAreaAnnotateRequest request = inlineWaylandFrozenRequest(*desktop);
         coordinator.start(request, [&answered](CaptureResult) { ++answered; });
         InlineAreaAnnotatePanel* panel = nullptr;
         for (InlineAreaAnnotatePanel* p : coordinator.activeWindows())
@@ -337,6 +335,50 @@ TEST(InlineWaylandSessions, AfterEachMouseUpTheToolbarShowsAndEscapeEnds)
     }
 }
 
+// Keys of a keyboard that brings its own keymap (wtype's: its first symbol sits on the Escape key's
+// keycode, the next on the 1 key's) do what they name: Tab switches what the session detects and
+// does not cancel it, and Escape on another key's keycode cancels it.
+TEST_F(InlineWaylandTest, AKeyboardWithAKeymapOfItsOwnTabsAndEscapesByTheKeysNames)
+{
+    DZ_REQUIRE_WAYLAND();
+    const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
+    if (wtype.isEmpty())
+        GTEST_SKIP() << "wtype is not installed";
+    const std::optional<InlineWaylandFrozenDesktop> desktop = inlineWaylandFreeze();
+    ASSERT_TRUE(desktop) << "the desktop gave no picture";
+    const uint32_t firstId = desktop->firstId;
+    InlineAreaAnnotateRequest request = inlineWaylandFrozenRequest(*desktop);
+    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    InlineAreaAnnotatePanel* panel = nullptr;
+    for (InlineAreaAnnotatePanel* p : coordinator.activeWindows())
+        if (p->displayID() == firstId)
+            panel = p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<InlineAreaAnnotatePanel*>(QApplication::activeWindow()) != nullptr; }, 5000))
+        << "no panel has the keyboard";
+    const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->detectionMode(), InlineAreaDetectionMode::window);
+
+    ASSERT_TRUE(typeWaylandKey(wtype, u"Tab"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session->detectionMode() == InlineAreaDetectionMode::element || !answers.empty(); }, 5000));
+    ASSERT_TRUE(answers.empty()) << "Tab ended the session";
+    EXPECT_EQ(session->detectionMode(), InlineAreaDetectionMode::element);
+
+    // One keyboard for both keys: Tab where Escape's key is, then Escape where the 1 key is.
+    QProcess typing;
+    typing.start(wtype, {u"-s"_s, u"300"_s, u"-k"_s, u"Tab"_s, u"-k"_s, u"Escape"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(typing.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000)) << "Escape did not end the session";
+    EXPECT_EQ(session->detectionMode(), InlineAreaDetectionMode::window) << "the Tab before it was not read";
+    const CaptureError* error = answers.front().error();
+    EXPECT_TRUE(error && error->kind() == CaptureError::Kind::cancelled);
+    EXPECT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().isEmpty(); }, 5000));
+}
+
 // On Wayland Qt knows the pointer only from the events of its own windows. A session started while
 // the pointer is over no window of ours shows no loupe until the compositor tells a panel where the
 // pointer is, then shows it there and follows it onto the other output; the next session, started
@@ -348,9 +390,20 @@ TEST_F(InlineWaylandTest, TheLoupeIsWhereThePointerIsNotWhereQtLastSawIt)
     ASSERT_TRUE(pointer.held) << "the session has no virtual pointer";
     QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
     ASSERT_NE(first, nullptr);
-    auto made = inlineWaylandFrozenRequest();
-    ASSERT_TRUE(made) << made.error().toStdString();
-    InlineAreaAnnotateRequest request = std::move(*made);
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    ASSERT_TRUE(images) << images.error().description().toStdString();
+    FrozenSnapshots snapshots;
+    for (const DisplayImage& grabbed : *images)
+        snapshots[grabbed.display.id] =
+            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : QGuiApplication::screens())
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
     request.primaryDisplayID = AreaSelectionWindow::displayID(*first).value_or(0);
     // The program's own pointer, Qt's.
     InlineAreaAnnotateCoordinator live{[this] {

@@ -265,6 +265,43 @@ TEST(InlineAreaKeyEvent, FromQtKeysByPositionThenByKey)
     EXPECT_EQ(media->characters, std::nullopt);
 }
 
+// A keyboard with a keymap of its own (wtype, on-screen and remote keyboards) puts its symbols on
+// the first keycodes, 9 (the Escape key's position) onwards: the named keys are read by their
+// symbol, as the area selection reads them, and the key does what it names in the session.
+TEST(InlineAreaKeyEvent, AForeignKeymapsNamedKeysDoWhatTheyName)
+{
+    const struct {
+        const char* name;
+        int qtKey;
+        quint32 xKeycode;
+        Phase phase;
+        ActionKind action;
+    } cases[] = {
+        {"Return on the Escape key's keycode", Qt::Key_Return, 9, Phase::annotating, ActionKind::finish},
+        {"a on the Escape key's keycode", Qt::Key_A, 9, Phase::selecting, ActionKind::passThrough},
+        {"a on the Escape key's keycode, annotating", Qt::Key_A, 9, Phase::annotating, ActionKind::passThrough},
+        {"Escape on the 1 key's keycode", Qt::Key_Escape, 10, Phase::annotating, ActionKind::cancel},
+        {"Escape on the A key's keycode", Qt::Key_Escape, 38, Phase::selecting, ActionKind::cancel},
+        {"Tab on the Return key's keycode", Qt::Key_Tab, 36, Phase::selecting, ActionKind::toggleDetectionMode},
+        {"Space on the Escape key's keycode", Qt::Key_Space, 9, Phase::annotating, ActionKind::setMoveModifier},
+        {"Escape where a US keyboard has it", Qt::Key_Escape, xEscape, Phase::selecting, ActionKind::cancel},
+        {"AZERTY's A on the Q key stays the Q key", Qt::Key_A, 24, Phase::selecting, ActionKind::passThrough},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QKeyEvent press(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.xKeycode, 0, 0);
+        const std::optional<InlineAreaKeyEvent> event = InlineAreaKeyEvent::fromQKeyEvent(press);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(keyAction(*event, Source::local, c.phase, false, true, false).kind, c.action)
+            << name(keyAction(*event, Source::local, c.phase, false, true, false).kind);
+    }
+    // A Shift on another key's keycode is still a Shift: a lone one switches the colour text.
+    const QKeyEvent shiftOnEscape(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 9, 0, 0);
+    const std::optional<InlineAreaKeyEvent> shiftEvent = InlineAreaKeyEvent::fromQKeyEvent(shiftOnEscape);
+    ASSERT_TRUE(shiftEvent);
+    EXPECT_EQ(keyAction(*shiftEvent, Source::local, Phase::selecting, false, true, false).kind, ActionKind::toggleMagnifierColorFormat);
+}
+
 TEST(InlineAreaKeyEvent, ModifierKeysAreFlagChangesWithTheirOwnBitAfterTheEvent)
 {
     // X reports the modifier state before the event; the press sets the key's bit, the release clears it.

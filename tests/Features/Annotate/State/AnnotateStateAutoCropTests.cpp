@@ -92,6 +92,7 @@ TEST(AnnotateStateAutoCrop, ContentEdgesFrameTheCropEvenBeforeTheCropsOwnAnalysi
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains(u"from=(0.0, 0.0, 400.0, 300.0)"_s)) << lines[0];
     EXPECT_TRUE(lines[0].contains(u"to=(60.0, 60.0, 240.0, 200.0)"_s)) << lines[0];
+    EXPECT_TRUE(lines[0].contains(u"rule=unlike the border colour"_s)) << lines[0];
 }
 
 TEST(AnnotateStateAutoCrop, ATightCropAsksForTheSubjectAndSaysWhenThereIsNone)

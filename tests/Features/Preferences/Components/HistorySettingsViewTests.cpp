@@ -31,8 +31,8 @@ struct HistoryView {
 
     HistorySettingsView& show()
     {
-        view = std::make_unique<HistorySettingsView>(pane.open(), [this](QWidget*, const QString& t, const QString& m, const QStringList& b) {
-            alerts.append({t, m, b});
+        view = std::make_unique<HistorySettingsView>(pane.open(), [this](QWidget*, const AnnotateAlertRequest& alert) {
+            alerts.append({alert.message, alert.informativeText, alert.buttons});
             return answer;
         });
         view->resize(700, 900);
@@ -117,14 +117,14 @@ TEST(HistorySettingsView, ClearHistoryAsksThenNamesTheFilesThatStayed)
     h.show();
     auto* clear = h.find<QPushButton>(u"clearHistory"_s);
 
-    h.answer = 0;
+    h.answer = 1;
     clear->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.alerts.size() == 1; }));
     EXPECT_EQ(h.alerts[0].title, L10n::PreferencesHistory::clearHistoryAlertTitle());
-    EXPECT_EQ(h.alerts[0].buttons, (QStringList{L10n::Common::cancel(), L10n::PreferencesHistory::clearHistoryConfirm()}));
+    EXPECT_EQ(h.alerts[0].buttons, (QStringList{L10n::PreferencesHistory::clearHistoryConfirm(), L10n::Common::cancel()}));
     EXPECT_EQ(h.pane.storedNames().size(), 2);
 
-    h.answer = 1;
+    h.answer = 0;
     clear->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.alerts.size() == 3; }));
     EXPECT_EQ(h.alerts[2].title, L10n::PreferencesHistory::keptCaptures(1));

@@ -31,7 +31,7 @@ TEST(PreferencesAdvancedSettingsView, WithoutFolderAccessTheWarningLeadsAndEvery
 {
     AdvancedPaneFixture f(true);
     int alerts = 0;
-    PreferencesAdvancedSettingsView view(*f.model, [&](QWidget*, const QString&, const QString&, const QStringList&) {
+    PreferencesAdvancedSettingsView view(*f.model, [&](QWidget*, const AnnotateAlertRequest&) {
         ++alerts;
         return std::optional<int>();
     });
@@ -59,9 +59,10 @@ TEST(PreferencesAdvancedSettingsView, WithoutFolderAccessTheWarningLeadsAndEvery
     EXPECT_EQ(alerts, 0);
 }
 
-// As drawn: the warning's triangle in orange; Restore's text red while it can be used, and in
-// the palette's disabled text while the folder access is missing.
-TEST(PreferencesAdvancedSettingsView, TheWarningIsOrangeAndRestoreLooksDisabledWithoutAccess)
+// As drawn: the warning's triangle in orange; Restore's text red and the Open config.toml link in
+// the link colour while they can be used, and both in the palette's disabled text while the folder
+// access is missing.
+TEST(PreferencesAdvancedSettingsView, TheWarningIsOrangeRestoreRedAndTheLinkALinkEachLookingDisabledWithoutAccess)
 {
     const QColor orange(0xff, 0x95, 0x00), red(0xff, 0x3b, 0x30);
     for (const bool sandboxed : {true, false}) {
@@ -96,6 +97,19 @@ TEST(PreferencesAdvancedSettingsView, TheWarningIsOrangeAndRestoreLooksDisabledW
         } else {
             EXPECT_GT(text.towards(red), 0.97) << text.ink.name().toStdString();
         }
+
+        QAbstractButton* open = buttonNamed(view, u"Open config.toml"_s);
+        ASSERT_TRUE(open);
+        ASSERT_EQ(open->isEnabled(), !sandboxed);
+        const QColor link = QApplication::palette().color(QPalette::Link);
+        const QColor plain = view.palette().color(QPalette::Active, QPalette::ButtonText);
+        const Ink linkText = inkIn(shown, area(open).adjusted(2, 3, -2, -3));
+        if (sandboxed) {
+            EXPECT_GT(linkText.towards(disabledText), 0.97) << linkText.ink.name().toStdString();
+        } else {
+            ASSERT_LT((Ink{link, linkText.background}.towards(plain)), 0.9) << "the link colour is the plain text's";
+            EXPECT_GT(linkText.towards(link), 0.97) << linkText.ink.name().toStdString();
+        }
     }
 }
 
@@ -126,15 +140,17 @@ TEST(PreferencesAdvancedSettingsView, TheConflictAlertsChoiceReachesTheFile)
     f->openConfigFile();
     const QByteArray edited = "# edited\nschema_version = 1\n"_ba;
     ConfigurationServiceFixture::write(f.config.configFile(), edited);
-    QStringList buttons;
-    PreferencesAdvancedSettingsView view(*f.model, [&](QWidget*, const QString&, const QString&, const QStringList& offered) {
-        buttons = offered;
+    std::optional<AnnotateAlertRequest> asked;
+    PreferencesAdvancedSettingsView view(*f.model, [&](QWidget*, const AnnotateAlertRequest& alert) {
+        asked = alert;
         return std::optional<int>(1);
     });
     view.show();
     f->openConfigFile();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !buttons.isEmpty(); }));
-    EXPECT_EQ(buttons, (QStringList{u"Cancel"_s, u"Open Existing"_s, u"Sync & Open"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.has_value(); }));
+    EXPECT_EQ(asked->buttons, (QStringList{u"Cancel"_s, u"Open Existing"_s, u"Sync & Open"_s}));
+    EXPECT_EQ(asked->escapeButton, 0);
+    EXPECT_EQ(asked->destructiveButton, 2);
     EXPECT_EQ(ConfigurationServiceFixture::read(f.config.configFile()), edited);
     EXPECT_EQ(f.openedFiles.size(), 2);
 }
@@ -155,6 +171,33 @@ TEST(PreferencesAdvancedSettingsView, TheAlertShowsItsTextsAsWritten)
             box->buttons().at(0)->click();
         }
     });
-    answer = runPreferencesAlert(nullptr, u"Could Not Relaunch Dezavovuru V"_s, message, {u"OK"_s});
+    answer = runPreferencesAlert(nullptr, {.message = u"Could Not Relaunch Dezavovuru V"_s, .informativeText = message, .buttons = {u"OK"_s}});
     EXPECT_EQ(answer, 0);
+}
+
+// Restore asks first, in the program's own alert: Cancel keeps every setting, and the alert lists
+// Cancel first with Restore Defaults after it.
+TEST(PreferencesAdvancedSettingsView, RestoreAsksInItsAlertAndCancelKeepsTheSettings)
+{
+    AdvancedPaneFixture f;
+    PreferencesAdvancedSettingsView view(*f.model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QStringList shownButtons;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && shownButtons.isEmpty()) {
+                for (QAbstractButton* b : box->buttons())
+                    shownButtons << b->text();
+                box->buttons().at(0)->click();
+            }
+    });
+    answering.start(10);
+    QAbstractButton* restore = buttonNamed(view, u"Restore"_s);
+    ASSERT_TRUE(restore);
+    restore->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownButtons.isEmpty(); }, 3000));
+    EXPECT_EQ(shownButtons.size(), 2) << shownButtons.join(u", "_s).toStdString();
+    EXPECT_FALSE(f.model->isRestoreConfirmationPresented());
 }

@@ -156,13 +156,13 @@ TEST_F(ShortcutsPaneView, SwitchingShortcutsOffAsksFirstAndLeavesOnlyTheGlobalSe
     auto* enable = view->findChildren<QCheckBox*>().first();
     ASSERT_TRUE(enable->isChecked());
 
-    dialogs.answer = 1;  // Cancel
+    dialogs.answer = 0;  // Cancel
     enable->click();
     EXPECT_EQ(dialogs.alerts.back(), L10n::PreferencesShortcuts::disableShortcutsTitle());
     EXPECT_TRUE(enable->isChecked());
     EXPECT_TRUE(parts.manager.isEnabled());
 
-    dialogs.answer = 0;  // Disable
+    dialogs.answer = 1;  // Disable
     enable->click();
     EXPECT_FALSE(enable->isChecked());
     EXPECT_FALSE(parts.manager.isEnabled());
