@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         .clipboardReader = clipboardReader,
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),
-        .temporaryFolder = scratch.path(),
+        .privateFolder = [&scratch] { return std::expected<QString, FileWriteError>(scratch.path()); },
     });
 
     QList<QUrl> files;
