@@ -114,6 +114,7 @@ public:
         bool tray = false;              // a tray host, so the program docks its item
         QString readyLogLine;           // the program is up once its log has this
         std::function<void(UserDefaults&)> settings;
+        int settleMs = 3000;            // waited after the ready line, past the start-up presentation
     };
 
     explicit BenchDesk(Options options) : m_options(std::move(options)) {}
@@ -211,7 +212,7 @@ public:
         if (!benchWaitFor([&] { return log().contains(m_options.readyLogLine); }, 60000, 20000))
             return QStringLiteral("the program did not come up (no \"%1\" in its log)").arg(m_options.readyLogLine);
         // Past the start-up presentation, so its work does not fall into the first measurement.
-        QThread::msleep(3000);
+        QThread::msleep(m_options.settleMs);
         return {};
     }
 

@@ -18,6 +18,9 @@
 // "visible_after_idle_ms", the hot key to the panels of the session that follows those 13 s;
 // "held_after_run_rss_MiB" and "held_after_run_pixmap_MiB", the same 15 s after the last session.
 //
+// The first session after a start (4K): ten fresh starts, each on a desk of its own, the hot key
+// 3 s or 6 s after the program came up; the hot key to the panels, min, median and max.
+//
 // The peer pair (4K): the same desk with `flameshot gui` beside our program, sessions of the two
 // alternating; each is a drag selection and its copy key (Return for ours, Ctrl+C for
 // Flameshot), timed from the key event to the unmap of the windows up at the key ("gone") and to
@@ -476,6 +479,38 @@ void statistics(benchmark::State& state, const char* side, std::vector<double> v
     state.counters[std::string(side) + "_max_ms"] = values.back();
 }
 
+// The first session of a fresh start, `range(2)` ms after the program's ready line: each iteration
+// a desk of its own, the program started anew, one session up to its Return. Iteration time: the
+// hot key to the panels; min, median and max of them as counters.
+void firstSessionAfterStart(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    const SessionPlaces at(size);
+    std::vector<double> visible;
+    for (auto _ : state) {
+        BenchDesk desk({.size = size,
+                        .tray = true,
+                        .readyLogLine = u"Registered shortcut area"_s,
+                        .settings = sessionSettings,
+                        .settleMs = int(state.range(2))});
+        if (const QString failure = desk.start(); !failure.isEmpty()) {
+            state.SkipWithError(failure.toStdString().c_str());
+            return;
+        }
+        User user(desk.display());
+        const uint8_t a = KeyCodeMapping::xKeycode(ShortcutConfig::defaultArea.keyCode).value_or(38);
+        const char* failure = nullptr;
+        const std::optional<SessionTimes> times = ourSession(user, at, a, failure);
+        if (!times) {
+            state.SkipWithError(failure);
+            return;
+        }
+        state.SetIterationTime(times->visible / 1000);
+        visible.push_back(times->visible);
+    }
+    statistics(state, "visible", visible);
+}
+
 // Our Return and Flameshot's Ctrl+C to the windows gone, on one desk, the sides alternating and
 // each starting every other round; the key `range(2)` ms after the drag's release.
 void returnUntilGoneBesideFlameshot(benchmark::State& state)
@@ -550,6 +585,13 @@ void returnUntilGoneBesideFlameshot(benchmark::State& state)
 
 BENCHMARK(inPlaceCopySessions)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})->Iterations(40)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(firstSessionAfterStart)
+    ->ArgNames({"width", "height", "settle_ms"})
+    ->Args({3840, 2160, 3000})
+    ->Args({3840, 2160, 6000})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(returnUntilGoneBesideFlameshot)
     ->ArgNames({"width", "height", "key_ms"})
     ->Args({3840, 2160, slowKeyDelayMs})

@@ -130,13 +130,21 @@ std::expected<void, AppRelaunchError> relaunch(AppRelaunchReopening reopening)
 
 // By then the tray icon is up and the launch's own work is done.
 constexpr std::chrono::milliseconds kStartSettled {3000};
+// The in-place session's panels are made this long after the launch: before a user's first
+// capture, which can come long before the start has settled.
+constexpr std::chrono::milliseconds kInPlacePanelsAhead {1000};
 
-// Once the start has settled: the in-place session's panels made ahead of its first session (their
-// native windows, without drawing memory), and the heaps' memory the launch's work freed given
-// back (a few megabytes to trim, so on the GUI thread).
-void afterStartSettled()
+// The in-place session's panels made ahead of its first session (their native windows, without
+// drawing memory, and the mode bar's fonts loaded).
+void parkInPlacePanels()
 {
     InlineAreaAnnotateCoordinator::shared().parkPanels(QGuiApplication::screens());
+}
+
+// Once the start has settled: the heaps' memory the launch's work freed given back (a few
+// megabytes to trim, so on the GUI thread).
+void afterStartSettled()
+{
     releaseFreedHeapMemory();
     DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle, u"Released the start's memory"_s);
 }
@@ -252,6 +260,7 @@ int main(int argc, char** argv)
                                            u"Session bus unavailable; a second start cannot hand over to this one"_s);
         if (request.action && delegate.didFinishLaunching())
             performAction(delegate, *request.action);
+        QTimer::singleShot(kInPlacePanelsAhead, &delegate, parkInPlacePanels);
         QTimer::singleShot(kStartSettled, &delegate, afterStartSettled);
     });
     const int status = QCoreApplication::exec();

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/Core/UserDefaults.h"
@@ -12,6 +13,7 @@
 #include "Shared/Extensions/ApplicationEnd.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -98,6 +100,10 @@ void InlineAreaAnnotateCoordinator::recycle(InlineAreaAnnotatePanel* panel,
 void InlineAreaAnnotateCoordinator::parkPanels(const QList<QScreen*>& screens)
 {
     for (QScreen* screen : screens) {
+        // The mode bar drawn once ahead: the first text laid out in the process loads the font
+        // database and the fonts' fallbacks, the first bar drawn its symbols and shadow.
+        if (screen)
+            InlineAreaModeBar::drawAhead(screen->devicePixelRatio());
         const bool waiting = screen && std::ranges::any_of(m_idlePanels, [screen](const QPointer<InlineAreaAnnotatePanel>& idle) {
             return idle && idle->screen() == screen && idle->geometry() == screen->geometry();
         });

@@ -64,9 +64,15 @@ void boxBlurPass(QImage& image, int radius, bool horizontal)
     const int lines = horizontal ? h : w;
     const int length = horizontal ? w : h;
     const int window = 2 * radius + 1;
+    // The pixels through one pointer: scanLine() per pixel detaches and checks on every call.
+    uchar* const bits = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
+    const qsizetype lineStep = horizontal ? rowBytes : 1;
+    const qsizetype pixelStep = horizontal ? 1 : rowBytes;
     std::vector<int> source(static_cast<size_t>(length));
     for (int line = 0; line < lines; ++line) {
-        auto at = [&](int i) -> uchar& { return horizontal ? image.scanLine(line)[i] : image.scanLine(i)[line]; };
+        uchar* const first = bits + line * lineStep;
+        auto at = [&](int i) -> uchar& { return first[i * pixelStep]; };
         for (int i = 0; i < length; ++i)
             source[static_cast<size_t>(i)] = at(i);
         int sum = 0;

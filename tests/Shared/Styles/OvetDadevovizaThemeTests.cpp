@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace Qt::StringLiterals;
 namespace Theme = OvetDadevovizaTheme;
@@ -103,6 +105,48 @@ TEST(OvetDadevovizaTheme, BadgeFontIsTwelvePixelsWithFixedWidthDigits)
     const QFontMetrics metrics(font);
     EXPECT_EQ(metrics.horizontalAdvance(u'1'), metrics.horizontalAdvance(u'8'));
     EXPECT_EQ(&Theme::badgeFont(), &font);
+}
+
+// A single lit pixel spreads alike either side along rows and columns, and alike along both,
+// fading to nothing past the blur's reach, in masks whose rows are padded past their width; the caller's
+// mask is left as it was.
+TEST(OvetDadevovizaTheme, BlurredMaskSpreadsAPointAlikeInEveryDirection)
+{
+    struct Case {
+        int width, height;
+        double blurRadius;
+    };
+    for (const Case& c : {Case{61, 61, 6}, Case{63, 45, 4}, Case{50, 57, 9}}) {
+        QImage mask(c.width, c.height, QImage::Format_Alpha8);
+        mask.fill(0);
+        const int cx = c.width / 2, cy = c.height / 2;
+        mask.scanLine(cy)[cx] = 255;
+        const QImage original = mask.copy();
+        const QImage blurred = Theme::blurredMask(mask, c.blurRadius);
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        ASSERT_EQ(blurred.size(), mask.size()) << what;
+        EXPECT_EQ(mask, original) << what;
+        const auto at = [&](int x, int y) { return int(blurred.constScanLine(y)[x]); };
+        const int reach = std::min({cx, cy, c.width - 1 - cx, c.height - 1 - cy});
+        EXPECT_GT(at(cx, cy), 0) << what;
+        EXPECT_GT(at(cx + 2, cy), 0) << what;
+        for (int dy = 0; dy <= reach; ++dy)
+            for (int dx = 0; dx <= reach; ++dx) {
+                const int v = at(cx + dx, cy + dy);
+                const std::string where = what + " at " + std::to_string(dx) + "," + std::to_string(dy);
+                EXPECT_EQ(at(cx - dx, cy + dy), v) << where;
+                EXPECT_EQ(at(cx + dx, cy - dy), v) << where;
+                EXPECT_EQ(at(cx - dx, cy - dy), v) << where;
+                // Rows before columns, each pass rounded to 8 bits: turned a quarter, within a step.
+                EXPECT_NEAR(at(cx + dy, cy + dx), v, 1) << where;
+                EXPECT_LE(v, at(cx, cy)) << where;
+            }
+        // Three box passes of at most sqrt(r² + 1) + 2 pixels wide reach no further than this.
+        const int far = int(std::ceil(1.5 * (std::sqrt(c.blurRadius * c.blurRadius + 1) + 1)));
+        ASSERT_LE(far, reach) << what;
+        EXPECT_EQ(at(cx + far, cy), 0) << what;
+        EXPECT_EQ(at(cx + far, cy + far), 0) << what;
+    }
 }
 
 TEST(PanelChrome, PaintsBackgroundBorderInsideAndShadowBelow)

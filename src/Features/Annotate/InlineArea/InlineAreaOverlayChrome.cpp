@@ -7,6 +7,7 @@
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,8 +57,26 @@ QSizeF InlineAreaModeBar::size()
     return measured;
 }
 
+void InlineAreaModeBar::drawAhead(qreal ratio)
+{
+    static QList<qreal> drawn;  // once at each ratio
+    if (!(ratio > 0) || drawn.contains(ratio))
+        return;
+    drawn.append(ratio);
+    InlineAreaModeBar bar(nullptr, nullptr);
+    QImage image((QSizeF(bar.rect().size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    bar.render(&image);
+}
+
 InlineAreaModeBar::InlineAreaModeBar(InlineAreaAnnotateSession& session, QWidget* parent)
-    : QWidget(parent), m_session(&session)
+    : InlineAreaModeBar(&session, parent)
+{
+}
+
+InlineAreaModeBar::InlineAreaModeBar(InlineAreaAnnotateSession* session, QWidget* parent)
+    : QWidget(parent), m_session(session)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);

@@ -46,6 +46,9 @@ public:
 
     // The bar's size, measured once: the four titles in mode order.
     static QSizeF size();
+    // A bar of no session drawn once into an image at `ratio`, ahead of the first session: its
+    // fonts, symbols and shadow are then made when that session's bar is first drawn.
+    static void drawAhead(qreal ratio);
 
     // Places the bar's panel at `frame` (parent coordinates).
     void setFrame(const QRectF& frame);
@@ -64,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    InlineAreaModeBar(InlineAreaAnnotateSession* session, QWidget* parent);
     void select(Mode mode);
     // The panel in widget coordinates.
     QRectF panelRect() const;

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
@@ -241,6 +242,8 @@ TEST_F(InlineCoordinatorX11Test, APanelParkedAheadServesTheFirstSession)
     EXPECT_FALSE(parked->hasSession());
     ASSERT_NE(parked->backingStore(), nullptr);
     EXPECT_LE(qint64(parked->backingStore()->size().width()) * parked->backingStore()->size().height(), 1) << "no drawing memory yet";
+    EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* w) { return qobject_cast<InlineAreaModeBar*>(w); }))
+        << "the mode bar drawn ahead is gone";
 
     coordinator.restoreParkedDrawingMemory({screen});
     EXPECT_EQ(parked->backingStore()->size(), screen->geometry().size()) << "the grab brings it back";
