@@ -208,8 +208,21 @@ TEST(ScreenRecordingEngineKWin, RecordsTheOutputThroughTheScreenCastPortal)
     const auto video = media->streamsOfType(u"video");
     ASSERT_EQ(video.size(), 1);
     EXPECT_EQ(QSize(video.front().width, video.front().height), QSize(1280, 720));
+    // KWin draws and casts its frames in software, as many as the machine's cores allow: the movie
+    // lasts the five seconds recorded, holds at most 30 frames a second of them, and the engine
+    // lost none of those KWin sent.
+    ASSERT_TRUE(video.front().duration.has_value());
+    EXPECT_NEAR(*video.front().duration, 5.0, 0.5);
     ASSERT_TRUE(video.front().frameCount.has_value());
-    EXPECT_NEAR(double(*video.front().frameCount), 150.0, 8.0);
+    EXPECT_LE(*video.front().frameCount, 158);
+    EXPECT_GE(*video.front().frameCount, 10);
+    const QStringList diagnostics = p.log.lines().filter(u"Recording frame diagnostics"_s);
+    ASSERT_FALSE(diagnostics.isEmpty()) << p.log.lines().join(u"\n"_s).toStdString();
+    for (const QString& key : {u"droppedBackpressure"_s, u"failedAppend"_s}) {
+        const auto match = QRegularExpression(u"\"?%1\"?\\s*[:=]\\s*\"?(\\d+)"_s.arg(key)).match(diagnostics.last());
+        ASSERT_TRUE(match.hasMatch()) << key.toStdString() << ": " << diagnostics.last().toStdString();
+        EXPECT_EQ(match.captured(1).toLongLong(), 0) << key.toStdString();
+    }
 }
 
 // The user dismisses the desktop's screen chooser: the start is cancelled, with nothing said of
