@@ -5,6 +5,7 @@
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchHandOver.h"
 #include "App/LaunchInstanceClaim.h"
+#include "App/ProgramEnd.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/ToolkitArguments.h"
@@ -97,19 +98,6 @@ void installInterfaceLanguage()
 {
     const QString chosen = AppLanguageManager::currentOverrideIdentifier(UserDefaults::shared());
     L10n::installPreferredLanguage(chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen});
-}
-
-// A request to end from outside (SIGTERM at logout or shutdown, the session manager's end of the
-// session): the shutdown sequence runs at once, then every event loop ends, the nested one of an
-// open question among them. No window is asked to close first: an editor's unsaved-changes
-// question would keep the process alive; the shutdown keeps those edits as sessions instead.
-// A recording that runs is stopped and saved first.
-void endOnRequest(AppDelegate& delegate)
-{
-    endAfterRecordingStops([&delegate] {
-        delegate.applicationWillTerminate();
-        QCoreApplication::exit(0);
-    });
 }
 
 // A new instance replaces this one once this one has ended; its start waits for this process's
@@ -207,9 +195,10 @@ int main(int argc, char** argv)
     AppIdentityManager::shared().refresh();
 
     AppDelegate delegate;
+    ProgramEnd::setShutdown([&delegate] { delegate.applicationWillTerminate(); });
     TerminationSignalWatcher terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &delegate,
-                     [&delegate] { endOnRequest(delegate); });
+                     [] { ProgramEnd::request(); });
     QObject::connect(&bus, &ApplicationInstance::activateRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleApplicationWindows()); });
     QObject::connect(&bus, &ApplicationInstance::openRequested, &delegate,
@@ -219,7 +208,7 @@ int main(int argc, char** argv)
         DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
                                        u"Quitting non-production instance for the installed production app"_s,
                                        {{u"bundleID"_s, u"com.vuro.dadevoviza"_s}, {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
-        endOnRequest(delegate);
+        ProgramEnd::request();
     });
     QObject::connect(&bus, &ApplicationInstance::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
@@ -232,7 +221,7 @@ int main(int argc, char** argv)
     showUndeliveredNotificationsAsToasts(SystemNotificationService::shared());
     // The end of the desktop session is a normal end, not a crash.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate](QSessionManager&) { endOnRequest(delegate); });
+                     [](QSessionManager&) { ProgramEnd::request(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
 
     // This start's own links and files wait in the delegate's queues like forwarded ones.
@@ -250,6 +239,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(kStartSettled, &delegate, afterStartSettled);
     });
     const int status = QCoreApplication::exec();
+    ProgramEnd::setShutdown({});
     bus.release();
     // A recording's writer still finishing its file would hold up the end; the next start
     // finishes the file instead.
