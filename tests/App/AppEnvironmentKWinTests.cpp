@@ -31,8 +31,7 @@ TEST(AppEnvironmentKWin, WindowCaptureSaysItIsNotOffered)
                  {&ScreenCaptureViewModel::captureApplication, u"captureApplication"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        if (QWidget* panel = AppToastManager::shared().panel())
-            panel->hide();
+        endAllToasts();
         const QString logged = u"Window capture not offered: the desktop lists no windows {command=%1}"_s.arg(c.name);
         const int before = processLogCount(logged);
         (model.*c.command)();

@@ -32,6 +32,7 @@ TEST(NotificationsWiringWayland, AFailureNoServerTookShowsAsTheProgramsToast)
     FreedesktopNotifier desktop;
     SystemNotificationService notifications(desktop, log.logger());
     showUndeliveredNotificationsAsToasts(notifications);
+    endAllToasts();
     const QString failure = CaptureError::captureFailed(u"The display went away."_s).description();
     notifications.post(QGuiApplication::applicationDisplayName(), failure);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownToastMessage() == failure; }, 10000)) << shownToastMessage().toStdString();

@@ -22,6 +22,7 @@ TEST(NotificationsWiring, ARecognitionWithoutTextIsToldOnTheToastWhileNotificati
     const std::optional<bool> kept = UserDefaults::shared().stored(CaptureSettingKeys::ocrSuccessNotification);
     UserDefaults::shared().set(CaptureSettingKeys::ocrSuccessNotification, false);
 
+    endAllToasts();
     OCRResultNotifier::shared().report(OCRCaptureOutcome::noText());
     EXPECT_TRUE(QTest::qWaitFor([] { return shownToastMessage() == L10n::OCR::noTextFound(); }, 5000))
         << shownToastMessage().toStdString();
