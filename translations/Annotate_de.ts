@@ -421,7 +421,7 @@
     <message>
         <source>annotate.select-preset</source>
         <comment>Annotation editor: the canvas preset picker of the sidebar and its alerts</comment>
-        <translation>Voreinstellung auswählen</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>annotate.reset-canvas-effects-help</source>
