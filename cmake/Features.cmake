@@ -2,11 +2,11 @@
 
 dz_add_module(dz_features_annotate src/Features/Annotate)
 target_link_libraries(dz_features_annotate
-  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_platform dz_services_capture
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_platform dz_services_capture dz_services_diagnostics
     dz_services_fileaccess dz_services_mediaanalysis dz_services_notifications dz_services_shortcuts dz_services_textrecognition
     dz_services_translation dz_services_wallpaper dz_shared
   PRIVATE Qt6::Concurrent PkgConfig::WEBP dz_features_quickaccess dz_services_activation dz_services_clipboard
-    dz_services_diagnostics dz_services_localization
+    dz_services_localization
     dz_services_cloud dz_services_history dz_services_postcapture
     dz_services_quickaccess)
 

@@ -519,6 +519,21 @@
         <translation>Dezavovuru V に %@ という名前のアクションはありません</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V は専用の一時フォルダ %@ を使用できません。ほかのアプリに渡すファイルはこのフォルダに置かれます。</translation>
+    </message>
+    <message>
+        <source>common.open-failed</source>
+        <comment>Error when the desktop could not open a file the program handed to it (Open in a share menu): no default application is set up for it, or the one it started failed; %@ is the file&apos;s name</comment>
+        <translation>デスクトップで「%@」を開けませんでした。対応するアプリが設定されていないか、起動したアプリが失敗しました。</translation>
+    </message>
+    <message>
+        <source>common.reveal-failed</source>
+        <comment>Error when neither a file manager nor the desktop&apos;s handler for folders could show a file the program handed to it (Open in File Manager in a share menu); %@ is the file&apos;s name</comment>
+        <translation>デスクトップで「%@」を表示できませんでした。ファイルマネージャが応答せず、そのフォルダを開くものもありません。</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>クリップボードを保持しているプログラムが応答しませんでした</translation>

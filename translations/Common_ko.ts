@@ -519,6 +519,21 @@
         <translation>Dezavovuru V에는 %@(이)라는 동작이 없습니다</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V에서 다른 프로그램에 넘겨줄 파일을 보관하는 전용 임시 폴더 %@을(를) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>common.open-failed</source>
+        <comment>Error when the desktop could not open a file the program handed to it (Open in a share menu): no default application is set up for it, or the one it started failed; %@ is the file&apos;s name</comment>
+        <translation>데스크톱에서 “%@”을(를) 열 수 없습니다. 연결된 앱이 설정되어 있지 않거나 실행한 앱이 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>common.reveal-failed</source>
+        <comment>Error when neither a file manager nor the desktop&apos;s handler for folders could show a file the program handed to it (Open in File Manager in a share menu); %@ is the file&apos;s name</comment>
+        <translation>데스크톱에서 “%@”을(를) 표시할 수 없습니다. 응답한 파일 관리자가 없고 해당 폴더를 여는 앱도 없습니다.</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>클립보드를 가진 프로그램이 응답하지 않았습니다</translation>

@@ -519,6 +519,21 @@
         <translation>В Dezavovuru V нет действия с именем %@</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V не может использовать свою личную временную папку %@, в которой хранит файлы, передаваемые другим программам.</translation>
+    </message>
+    <message>
+        <source>common.open-failed</source>
+        <comment>Error when the desktop could not open a file the program handed to it (Open in a share menu): no default application is set up for it, or the one it started failed; %@ is the file&apos;s name</comment>
+        <translation>Рабочему столу не удалось открыть «%@»: для него не назначено приложение, или запущенное приложение завершилось с ошибкой.</translation>
+    </message>
+    <message>
+        <source>common.reveal-failed</source>
+        <comment>Error when neither a file manager nor the desktop&apos;s handler for folders could show a file the program handed to it (Open in File Manager in a share menu); %@ is the file&apos;s name</comment>
+        <translation>Рабочему столу не удалось показать «%@»: ни один файловый менеджер не ответил, и открыть его папку нечем.</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>Программа, владеющая буфером обмена, не ответила</translation>

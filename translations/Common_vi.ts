@@ -519,6 +519,21 @@
         <translation>Dezavovuru V không có thao tác nào tên %@</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V không thể dùng thư mục tạm riêng %@, nơi ứng dụng lưu các tệp chuyển cho chương trình khác.</translation>
+    </message>
+    <message>
+        <source>common.open-failed</source>
+        <comment>Error when the desktop could not open a file the program handed to it (Open in a share menu): no default application is set up for it, or the one it started failed; %@ is the file&apos;s name</comment>
+        <translation>Màn hình nền không thể mở “%@”: chưa thiết lập ứng dụng nào cho tệp này, hoặc ứng dụng đã khởi chạy bị lỗi.</translation>
+    </message>
+    <message>
+        <source>common.reveal-failed</source>
+        <comment>Error when neither a file manager nor the desktop&apos;s handler for folders could show a file the program handed to it (Open in File Manager in a share menu); %@ is the file&apos;s name</comment>
+        <translation>Màn hình nền không thể hiển thị “%@”: không trình quản lý tệp nào phản hồi và không có gì mở được thư mục của tệp.</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>Chương trình đang giữ bộ nhớ tạm không phản hồi</translation>

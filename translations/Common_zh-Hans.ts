@@ -519,6 +519,21 @@
         <translation>Dezavovuru V 没有名为 %@ 的操作</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V 无法使用其专用临时文件夹 %@，该文件夹用于存放交给其他程序的文件。</translation>
+    </message>
+    <message>
+        <source>common.open-failed</source>
+        <comment>Error when the desktop could not open a file the program handed to it (Open in a share menu): no default application is set up for it, or the one it started failed; %@ is the file&apos;s name</comment>
+        <translation>桌面无法打开“%@”：未设置可打开它的应用，或所启动的应用失败。</translation>
+    </message>
+    <message>
+        <source>common.reveal-failed</source>
+        <comment>Error when neither a file manager nor the desktop&apos;s handler for folders could show a file the program handed to it (Open in File Manager in a share menu); %@ is the file&apos;s name</comment>
+        <translation>桌面无法显示“%@”：没有文件管理器响应，也没有应用能打开其所在文件夹。</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>持有剪贴板的程序没有响应</translation>

@@ -519,6 +519,21 @@
         <translation>Dezavovuru V 沒有名為 %@ 的操作</translation>
     </message>
     <message>
+        <source>common.private-folder-unavailable</source>
+        <comment>Error when the program&apos;s own temporary folder (made for this user alone, for the files it hands to other programs or stages for an upload) cannot be used, for example because another account made it or it is a link; %@ is the folder&apos;s path</comment>
+        <translation>Dezavovuru V 無法使用其專用暫存資料夾 %@，該資料夾用於存放交給其他程式的檔案。</translation>
+    </message>
+    <message>
+        <source>common.open-failed</source>
+        <comment>Error when the desktop could not open a file the program handed to it (Open in a share menu): no default application is set up for it, or the one it started failed; %@ is the file&apos;s name</comment>
+        <translation>桌面無法開啟「%@」：未設定可開啟它的 App，或所啟動的 App 失敗。</translation>
+    </message>
+    <message>
+        <source>common.reveal-failed</source>
+        <comment>Error when neither a file manager nor the desktop&apos;s handler for folders could show a file the program handed to it (Open in File Manager in a share menu); %@ is the file&apos;s name</comment>
+        <translation>桌面無法顯示「%@」：沒有檔案管理器回應，也沒有 App 能開啟其所在資料夾。</translation>
+    </message>
+    <message>
         <source>common.clipboard-owner-did-not-answer</source>
         <comment>Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)</comment>
         <translation>持有剪貼簿的程式沒有回應</translation>

@@ -337,6 +337,10 @@ void runAction(Action action, const ActionContext& context)
 std::function<void(ShortcutAction)> hotKeyActionHandler(ActionContext context)
 {
     return [context = std::move(context)](ShortcutAction hotKey) {
+        const bool overlayShortcut = hotKey == ShortcutAction::applicationCapture || hotKey == ShortcutAction::applicationRecording;
+        if (overlayShortcut && context.overlayTakesShortcut
+            && context.overlayTakesShortcut(hotKey == ShortcutAction::applicationRecording))
+            return;
         if (const auto action = actionForHotKey(hotKey))
             runAction(*action, context);
     };

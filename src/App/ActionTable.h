@@ -30,6 +30,10 @@ struct ActionContext {
     // Called by the rows that open a window of their own once it is open (openCloudUploads only
     // when it showed its window); unset: nothing is brought to the front.
     std::function<void()> activateApplication = {};
+    // Offered the application-capture and application-recording hot keys first (true: the
+    // recording one): true when an open selection overlay took the press as its own shortcut, so
+    // the row does not run. Unset: the rows always run.
+    std::function<bool(bool isRecordingShortcut)> overlayTakesShortcut = {};
 };
 
 // What a row takes from a link beside its route.

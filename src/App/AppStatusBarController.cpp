@@ -130,7 +130,11 @@ void AppStatusBarController::setup(ScreenCaptureViewModel* viewModel, SoftwareUp
     m_hotKeys.reset();
     if (m_viewModel)
         if (KeyboardShortcutManager* shortcuts = m_viewModel->shortcutManager()) {
-            m_hotKeys = std::make_unique<HotKeyActions>(actionContext());
+            ActionContext context = actionContext();
+            context.overlayTakesShortcut = [](bool isRecordingShortcut) {
+                return AreaSelectionController::shared().handleOverlayShortcutHotKey(isRecordingShortcut);
+            };
+            m_hotKeys = std::make_unique<HotKeyActions>(std::move(context));
             shortcuts->setDelegate(m_hotKeys.get());
         }
     syncStatusItemVisibility();
@@ -503,8 +507,9 @@ void AppStatusBarController::openPreferencesWindow(std::optional<PreferencesTab>
 
 bool AppStatusBarController::eventFilter(QObject* watched, QEvent* event)
 {
-    // Closing the preferences window only hides it.
-    if (watched == m_trackedPreferencesWindow && event->type() == QEvent::Hide) {
+    // Closing the preferences window only hides it; a window hidden for a capture is not closed
+    // and comes back.
+    if (watched == m_trackedPreferencesWindow && event->type() == QEvent::Close && event->isAccepted()) {
         m_trackedPreferencesWindow->removeEventFilter(this);
         m_trackedPreferencesWindow = nullptr;
         DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::preferences, u"Tracked preferences window closed"_s);

@@ -12,6 +12,10 @@ public:
     // The dynamic property (true) of a QWindow that takes the keys: from its next show on, the
     // compositor gives them to it as to any window, and nothing hands them back meanwhile.
     static constexpr const char* takesKeysProperty = "dzTakesKeys";
+    // The dynamic property (true) of a QWindow while it is being shown without activating
+    // (WindowStacking::showWithoutActivating): where the compositor focuses it as it maps all the
+    // same, the helper gives the keyboard back to the window of another program that had it.
+    static constexpr const char* shownWithoutFocusProperty = "dzShownWithoutFocus";
 
     virtual ~OwnWindowKeyboard() = default;
 

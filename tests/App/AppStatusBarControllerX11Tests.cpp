@@ -220,6 +220,14 @@ TEST(AppStatusBarController, ThePreferencesWindowIsLoggedAndKeptOutOfARecording)
     controller.openPreferencesWindow();  // the same window: no second exclusion
     EXPECT_EQ(processLogCount(u"Preferences window added to runtime recording exclusion"_s), added + 1);
 
+    // Taken off the screen for a capture and back, the window was not closed: still left out.
+    const int closed = processLogCount(u"Tracked preferences window closed"_s);
+    window->hide();
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(processLogCount(u"Tracked preferences window closed"_s), closed);
+    EXPECT_TRUE(engine.excludedWindowIDs().contains(windowID));
+
     window->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.excludedWindowIDs().contains(windowID); }, 5000));
     EXPECT_GE(processLogCount(u"Tracked preferences window closed"_s), 1);

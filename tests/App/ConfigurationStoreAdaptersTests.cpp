@@ -195,13 +195,21 @@ QString without(const QString& text, const QString& table)
     return joined;
 }
 
-// An applied global shortcut table with an empty key switches its kind off.
+// An applied global shortcut table with an empty key switches its kind off; the open-editor table
+// switched off has no key.
 QString keylessGlobalsSwitchedOff(const QString& text)
 {
     QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i + 2 < lines.size(); ++i)
         if (lines[i].startsWith(u"[shortcuts.global."_s) && lines[i + 1] == u"enabled = true"_s && lines[i + 2] == u"key = \"\""_s)
             lines[i + 1] = u"enabled = false"_s;
+    // The open-editor hot key switched off loses its key as well.
+    for (qsizetype i = 0; i + 3 < lines.size(); ++i)
+        if (lines[i] == u"[shortcuts.quick_access.edit_latest_capture]"_s && lines[i + 1] == u"enabled = false"_s
+            && lines[i + 2].startsWith(u"key = "_s) && lines[i + 3].startsWith(u"modifiers = "_s)) {
+            lines[i + 2] = u"key = \"\""_s;
+            lines[i + 3] = u"modifiers = []"_s;
+        }
     return lines.join(u'\n');
 }
 
@@ -288,6 +296,14 @@ TEST_F(ConfigurationStoreAdapters, AFreshStoreExportsTheDefaults)
     // reads as on while never stored, though the default document writes it off.
     expected.replace(u"[quick_access]\nenabled = false\nplay_sounds = false"_s, u"[quick_access]\nenabled = false\nplay_sounds = true"_s);
     expected.replace(u"enabled = false\nkey = \"\"\nmodifiers = []"_s, u"enabled = true\nkey = \"\"\nmodifiers = []"_s);
+    // Nor has anything switched the open-editor hot key off: it keeps the key the document lists.
+    const auto openEditorTable = [](const QString& text) {
+        const qsizetype from = text.indexOf(u"[shortcuts.quick_access.edit_latest_capture]\n"_s);
+        return from < 0 ? QString() : text.mid(from, text.indexOf(u"\n\n"_s, from) - from);
+    };
+    const QString listed = openEditorTable(VuroConfigurationDefaultDocument::toml());
+    ASSERT_FALSE(listed.isEmpty());
+    expected.replace(openEditorTable(expected), listed);
     EXPECT_EQ(without(exported(), u"menu_bar"_s), expected);
 
 }

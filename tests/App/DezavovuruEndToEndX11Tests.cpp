@@ -1080,14 +1080,14 @@ TEST(DezavovuruEndToEnd, InPlaceAnnotationOnTwoMonitors)
     ASSERT_TRUE(ended()) << log().toStdString();
     EXPECT_EQ(log().count(u"Inline area annotate ended {result=Capture was cancelled}"_s), 2);
 
-    // 4. Repeat area: the area of the last screenshot (step 2's, in place of the one stored
-    // before; the cancelled sessions leave it), again without a panel.
+    // 4. Repeat area: the rectangle stored before, which the in-place screenshots leave as it
+    // was, again without a panel.
     client.type({37 /* Control_L */, 50 /* Shift_L */, 133 /* Super_L */,
                  *KeyCodeMapping::xKeycode(ShortcutConfig::defaultRepeatArea.keyCode)});
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Repeat area capture started {rect=160x100}"_s); }, 10000)) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Repeat area capture started {rect=150x90}"_s); }, 10000)) << log().toStdString();
     const QString repeated = exportFolder + u"/e2e-inline_2.png"_s;
     ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(repeated); }, 20000)) << log().toStdString();
-    EXPECT_EQ(QImage(repeated).size(), QSize(160, 100));
+    EXPECT_EQ(QImage(repeated).size(), QSize(150, 90));
 
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }

@@ -52,7 +52,7 @@ struct DispatchFixture {
     {
         capture.make();
         SandboxFileAccessPlatform platform;
-        platform.chooseDirectory = [this](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        platform.chooseDirectory = [this](const FolderChooserRequest&) -> std::optional<QString> {
             ++folderRequests;
             return std::nullopt;
         };
@@ -260,6 +260,32 @@ TEST(ShortcutDispatch, OpenSelectionHoldsOffTheOtherSelectionCommands)
     EXPECT_EQ(f.presenter->started.size(), 1u);
     EXPECT_TRUE(linesSince(before).filter(u"Feature not available yet"_s).isEmpty());
     EXPECT_TRUE(f.model->isAreaSelectionActive());
+}
+
+// The overlay's own shortcuts are offered to an open overlay first; one it takes starts nothing
+// else, and no other hot key is offered.
+TEST(ShortcutDispatch, AnOpenOverlayTakesItsOwnShortcutsFirst)
+{
+    DispatchFixture f(true);
+    QList<bool> offered;
+    bool takes = true;
+    ActionContext context{f.model.get(), {}};
+    context.overlayTakesShortcut = [&](bool isRecordingShortcut) {
+        offered << isRecordingShortcut;
+        return takes;
+    };
+    HotKeyActions hotKeys(context);
+    hotKeys.shortcutTriggered(ShortcutAction::applicationCapture);
+    hotKeys.shortcutTriggered(ShortcutAction::applicationRecording);
+    hotKeys.shortcutTriggered(ShortcutAction::togglePen);
+    EXPECT_EQ(offered, (QList<bool>{false, true}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.presenter->started.empty());
+
+    takes = false;
+    hotKeys.shortcutTriggered(ShortcutAction::applicationCapture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
+    EXPECT_EQ(f.presenter->started.front().initialInteractionMode, AreaSelectionInteractionMode::applicationWindow);
 }
 
 // Rectangles handed over by the in-place annotation: a scrolling rectangle is made whole first,

@@ -41,6 +41,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Text/TextRecognitionEngine.h"
 #include "Platform/Core/UserDefaults.h"
@@ -95,12 +96,9 @@
 namespace {
 
 // Where the editor's share menu writes its files: this run's folder in the user's own one.
-std::expected<QString, AnnotateExportError> sharedFilesFolder()
+std::expected<QString, FileWriteError> sharedFilesFolder()
 {
-    auto folder = PrivateTemporaryFolder::shared().folder(u"Shared");
-    if (!folder)
-        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, folder.error().description()});
-    return *folder;
+    return PrivateTemporaryFolder::shared().folder(u"Shared");
 }
 
 // A capture in the folders the program writes its captures into (the save folder, the temporary
@@ -170,6 +168,7 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
                 .clock = Clock::system(),
                 .clipboard = *QGuiApplication::clipboard(),
                 .temporaryDirectory = PrivateTemporaryFolder::shared().folder(u"Uploads").value_or(QString()),
+                .isCaptureInOwnFolders = isCaptureInOwnFolders,
                 .makeSessionData = [](AnnotateState& state) { return AnnotateManager::shared().makeSessionData(state, std::nullopt); },
                 .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
                 .persistSession = [](const AnnotationSessionData& session,
@@ -195,6 +194,7 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
             [&logger](AnnotateState& state, QWidget* anchor) {
                 AnnotateExportEnvironment env{.logger = logger};
                 env.fileManagerReveal = &FileManagerReveal::shared();
+                env.urlOpener = &UrlOpener::shared();
                 env.privateFolder = sharedFilesFolder;
                 env.showError = [](const QString& title, const QString& message) {
                     AppToastManager::shared().show(title + u'\n' + message, AppToastStyle::error, AppToastPosition::bottomCenter,

@@ -150,7 +150,7 @@ ManualCloudUploadService& manualCloudUploadServiceInstance()
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),
         // A crash leaves the staged copies in this run's folder, which the next start removes.
-        .temporaryFolder = PrivateTemporaryFolder::shared().folder().value_or(AppPaths::shared().temporary()),
+        .privateFolder = [] { return PrivateTemporaryFolder::shared().folder(); },
         .clipboardChangeCount = &ClipboardChangeCount::current,
     });
     return service;

@@ -26,6 +26,10 @@ public:
     {
         controller().withDisplayOverlayHiddenAsync(displayID, std::move(perform));
     }
+    std::vector<uint32_t> overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const override
+    {
+        return controller().overlayWindowNumbers(displayIDs);
+    }
 private:
     AreaSelectionController& controller() const { return m_controller; }
 

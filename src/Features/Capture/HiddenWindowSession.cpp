@@ -1,5 +1,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
+#include "Platform/HiddenOwnWindowAreas.h"
+#include "Platform/X11/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QApplication>
@@ -61,12 +63,17 @@ OwnWindowOperations OwnWindowOperations::qt()
         return !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && w->isEnabled() && isNormalLevel(w);
     };
     o.orderOut = [](QWidget* w) { w->hide(); };
+    o.rootPixelFrame = [](QWidget* w) { return HiddenOwnWindowAreas::rootPixelsOf(*w); };
     o.orderFront = [](QWidget* w) {
         const bool withoutActivating = w->testAttribute(Qt::WA_ShowWithoutActivating);
         w->setAttribute(Qt::WA_ShowWithoutActivating, true);
         w->show();
         w->raise();
         w->setAttribute(Qt::WA_ShowWithoutActivating, withoutActivating);
+    };
+    o.orderFrontWithoutActivating = [](QWidget* w) {
+        WindowStacking::showWithoutActivating(*w);
+        w->raise();
     };
     o.makeKeyAndOrderFront = [](QWidget* w) {
         w->show();
@@ -119,6 +126,15 @@ std::shared_ptr<HiddenWindowSession> HiddenWindowSession::hideVisibleNormalWindo
             taken.push_back(w);
     auto session = std::make_shared<HiddenWindowSession>(taken, operations.keyWindow(), operations.mainWindow(),
                                                          operations.isApplicationActive(), operations, logger);
+    // A compositing manager may show them a while after they are gone: the grabs leave out where
+    // they stood until they are back.
+    std::vector<QRect> frames;
+    if (operations.rootPixelFrame)
+        for (QWidget* w : taken)
+            if (const QRect frame = operations.rootPixelFrame(w); !frame.isEmpty())
+                frames.push_back(frame);
+    if (!frames.empty())
+        session->m_hiddenAreas = HiddenOwnWindowAreas::add(std::move(frames));
     for (QWidget* w : taken)
         operations.orderOut(w);
     if (!taken.isEmpty()) {
@@ -145,11 +161,24 @@ uintptr_t HiddenWindowSession::windowNumber(const QWidget* window)
     return uintptr_t(window->effectiveWinId());
 }
 
+HiddenWindowSession::~HiddenWindowSession()
+{
+    withdrawHiddenAreas();
+}
+
+void HiddenWindowSession::withdrawHiddenAreas()
+{
+    if (m_hiddenAreas)
+        HiddenOwnWindowAreas::remove(*m_hiddenAreas);
+    m_hiddenAreas.reset();
+}
+
 void HiddenWindowSession::restore()
 {
     if (m_didRestore)
         return;
     m_didRestore = true;
+    withdrawHiddenAreas();
 
     std::vector<Entry> live;
     for (const Entry& e : m_entries)
@@ -158,9 +187,13 @@ void HiddenWindowSession::restore()
     if (live.empty())
         return;
 
+    // The program was not active (a hot key pressed over another program): the windows come back
+    // without the focus and none is made key, since here a key window has the focus and that
+    // would activate the program.
+    const auto& show = m_shouldReactivateApp ? m_operations.orderFront : m_operations.orderFrontWithoutActivating;
     for (const Entry& e : live)
         if (!e.window->isVisible())
-            m_operations.orderFront(e.window);
+            show(e.window);
 
     auto firstWithNumber = [&](std::optional<uintptr_t> number) -> QWidget* {
         if (!number)
@@ -170,18 +203,18 @@ void HiddenWindowSession::restore()
                 return e.window;
         return nullptr;
     };
-    QWidget* key = firstWithNumber(m_keyWindowNumber);
-    if (!key)
-        key = firstWithNumber(m_mainWindowNumber);
-    if (!key)
-        for (auto it = live.rbegin(); it != live.rend() && !key; ++it)
-            if (m_operations.canBecomeKey(it->window))
-                key = it->window;
-    if (key)
-        m_operations.makeKeyAndOrderFront(key);
-
-    if (m_shouldReactivateApp)
+    if (m_shouldReactivateApp) {
+        QWidget* key = firstWithNumber(m_keyWindowNumber);
+        if (!key)
+            key = firstWithNumber(m_mainWindowNumber);
+        if (!key)
+            for (auto it = live.rbegin(); it != live.rend() && !key; ++it)
+                if (m_operations.canBecomeKey(it->window))
+                    key = it->window;
+        if (key)
+            m_operations.makeKeyAndOrderFront(key);
         m_operations.activateApplication();
+    }
 
     QTimer::singleShot(0, qApp, [post = m_operations.postMouseMoved] {
         if (post)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QPointer>
 
 #include <cstdint>
@@ -26,8 +27,14 @@ struct OwnWindowOperations {
     std::function<bool(QWidget*)> canBecomeKey;
     // Takes the window off the screen without closing it.
     std::function<void(QWidget*)> orderOut;
+    // Where the shown window stands, in root-window pixels (empty: nowhere known).
+    std::function<QRect(QWidget*)> rootPixelFrame;
     // Shows the window in front of the others without giving it the focus.
     std::function<void(QWidget*)> orderFront;
+    // The same for a program that is not active: the window neither takes the focus nor makes the
+    // program active, and where the compositor gives the keyboard to a window shown (Wayland), it
+    // goes back to the other program's window.
+    std::function<void(QWidget*)> orderFrontWithoutActivating;
     std::function<void(QWidget*)> makeKeyAndOrderFront;
     std::function<void()> activateApplication;
     // Queues a mouse-moved event at the pointer, so hover states catch up.
@@ -44,6 +51,9 @@ class HiddenWindowSession {
 public:
     HiddenWindowSession(const QList<QWidget*>& windows, QWidget* keyWindow, QWidget* mainWindow, bool shouldReactivateApp,
                         OwnWindowOperations operations, DiagnosticLogger& logger);
+    ~HiddenWindowSession();
+    HiddenWindowSession(const HiddenWindowSession&) = delete;
+    HiddenWindowSession& operator=(const HiddenWindowSession&) = delete;
 
     // Nothing hidden: restoring only marks the session restored.
     static std::shared_ptr<HiddenWindowSession> empty(DiagnosticLogger& logger);
@@ -53,8 +63,9 @@ public:
     static std::shared_ptr<HiddenWindowSession> hideVisibleNormalWindowsIfNeeded(bool hide, OwnWindowOperations operations,
                                                                                  DiagnosticLogger& logger);
 
-    // Shows the windows again, in their order, makes one key and reactivates the program when it
-    // was active. Only the first call acts.
+    // Shows the windows again, in their order. When the program was active it makes one key and
+    // reactivates the program; when another program was, none takes the focus and that program
+    // stays active. Only the first call acts.
     void restore();
 
     bool didHideWindows() const { return !m_entries.empty(); }
@@ -80,6 +91,9 @@ private:
     std::optional<uintptr_t> m_mainWindowNumber;
     bool m_shouldReactivateApp = false;
     bool m_didRestore = false;
+    // Where the windows stood, recorded for the grabs until they are back (HiddenOwnWindowAreas).
+    std::optional<uint64_t> m_hiddenAreas;
+    void withdrawHiddenAreas();
     OwnWindowOperations m_operations;
     DiagnosticLogger& m_logger;
 };

@@ -10,12 +10,16 @@
 // one another by their sample count, so the stamps have no gaps or overlaps the server did not
 // make. What was captured before the stream ran (a source that hands over its last second at
 // once when the stream connects) is dropped, not moved later: the blocks after it keep their
-// time. Stamps that fall behind the arrival by more than kResyncNs (samples lost) start again
-// from the arrival.
+// time. A block's arrival only bounds its time from above: a source that hands over seconds at
+// once (PulseAudio's sine and null sources, two seconds at a time) delivers a burst in pieces, and
+// a piece read late or alone seems to lag the count by a tenth of a second or more. So the stamps
+// start again from the arrivals only when every block for kResyncWindowNs (longer than such a
+// burst's round) lagged by more than kResyncNs (samples lost), by the smallest of those lags.
 class CaptureBlockStamps {
 public:
     static constexpr int64_t kMaxSourceLatencyNs = 250'000'000;
     static constexpr int64_t kResyncNs = 100'000'000;
+    static constexpr int64_t kResyncWindowNs = 3'000'000'000;
 
     // A block's place: the stamp of its first kept frame, and how many frames at its start go
     // (captured before the stream ran; all of them when the whole block was).
@@ -33,6 +37,7 @@ public:
         m_readyNs = readyNs;
         m_anchorNs.reset();
         m_frames = 0;
+        m_laggingSinceNs.reset();
     }
 
     // The place of a block of `frames` read at `nowNs`, `heldNs` being how long this block and
@@ -48,8 +53,19 @@ public:
         int64_t stamp = estimate;
         if (m_anchorNs) {
             stamp = next();
-            if (stamp < estimate - kResyncNs)
-                stamp = estimate;
+            const int64_t lag = estimate - stamp;
+            if (lag <= kResyncNs) {
+                m_laggingSinceNs.reset();
+            } else if (!m_laggingSinceNs) {
+                m_laggingSinceNs = nowNs;
+                m_smallestLagNs = lag;
+            } else {
+                m_smallestLagNs = std::min(m_smallestLagNs, lag);
+                if (nowNs - *m_laggingSinceNs >= kResyncWindowNs) {
+                    stamp += m_smallestLagNs;
+                    m_laggingSinceNs.reset();
+                }
+            }
         }
         if (stamp != next() || !m_anchorNs) {
             m_anchorNs = stamp;
@@ -77,4 +93,7 @@ private:
     int64_t m_readyNs = 0;
     std::optional<int64_t> m_anchorNs;
     int64_t m_frames = 0;
+    // Since when every block lagged behind its arrival by more than kResyncNs, and by how little.
+    std::optional<int64_t> m_laggingSinceNs;
+    int64_t m_smallestLagNs = 0;
 };

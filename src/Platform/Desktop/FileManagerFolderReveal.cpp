@@ -2,8 +2,6 @@
 
 #include "Platform/Desktop/FileManagerReveal.h"
 
-#include <QDesktopServices>
-
 using namespace Qt::StringLiterals;
 
 FileManagerFolderReveal& FileManagerFolderReveal::shared()
@@ -16,12 +14,11 @@ FileManagerFolderReveal::FileManagerFolderReveal(QString busName, OpenFolder ope
     : m_busName(std::move(busName)), m_openFolder(std::move(openFolder))
 {
     if (!m_openFolder)
-        m_openFolder = [](const QUrl& folder) { QDesktopServices::openUrl(folder); };
+        m_openFolder = FreedesktopFileManagerReveal::desktopOpenFolder();
 }
 
 void FileManagerFolderReveal::showFolder(const QString& path, Completion done)
 {
     const QUrl folder = QUrl::fromLocalFile(path);
-    FreedesktopFileManagerReveal::ask(m_busName, u"ShowFolders"_s, folder, [openFolder = m_openFolder, folder] { openFolder(folder); }, done,
-                                      &m_context);
+    FreedesktopFileManagerReveal::ask(m_busName, u"ShowFolders"_s, folder, folder, m_openFolder, done, &m_context);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Desktop/FileManagerReveal.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -9,14 +11,16 @@
 // Shows a folder itself (its contents, nothing selected) in a window of the desktop's file manager:
 // `org.freedesktop.FileManager1.ShowFolders` with the folder's URI and an empty startup id, on the
 // session bus (or the bus connection named `busName`). When no file manager answers, `openFolder`
-// gets the folder as a file URL. GUI thread; returns at once.
+// gets the folder as a file URL and tells whether the desktop opened it. GUI thread; returns at
+// once.
 class FileManagerFolderReveal {
 public:
-    using OpenFolder = std::function<void(const QUrl& folder)>;
-    // Runs on the GUI thread: true when a file manager took the request.
-    using Completion = std::function<void(bool shownByFileManager)>;
+    using OpenFolder = FreedesktopFileManagerReveal::OpenFolder;
+    // Runs on the GUI thread: true when a file manager or the desktop's handler for folders took
+    // the request.
+    using Completion = FileManagerReveal::Completion;
 
-    // An empty `openFolder` uses QDesktopServices::openUrl.
+    // An empty `openFolder` uses UrlOpener::shared().
     explicit FileManagerFolderReveal(QString busName = {}, OpenFolder openFolder = {});
 
     static FileManagerFolderReveal& shared();

@@ -1,9 +1,10 @@
 #include "Platform/Desktop/FileManagerReveal.h"
 
+#include "Platform/Desktop/UrlOpener.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -19,22 +20,28 @@ FreedesktopFileManagerReveal::FreedesktopFileManagerReveal(QString busName, Open
     : m_busName(std::move(busName)), m_openFolder(std::move(openFolder))
 {
     if (!m_openFolder)
-        m_openFolder = [](const QUrl& folder) { QDesktopServices::openUrl(folder); };
+        m_openFolder = desktopOpenFolder();
+}
+
+FreedesktopFileManagerReveal::OpenFolder FreedesktopFileManagerReveal::desktopOpenFolder()
+{
+    return [](const QUrl& folder, std::function<void(bool)> done) { UrlOpener::shared().openAnswering(folder, std::move(done)); };
 }
 
 void FreedesktopFileManagerReveal::reveal(const QString& path, Completion done)
 {
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
-    ask(m_busName, u"ShowItems"_s, QUrl::fromLocalFile(path), [openFolder = m_openFolder, folder] { openFolder(folder); }, done, &m_context);
+    ask(m_busName, u"ShowItems"_s, QUrl::fromLocalFile(path), folder, m_openFolder, done, &m_context);
 }
 
-void FreedesktopFileManagerReveal::ask(const QString& busName, const QString& method, const QUrl& uri,
-                                       const std::function<void()>& fallBack, const Completion& done, QObject* context)
+void FreedesktopFileManagerReveal::ask(const QString& busName, const QString& method, const QUrl& uri, const QUrl& folder,
+                                       const OpenFolder& openFolder, const Completion& done, QObject* context)
 {
-    auto fail = [fallBack, done] {
-        fallBack();
-        if (done)
-            done(false);
+    auto fail = [openFolder, folder, done] {
+        openFolder(folder, [done](bool opened) {
+            if (done)
+                done(opened);
+        });
     };
     QDBusConnection bus = busName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(busName);
     if (!bus.isConnected()) {

@@ -10,9 +10,9 @@
 // Shows a file selected in a window of the desktop's file manager. GUI thread; returns at once.
 class FileManagerReveal {
 public:
-    // Runs on the GUI thread once the request has been handed on: true when a file manager took
-    // it, false when the file's folder was opened instead.
-    using Completion = std::function<void(bool shownByFileManager)>;
+    // Runs on the GUI thread once the desktop answered: true when a file manager took the request
+    // or, without one, the desktop opened the file's folder; false when nothing shows it.
+    using Completion = std::function<void(bool shown)>;
 
     virtual ~FileManagerReveal() = default;
 
@@ -25,23 +25,27 @@ public:
 
 // `org.freedesktop.FileManager1.ShowItems` with the file's URI and an empty startup id, on the
 // session bus (or the bus connection named `busName`). When no file manager answers (no such name
-// on the bus, an error reply, no bus), `openFolder` gets the file's folder as a file URL.
+// on the bus, an error reply, no bus), `openFolder` gets the file's folder as a file URL, and
+// tells whether the desktop opened it.
 class FreedesktopFileManagerReveal final : public FileManagerReveal {
 public:
-    using OpenFolder = std::function<void(const QUrl& folder)>;
+    using OpenFolder = std::function<void(const QUrl& folder, std::function<void(bool opened)> done)>;
 
     static constexpr QLatin1StringView service{"org.freedesktop.FileManager1"};
     static constexpr QLatin1StringView objectPath{"/org/freedesktop/FileManager1"};
 
-    // An empty `openFolder` uses QDesktopServices::openUrl.
+    // An empty `openFolder` uses UrlOpener::shared().
     explicit FreedesktopFileManagerReveal(QString busName = {}, OpenFolder openFolder = {});
 
     void reveal(const QString& path, Completion done = {}) override;
 
     // Calls `method` ("ShowItems", "ShowFolders") with `uri` and an empty startup id; without a
-    // bus or on an error reply `fallBack` runs and `done` gets false. Replies end with `context`.
-    static void ask(const QString& busName, const QString& method, const QUrl& uri, const std::function<void()>& fallBack,
-                    const Completion& done, QObject* context);
+    // bus or on an error reply `openFolder` gets `folder` and `done` its answer. Replies end with
+    // `context`.
+    static void ask(const QString& busName, const QString& method, const QUrl& uri, const QUrl& folder,
+                    const OpenFolder& openFolder, const Completion& done, QObject* context);
+    // UrlOpener::shared()'s opening of the folder.
+    static OpenFolder desktopOpenFolder();
 
 private:
     QString m_busName;

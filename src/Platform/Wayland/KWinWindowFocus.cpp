@@ -241,14 +241,27 @@ bool KWinWindowFocus::eventFilter(QObject* watched, QEvent* event)
         const Qt::WindowFlags flags = widget->windowFlags();
         const bool above = flags.testFlag(Qt::WindowStaysOnTopHint);
         const bool unfocused = flags.testFlag(Qt::WindowDoesNotAcceptFocus) && !takesKeys(*widget->windowHandle());
-        if (unfocused || above)
-            lendTitle(*widget->windowHandle(), unfocused ? Role::nofocus : Role::focus, above);
+        // Shown without activating (WindowStacking::showWithoutActivating): no focus as it maps.
+        const bool shownUnfocused = !unfocused && widget->windowHandle()->property(shownWithoutFocusProperty).toBool();
+        if (shownUnfocused && !m_unfocusedUntilShown.contains(widget->windowHandle()))
+            m_unfocusedUntilShown.append(widget->windowHandle());
+        if (unfocused || above || shownUnfocused)
+            lendTitle(*widget->windowHandle(), unfocused || shownUnfocused ? Role::nofocus : Role::focus, above);
     } else if (type == QEvent::Expose) {
         // The window's first frame is committed while its first expose is handled, right after
         // this filter; the title goes back behind it, once KWin has seen the window.
         auto* window = qobject_cast<QWindow*>(watched);
         if (window && m_lent.contains(window) && window->isExposed())
-            QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(window)] { giveTitleBack(window); });
+            QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(window)] {
+                m_unfocusedUntilShown.removeAll(nullptr);
+                if (window && m_unfocusedUntilShown.removeAll(window.data()) > 0) {
+                    // Mapped: from now on it takes focus, a click on it among others.
+                    lendTitle(*window, Role::focus, window->flags().testFlag(Qt::WindowStaysOnTopHint));
+                    giveTitleBackOnceSeen(*window);
+                    return;
+                }
+                giveTitleBack(window);
+            });
     }
     return false;
 }

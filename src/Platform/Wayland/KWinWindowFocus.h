@@ -4,6 +4,8 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QObject>
 #include <QString>
 
@@ -69,5 +71,8 @@ private:
         QMetaObject::Connection destroyed;
     };
     QHash<QWindow*, Lent> m_lent;
+    // Windows that take focus, shown without activating: they carry the no-focus title until KWin
+    // has mapped them (and given the activation back), then take focus as any window.
+    QList<QPointer<QWindow>> m_unfocusedUntilShown;
     quint64 m_tokens = 0;
 };

@@ -208,9 +208,25 @@ bool SwayWindowPlacement::isUnfocusedContainer(const QJsonObject& container) con
     return false;
 }
 
+void SwayWindowPlacement::windowMapped(const QJsonObject& container)
+{
+    if (container.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
+        return;
+    // A new container has no title yet: the first of them that waits is taken to be this one.
+    m_shownUnfocused.removeAll(nullptr);
+    if (m_shownUnfocused.isEmpty())
+        return;
+    m_shownUnfocused.removeFirst();
+    // sway has done the whole mapping, its focus among it, before it answers the next request.
+    QTimer::singleShot(0, this, [this] { giveBack(); });
+}
+
 void SwayWindowPlacement::windowEvent(const QJsonObject& event)
 {
-    if (event.value(u"change"_s).toString() != u"focus"_s)
+    const QString change = event.value(u"change"_s).toString();
+    if (change == u"new"_s)
+        windowMapped(event.value(u"container"_s).toObject());
+    if (change != u"focus"_s)
         return;
     const QJsonObject container = event.value(u"container"_s).toObject();
     const qint64 id = container.value(u"id"_s).toInteger();
@@ -460,8 +476,12 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Hide) {
         // Shown again, it is a new container.
         m_containers.remove(widget);
+        m_shownUnfocused.removeAll(widget->windowHandle());
         return false;
     }
+    if (type == QEvent::Show && !takesNoFocus(*widget))
+        if (QWindow* handle = widget->windowHandle(); handle && handle->property(OwnWindowKeyboard::shownWithoutFocusProperty).toBool())
+            m_shownUnfocused.append(handle);
     if (!isPlaced(*widget))
         return false;
     // Where the program puts it. Qt's Wayland windows learn no position: once shown, the

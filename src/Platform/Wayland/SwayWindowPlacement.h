@@ -91,6 +91,8 @@ private:
     void lendTitle(Pending& pending, QWindow& window, bool unfocused);
     // One of sway's window events.
     void windowEvent(const QJsonObject& event);
+    // A window of ours sway has mapped: one shown without activating gives the focus sway gave it back.
+    void windowMapped(const QJsonObject& container);
     // Whether a container of sway's (an event's) is a window of ours that takes no focus.
     bool isUnfocusedContainer(const QJsonObject& container) const;
     // Gives the focus owed back to the window that had it, once no button is held.
@@ -139,6 +141,8 @@ private:
     quint64 m_tokens = 0;
     std::optional<qint64> m_lastFocus;  // the last window sway focused that is not such a window of ours
     std::optional<qint64> m_lastOther;  // the last window of another program sway focused
+    // Our windows shown without activating that sway has not mapped yet.
+    QList<QPointer<QWindow>> m_shownUnfocused;
     std::optional<qint64> m_owedFocus;  // the window to give the focus back to, once no button is held
     quint64 m_focusEvents = 0;  // focus changes to windows other than ours that take no focus
     // The pointer where it is in one of our windows (window coordinates), from Qt's events.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -190,6 +191,22 @@ void applyAboveState(QWindow& window)
     addStates(c, static_cast<xcb_window_t>(window.winId()), window.isVisible(), netWmState, {above}, XCB_ATOM_NONE);
 }
 
+namespace {
+
+// A managed window lives in a frame of the window manager; withdrawn, it is back on the root. The
+// answer comes after the server has done every request sent before (the unmap among them).
+bool isWithdrawn(xcb_connection_t* c, xcb_window_t id)
+{
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    if (!reply)
+        return true;
+    const bool withdrawn = reply->parent == reply->root;
+    std::free(reply);
+    return withdrawn;
+}
+
+}  // namespace
+
 bool waitUntilWithdrawn(QWindow& window, int timeoutMs)
 {
     xcb_connection_t* c = X11::applicationConnection();
@@ -199,18 +216,40 @@ bool waitUntilWithdrawn(QWindow& window, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
-        if (!reply)
-            return true;
-        // A managed window lives in a frame of the window manager; withdrawn, it is back on the root.
-        const bool withdrawn = reply->parent == reply->root;
-        std::free(reply);
-        if (withdrawn)
+        if (isWithdrawn(c, id))
             return true;
         if (timer.elapsed() >= timeoutMs)
             return false;
         QThread::msleep(2);
     }
+}
+
+bool whenWithdrawn(QWindow& window, QObject* context, int timeoutMs, std::function<void()> then)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c)
+        return false;
+    if (!window.handle()) {
+        QTimer::singleShot(0, context, std::move(then));
+        return true;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    QElapsedTimer clock;
+    clock.start();
+    // Looked at now and then every millisecond: the window manager usually lets go within a few.
+    auto* poll = new QTimer(context);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [c, id, poll, clock, timeoutMs, then = std::move(then)] {
+        if (poll->interval() == 0)
+            poll->setInterval(1);
+        if (!isWithdrawn(c, id) && clock.elapsed() < timeoutMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start(0);
+    return true;
 }
 
 void waitUntilHiddenWindowsWithdrawn(int timeoutMs)

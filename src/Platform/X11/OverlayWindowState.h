@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QObject;
 class QScreen;
 class QWidget;
 class QWindow;
@@ -33,6 +36,11 @@ void showCovering(QWidget& window, QScreen* screen);
 // After the window was hidden: waits (at most `timeoutMs`) until the window manager has let go of
 // it, so that no frame of the window manager still shows its last pixels. True when it has.
 bool waitUntilWithdrawn(QWindow& window, int timeoutMs);
+
+// The same without blocking: calls `then` on the GUI thread (while `context` lives) once the window
+// manager has let go of the hidden window, or after `timeoutMs`. False, and `then` is not called,
+// where this cannot be known (off X11).
+bool whenWithdrawn(QWindow& window, QObject* context, int timeoutMs, std::function<void()> then);
 
 // Before a picture of the screen: waits (at most `timeoutMs` in all) until every window of the
 // program that was hidden is off the screen, its unmap sent and the window manager's frame gone.

@@ -63,32 +63,52 @@ private:
     QPointer<QWidget> m_widget;
 };
 
+// Maps a hidden `window` without the focus: Qt::WA_ShowWithoutActivating reaches the platform
+// window only when the widget's native window is made; the platform reads this property of it at
+// every show (a user time of 0 on X11). Later shows activate the window as before.
+void showUnfocused(QWidget& window)
+{
+    static constexpr const char* withoutActivating = "_q_showWithoutActivating";
+    QWindow* handle = window.windowHandle();
+    const QVariant before = handle ? handle->property(withoutActivating) : QVariant();
+    if (handle) {
+        handle->setProperty(withoutActivating, true);
+        handle->setProperty(OwnWindowKeyboard::shownWithoutFocusProperty, true);
+    }
+    window.show();
+    handle = window.windowHandle();
+    if (handle) {
+        handle->setProperty(withoutActivating, before.isValid() ? before : QVariant(window.testAttribute(Qt::WA_ShowWithoutActivating)));
+        handle->setProperty(OwnWindowKeyboard::shownWithoutFocusProperty, QVariant());
+    }
+}
+
+void giveKeyboardBack()
+{
+    if (!X11::applicationConnection())
+        if (OwnWindowKeyboard* helper = OwnWindowKeyboard::current())
+            helper->giveBack();
+}
+
 }  // namespace
 
 void orderBack(QWidget& window)
 {
     if (!window.isVisible()) {
-        // Qt::WA_ShowWithoutActivating reaches the platform window only when the widget's native
-        // window is made; the platform reads this property of it at every show (a user time of 0
-        // on X11). Later shows activate the window as before.
-        static constexpr const char* withoutActivating = "_q_showWithoutActivating";
-        QWindow* handle = window.windowHandle();
-        const QVariant before = handle ? handle->property(withoutActivating) : QVariant();
-        if (handle)
-            handle->setProperty(withoutActivating, true);
-        window.show();
-        handle = window.windowHandle();
-        if (handle) {
-            handle->setProperty(withoutActivating, before.isValid() ? before : QVariant(window.testAttribute(Qt::WA_ShowWithoutActivating)));
-            if (X11::applicationConnection())
-                new LowerOnceExposed(window, *handle);
-        }
+        showUnfocused(window);
+        if (QWindow* handle = window.windowHandle(); handle && X11::applicationConnection())
+            new LowerOnceExposed(window, *handle);
     }
     window.lower();
-    if (!X11::applicationConnection()) {
-        if (OwnWindowKeyboard* helper = OwnWindowKeyboard::current())
-            helper->giveBack();
-    }
+    giveKeyboardBack();
+}
+
+void showWithoutActivating(QWidget& window)
+{
+    if (window.isVisible())
+        return;
+    showUnfocused(window);
+    giveKeyboardBack();
 }
 
 unsigned topLevelFrame(QWindow& window)

@@ -23,6 +23,12 @@ void takeInputFocus(QWindow& window);
 // program that had it (OwnWindowKeyboard), where the compositor's helper can.
 void orderBack(QWidget& window);
 
+// Shows a hidden `window` (a top-level of ours) without making it active and without raising it:
+// mapped with a user time of 0, the window manager neither focuses it nor puts it above the window
+// that has the focus. Off X11 the keyboard goes back to the window of another program that had it
+// (OwnWindowKeyboard), where the compositor's helper can. Nothing for a shown window.
+void showWithoutActivating(QWidget& window);
+
 // Whether no managed window stacked above `window`'s top-level frame covers `rootPixel` (root
 // coordinates, device pixels): there the pointer is over `window` when it is inside its frame. Menus and tooltips (override-redirect) do not
 // count. True off X11.

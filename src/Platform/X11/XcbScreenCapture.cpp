@@ -1,5 +1,7 @@
 #include "Platform/X11/XcbScreenCapture.h"
 
+#include "Platform/HiddenOwnWindowAreas.h"
+
 #include "Platform/Core/ProcessMemory.h"
 #include "Platform/X11/UncoveredDesktop.h"
 #include "Platform/X11/XcbImageReading.h"
@@ -421,9 +423,11 @@ struct XcbScreenCapture::State {
     // Composite pixmaps, bottom first, over the desktop's background picture (_XROOTPMAP_ID, else
     // ESETROOT_PMAP_ID, else the colour the screen shows where no window is). None when no compositing
     // manager runs or nothing left out is there, so the caller grabs the root as usual.
+    // `hiddenAreas`: where windows of ours stood that were just taken down (HiddenOwnWindowAreas).
     std::optional<std::expected<QImage, ScreenGrabError>> grabWithout(const QRect& area,
                                                                       const std::function<bool(const WindowInfo&)>& leavesOut,
-                                                                      const std::vector<uint32_t>& ownWindows);
+                                                                      const std::vector<uint32_t>& ownWindows,
+                                                                      const std::vector<QRect>& hiddenAreas);
     // The root window's background picture, where a wallpaper setter named one.
     std::optional<xcb_pixmap_t> wallpaperPixmap();
     // The colour the screen shows where no window is (see uncoveredDesktopPoint); the one seen
@@ -442,10 +446,15 @@ struct XcbScreenCapture::State {
             // moment before) is in the picture but was not in the list: read the list again, and
             // while it holds a new one, grab again without it.
             constexpr int kGrabs = 3;
+            // Windows of ours just taken down may still be on the screen the compositor painted.
+            std::vector<QRect> hiddenAreas;
+            for (const QRect& hidden : HiddenOwnWindowAreas::current())
+                if (hidden.intersects(area))
+                    hiddenAreas.push_back(hidden);
             for (int grab = 1;; ++grab) {
                 std::optional<std::expected<QImage, ScreenGrabError>> composed;
-                if (options.leavesOut || !own.empty())
-                    composed = grabWithout(area, options.leavesOut, own);
+                if (options.leavesOut || !own.empty() || !hiddenAreas.empty())
+                    composed = grabWithout(area, options.leavesOut, own, hiddenAreas);
                 std::expected<QImage, ScreenGrabError> image = composed ? std::move(*composed) : grabRoot(area);
                 if (!image || !options.hiddenProcess || grab == kGrabs)
                     return image;
@@ -491,7 +500,7 @@ QColor XcbScreenCapture::State::desktopColour(const std::vector<ShownTopLevel>& 
 
 std::optional<std::expected<QImage, ScreenGrabError>>
 XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool(const WindowInfo&)>& leavesOut,
-                                     const std::vector<uint32_t>& ownWindows)
+                                     const std::vector<uint32_t>& ownWindows, const std::vector<QRect>& hiddenAreas)
 {
     // Around a window left out, what a compositor may paint of it (its shadow) goes too.
     constexpr int kShadowMargin = 64;
@@ -506,7 +515,7 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
     for (const uint32_t w : ownWindows)
         if (const auto top = topLevelOf(w))
             leftOut.insert(*top);
-    if (leftOut.isEmpty())
+    if (leftOut.isEmpty() && hiddenAreas.empty())
         return std::nullopt;
 
     auto tree = xcbReply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, root), xcb_query_tree_reply);
@@ -543,6 +552,8 @@ XcbScreenCapture::State::grabWithout(const QRect& area, const std::function<bool
         else
             shown.push_back({children[i], frame, layoutFor(geometry->depth, attributes->visual)});
     }
+    for (const QRect& hidden : hiddenAreas)
+        patched += hidden.adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin).intersected(area);
     if (patched.isEmpty())
         return std::nullopt;
 

@@ -10,6 +10,7 @@
 #include "Shared/Extensions/ClipboardReadText.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QClipboard>
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -184,15 +187,22 @@ void ManualCloudUploadService::uploadFiles(const QList<QUrl>& files, const QList
     QMetaObject::invokeMethod(this, [this, batch] { writeNextImage(batch); }, Qt::QueuedConnection);
 }
 
-std::optional<QString> ManualCloudUploadService::temporaryFolder()
+std::expected<QString, QString> ManualCloudUploadService::temporaryFolder()
 {
     // Made once, owner only; made again when something removed it.
     if (!m_temporaryFolder || !QDir(m_temporaryFolder->path()).exists()) {
-        const QString parent = m_deps.temporaryFolder.isEmpty() ? QDir::tempPath() : m_deps.temporaryFolder;
-        m_temporaryFolder = std::make_unique<QTemporaryDir>(QDir(parent).filePath(u"dezavovuru-uploads-XXXXXX"_s));
+        m_temporaryFolder.reset();
+        const std::expected<QString, FileWriteError> parent =
+            m_deps.privateFolder ? m_deps.privateFolder() : std::unexpected(FileWriteError{ENOENT, QString()});
+        if (!parent) {
+            qCWarning(lcManualUpload, "Private temporary folder unusable: %s (%s)", qPrintable(parent.error().path),
+                      qPrintable(parent.error().description()));
+            return std::unexpected(L10n::Common::privateFolderUnavailable(parent.error().path));
+        }
+        m_temporaryFolder = std::make_unique<QTemporaryDir>(QDir(*parent).filePath(u"dezavovuru-uploads-XXXXXX"_s));
     }
     if (!m_temporaryFolder->isValid())
-        return std::nullopt;
+        return std::unexpected(m_temporaryFolder->errorString());
     return m_temporaryFolder->path();
 }
 
@@ -207,9 +217,9 @@ void ManualCloudUploadService::writeNextImage(std::shared_ptr<Batch> batch)
         return;
     }
     const QByteArray data = batch->images[batch->nextImage++];
-    const std::optional<QString> folder = temporaryFolder();
+    const std::expected<QString, QString> folder = temporaryFolder();
     if (!folder) {
-        batch->failures << m_temporaryFolder->errorString();
+        batch->failures << folder.error();
         writeNextImage(batch);
         return;
     }

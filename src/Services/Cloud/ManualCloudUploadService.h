@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/AtomicFileWriter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +28,9 @@ class SandboxFileAccessing;
 // checked, the links are copied early when every file gets one, the files upload one after the
 // other, and the links end on the clipboard. The outcome is a toast and the three properties.
 //
-// GUI thread only. Temporary files live in a folder of the service's own (owner only) and are
-// removed when their batch ends.
+// GUI thread only. Temporary files live in a folder of the service's own (owner only) inside the
+// user's private temporary folder, and are removed when their batch ends; what a crash leaves
+// goes with that folder at the next start.
 class ManualCloudUploadService : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isUploading READ isUploading NOTIFY isUploadingChanged)
@@ -39,8 +43,10 @@ public:
         ClipboardReader& clipboardReader;  // read for the clipboard upload
         AppToastManager& toasts;
         SandboxFileAccessing& fileAccess;  // access to the chosen files while a batch runs
-        // The folder the private folder of the temporary files is made in.
-        QString temporaryFolder;
+        // The user's own folder (0700) the service's folder of temporary files is made in, asked
+        // whenever that is to be made; its error names the folder that cannot be used, and pasted
+        // data is then not staged anywhere else.
+        std::function<std::expected<QString, FileWriteError>()> privateFolder;
         // The program's own clipboard writes; empty: only the clipboard's change signal tells
         // that someone else copied in between.
         std::function<qint64()> clipboardChangeCount = {};
@@ -86,7 +92,8 @@ private:
     void reserveNextLink(std::shared_ptr<Batch> batch);
     void uploadNextFile(std::shared_ptr<Batch> batch);
     void finish(std::shared_ptr<Batch> batch);
-    std::optional<QString> temporaryFolder();
+    // The folder of the temporary files, or why there is none (a sentence for the user).
+    std::expected<QString, QString> temporaryFolder();
     void showToast(const QString& message, AppToastStyle style, std::optional<double> seconds, bool spinner);
     void setUploading(bool uploading);
     void setErrorMessage(std::optional<QString> message);

@@ -37,8 +37,9 @@ VuroConfigurationAccessGranting::grantSuggestedConfigAccess(VuroConfigurationSer
     const SandboxFileAccessPlatform& platform = service.platform();
     // The chooser has one caption: the message when given, else the title, else the default message.
     const QString caption = message.value_or(title.value_or(L10n::PreferencesAdvanced::configDirectoryPanelMessage(suggested)));
-    const std::optional<QString> chosen =
-        platform.chooseDirectory(caption, prompt.value_or(L10n::PreferencesAdvanced::configDirectoryPanelPrompt()), initialDirectoryURL(service));
+    // Hidden folders are listed, so that ".config" can be chosen.
+    const std::optional<QString> chosen = platform.chooseDirectory(
+        {caption, prompt.value_or(L10n::PreferencesAdvanced::configDirectoryPanelPrompt()), initialDirectoryURL(service), true});
     if (!chosen || chosen->isEmpty())
         return std::optional<VuroConfigurationAccessGrantResult>{};
 

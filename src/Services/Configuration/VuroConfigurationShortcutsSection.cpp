@@ -270,16 +270,16 @@ void collectOpenEditor(VuroConfigurationReader& reader, VuroConfigurationOpenEdi
     const std::optional<QStringList> modifiers = reader.stringArray(path + QStringList{kModifiers});
     if (!enabled && !key)
         return;
-    if (key && key->isEmpty()) {
+    // Switched off in the file, or an empty key: the hot key goes and so does its key.
+    if (enabled == false || (key && key->isEmpty())) {
         mutations.push_back([&store] {
             store.setEnabled(false);
             store.setShortcut(std::nullopt);
         });
         return;
     }
-    // Switching the hot key off keeps its key, so a written file reads back as it was.
     if (enabled)
-        mutations.push_back([&store, on = *enabled] { store.setEnabled(on); });
+        mutations.push_back([&store] { store.setEnabled(true); });
     if (!key)
         return;
     const EntryShortcut entry =

@@ -186,13 +186,14 @@ void VuroConfigurationSyncCoordinator::scheduleSync(Reason reason)
     setStatus({Kind::scheduled});
     m_hasPendingDebounce = true;
     QPointer<VuroConfigurationSyncCoordinator> self(this);
-    m_timer->start(m_debounceInterval, [self, reason] {
+    // The wait's failure is logged as this function's: the wait is its work.
+    m_timer->start(m_debounceInterval, [self, reason, where = std::source_location::current()] {
         if (self)
-            self->debouncedSyncFired(reason);
+            self->debouncedSyncFired(reason, where);
     });
 }
 
-void VuroConfigurationSyncCoordinator::debouncedSyncFired(Reason reason)
+void VuroConfigurationSyncCoordinator::debouncedSyncFired(Reason reason, std::source_location scheduledAt)
 {
     if (!m_hasPendingDebounce)
         return;
@@ -207,11 +208,11 @@ void VuroConfigurationSyncCoordinator::debouncedSyncFired(Reason reason)
             setStatus(statusAfterWait());
         return;
     }
-    syncNowInBackground(reason, [this](const SyncResult& result) {
+    syncNowInBackground(reason, [this, scheduledAt](const SyncResult& result) {
         if (result)
             return;
         m_logger.logError(DiagnosticLogCategory::preferences, result.error(), u"TOML configuration background sync failed"_s, {},
-                          std::source_location::current());
+                          scheduledAt);
         if (m_backgroundSyncFailed)
             m_backgroundSyncFailed(result.error());
     });

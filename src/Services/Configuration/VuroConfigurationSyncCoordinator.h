@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 class Clock;
 class DiagnosticLogger;
@@ -128,7 +129,7 @@ signals:
 private:
     bool isSyncing() const { return m_activeSyncCount > 0; }
     qint64 beginSync();
-    void debouncedSyncFired(Reason reason);
+    void debouncedSyncFired(Reason reason, std::source_location scheduledAt);
     void updateStatus(const VuroConfigurationSyncResult& result, qint64 sequence);
     void updateFailureStatus(const VuroConfigurationSyncError& error, qint64 sequence);
     void finishSyncing(const VuroConfigurationSyncResult* result, qint64 sequence);

@@ -103,13 +103,15 @@ bool canReach(const QString& path)
     return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
 }
 
-std::optional<QString> runFolderDialog(const QString& message, const QString& prompt, const QString& startFolder)
+std::optional<QString> runFolderDialog(const FolderChooserRequest& request)
 {
-    QFileDialog dialog(nullptr, message, startFolder);
+    QFileDialog dialog(nullptr, request.message, request.startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, prompt);
+    dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (request.showsHiddenFiles)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -319,7 +321,7 @@ std::optional<QString> SandboxFileAccessManager::chooseExportDirectory(const QSt
     ensureExportLocationInitialized();
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess, u"Export directory picker opened"_s);
     const std::optional<QString> chosen =
-        m_platform.chooseDirectory(message, prompt, directoryURL.value_or(defaultExportDirectory()));
+        m_platform.chooseDirectory({message, prompt, directoryURL.value_or(defaultExportDirectory())});
     if (!chosen || chosen->isEmpty()) {
         m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::fileAccess, u"Export directory picker cancelled"_s);
         return std::nullopt;

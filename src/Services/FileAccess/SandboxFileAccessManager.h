@@ -30,6 +30,15 @@ struct ResolvedFolderBookmark {
     bool isStale = false;
 };
 
+// How the folder chooser opens: its caption, the accept button's label, the folder it starts in,
+// and whether it lists hidden folders (".config" for the configuration folder).
+struct FolderChooserRequest {
+    QString message;
+    QString prompt;
+    QString startFolder;
+    bool showsHiddenFiles = false;
+};
+
 // The file-system facilities behind the manager; empty members take the real ones.
 struct SandboxFileAccessPlatform {
     // A record of the folder ("bookmark"): on Linux the folder's path, kept by the sandbox's
@@ -43,7 +52,7 @@ struct SandboxFileAccessPlatform {
     std::function<bool(const QString& path)> startAccessing;
     std::function<void(const QString& path)> stopAccessing;
     // The folder chooser (modal): the chosen folder, or none when cancelled.
-    std::function<std::optional<QString>(const QString& message, const QString& prompt, const QString& startFolder)> chooseDirectory;
+    std::function<std::optional<QString>(const FolderChooserRequest& request)> chooseDirectory;
     // The modal warning that the folder's access could not be kept.
     std::function<void()> showBookmarkSaveFailedAlert;
 };

@@ -170,7 +170,8 @@ CaptureHistoryQueueJournal::Loaded CaptureHistoryQueueJournal::load() const
 
 std::expected<void, FileWriteError> CaptureHistoryQueueJournal::save(const QList<CaptureHistoryRecord>& rows) const
 {
-    return writeFileAtomically(m_path, encode(rows));
+    // Readable by the user alone, as the database the rows wait for.
+    return writeFileAtomically(m_path, encode(rows), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 std::expected<void, FileWriteError> CaptureHistoryQueueJournal::remove() const

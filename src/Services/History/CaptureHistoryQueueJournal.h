@@ -13,8 +13,9 @@
 
 // The added history rows that wait for the database, kept in a file of the program's own beside
 // it while they wait, so that a kill or a crash in that time does not lose them: the next start
-// reads them back. The file is written whole and atomically each time the waiting rows change and
-// removed once none wait. Blocks on the disk; one caller at a time.
+// reads them back. The file is written whole and atomically each time the waiting rows change,
+// readable by the user alone (0600, as the database), and removed once none wait. Blocks on the
+// disk; one caller at a time.
 //
 // The file is JSON: {"format": 1, "rows": [{"id", "filePath", "fileName", "captureType",
 // "fileSize", "capturedAt" (UTC, ISO 8601 with milliseconds), "width", "height", "duration",

@@ -289,7 +289,7 @@ std::optional<QImage> HistoryThumbnailGenerator::resolve(const CaptureHistoryRec
         = record.captureType == CaptureHistoryType::video ? generateVideo(record, key) : generateImage(record, key);
     if (!generated)
         return std::nullopt;
-    if (m_dependencies.updateThumbnailPath)
+    if (m_dependencies.updateThumbnailPath && !generated->path.isEmpty())
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [update = m_dependencies.updateThumbnailPath, id = record.id, path = generated->path] { update(id, path); },
@@ -356,6 +356,11 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::g
 std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::save(
     const QImage& image, const CaptureHistoryRecord& record, const QString& key)
 {
+    // A record of an earlier version of its file (a card that has not yet seen the rewrite) gets
+    // the picture, but no file: its name would tell the wrong version, and writing it would remove
+    // the current version's.
+    if (QFileInfo(record.filePath).size() != record.fileSize)
+        return Generated {{}, image};
     const QString path = QDir(m_thumbnailsDirectory).filePath(key + u".jpg"_s);
     const QString id = recordKey(record.id);
     // Written beside its place and renamed over it, without waiting for the disk: the folder is a

@@ -104,7 +104,7 @@ private:
     class MemoryCache;
     struct Waiter;
     struct Generated {
-        QString path;
+        QString path;  // empty: the picture was not kept (a record of an earlier version of its file)
         QImage image;
     };
 

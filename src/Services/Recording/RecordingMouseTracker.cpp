@@ -186,17 +186,22 @@ void RecordingMouseTracker::pause()
 {
     if (!m_startUptime || m_pausedAtUptime)
         return;
-    appendCurrentSample(true, std::nullopt);
+    // The sample is stamped with the moment the pause starts, however long the pointer's position
+    // takes to read, so the resume's sample shares its time.
     m_pausedAtUptime = m_deps.uptimeProvider();
+    appendCurrentSample(true, std::nullopt);
 }
 
 void RecordingMouseTracker::resume()
 {
     if (!m_pausedAtUptime)
         return;
-    m_accumulatedPausedDuration += m_deps.uptimeProvider() - *m_pausedAtUptime;
-    m_pausedAtUptime.reset();
+    const double now = m_deps.uptimeProvider();
+    m_accumulatedPausedDuration += now - *m_pausedAtUptime;
+    // Stamped at the resume's own instant: the same elapsed time as the pause's sample.
+    m_pausedAtUptime = now;
     appendCurrentSample(true, std::nullopt);
+    m_pausedAtUptime.reset();
 }
 
 std::vector<RecordedMouseSample> RecordingMouseTracker::stop()

@@ -6,6 +6,12 @@
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
+#include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Desktop/UrlOpener.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "support/StandInOpener.h"
 #include "support/TestLogger.h"
 
 #include <QBuffer>
@@ -18,12 +24,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -604,7 +612,7 @@ TEST(AnnotateExporterSharing, OffersTheMenuForARenderedImage)
 
     QTemporaryDir dir;
     AnnotateExportEnvironment env = recorder.environment(logger);
-    env.privateFolder = [&dir]() -> std::expected<QString, AnnotateExportError> { return dir.path(); };
+    env.privateFolder = [&dir]() -> std::expected<QString, FileWriteError> { return dir.path(); };
     document.snapshot = snapshotOf(solidImage({8, 8}, Qt::red));
     AnnotateExporter::share(document, env);
     QStringList ids;
@@ -614,7 +622,9 @@ TEST(AnnotateExporterSharing, OffersTheMenuForARenderedImage)
 }
 
 // Copy File writes "<name>.png" into the private folder it is given, readable by the user alone,
-// and puts its URL on the clipboard; without such a folder it writes nothing anywhere and says so.
+// and puts its URL on the clipboard; without such a folder (a link planted where it would be, as
+// another account can in the shared temporary folder) it writes nothing anywhere and says which
+// folder could not be used.
 TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
 {
     TestLogger logger;
@@ -628,7 +638,7 @@ TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
     };
 
     AnnotateExportEnvironment env = recorder.environment(logger);
-    env.privateFolder = [&dir]() -> std::expected<QString, AnnotateExportError> { return dir.path(); };
+    env.privateFolder = [&dir]() -> std::expected<QString, FileWriteError> { return dir.path(); };
     copyFile(AnnotateExporter::shareMenuEntries(image, u"shot_annotated"_s, env));
     const QString written = dir.filePath(u"shot_annotated.png"_s);
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(written)});
@@ -639,12 +649,74 @@ TEST(AnnotateExporterSharing, CopyFileWritesIntoThePrivateFolderOnly)
     EXPECT_TRUE(recorder.errors.isEmpty());
 
     QGuiApplication::clipboard()->clear();
-    env.privateFolder = []() -> std::expected<QString, AnnotateExportError> {
-        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"not private"_s});
-    };
+    QTemporaryDir shared;
+    PrivateTemporaryFolder planted({}, shared.path());
+    const QString root = QDir(shared.path()).filePath(u"dezavovuru-%1"_s.arg(::geteuid()));
+    ASSERT_TRUE(QFile::link(dir.path(), root));
+    env.privateFolder = [&planted] { return planted.folder(u"Shared"); };
     copyFile(AnnotateExporter::shareMenuEntries(image, u"other"_s, env));
     const QMimeData* after = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!after || !after->hasUrls());
-    EXPECT_EQ(recorder.errors.size(), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"shot_annotated.png"_s});
+    EXPECT_EQ(recorder.errors, QStringList{L10n::AnnotateUI::saveFailedTitle() + u": "_s + L10n::Common::privateFolderUnavailable(root)});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"shot_annotated.png"_s});
+    EXPECT_EQ(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{QFileInfo(root).fileName()});
+}
+
+// Open hands the written file to the desktop's opener and Open in File Manager, with no file
+// manager on the bus, its folder; where the desktop opens nothing the user is told which file it
+// could not open or show, and an opener that worked says nothing.
+TEST(AnnotateExporterSharing, OpenAndRevealSayWhenTheDesktopOpensNothing)
+{
+    // The desktop's opener over a stand-in xdg-open, counting its answers.
+    class CountedOpener final : public UrlOpener {
+    public:
+        explicit CountedOpener(const QString& program) : m_desktop(program) {}
+        int answers = 0;
+        bool open(const QUrl& url) override { return m_desktop.open(url); }
+        void openAnswering(const QUrl& url, Completion done) override
+        {
+            m_desktop.openAnswering(url, [this, done](bool opened) {
+                ++answers;
+                done(opened);
+            });
+        }
+
+    private:
+        DesktopUrlOpener m_desktop;
+    };
+
+    TestLogger logger;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"own"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString written = QDir(folder).filePath(u"shot_annotated.png"_s);
+    struct Case { QString entry; int status; QString argument; QString error; };
+    const Case cases[] = {
+        {u"open"_s, 0, written, {}},
+        {u"open"_s, 3, written, L10n::Common::open() + u": "_s + L10n::Common::openFailed(u"shot_annotated.png"_s)},
+        {u"reveal"_s, 0, folder, {}},
+        {u"reveal"_s, 4, folder, L10n::Common::openInFinder() + u": "_s + L10n::Common::revealFailed(u"shot_annotated.png"_s)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(c.entry).arg(c.status).toStdString());
+        const QString program = dir.filePath(u"opener"_s);
+        ASSERT_TRUE(writeStandInOpener(program, c.status));
+        CountedOpener opener(program);
+        FreedesktopFileManagerReveal reveal(u"no-such-connection"_s, [&opener](const QUrl& url, std::function<void(bool)> done) {
+            opener.openAnswering(url, std::move(done));
+        });
+        Recorder recorder;
+        AnnotateExportEnvironment env = recorder.environment(logger);
+        env.privateFolder = [&folder]() -> std::expected<QString, FileWriteError> { return folder; };
+        env.fileManagerReveal = &reveal;
+        env.urlOpener = &opener;
+        for (const AnnotateShareMenuEntry& entry : AnnotateExporter::shareMenuEntries(solidImage({8, 8}, Qt::red), u"shot_annotated"_s, env))
+            if (entry.id == c.entry)
+                entry.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opener.answers == 1; }, 10000));
+        QFile argument(program + u".argument"_s);
+        ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(argument.readAll()), c.argument);
+        EXPECT_EQ(recorder.errors, c.error.isEmpty() ? QStringList() : QStringList{c.error});
+    }
 }

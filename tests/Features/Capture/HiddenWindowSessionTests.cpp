@@ -1,5 +1,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
+#include "Platform/HiddenOwnWindowAreas.h"
+
 #include "support/QtMessageCapture.h"
 #include "support/TestLogger.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +55,10 @@ struct OwnWindows {
         o.orderFront = [this, qt](QWidget* w) {
             calls << u"front "_s + w->objectName();
             qt.orderFront(w);
+        };
+        o.orderFrontWithoutActivating = [this, qt](QWidget* w) {
+            calls << u"front unfocused "_s + w->objectName();
+            qt.orderFrontWithoutActivating(w);
         };
         o.makeKeyAndOrderFront = [this](QWidget* w) {
             calls << u"key "_s + w->objectName();
@@ -105,6 +112,33 @@ TEST(HiddenWindowSession, RestoresInListOrderAndMakesTheKeyWindowKeyOnce)
     EXPECT_EQ(windows.logCount(u"Hidden Vuro Dezavovuru windows restored"_s), restoredLogs);
 }
 
+// Where the hidden windows stood is recorded for the grabs while they are away, and withdrawn when
+// they come back or the session ends without restoring them.
+TEST(HiddenWindowSession, WhereTheWindowsStoodIsRecordedWhileTheyAreAway)
+{
+    OwnWindows windows;
+    windows.a->resize(130, 90);  // frames none of the others has
+    windows.panel->resize(150, 70);
+    windows.showAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.a.get()));
+    const auto frameOf = [](QWidget* w) { return HiddenOwnWindowAreas::rootPixelsOf(*w); };
+    const QRect a = frameOf(windows.a.get()), panel = frameOf(windows.panel.get());
+    ASSERT_FALSE(a.isEmpty());
+    const auto recorded = [](const QRect& r) { return std::ranges::count(HiddenOwnWindowAreas::current(), r); };
+    for (const bool restores : {true, false}) {
+        windows.showAll();
+        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations(), windows.log);
+        EXPECT_EQ(recorded(a), 1) << "a hidden window's frame";
+        EXPECT_EQ(recorded(panel), 0) << "the panel stayed";
+        if (restores) {
+            session->restore();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return windows.calls.contains(u"mouse moved"_s); }));
+        } else
+            session.reset();
+        EXPECT_EQ(recorded(a), 0) << (restores ? "restored" : "ended");
+    }
+}
+
 TEST(HiddenWindowSession, WindowsChangedWhileHidden)
 {
     const struct {
@@ -119,7 +153,9 @@ TEST(HiddenWindowSession, WindowsChangedWhileHidden)
          {u"front A"_s, u"front C"_s, u"key A"_s, u"activate"_s}, 2},
         {"a window shown again is not ordered, but may be key", false, true, true,
          {u"front A"_s, u"front B"_s, u"key B"_s, u"activate"_s}, 3},
-        {"inactive program is not activated", false, false, false, {u"front A"_s, u"front B"_s, u"front C"_s, u"key B"_s}, 3},
+        // Another program was active: ours come back without the focus, and none is made key.
+        {"inactive program is not activated", false, false, false,
+         {u"front unfocused A"_s, u"front unfocused B"_s, u"front unfocused C"_s}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -123,10 +123,15 @@ struct OCRCaptureRun {
         ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, screenID);
         OwnWindowOperations windows = OwnWindowOperations::qt();
         windows.windows = [this] { return QList<QWidget*>{&window}; };
-        windows.orderFront = [this, show = windows.orderFront](QWidget* w) {
-            clipboardAtRestore.append(QGuiApplication::clipboard()->text());
-            show(w);
+        // Whether or not the program was active, each window coming back notes the clipboard.
+        const auto noted = [this](std::function<void(QWidget*)> show) {
+            return [this, show](QWidget* w) {
+                clipboardAtRestore.append(QGuiApplication::clipboard()->text());
+                show(w);
+            };
         };
+        windows.orderFront = noted(windows.orderFront);
+        windows.orderFrontWithoutActivating = noted(windows.orderFrontWithoutActivating);
         d.ownWindows = windows;
         OCRCaptureServices& ocr = d.shortcutServices.ocr;
         ocr.recognizer = recognizer.get();

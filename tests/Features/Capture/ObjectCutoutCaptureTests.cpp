@@ -71,10 +71,14 @@ struct ObjectCutoutTest : ::testing::Test {
     {
         auto d = parts->dependencies(*engine.manager, screenID);
         OwnWindowOperations ops = OwnWindowOperations::qt();
-        ops.orderFront = [this, front = ops.orderFront](QWidget* w) {
-            ++restoredWindows;
-            front(w);
+        const auto counted = [this](std::function<void(QWidget*)> show) {
+            return [this, show](QWidget* w) {
+                ++restoredWindows;
+                show(w);
+            };
         };
+        ops.orderFront = counted(ops.orderFront);
+        ops.orderFrontWithoutActivating = counted(ops.orderFrontWithoutActivating);
         d.ownWindows = ops;
         d.shortcutServices.showToast = [this](const QString& message, AppToastStyle style) { toasts.emplace_back(style, message); };
         d.shortcutServices.playFailureSound = [this] { ++failureSounds; };

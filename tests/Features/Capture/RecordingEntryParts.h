@@ -51,10 +51,14 @@ struct EntryParts {
         auto d = parts->dependencies(*engine.manager, 1);
         d.shortcutServices.recording = coordinator->coordinator.get();
         OwnWindowOperations ops = OwnWindowOperations::qt();
-        ops.orderFront = [this, front = ops.orderFront](QWidget* w) {
-            ++restored;
-            front(w);
+        const auto counted = [this](std::function<void(QWidget*)> show) {
+            return [this, show](QWidget* w) {
+                ++restored;
+                show(w);
+            };
         };
+        ops.orderFront = counted(ops.orderFront);
+        ops.orderFrontWithoutActivating = counted(ops.orderFrontWithoutActivating);
         d.ownWindows = ops;
         model = std::make_unique<ScreenCaptureViewModel>(d);
         model->setHasPermission(true);

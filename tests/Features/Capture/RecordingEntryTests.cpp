@@ -255,10 +255,14 @@ TEST(ScrollingEntry, SelectionThenHandOverOrCancel)
     int restored = 0;
     auto d = parts.dependencies(*engine.manager, 1);
     OwnWindowOperations ops = OwnWindowOperations::qt();
-    ops.orderFront = [&, front = ops.orderFront](QWidget* w) {
-        ++restored;
-        front(w);
+    const auto counted = [&](std::function<void(QWidget*)> show) {
+        return [&restored, show](QWidget* w) {
+            ++restored;
+            show(w);
+        };
     };
+    ops.orderFront = counted(ops.orderFront);
+    ops.orderFrontWithoutActivating = counted(ops.orderFrontWithoutActivating);
     d.ownWindows = ops;
     ScreenCaptureViewModel model(d);
 

@@ -35,6 +35,7 @@ struct FullscreenFixture : AfterCaptureParts {
         ops.canBecomeKey = [](QWidget*) { return false; };
         ops.orderOut = [this](QWidget*) { windowEvents.emplace_back(u"out"_s, capture.grabber->calls.size()); };
         ops.orderFront = [this](QWidget*) { windowEvents.emplace_back(u"front"_s, capture.grabber->calls.size()); };
+        ops.orderFrontWithoutActivating = ops.orderFront;
         ops.makeKeyAndOrderFront = [](QWidget*) {};
         ops.activateApplication = [] {};
         ops.postMouseMoved = [] {};

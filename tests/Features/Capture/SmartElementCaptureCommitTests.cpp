@@ -41,6 +41,7 @@ struct CommitFixture {
         ops.canBecomeKey = [](QWidget*) { return false; };
         ops.orderOut = [this](QWidget*) { journal << u"windows out"_s; };
         ops.orderFront = [this](QWidget*) { journal << u"windows back"_s; };
+        ops.orderFrontWithoutActivating = ops.orderFront;
         ops.makeKeyAndOrderFront = [](QWidget*) {};
         ops.activateApplication = [] {};
         ops.postMouseMoved = [] {};

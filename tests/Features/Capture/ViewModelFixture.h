@@ -207,7 +207,7 @@ struct ViewModelParts {
     explicit ViewModelParts(UserDefaults& d, bool sandboxed = false) : defaults(d)
     {
         SandboxFileAccessPlatform platform;
-        platform.chooseDirectory = [this](const QString&, const QString&, const QString&) { return chosenFolder; };
+        platform.chooseDirectory = [this](const FolderChooserRequest&) { return chosenFolder; };
         fileAccess = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), sandboxed, log, platform);
         fileAccess->setExportDirectory(exportFolder());
         temp = std::make_unique<TempCaptureManager>(preferences, *fileAccess, defaults, home.paths(), log);

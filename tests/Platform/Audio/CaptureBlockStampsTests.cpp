@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -71,7 +72,7 @@ TEST(CaptureBlockStamps, ABurstFromBeforeTheStreamIsDroppedAndTheRestKeepsItsTim
 
 // Later blocks follow by their sample count whatever the latency reports do (a null sink's
 // monitor reports most of a second that shrinks while it plays); a hole moves them on, and
-// stamps left far behind the arrival (samples lost) start again from it.
+// stamps left far behind the arrivals for a while (samples lost) start again from them.
 TEST(CaptureBlockStamps, LaterBlocksFollowTheSampleCount)
 {
     const int64_t ready = 1000 * kStampsMs;
@@ -86,11 +87,55 @@ TEST(CaptureBlockStamps, LaterBlocksFollowTheSampleCount)
     // A hole of one block.
     stamps.skip(kBlockFrames);
     EXPECT_EQ(stamps.stamp(kBlockFrames, ready + 35 * kStampsMs, kBlockNs, std::nullopt).firstNs, first + 5 * kBlockNs);
-    // Half a second went missing: the stamp starts again from the arrival, and counts on from there.
+    // Half a second went missing: the stamps count on until every block for the resync window
+    // lagged behind its arrival, then start again from the arrivals and count on from there.
     const int64_t late = ready + 600 * kStampsMs;
-    EXPECT_EQ(stamps.stamp(kBlockFrames, late, kBlockNs, std::nullopt).firstNs, late - kBlockNs);
-    EXPECT_EQ(stamps.stamp(kBlockFrames, late + 3 * kStampsMs, kBlockNs, std::nullopt).firstNs, late);
+    int64_t counted = first + 6 * kBlockNs;
+    int64_t at = late;
+    for (; at - late < CaptureBlockStamps::kResyncWindowNs; at += kBlockNs, counted += kBlockNs)
+        ASSERT_EQ(stamps.stamp(kBlockFrames, at, kBlockNs, std::nullopt).firstNs, counted) << (at - late) / kStampsMs << " ms on";
+    EXPECT_EQ(stamps.stamp(kBlockFrames, at, kBlockNs, std::nullopt).firstNs, at - kBlockNs);
+    EXPECT_EQ(stamps.stamp(kBlockFrames, at + 3 * kStampsMs, kBlockNs, std::nullopt).firstNs, at);
     // A fresh start forgets the count.
     stamps.start(late + 1000 * kStampsMs);
     EXPECT_EQ(stamps.stamp(kBlockFrames, late + 1001 * kStampsMs, kBlockNs, std::nullopt).firstNs, late + 1000 * kStampsMs);
+}
+
+// A source that hands over two seconds at a time, as PulseAudio's sine source does: each burst
+// comes in pieces of at most 168 ms, its first piece now and then a small one read 60 or 120 ms
+// late (a busy process). The bursts' blocks follow one another without a gap or an overlap; only
+// the start of the first, from before the stream, is dropped.
+TEST(CaptureBlockStamps, BurstsReadInPiecesStayContiguous)
+{
+    constexpr int64_t kMs = kStampsMs;
+    constexpr int64_t kFramesPerMs = kStampsRate / 1000;
+    constexpr int64_t kBurstFrames = 2000 * kFramesPerMs;
+    constexpr int64_t kPieceFrames = 168 * kFramesPerMs;
+    const int64_t ready = 1000 * kMs;
+    CaptureBlockStamps stamps(kStampsRate);
+    stamps.start(ready);
+    // The first piece seems to start 168 ms before its arrival, 1 ms after the start.
+    const int64_t origin = ready + 1 * kMs - 168 * kMs;
+    int64_t frames = 0;
+    for (int burst = 0; burst < 5; ++burst) {
+        const int64_t late = burst == 0 ? 0 : (burst % 2 ? 120 : 60) * kMs;
+        const int64_t firstPiece = burst % 2 ? 6 * kFramesPerMs : kPieceFrames;
+        int64_t left = kBurstFrames;
+        for (int piece = 0; left > 0; ++piece) {
+            SCOPED_TRACE(::testing::Message() << "burst " << burst << ", piece " << piece);
+            const int64_t size = std::min(left, piece == 0 ? firstPiece : kPieceFrames);
+            const int64_t read = ready + burst * 2000 * kMs + 1 * kMs + late + piece * 50'000;
+            const int64_t held = size * 1'000'000'000 / kStampsRate;
+            const int64_t reported = left * 1'000'000'000 / kStampsRate + late;
+            const CaptureBlockStamps::Stamp stamp = stamps.stamp(size, read, held, reported);
+            const int64_t counted = origin + frames * 1'000'000'000 / kStampsRate;
+            if (frames == 0) {
+                EXPECT_EQ(stamp, (CaptureBlockStamps::Stamp{ready, 167 * kFramesPerMs}));
+            } else {
+                EXPECT_EQ(stamp, (CaptureBlockStamps::Stamp{counted, 0}));
+            }
+            frames += size;
+            left -= size;
+        }
+    }
 }

@@ -69,10 +69,20 @@ protected:
         ASSERT_TRUE(serverBus.registerService(kName));
     }
 
-    // Reveals `path` and waits for the answer: whether the file manager took it.
+    // What opens the folder when no file manager answers: it records the folder and answers
+    // `folderOpens`.
+    FreedesktopFileManagerReveal::OpenFolder recordingOpenFolder()
+    {
+        return [this](const QUrl& folder, std::function<void(bool)> done) {
+            openedFolders << folder;
+            done(folderOpens);
+        };
+    }
+
+    // Reveals `path` and waits for the answer: whether a file manager or the folder showed it.
     std::optional<bool> reveal(const QString& path)
     {
-        FreedesktopFileManagerReveal reveal(u"reveal-client"_s, [this](const QUrl& folder) { openedFolders << folder; });
+        FreedesktopFileManagerReveal reveal(u"reveal-client"_s, recordingOpenFolder());
         std::optional<bool> answer;
         reveal.reveal(path, [&](bool shown) { answer = shown; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
@@ -82,7 +92,7 @@ protected:
     // Shows the folder `path` and waits for the answer.
     std::optional<bool> showFolder(const QString& path)
     {
-        FileManagerFolderReveal reveal(u"reveal-client"_s, [this](const QUrl& folder) { openedFolders << folder; });
+        FileManagerFolderReveal reveal(u"reveal-client"_s, recordingOpenFolder());
         std::optional<bool> answer;
         reveal.showFolder(path, [&](bool shown) { answer = shown; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
@@ -93,6 +103,7 @@ protected:
     QDBusConnection serverBus{QString()};
     FakeFileManager fileManager;
     QList<QUrl> openedFolders;
+    bool folderOpens = true;
 };
 
 } // namespace
@@ -114,13 +125,18 @@ TEST_F(FileManagerRevealDBus, TheFileManagerIsAskedToShowTheFileAsAURI)
     EXPECT_TRUE(openedFolders.isEmpty());
 }
 
+// Without an answering file manager the folder is opened; the answer is whether that worked.
 TEST_F(FileManagerRevealDBus, WithoutAnAnsweringFileManagerTheFolderIsOpened)
 {
-    EXPECT_EQ(reveal(u"/tmp/shots/a.png"_s), false) << "no file manager on the bus";
+    EXPECT_EQ(reveal(u"/tmp/shots/a.png"_s), true) << "no file manager on the bus";
+    folderOpens = false;
+    EXPECT_EQ(reveal(u"/tmp/none/c.png"_s), false) << "nor anything that opens the folder";
+    folderOpens = true;
     fileManager.refuse = true;
     startFileManager();
-    EXPECT_EQ(reveal(u"/tmp/other/b.png"_s), false) << "an error reply";
-    EXPECT_EQ(openedFolders, (QList<QUrl>{QUrl::fromLocalFile(u"/tmp/shots"_s), QUrl::fromLocalFile(u"/tmp/other"_s)}));
+    EXPECT_EQ(reveal(u"/tmp/other/b.png"_s), true) << "an error reply";
+    EXPECT_EQ(openedFolders, (QList<QUrl>{QUrl::fromLocalFile(u"/tmp/shots"_s), QUrl::fromLocalFile(u"/tmp/none"_s),
+                                          QUrl::fromLocalFile(u"/tmp/other"_s)}));
 }
 
 TEST_F(FileManagerRevealDBus, AFolderIsShownItselfNotSelectedInItsParent)
@@ -133,17 +149,21 @@ TEST_F(FileManagerRevealDBus, AFolderIsShownItselfNotSelectedInItsParent)
     EXPECT_TRUE(openedFolders.isEmpty());
 
     fileManager.refuse = true;
-    EXPECT_EQ(showFolder(u"/tmp/other logs"_s), false) << "an error reply";
+    folderOpens = false;
+    EXPECT_EQ(showFolder(u"/tmp/other logs"_s), false) << "an error reply, and the folder did not open";
     EXPECT_EQ(openedFolders, QList<QUrl>{QUrl::fromLocalFile(u"/tmp/other logs"_s)});
 }
 
 TEST(FileManagerReveal, WithoutABusTheFolderIsOpened)
 {
     QList<QUrl> opened;
-    FreedesktopFileManagerReveal reveal(u"no-such-connection"_s, [&](const QUrl& folder) { opened << folder; });
+    FreedesktopFileManagerReveal reveal(u"no-such-connection"_s, [&](const QUrl& folder, std::function<void(bool)> done) {
+        opened << folder;
+        done(true);
+    });
     std::optional<bool> answer;
     reveal.reveal(u"/srv/x/y.png"_s, [&](bool shown) { answer = shown; });
-    EXPECT_EQ(answer, false);
+    EXPECT_EQ(answer, true);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(u"/srv/x"_s)});
 }
 

@@ -44,3 +44,33 @@ TEST(OverlayWindowStateX11, AWindowShownAgainKeepsItsStates)
         ASSERT_TRUE(fixture.waitForWindowManager());
     }
 }
+
+// Waiting for a hidden window without blocking: the call comes once the window manager has let go
+// of the window (no frame of it is left on the screen), not before.
+TEST(OverlayWindowStateX11, TheCallAfterHidingComesOnceTheWindowIsWithdrawn)
+{
+    DZ_REQUIRE_X11();
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(fixture.isConnected());
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.setGeometry(320, 240, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+    ASSERT_TRUE(fixture.waitForWindowManager());
+    const auto id = uint32_t(window.winId());
+    ASSERT_FALSE(fixture.rootChildren().contains(id)) << "the window manager frames the window";
+
+    window.hide();
+    int calls = 0;
+    bool withdrawnAtCall = false;
+    QObject context;
+    ASSERT_TRUE(OverlayWindowState::whenWithdrawn(*window.windowHandle(), &context, 3000, [&] {
+        ++calls;
+        // Back on the root and not viewable: the frame is gone.
+        withdrawnAtCall = fixture.rootChildren().contains(id) && !fixture.isViewable(id);
+    }));
+    EXPECT_EQ(calls, 0) << "never from inside the call";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 3000));
+    EXPECT_TRUE(withdrawnAtCall);
+}

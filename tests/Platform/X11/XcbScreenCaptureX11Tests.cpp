@@ -1,3 +1,4 @@
+#include "Platform/HiddenOwnWindowAreas.h"
 #include "Platform/ScreenCaptureServices.h"
 #include "Platform/X11/XcbScreenCapture.h"
 
@@ -616,6 +617,49 @@ TEST(XcbScreenCaptureX11, UnderACompositorOurWindowsAreLeftOutWithoutBeingTakenD
     EXPECT_EQ(unmapped, std::vector<uint32_t>{}) << "nothing was taken down";
     EXPECT_TRUE(fixture.isViewable(overlay));
     EXPECT_TRUE(fixture.isViewable(panel));
+}
+
+// A window of ours taken down just before the grab (a capture hides the program's windows first)
+// still shows in the last frame of a compositor that has not come round yet: while its area is
+// recorded as just hidden, the grab builds that area from the windows still shown, whatever the
+// grab's options; once withdrawn, the compositor's frame is taken as it is.
+TEST(XcbScreenCaptureX11, AWindowOfOursJustTakenDownIsNotInTheCompositorsStaleFrame)
+{
+    DZ_PRIVATE_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setWallpaper(kBlue);
+    const uint32_t settings = fixture.showManaged(QRect(600, 300, 300, 200), kRed, u"Our settings"_s);
+    const QRect frame = fixture.rootGeometry(settings);
+    const uint32_t beside = fixture.showManaged(QRect(1200, 300, 200, 200), kGreen, u"Another program"_s);
+    const QPoint besideSpot = fixture.rootGeometry(beside).center();
+    ASSERT_TRUE(server.startCompositor());
+    XcbScreenCapture capture(on(server));
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
+        const auto ours = capture.grabArea(QRect(frame.center(), QSize(1, 1)), {});
+        const auto other = capture.grabArea(QRect(besideSpot, QSize(1, 1)), {});
+        return ours && ours->pixelColor(0, 0) == kRed && other && other->pixelColor(0, 0) == kGreen;
+    })) << "the compositor painted both windows";
+
+    ASSERT_TRUE(server.freezeCompositor(true));
+    const uint64_t hidden = HiddenOwnWindowAreas::add({frame});
+    fixture.destroy(settings);
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+    for (const GrabOptions& options : {GrabOptions{}, ours}) {
+        auto display = capture.grabDisplays({}, options);
+        ASSERT_TRUE(display) << display.error().detail.toStdString();
+        EXPECT_EQ(display->front().image.pixelColor(frame.center()), kBlue) << "our window is not in the picture";
+        // (This process made that window too: with its id named, it is left out as well.)
+        if (!options.hiddenProcess)
+            EXPECT_EQ(display->front().image.pixelColor(besideSpot), kGreen) << "the other program's window stays";
+    }
+    HiddenOwnWindowAreas::remove(hidden);
+    auto stale = capture.grabArea(QRect(frame.center(), QSize(1, 1)), {});
+    ASSERT_TRUE(server.freezeCompositor(false));
+    ASSERT_TRUE(stale) << stale.error().detail.toStdString();
+    EXPECT_EQ(stale->pixelColor(0, 0), kRed) << "without the record the compositor's last frame is taken";
+    fixture.destroy(beside);
 }
 
 // The window manager drops a withdrawn window's EWMH state: a pinned window hidden for a grab

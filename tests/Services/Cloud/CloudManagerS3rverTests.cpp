@@ -138,7 +138,7 @@ TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNo
         .clipboardReader = clipboardReader,
         .toasts = toasts,
         .fileAccess = access,
-        .temporaryFolder = temporary.path(),
+        .privateFolder = [path = temporary.path()]() -> std::expected<QString, FileWriteError> { return path; },
     }};
 
     QImage image(30, 20, QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
+#include "Platform/Core/PrivateTemporaryFolder.h"
 #include "Platform/ClipboardReader.h"
 
 #include "Services/Cloud/CloudManaging.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Type = ManualUploadImageType;
@@ -101,7 +103,7 @@ struct Fixture {
         .clipboardReader = clipboardReader,
         .toasts = toasts,
         .fileAccess = access,
-        .temporaryFolder = temporaryParent.path(),
+        .privateFolder = [path = temporaryParent.path()]() -> std::expected<QString, FileWriteError> { return path; },
     }};
 
     Fixture() { clipboard().setText(u"before the upload"_s); }
@@ -284,7 +286,7 @@ TEST(ManualCloudUploadService, AClipboardThatDoesNotAnswerIsReported)
         .clipboardReader = unanswered,
         .toasts = f.toasts,
         .fileAccess = f.access,
-        .temporaryFolder = f.temporaryParent.path(),
+        .privateFolder = [path = f.temporaryParent.path()]() -> std::expected<QString, FileWriteError> { return path; },
     }};
     service.uploadFromClipboard();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.errorMessage().has_value(); }, 10000));
@@ -343,6 +345,38 @@ TEST(ManualCloudUploadService, ClipboardImageDataUploadsFromAPrivateTemporaryFil
         EXPECT_EQ(f.service.errorMessage(),
                   c.succeeds ? std::nullopt : std::optional(info.fileName() + u": "_s + CloudError::networkError(u"offline"_s).description()));
     }
+}
+
+// With the private temporary folder unusable (a link planted where it would be, as another
+// account can in a shared temporary folder), pasted data is staged nowhere else: the upload says
+// which folder could not be used, and nothing is written beside it or where the link leads.
+TEST(ManualCloudUploadService, PastedDataIsStagedOnlyInThePrivateFolder)
+{
+    Fixture f;
+    QTemporaryDir shared;
+    QTemporaryDir elsewhere;
+    PrivateTemporaryFolder privateFolder({}, shared.path());
+    const QString root = QDir(shared.path()).filePath(u"dezavovuru-%1"_s.arg(::geteuid()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root));
+    ManualCloudUploadService service{{
+        .cloud = f.cloud,
+        .clipboard = *QGuiApplication::clipboard(),
+        .clipboardReader = f.clipboardReader,
+        .toasts = f.toasts,
+        .fileAccess = f.access,
+        .privateFolder = [&privateFolder] { return privateFolder.folder(); },
+    }};
+    auto* data = new QMimeData;
+    data->setData(u"image/png"_s, kPng);
+    Fixture::clipboard().setMimeData(data);
+    service.uploadFromClipboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.errorMessage().has_value() && !service.isUploading(); }, 10000));
+    EXPECT_EQ(service.errorMessage(), L10n::Common::privateFolderUnavailable(root));
+    EXPECT_EQ(f.toasts.shownMessage(), L10n::Common::privateFolderUnavailable(root));
+    EXPECT_TRUE(f.cloud.uploads.isEmpty());
+    EXPECT_EQ(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+              QStringList{QFileInfo(root).fileName()});
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden));
 }
 
 TEST(ManualCloudUploadService, EarlyLinksStayForTheUploadsThatSucceeded)

@@ -26,8 +26,9 @@ struct GrantFixture {
     GrantFixture()
     {
         SandboxFileAccessPlatform platform;
-        platform.chooseDirectory = [this](const QString& message, const QString& prompt, const QString& start) {
-            chooserCalls << message + u" | "_s + prompt + u" | "_s + start;
+        platform.chooseDirectory = [this](const FolderChooserRequest& request) {
+            chooserCalls << request.message + u" | "_s + request.prompt + u" | "_s + request.startFolder
+                                + (request.showsHiddenFiles ? u" | hidden shown"_s : u""_s);
             return pick;
         };
         platform.startAccessing = [this](const QString& path) {
@@ -106,10 +107,12 @@ TEST(VuroConfigurationAccessGranting, ChooserTextsAndStartFolder)
     GrantFixture g;
     VuroConfigurationAccessGranting::grantSuggestedConfigAccess(*g.f->service);
     ASSERT_EQ(g.chooserCalls.size(), 1);
-    EXPECT_EQ(g.chooserCalls[0], u"Grant access for %1. If the folder is missing, Dezavovuru V will create it automatically. | Grant Access | %1"_s
-                                     .arg(g.folder()));
+    // Hidden folders are listed, so that ".config" can be chosen.
+    EXPECT_EQ(g.chooserCalls[0],
+              u"Grant access for %1. If the folder is missing, Dezavovuru V will create it automatically. | Grant Access | %1 | hidden shown"_s
+                  .arg(g.folder()));
     VuroConfigurationAccessGranting::grantSuggestedConfigAccess(*g.f->service, std::nullopt, u"Onboarding text"_s, u"Allow"_s);
-    EXPECT_EQ(g.chooserCalls[1], u"Onboarding text | Allow | %1"_s.arg(g.folder()));
+    EXPECT_EQ(g.chooserCalls[1], u"Onboarding text | Allow | %1 | hidden shown"_s.arg(g.folder()));
 
     // The chooser opens at the nearest folder that exists.
     QDir(g.home() + u"/.config"_s).removeRecursively();

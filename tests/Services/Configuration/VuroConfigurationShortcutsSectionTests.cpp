@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -232,9 +234,13 @@ QString shortcutTables(const QString& text)
     return tablesOf(text, u"shortcuts"_s, u"shortcuts"_s);
 }
 
-// The text after an import of `text`: every global kind whose key was empty is switched off.
+// The text after an import of `text`: every global kind whose key was empty is switched off, and
+// the open-editor hot key, switched off, has lost its key.
 QString withClearedKindsSwitchedOff(QString text)
 {
+    static const QRegularExpression openEditorOff(
+        uR"(\[shortcuts\.quick_access\.edit_latest_capture\]\nenabled = false\nkey = "[^"\n]*"\nmodifiers = \[[^\n]*\]\n)"_s);
+    text.replace(openEditorOff, u"[shortcuts.quick_access.edit_latest_capture]\nenabled = false\nkey = \"\"\nmodifiers = []\n"_s);
     for (const QString& name : text.split(u'\n')) {
         if (!name.startsWith(u"[shortcuts.global."_s))
             continue;
@@ -289,8 +295,13 @@ TEST(VuroConfigurationShortcutsSection, ApplyingTheDefaultDocumentKeepsOnlyTheTh
     VuroConfigurationTableRig rig;
     rig.keyboard->setShortcut(Kind::ocr, ShortcutConfig{31, cmd | shift});
     rig.keyboard->setShortcut(Kind::area, ShortcutConfig{2, cmd});
+    rig.openEditor->setEnabled(true);
+    rig.openEditor->setShortcut(ShortcutConfig{14, cmd});
     const VuroConfigurationImportResult result = rig.importTOML(VuroConfigurationDefaultDocument::toml());
     ASSERT_TRUE(result.issues.isEmpty()) << errorsOf(result).join(u'\n');
+    // The document lists Return with Command, switched off: the open-editor hot key goes with its key.
+    EXPECT_FALSE(rig.openEditor->isEnabled());
+    EXPECT_EQ(rig.openEditor->shortcut(), std::nullopt);
     for (const GlobalShortcutKindInfo& info : kGlobalShortcutKinds) {
         const bool kept = info.kind == Kind::area || info.kind == Kind::recording || info.kind == Kind::uploadClipboardToCloud;
         EXPECT_EQ(rig.keyboard->isShortcutEnabled(info.kind), kept) << info.raw.toString();
@@ -345,6 +356,7 @@ TEST(VuroConfigurationShortcutsSection, OddStoredShortcutsSurviveExportAndImport
     rig.annotateManager->setActionShortcut(Action::toggleSidebar, ShortcutConfig{114, cmd});
     rig.annotateManager->saveActionShortcut(ShortcutConfig{114, cmd}, AnnotateShortcutManager::defaultsKey(Action::toggleSidebar));
     AreaSelectionOverlayShortcut::store(SelectionMode::recording, AreaSelectionOverlayShortcut{52, 0}, *rig.defaults);
+    rig.openEditor->setEnabled(true);
     rig.openEditor->setShortcut(ShortcutConfig{36, 0});
     rig.restart();
 
@@ -512,12 +524,14 @@ TEST(VuroConfigurationShortcutsSection, OpenEditorShortcut)
              EXPECT_TRUE(rig.openEditor->isEnabled());
              EXPECT_EQ(rig.openEditor->shortcut(), (ShortcutConfig{14, cmd | shift}));
          }},
-        // Switched off, the key stays: the file reads back as it was written.
+        // Switched off in the file, the key goes too, even a key the file cannot set.
         {u"[shortcuts.quick_access.edit_latest_capture]\nenabled = false\nkey = \"E\"\nmodifiers = [\"cmd\"]\n"_s, {},
          [](auto& rig) {
              EXPECT_FALSE(rig.openEditor->isEnabled());
-             EXPECT_EQ(rig.openEditor->shortcut(), (ShortcutConfig{14, cmd}));
+             EXPECT_EQ(rig.openEditor->shortcut(), std::nullopt);
          }},
+        {u"[shortcuts.quick_access.edit_latest_capture]\nenabled = false\nkey = \"E\"\nmodifiers = [\"hyper\"]\n"_s, {},
+         [](auto& rig) { EXPECT_EQ(rig.openEditor->shortcut(), std::nullopt); }},
         {u"[shortcuts.quick_access.edit_latest_capture]\nenabled = true\n"_s, {},
          [](auto& rig) {
              EXPECT_TRUE(rig.openEditor->isEnabled());

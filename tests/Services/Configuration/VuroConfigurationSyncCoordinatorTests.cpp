@@ -418,8 +418,10 @@ TEST(VuroConfigurationSyncCoordinator, FailedBackgroundSyncIsLoggedAndStillEndsT
     EXPECT_EQ(f->status().kind, StatusKind::scheduled);  // the follow-up asked during the run
     EXPECT_TRUE(f.timerPending());
     const QStringList lines = f.logger.lines();
-    EXPECT_EQ(lines.filter(u"TOML configuration background sync failed: config.toml could not be read: it is not valid UTF-8 text."_s).size(), 1)
-        << lines.join(u'\n').toStdString();
+    const QStringList failed = lines.filter(u"TOML configuration background sync failed: config.toml could not be read: it is not valid UTF-8 text."_s);
+    ASSERT_EQ(failed.size(), 1) << lines.join(u'\n').toStdString();
+    // Logged as the scheduling function's, whose wait ran the synchronisation.
+    EXPECT_TRUE(failed[0].contains(u":scheduleSync()] "_s)) << failed[0].toStdString();
 }
 
 // The process's wiring over a real service, settings file and timer in a temporary home.

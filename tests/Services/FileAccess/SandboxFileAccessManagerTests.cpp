@@ -4,9 +4,12 @@
 #include "support/TestLogger.h"
 #include "support/TempHome.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@ struct FileAccessFixture {
     struct Chooser {
         int calls = 0;
         QString message, prompt, startFolder;
+        bool showsHiddenFiles = false;
         std::optional<QString> answer;
     } chooser;
     int alerts = 0;
@@ -35,11 +39,12 @@ struct FileAccessFixture {
     SandboxFileAccessManager make(bool sandboxed)
     {
         SandboxFileAccessPlatform p;
-        p.chooseDirectory = [this](const QString& message, const QString& prompt, const QString& start) {
+        p.chooseDirectory = [this](const FolderChooserRequest& request) {
             ++chooser.calls;
-            chooser.message = message;
-            chooser.prompt = prompt;
-            chooser.startFolder = start;
+            chooser.message = request.message;
+            chooser.prompt = request.prompt;
+            chooser.startFolder = request.startFolder;
+            chooser.showsHiddenFiles = request.showsHiddenFiles;
             return chooser.answer;
         };
         p.showBookmarkSaveFailedAlert = [this] { ++alerts; };
@@ -161,6 +166,7 @@ TEST(SandboxFileAccessManager, SandboxedFreshInstallAsksOnceAndStoresTheChoice)
     EXPECT_EQ(f.chooser.message, u"Choose where to save"_s);
     EXPECT_EQ(f.chooser.prompt, u"Choose Folder"_s);
     EXPECT_EQ(f.chooser.startFolder, m.defaultExportDirectory());
+    EXPECT_FALSE(f.chooser.showsHiddenFiles);
     EXPECT_EQ(f.storedPath(), picked);
     EXPECT_TRUE(f.hasBookmark());
     EXPECT_FALSE(m.didPromptForMissingExportPermissionThisSession());
@@ -318,4 +324,32 @@ TEST(SandboxFileAccessManager, SandboxIsToldByTheEnvironment)
     QProcessEnvironment mac;
     mac.insert(u"APP_SANDBOX_CONTAINER_ID"_s, u"x"_s);
     EXPECT_TRUE(SandboxFileAccessManager::isSandboxedEnvironment(mac));
+}
+
+// The real chooser: a folder dialog with the request's caption, accept label and start folder,
+// listing hidden folders only when asked.
+TEST(SandboxFileAccessManager, TheFolderChooserOpensAsAsked)
+{
+    TempHome home;
+    const SandboxFileAccessPlatform platform = completedSandboxFileAccessPlatform({});
+    for (const bool hidden : {false, true}) {
+        QString caption, accept, start;
+        std::optional<bool> listsHidden;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            caption = dialog->windowTitle();
+            accept = dialog->labelText(QFileDialog::Accept);
+            start = dialog->directory().absolutePath();
+            listsHidden = dialog->filter().testFlag(QDir::Hidden);
+            dialog->reject();
+        });
+        const std::optional<QString> chosen =
+            platform.chooseDirectory({u"Grant access"_s, u"Grant Access"_s, home.path(), hidden});
+        EXPECT_EQ(chosen, std::nullopt);
+        EXPECT_EQ(caption, u"Grant access"_s);
+        EXPECT_EQ(accept, u"Grant Access"_s);
+        EXPECT_EQ(start, QDir(home.path()).absolutePath());
+        EXPECT_EQ(listsHidden, hidden);
+    }
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTimeZone>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,7 +41,17 @@ TEST(CaptureHistoryQueueJournal, RowsComeBackWhole)
     const CaptureHistoryQueueJournal journal(home.path() + u"/data"_s);
     ASSERT_TRUE(QDir().mkpath(home.path() + u"/data"_s));
     EXPECT_FALSE(journal.load().found);
+    // Readable by the user alone, also over a file an earlier run left open to others.
+    {
+        QFile earlier(journal.path());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadOther));
+    }
     ASSERT_TRUE(journal.save(rows));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(journal.path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
     const CaptureHistoryQueueJournal::Loaded loaded = journal.load();
     EXPECT_TRUE(loaded.found);
     EXPECT_EQ(loaded.rows, rows);

@@ -269,6 +269,39 @@ TEST_F(ThumbnailTest, ARewrittenFileReplacesTheRecordsThumbnailsOnly)
     EXPECT_EQ(storedPaths.size(), 2);
 }
 
+// A card that asks with the record as it was before its file was rewritten (the store's new list
+// has not reached it yet) gets the new picture, but no file is kept under the earlier version's
+// name, and the current version's file stays whenever that request runs.
+TEST_F(ThumbnailTest, ARecordOfAnEarlierVersionOfItsFileKeepsNoThumbnail)
+{
+    CaptureHistoryRecord r = picture(u"edit.png"_s, QSize(300, 200));
+    ASSERT_TRUE(load(r).has_value());
+    const CaptureHistoryRecord earlier = r;
+    QImage smaller(100, 100, QImage::Format_RGB32);
+    smaller.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(smaller.save(r.filePath));
+    r.fileSize = QFileInfo(r.filePath).size();
+    ASSERT_NE(r.fileSize, earlier.fileSize);
+    thumbnails->deleteThumbnail(r.id); // as the store does for a rewritten file
+
+    const std::optional<QImage> seen = load(earlier);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->size(), QSize(100, 100));
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(storedPaths.size(), 1);
+
+    ASSERT_TRUE(load(r).has_value());
+    const QString current = QFileInfo(thumbnails->thumbnailPath(r)).fileName();
+    EXPECT_EQ(files(), QStringList{current});
+    ASSERT_EQ(storedPaths.size(), 2);
+    EXPECT_EQ(storedPaths[1].second, thumbnails->thumbnailPath(r));
+
+    thumbnails = make(); // an empty memory: the earlier record is resolved again
+    ASSERT_TRUE(load(earlier).has_value());
+    EXPECT_EQ(files(), QStringList{current});
+    EXPECT_EQ(storedPaths.size(), 2);
+}
+
 // What is on disk serves without the capture file; a stored path is used only when its name is the
 // current key's (in any folder); with neither file there is nothing, with a debug entry.
 TEST_F(ThumbnailTest, StoredThumbnailsAndMissingFiles)
@@ -337,18 +370,27 @@ TEST_F(ThumbnailTest, GIFsAndVideos)
 // Failures give nothing, are logged, and are not remembered; a deletion empties memory too.
 TEST_F(ThumbnailTest, FailuresAreNotRememberedAndDeletionForgets)
 {
+    // A picture's bytes, and as many that are no picture: one key for both files.
+    picture(u"broken.png"_s, QSize(64, 64));
     const QString path = capturePath(u"broken.png"_s);
+    QByteArray png;
     {
         QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        png = f.readAll();
     }
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write(QByteArray(png.size(), 'x'));
     CaptureHistoryRecord r = record(path, CaptureHistoryType::dadevoviza);
     EXPECT_FALSE(load(r).has_value());
     EXPECT_EQ(log.lines().filter(u"History image thumbnail generation failed"_s).size(), 1);
     EXPECT_TRUE(files().isEmpty());
 
-    picture(u"broken.png"_s, QSize(64, 64)); // same size field: same key, tried again
+    write(png); // same size field: same key, tried again
     ASSERT_TRUE(load(r).has_value());
     EXPECT_EQ(storedPaths.size(), 1);
 

@@ -18,6 +18,7 @@ namespace {
 // The tracker over a clock and a pointer the test sets, and a monitor it can fire.
 struct TrackerRig {
     double uptime = 100;
+    double pointerReadTakes = 0; // what reading the pointer costs, as a round trip to the server does
     QPointF pointer{150, 150};
     int installed = 0, removed = 0;
     std::function<void()> moved;
@@ -27,7 +28,10 @@ struct TrackerRig {
     {
         RecordingMouseTracker::Dependencies deps;
         deps.uptimeProvider = [this] { return uptime; };
-        deps.mouseLocationProvider = [this] { return pointer; };
+        deps.mouseLocationProvider = [this] {
+            uptime += pointerReadTakes;
+            return pointer;
+        };
         deps.mouseMonitorInstaller = [this](std::function<void()> callback) -> RecordingMouseTracker::MonitorToken {
             ++installed;
             moved = std::move(callback);
@@ -149,6 +153,24 @@ TEST(RecordingMouseTracker, PausesAreCutOutOfTheTimeLine)
     EXPECT_FALSE(tracker->isPaused());
     EXPECT_EQ(track.back().time, 2.75);
     EXPECT_EQ(track, tracker->samples());
+}
+
+// A pointer that is slow to read moves neither sample: the pause's and the resume's share the
+// time the pause began.
+TEST(RecordingMouseTracker, APointerSlowToReadKeepsThePauseOneInstant)
+{
+    TrackerRig rig;
+    const auto tracker = rig.make();
+    tracker->start();
+    rig.uptime += 1.5;
+    rig.pointerReadTakes = 0.25;
+    tracker->pause();
+    rig.uptime += 2.0;
+    tracker->resume();
+    const std::vector<RecordedMouseSample>& track = tracker->samples();
+    ASSERT_GE(track.size(), 3u);
+    EXPECT_EQ(track[track.size() - 2].time, 1.5);
+    EXPECT_EQ(track.back().time, 1.5);
 }
 
 // An unchanged sample closer than 1/240 s to the last is dropped; a changed one never is.

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -349,10 +350,12 @@ double lateToneAmplitude(const RecordingProbe::Audio& audio, double hz)
 }
 
 // Where a track's tone begins against the first frame, and its longest hole after that: runs of
-// 2.5 ms windows whose level is under a fifth of the tone's, up to the track's last 50 ms.
+// 2.5 ms windows whose level is under a fifth of the tone's, up to the track's last 50 ms; also the
+// longest of those the tone comes back after (a silence at the end is none of them).
 struct ToneCoverage {
     double onsetAfterFirstFrame = 0;
     double longestHole = 0;
+    double longestInnerHole = 0;  // with the tone after it again
 };
 
 std::optional<ToneCoverage> toneCoverage(const RecordingProbe::Audio& audio, double firstFrameSeconds)
@@ -363,7 +366,7 @@ std::optional<ToneCoverage> toneCoverage(const RecordingProbe::Audio& audio, dou
     const long long windows = (audio.frames() - audio.sampleRate / 20) / window;
     const double threshold = RecordingAudioRig::kToneAmplitude / std::sqrt(2.0) / 5;
     std::optional<long long> onset;
-    long long hole = 0, longest = 0;
+    long long hole = 0, longest = 0, longestInner = 0;
     for (long long w = 0; w < windows; ++w) {
         double sum = 0;
         for (long long f = w * window; f < (w + 1) * window; ++f)
@@ -374,13 +377,48 @@ std::optional<ToneCoverage> toneCoverage(const RecordingProbe::Audio& audio, dou
                 onset = w;
             continue;
         }
+        if (heard && hole > 0)
+            longestInner = std::max(longestInner, hole);
         hole = heard ? 0 : hole + 1;
         longest = std::max(longest, hole);
     }
     if (!onset)
         return std::nullopt;
     const double seconds = double(window) / audio.sampleRate;
-    return ToneCoverage{audio.startSeconds + double(*onset) * seconds - firstFrameSeconds, double(longest) * seconds};
+    return ToneCoverage{audio.startSeconds + double(*onset) * seconds - firstFrameSeconds, double(longest) * seconds,
+                        double(longestInner) * seconds};
+}
+
+// The largest step of a tone's phase (radians, 0 to pi) between 20 ms windows of the track where
+// it is heard, each against the last heard before it: the phase at the track's own sample times
+// stays put while the sound runs on without a break, and sound placed later or earlier than what
+// came before it (across a hole or not) turns it.
+std::optional<double> largestTonePhaseStep(const RecordingProbe::Audio& audio, double hz)
+{
+    if (audio.sampleRate <= 0 || audio.channels <= 0)
+        return std::nullopt;
+    const long long window = audio.sampleRate / 50;
+    const long long windows = (audio.frames() - audio.sampleRate / 20) / window;
+    const double threshold = RecordingAudioRig::kToneAmplitude / std::sqrt(2.0) / 5;
+    std::optional<std::complex<double>> last;
+    double largest = 0;
+    for (long long w = 0; w < windows; ++w) {
+        std::complex<double> sum;
+        double energy = 0;
+        for (long long f = w * window; f < (w + 1) * window; ++f) {
+            const double x = audio.samples[size_t(f * audio.channels)];
+            sum += x * std::polar(1.0, -2 * M_PI * hz * double(f) / audio.sampleRate);
+            energy += x * x;
+        }
+        if (std::sqrt(energy / double(window)) < threshold)
+            continue;
+        if (last)
+            largest = std::max(largest, std::abs(std::arg(sum / *last)));
+        last = sum;
+    }
+    if (!last)
+        return std::nullopt;
+    return largest;
 }
 
 // The engine's tests need the X display, the sound server and FFmpeg.
@@ -698,8 +736,9 @@ TEST_F(ScreenRecordingEngine, SoundRunsFromTheFirstFrameWithoutHoles)
 }
 
 // A microphone that hands over two seconds at a time (the last two when it connects, during the
-// countdown): its tone begins with the first frame, and every track, the mixed one of the saved
-// file and each of the source copy, ends with the picture.
+// countdown): its tone begins with the first frame and runs, burst after burst, without a hole
+// and without a turn of its phase; every track, the mixed one of the saved file and each of the
+// source copy, ends with the picture.
 TEST_F(ScreenRecordingEngine, AMicrophoneThatDeliversInBurstsStartsAndEndsWithThePicture)
 {
     RealEngine real(ffmpegMovieWriters(), RecordingAudioRig::Microphone::bursts);
@@ -708,7 +747,7 @@ TEST_F(ScreenRecordingEngine, AMicrophoneThatDeliversInBurstsStartsAndEndsWithTh
     request.captureMicrophone = true;
     const auto failure = real.start(request, std::chrono::seconds(3));
     ASSERT_FALSE(failure) << failure->toStdString();
-    const std::optional<QString> file = recordMoreAndStop(real, 4);
+    const std::optional<QString> file = recordMoreAndStop(real, 7);
     ASSERT_TRUE(file);
     const std::optional<RecordingMetadata> saved = real.metadata.load(*file);
     ASSERT_TRUE(saved && saved->audioSourceURL);
@@ -728,14 +767,18 @@ TEST_F(ScreenRecordingEngine, AMicrophoneThatDeliversInBurstsStartsAndEndsWithTh
     const auto copy = RecordingProbe::probe(*saved->audioSourceURL, false);
     ASSERT_TRUE(copy && copy->streamsOfType(u"audio").size() == 2);
     const double firstFrame = copy->streamsOfType(u"video").first().startTime.value_or(0);
-    auto microphone = RecordingProbe::decodeAudio(*saved->audioSourceURL, 1);
+    const auto microphone = RecordingProbe::decodeAudio(*saved->audioSourceURL, 1);
     ASSERT_TRUE(microphone) << microphone.error().toStdString();
-    // The first second and a half: the source has handed all of it over before the stop.
-    microphone->samples.resize(std::min(microphone->samples.size(), size_t(microphone->sampleRate * 3 / 2 * microphone->channels)));
+    EXPECT_GT(microphone->durationSeconds(), 6.5);
     const std::optional<ToneCoverage> coverage = toneCoverage(*microphone, firstFrame);
     ASSERT_TRUE(coverage);
     EXPECT_LE(coverage->onsetAfterFirstFrame, 0.05);
-    EXPECT_LE(coverage->longestHole, 0.025);
+    EXPECT_LT(coverage->longestInnerHole, 0.01) << "a window of silence inside the tone";
+    // The stop may come before the source has handed over the last piece of a burst.
+    EXPECT_LE(coverage->longestHole, 0.2);
+    const std::optional<double> phaseStep = largestTonePhaseStep(*microphone, RecordingAudioRig::kMicrophoneHz);
+    ASSERT_TRUE(phaseStep);
+    EXPECT_LT(*phaseStep, 0.2) << "sound placed off its neighbours";
 }
 
 // With no sound server the switched-on speaker and microphone are left out: the recording starts

@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 struct AnnotateEditorCloudUpload::Run {
     QString uploadFile;
     bool isTemporary = false;
+    bool isPrivateCopy = false;  // in a folder of its own, which goes with it
     QString fileName;  // of the source file, for the log
     std::optional<QString> previousKey;
     QDateTime startedAt;
@@ -33,7 +34,9 @@ struct AnnotateEditorCloudUpload::Run {
     void end() const
     {
         access->stop();
-        if (isTemporary)
+        if (isPrivateCopy)
+            QDir(QFileInfo(uploadFile).absolutePath()).removeRecursively();
+        else if (isTemporary)
             QFile::remove(uploadFile);  // a failure leaves it in the temporary folder
     }
 };
@@ -65,9 +68,9 @@ std::optional<QString> AnnotateEditorCloudUpload::writeRenderedImageToTemporaryF
     return path;
 }
 
-void AnnotateEditorCloudUpload::stopRenderFailed(const QString& logMessage)
+void AnnotateEditorCloudUpload::stopRenderFailed(const QString& logMessage, const DiagnosticContext& context)
 {
-    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::cloud, logMessage);
+    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::cloud, logMessage, context);
     m_lastError = L10n::AnnotateUI::uploadRenderFailedMessage();
     if (m_presentation.showRenderFailed)
         m_presentation.showRenderFailed(*m_lastError);
@@ -108,6 +111,21 @@ void AnnotateEditorCloudUpload::start()
         }
         run.uploadFile = *temporary;
         run.isTemporary = true;
+    } else if (!m_deps.isCaptureInOwnFolders || !m_deps.isCaptureInOwnFolders(*sourcePath)) {
+        // A picture of the user's own opened from elsewhere is rewritten only by an explicit save:
+        // the upload takes a private copy of the edit and leaves the file as it is.
+        const auto copy = run.renderedImage ? AnnotateExporter::writePrivateCopy(*run.renderedImage, *sourcePath,
+                                                                                  m_deps.temporaryDirectory, m_deps.logger)
+                                            : std::unexpected(AnnotateExportError{AnnotateExportError::Kind::encodingFailed,
+                                                                                  u"render returned nil"_s});
+        if (!copy) {
+            stopRenderFailed(u"Annotate cloud upload skipped; the private copy failed"_s,
+                             {{u"reason"_s, copy.error().underlying().value_or(copy.error().description())}});
+            return;
+        }
+        run.uploadFile = *copy;
+        run.isTemporary = true;
+        run.isPrivateCopy = true;
     } else {
         // The file on disk would not show the edit: upload only what was just saved.
         if (!run.renderedImage) {

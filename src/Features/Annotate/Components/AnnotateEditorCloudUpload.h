@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Models/AnnotationSessionData.h"
+#include "Services/Diagnostics/DiagnosticContext.h"
 
 #include <QImage>
 #include <QObject>
@@ -27,7 +28,8 @@ void removeReplacedCloudObject(CloudManaging& cloud, const QString& key, Diagnos
 
 // The editor's upload of its image to the cloud: it saves the current edit into the image's file
 // (a combined canvas without a file of its own into a temporary PNG) and keeps the card's session
-// cache and the stored session in step with it, uploads that file as a new
+// cache and the stored session in step with it (a picture that is no capture of the program's own
+// folders is left alone: a private copy of the edit is uploaded), uploads that file as a new
 // object, and on success puts the link on the clipboard, keeps link and key in the editor, marks
 // the document saved, updates the quick-access card, deletes the previously uploaded object in the
 // background and closes the window. At most one upload runs at a time. GUI thread; the cloud
@@ -42,9 +44,12 @@ public:
         UserDefaults& defaults;  // HistorySettingKeys::enabled
         const Clock& clock;
         QClipboard& clipboard;
-        // The user's own folder (0700) a combined picture is written into for its upload; empty:
-        // none could be made, and such an upload is refused.
+        // The user's own folder (0700) a combined picture or a private copy is written into for its
+        // upload; empty: none could be made, and such an upload is refused.
         QString temporaryDirectory;
+        // Whether the upload may write the edit over the source file: only a capture in the
+        // program's own folders is rewritten; empty: none is.
+        std::function<bool(const QString& path)> isCaptureInOwnFolders = {};
         // The restorable session of the editor; none when no original bytes are at hand.
         std::function<std::optional<AnnotationSessionData>(AnnotateState&)> makeSessionData = {};
         std::function<bool(const QString& path)> hasHistoryRecord = {};
@@ -101,7 +106,7 @@ private:
     struct Run;
     void finishFailure(const Run& run, const QString& message);
     void finishSuccess(const Run& run, const QUrl& publicURL, const QString& key);
-    void stopRenderFailed(const QString& logMessage);
+    void stopRenderFailed(const QString& logMessage, const DiagnosticContext& context = {});
     void setUploading(bool uploading);
     void animateProgress(double to, int milliseconds, bool easeOut);
     void setProgress(double value);

@@ -128,6 +128,10 @@ void InlineAreaAnnotatePanel::restoreDrawingMemory()
     QBackingStore* store = backingStore();
     if (m_session || isVisible() || !store || !qFuzzyCompare(devicePixelRatio(), 1.0))
         return;
+    // Only X11's backing store makes its buffer as it is resized; Wayland's makes it at the first
+    // paint and has no paint device before that.
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return;
     // At its size still, its pages are those the last session painted.
     if (store->size() == size()) {
         m_drawingMemoryRelease.start();

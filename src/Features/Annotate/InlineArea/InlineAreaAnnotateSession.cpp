@@ -8,7 +8,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
@@ -439,10 +438,6 @@ void InlineAreaAnnotateSession::complete(CaptureResult result, bool closeWindow)
     if (m_didComplete)
         return;
     m_didComplete = true;
-    // A screenshot of the area (copied, saved or uploaded) leaves it for repeat area, as the other
-    // area captures do; a pin stores it before it ends as cancelled.
-    if (!result.isFailure() && m_selectionRect)
-        DadevovizaLastAreaStore::save(screenRect(*m_selectionRect), m_env.defaults);
     setMoveModifierActive(false);
     setSelectionPointerLocation(std::nullopt);
     removeKeyMonitors();

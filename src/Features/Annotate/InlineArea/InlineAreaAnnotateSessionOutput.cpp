@@ -8,7 +8,6 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Platform/InlineSessionPlatform.h"
-#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
@@ -349,8 +348,7 @@ void InlineAreaAnnotateSession::pinToScreen()
         if (!outs.panels.pin(rendered->image, rendered->scale, screenPlace(selection, rendered->pointSize)))
             return;
         // The area lives on in the pin window: no file and no clipboard, so the session ends as
-        // cancelled; the pinned area is still the last one taken, for repeat area.
-        DadevovizaLastAreaStore::save(screenRect(selection), m_env.defaults);
+        // cancelled.
         complete(CaptureResult::failure(CaptureError::cancelled()), true);
     });
 }

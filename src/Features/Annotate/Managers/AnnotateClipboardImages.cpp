@@ -131,6 +131,24 @@ private:
         if (!m_oversized)
             m_oversized = oversized;
     }
+    // The picture in raw bytes, when it is one the editor opens: within the pixels a file may
+    // hold, by its header before decoding, else (a format whose header the readers do not size)
+    // once decoded. A larger one is passed over with its size.
+    std::optional<QImage> openablePicture(const QByteArray& bytes)
+    {
+        if (const std::optional<QSize> oversized = AnnotateImageLoading::oversizedPicture(bytes)) {
+            passedOver(oversized);
+            return std::nullopt;
+        }
+        QImage image = AnnotateImageLoading::decodeImage(bytes);
+        if (image.isNull())
+            return std::nullopt;
+        if (qint64(image.width()) * image.height() > AnnotateImageLoading::maxOpenedPixels) {
+            passedOver(image.size());
+            return std::nullopt;
+        }
+        return image;
+    }
     // A file candidate is visited only when its picture can be decoded.
     bool visitFile(const QUrl& url)
     {
@@ -171,12 +189,10 @@ private:
         m_reader.readData(mimeType, m_context, [self = shared_from_this(), mimeType, index](ClipboardReader::Data bytes) {
             if (!bytes)
                 return self->fail(bytes.error());
-            if (const QImage image = AnnotateImageLoading::decodeImage(*bytes); !image.isNull()) {
+            if (const std::optional<QImage> image = self->openablePicture(*bytes)) {
                 self->m_entryHadCandidate = true;
-                if (self->visit({PasteboardImageCandidate::Data{image, *bytes, mimeType}}))
+                if (self->visit({PasteboardImageCandidate::Data{*image, *bytes, mimeType}}))
                     return self->stop();
-            } else {
-                self->passedOver(AnnotateImageLoading::oversizedPicture(*bytes));
             }
             self->readRawType(index + 1);
         });
@@ -205,9 +221,8 @@ private:
         m_reader.readData(m_otherImageTypes[index], m_context, [self = shared_from_this(), index](ClipboardReader::Data bytes) {
             if (!bytes)
                 return self->fail(bytes.error());
-            if (const QImage image = AnnotateImageLoading::decodeImage(*bytes); !image.isNull())
-                return self->visit({PasteboardImageCandidate::Image{image}}) ? self->stop() : self->end();
-            self->passedOver(AnnotateImageLoading::oversizedPicture(*bytes));
+            if (const std::optional<QImage> image = self->openablePicture(*bytes))
+                return self->visit({PasteboardImageCandidate::Image{*image}}) ? self->stop() : self->end();
             self->readOtherImageType(index + 1);
         });
     }
@@ -255,9 +270,9 @@ void AnnotateClipboardImages::reportOversizedPicture(QSize size, bool show)
 {
     m_context.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::clipboard, u"Clipboard image too large to paste"_s,
                          {{u"width"_s, qint64(size.width())}, {u"height"_s, qint64(size.height())},
-                          {u"maxPixels"_s, AnnotateImageLoading::maxDecodedPixels}});
+                          {u"maxPixels"_s, AnnotateImageLoading::maxOpenedPixels}});
     if (show && m_context.showError)
-        m_context.showError(L10n::AnnotateUI::clipboardPictureTooLarge(size, AnnotateImageLoading::maxDecodedPixels));
+        m_context.showError(L10n::AnnotateUI::clipboardPictureTooLarge(size, AnnotateImageLoading::maxOpenedPixels));
 }
 
 void AnnotateClipboardImages::performPasteImage(bool beepOnFailure, std::function<void(bool)> done)

@@ -40,8 +40,8 @@ struct PasteboardImageCandidate {
 struct PasteboardImageWalkResult {
     bool stopped = false;                     // a visit answered true
     std::optional<ClipboardReadError> error;  // the clipboard could not be read; the walk ended there
-    // The declared size of the first picture passed over because it holds more pixels than the
-    // editor decodes (AnnotateImageLoading::maxDecodedPixels).
+    // The size of the first picture passed over because it holds more pixels than the editor
+    // opens (AnnotateImageLoading::maxOpenedPixels).
     std::optional<QSize> oversizedPicture = std::nullopt;
 };
 

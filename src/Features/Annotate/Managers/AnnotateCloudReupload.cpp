@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace AnnotateOutputSteps;
@@ -31,19 +30,10 @@ std::expected<QString, QString> writeHandedOverCopy(const AnnotateEditorOutputCo
                                                                        : std::unexpected(u"no private folder"_s);
     if (!root)
         return root;
-    const QString folder = QDir(*root).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!QDir().mkdir(folder))
-        return std::unexpected(u"the folder could not be made"_s);
-    const QFileInfo source(sourcePath);
-    const QString path = QDir(folder).filePath(source.fileName());
-    const auto data = AnnotateExporter::imageData(image, source.suffix(), context.logger);
-    const auto written = data ? AnnotateExporter::writeFile(*data, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-                              : std::unexpected(data.error());
-    if (!written) {
-        QDir(folder).removeRecursively();
-        return std::unexpected(written.error().underlying().value_or(written.error().description()));
-    }
-    return path;
+    const auto copy = AnnotateExporter::writePrivateCopy(image, sourcePath, *root, context.logger);
+    if (!copy)
+        return std::unexpected(copy.error().underlying().value_or(copy.error().description()));
+    return *copy;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Platform/Core/AtomicFileWriter.h"
 #include "Platform/Core/FileNameLimit.h"
 #include "Platform/Desktop/FileManagerReveal.h"
+#include "Platform/Desktop/UrlOpener.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
@@ -15,7 +16,6 @@
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -23,7 +23,9 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
+#include <QUuid>
 
+#include <cerrno>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -57,13 +59,19 @@ QString AnnotateExportError::description() const
         return reason;
     case Kind::writeFailed:
         return L10n::AnnotateUI::saveFailedMessage();
+    case Kind::privateFolderUnavailable:
+        return L10n::Common::privateFolderUnavailable(folder);
+    case Kind::openFailed:
+        return L10n::Common::openFailed(file);
+    case Kind::revealFailed:
+        return L10n::Common::revealFailed(file);
     }
     return reason;
 }
 
 std::optional<QString> AnnotateExportError::underlying() const
 {
-    if (kind == Kind::writeFailed && !reason.isEmpty())
+    if (kind != Kind::encodingFailed && !reason.isEmpty())
         return reason;
     return std::nullopt;
 }
@@ -110,6 +118,26 @@ std::expected<void, AnnotateExportError> AnnotateExporter::writeFile(const QByte
     if (auto written = writeFileAtomically(path, data, permissions); !written)
         return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, written.error().description()});
     return {};
+}
+
+std::expected<QString, AnnotateExportError> AnnotateExporter::writePrivateCopy(const QImage& image, const QString& sourcePath,
+                                                                               const QString& folder, DiagnosticLogger& logger)
+{
+    if (folder.isEmpty())
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"no private folder"_s});
+    const QString own = QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!QDir().mkdir(own))
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"the folder could not be made"_s});
+    const QFileInfo source(sourcePath);
+    const QString path = QDir(own).filePath(source.fileName());
+    const auto data = imageData(image, source.suffix(), logger);
+    const auto written =
+        data ? writeFile(*data, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) : std::unexpected(data.error());
+    if (!written) {
+        QDir(own).removeRecursively();
+        return std::unexpected(written.error());
+    }
+    return path;
 }
 
 bool AnnotateExporter::save(const AnnotateExportDocument& state, const QString& path, const AnnotateExportEnvironment& env)
@@ -258,8 +286,11 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
     const auto showError = env.showError;
     const auto folder = env.privateFolder;
     const auto writeShared = [image, stem, folder, &logger, showError]() -> std::optional<QString> {
+        const std::expected<QString, FileWriteError> own = folder ? folder() : std::unexpected(FileWriteError{ENOENT, QString()});
         std::expected<QString, AnnotateExportError> written =
-            folder ? folder() : std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, u"no private folder"_s});
+            own ? std::expected<QString, AnnotateExportError>(*own)
+                : std::unexpected(AnnotateExportError{AnnotateExportError::Kind::privateFolderUnavailable,
+                                                      own.error().description(), own.error().path});
         if (written) {
             const QString path = FileNameLimit::fittedPath(*written, {}, stem, u".png");
             const auto data = imageData(image, u"png", logger);
@@ -291,15 +322,29 @@ QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& i
                         mime->setUrls({QUrl::fromLocalFile(*path)});
                         ClipboardChangeCount::write(mime);
                     }});
+    // A desktop with nothing that shows or opens the file says so only through these answers.
+    const auto refused = [&logger, showError](const QString& title, AnnotateExportError::Kind kind, const QString& path) {
+        const AnnotateExportError error{.kind = kind, .reason = {}, .file = QFileInfo(path).fileName()};
+        logger.logError(DiagnosticLogCategory::annotate, error, u"Share failed"_s);
+        if (showError)
+            showError(title, error.description());
+    };
     if (reveal) {
-        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, reveal] {
+        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, reveal, refused] {
                             if (const std::optional<QString> path = writeShared())
-                                reveal->reveal(*path);
+                                reveal->reveal(*path, [refused, path = *path](bool shown) {
+                                    if (!shown)
+                                        refused(L10n::Common::openInFinder(), AnnotateExportError::Kind::revealFailed, path);
+                                });
                         }});
     }
-    entries.append({u"open"_s, L10n::Common::open(), [writeShared] {
+    UrlOpener* opener = env.urlOpener ? env.urlOpener : &UrlOpener::shared();
+    entries.append({u"open"_s, L10n::Common::open(), [writeShared, opener, refused] {
                         if (const std::optional<QString> path = writeShared())
-                            QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+                            opener->openAnswering(QUrl::fromLocalFile(*path), [refused, path = *path](bool opened) {
+                                if (!opened)
+                                    refused(L10n::Common::open(), AnnotateExportError::Kind::openFailed, path);
+                            });
                     }});
     return entries;
 }

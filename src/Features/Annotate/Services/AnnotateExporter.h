@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotateRenderSnapshot.h"
 #include "Features/Annotate/Models/AnnotationCanvasEffects.h"
+#include "Platform/Core/AtomicFileWriter.h"
 #include "Services/Capture/ImageSaver.h"
 
 #include <QByteArray>
@@ -24,15 +25,21 @@
 class AnnotateExportDocument;
 class BackgroundImageLoader;
 class DiagnosticLogger;
+class UrlOpener;
 class FileManagerReveal;
 class QObject;
 class QPainter;
 
 // Why an output could not be written; the description is shown to the user.
 struct AnnotateExportError {
-    enum class Kind { encodingFailed, writeFailed };
+    // privateFolderUnavailable: the user's own temporary folder (`folder`) cannot be used.
+    // openFailed, revealFailed: the desktop opened nothing for the shared `file` (a name), or
+    // showed it nowhere.
+    enum class Kind { encodingFailed, writeFailed, privateFolderUnavailable, openFailed, revealFailed };
     Kind kind = Kind::writeFailed;
     QString reason;  // the encoder's or the file system's own text
+    QString folder = {};
+    QString file = {};
 
     Kind code() const { return kind; }
     QString description() const;
@@ -73,9 +80,11 @@ struct AnnotateExportEnvironment {
     // Shows the share menu's entries beside the window's share button.
     std::function<void(const QList<AnnotateShareMenuEntry>& entries)> presentShareMenu = {};
     FileManagerReveal* fileManagerReveal = nullptr;
+    // Opens the shared file with the desktop's default application; none: UrlOpener::shared().
+    UrlOpener* urlOpener = nullptr;
     // The user's own folder (0700) that the share menu writes its files into, asked when an entry
-    // writes one; its error is shown. Empty: those entries fail.
-    std::function<std::expected<QString, AnnotateExportError>()> privateFolder = {};
+    // writes one; its error (the folder that cannot be used) is shown. Empty: those entries fail.
+    std::function<std::expected<QString, FileWriteError>()> privateFolder = {};
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
@@ -195,6 +204,13 @@ public:
                                      const std::function<QString(const QString& sourcePath)>& saveFolder = {});
     // The extensions the save panel offers, in order.
     static QStringList savePanelExtensions();
+
+    // The image as a file of `sourcePath`'s name and format (readable by the owner alone) in a new
+    // folder of its own inside `folder`, the user's own: what an upload hands over in place of a
+    // picture it must leave alone. Its path; the caller removes its folder. Nothing is left on
+    // failure.
+    static std::expected<QString, AnnotateExportError> writePrivateCopy(const QImage& image, const QString& sourcePath,
+                                                                        const QString& folder, DiagnosticLogger& logger);
 
     // The bytes written over `path` atomically (a temporary file renamed into place).
     // The new file gets `permissions` where given (else those of the file it replaces, or the umask's).

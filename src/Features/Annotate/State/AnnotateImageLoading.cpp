@@ -97,10 +97,10 @@ bool exceedsOpenedPixels(QSize size)
     return qint64(size.width()) * qint64(size.height()) > AnnotateImageLoading::maxOpenedPixels;
 }
 
-std::optional<QSize> beyondDecoding(QImageReader& reader)
+std::optional<QSize> beyondOpening(QImageReader& reader)
 {
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * qint64(size.height()) <= AnnotateImageLoading::maxDecodedPixels)
+    if (!size.isValid() || !exceedsOpenedPixels(size))
         return std::nullopt;
     return size;
 }
@@ -262,7 +262,7 @@ std::optional<QSize> AnnotateImageLoading::oversizedPicture(const QByteArray& by
     if (!buffer.open(QIODevice::ReadOnly))
         return std::nullopt;
     QImageReader reader(&buffer);
-    return beyondDecoding(reader);
+    return beyondOpening(reader);
 }
 
 std::optional<QSize> AnnotateImageLoading::oversizedPictureFile(const QString& path)
@@ -270,7 +270,7 @@ std::optional<QSize> AnnotateImageLoading::oversizedPictureFile(const QString& p
     if (!checkRegularFile(path, maxOpenedFileBytes))
         return std::nullopt;
     QImageReader reader(path);
-    return beyondDecoding(reader);
+    return beyondOpening(reader);
 }
 
 std::optional<double> AnnotateImageLoading::mainScreenBackingScale()

@@ -115,8 +115,9 @@ public:
     // picture is over the allocation limit.
     static QImage decodeImage(const QByteArray& bytes);
     // The size the header of the bytes, or of the file at `path`, declares when it holds more
-    // pixels than decodeImage decodes; none otherwise (also for formats whose header the readers
-    // do not size). Reads only the header.
+    // pixels than the editor opens (maxOpenedPixels, which opening a file and a paste share);
+    // none otherwise (also for formats whose header the readers do not size). Reads only the
+    // header.
     static std::optional<QSize> oversizedPicture(const QByteArray& bytes);
     static std::optional<QSize> oversizedPictureFile(const QString& path);
 

@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// As long as the screen grabber gives windows it hides to repaint.
-constexpr std::chrono::milliseconds kOverlayHiddenSettle{50};
-
 // Checks per arming of the presentation watchdog after the immediate one, and the replacements
 // of one display's window per session before the last resort.
 constexpr int kPresentationWatchdogTicks = 6;
@@ -106,6 +103,16 @@ AreaSelectionPooledWindow* AreaSelectionController::pooledWindow(uint32_t displa
 std::vector<uint32_t> AreaSelectionController::pooledDisplayIDs() const
 {
     return m_windowPool.displayIDs();
+}
+
+std::vector<uint32_t> AreaSelectionController::overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const
+{
+    std::vector<uint32_t> out;
+    for (const uint32_t id : displayIDs)
+        if (const AreaSelectionPooledWindow* window = pooledWindow(id))
+            if (const uint64_t number = window->presentation().windowNumber)
+                out.push_back(uint32_t(number));
+    return out;
 }
 
 std::optional<uint32_t> AreaSelectionController::displayIDOf(const AreaSelectionPooledWindow* window) const
@@ -851,6 +858,12 @@ void AreaSelectionController::finishSession(bool hideWindows, std::optional<QRec
     stopLivePassthroughInput();
     cancelWindowSelectionTask();
     resetPooledWindows();
+    // The session is over before anything is told of it: the focus the hidden overlays lose, or a
+    // watchdog check, while the callbacks run brings no overlay back.
+    m_isPresenting = false;
+    m_sessionDesktopObserver.reset();
+    m_sessionActivationObserver.reset();
+    cancelSessionPresentationWatchdog();
     if (hideWindows)
         hidePooledWindows();
 
@@ -1423,9 +1436,8 @@ void AreaSelectionController::withDisplayOverlayHiddenAsync(uint32_t displayID,
             again->refreshCursor();
         }
     };
-    // The display server takes the window down and has the windows beneath repaint before the
-    // work may read the screen.
-    QTimer::singleShot(kOverlayHiddenSettle, this, [perform = std::move(perform), reshow = std::move(reshow)] { perform(reshow); });
+    // The work may read the screen once the display server no longer shows the window.
+    window->afterOrderedOut(this, [perform = std::move(perform), reshow = std::move(reshow)] { perform(reshow); });
 }
 
 // --- Session keys ------------------------------------------------------------------------------
@@ -1466,6 +1478,14 @@ bool AreaSelectionController::handleSessionKeyEvent(const AreaSelectionKeyEvent&
         return true;
     }
     return false;
+}
+
+bool AreaSelectionController::handleOverlayShortcutHotKey(bool isRecordingShortcut)
+{
+    if (!m_isPresenting || !m_allowsApplicationWindowSelection || isRecordingShortcut != (m_selectionMode == SelectionMode::recording))
+        return false;
+    toggleInteractionMode();
+    return true;
 }
 
 bool AreaSelectionController::completeWithLastAreaSelection()

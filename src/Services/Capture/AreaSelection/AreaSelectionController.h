@@ -160,8 +160,8 @@ public:
     // in the program's grabs, so for them `perform` simply runs.
     void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform);
     // The same for work that finishes later: `perform` gets a function to call when done. When
-    // the overlay has to go, `perform` runs on a later turn, once the screen beneath had time to
-    // repaint.
+    // the overlay has to go, `perform` runs on a later turn, once the window is off the screen
+    // (AreaSelectionPooledWindow::afterOrderedOut).
     void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform);
 
     // --- Window pool
@@ -171,6 +171,9 @@ public:
     bool isPoolReady() const { return m_windowPool.isReady(); }
     AreaSelectionPooledWindow* pooledWindow(uint32_t displayID) const;
     std::vector<uint32_t> pooledDisplayIDs() const;
+    // The display server's numbers of the displays' overlay windows, shown or hidden; a grab
+    // leaves them out.
+    std::vector<uint32_t> overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const;
     // Replaces one display's window by a new one, set up for the running session.
     void recreatePooledWindow(const AreaSelectionScreen& screen, uint32_t displayID);
 
@@ -215,6 +218,12 @@ public:
     // The keys the session handles itself; true when the key was used.
     bool handleSessionKeyEvent(const AreaSelectionKeyEvent& event);
     bool isSessionKeyEvent(const AreaSelectionKeyEvent& event) const;
+    // The overlay's shortcut with modifiers is also a global hot key, whose grab takes the key
+    // before an open overlay sees it. Its press while a session that allows window picking is on
+    // screen, and the shortcut is that session's (the recording one in a recording session),
+    // switches the session between region and window picking as the key does in the overlay.
+    // True when it did; the hot key then starts nothing.
+    bool handleOverlayShortcutHotKey(bool isRecordingShortcut);
 
     // --- What an overlay window reports (its selection delegate's side)
 

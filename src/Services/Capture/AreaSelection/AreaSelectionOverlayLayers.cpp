@@ -276,9 +276,6 @@ void AreaSelectionOverlayPainter::paint(QPainter& painter, const QRegion& region
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (!layers.bubbleHidden)
-        CoordinateBubbleStyle::paint(painter, widgetRect(layers.bubbleBackgroundFrame, h), widgetRect(layers.bubbleTextFrame, h),
-                                     layers.bubbleText, bubbleFont);
     if (!layers.modeHintHidden) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kModeHintBackground);
@@ -287,4 +284,20 @@ void AreaSelectionOverlayPainter::paint(QPainter& painter, const QRegion& region
         painter.setPen(Qt::white);
         painter.drawText(widgetRect(layers.modeHintTextFrame, h), Qt::AlignLeft | Qt::AlignTop, layers.modeHintText);
     }
+}
+
+void AreaSelectionOverlayPainter::paintBubble(QPainter& painter, const QRegion& region, const AreaSelectionOverlayLayers& layers,
+                                              const QSizeF& viewSize)
+{
+    if (layers.bubbleHidden)
+        return;
+    const double h = viewSize.height();
+    painter.save();
+    painter.setClipRegion(region);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    CoordinateBubbleStyle::paint(painter, widgetRect(layers.bubbleBackgroundFrame, h), widgetRect(layers.bubbleTextFrame, h),
+                                 layers.bubbleText, bubbleFont);
+    painter.restore();
 }

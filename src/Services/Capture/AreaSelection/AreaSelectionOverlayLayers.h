@@ -83,8 +83,11 @@ public:
 
     // `translucent`: a compositor blends the window over the live screen, so the dim is drawn with
     // alpha; otherwise the window is opaque and paints the backdrop itself.
+    // Everything but the size and coordinate bubble.
     void paint(QPainter& painter, const QRegion& region, const AreaSelectionOverlayLayers& layers,
                const QSizeF& viewSize, double devicePixelRatio, bool translucent);
+    // The bubble, which lies above everything else, the magnifier included.
+    void paintBubble(QPainter& painter, const QRegion& region, const AreaSelectionOverlayLayers& layers, const QSizeF& viewSize);
     // Drops the cached pixmaps (a new backdrop, size or dim colour rebuilds them on the next paint).
     void invalidate();
     // Whether the pixmaps are built for these inputs.

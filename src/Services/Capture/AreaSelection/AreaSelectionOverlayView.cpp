@@ -551,6 +551,7 @@ void AreaSelectionOverlayView::paintEvent(QPaintEvent* event)
     m_painter.paint(painter, event->region(), m_layers, QSizeF(size()), devicePixelRatioF(), m_translucent);
     if (m_magnifier)
         m_magnifier->paint(painter);
+    m_painter.paintBubble(painter, event->region(), m_layers, QSizeF(size()));
 }
 
 // MARK: - Coordinates

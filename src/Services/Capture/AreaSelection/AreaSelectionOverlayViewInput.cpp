@@ -294,8 +294,13 @@ void AreaSelectionOverlayView::wheelEvent(QWheelEvent* event)
 
 void AreaSelectionOverlayView::applyScroll(double delta, bool precise)
 {
-    if (m_magnifier && m_magnifier->handleScroll(delta, precise))
-        updateMagnifier(m_currentMousePosition);
+    if (!m_magnifier || !m_magnifier->handleScroll(delta, precise))
+        return;
+    updateMagnifier(m_currentMousePosition);
+    // The pointer's coordinates move between the bubble and the loupe's panel as the loupe comes
+    // and goes; a selection's size stays in the bubble.
+    if (!m_hasVisibleSelectionRect)
+        updateCrosshairLayers();
 }
 
 void AreaSelectionOverlayView::enterEvent(QEnterEvent* event)

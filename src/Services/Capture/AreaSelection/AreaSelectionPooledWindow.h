@@ -8,11 +8,15 @@
 #include "Services/Capture/WindowSelectionSnapshot.h"
 
 #include <QMap>
+#include <QObject>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -38,6 +42,13 @@ public:
     virtual bool isSharedInCaptures() const = 0;
     virtual void orderFrontRegardless() = 0;
     virtual void orderOut() = 0;
+    // After orderOut(): calls `then` on the GUI thread (while `context` lives) once the window is
+    // off the screen the display server shows. Here, after the time the screen grabber gives the
+    // windows beneath to repaint.
+    virtual void afterOrderedOut(QObject* context, std::function<void()> then)
+    {
+        QTimer::singleShot(std::chrono::milliseconds(50), context, std::move(then));
+    }
     virtual void updateSelectionMode(SelectionMode mode) = 0;
     virtual void setLivePassthroughInputEnabled(bool enabled) = 0;
     virtual void setReceivesKeyboardInput(bool receives) = 0;

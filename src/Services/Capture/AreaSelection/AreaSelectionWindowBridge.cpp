@@ -1,5 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 
+#include "Platform/X11/OverlayWindowState.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
@@ -28,6 +29,17 @@ bool AreaSelectionWindowBridge::isVisible() const { return m_window->isVisible()
 bool AreaSelectionWindowBridge::isSharedInCaptures() const { return true; }
 void AreaSelectionWindowBridge::orderFrontRegardless() { m_window->orderFrontRegardless(); }
 void AreaSelectionWindowBridge::orderOut() { m_window->orderOut(); }
+
+void AreaSelectionWindowBridge::afterOrderedOut(QObject* context, std::function<void()> then)
+{
+    // On X11 the window is off the screen once the window manager has let go of it; a grab leaves
+    // out what a compositing manager still shows of it. Elsewhere the compositor repaints on its
+    // own time.
+    if (QWindow* handle = m_window->windowHandle())
+        if (OverlayWindowState::whenWithdrawn(*handle, context, 250, then))
+            return;
+    AreaSelectionPooledWindow::afterOrderedOut(context, std::move(then));
+}
 void AreaSelectionWindowBridge::updateSelectionMode(SelectionMode mode) { m_window->updateSelectionMode(mode); }
 void AreaSelectionWindowBridge::setLivePassthroughInputEnabled(bool enabled) { m_window->setLivePassthroughInputEnabled(enabled); }
 void AreaSelectionWindowBridge::setReceivesKeyboardInput(bool receives) { m_window->setReceivesKeyboardInput(receives); }

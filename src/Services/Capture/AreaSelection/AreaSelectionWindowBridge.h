@@ -28,6 +28,7 @@ public:
     bool isSharedInCaptures() const override;
     void orderFrontRegardless() override;
     void orderOut() override;
+    void afterOrderedOut(QObject* context, std::function<void()> then) override;
     void updateSelectionMode(SelectionMode mode) override;
     void setLivePassthroughInputEnabled(bool enabled) override;
     void setReceivesKeyboardInput(bool receives) override;

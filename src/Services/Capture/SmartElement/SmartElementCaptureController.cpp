@@ -113,7 +113,12 @@ void SmartElementCaptureController::routeHighlight(const std::optional<QRectF>& 
 
 void SmartElementCaptureController::showHighlight()
 {
-    const std::optional<QRectF> highlight = m_element ? m_element : m_pointerWindow;
+    // The window stands in only while the finder's last answer is that there is no element: a
+    // pointer left on the element captured last gets no new answer, and shows nothing until it
+    // reaches another element, not that element's window.
+    std::optional<QRectF> highlight = m_element;
+    if (!highlight && !m_deps.queries.lastPublishedElement())
+        highlight = m_pointerWindow;
     if (highlight == m_shownHighlight)
         return;
     m_shownHighlight = highlight;

@@ -23,6 +23,9 @@ public:
     virtual void cancelPendingQueries() = 0;
     // Whether the accessibility interface can be used now.
     virtual bool ensureAccessibilityPermission() = 0;
+    // The frame last published (kept from one capture to the next, forgotten by a cancel): a
+    // pointer still on it gets no new answer.
+    virtual std::optional<QRectF> lastPublishedElement() const = 0;
 
 signals:
     // The frame of the element under the pointer in bottom-left global points, or none. Emitted on

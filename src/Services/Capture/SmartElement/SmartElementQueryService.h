@@ -58,7 +58,7 @@ public:
     // without the bus the answer is false and nothing else happens. Blocks for at most one call.
     bool ensureAccessibilityPermission() override;
 
-    const std::optional<QRectF>& lastPublishedElement() const { return m_lastPublished; }
+    std::optional<QRectF> lastPublishedElement() const override { return m_lastPublished; }
 
     // elementDetected() carries the frame of the element found for the newest request, or none
     // (no accessibility bus, nothing meaningful there, or the frame lies on no display), only when

@@ -330,6 +330,19 @@ constexpr Entry kCommon[] = {
     {"unknownAction", QT_TRANSLATE_NOOP3("Common", "common.unknown-action",
          "Toast shown when a start asks for an action (--action=NAME) the program does not have; %@ is the name as given"),
         u"Dezavovuru V has no action named %@", "@"},
+    {"privateFolderUnavailable", QT_TRANSLATE_NOOP3("Common", "common.private-folder-unavailable",
+         "Error when the program's own temporary folder (made for this user alone, for the files it hands to other "
+         "programs or stages for an upload) cannot be used, for example because another account made it or it is a "
+         "link; %@ is the folder's path"),
+        u"Dezavovuru V can't use its private temporary folder %@, where it keeps the files it hands to other programs.", "@"},
+    {"openFailed", QT_TRANSLATE_NOOP3("Common", "common.open-failed",
+         "Error when the desktop could not open a file the program handed to it (Open in a share menu): no default "
+         "application is set up for it, or the one it started failed; %@ is the file's name"),
+        u"The desktop could not open “%@”: no application for it is set up, or the one it started failed.", "@"},
+    {"revealFailed", QT_TRANSLATE_NOOP3("Common", "common.reveal-failed",
+         "Error when neither a file manager nor the desktop's handler for folders could show a file the program "
+         "handed to it (Open in File Manager in a share menu); %@ is the file's name"),
+        u"The desktop could not show “%@”: no file manager answered, and nothing opens its folder.", "@"},
     {"clipboardOwnerDidNotAnswer", QT_TRANSLATE_NOOP3("Common", "common.clipboard-owner-did-not-answer",
          "Error shown when the program that holds the clipboard did not hand over its contents in time (a paste or an upload from the clipboard)"),
         u"The program that holds the clipboard did not answer"},
@@ -620,6 +633,21 @@ QString Common::featureNotAvailableYet(const QString& feature)
 QString Common::unknownAction(const QString& name)
 {
     DZ_L10N_FORMAT(kCommon, unknownAction, name);
+}
+
+QString Common::privateFolderUnavailable(const QString& folder)
+{
+    DZ_L10N_FORMAT(kCommon, privateFolderUnavailable, folder);
+}
+
+QString Common::openFailed(const QString& fileName)
+{
+    DZ_L10N_FORMAT(kCommon, openFailed, fileName);
+}
+
+QString Common::revealFailed(const QString& fileName)
+{
+    DZ_L10N_FORMAT(kCommon, revealFailed, fileName);
 }
 
 DZ_L10N_TEXT(Appearance, kAppearance, system)

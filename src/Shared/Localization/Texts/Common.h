@@ -88,6 +88,11 @@ QString withShortcut(const QString& title, const QString& shortcut);
 QString featureNotAvailableYet(const QString& feature);
 QString unsupportedLink();
 QString unknownAction(const QString& name);
+// The program's private temporary folder `folder` cannot be used (another account's, a link).
+QString privateFolderUnavailable(const QString& folder);
+// The desktop opened nothing for the file `fileName` handed to it; showed nothing of it.
+QString openFailed(const QString& fileName);
+QString revealFailed(const QString& fileName);
 QString clipboardOwnerDidNotAnswer();
 QString clipboardReadFailed();
 } // namespace L10n::Common

@@ -81,6 +81,7 @@ struct BottomBarFixture : AnnotateStateFixture {
     QList<int> delays;  // of the upload's waits, in milliseconds
     bool trashFails = false;
     bool saveFails = false;
+    bool sourceIsOwnCapture = true;  // the editors' files are captures of the program's own folders
     int closed = 0;
 
     AnnotateEditorCloudUpload::Dependencies uploadDependencies(CloudManaging& store)
@@ -93,6 +94,7 @@ struct BottomBarFixture : AnnotateStateFixture {
                     .clock = clock,
                     .clipboard = *QGuiApplication::clipboard(),
                     .temporaryDirectory = dir.path(),
+                    .isCaptureInOwnFolders = [this](const QString&) { return sourceIsOwnCapture; },
                     .makeSessionData = {},
                     .hasHistoryRecord = {},
                     .persistSession = {},

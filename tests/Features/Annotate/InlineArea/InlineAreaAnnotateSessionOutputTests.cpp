@@ -484,25 +484,23 @@ TEST(InlineAreaAnnotateSessionOutput, ImageToTextReadsTheAreaWithItsAnnotations)
     EXPECT_FALSE(text.contains(u"secret"_s)) << text.toStdString();
 }
 
-// A screenshot of the area leaves its rectangle (bottom-left points) for repeat area; an ending
-// that takes no screenshot leaves what was stored before.
-TEST(InlineAreaAnnotateSessionOutput, EveryScreenshotOfTheAreaIsKeptForRepeatArea)
+// The in-place capture keeps no area for repeat area: however the session ends, the one stored
+// before stays.
+TEST(InlineAreaAnnotateSessionOutput, NoEndingChangesTheAreaKeptForRepeatArea)
 {
     const QRectF before(10, 10, 30, 20);
-    const QRectF area(50, 160, 200, 100);  // desktop (50, 40, 200, 100) on the 300-point-high display
     const struct {
         const char* name;
         bool annotating;
         std::function<void(OutputFixture&)> end;
-        QRectF stored;
     } cases[] = {
-        {"copy and close", true, [](OutputFixture& f) { f.session->saveToClipboardAndClose(); }, area},
-        {"download", true, [](OutputFixture& f) { f.session->download(); }, area},
-        {"pin", true, [](OutputFixture& f) { f.session->pinToScreen(); }, area},
-        {"upload", true, [](OutputFixture& f) { f.session->uploadToCloudAndClose(); }, area},
-        {"cancel annotating", true, [](OutputFixture& f) { f.session->cancel(); }, before},
-        {"cancel selecting", false, [](OutputFixture& f) { f.session->cancel(); }, before},
-        {"scrollshot", true, [](OutputFixture& f) { f.session->switchToScrollshot(); }, before},
+        {"copy and close", true, [](OutputFixture& f) { f.session->saveToClipboardAndClose(); }},
+        {"download", true, [](OutputFixture& f) { f.session->download(); }},
+        {"pin", true, [](OutputFixture& f) { f.session->pinToScreen(); }},
+        {"upload", true, [](OutputFixture& f) { f.session->uploadToCloudAndClose(); }},
+        {"cancel annotating", true, [](OutputFixture& f) { f.session->cancel(); }},
+        {"cancel selecting", false, [](OutputFixture& f) { f.session->cancel(); }},
+        {"scrollshot", true, [](OutputFixture& f) { f.session->switchToScrollshot(); }},
     };
     for (const auto& c : cases) {
         OutputFixture f;
@@ -512,7 +510,7 @@ TEST(InlineAreaAnnotateSessionOutput, EveryScreenshotOfTheAreaIsKeptForRepeatAre
         c.end(f);
         ASSERT_TRUE(f.waitFor([&] { return !f.results.empty(); })) << c.name;
         f.waitForIdle();
-        EXPECT_EQ(DadevovizaLastAreaStore::load({QRectF(0, 0, 400, 300)}, f.defaults).value_or(QRectF()), c.stored) << c.name;
+        EXPECT_EQ(DadevovizaLastAreaStore::load({QRectF(0, 0, 400, 300)}, f.defaults).value_or(QRectF()), before) << c.name;
     }
 }
 

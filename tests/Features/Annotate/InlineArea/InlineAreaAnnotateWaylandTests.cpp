@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <expected>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -115,6 +117,27 @@ bool inlineWaylandDrag(QPoint from, QPoint to)
            && drag.exitCode() == 0;
 }
 
+// A session over every output, on a frozen picture of the desktop taken through the portal.
+std::expected<InlineAreaAnnotateRequest, QString> inlineWaylandFrozenRequest()
+{
+    WaylandScreenCapture capture;
+    const auto images = capture.grabDisplays({}, GrabOptions{});
+    if (!images)
+        return std::unexpected(images.error().description());
+    FrozenSnapshots snapshots;
+    for (const DisplayImage& grabbed : *images)
+        snapshots[grabbed.display.id] =
+            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
+    InlineAreaAnnotateRequest request;
+    for (QScreen* screen : QGuiApplication::screens())
+        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
+                                   AreaSelectionWindow::screenFrame(*screen), screen});
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    return request;
+}
+
 struct InlineWaylandTest : ::testing::Test, InlineSessionFixture {
     std::vector<CaptureResult> answers;
     InlineAreaAnnotateCoordinator coordinator{[this] { return environment(); }};
@@ -201,6 +224,27 @@ TEST_F(InlineWaylandTest, OpensOnBothOutputsAndADragTakesTheDraggedPixelsAtScale
     EXPECT_EQ(taken.size(), QSize(300, 150));
     EXPECT_EQ(taken, secondPicture.copy(150, 150, 300, 150)) << "the dragged 200 x 100 points, 1.5 pixels each";
 
+    coordinator.deleteWindows();
+}
+
+// Panels parked ahead of the first session, as the program parks them after its start: as a grab
+// begins their drawing memory is brought back where the backing store can give it ahead of a
+// paint (X11 only); on Wayland that changes nothing, and the first session opens on them.
+TEST_F(InlineWaylandTest, PanelsParkedAheadOfTheFirstSessionServeIt)
+{
+    DZ_REQUIRE_WAYLAND();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    coordinator.parkPanels(screens);
+    coordinator.restoreParkedDrawingMemory(screens);
+    auto made = inlineWaylandFrozenRequest();
+    ASSERT_TRUE(made) << made.error().toStdString();
+    InlineAreaAnnotateRequest request = std::move(*made);
+    request.primaryDisplayID = AreaSelectionWindow::displayID(*screens.front()).value_or(0);
+    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    ASSERT_EQ(coordinator.activeWindows().size(), screens.size());
+    ASSERT_TRUE(QTest::qWaitFor([] { return inlineWaylandFullScreenOutputs().size() == 2; }, 5000));
+    coordinator.activeSession()->cancel();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !answers.empty(); }, 5000));
     coordinator.deleteWindows();
 }
 
@@ -304,20 +348,9 @@ TEST_F(InlineWaylandTest, TheLoupeIsWhereThePointerIsNotWhereQtLastSawIt)
     ASSERT_TRUE(pointer.held) << "the session has no virtual pointer";
     QScreen* first = inlineWaylandScreen(u"HEADLESS-1"_s);
     ASSERT_NE(first, nullptr);
-    WaylandScreenCapture capture;
-    const auto images = capture.grabDisplays({}, GrabOptions{});
-    ASSERT_TRUE(images) << images.error().description().toStdString();
-    FrozenSnapshots snapshots;
-    for (const DisplayImage& grabbed : *images)
-        snapshots[grabbed.display.id] =
-            FrozenDisplaySnapshot{grabbed.display.id, grabbed.display.frame, grabbed.display.scaleFactor, std::nullopt, grabbed.image};
-    InlineAreaAnnotateRequest request;
-    for (QScreen* screen : QGuiApplication::screens())
-        request.screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen),
-                                   AreaSelectionWindow::screenFrame(*screen), screen});
-    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots));
-    request.backdrops = frozen->backdrops();
-    request.frozenSession = frozen;
+    auto made = inlineWaylandFrozenRequest();
+    ASSERT_TRUE(made) << made.error().toStdString();
+    InlineAreaAnnotateRequest request = std::move(*made);
     request.primaryDisplayID = AreaSelectionWindow::displayID(*first).value_or(0);
     // The program's own pointer, Qt's.
     InlineAreaAnnotateCoordinator live{[this] {

@@ -166,49 +166,53 @@ TEST_F(AnnotateClipboardImagesTest, AnUnansweredClipboardIsReportedNotBeeped)
     EXPECT_TRUE(stateFixture.logger.lines().join(u'\n').contains(u"Clipboard image not read"_s));
 }
 
-// A picture over what the editor decodes, as data or as a file, is not pasted: the paste the user
-// asked for says why, with its size and the limit, instead of a beep; a paste nobody asked for
-// only logs it. A usable picture beside it is still taken.
-TEST_F(AnnotateClipboardImagesTest, APictureTooLargeToDecodeIsReportedWithItsSize)
+// A picture over what the editor opens, as data or as a file, is not pasted: the paste the user
+// asked for says why, with its size and the limit opening a file has too (200 megapixels; also for
+// a picture the decoder would take, of 224), instead of a beep; a paste nobody asked for only logs
+// it. A usable picture beside it is still taken.
+TEST_F(AnnotateClipboardImagesTest, APictureTooLargeToOpenIsReportedWithItsSize)
 {
-    const QByteArray huge = declaredSizePng(20000, 20000);
-    const QString hugeFile = path(u"huge.png"_s);
-    {
-        QFile file(hugeFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(huge);
-    }
-    const QString expected = L10n::AnnotateUI::clipboardPictureTooLarge(QSize(20000, 20000), AnnotateImageLoading::maxDecodedPixels);
-    EXPECT_TRUE(expected.contains(u"268"_s)) << expected.toStdString();
-    const struct {
-        const char* name;
-        QString format;
-        QByteArray bytes;
-    } cases[] = {
-        {"data", u"image/png"_s, huge},
-        {"file", u"text/uri-list"_s, QUrl::fromLocalFile(hugeFile).toEncoded()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        shownErrors.clear();
-        beeps = 0;
-        clipboard = mime({{c.format, c.bytes}});
-        state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
-        outputs = std::make_unique<AnnotateEditorOutputs>(context());
-        EXPECT_FALSE(paste(true));
-        EXPECT_EQ(shownErrors, QStringList{expected});
-        EXPECT_FALSE(paste(false));
-        EXPECT_EQ(shownErrors.size(), 1);
-        EXPECT_EQ(beeps, 0);
-        EXPECT_FALSE(state->hasImage());
-    }
-    EXPECT_TRUE(stateFixture.logger.lines().join(u'\n').contains(u"Clipboard image too large to paste"_s));
+    for (const QSize size : {QSize(20000, 20000), QSize(16000, 14000)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
+        const QByteArray huge = declaredSizePng(size.width(), size.height());
+        const QString hugeFile = path(u"huge.png"_s);
+        {
+            QFile file(hugeFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(huge);
+        }
+        const QString expected = L10n::AnnotateUI::clipboardPictureTooLarge(size, AnnotateImageLoading::maxOpenedPixels);
+        EXPECT_TRUE(expected.contains(u"200"_s)) << expected.toStdString();
+        const struct {
+            const char* name;
+            QString format;
+            QByteArray bytes;
+        } cases[] = {
+            {"data", u"image/png"_s, huge},
+            {"file", u"text/uri-list"_s, QUrl::fromLocalFile(hugeFile).toEncoded()},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            shownErrors.clear();
+            beeps = 0;
+            clipboard = mime({{c.format, c.bytes}});
+            state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
+            outputs = std::make_unique<AnnotateEditorOutputs>(context());
+            EXPECT_FALSE(paste(true));
+            EXPECT_EQ(shownErrors, QStringList{expected});
+            EXPECT_FALSE(paste(false));
+            EXPECT_EQ(shownErrors.size(), 1);
+            EXPECT_EQ(beeps, 0);
+            EXPECT_FALSE(state->hasImage());
+        }
+        EXPECT_TRUE(stateFixture.logger.lines().join(u'\n').contains(u"Clipboard image too large to paste"_s));
 
-    shownErrors.clear();
-    clipboard = mime({{u"image/png"_s, huge}, {u"image/bmp"_s, encoded(picture(6, 6, Qt::red), "bmp")}});
-    EXPECT_TRUE(paste(true));
-    EXPECT_TRUE(state->hasImage());
-    EXPECT_TRUE(shownErrors.isEmpty());
+        shownErrors.clear();
+        clipboard = mime({{u"image/png"_s, huge}, {u"image/bmp"_s, encoded(picture(6, 6, Qt::red), "bmp")}});
+        EXPECT_TRUE(paste(true));
+        EXPECT_TRUE(state->hasImage());
+        EXPECT_TRUE(shownErrors.isEmpty());
+    }
 }
 
 // "annotate.clipboardImageOpenBehavior" for an editor opened empty by hand.

@@ -258,6 +258,8 @@ public:
                     .clock = Clock::system(),
                     .clipboard = *QGuiApplication::clipboard(),
                     .temporaryDirectory = dir.path(),
+                    // The test's folder stands for the program's own.
+                    .isCaptureInOwnFolders = [this](const QString& path) { return QFileInfo(path).absolutePath() == dir.path(); },
                     .makeSessionData = [this](AnnotateState& state) { return manager.makeSessionData(state, std::nullopt); },
                     .hasHistoryRecord = {},
                     .persistSession = [this](const AnnotationSessionData& session, const QString& path) { store.persist(session, path); },
@@ -1118,6 +1120,55 @@ TEST_F(AnnotateEditorWindows, AnUploadedEditOpensAgainAndTheNextSaveKeepsIt)
         EXPECT_EQ(QImage(path).pixelColor(10, 25), QColor(Qt::red)) << "the next save keeps the edit";
         EXPECT_EQ(QImage(path).pixelColor(30, 5), QColor(Qt::blue));
     }
+}
+
+// The bar's upload of a picture the user opened from outside the program's folders leaves the
+// file byte for byte as it was: the storage gets the edit, from a private copy that is gone once
+// the upload ends. (A capture of the program's own is brought up to date: the test above.)
+TEST_F(AnnotateEditorWindows, TheBarsUploadOfAPictureFromElsewhereLeavesTheFileAlone)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager storage;
+    cloud = storage.manager.get();
+    withBottomBar = true;
+    quickAccessActions.setEnabled(QuickAccessActionKind::uploadToCloud, true);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"object.png"_s);
+    ASSERT_TRUE(QFile::copy(imageFile(u"object.png"_s, 40, 30), path));
+    QFile::remove(dir.filePath(u"object.png"_s));
+    const auto contents = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    openFile(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), QRectF(0, 0, 20, 15),
+                                                       AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+    controller->state().setHasUnsavedChanges(true);
+    auto* bar = controller->window()->findChild<AnnotateBottomBarView*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->canUpload());
+    bar->handleCloudUpload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 30000)) << "closes once uploaded";
+
+    EXPECT_TRUE(contents(path) == before) << "the file is as it was";
+    const QUrl link(QGuiApplication::clipboard()->text());
+    ASSERT_TRUE(link.isValid());
+    EXPECT_TRUE(link.path().endsWith(u".png"_s)) << link.toString().toStdString();
+    const URLResponse stored = storage.fetch(link);
+    ASSERT_EQ(stored.statusCode, 200);
+    const QImage uploaded = QImage::fromData(stored.body, "PNG");
+    ASSERT_EQ(uploaded.size(), QSize(40, 30));
+    EXPECT_EQ(uploaded.pixelColor(10, 25), QColor(Qt::red)) << "the storage has the edit";
+    EXPECT_EQ(uploaded.pixelColor(30, 5), QColor(Qt::blue));
+    // The copy's folder of its own (a UUID) in the upload's private folder, the test's folder here.
+    for (const QString& entry : QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(QUuid::fromString(entry).isNull()) << "the private copy is left: " << entry.toStdString();
 }
 
 TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)

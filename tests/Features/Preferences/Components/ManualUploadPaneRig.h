@@ -26,7 +26,7 @@ struct ManualUploadPaneRig {
         .clipboardReader = clipboardReader,
         .toasts = toasts,
         .fileAccess = access,
-        .temporaryFolder = temporaryParent.path(),
+        .privateFolder = [path = temporaryParent.path()]() -> std::expected<QString, FileWriteError> { return path; },
     }};
     int settingsOpened = 0;
     PreferencesManualUploadModel model {{

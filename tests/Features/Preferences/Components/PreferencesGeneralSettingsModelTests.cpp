@@ -32,8 +32,8 @@ struct General {
                  [this] { calls << u"loginSync"_s; }})
     {
         SandboxFileAccessPlatform platform;
-        platform.chooseDirectory = [this](const QString& message, const QString& prompt, const QString& start) {
-            chooser << message << prompt << start;
+        platform.chooseDirectory = [this](const FolderChooserRequest& request) {
+            chooser << request.message << request.prompt << request.startFolder;
             return chosen;
         };
         platform.startAccessing = [this](const QString&) { return sandboxGrants; };

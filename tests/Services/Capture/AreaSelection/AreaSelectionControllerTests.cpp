@@ -539,6 +539,30 @@ TEST_F(AreaSelectionControllerTest, SelectionOnNoDisplayIsReportedAsAFailureNotA
     EXPECT_GE(log.lines().filter(u"Area selection completed"_s).filter(u"displayID=unknown"_s).size(), 1);
 }
 
+// A completed selection ends the session before its caller hears of it: what the caller does then
+// (a capture that takes the focus from the hidden overlays) is no activation change the session
+// answers, and no overlay is brought back.
+TEST_F(AreaSelectionControllerTest, ACompletedSelectionEndsTheSessionBeforeTheCallerHearsOfIt)
+{
+    const auto recoveries = [&] { return log.lines().filter(u"Area selection session handling space or activation change"_s).size(); };
+    std::optional<bool> presentingWhenTold;
+    qsizetype recoveriesBefore = 0;
+    controller->startSelection(AreaSelectionSessionOptions{}, [&](const AreaSelectionOutcome& outcome) {
+        ASSERT_TRUE(outcome.has_value());
+        presentingWhenTold = controller->isPresenting();
+        recoveriesBefore = recoveries();
+        if (activationChanged)
+            activationChanged();
+    });
+    controller->areaSelectionWindowDidSelectRect(window(kLeft), QRectF(10, 10, 100, 100));
+    ASSERT_TRUE(presentingWhenTold.has_value());
+    EXPECT_FALSE(*presentingWhenTold);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recoveries(), recoveriesBefore);
+    EXPECT_FALSE(window(kLeft).visible);
+    EXPECT_FALSE(window(kRight).visible);
+}
+
 TEST_F(AreaSelectionControllerTest, OverlaysStayWhenTheSessionDoesNotDismissThem)
 {
     AreaSelectionSessionOptions options;
@@ -789,6 +813,37 @@ TEST_F(AreaSelectionControllerTest, SessionKeys)
             EXPECT_EQ(outcomes[0]->rect(), QRectF(200, 200, 300, 300));
         }
         controller->cancelSelection();
+    }
+}
+
+// The overlay's shortcut with modifiers reaches the program as a global hot key: an open session of
+// its own kind that allows window picking takes it as the key; no other.
+TEST_F(AreaSelectionControllerTest, TheOverlaysHotKeySwitchesItsOwnSession)
+{
+    const struct {
+        const char* name;
+        SelectionMode mode;
+        bool windowPicking;
+        bool recordingShortcut;
+        bool taken;
+    } cases[] = {
+        {"screenshot session, its shortcut", SelectionMode::dadevoviza, true, false, true},
+        {"recording session, its shortcut", SelectionMode::recording, true, true, true},
+        {"screenshot session, the recording shortcut", SelectionMode::dadevoviza, true, true, false},
+        {"recording session, the screenshot shortcut", SelectionMode::recording, true, false, false},
+        {"no window picking", SelectionMode::dadevoviza, false, false, false},
+    };
+    for (const auto& c : cases) {
+        AreaSelectionSessionOptions options;
+        options.mode = c.mode;
+        if (c.windowPicking)
+            options.applicationConfiguration = AreaSelectionApplicationConfiguration{};
+        start(std::move(options));
+        const auto before = controller->interactionMode();
+        EXPECT_EQ(controller->handleOverlayShortcutHotKey(c.recordingShortcut), c.taken) << c.name;
+        EXPECT_EQ(controller->interactionMode() != before, c.taken) << c.name;
+        controller->cancelSelection();
+        EXPECT_FALSE(controller->handleOverlayShortcutHotKey(c.recordingShortcut)) << c.name << ", closed";
     }
 }
 

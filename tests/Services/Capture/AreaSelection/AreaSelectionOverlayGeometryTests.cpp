@@ -263,6 +263,7 @@ QImage painted(const AreaSelectionOverlayLayers& layers, const QSize& size, doub
     AreaSelectionOverlayPainter painter;
     painter.bubbleFont = CoordinateBubbleStyle::font();
     painter.paint(p, QRegion(QRect(QPoint(0, 0), size)), layers, QSizeF(size), ratio, false);
+    painter.paintBubble(p, QRegion(QRect(QPoint(0, 0), size)), layers, QSizeF(size));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
@@ -19,12 +20,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using Mode = AreaSelectionInteractionMode;
+namespace Geo = AreaSelectionOverlayGeometry;
 
 namespace {
 
@@ -72,7 +75,15 @@ struct FakeMagnifier : AreaSelectionOverlayMagnifier {
     void paint(QPainter&) const override {}
     void removeLayers() override {}
     bool copyColorToClipboard() override { return ++copies, true; }
-    bool handleScroll(double, bool) override { return false; }
+    // A Command-scroll sets this zoom, when there is one.
+    std::optional<double> zoomAfterScroll;
+    bool handleScroll(double, bool) override
+    {
+        if (!zoomAfterScroll || *zoomAfterScroll == currentZoom)
+            return false;
+        currentZoom = *zoomAfterScroll;
+        return true;
+    }
 };
 
 WindowSelectionCandidate candidateAt(uint32_t id, const QRectF& frame)
@@ -366,6 +377,65 @@ TEST_F(OverlayFixture, TheBubbleShowsCoordinatesUntilASelectionOrTheMagnifierTak
     view().setMagnifier(std::move(magnifier));
     view().handlePrimaryMouseMoved(QPointF(100, 150));
     EXPECT_TRUE(view().layers().bubbleHidden) << "the magnifier shows the coordinates";
+}
+
+// Command-scroll brings the loupe in and out: the coordinates go from the bubble to its panel and
+// back at once, not at the next move.
+TEST_F(OverlayFixture, TheCoordinatesFollowTheLoupeAsTheScrollShowsOrHidesIt)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(100, 150));
+    auto magnifier = std::make_unique<FakeMagnifier>();
+    FakeMagnifier* loupe = magnifier.get();
+    view().setMagnifier(std::move(magnifier));
+    view().handlePrimaryMouseMoved(QPointF(100, 150));
+    ASSERT_FALSE(view().layers().bubbleHidden);
+    const auto scroll = [&](double zoom) {
+        loupe->zoomAfterScroll = zoom;
+        QWheelEvent wheel(QPointF(100, 450), view().mapToGlobal(QPointF(100, 450)), {}, QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view(), &wheel);
+    };
+    scroll(2);
+    EXPECT_TRUE(view().layers().bubbleHidden) << "the loupe's panel shows the coordinates";
+    scroll(1);
+    EXPECT_FALSE(view().layers().bubbleHidden);
+    EXPECT_EQ(view().layers().bubbleText, u"100\n450"_s);
+
+    // A selection's size stays in the bubble whatever the loupe does.
+    view().renderManualSelection(QRectF(50, 50, 50, 100), QPointF(100, 150));
+    scroll(2);
+    EXPECT_FALSE(view().layers().bubbleHidden);
+    EXPECT_EQ(view().layers().bubbleText, u"50\n100"_s);
+}
+
+// The size bubble lies above the loupe: beside it during a drag, the bubble's text stays readable
+// where the two meet.
+TEST_F(OverlayFixture, TheSizeBubbleLiesAboveTheLoupe)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(300, 300));
+    auto* loupe = dynamic_cast<AreaSelectionMagnifier*>(view().magnifier());
+    ASSERT_TRUE(loupe);
+    view().resetMagnifierZoomForNewSession();
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(120, 200, 140));
+    view().applyBackdrop(AreaSelectionBackdrop{1, image, 1, true}, false);
+    view().renderManualSelection(QRectF(100, 300, 200, 200), QPointF(300, 300));
+    ASSERT_FALSE(view().layers().bubbleHidden);
+    ASSERT_TRUE(loupe->isVisible());
+    const QRectF container = loupe->containerFrame();
+    const QRectF preview(container.x(), container.bottom() - 120, container.width(), 120);  // the top 120 points, y up
+    const double h = view().height();
+    const QRect meeting =
+        Geo::widgetRect(view().layers().bubbleTextFrame, h).intersected(Geo::widgetRect(preview, h)).toAlignedRect();
+    ASSERT_FALSE(meeting.isEmpty()) << "the bubble reaches into the loupe";
+    const QImage shot = view().grab().toImage();
+    int dark = 0;
+    for (int y = meeting.top(); y <= meeting.bottom(); ++y)
+        for (int x = meeting.left(); x <= meeting.right(); ++x) {
+            const QColor c = shot.pixelColor(QPointF(QPointF(x, y) * shot.devicePixelRatio()).toPoint());
+            dark += c.red() <= 40 && c.green() <= 40 && c.blue() <= 40;
+        }
+    EXPECT_GT(dark, 0) << "the bubble's near-black text, not the loupe's picture";
 }
 
 TEST_F(OverlayFixture, WithoutTheDimOverlayTheSelectionIsTinted)

@@ -32,16 +32,23 @@ public:
     {
         m_journal << (pid ? u"query pid %1"_s.arg(*pid) : u"query any"_s);
     }
-    void cancelPendingQueries() override { m_journal << u"queries cancelled"_s; }
+    void cancelPendingQueries() override
+    {
+        m_journal << u"queries cancelled"_s;
+        m_last.reset();
+    }
     bool ensureAccessibilityPermission() override { return permitted; }
+    std::optional<QRectF> lastPublishedElement() const override { return m_last; }
     void publish(const std::optional<QRectF>& rect)
     {
+        m_last = rect;
         emit elementDetected(rect);
         QCoreApplication::processEvents();  // delivered through the event loop
     }
 
 private:
     Journal& m_journal;
+    std::optional<QRectF> m_last;
 };
 
 class FakeWindow : public SmartElementOverlayWindowProviding {
@@ -265,6 +272,35 @@ TEST(SmartElementCaptureController, WithoutAnElementTheWindowUnderThePointerIsHi
     QTRY_VERIFY(bool(mode.performer->pending));
     EXPECT_EQ(mode.journal.filter(u"capture"_s), QStringList{u"capture 0 0 500 800"_s});
     mode.performer->pending();
+}
+
+// After a capture the finder still holds the element captured and publishes only changes: a new
+// start with the pointer still on that element shows nothing (not the element's window) until the
+// pointer reaches another element, and a click there captures nothing.
+TEST(SmartElementCaptureController, AfterACaptureThePointerOnTheSameElementShowsNothing)
+{
+    Mode mode;
+    const QRectF element(20, 30, 100, 40);
+    mode.controller.startCapture();
+    mode.window(kLeftID).move({50, 50});
+    mode.queries.publish(element);
+    mode.window(kLeftID).click({50, 50});
+    QTRY_VERIFY(bool(mode.performer->pending));
+    mode.performer->pending();
+
+    mode.controller.startCapture();
+    mode.window(kLeftID).move({52, 50});
+    EXPECT_EQ(mode.window(kLeftID).highlight, std::nullopt);
+    EXPECT_EQ(mode.window(kRightID).highlight, std::nullopt);
+    const QRectF other(20, 200, 100, 40);
+    mode.queries.publish(other);
+    EXPECT_EQ(mode.window(kLeftID).highlight, other);
+    mode.queries.publish(std::nullopt);
+    EXPECT_EQ(mode.window(kLeftID).highlight, FakeOwners::windowFrame);
+    mode.queries.publish(element);
+    mode.window(kLeftID).click({300, 500});  // in the window, outside the element
+    QTRY_VERIFY(!mode.controller.isActive());
+    EXPECT_EQ(mode.journal.filter(u"capture"_s).size(), 1);
 }
 
 TEST(SmartElementCaptureController, EveryWayOutEndsTheModeAndGivesTheFocusBack)
