@@ -421,7 +421,7 @@
     <message>
         <source>annotate.select-preset</source>
         <comment>Annotation editor: the canvas preset picker of the sidebar and its alerts</comment>
-        <translation>Voreinstellung auswählen</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>annotate.reset-canvas-effects-help</source>
@@ -821,6 +821,21 @@
         <source>annotate.clipboard-picture-too-large</source>
         <comment>Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in pixels, %3$d the most megapixels (millions of pixels) the editor opens</comment>
         <translation>Das Bild in der Zwischenablage ist zu groß zum Einfügen: %1$d × %2$d Pixel, und der Editor öffnet Bilder mit höchstens %3$d Megapixeln.</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>„%@“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>Es ist kein Bild in einem Format, das der Editor liest (PNG, JPEG, WebP, GIF, TIFF oder HEIC), oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>Das Bild hat %1$d × %2$d Pixel (%3$d Megapixel); der Editor öffnet Bilder mit höchstens %4$d Megapixeln.</translation>
     </message>
     <message>
         <source>annotate-context.selected</source>

@@ -823,6 +823,21 @@
         <translation>La imagen del portapapeles es demasiado grande para pegarla: %1$d × %2$d píxeles, y el editor abre imágenes de hasta %3$d megapíxeles.</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>No se pudo abrir «%@».</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>No es una imagen en un formato que el editor lea (PNG, JPEG, WebP, GIF, TIFF o HEIC), o el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>La imagen tiene %1$d × %2$d píxeles (%3$d megapíxeles); el editor abre imágenes de hasta %4$d megapíxeles.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Seleccionado: %@</translation>

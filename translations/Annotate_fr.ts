@@ -823,6 +823,21 @@
         <translation>L&apos;image du presse-papiers est trop grande pour être collée : %1$d × %2$d pixels, et l&apos;éditeur ouvre des images de %3$d mégapixels au plus.</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>Impossible d’ouvrir « %@ ».</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>Ce n’est pas une image dans un format que l’éditeur lit (PNG, JPEG, WebP, GIF, TIFF ou HEIC), ou le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>L’image fait %1$d × %2$d pixels (%3$d mégapixels) ; l’éditeur ouvre les images d’au plus %4$d mégapixels.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Sélection&#xa0;: %@</translation>

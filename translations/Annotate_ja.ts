@@ -820,6 +820,21 @@
         <translation>クリップボードの画像は大きすぎて貼り付けられません: %1$d × %2$d ピクセルです。エディターで開ける画像は最大 %3$d メガピクセルです。</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>「%@」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>エディタが読み込める形式（PNG、JPEG、WebP、GIF、TIFF、HEIC）の画像ではないか、ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>この画像は %1$d × %2$d ピクセル（%3$d メガピクセル）です。エディタで開ける画像は最大 %4$d メガピクセルです。</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>選択中の%@</translation>

@@ -820,6 +820,21 @@
         <translation>클립보드의 이미지가 너무 커서 붙여 넣을 수 없습니다: %1$d × %2$d 픽셀이며, 편집기는 최대 %3$d메가픽셀의 이미지를 엽니다.</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>“%@” 파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>편집기가 읽을 수 있는 형식(PNG, JPEG, WebP, GIF, TIFF 또는 HEIC)의 그림이 아니거나 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>그림 크기가 %1$d × %2$d 픽셀(%3$d메가픽셀)입니다. 편집기는 최대 %4$d메가픽셀의 그림을 엽니다.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>선택한 %@</translation>

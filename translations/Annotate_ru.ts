@@ -826,6 +826,21 @@
         <translation>Изображение в буфере обмена слишком велико для вставки: %1$d × %2$d пикселей, а редактор открывает изображения размером не более %3$d мегапикселей.</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>Не удалось открыть «%@».</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>Это не изображение в формате, который читает редактор (PNG, JPEG, WebP, GIF, TIFF или HEIC), либо файл повреждён.</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>Размер изображения — %1$d × %2$d пикселей (%3$d мегапикселей); редактор открывает изображения размером до %4$d мегапикселей.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Выбрано: %@</translation>

@@ -820,6 +820,21 @@
         <translation>Ảnh trong bảng nhớ tạm quá lớn để dán: %1$d × %2$d điểm ảnh, trong khi trình chỉnh sửa chỉ mở ảnh tối đa %3$d megapixel.</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>Không thể mở “%@”.</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>Đây không phải là ảnh ở định dạng mà trình chỉnh sửa đọc được (PNG, JPEG, WebP, GIF, TIFF hoặc HEIC), hoặc tệp bị hỏng.</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>Ảnh có kích thước %1$d × %2$d pixel (%3$d megapixel); trình chỉnh sửa mở ảnh tối đa %4$d megapixel.</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>Đã chọn %@</translation>

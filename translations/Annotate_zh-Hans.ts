@@ -820,6 +820,21 @@
         <translation>剪贴板中的图片太大，无法粘贴：%1$d × %2$d 像素，而编辑器最多只能打开 %3$d 百万像素的图片。</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>无法打开“%@”。</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>它不是编辑器可读取格式（PNG、JPEG、WebP、GIF、TIFF 或 HEIC）的图片，或者文件已损坏。</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>图片为 %1$d × %2$d 像素（%3$d 百万像素）；编辑器最多打开 %4$d 百万像素的图片。</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>已选中的%@</translation>

@@ -820,6 +820,21 @@
         <translation>剪貼簿中的圖片太大，無法貼上：%1$d × %2$d 像素，而編輯器最多只能開啟 %3$d 百萬像素的圖片。</translation>
     </message>
     <message>
+        <source>annotate.file-not-opened</source>
+        <comment>Annotation editor, alert or list line when a file could not be opened: %@ is the file name</comment>
+        <translation>無法開啟「%@」。</translation>
+    </message>
+    <message>
+        <source>annotate.file-not-a-picture</source>
+        <comment>Annotation editor, the reason a file could not be opened: it is no picture the editor decodes</comment>
+        <translation>它不是編輯器可讀取格式（PNG、JPEG、WebP、GIF、TIFF 或 HEIC）的圖片，或者檔案已損毀。</translation>
+    </message>
+    <message>
+        <source>annotate.picture-too-many-pixels</source>
+        <comment>Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture&apos;s size in pixels, %3$d its megapixels (millions of pixels), %4$d the most megapixels the editor opens</comment>
+        <translation>圖片為 %1$d × %2$d 像素（%3$d 百萬像素）；編輯器最多開啟 %4$d 百萬像素的圖片。</translation>
+    </message>
+    <message>
         <source>annotate-context.selected</source>
         <comment>Quick properties title for a selected annotation. %@ is the localized tool name.</comment>
         <translation>已選取的%@</translation>

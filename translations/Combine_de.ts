@@ -11,7 +11,7 @@
     <message>
         <source>combine.auto-stitch</source>
         <comment>Image combining: mode that stitches the images automatically</comment>
-        <translation>Automatisch zusammenfügen</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>combine.free-canvas</source>

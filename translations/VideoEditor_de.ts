@@ -29,6 +29,26 @@
         <translation>Nicht unterstützter Dateityp</translation>
     </message>
     <message>
+        <source>video-editor.file-name-empty</source>
+        <comment>Video editor: error when the recording is renamed to an empty name</comment>
+        <translation>Der Dateiname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-taken</source>
+        <comment>Video editor: error when the recording is renamed to the name of a file that exists</comment>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-invalid</source>
+        <comment>Video editor: error when the new name of the recording holds a slash or a NUL character</comment>
+        <translation>Ein Dateiname darf weder „/“ noch ein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>video-editor.file-rename-failed</source>
+        <comment>Video editor: error when the recording could not be renamed: %1$@ is its name, %2$@ the new name, %3$@ the system&apos;s reason</comment>
+        <translation>„%1$@“ konnte nicht in „%2$@“ umbenannt werden: %3$@</translation>
+    </message>
+    <message>
         <source>video-editor.could-not-read-file</source>
         <comment>Video editor: message of the invalid file alert when the file cannot be read</comment>
         <translation>Datei konnte nicht gelesen werden</translation>

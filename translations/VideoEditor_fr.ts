@@ -29,6 +29,26 @@
         <translation>Type de fichier non pris en charge</translation>
     </message>
     <message>
+        <source>video-editor.file-name-empty</source>
+        <comment>Video editor: error when the recording is renamed to an empty name</comment>
+        <translation>Le nom du fichier ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-taken</source>
+        <comment>Video editor: error when the recording is renamed to the name of a file that exists</comment>
+        <translation>Un fichier portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-invalid</source>
+        <comment>Video editor: error when the new name of the recording holds a slash or a NUL character</comment>
+        <translation>Un nom de fichier ne peut contenir ni « / » ni un caractère NUL</translation>
+    </message>
+    <message>
+        <source>video-editor.file-rename-failed</source>
+        <comment>Video editor: error when the recording could not be renamed: %1$@ is its name, %2$@ the new name, %3$@ the system&apos;s reason</comment>
+        <translation>Impossible de renommer « %1$@ » en « %2$@ » : %3$@</translation>
+    </message>
+    <message>
         <source>video-editor.could-not-read-file</source>
         <comment>Video editor: message of the invalid file alert when the file cannot be read</comment>
         <translation>Impossible de lire le fichier</translation>

@@ -29,6 +29,26 @@
         <translation>サポートされていないファイル形式です</translation>
     </message>
     <message>
+        <source>video-editor.file-name-empty</source>
+        <comment>Video editor: error when the recording is renamed to an empty name</comment>
+        <translation>ファイル名を空にすることはできません</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-taken</source>
+        <comment>Video editor: error when the recording is renamed to the name of a file that exists</comment>
+        <translation>この名前のファイルはすでに存在します</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-invalid</source>
+        <comment>Video editor: error when the new name of the recording holds a slash or a NUL character</comment>
+        <translation>ファイル名に「/」や NUL 文字は使用できません</translation>
+    </message>
+    <message>
+        <source>video-editor.file-rename-failed</source>
+        <comment>Video editor: error when the recording could not be renamed: %1$@ is its name, %2$@ the new name, %3$@ the system&apos;s reason</comment>
+        <translation>「%1$@」の名前を「%2$@」に変更できませんでした: %3$@</translation>
+    </message>
+    <message>
         <source>video-editor.could-not-read-file</source>
         <comment>Video editor: message of the invalid file alert when the file cannot be read</comment>
         <translation>ファイルを読み込めませんでした</translation>

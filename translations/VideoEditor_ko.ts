@@ -29,6 +29,26 @@
         <translation>지원되지 않는 파일 형식</translation>
     </message>
     <message>
+        <source>video-editor.file-name-empty</source>
+        <comment>Video editor: error when the recording is renamed to an empty name</comment>
+        <translation>파일 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-taken</source>
+        <comment>Video editor: error when the recording is renamed to the name of a file that exists</comment>
+        <translation>이 이름의 파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-invalid</source>
+        <comment>Video editor: error when the new name of the recording holds a slash or a NUL character</comment>
+        <translation>파일 이름에는 “/” 또는 NUL 문자를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>video-editor.file-rename-failed</source>
+        <comment>Video editor: error when the recording could not be renamed: %1$@ is its name, %2$@ the new name, %3$@ the system&apos;s reason</comment>
+        <translation>“%1$@”의 이름을 “%2$@”(으)로 바꿀 수 없습니다: %3$@</translation>
+    </message>
+    <message>
         <source>video-editor.could-not-read-file</source>
         <comment>Video editor: message of the invalid file alert when the file cannot be read</comment>
         <translation>파일을 읽을 수 없습니다</translation>

@@ -29,6 +29,26 @@
         <translation>不支持的文件类型</translation>
     </message>
     <message>
+        <source>video-editor.file-name-empty</source>
+        <comment>Video editor: error when the recording is renamed to an empty name</comment>
+        <translation>文件名不能为空</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-taken</source>
+        <comment>Video editor: error when the recording is renamed to the name of a file that exists</comment>
+        <translation>已存在同名文件</translation>
+    </message>
+    <message>
+        <source>video-editor.file-name-invalid</source>
+        <comment>Video editor: error when the new name of the recording holds a slash or a NUL character</comment>
+        <translation>文件名不能包含“/”或 NUL 字符</translation>
+    </message>
+    <message>
+        <source>video-editor.file-rename-failed</source>
+        <comment>Video editor: error when the recording could not be renamed: %1$@ is its name, %2$@ the new name, %3$@ the system&apos;s reason</comment>
+        <translation>无法将“%1$@”重命名为“%2$@”：%3$@</translation>
+    </message>
+    <message>
         <source>video-editor.could-not-read-file</source>
         <comment>Video editor: message of the invalid file alert when the file cannot be read</comment>
         <translation>无法读取文件</translation>

@@ -1,5 +1,6 @@
 #include "App/ActionTable.h"
 
+#include "App/ProgramEnd.h"
 #include "App/Wiring/RecordingWiring.h"
 #include "Features/Annotate/CombineImagesCoordinator.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
@@ -198,8 +199,8 @@ constexpr std::array kActions{
     ActionInfo{Action::quit, &L10n::Menu::quitDidoRazozavoru, u"power",
                {}, {}, {}, true, false,
                +[](C) {
-                   // A recording that runs is stopped and saved first.
-                   endAfterRecordingStops([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+                   // Queued: the tray menu that chose it closes first.
+                   QMetaObject::invokeMethod(qApp, [] { ProgramEnd::request(); }, Qt::QueuedConnection);
                }},
 
     // Hot keys that behave otherwise than the menu entry of the same name.

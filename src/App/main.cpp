@@ -5,6 +5,7 @@
 #include "App/LaunchCheckedMark.h"
 #include "App/LaunchHandOver.h"
 #include "App/LaunchInstanceClaim.h"
+#include "App/ProgramEnd.h"
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/ToolkitArguments.h"
@@ -97,21 +98,6 @@ void installInterfaceLanguage()
 {
     const QString chosen = AppLanguageManager::currentOverrideIdentifier(UserDefaults::shared());
     L10n::installPreferredLanguage(chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen});
-}
-
-// A request to end from outside (SIGTERM at logout or shutdown, the session manager's end of the
-// session): the shutdown sequence runs at once, then every event loop ends, the nested one of an
-// open question among them. No window is asked to close first: an editor's unsaved-changes
-// question would keep the process alive; the shutdown keeps those edits as sessions instead.
-// A recording that runs is stopped and saved first.
-void endOnRequest(AppDelegate& delegate, ApplicationInstance& bus)
-{
-    // A later start becomes the instance rather than hand its request to this ending one.
-    bus.releaseForTheEnd();
-    endAfterRecordingStops([&delegate] {
-        delegate.applicationWillTerminate();
-        QCoreApplication::exit(0);
-    });
 }
 
 // A new instance replaces this one once this one has ended; its start waits for this process's
@@ -220,9 +206,13 @@ int main(int argc, char** argv)
     AppIdentityManager::shared().refresh();
 
     AppDelegate delegate;
+    ProgramEnd::setShutdown([&delegate] { delegate.applicationWillTerminate(); });
+    // A start from the moment an end is asked for becomes the instance rather than hand its
+    // request to this ending one.
+    ProgramEnd::setOnRequest([&bus] { bus.releaseForTheEnd(); });
     TerminationSignalWatcher terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &delegate,
-                     [&delegate, &bus] { endOnRequest(delegate, bus); });
+                     [] { ProgramEnd::request(); });
     QObject::connect(&bus, &ApplicationInstance::activateRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleApplicationWindows()); });
     QObject::connect(&bus, &ApplicationInstance::openRequested, &delegate,
@@ -232,7 +222,7 @@ int main(int argc, char** argv)
         DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
                                        u"Quitting non-production instance for the installed production app"_s,
                                        {{u"bundleID"_s, u"com.vuro.dadevoviza"_s}, {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
-        endOnRequest(delegate, bus);
+        ProgramEnd::request();
     });
     QObject::connect(&bus, &ApplicationInstance::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
@@ -245,7 +235,7 @@ int main(int argc, char** argv)
     showUndeliveredNotificationsAsToasts(SystemNotificationService::shared());
     // The end of the desktop session is a normal end, not a crash.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate, &bus](QSessionManager&) { endOnRequest(delegate, bus); });
+                     [](QSessionManager&) { ProgramEnd::request(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
 
     // This start's own links and files wait in the delegate's queues like forwarded ones.
@@ -264,6 +254,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(kStartSettled, &delegate, afterStartSettled);
     });
     const int status = QCoreApplication::exec();
+    ProgramEnd::setShutdown({});
+    ProgramEnd::setOnRequest({});
     bus.release();
     // A recording's writer still finishing its file would hold up the end; the next start
     // finishes the file instead.

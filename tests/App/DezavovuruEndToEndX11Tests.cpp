@@ -1128,7 +1128,22 @@ const auto kEditorWindow = [](QRect r, bool) { return r.width() >= 800 && r.heig
 // unsaved edit: the shutdown sequence runs, and the edit comes back when the file is opened again.
 namespace {
 
-void checkTerminationKeepsAnUnsavedEdit(bool compositor)
+// Runs a second start with `arguments`, which hands them to the running copy and ends.
+void handOver(ProgramSession& session, const QStringList& arguments)
+{
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, arguments);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << arguments.join(u' ').toStdString();
+}
+
+enum class QuitBy { terminationSignal, trayMenu, quitAction };
+
+// An unsaved edit in an open editor; the program ends on SIGTERM or on the Quit action handed
+// over by a second start, without asking, and the next start on the file restores the edit.
+void checkTerminationKeepsAnUnsavedEdit(bool compositor, QuitBy quit)
 {
     ProgramSession session;
     ASSERT_NO_FATAL_FAILURE(session.start());
@@ -1174,9 +1189,14 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
     fill = centerColor();
     ASSERT_GT(pixelsNear(client.grab(*editor), fill), 2000);
 
-    ASSERT_TRUE(signalProcess(app, SIGTERM)) << "the program still runs";
-    ASSERT_TRUE(app.waitForFinished(15000)) << "the program ends on the signal: " << log().toStdString();
+    if (quit == QuitBy::terminationSignal) {
+        ASSERT_TRUE(signalProcess(app, SIGTERM)) << "the program still runs";
+    } else {
+        ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=quit"_s}));
+    }
+    ASSERT_TRUE(app.waitForFinished(15000)) << "the program ends without asking: " << log().toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
     EXPECT_TRUE(log().contains(u"App terminated normally"_s)) << log().toStdString();
     EXPECT_EQ(UserDefaults(session.home.paths().userDefaultsFile()).boolValue(u"diagnostics.sessionActive"_s),
               std::optional<bool>(false));
@@ -1321,8 +1341,15 @@ TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextSt
 {
     for (const bool compositor : {false, true}) {
         SCOPED_TRACE(compositor ? "with a compositing manager" : "without a compositing manager");
-        checkTerminationKeepsAnUnsavedEdit(compositor);
+        checkTerminationKeepsAnUnsavedEdit(compositor, QuitBy::terminationSignal);
     }
+}
+
+// Quit is the program's own termination: it ends at once over an editor with unsaved edits,
+// which it keeps as the file's session, and asks nothing.
+TEST(DezavovuruEndToEnd, QuitEndsTheProgramOverAnEditorsUnsavedEditAndKeepsIt)
+{
+    checkTerminationKeepsAnUnsavedEdit(false, QuitBy::quitAction);
 }
 
 // The same signal while the editor's "Load Clipboard Image?" question waits for an answer.
@@ -1509,18 +1536,6 @@ void chooseInTrayMenu(ProgramSession& session, std::initializer_list<uint8_t> ke
 
 constexpr uint8_t kUpKeycode = 111;
 
-// Runs a second start with `arguments`, which hands them to the running copy and ends.
-void handOver(ProgramSession& session, const QStringList& arguments)
-{
-    QProcess second;
-    second.setProcessEnvironment(session.env);
-    second.start(session.program, arguments);
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << arguments.join(u' ').toStdString();
-}
-
-enum class QuitBy { terminationSignal, trayMenu };
 
 // A capture shows its card; then the program ends, on SIGTERM or through the tray menu's Quit,
 // with exit code 0 and no file of its own left in the temporary folder.

@@ -1,4 +1,6 @@
 #include "App/Wiring/ShortcutsWiring.h"
+#include "Features/History/HistoryFloatingManager.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/Desktop/ShortcutConfig.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
@@ -109,4 +111,17 @@ TEST(ShortcutsWiring, TheProcessManagerHoldsTheDefaultAreaShortcutAndFiresIt)
         input.keyState(*key, false);
     EXPECT_EQ(child.await(u"FIRED"_s, -1), toRaw(ShortcutAction::area).toString());
     EXPECT_TRUE(child.finishedCleanly());
+}
+
+// The cheat sheet reads the history panel's mode shortcut where the panel keeps it, as the
+// Shortcuts pane does.
+TEST(ShortcutsWiring, TheCheatSheetShowsTheHistoryPanelsModeShortcut)
+{
+    DZ_REQUIRE_X11();
+    const HistoryFloatingManager& history = HistoryFloatingManager::shared();
+    const ShortcutOverlaySettings settings = ShortcutOverlayManager::liveSettings();
+    EXPECT_EQ(settings.historyPanelEnabled, history.isEnabled());
+    EXPECT_EQ(settings.historyToggleModeEnabled, history.isToggleModeShortcutEnabled());
+    ASSERT_TRUE(settings.historyToggleModeShortcut.has_value());
+    EXPECT_EQ(settings.historyToggleModeShortcut, history.toggleModeShortcut());
 }

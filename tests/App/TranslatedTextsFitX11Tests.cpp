@@ -18,6 +18,7 @@
 #include "Platform/Core/AppPaths.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Localization/AppLanguageManager.h"
+#include "Shared/Components/AppearanceModePicker.h"
 #include "Shared/Components/StatusBadge.h"
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"
@@ -156,6 +157,11 @@ QStringList misfitsUnder(QWidget* root)
             if (badge->configuration().style == StatusBadge::Style::pill() && badge->displayedLabel() != badge->configuration().label)
                 found << describe(badge, badge->configuration().label, badge->sizeHint().width(), badge->width()) + u" shows \""_s
                         + badge->displayedLabel() + u'"';
+        } else if (auto* tile = qobject_cast<AppearanceThumbnailView*>(widget)) {
+            // Its name under the drawing, as tall as the script it is written in.
+            const int line = tile->height() - (2 * AppearanceThumbnailView::margin + AppearanceThumbnailView::thumbnailHeight
+                                               + AppearanceThumbnailView::labelSpacing);
+            check(tile, tile->text(), QFontMetrics(AppearanceThumbnailView::labelFont()).boundingRect(tile->text()).height(), line);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const auto* tool = qobject_cast<QToolButton*>(button);
             if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))

@@ -75,6 +75,7 @@
 #include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/AnnotateSettings.h"
+#include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -397,6 +398,7 @@ AnnotateWindowController::Dependencies annotateWindowControllerDependencies(Anno
             return *folder;
         },
         .history = &CaptureHistoryStore::shared(),
+        .appearance = [] { return ThemeManager::shared().preferredAppearance(); },
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/History/HistoryFloatingManager.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
@@ -110,6 +111,10 @@ ShortcutOverlaySettings shortcutOverlayLiveSettings()
     UserDefaults& defaults = UserDefaults::shared();
     s.applicationCaptureKey = AreaSelectionOverlayShortcut::stored(SelectionMode::dadevoviza, defaults);
     s.applicationRecordingKey = AreaSelectionOverlayShortcut::stored(SelectionMode::recording, defaults);
+    const HistoryFloatingManager& history = HistoryFloatingManager::shared();
+    s.historyPanelEnabled = history.isEnabled();
+    s.historyToggleModeEnabled = history.isToggleModeShortcutEnabled();
+    s.historyToggleModeShortcut = history.toggleModeShortcut();
     const QuickAccessManager& quickAccess = QuickAccessManager::shared();
     s.openEditorShortcutEnabled = quickAccess.openEditorShortcutEnabled();
     s.openEditorShortcut = quickAccess.openEditorShortcut();

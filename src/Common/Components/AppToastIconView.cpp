@@ -18,8 +18,8 @@ QList<QColor> gradientColors(AppToastStyle style)
     return {colors.begin(), colors.end()};
 }
 
-// The symbol's icon in the style's two colours, first at the top-left to second at the
-// bottom-right; white glyph parts stay white.
+// The symbol's icon filled with the style's two colours, first at the top-left to second at
+// the bottom-right.
 QPixmap tintedSymbol(AppToastStyle style, int side, qreal dpr)
 {
     const AppToastStyleInfo& info = toastStyleInfo(style);
@@ -32,16 +32,14 @@ QPixmap tintedSymbol(AppToastStyle style, int side, qreal dpr)
     if (source.isNull())
         return source;
     QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage alpha = image;
     {
+        // The glyph's own colour (a theme's dark ink) is dropped: only its coverage is kept.
         QPainter p(&image);
         QLinearGradient gradient(QPointF(0, 0), QPointF(image.width(), image.height()));
         gradient.setColorAt(0, info.iconGradientColors[0]);
         gradient.setColorAt(1, info.iconGradientColors[1]);
-        p.setCompositionMode(QPainter::CompositionMode_Overlay);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), gradient);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, alpha);
     }
     QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(dpr);

@@ -2,6 +2,7 @@
 
 #include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Shared/Extensions/WindowScreenFit.h"
+#include "Shared/Styles/WindowSurfacePalette.h"
 
 #include <QCloseEvent>
 #include <QScrollArea>
@@ -125,4 +126,39 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         windowClosing();
         emit willClose();
     }
+}
+
+void EditorWindow::followAppearance(std::function<AppearanceMode()> appearance)
+{
+    m_appearance = std::move(appearance);
+    setAutoFillBackground(true);
+    applySurface();
+}
+
+void EditorWindow::applySurface()
+{
+    if (!m_appearance)
+        return;
+    const QColor surface = WindowSurfacePalette::backgroundColor(m_appearance());
+    if (palette().color(QPalette::Window) == surface && palette().isBrushSet(QPalette::Active, QPalette::Window))
+        return;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, surface);
+    setPalette(colors);
+}
+
+bool EditorWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window's own colour hides a change of the application's: asked for at each one.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applySurface();
+    return handled;
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applySurface();
 }

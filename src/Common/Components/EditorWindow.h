@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Styles/AppearanceMode.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
@@ -37,6 +39,11 @@ public:
     // behind another that stays above while it is active).
     void bringToFront();
 
+    // Fills the window with the surface of `appearance()` (WindowSurfacePalette): the application
+    // palette's window colour when following the system, else the light or dark base; taken again
+    // whenever the palette changes (a switch of the theme while the window is open).
+    void followAppearance(std::function<AppearanceMode()> appearance);
+
     // A request to close; empty: the request is ignored.
     std::function<void()> onCloseRequest;
     // Closes without asking.
@@ -55,6 +62,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Runs as the window closes, before willClose().
     virtual void windowClosing() {}
 
@@ -63,4 +72,7 @@ private:
     bool m_closing = false;
     bool m_closed = false;
     bool m_frontWhenExposed = false;
+    std::function<AppearanceMode()> m_appearance;
+
+    void applySurface();
 };

@@ -4,6 +4,7 @@
 
 #include "Platform/Desktop/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,14 +100,13 @@ QString VideoEditorFileError::description() const
 {
     switch (m_kind) {
     case Kind::emptyName:
-        return u"Filename cannot be empty"_s;
+        return L10n::VideoEditor::fileNameEmpty();
     case Kind::nameTaken:
-        return u"A file with this name already exists"_s;
+        return L10n::VideoEditor::fileNameTaken();
     case Kind::invalidName:
-        return u"A file name cannot contain \u201c/\u201d or a NUL character"_s;
+        return L10n::VideoEditor::fileNameInvalid();
     case Kind::moveFailed:
-        return u"\u201c%1\u201d could not be renamed to \u201c%2\u201d: %3"_s.arg(
-            m_from, m_to, QString::fromStdString(std::generic_category().message(m_code)));
+        return L10n::VideoEditor::fileRenameFailed(m_from, m_to, QString::fromStdString(std::generic_category().message(m_code)));
     }
     return {};
 }

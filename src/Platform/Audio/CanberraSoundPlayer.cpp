@@ -57,7 +57,9 @@ bool CanberraSoundPlayer::preload(const QString& eventID)
     if (!c)
         return false;
     const QByteArray id = eventID.toUtf8();
-    return canberra()->ca_context_cache(c, CA_PROP_EVENT_ID, id.constData(), nullptr) == CA_SUCCESS;
+    // Only a sound server caches (ALSA's backend refuses every request): a refused cache leaves the
+    // sound uncached, and only "not found" says the theme has none.
+    return canberra()->ca_context_cache(c, CA_PROP_EVENT_ID, id.constData(), nullptr) != CA_ERROR_NOTFOUND;
 }
 
 bool CanberraSoundPlayer::play(const QString& eventID)

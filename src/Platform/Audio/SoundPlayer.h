@@ -10,7 +10,8 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
-    // Loads the sound of `eventID` ahead of its first play; false when the theme has none.
+    // Loads the sound of `eventID` ahead of its first play where the backend can; false only when
+    // the theme has none.
     virtual bool preload(const QString& eventID) = 0;
     // Starts the sound and returns at once; a sound still playing is not interrupted. False when
     // it did not start (no such sound, no sound server).

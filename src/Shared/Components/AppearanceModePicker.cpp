@@ -111,7 +111,10 @@ QSize AppearanceThumbnailView::sizeHint() const
 {
     const QFontMetrics metrics(labelFont());
     const int width = std::max(thumbnailWidth + 2 * margin, metrics.horizontalAdvance(text()));
-    return {width, margin + thumbnailHeight + margin + labelSpacing + metrics.height()};
+    // The text's own line: a script drawn in a fallback font (Chinese, Japanese) stands taller than
+    // the label font's line.
+    const int line = std::max(metrics.height(), metrics.boundingRect(text()).height());
+    return {width, margin + thumbnailHeight + margin + labelSpacing + line};
 }
 
 QRectF AppearanceThumbnailView::thumbnailFrame() const

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -127,6 +128,8 @@ struct Translations {
     std::mutex mutex;
     std::optional<QString> folder;
     std::map<QString, std::unique_ptr<QTranslator>> byLanguage; // null: no file for that language
+    // Qt's own texts, from Qt's translations folder; null where the system has none for the language.
+    std::map<QString, std::unique_ptr<QTranslator>> qtByLanguage;
     std::vector<QTranslator*> installed;
     // Translations of an earlier folder: a lookup on another thread may still hold one.
     std::vector<std::unique_ptr<QTranslator>> retired;
@@ -447,14 +450,37 @@ QTranslator* translator(const QString& languageIdentifier)
     return t.byLanguage.emplace(languageIdentifier, std::move(loaded)).first->second.get();
 }
 
+QTranslator* qtTranslator(const QString& languageIdentifier)
+{
+    Translations& t = Translations::shared();
+    std::lock_guard lock(t.mutex);
+    if (auto it = t.qtByLanguage.find(languageIdentifier); it != t.qtByLanguage.end())
+        return it->second.get();
+    auto loaded = std::make_unique<QTranslator>();
+    // "zh-Hant" finds qtbase_zh_TW.qm through the locale's names; a missing file is no error.
+    if (loaded->load(QLocale(languageIdentifier), u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (auto* app = QCoreApplication::instance())
+            loaded->moveToThread(app->thread());
+    } else {
+        qCDebug(lcL10n) << "No Qt translation for" << languageIdentifier;
+        loaded.reset();
+    }
+    return t.qtByLanguage.emplace(languageIdentifier, std::move(loaded)).first->second.get();
+}
+
 bool installLanguage(const QString& languageIdentifier)
 {
     QTranslator* found = translator(languageIdentifier);
     if (!found || !QCoreApplication::installTranslator(found))
         return false;
+    QTranslator* qt = qtTranslator(languageIdentifier);
+    if (qt && !QCoreApplication::installTranslator(qt))
+        qt = nullptr;
     Translations& t = Translations::shared();
     std::lock_guard lock(t.mutex);
     t.installed.push_back(found);
+    if (qt)
+        t.installed.push_back(qt);
     return true;
 }
 

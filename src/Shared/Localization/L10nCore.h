@@ -142,8 +142,12 @@ void setTranslationsFolder(const QString& folder);
 // The translation of `languageIdentifier`, loaded once, or null when there is none or the identifier
 // is not a language identifier.
 QTranslator* translator(const QString& languageIdentifier);
-// Makes `languageIdentifier` the process's language; false when it has no translation file. Texts
-// already read keep their value.
+// Qt's own translation ("qtbase") of `languageIdentifier` from Qt's translations folder, loaded
+// once; null where the system has none.
+QTranslator* qtTranslator(const QString& languageIdentifier);
+// Makes `languageIdentifier` the process's language, Qt's own texts (dialogs, text fields' menus)
+// too where Qt's translation is installed; false when it has no translation file. Texts already
+// read keep their value.
 bool installLanguage(const QString& languageIdentifier);
 // Installs the first of `preferredLanguages` (most wanted first, "fr-FR" or "fr_FR") that has a
 // translation file, trying each one's bare language ("fr") right after it. English ends the

@@ -8,6 +8,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
+#include <QVector3D>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,40 @@ TEST(AppToastView, PaintsTheIconInItsBoxOnceItHasAppeared)
         EXPECT_GT(std::min(tinted.width(), tinted.height()), m.iconFontSize * 0.4) << name << " " << text(tinted);
         if (c.plainCenter) {
             EXPECT_FALSE(isTinted(snapshot(view).pixel(box.center().toPoint()))) << name;
+        }
+    }
+}
+
+TEST(AppToastView, FillsTheSymbolWithTheStylesGradient)
+{
+    // The glyph's coverage takes the style's colours whatever ink the icon theme drew it in.
+    const auto distanceToGradient = [](const QColor& c, const QColor& a, const QColor& b) {
+        const QVector3D p(c.red(), c.green(), c.blue()), from(a.red(), a.green(), a.blue()), to(b.red(), b.green(), b.blue());
+        const QVector3D along = to - from;
+        const float t = std::clamp(QVector3D::dotProduct(p - from, along) / std::max(1.0f, along.lengthSquared()), 0.0f, 1.0f);
+        return (p - (from + t * along)).length();
+    };
+    for (const AppToastStyle style : {AppToastStyle::info, AppToastStyle::success, AppToastStyle::warning, AppToastStyle::error}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            AppToastIconView view({u"Saved"_s, style, AppToastVariant::regular, AppToastIconMode::symbol});
+            view.resize(view.sizeHint());
+            QImage image(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            const auto& colors = toastStyleInfo(style).iconGradientColors;
+            int covered = 0;
+            float worst = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = QColor::fromRgba(qUnpremultiply(image.pixel(x, y)));
+                    if (c.alpha() < 128)
+                        continue;
+                    ++covered;
+                    worst = std::max(worst, distanceToGradient(c, colors[0], colors[1]));
+                }
+            EXPECT_GT(covered, 0) << int(style) << " at " << ratio;
+            EXPECT_LT(worst, 24) << int(style) << " at " << ratio;
         }
     }
 }

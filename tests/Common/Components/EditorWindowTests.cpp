@@ -1,7 +1,9 @@
 #include "Common/Components/EditorWindow.h"
+#include "Shared/Styles/WindowSurfacePalette.h"
 
 #include <QApplication>
 #include <QMargins>
+#include <QPalette>
 #include <QRect>
 #include <QSignalSpy>
 
@@ -67,4 +69,36 @@ TEST(EditorWindow, TheFirstContentRectFitsTheAvailableAreaWithItsFrame)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(EditorWindow::fittedContentRect(preferred, c.available, c.frame), c.content);
     }
+}
+
+TEST(EditorWindow, FillsItselfWithTheSurfaceOfTheChosenAppearanceAndFollowsASwitch)
+{
+    const QPalette before = QApplication::palette();
+    AppearanceMode mode = AppearanceMode::light;
+    EditorWindow window;
+    QWidget* child = new QWidget(&window);
+    window.followAppearance([&mode] { return mode; });
+    EXPECT_EQ(window.palette().color(QPalette::Window), WindowSurfacePalette::lightBase());
+    EXPECT_EQ(child->palette().color(QPalette::Window), WindowSurfacePalette::lightBase());
+    EXPECT_TRUE(window.autoFillBackground());
+
+    // The theme switched while the window is open: the application's palette changes.
+    const struct {
+        AppearanceMode mode;
+        QColor applicationWindow;
+        QColor expected;
+    } switches[] = {
+        {AppearanceMode::dark, QColor(40, 40, 40), WindowSurfacePalette::darkBase()},
+        {AppearanceMode::system, QColor(200, 210, 220), QColor(200, 210, 220)},
+        {AppearanceMode::light, QColor(239, 239, 239), WindowSurfacePalette::lightBase()},
+    };
+    for (const auto& c : switches) {
+        mode = c.mode;
+        QPalette application = before;
+        application.setColor(QPalette::Window, c.applicationWindow);
+        QApplication::setPalette(application);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(window.palette().color(QPalette::Window), c.expected) << int(c.mode);
+    }
+    QApplication::setPalette(before);
 }

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <optional>
 #include <set>
@@ -189,6 +191,31 @@ TEST_F(L10nLookup, ThePreferredLanguageWithATranslationIsInstalled)
         EXPECT_EQ(L10n::installPreferredLanguage(c.preferred), c.installed) << c.preferred.join(u',').toStdString();
         EXPECT_EQ(L10n::text(close), c.text) << c.preferred.join(u',').toStdString();
     }
+}
+
+TEST_F(L10nLookup, QtsOwnTextsFollowTheInstalledLanguageWhereQtHasThem)
+{
+    // Qt's translations come with the project's packages; Vietnamese is not among them.
+    const QString qtTexts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    ASSERT_TRUE(QFileInfo(qtTexts + u"/qtbase_de.qm"_s).isFile()) << qtTexts.toStdString();
+    const struct {
+        QString language;
+        bool translated;
+    } cases[] = {{u"de"_s, true}, {u"ja"_s, true}, {u"zh-Hant"_s, true}, {u"zh-Hans"_s, true}, {u"vi"_s, false}};
+    for (const auto& c : cases) {
+        L10n::setTranslationsFolder(dir.path());
+        write(c.language, {translated("common.close", u"x"_s)});
+        ASSERT_TRUE(L10n::installLanguage(c.language)) << c.language.toStdString();
+        const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+        EXPECT_EQ(lookIn != u"Look in:"_s, c.translated) << c.language.toStdString() << " " << lookIn.toStdString();
+    }
+    L10n::setTranslationsFolder(dir.path());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Look in:"_s);
+    // Traditional and Simplified Chinese are two translations.
+    ASSERT_NE(L10n::qtTranslator(u"zh-Hant"_s), nullptr);
+    ASSERT_NE(L10n::qtTranslator(u"zh-Hans"_s), nullptr);
+    EXPECT_NE(L10n::qtTranslator(u"zh-Hant"_s)->translate("QFileDialog", "Look in:"),
+              L10n::qtTranslator(u"zh-Hans"_s)->translate("QFileDialog", "Look in:"));
 }
 
 TEST_F(L10nLookup, ACountedTextTakesTheFormItsLanguageUsesForTheCount)

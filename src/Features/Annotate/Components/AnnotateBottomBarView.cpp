@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEnterEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -567,6 +569,22 @@ void AnnotateBottomBarView::animateZoom(double target)
     connect(animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { m_state.setZoomLevel(value.toDouble()); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AnnotateBottomBarView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || !m_modeGroup || !m_zoomButton)
+        return;
+    // A widget with a style sheet keeps the palette it was polished with: polished again, its
+    // text takes the new scheme's colours.
+    for (QAbstractButton* mode : m_modeGroup->buttons()) {
+        mode->style()->unpolish(mode);
+        mode->style()->polish(mode);
+    }
+    m_zoomButton->style()->unpolish(m_zoomButton);
+    m_zoomButton->style()->polish(m_zoomButton);
+    refresh();
 }
 
 void AnnotateBottomBarView::refresh()

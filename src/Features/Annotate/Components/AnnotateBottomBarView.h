@@ -174,6 +174,10 @@ public:
     QMenu* rebuildZoomMenu();
     QString zoomMenuTitle() const;
 
+protected:
+    // A switch of the theme: the controls whose style sheets hold colours take the new palette.
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildLeftSection();
     void buildActionButtons();

@@ -186,7 +186,9 @@ AnnotateCombineModePicker::AnnotateCombineModePicker(AnnotateState& state, QWidg
         auto* segment = new QToolButton(this);
         segment->setText(title);
         segment->setCheckable(true);
-        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The two share the sidebar's fixed width: a longer name is elided, never widens the column.
+        segment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        segment->setMinimumWidth(0);
         segment->setFocusPolicy(Qt::NoFocus);
         group->addButton(segment);
         layout->addWidget(segment);

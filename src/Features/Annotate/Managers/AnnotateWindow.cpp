@@ -111,7 +111,7 @@ void AnnotateWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange)
         syncLevelWithFocusState();
-    QWidget::changeEvent(event);
+    EditorWindow::changeEvent(event);
 }
 
 std::optional<AnnotateObjectShortcut> AnnotateWindow::annotationObjectShortcut(const QKeyEvent& event, bool isTextInputActive)

@@ -216,6 +216,7 @@ void AnnotateWindowController::createWindow()
     m_window = std::make_unique<AnnotateWindow>(EditorWindow::fittedContentRect(defaultContentSize, frame), m_deps.shortcuts,
                                                 m_deps.center);
     m_window->fitFirstFrameInto(frame);
+    m_window->followAppearance(m_deps.appearance ? m_deps.appearance : [] { return AppearanceMode::system; });
     m_window->setInteractionState(m_state.get());
     connect(m_window.get(), &AnnotateWindow::willClose, this, &AnnotateWindowController::windowWillClose);
     applyStartupToolPreference();

@@ -6,6 +6,7 @@
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/FileAccess/ScopedAccess.h"
+#include "Shared/Styles/AppearanceMode.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -90,6 +91,8 @@ public:
         std::optional<AnnotateMainView::Parts> rootViewParts = std::nullopt;
         // The capture history, told of every file the window rewrites; none: not told.
         CaptureHistoryStore* history = nullptr;
+        // The appearance whose surface fills the window; empty: the system's.
+        std::function<AppearanceMode()> appearance = {};
     };
     static Dependencies defaultDependencies(AnnotateManager& manager);
 

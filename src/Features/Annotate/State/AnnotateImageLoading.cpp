@@ -109,7 +109,7 @@ std::optional<QSize> beyondOpening(QImageReader& reader)
 
 QString AnnotateImageOpenError::message() const
 {
-    return u"“%1” could not be opened."_s.arg(fileName);
+    return L10n::AnnotateUI::fileNotOpened(fileName);
 }
 
 QString AnnotateImageOpenError::reason() const
@@ -118,15 +118,9 @@ QString AnnotateImageOpenError::reason() const
     case Kind::fileNotRead:
         return fileReason;
     case Kind::notAnImage:
-        return u"It is not a picture in a format the editor reads (PNG, JPEG, WebP, GIF, TIFF or HEIC), or the file is damaged."_s;
-    case Kind::tooManyPixels: {
-        const QLocale locale = QLocale::system();
-        const auto megapixels = [](qint64 pixels) { return (pixels + 500'000) / 1'000'000; };
-        return u"The picture is %1 × %2 pixels (%3 megapixels); the editor opens pictures of up to %4 megapixels."_s.arg(
-            locale.toString(pixelSize.width()), locale.toString(pixelSize.height()),
-            locale.toString(megapixels(qint64(pixelSize.width()) * pixelSize.height())),
-            locale.toString(megapixels(AnnotateImageLoading::maxOpenedPixels)));
-    }
+        return L10n::AnnotateUI::fileNotAPicture();
+    case Kind::tooManyPixels:
+        return L10n::AnnotateUI::pictureTooManyPixels(pixelSize, AnnotateImageLoading::maxOpenedPixels);
     }
     return {};
 }

@@ -1,7 +1,5 @@
 #include "Features/VideoEditor/Managers/VideoEditorWindow.h"
 
-#include "Shared/Styles/WindowSurfacePalette.h"
-
 #include <QEvent>
 
 VideoEditorWindow::VideoEditorWindow(const QRect& contentRect)
@@ -15,14 +13,6 @@ VideoEditorWindow::~VideoEditorWindow() = default;
 QRect videoEditorWindowFrame(const std::optional<QRect>& available)
 {
     return EditorWindow::fittedContentRect(VideoEditorWindow::defaultContentSize, available);
-}
-
-void VideoEditorWindow::applyTheme(AppearanceMode mode)
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, WindowSurfacePalette::backgroundColor(mode));
-    setPalette(colors);
-    setAutoFillBackground(true);
 }
 
 void VideoEditorWindow::changeEvent(QEvent* event)

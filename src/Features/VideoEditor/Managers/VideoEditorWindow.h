@@ -21,8 +21,6 @@ public:
     explicit VideoEditorWindow(const QRect& contentRect);
     ~VideoEditorWindow() override;
 
-    // The background of the chosen appearance (the palette's window colour for the system's).
-    void applyTheme(AppearanceMode mode);
     // Above while active, the normal level otherwise.
     void syncLevelWithFocusState() { setAbove(isActiveWindow()); }
 

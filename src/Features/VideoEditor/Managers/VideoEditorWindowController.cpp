@@ -91,7 +91,7 @@ void VideoEditorWindowController::createWindow()
     m_window = std::make_unique<VideoEditorWindow>(videoEditorWindowFrame(screen));
     if (screen)
         m_window->fitFirstFrameInto(*screen);
-    m_window->applyTheme(m_deps.appearance ? m_deps.appearance() : AppearanceMode::system);
+    m_window->followAppearance(m_deps.appearance ? m_deps.appearance : [] { return AppearanceMode::system; });
     const QPointer<VideoEditorWindowController> self = this;
     m_window->onCloseRequest = [self] {
         if (self)

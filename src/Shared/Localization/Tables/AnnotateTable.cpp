@@ -523,6 +523,16 @@ constexpr Entry kAnnotateUI[] = {
     {"filesAtOnceLimit", QT_TRANSLATE_NOOP3("Annotate", "annotate.files-at-once-limit",
          "Follows the number of files left out: %d is the most files the editor opens at once (always more than one)"),
         u"The editor opens at most %d files at once.", "d"},
+    {"fileNotOpened", QT_TRANSLATE_NOOP3("Annotate", "annotate.file-not-opened",
+         "Annotation editor, alert or list line when a file could not be opened: %@ is the file name"),
+        u"“%@” could not be opened.", "@"},
+    {"fileNotAPicture", QT_TRANSLATE_NOOP3("Annotate", "annotate.file-not-a-picture",
+         "Annotation editor, the reason a file could not be opened: it is no picture the editor decodes"),
+        u"It is not a picture in a format the editor reads (PNG, JPEG, WebP, GIF, TIFF or HEIC), or the file is damaged."},
+    {"pictureTooManyPixels", QT_TRANSLATE_NOOP3("Annotate", "annotate.picture-too-many-pixels",
+         "Annotation editor, the reason a file could not be opened: %1$d by %2$d is the picture's size in pixels, %3$d its "
+         "megapixels (millions of pixels), %4$d the most megapixels the editor opens"),
+        u"The picture is %1$d × %2$d pixels (%3$d megapixels); the editor opens pictures of up to %4$d megapixels.", "dddd"},
     {"clipboardPictureTooLarge", QT_TRANSLATE_NOOP3("Annotate", "annotate.clipboard-picture-too-large",
          "Annotation editor, error toast when a paste finds only a picture too large to open: %1$d by %2$d is its size in "
          "pixels, %3$d the most megapixels (millions of pixels) the editor opens"),
@@ -856,6 +866,14 @@ DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, filesNotOpened)
 DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, moreFilesNotOpened)
 DZ_L10N_COUNTED(AnnotateUI, kAnnotateUI, filesLeftOut)
 QString AnnotateUI::filesAtOnceLimit(qint64 limit) { DZ_L10N_FORMAT(kAnnotateUI, filesAtOnceLimit, limit); }
+QString AnnotateUI::fileNotOpened(const QString& fileName) { DZ_L10N_FORMAT(kAnnotateUI, fileNotOpened, fileName); }
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, fileNotAPicture)
+QString AnnotateUI::pictureTooManyPixels(QSize size, qint64 maxPixels)
+{
+    const auto megapixels = [](qint64 pixels) { return (pixels + 500'000) / 1'000'000; };
+    DZ_L10N_FORMAT(kAnnotateUI, pictureTooManyPixels, GroupedCount{size.width()}, GroupedCount{size.height()},
+                   GroupedCount{megapixels(qint64(size.width()) * size.height())}, GroupedCount{megapixels(maxPixels)});
+}
 QString AnnotateUI::clipboardPictureTooLarge(QSize size, qint64 maxPixels)
 {
     DZ_L10N_FORMAT(kAnnotateUI, clipboardPictureTooLarge, GroupedCount{size.width()}, GroupedCount{size.height()},

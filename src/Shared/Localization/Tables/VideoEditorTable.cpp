@@ -27,6 +27,19 @@ constexpr Entry kVideoEditor[] = {
     {"unsupportedFileType", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.unsupported-file-type",
          "Video editor: message of the invalid file alert when the file type is not supported"),
         u"Unsupported file type"},
+    {"fileNameEmpty", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.file-name-empty",
+         "Video editor: error when the recording is renamed to an empty name"),
+        u"Filename cannot be empty"},
+    {"fileNameTaken", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.file-name-taken",
+         "Video editor: error when the recording is renamed to the name of a file that exists"),
+        u"A file with this name already exists"},
+    {"fileNameInvalid", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.file-name-invalid",
+         "Video editor: error when the new name of the recording holds a slash or a NUL character"),
+        u"A file name cannot contain “/” or a NUL character"},
+    {"fileRenameFailed", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.file-rename-failed",
+         "Video editor: error when the recording could not be renamed: %1$@ is its name, %2$@ the new name, %3$@ the "
+         "system's reason"),
+        u"“%1$@” could not be renamed to “%2$@”: %3$@", "@@@"},
     {"couldNotReadFile", QT_TRANSLATE_NOOP3("VideoEditor", "video-editor.could-not-read-file",
          "Video editor: message of the invalid file alert when the file cannot be read"),
         u"Could not read file"},
@@ -472,6 +485,13 @@ DZ_L10N_TEXT(VideoEditor, kVideoEditor, dropVideoHereToEdit)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, supportsVideoFormats)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, browseFiles)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, unsupportedFileType)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, fileNameEmpty)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, fileNameTaken)
+DZ_L10N_TEXT(VideoEditor, kVideoEditor, fileNameInvalid)
+QString VideoEditor::fileRenameFailed(const QString& from, const QString& to, const QString& reason)
+{
+    DZ_L10N_FORMAT(kVideoEditor, fileRenameFailed, from, to, reason);
+}
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, couldNotReadFile)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, fileNotFound)
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, selectValidVideoOrGIFFile)

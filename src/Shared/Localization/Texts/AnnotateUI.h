@@ -155,6 +155,11 @@ QString filesNotOpened(int count);
 QString moreFilesNotOpened(int count);
 QString filesLeftOut(int count);
 QString filesAtOnceLimit(qint64 limit);
+// A file the editor could not open, and the reasons of its own: no picture it decodes, or a
+// picture of `size` pixels, more than the `maxPixels` it opens.
+QString fileNotOpened(const QString& fileName);
+QString fileNotAPicture();
+QString pictureTooManyPixels(QSize size, qint64 maxPixels);
 // A paste found only a picture of `size` pixels, more than the `maxPixels` the editor opens.
 QString clipboardPictureTooLarge(QSize size, qint64 maxPixels);
 } // namespace L10n::AnnotateUI

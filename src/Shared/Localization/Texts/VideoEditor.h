@@ -10,6 +10,12 @@ QString dropVideoHereToEdit();
 QString supportsVideoFormats();
 QString browseFiles();
 QString unsupportedFileType();
+// A rename of the recording refused: an empty name, a name taken, a name with "/" or NUL, or a
+// move the system refused for `reason`.
+QString fileNameEmpty();
+QString fileNameTaken();
+QString fileNameInvalid();
+QString fileRenameFailed(const QString& from, const QString& to, const QString& reason);
 QString couldNotReadFile();
 QString fileNotFound();
 QString selectValidVideoOrGIFFile();

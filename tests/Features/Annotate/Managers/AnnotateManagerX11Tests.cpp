@@ -58,6 +58,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -596,6 +597,39 @@ TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWind
     EXPECT_EQ(dialogs.asked, 2);
     EXPECT_FALSE(manager.hasOpenWindows());
     EXPECT_TRUE(logged(u"Annotate window close request via Esc"_s));
+}
+
+TEST_F(AnnotateEditorWindows, EscapeThatCancelsOrDiscardsNeverWritesTheFile)
+{
+    const QString path = imageFile(u"kept.png"_s, 40, 30);
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    openFile(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    AnnotateWindow* window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // A canvas background and a mark: what a save would write over the file.
+    controller->state().setBackgroundStyle(BackgroundStyle::gradient(GradientPreset::bluePurple));
+    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), QRectF(0, 0, 40, 30),
+                                                       AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+    controller->state().setHasUnsavedChanges(true);
+
+    dialogs.answers = {AnnotateUnsavedChangesAnswer::cancel, AnnotateUnsavedChangesAnswer::discard};
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(manager.hasOpenWindows());
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(dialogs.asked, 2);
+    EXPECT_FALSE(manager.hasOpenWindows());
+    QThreadPool::globalInstance()->waitForDone();
+    settle();
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    EXPECT_FALSE(logged(u"Background save"_s));
 }
 
 TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheSession)

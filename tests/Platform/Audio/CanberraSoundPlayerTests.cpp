@@ -1,0 +1,16 @@
+// The freedesktop sound theme through libcanberra as the program opens it.
+
+#include "Platform/Audio/CanberraSoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(CanberraSoundPlayer, ABackendThatCannotCacheStillHasTheThemesSounds)
+{
+    // libcanberra's ALSA backend refuses every cache request; the shutter is in the theme all the same.
+    qputenv("CANBERRA_DRIVER", "alsa");
+    CanberraSoundPlayer player;
+    EXPECT_TRUE(player.preload(u"screen-capture"_s));
+    qunsetenv("CANBERRA_DRIVER");
+}
