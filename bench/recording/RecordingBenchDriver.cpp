@@ -12,7 +12,7 @@
 // Prints "key=value" lines; exits 0 once the file is saved, else 1 with the reason on stderr.
 #include "../BenchEventWait.h"
 #include "App/Wiring/ProcessWiringInstall.h"
-#include "Services/Capture/DesktopPoints.h"
+#include "Platform/QtScreenTopology.h"
 #include "Platform/Core/ProcessMemory.h"
 #include "Services/ScreenRecording/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -174,10 +174,7 @@ int main(int argc, char** argv)
             benchDriverFail(u"no screen named "_s + name + u" (there are: "_s + names.join(u", "_s) + u")"_s);
     }
     // The request's area is in global points with the origin at the primary screen's bottom left.
-    const QRectF primary = DesktopPoints::primaryScreenGeometry();
-    const QRectF geometry = screen->geometry();
-    const QRectF screenPoints(DesktopPoints::bottomLeftFromQt(QPointF(geometry.x(), geometry.y() + geometry.height()), primary),
-                              geometry.size());
+    const QRectF screenPoints = qtScreenTopology().bottomLeftFromQt(QRectF(screen->geometry()));
     QRectF area = screenPoints;
     if (parser.isSet(u"rect"_s)) {
         const QStringList parts = parser.value(u"rect"_s).split(u',');

@@ -13,7 +13,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/X11/KeyCodeMapping.h"
-#include "Services/Capture/DesktopPoints.h"
+#include "Platform/QtScreenTopology.h"
 #include "Services/ScreenRecording/KeystrokeMonitorService.h"
 #include "Services/ScreenRecording/MouseClickHighlightService.h"
 #include "support/XTestInput.h"
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
         keys->start();
     } else if (mode == u"ripple"_s) {
         ripple = std::make_unique<MouseClickHighlightWindow>(everything, MouseHighlightConfiguration(), environment,
-                                                             [] { return DesktopPoints::pointerLocation(); });
+                                                             &pointerInBottomLeftPoints);
         ripple->orderFront();
         pointer = std::make_unique<MouseClickHighlightService>(MouseClickHighlightService::defaultDependencies(input));
         pointer->onMouseDown = [&](QPointF p) { ripple->showClickEffect(p); };
