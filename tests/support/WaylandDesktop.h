@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QScreen>
 #include <QStandardPaths>
@@ -203,12 +205,18 @@ public:
             "printf '\\033[4%sm      \\033[0m\\033[10%sm  \\033[0m' $(((c + r) % 7)) $(((c + 2 * r) % 7)); done; echo; done; "
             ": > \"$1\"; exec sleep 3600");
         const QString written = m_folder.filePath(QStringLiteral("written"));
+        // Its Wayland messages on its error output: they say at which scale it drew.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral("foot"), {QStringLiteral("--title=%1").arg(title), QStringLiteral("-o"), QStringLiteral("cursor.blink=no"),
                                                  QStringLiteral("sh"), QStringLiteral("-c"), screen, QStringLiteral("sh"), written});
         if (!m_process.waitForStarted(10000))
             return;
-        if (QTest::qWaitFor([&] { return QFileInfo::exists(written); }, 10000))
-            (void)QTest::qWaitFor([&] { return (container = find()).has_value(); }, 10000);
+        if (QTest::qWaitFor([&] { return QFileInfo::exists(written); }, 10000)
+            && QTest::qWaitFor([&] { return (container = find()).has_value(); }, 10000)
+            && !QTest::qWaitFor([&] { return drawnAtItsOutputsScale(); }, 10000))
+            container.reset();
     }
     ~FootWindow()
     {
@@ -235,8 +243,8 @@ public:
         return found;
     }
     // Floats it at `rect` (layout points, its content; sway's title bar left out) and waits until
-    // sway shows it there, focused. A size asked for while foot still answers its first ones can be
-    // missed: it is asked for again.
+    // sway shows it there, focused, drawn at its output's scale. A size asked for while foot still
+    // answers its first ones can be missed: it is asked for again.
     bool floatAt(const QRect& rect)
     {
         if (!container)
@@ -251,7 +259,7 @@ public:
                 return false;
             if (QTest::qWaitFor([&] {
                     const std::optional<QJsonObject> n = node();
-                    return n && swayRect(*n) == rect && swayFocus() == *container;
+                    return n && swayRect(*n) == rect && swayFocus() == *container && drawnAtItsOutputsScale();
                 }, 2000))
                 return true;
         }
@@ -259,6 +267,43 @@ public:
     }
 
     std::optional<qint64> container;
+
+    // Whether the picture foot shows now is drawn at the scale of the output its window is on.
+    // Until the compositor says which output that is, foot draws at the scale of one it guesses
+    // (here the second output's, 2), and draws anew once told.
+    bool drawnAtItsOutputsScale()
+    {
+        m_messages += m_process.readAllStandardError();
+        QHash<QByteArray, int> outputScales, pendingScales, drawnScales;
+        QHash<QByteArray, QByteArrayList> onOutputs;
+        // "[time] wl_output@7.scale(1)" for an event, "[time]  -> wl_surface@3.commit()" for a request.
+        for (const QByteArray& line : m_messages.split('\n')) {
+            const qsizetype end = line.indexOf(']');
+            const QByteArray message = line.mid(end + 1).trimmed();
+            const bool request = message.startsWith("-> ");
+            const QByteArray call = request ? message.mid(3) : message;
+            const qsizetype dot = call.indexOf('.'), open = call.indexOf('(');
+            if (end < 0 || dot < 0 || open < dot || !call.endsWith(')'))
+                continue;
+            const QByteArray object = call.left(dot), method = call.mid(dot + 1, open - dot - 1);
+            const QByteArray argument = call.mid(open + 1, call.size() - open - 2);
+            if (!request && object.startsWith("wl_output@") && method == "scale")
+                outputScales[object] = argument.toInt();
+            else if (!request && object.startsWith("wl_surface@") && method == "enter")
+                onOutputs[object].append(argument);
+            else if (!request && object.startsWith("wl_surface@") && method == "leave")
+                onOutputs[object].removeAll(argument);
+            else if (request && object.startsWith("wl_surface@") && method == "set_buffer_scale")
+                pendingScales[object] = argument.toInt();
+            else if (request && object.startsWith("wl_surface@") && method == "commit")
+                drawnScales[object] = pendingScales.value(object, 1);
+        }
+        // Foot draws at the scale of the output it entered last.
+        for (auto it = onOutputs.cbegin(); it != onOutputs.cend(); ++it)
+            if (!it->isEmpty() && drawnScales.contains(it.key()) && drawnScales[it.key()] == outputScales.value(it->last(), -1))
+                return true;
+        return false;
+    }
 
 private:
     std::optional<qint64> find() const
@@ -270,4 +315,5 @@ private:
     QString m_title;
     QTemporaryDir m_folder;
     QProcess m_process;
+    QByteArray m_messages;  // its Wayland messages so far
 };

@@ -44,6 +44,16 @@ void XTestInput::drag(QPoint from, QPoint to, int steps, bool release)
         button(1, false);
 }
 
+uint32_t XTestInput::windowUnderPointer() const
+{
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr);
+    if (!reply)
+        return 0;
+    const uint32_t child = reply->child;
+    std::free(reply);
+    return child;
+}
+
 QColor XTestInput::pixel(QPoint p) const
 {
     xcb_get_image_reply_t* reply = xcb_get_image_reply(

@@ -31,6 +31,10 @@ public:
     // there when asked.
     void drag(QPoint from, QPoint to, int steps = 8, bool release = true);
 
+    // The top-level window a click at the pointer goes to, as the server routes it (input shapes
+    // count); 0 over the bare root.
+    uint32_t windowUnderPointer() const;
+
     QColor pixel(QPoint rootPosition) const;
     // Root pixels of the area as 32-bit RGB; null when the server answers none.
     QImage rootImage(const QRect& area) const;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 TEST(AppToastManagerX11, ShowingAToastLeavesTheFocusWhereItWas)
@@ -72,18 +74,29 @@ TEST(AppToastManagerX11, OnlyAToastWithControlsTakesClicks)
                             AppToastTiming{.fade = 1, .move = 1, .contentChange = 1});
     XTestInput input(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(input.isConnected());
-    // Clicks the middle of the toast.
-    const auto clickToast = [&] {
+    // Clicks `target` (a global point, read once the toast stands at its frame) when the server
+    // sends a click there to the toast (`taken`) or past it: the toast's window, its place and its
+    // input region reach the server after the show returns.
+    const auto clickToast = [&](const std::function<QPoint()>& target, bool taken) {
         QWidget* panel = manager.panel();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel));
-        input.move(panel->geometry().center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry() == manager.panelFrame(); }, 10000));
+        const QPoint at = target();
+        const auto window = uint32_t(panel->winId());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            // Moved there again: the server finds the window under the pointer as it moves.
+            input.move(at + QPoint(1, 0));
+            input.move(at);
+            return (input.windowUnderPointer() == window) == taken;
+        }, 10000)) << (taken ? "the toast does not take clicks" : "the toast takes clicks");
         input.button(1, true);
         input.button(1, false);
     };
+    const auto middle = [&] { return manager.panel()->geometry().center(); };
 
     ASSERT_TRUE(manager.show(u"Copied to clipboard"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
                              AppToastVariant::regular, AppToastIconMode::symbol));
-    clickToast();
+    clickToast(middle, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 10000)) << "a plain toast lets the click through";
 
     int actions = 0;
@@ -96,9 +109,7 @@ TEST(AppToastManagerX11, OnlyAToastWithControlsTakesClicks)
     auto* panel = manager.panel();
     QWidget* close = panel->findChild<QWidget*>(u"AppToastClose"_s);
     ASSERT_TRUE(close && close->isVisible());
-    input.move(close->mapToGlobal(close->rect().center()));
-    input.button(1, true);
-    input.button(1, false);
+    clickToast([&] { return close->mapToGlobal(close->rect().center()); }, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000)) << "the close control closes it";
     EXPECT_EQ(below.presses, 1) << "the toast took the click";
     EXPECT_EQ(actions, 0);
@@ -106,7 +117,7 @@ TEST(AppToastManagerX11, OnlyAToastWithControlsTakesClicks)
     ASSERT_TRUE(manager.show(u"Copied to clipboard"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
                              AppToastVariant::regular, AppToastIconMode::symbol));
     EXPECT_FALSE(panel->findChild<QWidget*>(u"AppToastClose"_s)->isVisible());
-    clickToast();
+    clickToast(middle, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return below.presses == 2; }, 10000)) << "clicks go through again";
 }
 
