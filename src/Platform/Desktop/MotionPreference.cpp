@@ -39,6 +39,12 @@ bool PortalMotionPreference::reducesMotionForAnimationDurationFactor(const std::
     if (!value)
         return false;
     const QMetaType type = value->metaType();
+    // KDE's portal reads kdeglobals as text, so the factor comes as "0" there; other portals send a number.
+    if (type == QMetaType::fromType<QString>()) {
+        bool ok = false;
+        const double factor = value->toString().trimmed().toDouble(&ok);
+        return ok && factor <= 0;
+    }
     const bool number = type == QMetaType::fromType<double>() || type == QMetaType::fromType<int>()
         || type == QMetaType::fromType<uint>() || type == QMetaType::fromType<qlonglong>() || type == QMetaType::fromType<qulonglong>();
     return number && value->toDouble() <= 0;

@@ -17,12 +17,13 @@ TEST(MotionPreference, PortalValues)
         EXPECT_EQ(PortalMotionPreference::reducesMotionForPortalValue(c.value), c.reduces) << (c.value ? c.value->toString().toStdString() : "none");
 }
 
-// KDE's animation speed: only a factor of 0 (animations off) reduces motion.
+// KDE's animation speed, as a number or as the text its portal sends: only a factor of 0 (animations off) reduces motion.
 TEST(MotionPreference, KdeAnimationDurationFactor)
 {
     const struct { std::optional<QVariant> value; bool reduces; } cases[] = {
         {QVariant(0.0), true}, {QVariant(0), true}, {QVariant(0.5), false}, {QVariant(1.0), false}, {std::nullopt, false},
-        {QVariant(u"0"_s), false}, {QVariant(false), false},
+        {QVariant(u"0"_s), true}, {QVariant(u"0.0"_s), true}, {QVariant(u"0.5"_s), false}, {QVariant(u""_s), false},
+        {QVariant(u"off"_s), false}, {QVariant(false), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PortalMotionPreference::reducesMotionForAnimationDurationFactor(c.value), c.reduces)
