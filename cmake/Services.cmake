@@ -65,7 +65,7 @@ target_link_libraries(dz_services_menubar
 dz_add_module(dz_services_migration src/Services/Migration)
 target_link_libraries(dz_services_migration
   PUBLIC Qt6::Core dz_platform
-  PRIVATE dz_services_capture dz_shared)
+  PRIVATE dz_services_capture dz_services_quickaccess dz_services_recording dz_shared)
 
 dz_add_module(dz_services_network src/Services/Network)
 target_link_libraries(dz_services_network

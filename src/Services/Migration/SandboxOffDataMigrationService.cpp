@@ -4,13 +4,20 @@
 #include "Platform/Core/AtomicFileWriter.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Extensions/PermissionError.h"
+#include "Shared/Settings/AnnotateSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QUuid>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSandboxOffMigration, "dezavovuru.SandboxOffMigration")
 
@@ -313,6 +320,29 @@ std::error_code SandboxOffDataMigrationService::copyItemAtomically(const fs::pat
     return error;
 }
 
+namespace {
+
+// The built-in values the program registers ahead of any stored one. Every other setting's default
+// is only the declaration's fallback, so an old value of it is still the user's choice to import.
+bool hasBuiltInRegisteredValue(const QString& key)
+{
+    static const QStringView keys[] = {
+        GeneralSettingKeys::playSounds.key,
+        QuickAccessSettingKeys::playSounds.key,
+        QuickAccessSettingKeys::enabled.key,
+        CaptureSettingKeys::autoDetectWindowUnderCursor.key,
+        CaptureSettingKeys::autoDetectElementUnderCursor.key,
+        CaptureSettingKeys::showMagnifierByDefault.key,
+        CaptureSettingKeys::showMagnifierColorPanel.key,
+        CaptureSettingKeys::ocrSuccessNotification.key,
+        RecordingSettingKeys::rememberLastArea.key,
+        AnnotateSettingKeys::rememberLastTool.key,
+    };
+    return std::ranges::find(keys, QStringView(key)) != std::end(keys);
+}
+
+} // namespace
+
 SandboxOffDataMigrationService::PreferencesSummary SandboxOffDataMigrationService::migratePreferences(const Configuration& c) const
 {
     PreferencesSummary summary;
@@ -331,7 +361,7 @@ SandboxOffDataMigrationService::PreferencesSummary SandboxOffDataMigrationServic
     for (const QString& key : old.storedKeys()) {
         if (key == MigrationSettingKeys::sandboxOffCompleted.key)
             continue;
-        if (newFileExists && c.userDefaults->value(key).isValid()) {
+        if (newFileExists && (c.userDefaults->hasStoredValue(key) || hasBuiltInRegisteredValue(key))) {
             ++summary.skippedKeys;
             continue;
         }

@@ -142,17 +142,20 @@ TEST(SandboxOffDataMigration, ImportsOldSettingsUnlessTheCurrentFileHasThem)
 {
     // The current file counts only when the program found it at start: the launch's own writes
     // (a defaults migration's flag) come before the import and hold nothing of the user's.
+    // Beside a stored value, a built-in registered value ("playSounds") wins; a setting's declared
+    // fallback ("appearanceMode") does not, so the old choice is imported.
     const struct { bool fileAtStart; bool launchWrites; qint64 imported; qint64 skipped; QString theme; } cases[] = {
-        {false, false, 3, 0, u"old"_s},
-        {false, true, 3, 0, u"old"_s},
-        {true, false, 1, 2, u"current"_s},  // a registered default alone also counts
+        {false, false, 4, 0, u"old"_s},
+        {false, true, 4, 0, u"old"_s},
+        {true, false, 2, 2, u"current"_s},
     };
     for (const auto& c : cases) {
         Home h;
         {
             UserDefaults old(h.old(u"config/didorazozavoru/defaults.json"_s));
             old.set(u"theme"_s, u"old"_s);
-            old.set(u"registeredOnly"_s, qint64(9));
+            old.set(u"playSounds"_s, true);
+            old.set(u"appearanceMode"_s, u"Dark"_s);
             old.set(u"onlyOld"_s, true);
             old.set(Service::completedKey, true);
         }
@@ -161,7 +164,8 @@ TEST(SandboxOffDataMigration, ImportsOldSettingsUnlessTheCurrentFileHasThem)
             h.defaults.emplace(h.home.paths().userDefaultsFile());
             h.config = Service::Configuration::over(h.home.paths(), *h.defaults, h.clock);
         }
-        h.defaults->registerDefaults({{u"registeredOnly"_s, qint64(1)}, {u"theme"_s, u"registered"_s}});
+        h.defaults->registerDefaults(
+            {{u"playSounds"_s, false}, {u"appearanceMode"_s, u"System"_s}, {u"theme"_s, u"registered"_s}});
         if (c.launchWrites)
             h.defaults->set(u"migration.ovetDefaults.v1"_s, true);
         ASSERT_EQ(QFileInfo::exists(h.home.paths().userDefaultsFile()), c.fileAtStart || c.launchWrites);
@@ -171,6 +175,8 @@ TEST(SandboxOffDataMigration, ImportsOldSettingsUnlessTheCurrentFileHasThem)
         EXPECT_EQ(result.skippedPreferenceKeys, c.skipped) << c.fileAtStart << c.launchWrites;
         EXPECT_EQ(h.defaults->string(u"theme"_s), c.theme);
         EXPECT_EQ(h.defaults->boolValue(u"onlyOld"_s), true);
+        EXPECT_EQ(h.defaults->string(u"appearanceMode"_s), u"Dark"_s);
+        EXPECT_EQ(h.defaults->boolValue(u"playSounds"_s), !c.fileAtStart);
         EXPECT_FALSE(QFileInfo::exists(h.old(u"config/didorazozavoru/defaults.json"_s)));
     }
 }
