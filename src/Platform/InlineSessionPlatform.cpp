@@ -3,6 +3,7 @@
 #include "Platform/QtScreenTopology.h"
 #include "Platform/UnavailablePlatform.h"
 #include "Platform/X11/X11Connection.h"
+#include "Platform/X11/XcbHotKeyRegistrar.h"
 #include "Platform/X11/XcbInlineSessionPlatform.h"
 
 #include <QGuiApplication>
@@ -26,12 +27,19 @@ std::optional<uint32_t> defaultRoot(xcb_connection_t* connection)
 
 }  // namespace
 
-std::unique_ptr<InlineSessionPlatform> InlineSessionPlatform::create()
+std::unique_ptr<InlineSessionPlatform> InlineSessionPlatform::create(std::weak_ptr<HotKeyRegistrar> hotKeys)
 {
     if (qGuiApp && QGuiApplication::platformName() == u"xcb"_s) {
         if (xcb_connection_t* connection = X11::applicationConnection(); connection && !xcb_connection_has_error(connection))
-            if (const std::optional<uint32_t> root = defaultRoot(connection))
-                return std::make_unique<XcbInlineSessionPlatform>(connection, *root);
+            if (const std::optional<uint32_t> root = defaultRoot(connection)) {
+                auto offer = [hotKeys = std::move(hotKeys)](uint8_t keycode, uint16_t state) {
+                    const std::shared_ptr<HotKeyRegistrar> registrar = hotKeys.lock();
+                    auto* xcb = dynamic_cast<XcbHotKeyRegistrar*>(registrar.get());
+                    return xcb && xcb->firePressSeenElsewhere(keycode, state);
+                };
+                return std::make_unique<XcbInlineSessionPlatform>(connection, *root, XcbInlineSessionPlatform::defaultWatchdogTimeout,
+                                                                  std::move(offer));
+            }
     }
     return std::make_unique<UnavailableInlineSessionPlatform>();
 }

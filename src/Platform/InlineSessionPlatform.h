@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class HotKeyRegistrar;
 class QWindow;
 
 // What an in-place capture session needs of the display server beyond Qt: the pointer in global
@@ -77,7 +78,9 @@ public:
 
     // The xcb backend's: the X11 one on the xcb platform, elsewhere one that grabs and hides nothing
     // and reads the pointer from Qt. The program gets its sessions' from the platform loader.
-    static std::unique_ptr<InlineSessionPlatform> create();
+    // `hotKeys`: the program's hot keys, which the X11 tap hands the presses it takes (none: the
+    // tap keeps them from the hot keys while it runs).
+    static std::unique_ptr<InlineSessionPlatform> create(std::weak_ptr<HotKeyRegistrar> hotKeys = {});
 
     // QCursor::pos() in bottom-left global points, through the screen it lies on (qtScreenTopology).
     static QPointF qtPointerLocation();

@@ -85,7 +85,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
         services.audioSources = AudioSourceMonitor::create();
         services.cameras = std::make_shared<V4l2CameraSource>();
-        services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
+        services.makeInlineSession = [hotKeys = std::weak_ptr(services.hotKeys)] { return InlineSessionPlatform::create(hotKeys); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
         services.clipboard = std::make_shared<XcbClipboardReader>();

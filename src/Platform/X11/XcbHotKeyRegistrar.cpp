@@ -151,6 +151,25 @@ void XcbHotKeyRegistrar::scheduleDrain()
     QMetaObject::invokeMethod(this, &XcbHotKeyRegistrar::drainEvents, Qt::QueuedConnection);
 }
 
+bool XcbHotKeyRegistrar::firePressSeenElsewhere(uint8_t keycode, uint16_t state)
+{
+    std::vector<uint32_t> fired;
+    for (const auto& [id, grab] : m_grabs)
+        if (grab.keycode == keycode && grab.modifiers == (state & kRelevantModifiers))
+            fired.push_back(id);
+    if (fired.empty())
+        return false;
+    // Not from inside the grab's event handling: a hot key may end the session that holds it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fired] {
+            for (const uint32_t id : fired)
+                emit pressed(id);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 void XcbHotKeyRegistrar::drainEvents()
 {
     m_drainScheduled = false;

@@ -24,6 +24,11 @@ public:
     // The modifier bit Num Lock is on; 0 when the keyboard has no Num Lock.
     uint16_t numLockMask() const { return m_numLockMask; }
 
+    // A key press that a keyboard grab of this program took before the passive grabs could see it
+    // (the in-place input tap's): fires the hot keys it is, on a later turn, as a press on the root
+    // would. True when it is one. Auto-repeat is the caller's to leave out.
+    bool firePressSeenElsewhere(uint8_t keycode, uint16_t state);
+
     std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers) override;
     void unregisterHotKey(uint32_t id) override;
     void unregisterAll() override;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -19,14 +20,15 @@ Q_LOGGING_CATEGORY(lcInlineSessionPlatform, "dezavovuru.InlineSessionPlatform")
 namespace {
 
 constexpr std::chrono::milliseconds kWatchdogTick{250};
+constexpr std::chrono::milliseconds kTapKeyboardRetry{20};
 // _NET_ACTIVE_WINDOW source indication: a pager, i.e. the user's own choice.
 constexpr uint32_t kSourceIndicationPager = 2;
 
 }  // namespace
 
 XcbInlineSessionPlatform::XcbInlineSessionPlatform(xcb_connection_t* connection, uint32_t root,
-                                                   std::chrono::milliseconds watchdogTimeout)
-    : m_connection(connection), m_root(root), m_watchdogTimeout(watchdogTimeout)
+                                                   std::chrono::milliseconds watchdogTimeout, HotKeyOffer offerHotKey)
+    : m_connection(connection), m_root(root), m_watchdogTimeout(watchdogTimeout), m_offerHotKey(std::move(offerHotKey))
 {
     m_activeWindowAtom = X11::atom(m_connection, "_NET_ACTIVE_WINDOW");
     // XFixes answers cursor requests only after the client has told it its version.
@@ -181,9 +183,17 @@ bool XcbInlineSessionPlatform::startInputTap(TapHandler handler)
     m_tapGrabbed = true;
     m_tapHandler = std::move(handler);
     m_tapUsedKeys.clear();
+    m_tapHotKeysDown.clear();
     // The keyboard may still be held by the hot key that started the session: it is asked for
-    // again with each pointer event until it is granted.
-    grabTapKeyboardLocked();
+    // again with each pointer event and on a short timer until it is granted.
+    if (!grabTapKeyboardLocked()) {
+        if (!m_tapKeyboardRetry) {
+            m_tapKeyboardRetry = std::make_unique<QTimer>();
+            m_tapKeyboardRetry->setInterval(kTapKeyboardRetry);
+            QObject::connect(m_tapKeyboardRetry.get(), &QTimer::timeout, m_tapKeyboardRetry.get(), [this] { retryTapKeyboard(); });
+        }
+        m_tapKeyboardRetry->start();
+    }
     if (!m_tapFilter)
         m_tapFilter = std::make_unique<TapFilter>(*this);
     if (QCoreApplication::instance())
@@ -204,14 +214,25 @@ bool XcbInlineSessionPlatform::grabTapKeyboardLocked()
     return m_tapKeyboardGrabbed;
 }
 
+void XcbInlineSessionPlatform::retryTapKeyboard()
+{
+    std::lock_guard lock(m_mutex);
+    // Stopped, given back by the watchdog, or granted.
+    if (!m_tapGrabbed || grabTapKeyboardLocked())
+        m_tapKeyboardRetry->stop();
+}
+
 void XcbInlineSessionPlatform::stopInputTap()
 {
+    if (m_tapKeyboardRetry)
+        m_tapKeyboardRetry->stop();
     if (m_tapFilter && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(m_tapFilter.get());
     std::lock_guard lock(m_mutex);
     ungrabTapLocked();
     m_tapHandler = {};
     m_tapUsedKeys.clear();
+    m_tapHotKeysDown.clear();
 }
 
 void XcbInlineSessionPlatform::ungrabTapLocked()
@@ -315,15 +336,21 @@ bool XcbInlineSessionPlatform::filterTapEvent(void* message)
         tap.type = Type::keyDown;
         tap.keyCode = KeyCodeMapping::macKeyCodeFromXKeycode(input->detail);
         const TapHandler handler = m_tapHandler;  // the handler may stop the tap
-        const bool used = handler && handler(tap);
-        if (used)
+        if (handler && handler(tap)) {
             m_tapUsedKeys.insert(input->detail);
-        else
-            retargetKeyToFocusWindow(message);
-        return used;
+            return true;
+        }
+        // A hot key fires once however long its key is held.
+        if (m_tapHotKeysDown.contains(input->detail)
+            || (m_offerHotKey && m_offerHotKey(input->detail, input->state))) {
+            m_tapHotKeysDown.insert(input->detail);
+            return true;
+        }
+        retargetKeyToFocusWindow(message);
+        return false;
     }
     case XCB_KEY_RELEASE:
-        if (m_tapUsedKeys.erase(input->detail) > 0)
+        if (m_tapUsedKeys.erase(input->detail) > 0 || m_tapHotKeysDown.erase(input->detail) > 0)
             return true;
         retargetKeyToFocusWindow(message);
         return false;

@@ -9,10 +9,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
 
+class QTimer;
 struct xcb_connection_t;
 
 // The in-place session's X11 services on Qt's own xcb connection: the keyboard grab goes to a
@@ -22,7 +24,10 @@ struct xcb_connection_t;
 //
 // The input tap grabs the pointer (owner events off, so every pointer event is reported to the root
 // window, which Qt has no window for) and the keyboard (owner events on) on that connection, and
-// reads their events with a native event filter before Qt handles them.
+// reads their events with a native event filter before Qt handles them. While it holds the keyboard,
+// the program's own passive hot-key grabs see no key: a press the tap's handler does not use is
+// offered to `offerHotKey` first. A keyboard still held by another grab when the tap starts (the
+// hot key that opened the session, until its key is up) is asked for again every 20 ms.
 //
 // Watchdog: while the keyboard or the tap is grabbed or the pointer hidden, a thread of its own
 // wakes every 250 ms; when heartbeat() was not called for `watchdogTimeout` it ungrabs the keyboard
@@ -33,11 +38,13 @@ struct xcb_connection_t;
 class XcbInlineSessionPlatform : public InlineSessionPlatform {
 public:
     static constexpr std::chrono::milliseconds defaultWatchdogTimeout{2000};
+    // A key press (X keycode, modifier state) for the program's hot keys; true when it was one.
+    using HotKeyOffer = std::function<bool(uint8_t keycode, uint16_t state)>;
 
     // `connection` must outlive this object (Qt's application connection); `root` is the root
     // window of the screen the session's windows are on.
     XcbInlineSessionPlatform(xcb_connection_t* connection, uint32_t root,
-                             std::chrono::milliseconds watchdogTimeout = defaultWatchdogTimeout);
+                             std::chrono::milliseconds watchdogTimeout = defaultWatchdogTimeout, HotKeyOffer offerHotKey = {});
     ~XcbInlineSessionPlatform() override;
     XcbInlineSessionPlatform(const XcbInlineSessionPlatform&) = delete;
     XcbInlineSessionPlatform& operator=(const XcbInlineSessionPlatform&) = delete;
@@ -82,6 +89,7 @@ private:
         XcbInlineSessionPlatform& m_owner;
     };
     void showCursorLocked();
+    void retryTapKeyboard();
     void startWatchdogLocked();
     void watchdogLoop();
 
@@ -104,6 +112,9 @@ private:
     bool m_tapKeyboardGrabbed = false;
     TapHandler m_tapHandler;            // GUI thread only
     std::set<uint8_t> m_tapUsedKeys;    // keys the handler used, whose release stops here too
+    std::set<uint8_t> m_tapHotKeysDown; // hot keys fired and not yet released (auto-repeat)
+    HotKeyOffer m_offerHotKey;
+    std::unique_ptr<QTimer> m_tapKeyboardRetry;  // GUI thread only
     std::unique_ptr<TapFilter> m_tapFilter;
     QPointer<QWindow> m_grabWindow;  // GUI thread only
     std::atomic<Clock::rep> m_lastHeartbeat{0};

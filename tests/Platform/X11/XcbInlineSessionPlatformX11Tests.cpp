@@ -1,6 +1,8 @@
 #include "Platform/X11/XcbInlineSessionPlatform.h"
 
+#include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/X11/X11Connection.h"
+#include "Platform/X11/XcbHotKeyRegistrar.h"
 #include "support/PrivateXServer.h"
 #include "support/XTestInput.h"
 
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -16,10 +19,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -205,6 +210,72 @@ TEST_F(XcbInlineSessionPlatformTest, GrabbedKeysReachOurWindowWhileAnotherProgra
     input.key(xKeyA);
     QTest::qWait(200);
     EXPECT_EQ(window.presses, 1) << "released, the key belongs to the focused program";
+}
+
+// A session opened by a hot key starts while that key's grab still holds the keyboard: the tap takes
+// it as soon as the key is up, without waiting for the pointer to move.
+TEST_F(XcbInlineSessionPlatformTest, TheTapTakesTheKeyboardOnceAnotherGrabLetsGoWithoutPointerEvents)
+{
+    auto* held = xcb_grab_keyboard_reply(other.connection(),
+                                         xcb_grab_keyboard(other.connection(), 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                                           XCB_GRAB_MODE_ASYNC),
+                                         nullptr);
+    ASSERT_TRUE(held && held->status == XCB_GRAB_STATUS_SUCCESS);
+    std::free(held);
+    ASSERT_TRUE(platform->startInputTap([](const InlineSessionPlatform::TapEvent&) { return false; }));
+
+    xcb_ungrab_keyboard(other.connection(), XCB_CURRENT_TIME);
+    X11::roundTrip(other.connection());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.grabKeyboard() == XCB_GRAB_STATUS_ALREADY_GRABBED; }, 3000))
+        << "the tap never took the keyboard";
+    platform->stopInputTap();
+    EXPECT_EQ(other.grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
+}
+
+// While the tap holds the keyboard the program's passive hot-key grabs see nothing: a press its
+// handler does not use still fires the hot key, once however long it is held.
+TEST_F(XcbInlineSessionPlatformTest, HotKeysFireWhileTheTapHoldsTheKeyboard)
+{
+    const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    XcbHotKeyRegistrar registrar(display);
+    ASSERT_TRUE(registrar.isConnected());
+    constexpr uint32_t kK = 40, kB = 11, kCtrlShift = 0x300;
+    ASSERT_TRUE(registrar.registerHotKey(1, kK, kCtrlShift));
+    ASSERT_TRUE(registrar.registerHotKey(2, kB, kCtrlShift));
+    QSignalSpy fired(&registrar, &HotKeyRegistrar::pressed);
+    platform = std::make_unique<XcbInlineSessionPlatform>(
+        m_connection, m_root, XcbInlineSessionPlatform::defaultWatchdogTimeout,
+        [&registrar](uint8_t keycode, uint16_t state) { return registrar.firePressSeenElsewhere(keycode, state); });
+    std::vector<uint32_t> tapKeys;
+    ASSERT_TRUE(platform->startInputTap([&](const InlineSessionPlatform::TapEvent& e) {
+        if (e.type == InlineSessionPlatform::TapEvent::Type::keyDown && e.keyCode)
+            tapKeys.push_back(*e.keyCode);
+        return false;
+    }));
+    ASSERT_EQ(other.grabKeyboard(), XCB_GRAB_STATUS_ALREADY_GRABBED);
+
+    XTestInput input(display);
+    ASSERT_TRUE(input.isConnected());
+    constexpr uint8_t kControl = 37, kShift = 50;
+    input.keyState(kControl, true);
+    input.keyState(kShift, true);
+    const uint8_t k = KeyCodeMapping::xKeycode(kK).value();
+    input.keyState(k, true);
+    input.keyState(k, true);  // auto-repeat
+    input.keyState(k, false);
+    input.key(KeyCodeMapping::xKeycode(kB).value());
+    input.keyState(kShift, false);
+    input.keyState(kControl, false);
+
+    const auto ids = [&] {
+        std::vector<uint32_t> out;
+        for (const auto& args : fired)
+            out.push_back(args.at(0).toUInt());
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(ids(), 2u) == 1; }, 3000));
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(std::ranges::count(tapKeys, kK) >= 1) << "the tap's handler is asked first";
 }
 
 TEST_F(XcbInlineSessionPlatformTest, PointerIsHiddenOnceAndShownWithTheLastDisplay)
