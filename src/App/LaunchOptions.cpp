@@ -31,14 +31,16 @@ bool contains(const auto& list, std::string_view option)
 
 Reading read(int argc, char** argv)
 {
+    // The probe counts wherever it stands, before anything else is read.
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == kProbeOption)
+            return {Request::probe, kProbeOption};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help")
             return {Request::help, argument};
         if (argument == "--version")
             return {Request::version, argument};
-        if (argument == kProbeOption)
-            return {Request::probe, argument};
         if (argument == "--action") {
             if (i + 1 >= argc || *argv[i + 1] == '\0')
                 return {Request::missingActionName, argument};

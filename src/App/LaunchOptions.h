@@ -22,7 +22,8 @@ struct Reading {
     std::string_view option; // the option at fault; for an unknown action, its name
 };
 
-// The arguments after the program's name, read in order; the first help, version or fault decides.
+// The arguments after the program's name: the permission probe wherever it stands; else read in order, the
+// first help, version or fault decides.
 // Qt's options (as ToolkitArguments.cpp takes them, "-x" or "--x") and their values pass; so does any
 // argument not starting with "--" (links, files, single-dash options).
 Reading read(int argc, char** argv);

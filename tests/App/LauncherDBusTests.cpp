@@ -168,6 +168,8 @@ TEST(Launcher, AnswersHelpVersionAMistypedOptionAndTheProbeWithoutHandingOver)
         bool checksErr = true;
     } cases[] = {
         {{u"--check-screen-capture-granted"_s}, 0, {}, {}, screen.displayName(), false},
+        // Wherever it stands: an unknown option before it is not read.
+        {{u"--bogus"_s, u"--check-screen-capture-granted"_s}, 0, {}, {}, screen.displayName(), false},
         // The probe names the display that did not open.
         {{u"--check-screen-capture-granted"_s}, 1, {}, u"cannot open the X display "_s + noServer, noServer},
         {{u"--help"_s}, 0, u"Usage: dezavovuru [--action=<name>]"_s, {}},

@@ -109,6 +109,8 @@ bool XcbInlineSessionPlatform::grabKeyboard(QWindow& window)
         return m_keyboardGrabbed && m_grabWindow;
     m_keyboardGrabbed = true;
     m_grabWindow = &window;
+    m_hotKeysDown.clear();
+    installFilterLocked();
     startWatchdogLocked();
     return true;
 }
@@ -117,6 +119,26 @@ void XcbInlineSessionPlatform::releaseKeyboard()
 {
     std::lock_guard lock(m_mutex);
     ungrabLocked();
+    removeFilterIfIdleLocked();
+}
+
+void XcbInlineSessionPlatform::installFilterLocked()
+{
+    if (m_filterInstalled || !QCoreApplication::instance())
+        return;
+    if (!m_tapFilter)
+        m_tapFilter = std::make_unique<TapFilter>(*this);
+    QCoreApplication::instance()->installNativeEventFilter(m_tapFilter.get());
+    m_filterInstalled = true;
+}
+
+void XcbInlineSessionPlatform::removeFilterIfIdleLocked()
+{
+    if (!m_filterInstalled || m_tapGrabbed || m_keyboardGrabbed)
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_tapFilter.get());
+    m_filterInstalled = false;
 }
 
 void XcbInlineSessionPlatform::ungrabLocked()
@@ -183,7 +205,7 @@ bool XcbInlineSessionPlatform::startInputTap(TapHandler handler)
     m_tapGrabbed = true;
     m_tapHandler = std::move(handler);
     m_tapUsedKeys.clear();
-    m_tapHotKeysDown.clear();
+    m_hotKeysDown.clear();
     // The keyboard may still be held by the hot key that started the session: it is asked for
     // again with each pointer event and on a short timer until it is granted.
     if (!grabTapKeyboardLocked()) {
@@ -194,10 +216,7 @@ bool XcbInlineSessionPlatform::startInputTap(TapHandler handler)
         }
         m_tapKeyboardRetry->start();
     }
-    if (!m_tapFilter)
-        m_tapFilter = std::make_unique<TapFilter>(*this);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installNativeEventFilter(m_tapFilter.get());
+    installFilterLocked();
     startWatchdogLocked();
     return true;
 }
@@ -226,13 +245,12 @@ void XcbInlineSessionPlatform::stopInputTap()
 {
     if (m_tapKeyboardRetry)
         m_tapKeyboardRetry->stop();
-    if (m_tapFilter && QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(m_tapFilter.get());
     std::lock_guard lock(m_mutex);
     ungrabTapLocked();
     m_tapHandler = {};
     m_tapUsedKeys.clear();
-    m_tapHotKeysDown.clear();
+    m_hotKeysDown.clear();
+    removeFilterIfIdleLocked();
 }
 
 void XcbInlineSessionPlatform::ungrabTapLocked()
@@ -294,16 +312,24 @@ bool XcbInlineSessionPlatform::filterTapEvent(void* message)
     if (kind != XCB_MOTION_NOTIFY && kind != XCB_BUTTON_PRESS && kind != XCB_BUTTON_RELEASE && kind != XCB_KEY_PRESS
         && kind != XCB_KEY_RELEASE)
         return false;
+    const bool key = kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE;
+    // Key and pointer events share their layout up to the state field.
+    const auto* input = static_cast<const xcb_key_press_event_t*>(message);
     {
         std::lock_guard lock(m_mutex);
         // After the watchdog let go, events are the windows' own again.
-        if (!m_tapGrabbed)
-            return false;
-        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+        if (!m_tapGrabbed) {
+            // The keyboard grab of a window of ours: its keys reach our windows; the hot keys the
+            // grab keeps from the passive grabs are fired here first.
+            if (!m_keyboardGrabbed || !key)
+                return false;
+            if (kind == XCB_KEY_RELEASE)
+                return m_hotKeysDown.erase(input->detail) > 0;
+            return offerHotKeyLocked(input->detail, input->state);
+        }
+        if (!key)
             grabTapKeyboardLocked();
     }
-    // Key and pointer events share their layout up to the state field.
-    const auto* input = static_cast<const xcb_key_press_event_t*>(message);
     TapEvent tap;
     const ScreenTopology screens = qtScreenTopology();
     tap.location = screens.bottomLeftFromTopLeft(screens.topLeftFromRootPixels(QPointF(input->root_x, input->root_y)));
@@ -340,20 +366,22 @@ bool XcbInlineSessionPlatform::filterTapEvent(void* message)
             m_tapUsedKeys.insert(input->detail);
             return true;
         }
-        // A hot key fires once however long its key is held.
-        if (m_tapHotKeysDown.contains(input->detail)
-            || (m_offerHotKey && m_offerHotKey(input->detail, input->state))) {
-            m_tapHotKeysDown.insert(input->detail);
-            return true;
+        {
+            std::lock_guard lock(m_mutex);
+            if (offerHotKeyLocked(input->detail, input->state))
+                return true;
         }
         retargetKeyToFocusWindow(message);
         return false;
     }
-    case XCB_KEY_RELEASE:
-        if (m_tapUsedKeys.erase(input->detail) > 0 || m_tapHotKeysDown.erase(input->detail) > 0)
+    case XCB_KEY_RELEASE: {
+        std::unique_lock lock(m_mutex);
+        if (m_tapUsedKeys.erase(input->detail) > 0 || m_hotKeysDown.erase(input->detail) > 0)
             return true;
+        lock.unlock();
         retargetKeyToFocusWindow(message);
         return false;
+    }
     }
     if (deliver) {
         const TapHandler handler = m_tapHandler;
@@ -361,6 +389,16 @@ bool XcbInlineSessionPlatform::filterTapEvent(void* message)
             handler(tap);
     }
     return true;
+}
+
+bool XcbInlineSessionPlatform::offerHotKeyLocked(uint8_t keycode, uint16_t state)
+{
+    // A hot key fires once however long its key is held.
+    if (m_hotKeysDown.contains(keycode) || (m_offerHotKey && m_offerHotKey(keycode, state))) {
+        m_hotKeysDown.insert(keycode);
+        return true;
+    }
+    return false;
 }
 
 void XcbInlineSessionPlatform::heartbeat()

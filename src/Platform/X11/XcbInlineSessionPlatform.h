@@ -24,9 +24,10 @@ struct xcb_connection_t;
 //
 // The input tap grabs the pointer (owner events off, so every pointer event is reported to the root
 // window, which Qt has no window for) and the keyboard (owner events on) on that connection, and
-// reads their events with a native event filter before Qt handles them. While it holds the keyboard,
-// the program's own passive hot-key grabs see no key: a press the tap's handler does not use is
-// offered to `offerHotKey` first. A keyboard still held by another grab when the tap starts (the
+// reads their events with a native event filter before Qt handles them. While either grab holds the
+// keyboard, the program's own passive hot-key grabs see no key: a press is offered to `offerHotKey`
+// (after the tap's handler, which comes first; before our windows under the keyboard grab, as a hot
+// key comes before the focused program's keys), and one it takes goes no further. A keyboard still held by another grab when the tap starts (the
 // hot key that opened the session, until its key is up) is asked for again every 20 ms.
 //
 // Watchdog: while the keyboard or the tap is grabbed or the pointer hidden, a thread of its own
@@ -75,6 +76,9 @@ private:
     void ungrabLocked();
     void ungrabTapLocked();
     bool grabTapKeyboardLocked();
+    bool offerHotKeyLocked(uint8_t keycode, uint16_t state);
+    void installFilterLocked();
+    void removeFilterIfIdleLocked();
     // The tap's events as they arrive on Qt's connection; true for those that stop here.
     bool filterTapEvent(void* event);
     // A key the tap passes on, reported on the root: moved to the window Qt has the focus on.
@@ -112,10 +116,11 @@ private:
     bool m_tapKeyboardGrabbed = false;
     TapHandler m_tapHandler;            // GUI thread only
     std::set<uint8_t> m_tapUsedKeys;    // keys the handler used, whose release stops here too
-    std::set<uint8_t> m_tapHotKeysDown; // hot keys fired and not yet released (auto-repeat)
+    std::set<uint8_t> m_hotKeysDown;    // hot keys fired and not yet released (auto-repeat)
     HotKeyOffer m_offerHotKey;
     std::unique_ptr<QTimer> m_tapKeyboardRetry;  // GUI thread only
     std::unique_ptr<TapFilter> m_tapFilter;
+    bool m_filterInstalled = false;
     QPointer<QWindow> m_grabWindow;  // GUI thread only
     std::atomic<Clock::rep> m_lastHeartbeat{0};
 };

@@ -232,9 +232,10 @@ TEST_F(XcbInlineSessionPlatformTest, TheTapTakesTheKeyboardOnceAnotherGrabLetsGo
     EXPECT_EQ(other.grabKeyboard(), XCB_GRAB_STATUS_SUCCESS);
 }
 
-// While the tap holds the keyboard the program's passive hot-key grabs see nothing: a press its
-// handler does not use still fires the hot key, once however long it is held.
-TEST_F(XcbInlineSessionPlatformTest, HotKeysFireWhileTheTapHoldsTheKeyboard)
+// While the tap or a window's keyboard grab holds the keyboard, the program's passive hot-key grabs
+// see nothing: a press still fires its hot key, once however long it is held. The tap's handler is
+// asked first; under a window's grab every other key reaches the window.
+TEST_F(XcbInlineSessionPlatformTest, HotKeysFireWhileEitherGrabHoldsTheKeyboard)
 {
     const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
     XcbHotKeyRegistrar registrar(display);
@@ -243,9 +244,31 @@ TEST_F(XcbInlineSessionPlatformTest, HotKeysFireWhileTheTapHoldsTheKeyboard)
     ASSERT_TRUE(registrar.registerHotKey(1, kK, kCtrlShift));
     ASSERT_TRUE(registrar.registerHotKey(2, kB, kCtrlShift));
     QSignalSpy fired(&registrar, &HotKeyRegistrar::pressed);
+    const auto ids = [&] {
+        std::vector<uint32_t> out;
+        for (const auto& args : fired)
+            out.push_back(args.at(0).toUInt());
+        return out;
+    };
     platform = std::make_unique<XcbInlineSessionPlatform>(
         m_connection, m_root, XcbInlineSessionPlatform::defaultWatchdogTimeout,
         [&registrar](uint8_t keycode, uint16_t state) { return registrar.firePressSeenElsewhere(keycode, state); });
+
+    XTestInput input(display);
+    ASSERT_TRUE(input.isConnected());
+    constexpr uint8_t kControl = 37, kShift = 50, xKeyA = 38;
+    const uint8_t k = KeyCodeMapping::xKeycode(kK).value();
+    const auto typeHotKeys = [&] {
+        input.keyState(kControl, true);
+        input.keyState(kShift, true);
+        input.keyState(k, true);
+        input.keyState(k, true);  // auto-repeat
+        input.keyState(k, false);
+        input.key(KeyCodeMapping::xKeycode(kB).value());
+        input.keyState(kShift, false);
+        input.keyState(kControl, false);
+    };
+
     std::vector<uint32_t> tapKeys;
     ASSERT_TRUE(platform->startInputTap([&](const InlineSessionPlatform::TapEvent& e) {
         if (e.type == InlineSessionPlatform::TapEvent::Type::keyDown && e.keyCode)
@@ -253,29 +276,28 @@ TEST_F(XcbInlineSessionPlatformTest, HotKeysFireWhileTheTapHoldsTheKeyboard)
         return false;
     }));
     ASSERT_EQ(other.grabKeyboard(), XCB_GRAB_STATUS_ALREADY_GRABBED);
-
-    XTestInput input(display);
-    ASSERT_TRUE(input.isConnected());
-    constexpr uint8_t kControl = 37, kShift = 50;
-    input.keyState(kControl, true);
-    input.keyState(kShift, true);
-    const uint8_t k = KeyCodeMapping::xKeycode(kK).value();
-    input.keyState(k, true);
-    input.keyState(k, true);  // auto-repeat
-    input.keyState(k, false);
-    input.key(KeyCodeMapping::xKeycode(kB).value());
-    input.keyState(kShift, false);
-    input.keyState(kControl, false);
-
-    const auto ids = [&] {
-        std::vector<uint32_t> out;
-        for (const auto& args : fired)
-            out.push_back(args.at(0).toUInt());
-        return out;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(ids(), 2u) == 1; }, 3000));
+    typeHotKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ids().size() >= 2; }, 3000));
     EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2}));
     EXPECT_TRUE(std::ranges::count(tapKeys, kK) >= 1) << "the tap's handler is asked first";
+    platform->stopInputTap();
+
+    struct KeyRecordingWindow : QWidget {
+        std::vector<int> keys;
+        void keyPressEvent(QKeyEvent* e) override { keys.push_back(e->key()); }
+    } target;
+    target.setGeometry(300, 450, 200, 120);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    ASSERT_TRUE(platform->grabKeyboard(*target.windowHandle()));
+    typeHotKeys();
+    input.key(xKeyA);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(target.keys, int(Qt::Key_A)) == 1 && ids().size() >= 4; }, 3000))
+        << ids().size();
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2, 1, 2}));
+    EXPECT_EQ(std::ranges::count(target.keys, int(Qt::Key_K)) + std::ranges::count(target.keys, int(Qt::Key_B)), 0)
+        << "a hot key goes no further";
+    platform->releaseKeyboard();
 }
 
 TEST_F(XcbInlineSessionPlatformTest, PointerIsHiddenOnceAndShownWithTheLastDisplay)

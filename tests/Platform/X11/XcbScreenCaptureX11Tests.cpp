@@ -644,6 +644,8 @@ TEST(XcbScreenCaptureX11, AWindowOfOursJustTakenDownIsNotInTheCompositorsStaleFr
     ASSERT_TRUE(server.freezeCompositor(true));
     const uint64_t hidden = HiddenOwnWindowAreas::add({frame});
     fixture.destroy(settings);
+    // As a capture does after hiding our windows: the window manager has taken its frame down too.
+    ASSERT_TRUE(fixture.waitForWindowManager());
     GrabOptions ours;
     ours.hiddenProcess = int32_t(getpid());
     for (const GrabOptions& options : {GrabOptions{}, ours}) {
