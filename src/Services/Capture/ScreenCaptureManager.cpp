@@ -814,10 +814,14 @@ void ScreenCaptureManager::windowWhereItIsNow(std::optional<WindowInfo> listed, 
         return;
     }
     inBackground<std::optional<WindowInfo>>([windows = m_services.windows, listed]() -> std::optional<WindowInfo> {
-        for (WindowInfo& now : windows->windows(WindowListOptions{}))
+        std::vector<WindowInfo> shown = windows->windows(WindowListOptions{});
+        for (WindowInfo& now : shown)
             if (now.windowId == listed->windowId)
                 return std::move(now);
-        // No longer listed as shown (closing, or the list cannot be read): as it was listed.
+        // Gone from a list that could be read: closed since it was listed, where its frame then may
+        // be another window's by now. A list that cannot be read leaves it as it was listed.
+        if (!shown.empty())
+            return std::nullopt;
         return listed;
     })->then(this, std::move(done));
 }

@@ -226,6 +226,27 @@ TEST(WindowCapture, AWindowIsCapturedWhereItIsNowNotWhereItWasListed)
     }
 }
 
+// Closed after the content was listed: the area where it was picked, not its frame as listed.
+TEST(WindowCapture, AWindowClosedSinceItWasListedIsTheAreaWhereItWasPicked)
+{
+    WindowCapture f;
+    const DisplayInfo& display = f.grabber->topology.displays().front();
+    const QImage screen = positionPattern(display.pixelGeometry.size());
+    f.grabber->displayImages.insert(display.id, screen);
+    f.make();
+    f.windows->all = {shownWindow(7)};
+    const ShareableContentTask listed = f.manager->fetchShareableContent(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed->isFinished(); }, 5000));
+    f.windows->all = {shownWindow(8, QRect(40, 40, 100, 100))};
+
+    const QRect picked(1100, 600, 200, 100);
+    const CaptureResult result = f.capture(targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::normal, picked), {}, listed);
+    ASSERT_TRUE(result.isSuccess()) << result.error()->description().toStdString();
+    EXPECT_EQ(WindowCapture::saved(result).convertToFormat(QImage::Format_RGB32), screen.copy(picked));
+    EXPECT_EQ(f.logged(u"Window missing from shareable content; falling back to area capture"_s), 1);
+    EXPECT_EQ(f.calls(u"window"), 0);
+}
+
 TEST(WindowCapture, UnavailableCapturingTouchesNothing)
 {
     WindowCapture f;
