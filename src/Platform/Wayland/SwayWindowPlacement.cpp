@@ -110,13 +110,18 @@ QRect rectOf(const QJsonObject& node, const char* key)
 }
 
 // The frame sway draws around a floating container of `tree` (title bar and borders) and the
-// area of its workspace.
-std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node, qint64 container, const QRect& workspace = {})
+// area of its workspace. Until sway decorates the window it has no frame ("border": "none"); the
+// frame it draws later comes out of the container's size, not around it. With `frameless`, such a
+// container counts as one without a frame.
+std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node, qint64 container, const QRect& workspace = {},
+                                                        bool frameless = false)
 {
     const QRect area = node.value(u"type"_s).toString() == u"workspace"_s ? rectOf(node, "rect") : workspace;
     if (node.value(u"id"_s).toInteger() == container) {
-        // Once floating: its borders, and its title bar above.
+        // Once floating and decorated: its borders, and its title bar above.
         if (node.value(u"type"_s).toString() != u"floating_con"_s)
+            return std::nullopt;
+        if (!frameless && node.value(u"border"_s).toString() == u"none"_s)
             return std::nullopt;
         const int border = node.value(u"current_border_width"_s).toInt();
         const int title = rectOf(node, "deco_rect").height();
@@ -124,7 +129,7 @@ std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node,
     }
     for (const char* key : {"nodes", "floating_nodes"})
         for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
-            if (auto found = floatingFrame(child.toObject(), container, area))
+            if (auto found = floatingFrame(child.toObject(), container, area, frameless))
                 return found;
     return std::nullopt;
 }
@@ -589,7 +594,7 @@ void SwayWindowPlacement::step()
                 if (container)
                     m_containers.insert(window, *container);
             }
-            if (container && !place(*window, *container) && ++p.tries <= kTries) {
+            if (container && !place(*window, *container, p.tries >= kTries) && ++p.tries <= kTries) {
                 ++it;
                 continue;
             }
@@ -601,7 +606,7 @@ void SwayWindowPlacement::step()
         m_timer.stop();
 }
 
-bool SwayWindowPlacement::place(QWidget& window, qint64 container)
+bool SwayWindowPlacement::place(QWidget& window, qint64 container, bool lastTry)
 {
     const QPoint at = m_requested.value(&window, window.pos());
     if (isFramed(window)) {
@@ -610,7 +615,7 @@ bool SwayWindowPlacement::place(QWidget& window, qint64 container)
         // Sway's tree shows its frame once it floats, a few turns later.
         const std::optional<QByteArray> answer = request(kGetTree, {});
         const std::optional<std::pair<QMargins, QRect>> framing =
-            answer ? floatingFrame(QJsonDocument::fromJson(*answer).object(), container) : std::nullopt;
+            answer ? floatingFrame(QJsonDocument::fromJson(*answer).object(), container, {}, lastTry) : std::nullopt;
         if (!framing) {
             request(kRunCommand, u"[con_id=%1] floating enable"_s.arg(container).toUtf8());
             return !answer;

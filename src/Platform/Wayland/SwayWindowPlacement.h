@@ -120,8 +120,9 @@ private:
     void trackPointer(QWindow& window, QEvent* event);
     QWidget* widgetOf(const QWindow& window) const;
     void step();
-    // Whether it is placed; a framed window is once sway floats it.
-    bool place(QWidget& window, qint64 container);
+    // Whether it is placed; a framed window is once sway floats and decorates it, or on the
+    // `lastTry` once it floats.
+    bool place(QWidget& window, qint64 container, bool lastTry);
     void restoreLimits(QWidget& window);
     // Gives a window what was lent it for the search: its title and size limits.
     void finish(const Pending& pending);

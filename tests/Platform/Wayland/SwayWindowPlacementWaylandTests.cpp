@@ -115,3 +115,34 @@ TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
     QTest::qWait(300);
     EXPECT_EQ(swayContainer(u"framed window"_s).value(u"type"_s).toString(), u"con"_s) << "tiled by sway";
 }
+
+// A framed window that floats at its own size gets sway's frame around it, not cut out of it: its
+// content keeps the size the program fixed (a fixed-size window cannot take a smaller one and would
+// draw past the frame), and frame and all stay inside the workspace.
+TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
+{
+    DZ_REQUIRE_WAYLAND();
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+
+    QWidget framed;
+    framed.setWindowTitle(u"own-size window"_s);
+    framed.setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+    framed.setFixedSize(400, 300);
+    framed.move(200, 100);
+    framed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed));
+    const auto contentSize = [] {
+        const QJsonObject r = swayContainer(u"own-size window"_s).value(u"window_rect"_s).toObject();
+        return QSize(r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt());
+    };
+    const auto decorated = [] { return swayContainer(u"own-size window"_s).value(u"border"_s).toString() == u"normal"_s; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decorated() && contentSize() == QSize(400, 300); }, 5000))
+        << "sway gives it " << contentSize().width() << "x" << contentSize().height();
+    const QJsonObject container = swayContainer(u"own-size window"_s);
+    const QJsonObject deco = container.value(u"deco_rect"_s).toObject();
+    const QRect frame = rectOf(container).adjusted(0, -deco.value(u"height"_s).toInt(), 0, 0);
+    EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
