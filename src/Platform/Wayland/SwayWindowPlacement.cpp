@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
@@ -101,6 +102,17 @@ std::optional<qint64> focusedWindow(const QJsonObject& node)
 bool isFramed(const QWidget& w)
 {
     return !w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// sway's layout coordinates per point of Qt's for `window`: Qt's own scale factor
+// (QT_SCALE_FACTOR), 1 without one. An output's scale is sway's and the buffer's, in neither.
+qreal layoutScale(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QPlatformWindow* platform = handle ? handle->handle() : nullptr;
+    if (!platform || !(platform->devicePixelRatio() > 0) || !(handle->devicePixelRatio() > 0))
+        return 1;
+    return handle->devicePixelRatio() / platform->devicePixelRatio();
 }
 
 QRect rectOf(const QJsonObject& node, const char* key)
@@ -390,7 +402,8 @@ std::optional<QString> SwayWindowPlacement::pointerCommand(const QJsonObject& tr
     const std::optional<TreeNode> found = container != m_containers.cend() ? nodeWithId(tree, *container) : std::nullopt;
     if (!found)
         return std::nullopt;
-    const QPointF at = QPointF(rectOf(found->node, "rect").topLeft() + rectOf(found->node, "window_rect").topLeft()) + m_pointerAt;
+    const QPointF at = QPointF(rectOf(found->node, "rect").topLeft() + rectOf(found->node, "window_rect").topLeft())
+                       + m_pointerAt * layoutScale(*widget);
     // sway measures the point from the layout's top-left corner.
     const QRect layout = rectOf(tree, "rect");
     return u"seat - cursor set %1 %2"_s.arg(qRound(at.x() - layout.x())).arg(qRound(at.y() - layout.y()));
@@ -608,7 +621,10 @@ void SwayWindowPlacement::step()
 
 bool SwayWindowPlacement::place(QWidget& window, qint64 container, bool lastTry)
 {
-    const QPoint at = m_requested.value(&window, window.pos());
+    // In sway's layout coordinates.
+    const qreal scale = layoutScale(window);
+    const QPoint at = (QPointF(m_requested.value(&window, window.pos())) * scale).toPoint();
+    const QSize size = (QSizeF(window.size()) * scale).toSize();
     if (isFramed(window)) {
         // Floating in sway's frame, on its workspace, as a window manager shows it: the content
         // where the program put it, the frame, title bar and all, kept inside the workspace.
@@ -621,11 +637,13 @@ bool SwayWindowPlacement::place(QWidget& window, qint64 container, bool lastTry)
             return !answer;
         }
         const auto& [margins, workspace] = *framing;
-        QRect frame = QRect(at, window.size()).marginsAdded(margins);
+        QRect frame = QRect(at, size).marginsAdded(margins);
         if (!workspace.contains(frame)) {
-            const QSize content = window.size().boundedTo(workspace.marginsRemoved(margins).size());
+            const QSize content = size.boundedTo(workspace.marginsRemoved(margins).size());
             frame = QRect(QPoint(0, 0), content.grownBy(margins));
             frame.moveCenter(workspace.center());
+            if (content != size)
+                fitContent(window, (QSizeF(content) / scale).toSize());
         }
         // The frame's size, title bar and borders included.
         request(kRunCommand, u"[con_id=%1] resize set width %2 px height %3 px, move absolute position %4 %5"_s.arg(container)
@@ -643,6 +661,25 @@ bool SwayWindowPlacement::place(QWidget& window, qint64 container, bool lastTry)
                              .arg(at.y())
                              .toUtf8());
     return true;
+}
+
+void SwayWindowPlacement::fitContent(QWidget& window, QSize content)
+{
+    // A window of one fixed size cannot take the smaller size sway gives it, and would draw past
+    // the frame: its limits come down to what the workspace holds.
+    const auto lower = [&](QSize& minimum, QSize& maximum) {
+        const bool fixed = minimum == maximum;
+        minimum = minimum.boundedTo(content);
+        if (fixed)
+            maximum = minimum;
+    };
+    if (const auto saved = m_limits.find(&window); saved != m_limits.end())
+        lower(saved->first, saved->second);
+    QSize minimum = window.minimumSize(), maximum = window.maximumSize();
+    lower(minimum, maximum);
+    window.setMinimumSize(minimum);
+    window.setMaximumSize(maximum);
+    window.resize(content.boundedTo(maximum));
 }
 
 std::optional<QByteArray> SwayWindowPlacement::request(quint32 type, const QByteArray& payload)

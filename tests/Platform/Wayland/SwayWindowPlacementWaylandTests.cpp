@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -138,11 +139,51 @@ TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
         return QSize(r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt());
     };
     const auto decorated = [] { return swayContainer(u"own-size window"_s).value(u"border"_s).toString() == u"normal"_s; };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return decorated() && contentSize() == QSize(400, 300); }, 5000))
+    // In sway's coordinates, Qt's points times Qt's own scale factor.
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    const QSize expected = (QSizeF(400, 300) * scale).toSize();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decorated() && contentSize() == expected; }, 5000))
         << "sway gives it " << contentSize().width() << "x" << contentSize().height();
     const QJsonObject container = swayContainer(u"own-size window"_s);
     const QJsonObject deco = container.value(u"deco_rect"_s).toObject();
     const QRect frame = rectOf(container).adjusted(0, -deco.value(u"height"_s).toInt(), 0, 0);
     EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+
+    // Higher than the workspace holds with the frame: it comes down to what is left, content
+    // and window alike.
+    QWidget tall;
+    tall.setWindowTitle(u"tall window"_s);
+    tall.setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+    tall.setFixedSize((QSizeF(500, 720) / scale).toSize());
+    tall.move(100, 0);
+    tall.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall));
+    const auto tallContent = [] {
+        const QJsonObject r = swayContainer(u"tall window"_s).value(u"window_rect"_s).toObject();
+        return QSize(r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tallContent().height() < 720 && tallContent() == (QSizeF(tall.size()) * scale).toSize(); }, 5000))
+        << "sway gives it " << tallContent().width() << "x" << tallContent().height() << ", Qt has "
+        << tall.width() << "x" << tall.height();
+    EXPECT_EQ(tall.minimumSize(), tall.maximumSize()) << "still of one size";
+}
+
+// The same at Qt's scale factor 2, which Qt reads as it starts: in a child copy of this program.
+TEST(SwayWindowPlacementWayland, AtQtsScaleFactorTwoAFramedWindowKeepsItsSizeInsideSwaysFrame)
+{
+    DZ_REQUIRE_WAYLAND();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        GTEST_SKIP() << "the child itself";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter=SwayWindowPlacementWayland.AFramedWindowKeepsItsSizeInsideSwaysFrame"_s});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
 }
