@@ -50,6 +50,13 @@ QRect rectOf(const QJsonObject& container)
     return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
 }
 
+// The size sway gives the content of our window of that title (inside its borders).
+QSize swayContentSize(const QString& title)
+{
+    const QJsonObject r = swayContainer(title).value(u"window_rect"_s).toObject();
+    return {r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
 } // namespace
 
 // A container found by its title and pid, anywhere in the tree.
@@ -134,10 +141,7 @@ TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
     framed.move(200, 100);
     framed.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed));
-    const auto contentSize = [] {
-        const QJsonObject r = swayContainer(u"own-size window"_s).value(u"window_rect"_s).toObject();
-        return QSize(r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt());
-    };
+    const auto contentSize = [] { return swayContentSize(u"own-size window"_s); };
     const auto decorated = [] { return swayContainer(u"own-size window"_s).value(u"border"_s).toString() == u"normal"_s; };
     // In sway's coordinates, Qt's points times Qt's own scale factor.
     const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
@@ -159,10 +163,7 @@ TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
     tall.move(100, 0);
     tall.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall));
-    const auto tallContent = [] {
-        const QJsonObject r = swayContainer(u"tall window"_s).value(u"window_rect"_s).toObject();
-        return QSize(r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt());
-    };
+    const auto tallContent = [] { return swayContentSize(u"tall window"_s); };
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return tallContent().height() < 720 && tallContent() == (QSizeF(tall.size()) * scale).toSize(); }, 5000))
         << "sway gives it " << tallContent().width() << "x" << tallContent().height() << ", Qt has "
