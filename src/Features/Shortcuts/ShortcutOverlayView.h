@@ -30,6 +30,9 @@ public:
     // The parts of the view the desktop's panels cover (the screen less its available area): the
     // card keeps out of them as from the view's edges.
     void setCoveredMargins(const QMargins& margins);
+    // None: the view takes the room its window has (the screen), and the card fits itself to it,
+    // where the card's own minimum would make the window larger than the screen.
+    QSize minimumSizeHint() const override { return {}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

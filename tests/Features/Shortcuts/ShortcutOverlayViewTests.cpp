@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -204,4 +205,25 @@ TEST(ShortcutOverlayView, TheCardFitsASmallScreenAndItsListScrolls)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.view->card()->width(), ShortcutOverlayView::cardWidth);
     EXPECT_EQ(f.view->list()->height(), ShortcutOverlayView::listMaximumHeight);
+}
+
+// In a window of the screen's size (the sheet's panel lays the view out), the card's own size never
+// makes the window larger than a small screen.
+TEST(ShortcutOverlayView, ItsWindowKeepsTheSizeOfASmallScreen)
+{
+    std::vector<ShortcutOverlayItem> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(item(u"row%1"_s.arg(i), ShortcutDisplay::caps({u"Ctrl"_s, u"A"_s})));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new ShortcutOverlayView({{u"many"_s, u"Many"_s, rows}}, {}, {});
+    layout->addWidget(view);
+    window.setGeometry(0, 0, 640, 360);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(640, 360));
+    EXPECT_EQ(view->size(), QSize(640, 360));
+    EXPECT_TRUE(view->rect().marginsRemoved(QMargins(24, 24, 24, 24)).contains(view->card()->geometry()));
 }
