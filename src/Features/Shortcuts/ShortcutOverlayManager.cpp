@@ -160,13 +160,18 @@ void ShortcutOverlayManager::show()
         InputFocusHandOff::takeFocusWhenShown(*window, true);
     }
     panel->setGeometry(screen->geometry());
-    panel->setContent(new ShortcutOverlayView(
+    auto* view = new ShortcutOverlayView(
         std::move(sections), [this] { hide(); },
         [this] {
             hide();
             if (m_deps.openShortcutSettings)
                 m_deps.openShortcutSettings();
-        }));
+        });
+    // The backdrop covers the whole screen, the card only its available area.
+    const QRect whole = screen->geometry(), available = screen->availableGeometry();
+    view->setCoveredMargins(QMargins(available.left() - whole.left(), available.top() - whole.top(),
+                                     whole.right() - available.right(), whole.bottom() - available.bottom()));
+    panel->setContent(view);
     panel->show();
     panel->raise();
     if (QWindow* window = panel->windowHandle())

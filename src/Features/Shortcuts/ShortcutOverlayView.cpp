@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -138,6 +140,9 @@ QFrame* divider(double opacity, int indent, QWidget* parent)
     return holder;
 }
 
+// Around the card, inside the view.
+constexpr int kCardPadding = 24;
+
 }  // namespace
 
 ShortcutOverlayView::ShortcutOverlayView(std::vector<ShortcutOverlaySection> sections, std::function<void()> onClose,
@@ -160,7 +165,8 @@ ShortcutOverlayView::ShortcutOverlayView(std::vector<ShortcutOverlaySection> sec
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 0);
     cardLayout->setSpacing(0);
-    cardLayout->addWidget(makeHeader());
+    m_header = makeHeader();
+    cardLayout->addWidget(m_header);
     cardLayout->addWidget(divider(0.22, 0, card));
 
     auto* content = new QWidget;
@@ -182,11 +188,35 @@ ShortcutOverlayView::ShortcutOverlayView(std::vector<ShortcutOverlaySection> sec
     cardLayout->addWidget(m_list);
 
     cardLayout->addWidget(divider(0.22, 0, card));
-    cardLayout->addWidget(makeFooter());
+    m_footer = makeFooter();
+    cardLayout->addWidget(m_footer);
 
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(24, 24, 24, 24);
+    root->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
     root->addWidget(card, 0, Qt::AlignCenter);
+}
+
+void ShortcutOverlayView::setCoveredMargins(const QMargins& margins)
+{
+    m_coveredMargins = margins;
+    layout()->setContentsMargins(margins + QMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding));
+    fitCard();
+}
+
+void ShortcutOverlayView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCard();
+}
+
+void ShortcutOverlayView::fitCard()
+{
+    const QRect room = rect().marginsRemoved(layout()->contentsMargins());
+    m_card->setFixedWidth(std::clamp(room.width(), 1, cardWidth));
+    // The header, the footer and the two hairlines keep their height; the list takes what is left.
+    const int fixedParts = m_header->sizeHint().height() + m_footer->sizeHint().height() + 2;
+    const int content = m_list->widget() ? m_list->widget()->sizeHint().height() : 0;
+    m_list->setFixedHeight(std::max(0, std::min({listMaximumHeight, content, room.height() - fixedParts})));
 }
 
 QWidget* ShortcutOverlayView::makeHeader()

@@ -2,6 +2,7 @@
 
 #include "Features/Shortcuts/ShortcutOverlayModels.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -26,9 +27,18 @@ public:
 
     QWidget* card() const { return m_card; }
     QScrollArea* list() const { return m_list; }
+    // The parts of the view the desktop's panels cover (the screen less its available area): the
+    // card keeps out of them as from the view's edges.
+    void setCoveredMargins(const QMargins& margins);
+    // None: the view takes the room its window has (the screen), and the card fits itself to it,
+    // where the card's own minimum would make the window larger than the screen.
+    QSize minimumSizeHint() const override { return {}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The card fits the view: narrower than cardWidth, its list lower than listMaximumHeight where
+    // the room is less.
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -37,10 +47,14 @@ private:
     QWidget* makeFooter();
     QWidget* makeSection(const ShortcutOverlaySection& section);
     QWidget* makeRow(const ShortcutOverlayItem& item);
+    void fitCard();
 
     std::function<void()> m_onClose;
     std::function<void()> m_onOpenSettings;
     QWidget* m_card = nullptr;
     QScrollArea* m_list = nullptr;
+    QWidget* m_header = nullptr;
+    QWidget* m_footer = nullptr;
+    QMargins m_coveredMargins;
     bool m_pressOnBackdrop = false;
 };

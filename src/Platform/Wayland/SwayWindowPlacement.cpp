@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
@@ -103,6 +104,17 @@ bool isFramed(const QWidget& w)
     return !w.windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+// sway's layout coordinates per point of Qt's for `window`: Qt's own scale factor
+// (QT_SCALE_FACTOR), 1 without one. An output's scale is sway's and the buffer's, in neither.
+qreal layoutScale(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QPlatformWindow* platform = handle ? handle->handle() : nullptr;
+    if (!platform || !(platform->devicePixelRatio() > 0) || !(handle->devicePixelRatio() > 0))
+        return 1;
+    return handle->devicePixelRatio() / platform->devicePixelRatio();
+}
+
 QRect rectOf(const QJsonObject& node, const char* key)
 {
     const QJsonObject r = node.value(QLatin1String(key)).toObject();
@@ -110,13 +122,18 @@ QRect rectOf(const QJsonObject& node, const char* key)
 }
 
 // The frame sway draws around a floating container of `tree` (title bar and borders) and the
-// area of its workspace.
-std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node, qint64 container, const QRect& workspace = {})
+// area of its workspace. Until sway decorates the window it has no frame ("border": "none"); the
+// frame it draws later comes out of the container's size, not around it. With `frameless`, such a
+// container counts as one without a frame.
+std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node, qint64 container, const QRect& workspace = {},
+                                                        bool frameless = false)
 {
     const QRect area = node.value(u"type"_s).toString() == u"workspace"_s ? rectOf(node, "rect") : workspace;
     if (node.value(u"id"_s).toInteger() == container) {
-        // Once floating: its borders, and its title bar above.
+        // Once floating and decorated: its borders, and its title bar above.
         if (node.value(u"type"_s).toString() != u"floating_con"_s)
+            return std::nullopt;
+        if (!frameless && node.value(u"border"_s).toString() == u"none"_s)
             return std::nullopt;
         const int border = node.value(u"current_border_width"_s).toInt();
         const int title = rectOf(node, "deco_rect").height();
@@ -124,7 +141,7 @@ std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node,
     }
     for (const char* key : {"nodes", "floating_nodes"})
         for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
-            if (auto found = floatingFrame(child.toObject(), container, area))
+            if (auto found = floatingFrame(child.toObject(), container, area, frameless))
                 return found;
     return std::nullopt;
 }
@@ -385,7 +402,8 @@ std::optional<QString> SwayWindowPlacement::pointerCommand(const QJsonObject& tr
     const std::optional<TreeNode> found = container != m_containers.cend() ? nodeWithId(tree, *container) : std::nullopt;
     if (!found)
         return std::nullopt;
-    const QPointF at = QPointF(rectOf(found->node, "rect").topLeft() + rectOf(found->node, "window_rect").topLeft()) + m_pointerAt;
+    const QPointF at = QPointF(rectOf(found->node, "rect").topLeft() + rectOf(found->node, "window_rect").topLeft())
+                       + m_pointerAt * layoutScale(*widget);
     // sway measures the point from the layout's top-left corner.
     const QRect layout = rectOf(tree, "rect");
     return u"seat - cursor set %1 %2"_s.arg(qRound(at.x() - layout.x())).arg(qRound(at.y() - layout.y()));
@@ -589,7 +607,7 @@ void SwayWindowPlacement::step()
                 if (container)
                     m_containers.insert(window, *container);
             }
-            if (container && !place(*window, *container) && ++p.tries <= kTries) {
+            if (container && !place(*window, *container, p.tries >= kTries) && ++p.tries <= kTries) {
                 ++it;
                 continue;
             }
@@ -601,26 +619,31 @@ void SwayWindowPlacement::step()
         m_timer.stop();
 }
 
-bool SwayWindowPlacement::place(QWidget& window, qint64 container)
+bool SwayWindowPlacement::place(QWidget& window, qint64 container, bool lastTry)
 {
-    const QPoint at = m_requested.value(&window, window.pos());
+    // In sway's layout coordinates.
+    const qreal scale = layoutScale(window);
+    const QPoint at = (QPointF(m_requested.value(&window, window.pos())) * scale).toPoint();
+    const QSize size = (QSizeF(window.size()) * scale).toSize();
     if (isFramed(window)) {
         // Floating in sway's frame, on its workspace, as a window manager shows it: the content
         // where the program put it, the frame, title bar and all, kept inside the workspace.
         // Sway's tree shows its frame once it floats, a few turns later.
         const std::optional<QByteArray> answer = request(kGetTree, {});
         const std::optional<std::pair<QMargins, QRect>> framing =
-            answer ? floatingFrame(QJsonDocument::fromJson(*answer).object(), container) : std::nullopt;
+            answer ? floatingFrame(QJsonDocument::fromJson(*answer).object(), container, {}, lastTry) : std::nullopt;
         if (!framing) {
             request(kRunCommand, u"[con_id=%1] floating enable"_s.arg(container).toUtf8());
             return !answer;
         }
         const auto& [margins, workspace] = *framing;
-        QRect frame = QRect(at, window.size()).marginsAdded(margins);
+        QRect frame = QRect(at, size).marginsAdded(margins);
         if (!workspace.contains(frame)) {
-            const QSize content = window.size().boundedTo(workspace.marginsRemoved(margins).size());
+            const QSize content = size.boundedTo(workspace.marginsRemoved(margins).size());
             frame = QRect(QPoint(0, 0), content.grownBy(margins));
             frame.moveCenter(workspace.center());
+            if (content != size)
+                fitContent(window, (QSizeF(content) / scale).toSize());
         }
         // The frame's size, title bar and borders included.
         request(kRunCommand, u"[con_id=%1] resize set width %2 px height %3 px, move absolute position %4 %5"_s.arg(container)
@@ -638,6 +661,25 @@ bool SwayWindowPlacement::place(QWidget& window, qint64 container)
                              .arg(at.y())
                              .toUtf8());
     return true;
+}
+
+void SwayWindowPlacement::fitContent(QWidget& window, QSize content)
+{
+    // A window of one fixed size cannot take the smaller size sway gives it, and would draw past
+    // the frame: its limits come down to what the workspace holds.
+    const auto lower = [&](QSize& minimum, QSize& maximum) {
+        const bool fixed = minimum == maximum;
+        minimum = minimum.boundedTo(content);
+        if (fixed)
+            maximum = minimum;
+    };
+    if (const auto saved = m_limits.find(&window); saved != m_limits.end())
+        lower(saved->first, saved->second);
+    QSize minimum = window.minimumSize(), maximum = window.maximumSize();
+    lower(minimum, maximum);
+    window.setMinimumSize(minimum);
+    window.setMaximumSize(maximum);
+    window.resize(content.boundedTo(maximum));
 }
 
 std::optional<QByteArray> SwayWindowPlacement::request(quint32 type, const QByteArray& payload)

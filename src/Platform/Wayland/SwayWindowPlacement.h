@@ -25,7 +25,8 @@ class QWindow;
 // A Wayland client cannot place its windows. Under sway, its IPC socket can: the program's
 // frameless windows (panels, cards, bars; not full-screen ones) are made floating and moved to
 // where the program put them, once shown and each time the program moves them. Positions are
-// Qt's global coordinates, which on Wayland are the desktop's logical layout, as sway's are.
+// Qt's global coordinates, which on Wayland are the desktop's logical layout, as sway's are, times
+// Qt's own scale factor (QT_SCALE_FACTOR) where one is set.
 //
 // A window is found in sway's tree by a title of its own for a moment (its pid and a token),
 // once; its container id is kept from then on. Everything runs on the GUI thread, without
@@ -120,9 +121,12 @@ private:
     void trackPointer(QWindow& window, QEvent* event);
     QWidget* widgetOf(const QWindow& window) const;
     void step();
-    // Whether it is placed; a framed window is once sway floats it.
-    bool place(QWidget& window, qint64 container);
+    // Whether it is placed; a framed window is once sway floats and decorates it, or on the
+    // `lastTry` once it floats.
+    bool place(QWidget& window, qint64 container, bool lastTry);
     void restoreLimits(QWidget& window);
+    // Brings a framed window down to the `content` size (Qt's points) sway's workspace holds.
+    void fitContent(QWidget& window, QSize content);
     // Gives a window what was lent it for the search: its title and size limits.
     void finish(const Pending& pending);
     // One IPC message and its answer's payload; none when sway does not answer.

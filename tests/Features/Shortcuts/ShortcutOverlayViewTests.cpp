@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -169,4 +170,60 @@ TEST(ShortcutOverlayView, ManyRowsScrollInsideTheCard)
     EXPECT_EQ(f.view->card()->width(), ShortcutOverlayView::cardWidth);
     EXPECT_LE(f.view->list()->height(), ShortcutOverlayView::listMaximumHeight);
     EXPECT_GT(f.view->list()->verticalScrollBar()->maximum(), 0);
+}
+
+// On a small screen (960 x 540 points at scale 2, or less) the card fits the view less its padding
+// and the panels' margins: narrower where the view is, its list lower, header and footer whole.
+TEST(ShortcutOverlayView, TheCardFitsASmallScreenAndItsListScrolls)
+{
+    std::vector<ShortcutOverlayItem> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(item(u"row%1"_s.arg(i), ShortcutDisplay::caps({u"Ctrl"_s, u"A"_s})));
+    Fixture f({{u"many"_s, u"Many"_s, rows}});
+    const struct {
+        QSize view;
+        QMargins covered;
+    } cases[] = {{{960, 540}, {}}, {{960, 540}, {0, 0, 0, 30}}, {{683, 384}, {}}, {{600, 400}, {40, 20, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.width() << " x " << c.view.height() << " covered bottom " << c.covered.bottom());
+        f.view->setCoveredMargins(c.covered);
+        f.view->resize(c.view);
+        QCoreApplication::processEvents();
+        const QRect room = f.view->rect().marginsRemoved(c.covered + QMargins(24, 24, 24, 24));
+        const QRect card = f.view->card()->geometry();
+        EXPECT_TRUE(room.contains(card)) << card.x() << "," << card.y() << " " << card.width() << "x" << card.height();
+        EXPECT_EQ(card.width(), std::min(ShortcutOverlayView::cardWidth, room.width()));
+        EXPECT_GT(f.view->list()->height(), 0);
+        EXPECT_GT(f.view->list()->verticalScrollBar()->maximum(), 0) << "the rows scroll";
+        const auto* settings = f.view->findChild<QPushButton*>(u"shortcutOverlaySettings"_s);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(card.contains(QRect(settings->mapTo(f.view.get(), QPoint(0, 0)), settings->size())));
+    }
+    // Room enough again: the card at its own width, the list at its maximum.
+    f.view->setCoveredMargins({});
+    f.view->resize(1280, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.view->card()->width(), ShortcutOverlayView::cardWidth);
+    EXPECT_EQ(f.view->list()->height(), ShortcutOverlayView::listMaximumHeight);
+}
+
+// In a window of the screen's size (the sheet's panel lays the view out), the card's own size never
+// makes the window larger than a small screen.
+TEST(ShortcutOverlayView, ItsWindowKeepsTheSizeOfASmallScreen)
+{
+    std::vector<ShortcutOverlayItem> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(item(u"row%1"_s.arg(i), ShortcutDisplay::caps({u"Ctrl"_s, u"A"_s})));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new ShortcutOverlayView({{u"many"_s, u"Many"_s, rows}}, {}, {});
+    layout->addWidget(view);
+    window.setGeometry(0, 0, 640, 360);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(640, 360));
+    EXPECT_EQ(view->size(), QSize(640, 360));
+    EXPECT_TRUE(view->rect().marginsRemoved(QMargins(24, 24, 24, 24)).contains(view->card()->geometry()));
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -47,6 +48,13 @@ QRect rectOf(const QJsonObject& container)
 {
     const QJsonObject r = container.value(u"rect"_s).toObject();
     return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
+// The size sway gives the content of our window of that title (inside its borders).
+QSize swayContentSize(const QString& title)
+{
+    const QJsonObject r = swayContainer(title).value(u"window_rect"_s).toObject();
+    return {r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
 }
 
 } // namespace
@@ -114,4 +122,69 @@ TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed));
     QTest::qWait(300);
     EXPECT_EQ(swayContainer(u"framed window"_s).value(u"type"_s).toString(), u"con"_s) << "tiled by sway";
+}
+
+// A framed window that floats at its own size gets sway's frame around it, not cut out of it: its
+// content keeps the size the program fixed (a fixed-size window cannot take a smaller one and would
+// draw past the frame), and frame and all stay inside the workspace.
+TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
+{
+    DZ_REQUIRE_WAYLAND();
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+
+    QWidget framed;
+    framed.setWindowTitle(u"own-size window"_s);
+    framed.setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+    framed.setFixedSize(400, 300);
+    framed.move(200, 100);
+    framed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed));
+    const auto contentSize = [] { return swayContentSize(u"own-size window"_s); };
+    const auto decorated = [] { return swayContainer(u"own-size window"_s).value(u"border"_s).toString() == u"normal"_s; };
+    // In sway's coordinates, Qt's points times Qt's own scale factor.
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    const QSize expected = (QSizeF(400, 300) * scale).toSize();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decorated() && contentSize() == expected; }, 5000))
+        << "sway gives it " << contentSize().width() << "x" << contentSize().height();
+    const QJsonObject container = swayContainer(u"own-size window"_s);
+    const QJsonObject deco = container.value(u"deco_rect"_s).toObject();
+    const QRect frame = rectOf(container).adjusted(0, -deco.value(u"height"_s).toInt(), 0, 0);
+    EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+
+    // Higher than the workspace holds with the frame: it comes down to what is left, content
+    // and window alike.
+    QWidget tall;
+    tall.setWindowTitle(u"tall window"_s);
+    tall.setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+    tall.setFixedSize((QSizeF(500, 720) / scale).toSize());
+    tall.move(100, 0);
+    tall.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall));
+    const auto tallContent = [] { return swayContentSize(u"tall window"_s); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tallContent().height() < 720 && tallContent() == (QSizeF(tall.size()) * scale).toSize(); }, 5000))
+        << "sway gives it " << tallContent().width() << "x" << tallContent().height() << ", Qt has "
+        << tall.width() << "x" << tall.height();
+    EXPECT_EQ(tall.minimumSize(), tall.maximumSize()) << "still of one size";
+}
+
+// The same at Qt's scale factor 2, which Qt reads as it starts: in a child copy of this program.
+TEST(SwayWindowPlacementWayland, AtQtsScaleFactorTwoAFramedWindowKeepsItsSizeInsideSwaysFrame)
+{
+    DZ_REQUIRE_WAYLAND();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        GTEST_SKIP() << "the child itself";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter=SwayWindowPlacementWayland.AFramedWindowKeepsItsSizeInsideSwaysFrame"_s});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
 }

@@ -3,6 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Features/Annotate/InlineArea/InlineAreaControlGeometry.h"
 #include "Features/Annotate/InlineArea/InlineAreaSelectionChrome.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Shared/Localization/Texts/CaptureModeBar.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
@@ -55,6 +56,11 @@ QSizeF InlineAreaModeBar::size()
         return InlineAreaChromeLayout::modeBarSize(titles);
     }();
     return measured;
+}
+
+QSizeF InlineAreaModeBar::iconsOnlySize()
+{
+    return InlineAreaChromeLayout::modeBarIconsOnlySize(qsizetype(modes().size()));
 }
 
 void InlineAreaModeBar::drawAhead(qreal ratio)
@@ -110,6 +116,21 @@ void InlineAreaModeBar::setFrame(const QRectF& frame)
     m_frame = frame;
     const QMargins margins = shadowMargins(cornerRadius);
     setGeometry(frame.toAlignedRect().marginsAdded(margins));
+    layoutTabs();
+}
+
+void InlineAreaModeBar::setShowsLabels(bool showsLabels, InlineAreaTooltipEdge tooltipEdge)
+{
+    for (InlineAreaModeBarTab* tab : m_tabs)
+        tab->setShowsLabel(showsLabels, tooltipEdge);
+    if (m_showsLabels == showsLabels)
+        return;
+    m_showsLabels = showsLabels;
+    layoutTabs();
+}
+
+void InlineAreaModeBar::layoutTabs()
+{
     const QRectF panel = panelRect();
     double x = panel.left() + InlineAreaChromeLayout::modeBarPadding;
     const double y = panel.top() + (panel.height() - InlineAreaChromeLayout::modeBarTabHeight) / 2;
@@ -197,9 +218,23 @@ InlineAreaModeBarTab::InlineAreaModeBarTab(InlineAreaModeBar::Mode mode, bool is
     setCursor(Qt::ArrowCursor);
 }
 
+void InlineAreaModeBarTab::setShowsLabel(bool showsLabel, InlineAreaTooltipEdge tooltipEdge)
+{
+    if (m_showsLabel == showsLabel && (showsLabel || m_tooltipEdge == tooltipEdge))
+        return;
+    m_showsLabel = showsLabel;
+    m_tooltipEdge = tooltipEdge;
+    ovetTooltip(this, showsLabel ? QString() : text(), tooltipEdge);
+    updateGeometry();
+    update();
+}
+
 QSize InlineAreaModeBarTab::sizeHint() const
 {
-    return {int(InlineAreaChromeLayout::modeBarTabWidth(text())), int(InlineAreaChromeLayout::modeBarTabHeight)};
+    const double width = m_showsLabel ? InlineAreaChromeLayout::modeBarTabWidth(text())
+                                      : InlineAreaChromeLayout::modeBarIconWidth
+                                            + 2 * InlineAreaChromeLayout::modeBarTabHorizontalPadding;
+    return {int(width), int(InlineAreaChromeLayout::modeBarTabHeight)};
 }
 
 QColor InlineAreaModeBarTab::foregroundColor() const
@@ -235,6 +270,8 @@ void InlineAreaModeBarTab::paintEvent(QPaintEvent*)
     drawCentred(painter,
                 tintedSymbol(InlineAreaModeBar::info(m_mode).icon.toString(), kIconSize, foreground, devicePixelRatioF()),
                 iconFrame);
+    if (!m_showsLabel)
+        return;
     const double textLeft = iconFrame.right() + InlineAreaChromeLayout::modeBarIconSpacing;
     painter.setFont(InlineAreaChromeLayout::modeBarLabelFont());
     painter.setPen(foreground);
@@ -262,10 +299,14 @@ InlineAreaOverlayChrome::Layout InlineAreaOverlayChrome::layout(const Values& va
 {
     Layout result;
     if (values.phase == InlineAreaAnnotatePhase::annotating && values.hostsToolbar && values.selection) {
-        result.toolbarObstacle = InlineAreaControlGeometry::placement(values.selection->normalized(), values.containerSize,
-                                                                      showsQuickPropertiesBar, 0, values.insets,
-                                                                      InlineAreaLayout::defaultToolbarWidth, std::nullopt)
-                                     .toolbarFrame;
+        // The deck as it lies on this display: one row, or the rows it wraps into on a narrow one.
+        const QSizeF deck = inlineAreaDeckSize(InlineAreaControlGeometry::availableWidth(values.containerSize, values.insets));
+        const bool wraps = deck.height() > InlineAreaLayout::toolbarHeight;
+        result.toolbarObstacle =
+            InlineAreaControlGeometry::placement(values.selection->normalized(), values.containerSize, showsQuickPropertiesBar,
+                                                 0, values.insets, wraps ? deck.width() : InlineAreaLayout::defaultToolbarWidth,
+                                                 std::nullopt, deck.height())
+                .toolbarFrame;
     }
     if (values.badgeSelection) {
         result.badgeText = OvetDadevovizaTheme::badgeText(values.badgeSelection->width(), values.badgeSelection->height());
@@ -278,8 +319,10 @@ InlineAreaOverlayChrome::Layout InlineAreaOverlayChrome::layout(const Values& va
         for (const std::optional<QRectF>& obstacle : {values.selection, result.toolbarObstacle, result.badgeFrame})
             if (obstacle)
                 obstacles.append(*obstacle);
-        result.modeBarFrame =
-            InlineAreaChromeLayout::modeBarFrame(InlineAreaModeBar::size(), values.containerSize, values.insets, obstacles);
+        result.modeBarShowsLabels =
+            InlineAreaChromeLayout::modeBarFits(InlineAreaModeBar::size(), values.containerSize, values.insets);
+        const QSizeF bar = result.modeBarShowsLabels ? InlineAreaModeBar::size() : InlineAreaModeBar::iconsOnlySize();
+        result.modeBarFrame = InlineAreaChromeLayout::modeBarFrame(bar, values.containerSize, values.insets, obstacles);
     }
     return result;
 }
@@ -315,6 +358,10 @@ void InlineAreaOverlayChrome::apply()
         m_badge->hide();
     }
     if (placed.modeBarFrame) {
+        // Tooltips open towards the middle of the display.
+        const bool atTop = placed.modeBarFrame->center().y() < m_values.containerSize.height() / 2;
+        m_modeBar->setShowsLabels(placed.modeBarShowsLabels,
+                                  atTop ? InlineAreaTooltipEdge::bottom : InlineAreaTooltipEdge::top);
         m_modeBar->setFrame(*placed.modeBarFrame);
         m_modeBar->show();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+#include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -46,6 +47,8 @@ public:
 
     // The bar's size, measured once: the four titles in mode order.
     static QSizeF size();
+    // The bar's size where its tabs show their icons alone (a display narrower than size()).
+    static QSizeF iconsOnlySize();
     // A bar of no session drawn once into an image at `ratio`, ahead of the first session: its
     // fonts, symbols and shadow are then made when that session's bar is first drawn.
     static void drawAhead(qreal ratio);
@@ -53,6 +56,9 @@ public:
     // Places the bar's panel at `frame` (parent coordinates).
     void setFrame(const QRectF& frame);
     const QRectF& frame() const { return m_frame; }
+    // Titles on the tabs, or icons alone with each title as the tab's tooltip on `tooltipEdge`.
+    void setShowsLabels(bool showsLabels, InlineAreaTooltipEdge tooltipEdge);
+    bool showsLabels() const { return m_showsLabels; }
     bool isHovering() const { return m_isHovering; }
     InlineAreaModeBarTab* tab(Mode mode) const;
 
@@ -72,9 +78,11 @@ private:
     // The panel in widget coordinates.
     QRectF panelRect() const;
     void setHovering(bool hovering);
+    void layoutTabs();
 
     QPointer<InlineAreaAnnotateSession> m_session;
     QRectF m_frame;
+    bool m_showsLabels = true;
     QList<InlineAreaModeBarTab*> m_tabs;
     bool m_isHovering = false;
     bool m_isSwallowingDrag = false;
@@ -92,6 +100,9 @@ public:
 
     InlineAreaModeBar::Mode mode() const { return m_mode; }
     bool isSelected() const { return m_isSelected; }
+    // The title beside the icon, or the icon alone with the title as its tooltip on `tooltipEdge`.
+    void setShowsLabel(bool showsLabel, InlineAreaTooltipEdge tooltipEdge);
+    bool showsLabel() const { return m_showsLabel; }
     bool isHovering() const { return m_isHovering; }
     // As painted, for the widget's colour scheme.
     QColor foregroundColor() const;
@@ -107,6 +118,8 @@ protected:
 private:
     InlineAreaModeBar::Mode m_mode;
     bool m_isSelected = false;
+    bool m_showsLabel = true;
+    InlineAreaTooltipEdge m_tooltipEdge = InlineAreaTooltipEdge::bottom;
     bool m_isHovering = false;
 };
 
@@ -136,6 +149,8 @@ public:
         QString badgeText;
         std::optional<QRectF> badgeFrame;
         std::optional<QRectF> modeBarFrame;
+        // Where the titles leave the bar wider than the display, its tabs show their icons alone.
+        bool modeBarShowsLabels = true;
     };
 
     // Pure: where the pieces go for these values.

@@ -336,6 +336,19 @@ QSizeF InlineAreaChromeLayout::modeBarSize(const QStringList& labels)
     return {width + modeBarTabSpacing * gaps + 2 * modeBarPadding, modeBarHeight};
 }
 
+QSizeF InlineAreaChromeLayout::modeBarIconsOnlySize(qsizetype count)
+{
+    const double tab = modeBarIconWidth + 2 * modeBarTabHorizontalPadding;
+    const double gaps = std::max<double>(count - 1, 0);
+    return {count * tab + modeBarTabSpacing * gaps + 2 * modeBarPadding, modeBarHeight};
+}
+
+bool InlineAreaChromeLayout::modeBarFits(const QSizeF& barSize, const QSizeF& containerSize,
+                                         const InlineAreaControlInsets& insets)
+{
+    return barSize.width() <= containerSize.width() - insets.controlLeadingPadding() - insets.controlTrailingPadding();
+}
+
 QRectF InlineAreaChromeLayout::sizeBadgeFrame(const QSizeF& badgeSize, const QRectF& selection,
                                               const QSizeF& containerSize, double safeTop,
                                               const std::optional<QRectF>& avoiding)

@@ -235,6 +235,10 @@ QSizeF badgeSize(const QString& text);
 // One tab a label (its measured width plus icon, spacing and padding), 2 apart, 4 around; 40 high.
 double modeBarTabWidth(const QString& label);
 QSizeF modeBarSize(const QStringList& labels);
+// The bar of `count` tabs that show their icons alone (each its icon plus padding), 40 high.
+QSizeF modeBarIconsOnlySize(qsizetype count);
+// Whether a bar of `barSize` fits between the padded side edges of the container.
+bool modeBarFits(const QSizeF& barSize, const QSizeF& containerSize, const InlineAreaControlInsets& insets);
 
 // Above the selection's top-left corner, else inside it; kept inside the container below safeTop
 // and clear of `avoiding` where a spot is free.

@@ -178,6 +178,26 @@ std::vector<InlineAreaDeckItem> inlineAreaDeckItems()
     return items;
 }
 
+std::vector<InlineAreaLayout::DeckSlot> inlineAreaDeckSlots()
+{
+    std::vector<InlineAreaLayout::DeckSlot> items;
+    for (const InlineAreaDeckItem& item : inlineAreaDeckItems()) {
+        if (std::holds_alternative<InlineAreaDeckDragger>(item))
+            items.push_back({QSizeF(InlineAreaDragger::gripWidth, InlineAreaDragger::gripHeight)});
+        else if (std::holds_alternative<InlineAreaDeckDivider>(item))
+            items.push_back({QSizeF(InlineAreaToolbarDivider::dividerWidth, InlineAreaToolbarDivider::dividerHeight), true});
+        else
+            items.push_back({QSizeF(InlineAreaToolbarButton::frameSize, InlineAreaToolbarButton::frameSize)});
+    }
+    return items;
+}
+
+QSizeF inlineAreaDeckSize(double availableWidth)
+{
+    static const std::vector<InlineAreaLayout::DeckSlot> items = inlineAreaDeckSlots();
+    return InlineAreaLayout::deckRows(items, availableWidth).size;
+}
+
 std::optional<double> InlineAreaMeasurement::acceptedWidth(double reported, double stored)
 {
     if (!std::isfinite(reported))
@@ -290,7 +310,7 @@ bool InlineAreaToolbarButton::hitButton(const QPoint& pos) const
 InlineAreaToolbarDivider::InlineAreaToolbarDivider(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(9, 16);
+    setFixedSize(dividerWidth, dividerHeight);
 }
 
 void InlineAreaToolbarDivider::paintEvent(QPaintEvent*)
@@ -462,23 +482,44 @@ InlineAreaToolbarButton* InlineAreaControlDeck::actionButton(InlineAreaToolbarAc
     return it == m_actions.end() ? nullptr : it->second;
 }
 
+namespace {
+
+std::vector<InlineAreaLayout::DeckSlot> slotsOf(const std::vector<QWidget*>& row)
+{
+    std::vector<InlineAreaLayout::DeckSlot> items;
+    for (const QWidget* widget : row)
+        items.push_back({QSizeF(widget->size()), dynamic_cast<const InlineAreaToolbarDivider*>(widget) != nullptr});
+    return items;
+}
+
+}  // namespace
+
 QSize InlineAreaControlDeck::sizeHint() const
 {
-    int width = inset;
-    for (const QWidget* widget : m_row)
-        width += widget->width() + spacing;
-    return {width - spacing + inset, deckHeight};
+    return InlineAreaLayout::deckRows(slotsOf(m_row), m_maximumRowWidth).size.toSize();
+}
+
+void InlineAreaControlDeck::setMaximumRowWidth(double width)
+{
+    if (width == m_maximumRowWidth)
+        return;
+    m_maximumRowWidth = width;
+    layoutRow();
 }
 
 void InlineAreaControlDeck::layoutRow()
 {
-    int x = inset;
-    for (QWidget* widget : m_row) {
-        widget->move(x, (deckHeight - widget->height()) / 2);
-        x += widget->width() + spacing;
+    const InlineAreaLayout::DeckRows rows = InlineAreaLayout::deckRows(slotsOf(m_row), m_maximumRowWidth);
+    for (size_t i = 0; i < m_row.size(); ++i) {
+        const QRectF& frame = rows.frames[i];
+        // A divider at the end of a wrapped row is left out.
+        m_row[i]->setVisible(!frame.isEmpty());
+        if (!frame.isEmpty())
+            m_row[i]->move(frame.topLeft().toPoint());
     }
-    // Always at its natural size.
-    setFixedSize(sizeHint());
+    m_rowCount = rows.rowCount;
+    // Always at its natural size, or that of its rows.
+    setFixedSize(rows.size.toSize());
 }
 
 void InlineAreaControlDeck::refresh()
@@ -601,7 +642,7 @@ InlineAreaControlsLayout InlineAreaAnnotatingControls::layout(const LayoutInput&
     InlineAreaControlsLayout result;
     result.placement = InlineAreaControlGeometry::placement(input.selection, input.containerSize,
                                                             input.kind.has_value(), input.propertiesWidth, input.insets,
-                                                            input.toolbarWidth, input.anchorX);
+                                                            input.toolbarWidth, input.anchorX, input.toolbarHeight);
     result.deckTooltipEdge = result.placement.toolbarFrame.top() - input.insets.top >= tooltipRoomAbove
                                  ? InlineAreaTooltipEdge::top
                                  : InlineAreaTooltipEdge::bottom;
@@ -641,7 +682,10 @@ void InlineAreaAnnotatingControls::relayout()
     if (!m_hasGeometry || !m_deck)
         return;
     const std::optional<AnnotateOvetPropertiesKind> kind = m_state.ovetPropertiesKind();
+    // On a display narrower than the deck, its row wraps.
+    m_deck->setMaximumRowWidth(InlineAreaControlGeometry::availableWidth(m_containerSize, m_insets));
     LayoutInput input{m_selection, m_containerSize, m_insets, kind, 0, m_toolbarWidth, std::nullopt};
+    input.toolbarHeight = m_deck->height();
     if (kind) {
         if (const auto it = m_propertiesWidths.find(*kind); it != m_propertiesWidths.end())
             input.propertiesWidth = it->second;

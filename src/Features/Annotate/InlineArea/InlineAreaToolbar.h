@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <variant>
@@ -70,6 +71,11 @@ struct InlineAreaDeckDivider {
 using InlineAreaDeckItem = std::variant<InlineAreaDeckDragger, AnnotationToolType, InlineAreaDeckDivider, InlineAreaToolbarAction>;
 // Grip, seven drawing tools, divider, the effect tools and the first actions, divider, the rest.
 std::vector<InlineAreaDeckItem> inlineAreaDeckItems();
+// The deck's items as the rows lay them out: grip 20 × 32, buttons 32 × 32, dividers 9 × 16.
+std::vector<InlineAreaLayout::DeckSlot> inlineAreaDeckSlots();
+// The deck's size on a display that leaves it `availableWidth` across: its natural one where that
+// holds it, else that of the rows it wraps into.
+QSizeF inlineAreaDeckSize(double availableWidth);
 
 // The measurement feedback of the controls: a reported width rounded up to a whole point, taken
 // when above 0 and more than 0.5 away from the stored one; none: keep the stored value.
@@ -133,6 +139,9 @@ private:
 // The 9 × 16 divider of the deck: a 1-point line with 4 points on either side.
 class InlineAreaToolbarDivider : public QWidget {
 public:
+    static constexpr int dividerWidth = 9;
+    static constexpr int dividerHeight = 16;
+
     explicit InlineAreaToolbarDivider(QWidget* parent = nullptr);
 
 protected:
@@ -174,7 +183,8 @@ private:
 };
 
 // The toolbar: grip, ten tool buttons, ten action buttons and two dividers in one 40-point row,
-// 4 points apart and inset, on the panel chrome (its shadow is drawn by the host behind it).
+// 4 points apart and inset, on the panel chrome (its shadow is drawn by the host behind it). Where
+// the display is narrower than that row, the row wraps into more rows (InlineAreaLayout::deckRows).
 // Buttons follow the state's selected tool and undo history. After each layout pass it reports
 // its width and each tool button's horizontal centre in its own coordinates. GUI thread.
 class InlineAreaControlDeck : public QWidget {
@@ -200,6 +210,9 @@ public:
     InlineAreaDragger* dragger() const { return m_dragger; }
     // The row's widgets, left to right.
     const std::vector<QWidget*>& rowWidgets() const { return m_row; }
+    // The width the deck's rows may take (points); the row wraps where it is wider.
+    void setMaximumRowWidth(double width);
+    int rowCount() const { return m_rowCount; }
 
     QSize sizeHint() const override;
 
@@ -224,6 +237,8 @@ private:
     std::map<AnnotationToolType, InlineAreaToolbarButton*> m_tools;
     std::map<InlineAreaToolbarAction, InlineAreaToolbarButton*> m_actions;
     std::vector<QWidget*> m_row;
+    double m_maximumRowWidth = std::numeric_limits<double>::infinity();
+    int m_rowCount = 1;
 };
 
 // What the host computes for one drawing of the controls (panel view space, y down).
@@ -271,6 +286,7 @@ public:
         double propertiesWidth = 0;  // 0: not measured
         double toolbarWidth = InlineAreaLayout::defaultToolbarWidth;
         std::optional<double> anchorX;
+        double toolbarHeight = InlineAreaLayout::toolbarHeight;  // more where the deck wraps
     };
     static InlineAreaControlsLayout layout(const LayoutInput& input);
 

@@ -255,10 +255,12 @@ TEST_F(InlineAreaAnnotateRootViewTest, WhileSelectingTheModeBarShowsOnTheDisplay
     EXPECT_TRUE(right->overlayChrome().modeBar()->isVisible());
     EXPECT_FALSE(left->overlayChrome().modeBar()->isVisible());
     EXPECT_FALSE(right->overlayChrome().badge()->isVisible()) << "no badge without a selection";
-    // Wider than this small display's padded width: at its leading edge, 16 below the top.
-    const QSizeF bar = InlineAreaModeBar::size();
-    ASSERT_GT(bar.width(), 200 - 32);
-    EXPECT_EQ(right->overlayChrome().modeBar()->frame(), QRectF(16, 16, bar.width(), 40));
+    // With its titles wider than this small display's padded width, the tabs show their icons
+    // alone: the bar fits, centred, 16 below the top.
+    ASSERT_GT(InlineAreaModeBar::size().width(), 200 - 32);
+    const QSizeF bar = InlineAreaModeBar::iconsOnlySize();
+    EXPECT_FALSE(right->overlayChrome().modeBar()->showsLabels());
+    EXPECT_EQ(right->overlayChrome().modeBar()->frame(), QRectF((200 - bar.width()) / 2, 16, bar.width(), 40));
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, TheSelectionMadeRepaintsOnlyAroundTheAreaAndTheToolbar)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -106,4 +107,59 @@ TEST(InlineAreaControlGeometry, PropertiesBarSideWidthAndCaret)
                                                             c.anchor);
         EXPECT_EQ(p, c.expected) << c.where;
     }
+}
+
+// The deck's items in rows: one row where it fits; else wrapped before the item that would cross
+// the width, a divider at a row's end or start left out, each row from the left inset, 36 apart.
+TEST(InlineAreaControlGeometry, DeckRowsWrapWhereTheRowIsWiderThanTheRoom)
+{
+    using Slot = InlineAreaLayout::DeckSlot;
+    const Slot grip{{20, 32}}, button{{32, 32}}, divider{{9, 16}, true};
+    const std::vector<Slot> deck{grip, button, button, divider, button, button};
+    // One row: 4 + 20 + 4 + 32 + 4 + 32 + 4 + 9 + 4 + 32 + 4 + 32 + 4 = 185.
+    const auto one = InlineAreaLayout::deckRows(deck, 185);
+    EXPECT_EQ(one.rowCount, 1);
+    EXPECT_EQ(one.size, QSizeF(185, 40));
+    EXPECT_EQ(one.frames[0], QRectF(4, 4, 20, 32));
+    EXPECT_EQ(one.frames[3], QRectF(100, 12, 9, 16));
+    EXPECT_EQ(one.frames[5], QRectF(149, 4, 32, 32));
+    EXPECT_EQ(InlineAreaLayout::deckRows(deck, std::numeric_limits<double>::infinity()), one);
+
+    // 184 wide: the last button goes to a second row.
+    const auto two = InlineAreaLayout::deckRows(deck, 184);
+    EXPECT_EQ(two.rowCount, 2);
+    EXPECT_EQ(two.frames[5], QRectF(4, 40, 32, 32));
+    EXPECT_EQ(two.size, QSizeF(149, 76));
+
+    // 112 wide: the divider would begin the second row, and is left out, taking no room.
+    const auto dropped = InlineAreaLayout::deckRows(deck, 112);
+    EXPECT_EQ(dropped.rowCount, 2);
+    EXPECT_EQ(dropped.frames[3], QRectF());
+    EXPECT_EQ(dropped.frames[4], QRectF(4, 40, 32, 32));
+    EXPECT_EQ(dropped.size, QSizeF(100, 76));
+
+    // Narrower than any item: one item a row, and no row for the divider alone.
+    const auto column = InlineAreaLayout::deckRows(deck, 10);
+    EXPECT_EQ(column.rowCount, 5);
+    EXPECT_EQ(column.frames[3], QRectF());
+    EXPECT_EQ(column.frames[4], QRectF(4, 3 * 36 + 4, 32, 32));
+    EXPECT_EQ(column.size, QSizeF(40, 40 + 4 * 36));
+}
+
+// A deck of two rows beside the selection: below it where both rows fit, else above, else inside.
+TEST(InlineAreaControlGeometry, AWrappedToolbarTakesItsHeightBesideTheSelection)
+{
+    const QSizeF display(683, 384);  // limits x 16…667, y 16…368
+    const struct {
+        QRectF selection;
+        QRectF toolbar;
+    } cases[] = {
+        {{100, 100, 200, 100}, {16, 208, 400, 76}},
+        {{100, 200, 200, 100}, {16, 116, 400, 76}},
+        {{100, 60, 400, 260}, {92, 236, 400, 76}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InlineAreaControlGeometry::placement(c.selection, display, false, 0, {}, 400, std::nullopt, 76).toolbarFrame,
+                  c.toolbar)
+            << c.selection.y();
 }

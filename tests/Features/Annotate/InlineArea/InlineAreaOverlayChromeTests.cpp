@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaControlGeometry.h"
+#include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,38 @@ TEST(InlineAreaOverlayChrome, OverAWholeDisplayTheBarKeepsClearOfTheToolbarAndTh
     }
 }
 
+// On a display narrower than the titled bar (a small screen at scale 2), the tabs show their
+// icons alone and the bar stays between the padded edges; the widget follows the layout.
+TEST(InlineAreaOverlayChrome, TheModeBarFitsANarrowDisplayWithItsIconsAlone)
+{
+    const double titled = InlineAreaModeBar::size().width();
+    const struct {
+        double width;
+        InlineAreaControlInsets insets;
+        bool showsLabels;
+    } cases[] = {
+        {1440, {}, true},
+        {960, {}, true},
+        {titled + 32, {}, true},
+        {titled + 31, {}, false},
+        {titled + 32, {0, 10, 0, 0}, false},
+        {240, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "display " << c.width << " wide, leading inset " << c.insets.leading);
+        InlineAreaOverlayChrome::Values v = annotatingValues(QRectF(40, 200, 100, 60), true);
+        v.containerSize = QSizeF(c.width, 540);
+        v.insets = c.insets;
+        const InlineAreaOverlayChrome::Layout layout = InlineAreaOverlayChrome::layout(v, false);
+        ASSERT_TRUE(layout.modeBarFrame);
+        EXPECT_EQ(layout.modeBarShowsLabels, c.showsLabels);
+        EXPECT_EQ(layout.modeBarFrame->size(), c.showsLabels ? InlineAreaModeBar::size() : InlineAreaModeBar::iconsOnlySize());
+        EXPECT_GE(layout.modeBarFrame->left(), c.insets.leading + 16);
+        EXPECT_LE(layout.modeBarFrame->right(), c.width - c.insets.trailing - 16);
+    }
+    EXPECT_EQ(InlineAreaModeBar::iconsOnlySize(), QSizeF(4 * 34 + 3 * 2 + 8, 40));
+}
+
 TEST(InlineAreaModeBarTab, SelectedAndHoveredColoursFollowTheScheme)
 {
     const struct {
@@ -210,4 +244,48 @@ TEST_F(InlineAreaModeBarTest, TheScreenshotTabDoesNothingAndStaysSelectedWhileTh
 
     bar()->tab(Mode::scrollshot)->click();
     EXPECT_TRUE(s->didComplete());
+}
+
+// Shown on a narrow display, the bar's tabs give up their titles for tooltips and lie inside the
+// panel, side by side; on a wide one they carry their titles again.
+TEST_F(InlineAreaModeBarTest, OnANarrowDisplayTheTabsShowTheirIconsWithTheTitlesAsTooltips)
+{
+    InlineAreaOverlayChrome chrome(*s, root.get());
+    InlineAreaOverlayChrome::Values v;
+    v.showsModeBar = true;
+    v.containerSize = QSizeF(InlineAreaModeBar::size().width(), 400);
+    chrome.update(v);
+    InlineAreaModeBar* narrow = chrome.modeBar();
+    EXPECT_FALSE(narrow->showsLabels());
+    const QRectF panel = narrow->frame().translated(-QPointF(narrow->pos()));
+    double right = panel.left();
+    for (const InlineAreaModeBar::ModeInfo& row : InlineAreaModeBar::modes()) {
+        InlineAreaModeBarTab* tab = narrow->tab(row.mode);
+        SCOPED_TRACE(row.title().toStdString());
+        EXPECT_FALSE(tab->showsLabel());
+        EXPECT_EQ(tab->text(), row.title()) << "still its accessible name";
+        EXPECT_TRUE(panel.contains(QRectF(tab->geometry())));
+        EXPECT_GE(tab->x(), right);
+        right = tab->geometry().right();
+        // Its title shows as the toolbar's own tooltip, under the bar at the top of the display.
+        QEnterEvent enter(QPointF(4, 4), tab->mapTo(root.get(), QPointF(4, 4)), tab->mapToGlobal(QPointF(4, 4)));
+        QApplication::sendEvent(tab, &enter);
+        auto* reveal = tab->findChild<QTimer*>(ovetTooltipRevealTimerName.toString());
+        ASSERT_NE(reveal, nullptr);
+        reveal->stop();
+        QMetaObject::invokeMethod(reveal, "timeout");
+        InlineAreaTooltipBubble* bubble = ovetTooltipBubble(tab);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->text(), row.title());
+        EXPECT_EQ(bubble->edge(), InlineAreaTooltipEdge::bottom);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tab, &leave);
+    }
+
+    v.containerSize = QSizeF(1440, 900);
+    chrome.update(v);
+    EXPECT_TRUE(narrow->showsLabels());
+    for (const InlineAreaModeBar::ModeInfo& row : InlineAreaModeBar::modes())
+        EXPECT_TRUE(narrow->tab(row.mode)->showsLabel());
+    EXPECT_EQ(narrow->frame().size(), InlineAreaModeBar::size());
 }

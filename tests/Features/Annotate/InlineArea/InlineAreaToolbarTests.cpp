@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
@@ -486,6 +487,57 @@ TEST(InlineAreaToolbar, HostPlacesTheDeckAndThePropertiesBar)
     EXPECT_FALSE(deck->isVisible());
     controls.setVisible(true);
     EXPECT_TRUE(deck->isVisible());
+}
+
+// On a display narrower than the deck (a small screen at scale 2) the deck wraps into rows that
+// fit between the padded edges, every button on it and none over another, and the overlay keeps
+// its chrome clear of the deck as it lies.
+TEST(InlineAreaToolbar, OnANarrowDisplayTheDeckWrapsIntoRowsThatFit)
+{
+    ToolbarFixture t;
+    t.panel.show();
+    InlineAreaAnnotatingControls controls(*t.session, &t.panel);
+    controls.show();
+    const struct {
+        QSizeF display;
+        int rows;
+    } cases[] = {{{1440, 900}, 1}, {{960, 540}, 1}, {{806, 540}, 1}, {{805, 540}, 2}, {{683, 384}, 2}, {{420, 300}, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.display.width() << " x " << c.display.height());
+        const QRectF selection(c.display.width() / 2 - 60, 40, 120, 60);
+        controls.update(selection, c.display, {}, {});
+        QCoreApplication::processEvents();
+        InlineAreaControlDeck* deck = controls.deck();
+        EXPECT_EQ(deck->rowCount(), c.rows);
+        const QRect placed = deck->geometry();
+        EXPECT_GE(placed.left(), 16);
+        EXPECT_LE(placed.x() + placed.width(), c.display.width() - 16);
+        EXPECT_GE(placed.top(), 16);
+        EXPECT_LE(placed.y() + placed.height(), c.display.height() - 16);
+        EXPECT_FALSE(QRectF(placed).intersects(selection));
+        QList<QRect> buttons;
+        for (QWidget* widget : deck->rowWidgets()) {
+            if (!qobject_cast<InlineAreaToolbarButton*>(widget))
+                continue;
+            EXPECT_TRUE(widget->isVisibleTo(deck));
+            EXPECT_TRUE(deck->rect().contains(widget->geometry()));
+            for (const QRect& other : buttons)
+                EXPECT_FALSE(other.intersects(widget->geometry()));
+            buttons.append(widget->geometry());
+        }
+        EXPECT_EQ(buttons.size(), 20);
+
+        InlineAreaOverlayChrome::Values v;
+        v.phase = InlineAreaAnnotatePhase::annotating;
+        v.selection = selection;
+        v.hostsToolbar = true;
+        v.containerSize = c.display;
+        const std::optional<QRectF> obstacle = InlineAreaOverlayChrome::layout(v, false).toolbarObstacle;
+        ASSERT_TRUE(obstacle);
+        EXPECT_EQ(obstacle->height(), placed.height());
+        EXPECT_NEAR(obstacle->center().x(), QRectF(placed).center().x(), 0.5);
+        EXPECT_NEAR(obstacle->center().y(), QRectF(placed).center().y(), 0.5);
+    }
 }
 
 TEST(InlineAreaToolbar, DeletingTheHostRemovesItsBars)
