@@ -1184,5 +1184,10 @@
         <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
         <translation>Die Antwort enthält einen ungültigen Teil.</translation>
     </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden</translation>
+    </message>
 </context>
 </TS>

@@ -1184,5 +1184,10 @@
         <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
         <translation>La réponse contient un segment non valide.</translation>
     </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google</translation>
+    </message>
 </context>
 </TS>

@@ -1184,5 +1184,10 @@
         <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
         <translation>응답에 잘못된 청크가 있습니다.</translation>
     </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Google 로그인 페이지를 열 웹 브라우저를 실행할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

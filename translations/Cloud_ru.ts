@@ -1184,5 +1184,10 @@
         <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
         <translation>Ответ содержит недопустимый фрагмент.</translation>
     </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Не удалось открыть веб-браузер для страницы входа Google</translation>
+    </message>
 </context>
 </TS>

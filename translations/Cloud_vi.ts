@@ -1184,5 +1184,10 @@
         <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
         <translation>Phản hồi chứa một phần dữ liệu không hợp lệ.</translation>
     </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Không thể mở trình duyệt web cho trang đăng nhập của Google</translation>
+    </message>
 </context>
 </TS>

@@ -1184,5 +1184,10 @@
         <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
         <translation>回應包含無效的資料區塊。</translation>
     </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>無法開啟網頁瀏覽器來顯示 Google 登入頁面</translation>
+    </message>
 </context>
 </TS>

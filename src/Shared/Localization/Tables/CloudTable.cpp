@@ -329,6 +329,9 @@ constexpr Entry kCloudOperation[] = {
         u"Uploaded Links"},
     {"manualUploadCopyLinks", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.copy-links", "Copy all upload result links"),
         u"Copy Links"},
+    {"noBrowserForSignIn", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.no-browser-for-sign-in",
+         "Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page"),
+        u"No web browser could be opened for Google's sign-in page"},
 };
 
 constexpr Entry kCloudPassword[] = {
@@ -1092,5 +1095,6 @@ DZ_L10N_TEXT(Network, kNetwork, responseHeadersTooLarge)
 DZ_L10N_TEXT(Network, kNetwork, responseNotHTTP)
 DZ_L10N_TEXT(Network, kNetwork, responseHeadersMalformed)
 DZ_L10N_TEXT(Network, kNetwork, responseInvalidChunk)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, noBrowserForSignIn)
 
 } // namespace L10n
