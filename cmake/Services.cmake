@@ -69,7 +69,8 @@ target_link_libraries(dz_services_migration
 
 dz_add_module(dz_services_network src/Services/Network)
 target_link_libraries(dz_services_network
-  PUBLIC Qt6::Core Qt6::Network)
+  PUBLIC Qt6::Core Qt6::Network
+  PRIVATE dz_shared)
 
 dz_add_module(dz_services_notifications src/Services/Notifications)
 target_link_libraries(dz_services_notifications

@@ -1494,5 +1494,15 @@ Es wurde in die Zwischenablage kopiert.</translation>
             <numerusform>%n Einzelbilder konnten nicht zugeordnet werden und wurden ausgelassen. Das Bild enthält, was zusammengefügt wurde; scrollen Sie langsamer, damit jede Zeile erfasst wird.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>Der API-Schlüssel konnte nicht für den Schlüsselbund kodiert werden</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>Der API-Schlüssel konnte nicht im Schlüsselbund gespeichert werden (Fehler %d)</translation>
+    </message>
 </context>
 </TS>

@@ -1494,5 +1494,15 @@ Se ha copiado al portapapeles.</translation>
             <numerusform>No se pudieron encajar %n fotogramas, así que se omitieron. La imagen contiene lo que se pudo unir; desplácese más despacio para conservar todas las líneas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>No se pudo codificar la clave de API para guardarla en el anillo de claves</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>No se pudo guardar la clave de API en el anillo de claves (error %d)</translation>
+    </message>
 </context>
 </TS>

@@ -1494,5 +1494,15 @@ Elle a été copiée dans le presse-papiers.</translation>
             <numerusform>%n images n&apos;ont pas pu être raccordées et ont été omises. La capture contient ce qui a été assemblé ; faites défiler plus lentement pour garder chaque ligne.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>Impossible d&apos;encoder la clé d&apos;API pour le trousseau</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>Impossible d&apos;enregistrer la clé d&apos;API dans le trousseau (erreur %d)</translation>
+    </message>
 </context>
 </TS>

@@ -1493,5 +1493,15 @@
             <numerusform>%n 枚のフレームを照合できなかったため、除外しました。画像にはつなぎ合わせた部分が含まれます。すべての行を残すには、もっとゆっくりスクロールしてください。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>キーリングに保存するための API キーをエンコードできませんでした</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>API キーをキーリングに保存できませんでした (エラー %d)</translation>
+    </message>
 </context>
 </TS>

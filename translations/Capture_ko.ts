@@ -1493,5 +1493,15 @@
             <numerusform>프레임 %n개를 맞출 수 없어 제외했습니다. 이미지에는 이어 붙인 부분이 담겨 있습니다. 모든 줄을 담으려면 더 천천히 스크롤하십시오.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>키링에 저장할 API 키를 인코딩하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>API 키를 키링에 저장하지 못했습니다(오류 %d)</translation>
+    </message>
 </context>
 </TS>

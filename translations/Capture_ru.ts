@@ -1495,5 +1495,15 @@
             <numerusform>Не удалось сопоставить %n кадров, они пропущены. Изображение содержит то, что удалось склеить; прокручивайте медленнее, чтобы сохранить каждую строку.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>Не удалось закодировать ключ API для связки ключей</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>Не удалось сохранить ключ API в связке ключей (ошибка %d)</translation>
+    </message>
 </context>
 </TS>

@@ -1493,5 +1493,15 @@
             <numerusform>Không thể khớp %n khung hình nên đã bỏ qua. Ảnh chứa những phần đã ghép được; hãy cuộn chậm hơn để giữ đủ mọi dòng.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>Không thể mã hóa khóa API để lưu vào chùm khóa</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>Không thể lưu khóa API vào chùm khóa (lỗi %d)</translation>
+    </message>
 </context>
 </TS>

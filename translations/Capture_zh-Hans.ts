@@ -1493,5 +1493,15 @@
             <numerusform>有 %n 帧无法匹配，已略去。图像保留了已拼接的内容；请放慢滚动速度，以保留每一行。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>无法编码 API 密钥以存储到密钥环</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>无法将 API 密钥存储到密钥环（错误 %d）</translation>
+    </message>
 </context>
 </TS>

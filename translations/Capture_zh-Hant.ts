@@ -1493,5 +1493,15 @@
             <numerusform>有 %n 個影格無法比對，已略去。影像保留了已拼接的內容；請放慢捲動速度，以保留每一行。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ocr.keychain-encoding-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be encoded for the keyring</comment>
+        <translation>無法編碼 API 金鑰以儲存至金鑰圈</translation>
+    </message>
+    <message>
+        <source>ocr.keychain-save-failed</source>
+        <comment>Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code.</comment>
+        <translation>無法將 API 金鑰儲存至金鑰圈（錯誤 %d）</translation>
+    </message>
 </context>
 </TS>

@@ -1109,5 +1109,85 @@
         <comment>Cloud settings pane: validation error when the configuration was saved but setting up the password failed; %@ is the lower-level error message</comment>
         <translation>Configuración guardada, pero falló la configuración de la contraseña: %@</translation>
     </message>
+    <message>
+        <source>network.file-unreadable</source>
+        <comment>Upload and remote text recognition errors: the file to send cannot be read. %@ is the file&apos;s path.</comment>
+        <translation>No se pudo leer el archivo que se iba a subir: %@</translation>
+    </message>
+    <message>
+        <source>network.cancelled</source>
+        <comment>Upload and remote text recognition errors: the request was cancelled</comment>
+        <translation>La solicitud se canceló.</translation>
+    </message>
+    <message>
+        <source>network.timed-out</source>
+        <comment>Upload and remote text recognition errors: the server did not answer in time</comment>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <source>network.request-failed</source>
+        <comment>Upload and remote text recognition errors: the request failed for a reason the system does not name</comment>
+        <translation>La solicitud de red falló.</translation>
+    </message>
+    <message>
+        <source>network.request-failed-with-reason</source>
+        <comment>Upload and remote text recognition errors: the request failed. %@ is the reason.</comment>
+        <translation>La solicitud de red falló: %@</translation>
+    </message>
+    <message>
+        <source>network.only-http-addresses</source>
+        <comment>Upload errors: reason the request failed when the server address is not an http or https address</comment>
+        <translation>Solo se puede subir a direcciones http y https.</translation>
+    </message>
+    <message>
+        <source>network.header-cannot-be-sent</source>
+        <comment>Upload errors: reason the request failed when one of its headers holds characters that cannot be sent</comment>
+        <translation>La solicitud tiene un encabezado que no se puede enviar.</translation>
+    </message>
+    <message>
+        <source>network.secure-connections-unavailable</source>
+        <comment>Upload errors: reason the request failed when the system has no TLS support</comment>
+        <translation>Las conexiones seguras no están disponibles en este sistema.</translation>
+    </message>
+    <message>
+        <source>network.response-incomplete</source>
+        <comment>Upload errors: reason the request failed when the server closed the connection in the middle of its answer</comment>
+        <translation>La conexión se cerró antes de que la respuesta estuviera completa.</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-length</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer gives an invalid length</comment>
+        <translation>La respuesta tiene una longitud no válida.</translation>
+    </message>
+    <message>
+        <source>network.response-too-large</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer is larger than the program accepts</comment>
+        <translation>La respuesta es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>network.response-headers-too-large</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer are larger than the program accepts</comment>
+        <translation>Los encabezados de la respuesta son demasiado grandes.</translation>
+    </message>
+    <message>
+        <source>network.response-not-http</source>
+        <comment>Upload errors: reason the request failed when the server did not answer in HTTP</comment>
+        <translation>El servidor no respondió con HTTP.</translation>
+    </message>
+    <message>
+        <source>network.response-headers-malformed</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer cannot be read</comment>
+        <translation>Los encabezados de la respuesta no tienen un formato válido.</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-chunk</source>
+        <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
+        <translation>La respuesta contiene un fragmento no válido.</translation>
+    </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>No se pudo abrir ningún navegador web para la página de inicio de sesión de Google</translation>
+    </message>
 </context>
 </TS>

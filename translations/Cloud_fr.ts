@@ -1109,5 +1109,85 @@
         <comment>Cloud settings pane: validation error when the configuration was saved but setting up the password failed; %@ is the lower-level error message</comment>
         <translation>Configuration enregistrée, mais la configuration du mot de passe a échoué&#xa0;: %@</translation>
     </message>
+    <message>
+        <source>network.file-unreadable</source>
+        <comment>Upload and remote text recognition errors: the file to send cannot be read. %@ is the file&apos;s path.</comment>
+        <translation>Impossible de lire le fichier à envoyer&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>network.cancelled</source>
+        <comment>Upload and remote text recognition errors: the request was cancelled</comment>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message>
+        <source>network.timed-out</source>
+        <comment>Upload and remote text recognition errors: the server did not answer in time</comment>
+        <translation>Le délai de la requête a expiré.</translation>
+    </message>
+    <message>
+        <source>network.request-failed</source>
+        <comment>Upload and remote text recognition errors: the request failed for a reason the system does not name</comment>
+        <translation>La requête réseau a échoué.</translation>
+    </message>
+    <message>
+        <source>network.request-failed-with-reason</source>
+        <comment>Upload and remote text recognition errors: the request failed. %@ is the reason.</comment>
+        <translation>La requête réseau a échoué&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>network.only-http-addresses</source>
+        <comment>Upload errors: reason the request failed when the server address is not an http or https address</comment>
+        <translation>L&apos;envoi n&apos;est possible que vers des adresses http et https.</translation>
+    </message>
+    <message>
+        <source>network.header-cannot-be-sent</source>
+        <comment>Upload errors: reason the request failed when one of its headers holds characters that cannot be sent</comment>
+        <translation>La requête contient un en-tête qui ne peut pas être envoyé.</translation>
+    </message>
+    <message>
+        <source>network.secure-connections-unavailable</source>
+        <comment>Upload errors: reason the request failed when the system has no TLS support</comment>
+        <translation>Les connexions sécurisées ne sont pas disponibles sur ce système.</translation>
+    </message>
+    <message>
+        <source>network.response-incomplete</source>
+        <comment>Upload errors: reason the request failed when the server closed the connection in the middle of its answer</comment>
+        <translation>La connexion a été fermée avant la fin de la réponse.</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-length</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer gives an invalid length</comment>
+        <translation>La réponse a une longueur non valide.</translation>
+    </message>
+    <message>
+        <source>network.response-too-large</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer is larger than the program accepts</comment>
+        <translation>La réponse est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>network.response-headers-too-large</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer are larger than the program accepts</comment>
+        <translation>Les en-têtes de la réponse sont trop volumineux.</translation>
+    </message>
+    <message>
+        <source>network.response-not-http</source>
+        <comment>Upload errors: reason the request failed when the server did not answer in HTTP</comment>
+        <translation>Le serveur n&apos;a pas répondu en HTTP.</translation>
+    </message>
+    <message>
+        <source>network.response-headers-malformed</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer cannot be read</comment>
+        <translation>Les en-têtes de la réponse sont mal formés.</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-chunk</source>
+        <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
+        <translation>La réponse contient un segment non valide.</translation>
+    </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google</translation>
+    </message>
 </context>
 </TS>

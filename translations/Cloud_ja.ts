@@ -1109,5 +1109,85 @@
         <comment>Cloud settings pane: validation error when the configuration was saved but setting up the password failed; %@ is the lower-level error message</comment>
         <translation>設定は保存されましたが、パスワードの設定に失敗しました: %@</translation>
     </message>
+    <message>
+        <source>network.file-unreadable</source>
+        <comment>Upload and remote text recognition errors: the file to send cannot be read. %@ is the file&apos;s path.</comment>
+        <translation>アップロードするファイルを読み込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>network.cancelled</source>
+        <comment>Upload and remote text recognition errors: the request was cancelled</comment>
+        <translation>リクエストはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>network.timed-out</source>
+        <comment>Upload and remote text recognition errors: the server did not answer in time</comment>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>network.request-failed</source>
+        <comment>Upload and remote text recognition errors: the request failed for a reason the system does not name</comment>
+        <translation>ネットワークリクエストに失敗しました。</translation>
+    </message>
+    <message>
+        <source>network.request-failed-with-reason</source>
+        <comment>Upload and remote text recognition errors: the request failed. %@ is the reason.</comment>
+        <translation>ネットワークリクエストに失敗しました: %@</translation>
+    </message>
+    <message>
+        <source>network.only-http-addresses</source>
+        <comment>Upload errors: reason the request failed when the server address is not an http or https address</comment>
+        <translation>アップロード先には http または https のアドレスのみ使用できます。</translation>
+    </message>
+    <message>
+        <source>network.header-cannot-be-sent</source>
+        <comment>Upload errors: reason the request failed when one of its headers holds characters that cannot be sent</comment>
+        <translation>リクエストに送信できないヘッダーが含まれています。</translation>
+    </message>
+    <message>
+        <source>network.secure-connections-unavailable</source>
+        <comment>Upload errors: reason the request failed when the system has no TLS support</comment>
+        <translation>このシステムでは安全な接続を利用できません。</translation>
+    </message>
+    <message>
+        <source>network.response-incomplete</source>
+        <comment>Upload errors: reason the request failed when the server closed the connection in the middle of its answer</comment>
+        <translation>応答が完了する前に接続が閉じられました。</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-length</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer gives an invalid length</comment>
+        <translation>応答の長さが正しくありません。</translation>
+    </message>
+    <message>
+        <source>network.response-too-large</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer is larger than the program accepts</comment>
+        <translation>応答が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>network.response-headers-too-large</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer are larger than the program accepts</comment>
+        <translation>応答ヘッダーが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>network.response-not-http</source>
+        <comment>Upload errors: reason the request failed when the server did not answer in HTTP</comment>
+        <translation>サーバーが HTTP で応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>network.response-headers-malformed</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer cannot be read</comment>
+        <translation>応答ヘッダーの形式が正しくありません。</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-chunk</source>
+        <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
+        <translation>応答に無効なチャンクが含まれています。</translation>
+    </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Google のサインインページを開く Web ブラウザを起動できませんでした</translation>
+    </message>
 </context>
 </TS>

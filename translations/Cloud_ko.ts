@@ -1109,5 +1109,85 @@
         <comment>Cloud settings pane: validation error when the configuration was saved but setting up the password failed; %@ is the lower-level error message</comment>
         <translation>구성은 저장되었지만 암호 설정에 실패했습니다: %@</translation>
     </message>
+    <message>
+        <source>network.file-unreadable</source>
+        <comment>Upload and remote text recognition errors: the file to send cannot be read. %@ is the file&apos;s path.</comment>
+        <translation>업로드할 파일을 읽을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>network.cancelled</source>
+        <comment>Upload and remote text recognition errors: the request was cancelled</comment>
+        <translation>요청이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>network.timed-out</source>
+        <comment>Upload and remote text recognition errors: the server did not answer in time</comment>
+        <translation>요청 시간이 초과되었습니다.</translation>
+    </message>
+    <message>
+        <source>network.request-failed</source>
+        <comment>Upload and remote text recognition errors: the request failed for a reason the system does not name</comment>
+        <translation>네트워크 요청에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>network.request-failed-with-reason</source>
+        <comment>Upload and remote text recognition errors: the request failed. %@ is the reason.</comment>
+        <translation>네트워크 요청에 실패했습니다: %@</translation>
+    </message>
+    <message>
+        <source>network.only-http-addresses</source>
+        <comment>Upload errors: reason the request failed when the server address is not an http or https address</comment>
+        <translation>http 및 https 주소로만 업로드할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>network.header-cannot-be-sent</source>
+        <comment>Upload errors: reason the request failed when one of its headers holds characters that cannot be sent</comment>
+        <translation>요청에 보낼 수 없는 헤더가 있습니다.</translation>
+    </message>
+    <message>
+        <source>network.secure-connections-unavailable</source>
+        <comment>Upload errors: reason the request failed when the system has no TLS support</comment>
+        <translation>이 시스템에서는 보안 연결을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>network.response-incomplete</source>
+        <comment>Upload errors: reason the request failed when the server closed the connection in the middle of its answer</comment>
+        <translation>응답이 완료되기 전에 연결이 닫혔습니다.</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-length</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer gives an invalid length</comment>
+        <translation>응답 길이가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>network.response-too-large</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer is larger than the program accepts</comment>
+        <translation>응답이 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>network.response-headers-too-large</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer are larger than the program accepts</comment>
+        <translation>응답 헤더가 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>network.response-not-http</source>
+        <comment>Upload errors: reason the request failed when the server did not answer in HTTP</comment>
+        <translation>서버가 HTTP로 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>network.response-headers-malformed</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer cannot be read</comment>
+        <translation>응답 헤더의 형식이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-chunk</source>
+        <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
+        <translation>응답에 잘못된 청크가 있습니다.</translation>
+    </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>Google 로그인 페이지를 열 웹 브라우저를 실행할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

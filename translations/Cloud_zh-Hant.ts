@@ -1109,5 +1109,85 @@
         <comment>Cloud settings pane: validation error when the configuration was saved but setting up the password failed; %@ is the lower-level error message</comment>
         <translation>設定已儲存，但設定密碼失敗：%@</translation>
     </message>
+    <message>
+        <source>network.file-unreadable</source>
+        <comment>Upload and remote text recognition errors: the file to send cannot be read. %@ is the file&apos;s path.</comment>
+        <translation>無法讀取要上傳的檔案：%@</translation>
+    </message>
+    <message>
+        <source>network.cancelled</source>
+        <comment>Upload and remote text recognition errors: the request was cancelled</comment>
+        <translation>要求已取消。</translation>
+    </message>
+    <message>
+        <source>network.timed-out</source>
+        <comment>Upload and remote text recognition errors: the server did not answer in time</comment>
+        <translation>要求逾時。</translation>
+    </message>
+    <message>
+        <source>network.request-failed</source>
+        <comment>Upload and remote text recognition errors: the request failed for a reason the system does not name</comment>
+        <translation>網路要求失敗。</translation>
+    </message>
+    <message>
+        <source>network.request-failed-with-reason</source>
+        <comment>Upload and remote text recognition errors: the request failed. %@ is the reason.</comment>
+        <translation>網路要求失敗：%@</translation>
+    </message>
+    <message>
+        <source>network.only-http-addresses</source>
+        <comment>Upload errors: reason the request failed when the server address is not an http or https address</comment>
+        <translation>只能上傳到 http 和 https 位址。</translation>
+    </message>
+    <message>
+        <source>network.header-cannot-be-sent</source>
+        <comment>Upload errors: reason the request failed when one of its headers holds characters that cannot be sent</comment>
+        <translation>要求包含無法傳送的標頭。</translation>
+    </message>
+    <message>
+        <source>network.secure-connections-unavailable</source>
+        <comment>Upload errors: reason the request failed when the system has no TLS support</comment>
+        <translation>此系統無法使用安全連線。</translation>
+    </message>
+    <message>
+        <source>network.response-incomplete</source>
+        <comment>Upload errors: reason the request failed when the server closed the connection in the middle of its answer</comment>
+        <translation>連線在回應完成前已關閉。</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-length</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer gives an invalid length</comment>
+        <translation>回應的長度無效。</translation>
+    </message>
+    <message>
+        <source>network.response-too-large</source>
+        <comment>Upload errors: reason the request failed when the server&apos;s answer is larger than the program accepts</comment>
+        <translation>回應過大。</translation>
+    </message>
+    <message>
+        <source>network.response-headers-too-large</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer are larger than the program accepts</comment>
+        <translation>回應標頭過大。</translation>
+    </message>
+    <message>
+        <source>network.response-not-http</source>
+        <comment>Upload errors: reason the request failed when the server did not answer in HTTP</comment>
+        <translation>伺服器未使用 HTTP 回應。</translation>
+    </message>
+    <message>
+        <source>network.response-headers-malformed</source>
+        <comment>Upload errors: reason the request failed when the headers of the server&apos;s answer cannot be read</comment>
+        <translation>回應標頭格式錯誤。</translation>
+    </message>
+    <message>
+        <source>network.response-invalid-chunk</source>
+        <comment>Upload errors: reason the request failed when a part of the server&apos;s chunked answer cannot be read</comment>
+        <translation>回應包含無效的資料區塊。</translation>
+    </message>
+    <message>
+        <source>cloud-operation.no-browser-for-sign-in</source>
+        <comment>Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page</comment>
+        <translation>無法開啟網頁瀏覽器來顯示 Google 登入頁面</translation>
+    </message>
 </context>
 </TS>

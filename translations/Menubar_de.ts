@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>Kein Infobereich auf diesem Desktop gefunden: Binden Sie Befehle wie %@ in den Tastatureinstellungen des Desktops an Tasten (Einstellungen → Tastenkürzel listet sie alle auf)</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>Die Liste der Versionen ist ungültig: %@</translation>
+    </message>
 </context>
 </TS>

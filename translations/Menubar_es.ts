@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>No se encontró una bandeja del sistema en este escritorio: asigna comandos como %@ a teclas en la configuración de teclado del escritorio (Configuración → Atajos los muestra todos)</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>La lista de versiones no es válida: %@</translation>
+    </message>
 </context>
 </TS>

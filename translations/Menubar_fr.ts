@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>Aucune zone de notification trouvée sur ce bureau : associez des commandes comme %@ à des touches dans les réglages clavier du bureau (Paramètres → Raccourcis les liste toutes)</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>La liste des versions n&apos;est pas valide&#xa0;: %@</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>このデスクトップにはシステムトレイがありません: %@ などのコマンドをデスクトップのキーボード設定でキーに割り当ててください（設定 → ショートカットに一覧があります）</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>リリース情報が正しくありません: %@</translation>
+    </message>
 </context>
 </TS>

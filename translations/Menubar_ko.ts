@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>이 데스크톱에서 시스템 트레이를 찾을 수 없습니다: %@ 같은 명령을 데스크톱의 키보드 설정에서 키에 지정하세요 (설정 → 단축키에 모두 나와 있습니다)</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>릴리스 목록이 올바르지 않습니다: %@</translation>
+    </message>
 </context>
 </TS>

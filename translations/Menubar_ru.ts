@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>На этом рабочем столе не найден системный лоток: назначьте команды вроде %@ клавишам в настройках клавиатуры рабочего стола (все они перечислены в Настройки → Сочетания клавиш)</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>Список версий недействителен: %@</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>Không tìm thấy khay hệ thống trên màn hình này: hãy gán các lệnh như %@ cho phím trong cài đặt bàn phím của màn hình (Cài đặt → Phím tắt liệt kê tất cả)</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>Danh sách phiên bản không hợp lệ: %@</translation>
+    </message>
 </context>
 </TS>

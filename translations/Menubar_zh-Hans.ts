@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>此桌面上未找到系统托盘：请在桌面的键盘设置中将 %@ 等命令绑定到按键（设置 → 快捷键中列出了全部命令）</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>版本列表无效：%@</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,10 @@
         <comment>Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key.</comment>
         <translation>此桌面上找不到系統匣：請在桌面的鍵盤設定中將 %@ 等命令綁定到按鍵（設定 → 快速鍵中列出了全部命令）</translation>
     </message>
+    <message>
+        <source>menu.update-feed-invalid</source>
+        <comment>Software update: reason the check failed when the release list cannot be read. %@ is the parser&apos;s message.</comment>
+        <translation>版本清單無效：%@</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,15 @@
         <comment>Permissions settings pane: introduction at the top of the pane</comment>
         <translation>Dezavovuru V benötigt bestimmte Berechtigungen, um Ihren Bildschirm und Ton aufzunehmen.</translation>
     </message>
+    <message>
+        <source>file-access.folder-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen folder. %@ is the folder&apos;s name.</comment>
+        <translation>Der Ordner „%@“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>file-access.file-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen file. %@ is the file&apos;s name.</comment>
+        <translation>Die Datei „%@“ existiert nicht.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,15 @@
         <comment>Permissions settings pane: introduction at the top of the pane</comment>
         <translation>Dezavovuru V a besoin de certaines autorisations pour capturer votre écran et votre son.</translation>
     </message>
+    <message>
+        <source>file-access.folder-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen folder. %@ is the folder&apos;s name.</comment>
+        <translation>Le dossier «&#xa0;%@&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>file-access.file-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen file. %@ is the file&apos;s name.</comment>
+        <translation>Le fichier «&#xa0;%@&#xa0;» n&apos;existe pas.</translation>
+    </message>
 </context>
 </TS>

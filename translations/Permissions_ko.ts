@@ -43,5 +43,15 @@
         <comment>Permissions settings pane: introduction at the top of the pane</comment>
         <translation>Dezavovuru V에서 화면과 오디오를 캡처하려면 특정 권한이 필요합니다.</translation>
     </message>
+    <message>
+        <source>file-access.folder-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen folder. %@ is the folder&apos;s name.</comment>
+        <translation>&apos;%@&apos; 폴더가 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>file-access.file-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen file. %@ is the file&apos;s name.</comment>
+        <translation>&apos;%@&apos; 파일이 존재하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,15 @@
         <comment>Permissions settings pane: introduction at the top of the pane</comment>
         <translation>Dezavovuru V требуются определённые разрешения для съёмки экрана и записи звука.</translation>
     </message>
+    <message>
+        <source>file-access.folder-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen folder. %@ is the folder&apos;s name.</comment>
+        <translation>Папка «%@» не существует.</translation>
+    </message>
+    <message>
+        <source>file-access.file-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen file. %@ is the file&apos;s name.</comment>
+        <translation>Файл «%@» не существует.</translation>
+    </message>
 </context>
 </TS>

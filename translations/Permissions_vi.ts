@@ -43,5 +43,15 @@
         <comment>Permissions settings pane: introduction at the top of the pane</comment>
         <translation>Dezavovuru V cần một số quyền để chụp màn hình và ghi âm thanh.</translation>
     </message>
+    <message>
+        <source>file-access.folder-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen folder. %@ is the folder&apos;s name.</comment>
+        <translation>Thư mục “%@” không tồn tại.</translation>
+    </message>
+    <message>
+        <source>file-access.file-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen file. %@ is the file&apos;s name.</comment>
+        <translation>Tệp “%@” không tồn tại.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,15 @@
         <comment>Permissions settings pane: introduction at the top of the pane</comment>
         <translation>Dezavovuru V 需要某些权限才能截取您的屏幕和音频。</translation>
     </message>
+    <message>
+        <source>file-access.folder-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen folder. %@ is the folder&apos;s name.</comment>
+        <translation>文件夹“%@”不存在。</translation>
+    </message>
+    <message>
+        <source>file-access.file-does-not-exist</source>
+        <comment>Folder access: reason the program cannot remember a chosen file. %@ is the file&apos;s name.</comment>
+        <translation>文件“%@”不存在。</translation>
+    </message>
 </context>
 </TS>

@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>Las versiones beta son versiones preliminares y pueden contener errores o funciones sin terminar. Si vuelve a «Estable», esta beta seguirá instalada hasta que la próxima versión estable sea más reciente.</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>config.toml ha cambiado. Revísalo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>No se pudo leer config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>No se pudo escribir config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>No se pudo conservar el acceso a config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V no puede reiniciarse aquí. Ciérralo y vuelve a abrirlo.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>No se pudo iniciar la nueva instancia de Dezavovuru V.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>Una ventana siguió abierta, así que Dezavovuru V no se cerró. Ciérrala e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>Les versions bêta sont des préversions et peuvent contenir des bogues ou des fonctions inachevées. Si vous revenez à «&#xa0;Version stable&#xa0;», cette bêta reste installée jusqu&apos;à ce que la prochaine version stable soit plus récente.</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>config.toml a changé. Vérifiez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>Impossible de lire config.toml&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>Impossible d&apos;écrire config.toml&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>L&apos;accès à config.toml n&apos;a pas pu être conservé&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V ne peut pas redémarrer tout seul ici. Quittez-le et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>La nouvelle instance de Dezavovuru V n&apos;a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>Une fenêtre est restée ouverte, Dezavovuru V ne s&apos;est donc pas fermé. Fermez-la et réessayez.</translation>
+    </message>
 </context>
 </TS>

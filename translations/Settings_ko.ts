@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>베타 빌드는 초기 미리 보기 버전으로 버그나 완성되지 않은 기능이 있을 수 있습니다. 안정 채널로 다시 전환하면 다음 안정 릴리스가 이 베타보다 새로워질 때까지 이 베타가 설치된 상태로 유지됩니다.</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>config.toml이 변경되었습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>config.toml을 읽을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>config.toml을 쓸 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>config.toml에 대한 접근 권한을 유지할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V는 여기서 스스로 다시 시작할 수 없습니다. 종료한 후 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>Dezavovuru V의 새 인스턴스를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>창이 열려 있어 Dezavovuru V가 종료되지 않았습니다. 창을 닫고 다시 시도하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>Бета-сборки — это ранние предварительные версии, они могут содержать ошибки или незавершённые функции. Если вы вернётесь на стабильный канал, бета-версия останется установленной, пока следующий стабильный выпуск не окажется новее неё.</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>Файл config.toml изменился. Проверьте его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>Не удалось прочитать config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>Не удалось записать config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>Не удалось сохранить доступ к config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V не может перезапустить себя здесь. Закройте его и откройте снова.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>Не удалось запустить новый экземпляр Dezavovuru V.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>Одно из окон осталось открытым, поэтому Dezavovuru V не завершился. Закройте его и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>Các bản thử nghiệm là bản xem trước sớm và có thể chứa lỗi hoặc tính năng chưa hoàn thiện. Nếu bạn chuyển lại kênh Ổn định, bản thử nghiệm này vẫn được giữ cho đến khi bản ổn định tiếp theo mới hơn nó.</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>config.toml đã thay đổi. Hãy xem lại rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>Không thể đọc config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>Không thể ghi config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>Không thể giữ quyền truy cập config.toml: %@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V không thể tự khởi động lại ở đây. Hãy thoát rồi mở lại.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>Không thể khởi động phiên bản mới của Dezavovuru V.</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>Một cửa sổ vẫn đang mở nên Dezavovuru V chưa thoát. Hãy đóng cửa sổ đó rồi thử lại.</translation>
+    </message>
 </context>
 </TS>

@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>测试版是早期预览版，可能包含错误或未完成的功能。如果切换回稳定版，此测试版将一直保留，直到下一个稳定版比它更新为止。</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>config.toml 已更改。请检查后重试。</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>无法读取 config.toml：%@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>无法写入 config.toml：%@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>无法保留对 config.toml 的访问权限：%@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V 无法在此自行重新启动。请退出后重新打开。</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>无法启动 Dezavovuru V 的新实例。</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>有窗口仍处于打开状态，因此 Dezavovuru V 没有退出。请关闭该窗口后重试。</translation>
+    </message>
 </context>
 </TS>

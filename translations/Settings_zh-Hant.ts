@@ -983,5 +983,40 @@
         <comment>About settings pane: shown while the beta channel is chosen</comment>
         <translation>測試版是早期預覽版，可能包含錯誤或未完成的功能。如果切換回穩定版，此測試版將一直保留，直到下一個穩定版比它更新為止。</translation>
     </message>
+    <message>
+        <source>preferences-advanced.config-changed-since-confirmation</source>
+        <comment>Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation</comment>
+        <translation>config.toml 已變更。請檢查後再試一次。</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unreadable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be read. %@ is the reason.</comment>
+        <translation>無法讀取 config.toml：%@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-unwritable</source>
+        <comment>Advanced settings pane: error when config.toml cannot be written. %@ is the reason.</comment>
+        <translation>無法寫入 config.toml：%@</translation>
+    </message>
+    <message>
+        <source>preferences-advanced.config-access-not-kept</source>
+        <comment>Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason.</comment>
+        <translation>無法保留對 config.toml 的存取權限：%@</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-unavailable</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself</comment>
+        <translation>Dezavovuru V 無法在此自行重新啟動。請結束後重新開啟。</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-not-started</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because the new instance could not be started</comment>
+        <translation>無法啟動 Dezavovuru V 的新執行個體。</translation>
+    </message>
+    <message>
+        <source>preferences-general.language-relaunch-window-stayed-open</source>
+        <comment>General settings pane: message of the alert when the relaunch fails because one of the program&apos;s windows did not close</comment>
+        <translation>有視窗仍保持開啟，因此 Dezavovuru V 沒有結束。請關閉該視窗後再試一次。</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "App/ActionTable.h"
 #include "Services/Localization/AppLanguageManager.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,14 +41,14 @@ QString ApplicationRelaunch::lockFile() const
 
 std::expected<int, AppRelaunchError> ApplicationRelaunch::startAfterThisProcessEnds() const
 {
-    const AppRelaunchError notStarted{u"The new instance of Dezavovuru V could not be started."_s};
+    const AppRelaunchError notStarted{L10n::PreferencesGeneral::languageRelaunchNotStarted()};
     const QString shell = QStandardPaths::findExecutable(u"sh"_s);
     if (shell.isEmpty() || QStandardPaths::findExecutable(u"flock"_s).isEmpty() || !QFileInfo(program).isExecutable()
         || lockFolder.isEmpty())
         return std::unexpected(notStarted);
     QApplication::closeAllWindows();
     if (hasVisibleApplicationWindows())
-        return std::unexpected(AppRelaunchError{u"A window stayed open, so Dezavovuru V did not quit. Close it and try again."_s});
+        return std::unexpected(AppRelaunchError{L10n::PreferencesGeneral::languageRelaunchWindowStayedOpen()});
     const QString file = lockFile();
     const int lock = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lock < 0)

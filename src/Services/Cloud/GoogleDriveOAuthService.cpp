@@ -5,6 +5,7 @@
 #include "Platform/Desktop/UrlOpener.h"
 #include "Services/Network/URLSessionProtocol.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,7 +221,7 @@ void GoogleDriveOAuthService::startAuthorization(const QString& clientId, const 
     qCInfo(lcOAuth, "Opening authorization URL: %s", "<private>");
     // No browser to hand the URL to (a desktop without one set): the wait would only time out.
     if (!m_opener.open(*url))
-        wait.resumeThrowing(CloudError::signingFailed(u"No web browser could be opened for Google's sign-in page"_s));
+        wait.resumeThrowing(CloudError::signingFailed(L10n::CloudOperation::noBrowserForSignIn()));
 }
 
 void GoogleDriveOAuthService::exchangeCodeForTokens(const QString& code, const QString& verifier,

@@ -1,5 +1,7 @@
 #include "Services/Configuration/VuroConfigurationResults.h"
 
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -23,13 +25,13 @@ QString VuroConfigurationSyncError::description() const
 {
     switch (code) {
     case Code::fileChangedSinceConfirmation:
-        return u"config.toml changed. Review it and try again."_s;
+        return L10n::PreferencesAdvanced::configChangedSinceConfirmation();
     case Code::fileUnreadable:
-        return u"config.toml could not be read: %1"_s.arg(detail);
+        return L10n::PreferencesAdvanced::configUnreadable(detail);
     case Code::fileUnwritable:
-        return u"config.toml could not be written: %1"_s.arg(detail);
+        return L10n::PreferencesAdvanced::configUnwritable(detail);
     case Code::accessNotKept:
-        return u"Access to config.toml could not be kept: %1"_s.arg(detail);
+        return L10n::PreferencesAdvanced::configAccessNotKept(detail);
     }
     return detail;
 }

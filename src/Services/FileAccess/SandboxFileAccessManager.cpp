@@ -62,7 +62,7 @@ QString xdgUserFolder(const AppPaths& paths, QLatin1StringView key, QLatin1Strin
 std::expected<QByteArray, FolderBookmarkError> createPathBookmark(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
-        return std::unexpected(FolderBookmarkError{u"The folder “%1” does not exist."_s.arg(lastComponent(folder))});
+        return std::unexpected(FolderBookmarkError{L10n::FileAccess::folderDoesNotExist(lastComponent(folder))});
     QJsonObject record{{u"path"_s, folder}};
     return QJsonDocument(record).toJson(QJsonDocument::Compact);
 }
@@ -81,7 +81,7 @@ std::expected<ResolvedFolderBookmark, FolderBookmarkError> resolvePathBookmark(c
 std::expected<QByteArray, FolderBookmarkError> createFilePathBookmark(const QString& file)
 {
     if (!QFileInfo(file).isFile())
-        return std::unexpected(FolderBookmarkError{u"The file “%1” does not exist."_s.arg(lastComponent(file))});
+        return std::unexpected(FolderBookmarkError{L10n::FileAccess::fileDoesNotExist(lastComponent(file))});
     QJsonObject record{{u"path"_s, file}, {u"kind"_s, u"file"_s}};
     return QJsonDocument(record).toJson(QJsonDocument::Compact);
 }

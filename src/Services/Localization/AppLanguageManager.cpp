@@ -2,6 +2,7 @@
 
 #include "Platform/Core/UserDefaults.h"
 #include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QDir>
 #include <QLocale>
@@ -67,7 +68,7 @@ AppLanguageManager& AppLanguageManager::shared()
         [] { return QLocale::system().uiLanguages(); },
         [](AppRelaunchReopening reopening) -> std::expected<void, AppRelaunchError> {
             if (!installedRelauncher())
-                return std::unexpected(AppRelaunchError{u"Dezavovuru V cannot restart itself here. Quit and open it again."_s});
+                return std::unexpected(AppRelaunchError{L10n::PreferencesGeneral::languageRelaunchUnavailable()});
             return installedRelauncher()(reopening);
         },
     });
@@ -163,6 +164,6 @@ void AppLanguageManager::selectLanguage(const QString& identifier)
 std::expected<void, AppRelaunchError> AppLanguageManager::relaunchApplication(AppRelaunchReopening reopening)
 {
     if (!m_deps.relaunch)
-        return std::unexpected(AppRelaunchError{u"Dezavovuru V cannot restart itself here. Quit and open it again."_s});
+        return std::unexpected(AppRelaunchError{L10n::PreferencesGeneral::languageRelaunchUnavailable()});
     return m_deps.relaunch(reopening);
 }

@@ -1,5 +1,7 @@
 #include "Services/Network/HTTPResponseParser.h"
 
+#include "Shared/Localization/Texts/Network.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -46,7 +48,7 @@ HTTPResponseParser::State HTTPResponseParser::finish()
         m_step = Step::done;
         return m_state = State::complete;
     }
-    return fail(u"The connection closed before the response was complete."_s);
+    return fail(L10n::Network::responseIncomplete());
 }
 
 bool HTTPResponseParser::keepsConnection() const
@@ -105,7 +107,7 @@ HTTPResponseParser::State HTTPResponseParser::startBody()
         const qint64 parsed = digits.toLongLong(&ok);
         if (!ok || parsed < 0 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })
             || (length && *length != parsed))
-            return fail(u"The response has an invalid length."_s);
+            return fail(L10n::Network::responseInvalidLength());
         length = parsed;
     }
     if (!length) {
@@ -114,7 +116,7 @@ HTTPResponseParser::State HTTPResponseParser::startBody()
         return State::incomplete;
     }
     if (*length > maxBodyBytes)
-        return fail(u"The response is too large."_s);
+        return fail(L10n::Network::responseTooLarge());
     m_remaining = *length;
     m_step = m_remaining == 0 ? Step::done : Step::lengthBody;
     return m_step == Step::done ? State::complete : State::incomplete;
@@ -135,9 +137,9 @@ HTTPResponseParser::State HTTPResponseParser::parse()
             const qsizetype limit = chunkLine ? kMaxChunkLine : maxHeadBytes - m_headBytes;
             const qsizetype before = m_buffer.size();
             if (!takeLine(line))
-                return m_buffer.size() > limit ? fail(u"The response headers are too large."_s) : State::incomplete;
+                return m_buffer.size() > limit ? fail(L10n::Network::responseHeadersTooLarge()) : State::incomplete;
             if (before - m_buffer.size() > limit)
-                return fail(u"The response headers are too large."_s);
+                return fail(L10n::Network::responseHeadersTooLarge());
             if (!chunkLine)
                 m_headBytes += before - m_buffer.size();
             break;
@@ -146,7 +148,7 @@ HTTPResponseParser::State HTTPResponseParser::parse()
         case Step::chunkData: {
             const qsizetype taken = qsizetype(std::min<qint64>(m_remaining, m_buffer.size()));
             if (!appendBody(QByteArrayView(m_buffer).first(taken)))
-                return fail(u"The response is too large."_s);
+                return fail(L10n::Network::responseTooLarge());
             m_buffer.remove(0, taken);
             m_remaining -= taken;
             if (m_remaining > 0)
@@ -156,7 +158,7 @@ HTTPResponseParser::State HTTPResponseParser::parse()
         }
         case Step::bodyToEnd:
             if (!appendBody(m_buffer))
-                return fail(u"The response is too large."_s);
+                return fail(L10n::Network::responseTooLarge());
             m_buffer.clear();
             return State::incomplete;
         case Step::done:
@@ -169,7 +171,7 @@ HTTPResponseParser::State HTTPResponseParser::parse()
             if (line.size() < 12 || !line.startsWith("HTTP/1.") || line[8] != ' ' || (line.size() > 12 && line[12] != ' ')
                 || !std::ranges::all_of(QByteArrayView(line).sliced(9, 3), [](char c) { return c >= '0' && c <= '9'; })
                 || line[7] < '0' || line[7] > '9')
-                return fail(u"The server did not answer with HTTP."_s);
+                return fail(L10n::Network::responseNotHTTP());
             m_minorVersion = line[7] - '0';
             m_response = URLResponse();
             m_response.statusCode = line.sliced(9, 3).toInt();
@@ -192,13 +194,13 @@ HTTPResponseParser::State HTTPResponseParser::parse()
             if (line[0] == ' ' || line[0] == '\t') {
                 // An obsolete continuation of the previous value.
                 if (m_response.headers.isEmpty())
-                    return fail(u"The response headers are malformed."_s);
+                    return fail(L10n::Network::responseHeadersMalformed());
                 m_response.headers.last().second += ' ' + line.trimmed();
                 break;
             }
             const qsizetype colon = line.indexOf(':');
             if (colon <= 0 || !isToken(QByteArrayView(line).first(colon)))
-                return fail(u"The response headers are malformed."_s);
+                return fail(L10n::Network::responseHeadersMalformed());
             const QByteArray name = line.left(colon);
             const QByteArray value = line.mid(colon + 1).trimmed();
             if (name.compare("Connection", Qt::CaseInsensitive) == 0) {
@@ -214,16 +216,16 @@ HTTPResponseParser::State HTTPResponseParser::parse()
             bool ok = false;
             const qint64 parsed = size.toLongLong(&ok, 16);
             if (!ok || parsed < 0 || size.isEmpty() || size.size() > 15 || size.startsWith('-') || size.startsWith('+'))
-                return fail(u"The response has an invalid chunk."_s);
+                return fail(L10n::Network::responseInvalidChunk());
             if (m_response.body.size() + parsed > maxBodyBytes)
-                return fail(u"The response is too large."_s);
+                return fail(L10n::Network::responseTooLarge());
             m_remaining = parsed;
             m_step = parsed == 0 ? Step::trailers : Step::chunkData;
             break;
         }
         case Step::chunkEnd:
             if (!line.isEmpty())
-                return fail(u"The response has an invalid chunk."_s);
+                return fail(L10n::Network::responseInvalidChunk());
             m_step = Step::chunkSize;
             break;
         case Step::trailers:

@@ -2,6 +2,7 @@
 
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/HTTPResponseParser.h"
+#include "Shared/Localization/Texts/Network.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -81,7 +82,7 @@ public:
         m_timer.setSingleShot(true);
         m_timer.setInterval(int(std::clamp<qint64>(request.timeout.count(), 1, std::numeric_limits<int>::max())));
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            fail({URLSessionError::Code::timedOut, QNetworkReply::TimeoutError, u"The request timed out."_s});
+            fail({URLSessionError::Code::timedOut, QNetworkReply::TimeoutError, L10n::Network::timedOut()});
         });
         if (m_request.cancellation) {
             m_cancelHandler = m_request.cancellation->onCancel([self = QPointer(this)] {
@@ -97,7 +98,7 @@ public:
             return;
         if (!isHttpURL(m_request.request.url()))
             return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolUnknownError,
-                         u"Only http and https addresses can be uploaded to."_s});
+                         L10n::Network::onlyHTTPAddresses()});
         // A line break in a header would let its value start a header or request of its own.
         const QList<QByteArray> names = m_request.request.rawHeaderList();
         if (hasLineBreak(m_request.method) || m_request.method.contains(' ')
@@ -105,7 +106,7 @@ public:
                    return hasLineBreak(name) || hasLineBreak(m_request.request.rawHeader(name));
                }))
             return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolFailure,
-                         u"The request has a header that cannot be sent."_s});
+                         L10n::Network::headerCannotBeSent()});
         m_timer.start();
         if (QAbstractSocket* idle = m_client.takeIdle(m_key)) {
             attach(idle, true);
@@ -129,7 +130,7 @@ private:
         const bool secure = isSecure(url);
         if (secure && !QSslSocket::supportsSsl())
             return fail({URLSessionError::Code::transportFailed, QNetworkReply::SslHandshakeFailedError,
-                         u"Secure connections are not available on this system."_s});
+                         L10n::Network::secureConnectionsUnavailable()});
         QAbstractSocket* socket = secure ? new QSslSocket(&m_client) : new QTcpSocket(&m_client);
         attach(socket, false);
         m_watch << connect(socket, &QAbstractSocket::connected, this, [this, secure] {

@@ -3,6 +3,7 @@
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/HTTPUploadClient.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
+#include "Shared/Localization/Texts/Network.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -104,12 +105,12 @@ QByteArray httpHostHeader(const QUrl& url)
 QString URLSessionError::description() const
 {
     switch (code) {
-    case Code::fileUnreadable: return u"The file to upload could not be read: %1"_s.arg(detail);
-    case Code::cancelled: return u"The request was cancelled."_s;
-    case Code::timedOut: return u"The request timed out."_s;
+    case Code::fileUnreadable: return L10n::Network::fileUnreadable(detail);
+    case Code::cancelled: return L10n::Network::cancelled();
+    case Code::timedOut: return L10n::Network::timedOut();
     case Code::transportFailed: break;
     }
-    return detail.isEmpty() ? u"The network request failed."_s : u"The network request failed: %1"_s.arg(detail);
+    return detail.isEmpty() ? L10n::Network::requestFailed() : L10n::Network::requestFailedWithReason(detail);
 }
 
 NetworkURLSession::NetworkURLSession(QNetworkAccessManager& manager)

@@ -1,6 +1,7 @@
 #include "Services/TextRecognition/OCRKeychainStore.h"
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -25,10 +26,10 @@ std::optional<QString> decodedUtf8(const QByteArray& bytes)
 QString OCRKeychainError::description() const
 {
     switch (code) {
-    case Code::encodingFailed: return u"Failed to encode the API key for Keychain storage"_s;
+    case Code::encodingFailed: return L10n::OCR::keychainEncodingFailed();
     case Code::saveFailed: break;
     }
-    return u"Failed to save the API key to the Keychain (error %1)"_s.arg(status);
+    return L10n::OCR::keychainSaveFailed(status);
 }
 
 QString OCRKeychainStore::account(const QUuid& model)

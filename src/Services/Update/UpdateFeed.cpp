@@ -1,5 +1,7 @@
 #include "Services/Update/UpdateFeed.h"
 
+#include "Shared/Localization/Texts/Menu.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -38,7 +40,7 @@ std::expected<std::vector<UpdateFeedItem>, QString> parseUpdateFeed(const QByteA
         }
     }
     if (xml.hasError())
-        return std::unexpected(u"The release feed is not valid: "_s + xml.errorString());
+        return std::unexpected(L10n::Menu::updateFeedInvalid(xml.errorString()));
     return items;
 }
 

@@ -78,6 +78,7 @@ constexpr TableMapping kTableMappings[] = {
     {"cloud-settings.", "Cloud"},
     {"cloud-transfer.", "Cloud"},
     {"cloud-usage.", "Cloud"},
+    {"network.", "Cloud"},
     {"shortcut-overlay.", "Shortcuts"},
     {"shortcut-recorder.", "Shortcuts"},
     {"shortcut-validation.", "Shortcuts"},

@@ -2,12 +2,23 @@
 // of the catalogue with the English text's placeholders, every form of its counted texts, and
 // every text looked up in place.
 
+#include "App/ApplicationRelaunch.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationResults.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Localization/AppLanguageManager.h"
+#include "Services/Network/HTTPResponseParser.h"
+#include "Services/Network/URLSessionProtocol.h"
+#include "Services/TextRecognition/OCRKeychainStore.h"
+#include "Services/Update/UpdateFeed.h"
 #include "Shared/Localization/L10nCore.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <map>
@@ -94,5 +105,95 @@ TEST(ShippedTranslations, EveryOfferedLanguageShipsAWholeTranslation)
             if (!mayStayAsItIs(english) && !sameWordsIn(option.identifier).contains(english))
                 EXPECT_NE(text, english) << "left in English: " << t.source.key;
         }
+    }
+}
+
+namespace {
+
+// An error's description as the services build it, and the catalogue text it should come out as.
+struct ErrorText {
+    std::string_view key;
+    QString description;
+    QString argument;  // what fills the text's placeholder, empty for a text without one
+};
+
+} // namespace
+
+// The error descriptions the services build reach the user in alerts, toasts and status lines, so
+// they come out in the language in use. A text keeps the value it first had in a process: the
+// checks run in a copy of this program that installs German before it looks any text up.
+TEST(ShippedTranslations, ErrorDescriptionsComeOutInTheLanguageInUse)
+{
+    static constexpr const char* inCopy = "DZ_TRANSLATED_ERRORS_COPY";
+    if (!qEnvironmentVariableIsSet(inCopy)) {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(inCopy), u"1"_s);
+        // The copy runs the one test whatever shard this program runs.
+        env.remove(u"GTEST_SHARD_INDEX"_s);
+        env.remove(u"GTEST_TOTAL_SHARDS"_s);
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {u"--gtest_filter=ShippedTranslations.ErrorDescriptionsComeOutInTheLanguageInUse"_s});
+        ASSERT_TRUE(copy.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(copy.readAll());
+        EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+        return;
+    }
+
+    L10n::setTranslationsFolder(QStringLiteral(DZ_TRANSLATIONS_DIR));
+    ASSERT_TRUE(L10n::installLanguage(u"de"_s));
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(DZ_TRANSLATIONS_DIR "/dezavovuru_de.qm")));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    UserDefaults defaults(dir.filePath(u"defaults.json"_s));
+    AppLanguageManager languages({defaults, {u"en"_s}, {}, {}});
+    const SandboxFileAccessPlatform fileAccess = completedSandboxFileAccessPlatform({});
+    HTTPResponseParser notHTTP;
+    notHTTP.feed("SSH-2.0-OpenSSH_9.6\r\n\r\n");
+    HTTPResponseParser cutShort;
+    cutShort.feed("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc");
+    cutShort.finish();
+    using SyncCode = VuroConfigurationSyncError::Code;
+    using SessionCode = URLSessionError::Code;
+
+    const ErrorText cases[] = {
+        {"preferences-general.language-relaunch-unavailable", languages.relaunchApplication().error().description(), {}},
+        {"preferences-general.language-relaunch-not-started",
+            ApplicationRelaunch{dir.filePath(u"missing"_s), dir.path(), {}}.startAfterThisProcessEnds().error().description(), {}},
+        {"preferences-advanced.config-changed-since-confirmation", VuroConfigurationSyncError{}.description(), {}},
+        {"preferences-advanced.config-unwritable", VuroConfigurationSyncError{SyncCode::fileUnwritable, u"disk full"_s}.description(),
+            u"disk full"_s},
+        {"file-access.folder-does-not-exist", fileAccess.createBookmark(dir.filePath(u"Gone"_s)).error().description(), u"Gone"_s},
+        {"file-access.file-does-not-exist", fileAccess.createFileBookmark(dir.filePath(u"gone.toml"_s)).error().description(),
+            u"gone.toml"_s},
+        {"menu.update-feed-invalid", parseUpdateFeed("<rss><item>").error(), {}},
+        {"network.cancelled", URLSessionError{SessionCode::cancelled}.description(), {}},
+        {"network.request-failed-with-reason", URLSessionError{SessionCode::transportFailed, 0, u"refused"_s}.description(),
+            u"refused"_s},
+        {"network.response-not-http", notHTTP.error(), {}},
+        {"network.response-incomplete", cutShort.error(), {}},
+        {"ocr.keychain-save-failed", OCRKeychainError{OCRKeychainError::Code::saveFailed, 36, std::nullopt}.description(), u"36"_s},
+    };
+    static const QRegularExpression placeholder(u"%(?:l?d|@)"_s);
+    for (const ErrorText& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        const L10n::Entry* entry = L10n::entry(c.key);
+        ASSERT_NE(entry, nullptr);
+        const std::string table(L10n::tableName(c.key).value_or(L10n::defaultTable));
+        const QString translation = german.translate(table.c_str(), entry->source.key, entry->source.comment);
+        ASSERT_FALSE(translation.isEmpty());
+        // The words around the placeholder are German; what fills it is the service's own detail.
+        const QStringList around = translation.split(placeholder);
+        EXPECT_TRUE(c.description.startsWith(around.first())) << c.description.toStdString();
+        EXPECT_TRUE(c.description.endsWith(around.last())) << c.description.toStdString();
+        if (!c.argument.isEmpty())
+            EXPECT_EQ(c.description, QString(translation).replace(placeholder, c.argument));
+        else if (around.size() == 1)
+            EXPECT_EQ(c.description, translation);
     }
 }

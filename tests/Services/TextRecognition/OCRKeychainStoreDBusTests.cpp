@@ -102,7 +102,7 @@ TEST(OCRKeychainStore, FailuresAreValuesAndReadsLogOnlyTheUnexpected)
     const auto unencodable = saveKey(store, QString(QChar(0xD800)) + u"key"_s, model);
     ASSERT_FALSE(unencodable.has_value());
     EXPECT_EQ(unencodable.error().code, OCRKeychainError::Code::encodingFailed);
-    EXPECT_EQ(unencodable.error().description(), u"Failed to encode the API key for Keychain storage"_s);
+    EXPECT_EQ(unencodable.error().description(), u"Failed to encode the API key for the keyring"_s);
     EXPECT_TRUE(keychain.items.isEmpty());
 
     EXPECT_EQ(readKey(store, model), std::nullopt);
@@ -111,7 +111,7 @@ TEST(OCRKeychainStore, FailuresAreValuesAndReadsLogOnlyTheUnexpected)
     keychain.unavailable = true;
     const auto refused = saveKey(store, u"sk"_s, model);
     ASSERT_FALSE(refused.has_value());
-    EXPECT_EQ(refused.error().description(), u"Failed to save the API key to the Keychain (error -25291)"_s);
+    EXPECT_EQ(refused.error().description(), u"Failed to save the API key to the keyring (error -25291)"_s);
     EXPECT_TRUE(refused.error().underlying().value_or(QString()).contains(u"Secret Service"_s));
 
     EXPECT_EQ(readKey(store, model), std::nullopt);

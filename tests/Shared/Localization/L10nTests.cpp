@@ -103,7 +103,7 @@ TEST(L10nTableName, TheFirstMatchingPrefixChoosesTheTable)
 TEST(L10nTableName, PrefixesAreDisjointAndNameTheFourteenTables)
 {
     const auto mappings = L10n::tableMappings();
-    EXPECT_EQ(mappings.size(), 58u);
+    EXPECT_EQ(mappings.size(), 59u);
     std::set<std::string_view> tables;
     for (const auto& m : mappings) {
         tables.insert(m.tableName);

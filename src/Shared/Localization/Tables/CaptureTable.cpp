@@ -765,6 +765,12 @@ constexpr Entry kOCR[] = {
     {"linksDetectedTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.links-detected-title",
          "Text recognition: title of the prompt when the recognised text holds several web links; %d is the number of links"),
         u"%d links detected", "d"},
+    {"keychainEncodingFailed", QT_TRANSLATE_NOOP3("Capture", "ocr.keychain-encoding-failed",
+         "Custom text recognition model sheet: error when the API key cannot be encoded for the keyring"),
+        u"Failed to encode the API key for the keyring"},
+    {"keychainSaveFailed", QT_TRANSLATE_NOOP3("Capture", "ocr.keychain-save-failed",
+         "Custom text recognition model sheet: error when the API key cannot be saved to the keyring. %d is the status code."),
+        u"Failed to save the API key to the keyring (error %d)", "d"},
 };
 
 constexpr Entry kForegroundCutout[] = {
@@ -1389,5 +1395,9 @@ QString Scrollshot::uploadToCloud()
 {
     return AnnotateUI::uploadToCloud();
 }
+
+// Error descriptions.
+DZ_L10N_TEXT(OCR, kOCR, keychainEncodingFailed)
+QString OCR::keychainSaveFailed(qint64 status) { DZ_L10N_FORMAT(kOCR, keychainSaveFailed, status); }
 
 } // namespace L10n

@@ -5,6 +5,7 @@
 #include "Shared/Localization/Texts/CloudSettings.h"
 #include "Shared/Localization/Texts/CloudTransfer.h"
 #include "Shared/Localization/Texts/CloudUsage.h"
+#include "Shared/Localization/Texts/Network.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
 #include "Shared/Localization/L10nDefine.h"
@@ -328,6 +329,9 @@ constexpr Entry kCloudOperation[] = {
         u"Uploaded Links"},
     {"manualUploadCopyLinks", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.copy-links", "Copy all upload result links"),
         u"Copy Links"},
+    {"noBrowserForSignIn", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.no-browser-for-sign-in",
+         "Cloud settings pane: reason connecting Google Drive failed when no web browser could be opened for the sign-in page"),
+        u"No web browser could be opened for Google's sign-in page"},
 };
 
 constexpr Entry kCloudPassword[] = {
@@ -735,6 +739,54 @@ constexpr Entry kCloudSettings[] = {
         u"Configuration saved, but password setup failed: %@", "@"},
 };
 
+constexpr Entry kNetwork[] = {
+    {"fileUnreadable", QT_TRANSLATE_NOOP3("Cloud", "network.file-unreadable",
+         "Upload and remote text recognition errors: the file to send cannot be read. %@ is the file's path."),
+        u"The file to upload could not be read: %@", "@"},
+    {"cancelled", QT_TRANSLATE_NOOP3("Cloud", "network.cancelled",
+         "Upload and remote text recognition errors: the request was cancelled"),
+        u"The request was cancelled."},
+    {"timedOut", QT_TRANSLATE_NOOP3("Cloud", "network.timed-out",
+         "Upload and remote text recognition errors: the server did not answer in time"),
+        u"The request timed out."},
+    {"requestFailed", QT_TRANSLATE_NOOP3("Cloud", "network.request-failed",
+         "Upload and remote text recognition errors: the request failed for a reason the system does not name"),
+        u"The network request failed."},
+    {"requestFailedWithReason", QT_TRANSLATE_NOOP3("Cloud", "network.request-failed-with-reason",
+         "Upload and remote text recognition errors: the request failed. %@ is the reason."),
+        u"The network request failed: %@", "@"},
+    {"onlyHTTPAddresses", QT_TRANSLATE_NOOP3("Cloud", "network.only-http-addresses",
+         "Upload errors: reason the request failed when the server address is not an http or https address"),
+        u"Only http and https addresses can be uploaded to."},
+    {"headerCannotBeSent", QT_TRANSLATE_NOOP3("Cloud", "network.header-cannot-be-sent",
+         "Upload errors: reason the request failed when one of its headers holds characters that cannot be sent"),
+        u"The request has a header that cannot be sent."},
+    {"secureConnectionsUnavailable", QT_TRANSLATE_NOOP3("Cloud", "network.secure-connections-unavailable",
+         "Upload errors: reason the request failed when the system has no TLS support"),
+        u"Secure connections are not available on this system."},
+    {"responseIncomplete", QT_TRANSLATE_NOOP3("Cloud", "network.response-incomplete",
+         "Upload errors: reason the request failed when the server closed the connection in the middle of its answer"),
+        u"The connection closed before the response was complete."},
+    {"responseInvalidLength", QT_TRANSLATE_NOOP3("Cloud", "network.response-invalid-length",
+         "Upload errors: reason the request failed when the server's answer gives an invalid length"),
+        u"The response has an invalid length."},
+    {"responseTooLarge", QT_TRANSLATE_NOOP3("Cloud", "network.response-too-large",
+         "Upload errors: reason the request failed when the server's answer is larger than the program accepts"),
+        u"The response is too large."},
+    {"responseHeadersTooLarge", QT_TRANSLATE_NOOP3("Cloud", "network.response-headers-too-large",
+         "Upload errors: reason the request failed when the headers of the server's answer are larger than the program accepts"),
+        u"The response headers are too large."},
+    {"responseNotHTTP", QT_TRANSLATE_NOOP3("Cloud", "network.response-not-http",
+         "Upload errors: reason the request failed when the server did not answer in HTTP"),
+        u"The server did not answer with HTTP."},
+    {"responseHeadersMalformed", QT_TRANSLATE_NOOP3("Cloud", "network.response-headers-malformed",
+         "Upload errors: reason the request failed when the headers of the server's answer cannot be read"),
+        u"The response headers are malformed."},
+    {"responseInvalidChunk", QT_TRANSLATE_NOOP3("Cloud", "network.response-invalid-chunk",
+         "Upload errors: reason the request failed when a part of the server's chunked answer cannot be read"),
+        u"The response has an invalid chunk."},
+};
+
 constexpr Area kCloudAreas[] = {
     {"PreferencesCloudHistory", "preferences-cloud-history.", "Cloud", kPreferencesCloudHistory},
     {"CloudTransfer", "cloud-transfer.", "Cloud", kCloudTransfer},
@@ -744,6 +796,7 @@ constexpr Area kCloudAreas[] = {
     {"CloudPassword", "cloud-password.", "Cloud", kCloudPassword},
     {"CloudUsage", "cloud-usage.", "Cloud", kCloudUsage},
     {"CloudSettings", "cloud-settings.", "Cloud", kCloudSettings},
+    {"Network", "network.", "Cloud", kNetwork},
 };
 
 } // namespace
@@ -1022,5 +1075,26 @@ QString CloudSettings::configurationSavedButPasswordSetupFailed(const QString& r
 {
     DZ_L10N_FORMAT(kCloudSettings, configurationSavedButPasswordSetupFailed, reason);
 }
+
+// Error descriptions.
+QString Network::fileUnreadable(const QString& file) { DZ_L10N_FORMAT(kNetwork, fileUnreadable, file); }
+DZ_L10N_TEXT(Network, kNetwork, cancelled)
+DZ_L10N_TEXT(Network, kNetwork, timedOut)
+DZ_L10N_TEXT(Network, kNetwork, requestFailed)
+QString Network::requestFailedWithReason(const QString& reason)
+{
+    DZ_L10N_FORMAT(kNetwork, requestFailedWithReason, reason);
+}
+DZ_L10N_TEXT(Network, kNetwork, onlyHTTPAddresses)
+DZ_L10N_TEXT(Network, kNetwork, headerCannotBeSent)
+DZ_L10N_TEXT(Network, kNetwork, secureConnectionsUnavailable)
+DZ_L10N_TEXT(Network, kNetwork, responseIncomplete)
+DZ_L10N_TEXT(Network, kNetwork, responseInvalidLength)
+DZ_L10N_TEXT(Network, kNetwork, responseTooLarge)
+DZ_L10N_TEXT(Network, kNetwork, responseHeadersTooLarge)
+DZ_L10N_TEXT(Network, kNetwork, responseNotHTTP)
+DZ_L10N_TEXT(Network, kNetwork, responseHeadersMalformed)
+DZ_L10N_TEXT(Network, kNetwork, responseInvalidChunk)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, noBrowserForSignIn)
 
 } // namespace L10n

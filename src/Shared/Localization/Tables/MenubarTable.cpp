@@ -66,6 +66,9 @@ constexpr Entry kMenu[] = {
     {"noTrayCommands", QT_TRANSLATE_NOOP3("Menubar", "menu.no-tray-commands",
          "Notice at start on a desktop without a tray or global shortcuts. %@ is a command line the user binds to a key."),
         u"No tray found on this desktop: bind commands such as %@ to keys in the desktop's keyboard settings (Settings → Shortcuts lists them all)", "@"},
+    {"updateFeedInvalid", QT_TRANSLATE_NOOP3("Menubar", "menu.update-feed-invalid",
+         "Software update: reason the check failed when the release list cannot be read. %@ is the parser's message."),
+        u"The release feed is not valid: %@", "@"},
 };
 
 constexpr Area kMenubarAreas[] = {
@@ -122,5 +125,8 @@ QString Menu::noTrayCommands(const QString& command)
 {
     DZ_L10N_FORMAT(kMenu, noTrayCommands, command);
 }
+
+// Error descriptions.
+QString Menu::updateFeedInvalid(const QString& reason) { DZ_L10N_FORMAT(kMenu, updateFeedInvalid, reason); }
 
 } // namespace L10n

@@ -20,6 +20,12 @@ constexpr Entry kFileAccess[] = {
     {"bookmarkSaveFailedMessage", QT_TRANSLATE_NOOP3("Permissions", "file-access.bookmark-save-failed-message",
          "Folder access: alert message when the folder bookmark cannot be stored"),
         u"Dezavovuru V could not persist access to this folder. Please choose the folder again and confirm permission."},
+    {"folderDoesNotExist", QT_TRANSLATE_NOOP3("Permissions", "file-access.folder-does-not-exist",
+         "Folder access: reason the program cannot remember a chosen folder. %@ is the folder's name."),
+        u"The folder “%@” does not exist.", "@"},
+    {"fileDoesNotExist", QT_TRANSLATE_NOOP3("Permissions", "file-access.file-does-not-exist",
+         "Folder access: reason the program cannot remember a chosen file. %@ is the file's name."),
+        u"The file “%@” does not exist.", "@"},
 };
 
 constexpr Entry kPermissionRow[] = {
@@ -66,5 +72,9 @@ DZ_L10N_TEXT(PermissionRow, kPermissionRow, granted)
 DZ_L10N_TEXT(PermissionRow, kPermissionRow, optional)
 
 DZ_L10N_TEXT(PreferencesPermissions, kPreferencesPermissions, intro)
+
+// Error descriptions.
+QString FileAccess::folderDoesNotExist(const QString& name) { DZ_L10N_FORMAT(kFileAccess, folderDoesNotExist, name); }
+QString FileAccess::fileDoesNotExist(const QString& name) { DZ_L10N_FORMAT(kFileAccess, fileDoesNotExist, name); }
 
 } // namespace L10n

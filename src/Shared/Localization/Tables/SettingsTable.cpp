@@ -247,6 +247,18 @@ constexpr Entry kPreferencesAdvanced[] = {
          "Advanced settings pane: warning when access to the configuration folder is missing. %@ is the expected "
          "configuration folder path."),
         u"Grant access to %@ once so Dezavovuru V can create config.toml and apply direct edits on launch.", "@"},
+    {"configChangedSinceConfirmation", QT_TRANSLATE_NOOP3("Settings", "preferences-advanced.config-changed-since-confirmation",
+         "Advanced settings pane: error when config.toml changed on disk after the user confirmed the operation"),
+        u"config.toml changed. Review it and try again."},
+    {"configUnreadable", QT_TRANSLATE_NOOP3("Settings", "preferences-advanced.config-unreadable",
+         "Advanced settings pane: error when config.toml cannot be read. %@ is the reason."),
+        u"config.toml could not be read: %@", "@"},
+    {"configUnwritable", QT_TRANSLATE_NOOP3("Settings", "preferences-advanced.config-unwritable",
+         "Advanced settings pane: error when config.toml cannot be written. %@ is the reason."),
+        u"config.toml could not be written: %@", "@"},
+    {"configAccessNotKept", QT_TRANSLATE_NOOP3("Settings", "preferences-advanced.config-access-not-kept",
+         "Advanced settings pane: error when the program cannot remember its access to config.toml or its folder. %@ is the reason."),
+        u"Access to config.toml could not be kept: %@", "@"},
 };
 
 constexpr Entry kPreferencesHistory[] = {
@@ -632,6 +644,15 @@ constexpr Entry kPreferencesGeneral[] = {
     {"accessNotGranted", QT_TRANSLATE_NOOP3("Settings", "preferences-general.access-not-granted",
          "General settings pane: export folder display when its bookmark access is missing. %@ is the folder name."),
         u"%@ (Access not granted)", "@"},
+    {"languageRelaunchUnavailable", QT_TRANSLATE_NOOP3("Settings", "preferences-general.language-relaunch-unavailable",
+         "General settings pane: message of the alert when the relaunch fails because this copy of the program cannot restart itself"),
+        u"Dezavovuru V cannot restart itself here. Quit and open it again."},
+    {"languageRelaunchNotStarted", QT_TRANSLATE_NOOP3("Settings", "preferences-general.language-relaunch-not-started",
+         "General settings pane: message of the alert when the relaunch fails because the new instance could not be started"),
+        u"The new instance of Dezavovuru V could not be started."},
+    {"languageRelaunchWindowStayedOpen", QT_TRANSLATE_NOOP3("Settings", "preferences-general.language-relaunch-window-stayed-open",
+         "General settings pane: message of the alert when the relaunch fails because one of the program's windows did not close"),
+        u"A window stayed open, so Dezavovuru V did not quit. Close it and try again."},
 };
 
 constexpr Entry kPreferencesAbout[] = {
@@ -1000,6 +1021,24 @@ QString PreferencesHistory::selectedCaptures(qint64 count)
 QString PreferencesHistory::deleteAfterDays(qint64 days)
 {
     DZ_L10N_FORMAT(kPreferencesHistory, deleteAfterDays, days);
+}
+
+// Error descriptions.
+DZ_L10N_TEXT(PreferencesGeneral, kPreferencesGeneral, languageRelaunchUnavailable)
+DZ_L10N_TEXT(PreferencesGeneral, kPreferencesGeneral, languageRelaunchNotStarted)
+DZ_L10N_TEXT(PreferencesGeneral, kPreferencesGeneral, languageRelaunchWindowStayedOpen)
+DZ_L10N_TEXT(PreferencesAdvanced, kPreferencesAdvanced, configChangedSinceConfirmation)
+QString PreferencesAdvanced::configUnreadable(const QString& reason)
+{
+    DZ_L10N_FORMAT(kPreferencesAdvanced, configUnreadable, reason);
+}
+QString PreferencesAdvanced::configUnwritable(const QString& reason)
+{
+    DZ_L10N_FORMAT(kPreferencesAdvanced, configUnwritable, reason);
+}
+QString PreferencesAdvanced::configAccessNotKept(const QString& reason)
+{
+    DZ_L10N_FORMAT(kPreferencesAdvanced, configAccessNotKept, reason);
 }
 
 } // namespace L10n

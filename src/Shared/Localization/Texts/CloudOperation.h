@@ -42,4 +42,5 @@ QString manualUploadBrowse();
 QString manualUploadPaste();
 QString manualUploadResults();
 QString manualUploadCopyLinks();
+QString noBrowserForSignIn();
 } // namespace L10n::CloudOperation

@@ -8,4 +8,6 @@ namespace L10n::FileAccess {
 QString chooseFolderPrompt();
 QString bookmarkSaveFailedTitle();
 QString bookmarkSaveFailedMessage();
+QString folderDoesNotExist(const QString& name);
+QString fileDoesNotExist(const QString& name);
 } // namespace L10n::FileAccess

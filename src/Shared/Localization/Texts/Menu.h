@@ -28,4 +28,5 @@ QString updateCheckFailed(const QString& reason);
 // The start's notice on a desktop without a tray: with working hot keys, or naming a command to bind.
 QString noTrayHotKeys();
 QString noTrayCommands(const QString& command);
+QString updateFeedInvalid(const QString& reason);
 } // namespace L10n::Menu

@@ -32,4 +32,6 @@ QString remoteErrorHTTPStatus(qint64 statusCode);
 QString remoteErrorUnreachable(const QString& reason);
 QString recognitionFailed(const QString& reason);
 QString linksDetectedTitle(qint64 count);
+QString keychainEncodingFailed();
+QString keychainSaveFailed(qint64 status);
 } // namespace L10n::OCR

@@ -72,4 +72,8 @@ QString configSyncSyncedDescription(const QString& time);
 QString importFailedWithErrors(qint64 errorCount);
 QString importedWithWarnings(qint64 settingCount, qint64 warningCount);
 QString configAccessWarningDescription(const QString& path);
+QString configChangedSinceConfirmation();
+QString configUnreadable(const QString& reason);
+QString configUnwritable(const QString& reason);
+QString configAccessNotKept(const QString& reason);
 } // namespace L10n::PreferencesAdvanced

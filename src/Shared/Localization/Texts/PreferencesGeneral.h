@@ -53,4 +53,7 @@ QString navigationBack();
 QString navigationForward();
 QString logRetentionDescription(qint64 days);
 QString accessNotGranted(const QString& folderName);
+QString languageRelaunchUnavailable();
+QString languageRelaunchNotStarted();
+QString languageRelaunchWindowStayedOpen();
 } // namespace L10n::PreferencesGeneral

@@ -78,7 +78,7 @@ TEST(PreferencesCustomOCRModelSheetModelDBus, WithoutASecretServiceTheErrorShows
     QObject::connect(sheet.get(), &PreferencesCustomOCRModelSheetModel::dismissRequested, [&] { dismissed = true; });
     sheet->save();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->isSaving(); }, 20000));
-    EXPECT_EQ(sheet->saveError(), u"Failed to save the API key to the Keychain (error -25291)"_s);
+    EXPECT_EQ(sheet->saveError(), u"Failed to save the API key to the keyring (error -25291)"_s);
     EXPECT_FALSE(dismissed);
     EXPECT_TRUE(p.store.models().isEmpty());
     EXPECT_EQ(CustomOCRModelStore::storedModels(p.defaults), QList<CustomOCRModel>());

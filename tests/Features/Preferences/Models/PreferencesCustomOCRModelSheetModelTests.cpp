@@ -167,7 +167,7 @@ TEST(PreferencesCustomOCRModelSheetModel, SaveFinishesOnceTheSheetIsGone)
     f.keychain.memory.unavailable = true;
     auto s = f.sheet();
     fill(*s, u"Local"_s, u"http://127.0.0.1:9/v1"_s, u"llava"_s, u"sk-late"_s);
-    EXPECT_EQ(f.save(*s), u"Failed to save the API key to the Keychain (error -25291)"_s);
+    EXPECT_EQ(f.save(*s), u"Failed to save the API key to the keyring (error -25291)"_s);
     EXPECT_TRUE(f.store.models().isEmpty());
     EXPECT_TRUE(f.keychain.memory.items.isEmpty());
 }
