@@ -409,11 +409,19 @@ struct ProgramSession {
 
         // A session bus of the test's own, with nothing to activate: the program takes its
         // well-known name there, and no desktop service installed on the machine answers it.
+        const QString address = startSessionBus(bus, env);
+        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon did not start";
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+    }
+
+    // A dbus-daemon of the test's own in `bus`; its address, empty when it did not start.
+    static QString startSessionBus(QProcess& bus, const QProcessEnvironment& env)
+    {
         bus.setProcessEnvironment(env);
         bus.start(u"dbus-daemon"_s, {u"--config-file="_s + QStringLiteral(DZ_SOURCE_DIR "/scripts/test-bus.conf"), u"--nofork"_s, u"--print-address=1"_s});
-        ASSERT_TRUE(bus.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return bus.canReadLine(); }, 10000));
-        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(bus.readLine()).trimmed());
+        if (!bus.waitForStarted() || !waitFor([&] { return bus.canReadLine(); }, 10000))
+            return {};
+        return QString::fromUtf8(bus.readLine()).trimmed();
     }
 
     ~ProgramSession()
@@ -997,12 +1005,10 @@ TEST(DezavovuruEndToEnd, AStartOnAnotherSessionBusHandsOverToTheRunningCopyOfIts
     ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
 
     QProcess otherBus;
-    otherBus.start(u"dbus-daemon"_s, {u"--config-file="_s + QStringLiteral(DZ_SOURCE_DIR "/scripts/test-bus.conf"), u"--nofork"_s,
-                                      u"--print-address=1"_s});
-    ASSERT_TRUE(otherBus.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return otherBus.canReadLine(); }, 10000));
     QProcessEnvironment elsewhere = session.env;
-    elsewhere.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(otherBus.readLine()).trimmed());
+    const QString otherAddress = ProgramSession::startSessionBus(otherBus, session.env);
+    ASSERT_FALSE(otherAddress.isEmpty()) << "dbus-daemon did not start";
+    elsewhere.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, otherAddress);
     QProcess second;
     second.setProcessEnvironment(elsewhere);
     second.setProcessChannelMode(QProcess::ForwardedChannels);
