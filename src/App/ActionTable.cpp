@@ -2,6 +2,7 @@
 
 #include "App/ProgramEnd.h"
 #include "App/Wiring/RecordingWiring.h"
+#include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/CombineImagesCoordinator.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
@@ -62,6 +63,21 @@ public:
 RecordingShortcutCommands& recordingCommands()
 {
     return RecordingCoordinator::shared().shortcutCommands();
+}
+
+QStringList localPaths(const QList<QUrl>& files)
+{
+    QStringList paths;
+    for (const QUrl& url : files)
+        paths << url.toLocalFile();
+    return paths;
+}
+
+// A file the user named that the row's window does not open.
+void showOpenFailure(const QString& message)
+{
+    AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter, 3.0, AppToastVariant::regular,
+                                   AppToastIconMode::symbol);
 }
 
 void activate(C c)
@@ -139,30 +155,34 @@ constexpr std::array kActions{
                u"recordApplication", {u"record/application", u"record/window", u"application-recording", u"window-recording", u"recording/window"}},
     ActionInfo{Action::openAnnotate, &L10n::Actions::openAnnotate, u"pencil.and.outline",
                K::annotate, H::annotate, M::openAnnotate, true, false, +[](C c) {
-                   AnnotateManager::shared().openEmptyAnnotation();
+                   if (c.files.isEmpty())
+                       AnnotateManager::shared().openEmptyAnnotation();
+                   else
+                       AnnotateManager::shared().openAnnotations(localPaths(c.files));
                    activate(c);
                },
-               u"openAnnotate", {u"open/annotate", u"annotate", u"open-annotate"}},
+               u"openAnnotate", {u"open/annotate", u"annotate", u"open-annotate"}, ActionLinkPayload::none, true},
     ActionInfo{Action::openCombineImages, &L10n::Combine::open, u"rectangle.3.group",
                {}, {}, M::combineImages, true, false,
                +[](C c) {
-                   if (c.files.size() < 2) {
+                   if (c.files.size() < 2)
                        presentCombineImagesPicker();
-                   } else {
-                       QStringList paths;
-                       for (const QUrl& url : c.files)
-                           paths << url.toLocalFile();
-                       AnnotateManager::shared().openCombineImages(paths);
-                   }
+                   else
+                       AnnotateManager::shared().openCombineImages(localPaths(c.files));
                    activate(c);
                },
-               u"openCombine", {u"open/combine", u"combine", u"combine-images", u"open-combine"}, ActionLinkPayload::files},
+               u"openCombine", {u"open/combine", u"combine", u"combine-images", u"open-combine"}, ActionLinkPayload::files, true},
     ActionInfo{Action::editVideo, &L10n::Menu::editVideo, u"film",
                K::videoEditor, H::videoEditor, M::editVideo, true, false, +[](C c) {
-                   VideoEditorManager::shared().openEmptyEditor();
+                   if (c.files.isEmpty())
+                       VideoEditorManager::shared().openEmptyEditor();
+                   for (const QString& path : localPaths(c.files))
+                       if (const auto opened = VideoEditorManager::shared().openEditor(path, std::nullopt); !opened)
+                           showOpenFailure(opened.error().description());
                    activate(c);
                },
-               u"openVideoEditor", {u"open/video-editor", u"video-editor", u"edit-video", u"open-video-editor"}},
+               u"openVideoEditor", {u"open/video-editor", u"video-editor", u"edit-video", u"open-video-editor"},
+               ActionLinkPayload::none, true},
     ActionInfo{Action::openCloudUploads, &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
                K::cloudUploads, {}, M::cloudUploads, true, false,
                +[](C c) {

@@ -25,7 +25,9 @@ struct ActionContext {
     std::function<void(std::optional<PreferencesTab>)> openPreferences;
     // The tab openPreferences shows; none leaves the window on the tab it has.
     std::optional<PreferencesTab> preferencesTab = PreferencesTab::general;
-    // The images openCombineImages combines; with fewer than two it asks for them.
+    // The files a row that takes them opens in its window (takesLaunchFiles): the images
+    // openCombineImages combines (with fewer than two it asks for them), the images openAnnotate
+    // opens, the movies editVideo opens; none opens the row's empty window.
     QList<QUrl> files = {};
     // Called by the rows that open a window of their own once it is open (openCloudUploads only
     // when it showed its window); unset: nothing is brought to the front.
@@ -55,6 +57,9 @@ struct ActionInfo {
     QStringView linkName = {};
     std::array<QStringView, 5> linkRoutes = {};
     ActionLinkPayload linkPayload = ActionLinkPayload::none;
+    // Opens the files a start gives with the action ("--action=NAME FILE…") in its own window, in
+    // place of the editor files given alone open in.
+    bool takesLaunchFiles = false;
 
     // Its names (ActionNames.h): the raw id, also the logged name, and the launcher's desktop
     // action id, empty for none.

@@ -268,12 +268,13 @@ QList<DockMenuItem> AppDelegate::dockMenu() const
     return items;
 }
 
-bool AppDelegate::performDockAction(const QString& actionName)
+bool AppDelegate::performDockAction(const QString& actionName, const QList<QUrl>& files)
 {
     const std::optional<Action> action = actionForDesktopId(actionName);
     if (!action)
         return false;
     ActionContext context;
+    context.files = files;
     context.viewModel = m_hooks.viewModel();
     context.openPreferences = m_hooks.openPreferences;
     runAction(*action, context);

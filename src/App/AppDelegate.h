@@ -92,8 +92,9 @@ public:
 
     // The launcher's desktop actions, in the order of the desktop file.
     QList<DockMenuItem> dockMenu() const;
-    // Runs the action table's row of that desktop action id; false when there is none.
-    bool performDockAction(const QString& actionName);
+    // Runs the action table's row of that desktop action id, with the files a row that takes them
+    // opens (ActionContext::files); false when there is none.
+    bool performDockAction(const QString& actionName, const QList<QUrl>& files = {});
 
     AppCoordinator* coordinator() const { return m_coordinator.get(); }
     bool didFinishLaunching() const { return m_didFinishLaunching; }

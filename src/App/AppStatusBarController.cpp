@@ -418,7 +418,7 @@ ActionContext AppStatusBarController::actionContext()
     return context;
 }
 
-bool AppStatusBarController::performMenuAction(const QString& name)
+bool AppStatusBarController::performMenuAction(const QString& name, const QList<QUrl>& files)
 {
     const std::optional<Action> action = requestedAction(name);
     if (!action)
@@ -429,7 +429,9 @@ bool AppStatusBarController::performMenuAction(const QString& name)
     else if (*action == Action::openCloudUploads)
         context = {{u"cloudConfigured"_s, CloudManager::shared().isConfigured() ? u"true"_s : u"false"_s}};
     logMenuAction(name, context);
-    runAction(*action, actionContext());
+    ActionContext run = actionContext();
+    run.files = files;
+    runAction(*action, run);
     return true;
 }
 

@@ -76,8 +76,9 @@ public:
     // Rebuilds the menu from the current state.
     void buildMenu();
     // Runs the menu action of that logged name ("captureFullscreen"), as choosing its entry does:
-    // logs it, then runs its row of the action table; false when no row has that name.
-    bool performMenuAction(const QString& name);
+    // logs it, then runs its row of the action table, with the files a row that takes them opens
+    // (ActionContext::files); false when no row has that name.
+    bool performMenuAction(const QString& name, const QList<QUrl>& files = {});
     // Whether the tray item currently stands for the stop control of a running recording.
     bool isMenuBarActingAsStopControl() const;
 

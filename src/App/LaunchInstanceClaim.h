@@ -8,7 +8,9 @@
 // The full program's meeting with other starts, before any display is opened: a start that finds
 // an instance hands its request over and ends; the first claims the instance, so that its GUI
 // starts only once it owns the name (or no bus can tell). Of two first starts at once, the one
-// that loses the claim hands over too.
+// that loses the claim hands over too. A start that finds a copy of its home running on another
+// session bus (or on none) hands over to that copy's bus where it can reach it, else says so on
+// standard error and ends with status 1.
 struct LaunchInstanceClaim {
     // The claimed instance (primary, or unavailable: the program runs alone); null when handed over.
     std::shared_ptr<ApplicationInstance> instance;

@@ -23,7 +23,7 @@ VuroConfigurationService& liveConfigurationService()
     static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
     static VuroConfigurationService service = [] {
         const bool sandboxed = SandboxFileAccessManager::isSandboxedEnvironment(QProcessEnvironment::systemEnvironment());
-        // The account's home also inside Flatpak, else HOME (which Flatpak leaves as it is).
+        // HOME (which Flatpak leaves the real one), else the account's.
         QString home = VuroConfigurationPaths::userHomeDirectory();
         if (home.isEmpty())
             home = AppPaths::shared().home();

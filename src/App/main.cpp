@@ -1,3 +1,4 @@
+#include "App/ActionTable.h"
 #include "App/AppDelegate.h"
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationRelaunch.h"
@@ -80,11 +81,28 @@ QStringList toolkitArgumentsOf(int argc, char** argv)
     return arguments;
 }
 
-void performAction(AppDelegate& delegate, const QString& actionName)
+// An action with the links and files its start gave (a second start's among them): a row that
+// opens files in its own window takes the files, and they open nowhere else; links, and the files
+// of any other row, are delivered as given alone.
+void performAction(AppDelegate& delegate, const QString& actionName, const QStringList& uris = {})
 {
-    if (delegate.performDockAction(actionName))
+    const std::optional<Action> action = actionForDesktopId(actionName).or_else([&] { return requestedAction(actionName); });
+    QStringList delivered = uris;
+    QList<QUrl> files;
+    if (action && actionInfo(*action).takesLaunchFiles) {
+        delivered.clear();
+        for (const QString& uri : uris) {
+            const QUrl url(uri);
+            if (url.isLocalFile())
+                files.append(url);
+            else
+                delivered.append(uri);
+        }
+    }
+    deliver(delegate, delivered);
+    if (delegate.performDockAction(actionName, files))
         return;
-    if (AppStatusBarController::shared().performMenuAction(actionName))
+    if (AppStatusBarController::shared().performMenuAction(actionName, files))
         return;
     DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Unknown action requested"_s,
                                    {{u"action"_s, actionName}});
@@ -225,7 +243,7 @@ int main(int argc, char** argv)
         ProgramEnd::request();
     });
     QObject::connect(&bus, &ApplicationInstance::actionRequested, &delegate,
-                     [&delegate](const QString& name) { performAction(delegate, name); });
+                     [&delegate](const QString& name, const QStringList& uris) { performAction(delegate, name, uris); });
     QObject::connect(&bus, &ApplicationInstance::callerRefused, &delegate, [](const QString& sender) {
         DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::system,
                                        u"Refused a request from another user's connection"_s, {{u"sender"_s, sender}});
@@ -238,8 +256,10 @@ int main(int argc, char** argv)
                      [](QSessionManager&) { ProgramEnd::request(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
 
-    // This start's own links and files wait in the delegate's queues like forwarded ones.
-    deliver(delegate, request.uris());
+    // This start's own links and files wait in the delegate's queues like forwarded ones; with an
+    // action they go with it, once the launch has finished.
+    if (!request.action)
+        deliver(delegate, request.uris());
     QTimer::singleShot(0, &delegate, [&delegate, &request, claim] {
         delegate.applicationDidFinishLaunching();
         // What QApplication::exec() does first, done once the tray icon is up: setting up the
@@ -249,7 +269,7 @@ int main(int argc, char** argv)
             DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::lifecycle,
                                            u"Session bus unavailable; a second start cannot hand over to this one"_s);
         if (request.action && delegate.didFinishLaunching())
-            performAction(delegate, *request.action);
+            performAction(delegate, *request.action, request.uris());
         QTimer::singleShot(kInPlacePanelsAhead, &delegate, parkInPlacePanels);
         QTimer::singleShot(kStartSettled, &delegate, afterStartSettled);
     });

@@ -1,5 +1,7 @@
 #include "Platform/PlatformServices.h"
 
+#include "Platform/Core/AppPaths.h"
+
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/ClipboardReader.h"
 #include "Platform/Audio/AudioSourceMonitor.h"
@@ -154,8 +156,11 @@ std::shared_ptr<ApplicationInstance> PlatformServices::loadInstance(PlatformBack
         return std::make_shared<UnavailableApplicationInstance>();
     // Not the default session connection: made under the core application that comes before the
     // GUI one, it would deliver no call once the GUI application runs.
+    // The home's lock beside the database: copies that would share it meet there whatever bus
+    // each of them sees.
     return std::make_shared<DBusApplicationInstance>(
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("dezavovuru-instance")));
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("dezavovuru-instance")),
+        std::make_unique<InstanceHomeLock>(AppPaths::shared().applicationSupport() + QStringLiteral("/instance.lock")));
 }
 
 const PlatformServices& PlatformServices::shared()

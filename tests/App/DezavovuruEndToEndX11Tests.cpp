@@ -19,6 +19,7 @@
 #include "support/ProcessSignal.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
+#include "support/TestVideos.h"
 #include "support/UnopenableImageFiles.h"
 #include "support/X11WindowFixture.h"
 
@@ -408,11 +409,19 @@ struct ProgramSession {
 
         // A session bus of the test's own, with nothing to activate: the program takes its
         // well-known name there, and no desktop service installed on the machine answers it.
+        const QString address = startSessionBus(bus, env);
+        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon did not start";
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+    }
+
+    // A dbus-daemon of the test's own in `bus`; its address, empty when it did not start.
+    static QString startSessionBus(QProcess& bus, const QProcessEnvironment& env)
+    {
         bus.setProcessEnvironment(env);
         bus.start(u"dbus-daemon"_s, {u"--config-file="_s + QStringLiteral(DZ_SOURCE_DIR "/scripts/test-bus.conf"), u"--nofork"_s, u"--print-address=1"_s});
-        ASSERT_TRUE(bus.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return bus.canReadLine(); }, 10000));
-        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(bus.readLine()).trimmed());
+        if (!bus.waitForStarted() || !waitFor([&] { return bus.canReadLine(); }, 10000))
+            return {};
+        return QString::fromUtf8(bus.readLine()).trimmed();
     }
 
     ~ProgramSession()
@@ -978,6 +987,87 @@ TEST(DezavovuruEndToEnd, TwoStartsAtOnceLeaveOneInstance)
         << session.log().toStdString();
     EXPECT_EQ(running.state(), QProcess::Running);
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(running));
+}
+
+// A start that sees another session bus than the running copy of its home (a terminal of another
+// session, a sandbox's own bus) neither runs as a second copy nor waits: it hands its request to
+// the running copy over the bus that copy wrote down, and ends.
+TEST(DezavovuruEndToEnd, AStartOnAnotherSessionBusHandsOverToTheRunningCopyOfItsHome)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"other-bus"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    QProcess app;
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
+
+    QProcess otherBus;
+    QProcessEnvironment elsewhere = session.env;
+    const QString otherAddress = ProgramSession::startSessionBus(otherBus, session.env);
+    ASSERT_FALSE(otherAddress.isEmpty()) << "dbus-daemon did not start";
+    elsewhere.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, otherAddress);
+    QProcess second;
+    second.setProcessEnvironment(elsewhere);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(session.program, {u"--action=captureFullscreen"_s});
+    ASSERT_TRUE(second.waitForFinished(30000)) << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QString path = session.home.path() + u"/Desktop/Vuro Dezavovuru/other-bus.png"_s;
+    EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(path); }, 30000)) << session.log().toStdString();
+    EXPECT_EQ(session.log().count(u"Status bar item initialized"_s), 1) << session.log().toStdString();
+    otherBus.terminate();
+    otherBus.waitForFinished();
+    EXPECT_EQ(app.state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// An action started with files opens them in the one window it names, on a first start and
+// handed over alike: the picture editor on the images, the video editor on the movie, and no
+// empty editor beside them, nor the movie in the picture editor.
+TEST(DezavovuruEndToEnd, AnActionWithFilesOpensThemInItsOwnWindowAlone)
+{
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const QString folder = session.home.path() + u"/files"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder + u"/first.png"_s));
+    ASSERT_TRUE(picture.save(folder + u"/second.png"_s));
+    ASSERT_TRUE(TestVideos::writeFrameCounterVideo(folder + u"/clip.mp4"_s));
+
+    QProcess app;
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app, {u"--action=openAnnotate"_s, folder + u"/first.png"_s}));
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate window opened for URL first.png"_s); }, 30000)) << log().toStdString();
+
+    const auto handOver = [&](const QStringList& arguments) {
+        QProcess second;
+        second.setProcessEnvironment(session.env);
+        second.setWorkingDirectory(folder);
+        second.start(session.program, arguments);
+        return second.waitForFinished(30000) && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+    };
+    ASSERT_TRUE(handOver({u"--action=editVideo"_s, u"clip.mp4"_s}));
+    ASSERT_TRUE(waitFor([&] { return log().split(u'\n').filter(u"Opening video editor for URL"_s).filter(u"file=clip.mp4"_s).size() == 1; },
+                        30000))
+        << log().toStdString();
+    ASSERT_TRUE(handOver({u"--action"_s, u"openAnnotate"_s, u"second.png"_s}));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate window opened for URL second.png"_s); }, 30000)) << log().toStdString();
+
+    const QString text = log();
+    EXPECT_FALSE(text.contains(u"Annotate manual window opened"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Opening empty video editor"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Received open-file request"_s)) << text.toStdString();
+    EXPECT_TRUE(text.split(u'\n').filter(u"clip.mp4"_s).filter(u"Annotate"_s).isEmpty()) << text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 
 // The default area hot key on two monitors: both freeze, a drag selects, an arrow drawn there,

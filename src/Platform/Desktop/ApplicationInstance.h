@@ -7,13 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's one instance in the session: the copy that claims it serves the requests of
 // later starts; a later start hands its request over and ends. Signals come on the GUI thread,
 // after the asking start has had its answer.
 class ApplicationInstance : public QObject {
     Q_OBJECT
 public:
-    enum class Claim { primary, secondary, unavailable };
+    // elsewhere: a copy with the same home runs, met on another session bus (or on none).
+    enum class Claim { primary, secondary, elsewhere, unavailable };
 
     using QObject::QObject;
     ~ApplicationInstance() override = default;
@@ -23,8 +26,10 @@ public:
     void setIdentity(LaunchIdentity identity) { m_identity = identity; }
     LaunchIdentity identity() const { return m_identity; }
 
-    // Starts serving and claims the instance. secondary: another process holds it; unavailable:
-    // no way to meet other starts (the program then runs alone, unreachable).
+    // Starts serving and claims the instance. secondary: another process holds it on this bus;
+    // elsewhere: another copy holds its home's instance over another way (forward() goes there
+    // where it can); unavailable: no way to meet other starts (the program then runs alone,
+    // unreachable).
     virtual Claim claim() = 0;
 
     // Gives the instance up (before a relaunch), so that the next start becomes it.
@@ -32,6 +37,8 @@ public:
 
     // Hands `request` to the process that holds the instance; false when that failed. Blocks.
     virtual bool forward(const InstanceRequest& request) = 0;
+    // After a claim that found the instance elsewhere: that copy's process id, where known.
+    virtual std::optional<qint64> elsewhereProcess() const { return std::nullopt; }
 
     // A claimed instance takes no request once the application is asked to quit: the name goes at
     // once, so a start then becomes the instance instead of handing its request to a process that
@@ -53,7 +60,9 @@ signals:
     void activateRequested();
     // The links and files as the caller wrote them, a link that does not parse among them.
     void openRequested(const QStringList& uris);
-    void actionRequested(const QString& actionName);
+    // A desktop action, with the links and files it was started with (as openRequested has them;
+    // none for an action alone).
+    void actionRequested(const QString& actionName, const QStringList& uris);
     // A production start asked this copy to make way and it agreed: the instance is released
     // already, the program is to end as on any request to quit.
     void yieldRequested();

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/DBusApplicationInstance.h"
 
+#include "Platform/Desktop/SessionBusNameProbe.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -8,8 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-DBusApplicationInstance::DBusApplicationInstance(QDBusConnection connection, QObject* parent)
-    : ApplicationInstance(parent), m_connection(std::move(connection))
+DBusApplicationInstance::DBusApplicationInstance(QDBusConnection connection, std::unique_ptr<InstanceHomeLock> homeLock,
+                                                 QObject* parent)
+    : ApplicationInstance(parent), m_connection(std::move(connection)), m_homeLock(std::move(homeLock))
 {
 }
 
@@ -20,6 +23,13 @@ DBusApplicationInstance::~DBusApplicationInstance()
 
 void DBusApplicationInstance::release()
 {
+    releaseName();
+    if (m_homeLock)
+        m_homeLock->release();
+}
+
+void DBusApplicationInstance::releaseName()
+{
     if (!m_registered)
         return;
     m_registered = false;
@@ -29,6 +39,22 @@ void DBusApplicationInstance::release()
 }
 
 ApplicationInstance::Claim DBusApplicationInstance::claim()
+{
+    m_holder.reset();
+    const Claim onBus = claimName();
+    // The name first: of two starts on one bus, the one that lost it hands over on that bus.
+    if (onBus == Claim::secondary || !m_homeLock)
+        return onBus;
+    const InstanceHomeLock::Result lock =
+        m_homeLock->acquire(QString::fromStdString(SessionBusNameProbe::sessionAddress()));
+    if (lock.outcome != InstanceHomeLock::Outcome::heldByAnother)
+        return onBus;
+    releaseName();
+    m_holder = lock.holder;
+    return Claim::elsewhere;
+}
+
+ApplicationInstance::Claim DBusApplicationInstance::claimName()
 {
     if (!m_connection.isConnected() || !m_connection.interface())
         return Claim::unavailable;
@@ -54,7 +80,26 @@ ApplicationInstance::Claim DBusApplicationInstance::claim()
 
 bool DBusApplicationInstance::forward(const InstanceRequest& request)
 {
-    return InstanceHandOver::forward(m_connection, request);
+    if (!m_holder)
+        return InstanceHandOver::forward(m_connection, request);
+    // Only a bus on a local socket: the file is this user's, but a request goes nowhere else.
+    if (!m_holder->busAddress.startsWith(u"unix:"_s))
+        return false;
+    const QString name = u"dezavovuru-home-holder"_s;
+    bool delivered = false;
+    {
+        const QDBusConnection holderBus = QDBusConnection::connectToBus(m_holder->busAddress, name);
+        delivered = InstanceHandOver::hasInstance(holderBus) && InstanceHandOver::forward(holderBus, request);
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return delivered;
+}
+
+std::optional<qint64> DBusApplicationInstance::elsewhereProcess() const
+{
+    if (!m_holder || m_holder->pid <= 0)
+        return std::nullopt;
+    return m_holder->pid;
 }
 
 bool DBusApplicationInstance::isCallerAllowed()
@@ -91,7 +136,7 @@ void DBusApplicationInstance::Open(const QStringList& uris, const QVariantMap&)
     }, Qt::QueuedConnection);
 }
 
-void DBusApplicationInstance::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
+void DBusApplicationInstance::ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap&)
 {
     if (!isCallerAllowed())
         return;
@@ -109,8 +154,13 @@ void DBusApplicationInstance::ActivateAction(const QString& actionName, const QV
         }, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, actionName] {
+    // The action's links and files come as its parameter, one list of strings; any other
+    // parameter is none.
+    const QStringList uris = parameter.size() == 1 && parameter.front().metaType() == QMetaType::fromType<QStringList>()
+                                 ? parameter.front().toStringList()
+                                 : QStringList();
+    QMetaObject::invokeMethod(this, [this, actionName, uris] {
         if (m_registered)
-            emit actionRequested(actionName);
+            emit actionRequested(actionName, uris);
     }, Qt::QueuedConnection);
 }

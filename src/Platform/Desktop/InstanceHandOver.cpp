@@ -31,14 +31,17 @@ bool forward(const QDBusConnection& connection, const InstanceRequest& request, 
         const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
         return reply.type() == QDBusMessage::ReplyMessage;
     };
-    bool ok = true;
+    // An action takes its links and files along as its parameter, so that the instance hands them
+    // to the action's own window rather than open them apart.
+    if (request.action) {
+        QVariantList parameter;
+        if (!request.uris.isEmpty())
+            parameter.append(QVariant(request.uris));
+        return call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(parameter), QVariantMap()});
+    }
     if (!request.uris.isEmpty())
-        ok = call(u"Open"_s, {request.uris, QVariantMap()}) && ok;
-    if (request.action)
-        ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
-    if (request.uris.isEmpty() && !request.action)
-        ok = call(u"Activate"_s, {QVariantMap()});
-    return ok;
+        return call(u"Open"_s, {request.uris, QVariantMap()});
+    return call(u"Activate"_s, {QVariantMap()});
 }
 
 LaunchStep arbitrate(const QDBusConnection& connection, LaunchIdentity self, int timeoutMs)

@@ -37,8 +37,9 @@ enum class LaunchStep { becomeInstance, handOver };
 // Whether a process owns the instance's name now; false without a bus.
 bool hasInstance(const QDBusConnection& connection);
 
-// Hands `request` to the instance that owns the name (Open, ActivateAction, else Activate);
-// false when a call failed. Blocks.
+// Hands `request` to the instance that owns the name in one call: ActivateAction with the links
+// and files as its parameter (one list of strings, none without them), else Open, else Activate;
+// false when the call failed. Blocks.
 bool forward(const QDBusConnection& connection, const InstanceRequest& request, int timeoutMs = 10000);
 
 // The launch policy between copies, before this start claims the name. No instance: become it.

@@ -7,6 +7,7 @@
 #include "Platform/Wayland/SwayWindowList.h"
 #include "Platform/Wayland/WaylandOutputModes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <pixman.h>
@@ -385,10 +387,22 @@ std::vector<QPointer<QWindow>> hideOwnWindows(const GrabOptions& options)
     return hidden;
 }
 
+// Whether the program hid the window's widget itself while the grab had the window down (a
+// toast whose time ran out meanwhile): hidden under it, the widget is not marked hidden until the
+// program hides it.
+bool hiddenByTheProgram(const QWindow& window)
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == &window)
+            return widget->isHidden();
+    return false;
+}
+
+// Those the program did not hide meanwhile: one it did would otherwise stay on screen for good.
 void showOwnWindows(const std::vector<QPointer<QWindow>>& hidden)
 {
     for (const QPointer<QWindow>& window : hidden)
-        if (window)
+        if (window && !hiddenByTheProgram(*window))
             window->setVisible(true);
 }
 

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The home folder of the user database's entry for the real user id; none without an entry or
-// with an empty home.
+// The home folder of the user database's entry for the real user id, for a start without HOME;
+// none without an entry or with an empty home.
 std::optional<QString> accountHomeDirectory()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -41,6 +41,10 @@ QString homeText(const QString& homeDirectory)
 
 QString VuroConfigurationPaths::userHomeDirectory()
 {
+    // HOME is the user's home wherever the program runs: Flatpak leaves it the real one, and a
+    // wrapper that points it elsewhere means the program to live there.
+    if (const QString home = qEnvironmentVariable("HOME"); !home.isEmpty())
+        return homeText(home);
     if (auto home = accountHomeDirectory())
         return homeText(*home);
     return homeText(QDir::homePath());

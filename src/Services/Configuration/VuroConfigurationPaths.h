@@ -4,8 +4,8 @@
 
 // Where the configuration file lives, and its "~" form of paths.
 namespace VuroConfigurationPaths {
-// The account's real home folder (the user database's entry for the real user id), also inside a
-// sandbox; HOME when the entry has none.
+// The user's home folder: HOME, also inside a sandbox (Flatpak keeps the real one there); the
+// user database's entry for the real user id when HOME is unset or empty.
 QString userHomeDirectory();
 // "<home>/.config/vuro-screenshot" and its "config.toml".
 QString suggestedConfigDirectory(const QString& homeDirectory);

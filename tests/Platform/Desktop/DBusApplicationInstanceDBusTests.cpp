@@ -1,15 +1,20 @@
 #include "Platform/Desktop/DBusApplicationInstance.h"
 #include "Platform/PlatformServices.h"
+#include "support/PrivateSessionBus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +58,21 @@ TEST(DBusApplicationInstance, SecondStartHandsItsRequestToTheFirst)
     done = handOver({{}, u"captureFullscreen"_s});
     ASSERT_TRUE(actions.wait(10000));
     done.waitForFinished();
-    EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
+    const QList<QVariant> alone = actions.takeFirst();
+    EXPECT_EQ(alone.at(0).toString(), u"captureFullscreen"_s);
+    EXPECT_TRUE(alone.at(1).toStringList().isEmpty());
+
+    // An action's files travel with it, in one call: the instance opens them in the action's
+    // window, never apart as well.
+    done = handOver({{u"file:///tmp/clip.mp4"_s, u"didorazozavoru://history"_s}, u"editVideo"_s});
+    ASSERT_TRUE(actions.wait(10000));
+    done.waitForFinished();
+    EXPECT_TRUE(done.result());
+    const QList<QVariant> withFiles = actions.takeFirst();
+    EXPECT_EQ(withFiles.at(0).toString(), u"editVideo"_s);
+    EXPECT_EQ(withFiles.at(1).toStringList(), (QStringList{u"file:///tmp/clip.mp4"_s, u"didorazozavoru://history"_s}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened.isEmpty());
 
     done = handOver(InstanceRequest{});
     ASSERT_TRUE(activations.wait(10000));
@@ -282,4 +301,66 @@ TEST(DBusApplicationInstance, AQuittingInstanceGivesItsNameUpAtOnce)
         QCoreApplication::instance()->removeEventFilter(&refusal);
         ASSERT_FALSE(InstanceHandOver::hasInstance(bus));
     }
+}
+
+namespace {
+
+// Claims `instance` as a process whose session bus is `address` would: that is the address the
+// home's lock names.
+ApplicationInstance::Claim claimOn(ApplicationInstance& instance, const QString& address)
+{
+    const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    const ApplicationInstance::Claim claim = instance.claim();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+    return claim;
+}
+
+} // namespace
+
+// Two copies with one home, each seeing another session bus: the second does not become a copy of
+// its own; its request reaches the first over the bus the first wrote down in the home's lock, and
+// where that bus cannot be reached the hand-over fails at once.
+TEST(DBusApplicationInstance, ACopyOfTheSameHomeOnAnotherBusIsReachedThroughTheHomeLock)
+{
+    PrivateSessionBus firstBus;
+    PrivateSessionBus secondBus;
+    ASSERT_TRUE(firstBus.isRunning() && secondBus.isRunning());
+    QTemporaryDir home;
+    const QString lockPath = home.filePath(u"Vuro Dezavovuru/instance.lock"_s);
+    const auto lock = [&] { return std::make_unique<InstanceHomeLock>(lockPath); };
+
+    DBusApplicationInstance first(firstBus.connect(u"first"_s), lock());
+    ASSERT_EQ(claimOn(first, firstBus.address()), ApplicationInstance::Claim::primary);
+    QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
+    {
+        DBusApplicationInstance second(secondBus.connect(u"second"_s), lock());
+        ASSERT_EQ(claimOn(second, secondBus.address()), ApplicationInstance::Claim::elsewhere);
+        EXPECT_EQ(second.elsewhereProcess(), qint64(::getpid()));
+        // The name it took on its own bus for a moment is free again.
+        EXPECT_FALSE(InstanceHandOver::hasInstance(secondBus.connect(u"second-look"_s)));
+        auto done = QtConcurrent::run([&second] { return second.forward({{u"file:///tmp/a.png"_s}, u"openAnnotate"_s}); });
+        ASSERT_TRUE(actions.wait(10000));
+        done.waitForFinished();
+        EXPECT_TRUE(done.result());
+        const QList<QVariant> asked = actions.takeFirst();
+        EXPECT_EQ(asked.at(0).toString(), u"openAnnotate"_s);
+        EXPECT_EQ(asked.at(1).toStringList(), QStringList{u"file:///tmp/a.png"_s});
+    }
+    // Given up (a quit, a relaunch), the home is free for the next start on any bus.
+    first.release();
+    {
+        DBusApplicationInstance next(secondBus.connect(u"next"_s), lock());
+        EXPECT_EQ(claimOn(next, secondBus.address()), ApplicationInstance::Claim::primary);
+        next.release();
+    }
+
+    // A holder whose bus is gone (or that had none) cannot be reached: no wait, no delivery.
+    ASSERT_EQ(claimOn(first, u"unix:path="_s + home.filePath(u"gone"_s)), ApplicationInstance::Claim::primary);
+    DBusApplicationInstance unreachable(secondBus.connect(u"unreachable"_s), lock());
+    ASSERT_EQ(claimOn(unreachable, secondBus.address()), ApplicationInstance::Claim::elsewhere);
+    auto done = QtConcurrent::run([&unreachable] { return unreachable.forward({{}, u"openHistory"_s}); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 10000));
+    EXPECT_FALSE(done.result());
+    EXPECT_TRUE(actions.isEmpty());
 }

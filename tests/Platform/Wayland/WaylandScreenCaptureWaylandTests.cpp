@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -276,6 +277,35 @@ TEST(WaylandScreenCaptureDesktop, OwnWindowsAreLeftOutOfTheGrab)
         EXPECT_EQ(without->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
         EXPECT_NE(with->pixel(640, 360), qRgb(0x3f, 0x3f, 0x3f));
     }
+}
+
+// A window the program hides itself while a grab has its windows down (a toast or a card whose
+// time ran out: the grab waits in the event loop) is not shown again with the others: it stood on
+// screen for good, and in the captures after.
+TEST(WaylandScreenCaptureDesktop, AWindowTheProgramHidDuringTheGrabStaysHidden)
+{
+    DZ_REQUIRE_WAYLAND();
+    WaylandCaptureRig rig;
+    ASSERT_TRUE(rig.start());
+    WaylandScreenCapture capture;
+    QWidget toast(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    toast.setAttribute(Qt::WA_ShowWithoutActivating);
+    toast.resize(200, 60);
+    toast.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toast));
+    bool hiddenDuringTheGrab = false;
+    // Runs in the grab's wait for the compositor to take the windows down.
+    QTimer::singleShot(0, &toast, [&] {
+        hiddenDuringTheGrab = !toast.isVisible();
+        toast.hide();
+    });
+    GrabOptions options;
+    options.hiddenProcess = int32_t(QCoreApplication::applicationPid());
+    ASSERT_TRUE(capture.grabArea(QRect(0, 0, 1280, 720), options));
+    ASSERT_TRUE(hiddenDuringTheGrab) << "the timer ran outside the grab";
+    EXPECT_FALSE(toast.isVisible());
+    EXPECT_FALSE(toast.windowHandle()->isVisible());
+    EXPECT_TRUE(rig.window.isVisible()) << "the others come back";
 }
 
 // A window of ours that shows while the grab leaves ours out (a notice whose time came just then,

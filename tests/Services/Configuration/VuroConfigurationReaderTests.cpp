@@ -195,24 +195,24 @@ TEST(VuroConfigurationPathsTests, SuggestsTheFileUnderTheHome)
     EXPECT_EQ(VuroConfigurationPaths::suggestedConfigFile(u"/home/ana/"_s), u"/home/ana/.config/vuro-screenshot/config.toml"_s);
 }
 
-TEST(VuroConfigurationPathsTests, TheHomeIsTheAccountsNotHOME)
+TEST(VuroConfigurationPathsTests, TheHomeIsHOMEElseTheAccounts)
 {
-    // A sandbox points HOME into its container; the user database still names the real home.
-    // A user id without an entry (some containers) falls back to HOME.
+    // A sandbox or a wrapper that points HOME at another folder keeps the program there, never in
+    // the account's home of the user database; only a start without HOME asks the database.
     const passwd* entry = getpwuid(getuid());
-    const bool hasAccountHome = entry && entry->pw_dir && entry->pw_dir[0] != '\0';
+    const QString account = entry && entry->pw_dir && entry->pw_dir[0] != '\0' ? QFile::decodeName(entry->pw_dir) : QString();
     const TempHome container;
     const QByteArray saved = qgetenv("HOME");
-    qputenv("HOME", container.path().toLocal8Bit());
-    const QString home = VuroConfigurationPaths::userHomeDirectory();
+    qputenv("HOME", (container.path() + u"//"_s).toLocal8Bit());
+    const QString fromHome = VuroConfigurationPaths::userHomeDirectory();
+    const QString suggested = VuroConfigurationPaths::suggestedConfigFile(fromHome);
+    qputenv("HOME", QByteArray());
+    const QString withoutHome = VuroConfigurationPaths::userHomeDirectory();
     qputenv("HOME", saved);
-    if (hasAccountHome) {
-        const QString account = QFile::decodeName(entry->pw_dir);
-        EXPECT_EQ(home, account == u"/"_s ? account : QString(account).remove(QRegularExpression(u"/+$"_s)));
-        EXPECT_NE(home, container.path());
-    } else {
-        EXPECT_EQ(home, container.path());
-    }
+    EXPECT_EQ(fromHome, container.path());
+    EXPECT_EQ(suggested, container.path() + u"/.config/vuro-screenshot/config.toml"_s);
+    if (!account.isEmpty())
+        EXPECT_EQ(withoutHome, account == u"/"_s ? account : QString(account).remove(QRegularExpression(u"/+$"_s)));
 }
 
 TEST(VuroConfigurationSignatureTests, IsTheHexSHA256OfTheUTF8Bytes)
