@@ -86,9 +86,16 @@ void AnnotateState::initialise(bool withImage)
         m_deps.readImageData = readFileBytes;
     installDefaultCombineHooks();
 
-    // Both settings end up stored as Booleans: the setters write them back.
-    setIsCropEdgeSnappingEnabled(m_deps.defaults.get(AnnotateSettingKeys::cropSnapToEdgesEnabled));
-    setIsHighlighterTextSnappingEnabled(m_deps.defaults.get(AnnotateSettingKeys::highlighterTextSnappingEnabled));
+    // Both settings end up stored as Booleans, written back once the windows have painted: a
+    // session's panels or the editor come up before the disk is touched.
+    m_isCropEdgeSnappingEnabled = m_deps.defaults.get(AnnotateSettingKeys::cropSnapToEdgesEnabled);
+    m_deps.defaults.setWithDeferredWrite(AnnotateSettingKeys::cropSnapToEdgesEnabled, m_isCropEdgeSnappingEnabled);
+    emit isCropEdgeSnappingEnabledChanged();
+    m_isHighlighterTextSnappingEnabled = m_deps.defaults.get(AnnotateSettingKeys::highlighterTextSnappingEnabled);
+    m_deps.defaults.setWithDeferredWrite(AnnotateSettingKeys::highlighterTextSnappingEnabled, m_isHighlighterTextSnappingEnabled);
+    emit isHighlighterTextSnappingEnabledChanged();
+    if (m_isHighlighterTextSnappingEnabled && m_selectedTool == AnnotationToolType::highlighter)
+        prepareTextLineProfileIfNeeded();
 
     loadSharedAnnotationColor();
     loadSharedAnnotationParameterDefaults();

@@ -2,6 +2,7 @@
 #include "AnnotateStateFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,35 @@ TEST(AnnotateStateLifecycle, InitialValuesOfBothInitialisers)
     // Absent settings are written back as Booleans.
     EXPECT_EQ(f.defaults.boolValue(AnnotateState::cropSnapToEdgesKey), true);
     EXPECT_EQ(f.defaults.boolValue(AnnotateState::highlighterTextSnappingKey), true);
+}
+
+// The write-back waits for the windows' paints: a session's panels or an editor come up before the
+// settings file is written, and it then holds both, in one write.
+TEST(AnnotateStateLifecycle, AbsentSnappingSettingsReachTheFileAfterThePaintsInOneWrite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"defaults.json"_s);
+    int writes = 0;
+    UserDefaults onDisk(path, [&writes](const QString& file, const QByteArray& contents) {
+        ++writes;
+        return UserDefaults::writeAtomically(file, contents);
+    });
+    AnnotateStateFixture f;
+    AnnotateCanvasPresetStore presets(onDisk, [](const QString&) {});
+    const auto state = std::make_unique<AnnotateState>(
+        AnnotateState::Dependencies{.defaults = onDisk, .standardDefaults = f.standardDefaults, .canvasPresetStore = presets, .logger = f.logger},
+        true);
+
+    EXPECT_TRUE(state->isCropEdgeSnappingEnabled());
+    EXPECT_TRUE(state->isHighlighterTextSnappingEnabled());
+    EXPECT_EQ(onDisk.boolValue(AnnotateState::cropSnapToEdgesKey), true);
+    EXPECT_EQ(writes, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writes > 0; }));
+    EXPECT_EQ(writes, 1);
+    const UserDefaults reread(path);
+    EXPECT_EQ(reread.boolValue(AnnotateState::cropSnapToEdgesKey), true);
+    EXPECT_EQ(reread.boolValue(AnnotateState::highlighterTextSnappingKey), true);
 }
 
 TEST(AnnotateStateLifecycle, StoredSnappingSettingsAreReadAndNonBooleansCountAsOn)
