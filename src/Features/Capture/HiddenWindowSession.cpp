@@ -1,7 +1,6 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
 #include "Platform/HiddenOwnWindowAreas.h"
-#include "Platform/Wayland/SwayWindowPlacement.h"
 #include "Platform/X11/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -63,11 +62,7 @@ OwnWindowOperations OwnWindowOperations::qt()
     o.canBecomeKey = [](QWidget* w) {
         return !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && w->isEnabled() && isNormalLevel(w);
     };
-    // Back on its output when it shows again (sway would open it on the one the capture focused).
-    o.orderOut = [](QWidget* w) {
-        w->setProperty(SwayWindowPlacement::returnsToItsOutput, true);
-        w->hide();
-    };
+    o.orderOut = [](QWidget* w) { w->hide(); };
     o.rootPixelFrame = [](QWidget* w) { return HiddenOwnWindowAreas::rootPixelsOf(*w); };
     o.orderFront = [](QWidget* w) {
         const bool withoutActivating = w->testAttribute(Qt::WA_ShowWithoutActivating);

@@ -147,9 +147,9 @@ std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node,
     return std::nullopt;
 }
 
-// A window with a frame that sway lays out itself: shown again, sway opens it on the output in
-// focus, wherever it was.
-bool isLaidOutBySway(const QWidget& w)
+// A window with a frame that sway lays out itself: shown again, sway would open it on the output
+// in focus, wherever it was.
+bool returnsToItsOutput(const QWidget& w)
 {
     if (!w.isWindow() || w.isFullScreen() || !isFramed(w) || w.property(SwayWindowPlacement::floatsAtOwnSize).toBool())
         return false;
@@ -506,9 +506,9 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
         // Shown again, it is a new container.
         m_containers.remove(widget);
         m_shownUnfocused.removeAll(widget->windowHandle());
-        // A window sway lays out, hidden for a capture (whose overlay may take the focus to another
-        // output), comes back on the output it was on, not on the one in focus then.
-        if (isLaidOutBySway(*widget) && widget->property(returnsToItsOutput).toBool() && widget->screen()) {
+        // A window sway lays out comes back on the output it was on (hidden for a capture whose
+        // overlay took the focus to another output), not on the one in focus then.
+        if (returnsToItsOutput(*widget) && widget->screen()) {
             if (!m_outputs.contains(widget))
                 connect(widget, &QObject::destroyed, this, [this, widget] { m_outputs.remove(widget); });
             m_outputs.insert(widget, widget->screen()->name());
@@ -518,9 +518,7 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Show && !takesNoFocus(*widget))
         if (QWindow* handle = widget->windowHandle(); handle && handle->property(OwnWindowKeyboard::shownWithoutFocusProperty).toBool())
             m_shownUnfocused.append(handle);
-    if (type == QEvent::Show && widget->property(returnsToItsOutput).isValid())
-        widget->setProperty(returnsToItsOutput, QVariant());
-    if (type == QEvent::Show && isLaidOutBySway(*widget) && m_outputs.contains(widget)) {
+    if (type == QEvent::Show && returnsToItsOutput(*widget) && m_outputs.contains(widget)) {
         schedule(widget);
         return false;
     }

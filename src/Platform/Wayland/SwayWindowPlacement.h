@@ -55,16 +55,12 @@ class QWindow;
 //
 // A window with a frame that carries the property floatsAtOwnSize (the editors) floats as well, at
 // the size and place the program gives it, framed by sway, as a window manager shows it on X11;
-// other framed windows are left to sway's layout, except that one hidden with returnsToItsOutput
-// (around a capture) goes back to the output it was on when shown again: sway would open it on the
-// output in focus.
+// other framed windows are left to sway's layout, except that one hidden and shown again (around a
+// capture) goes back to the output it was on: sway would open it on the output in focus.
 class SwayWindowPlacement final : public QObject, public OwnWindowKeyboard {
 public:
     // The dynamic property (true) of a framed window that floats at its own size and place.
     static constexpr const char* floatsAtOwnSize = "dzFloatsAtOwnSize";
-    // The dynamic property (true), set by whoever hides it, of a window that is to come back on the
-    // output it was on when shown again (one hidden around a capture); taken off as it shows.
-    static constexpr const char* returnsToItsOutput = "dzReturnsToItsOutput";
 
     // The placement for this session: under sway ($SWAYSOCK) with Qt on Wayland; else null.
     static std::unique_ptr<SwayWindowPlacement> create();

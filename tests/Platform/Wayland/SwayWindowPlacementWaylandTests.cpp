@@ -213,8 +213,7 @@ TEST(SwayWindowPlacementWayland, AtQtsScaleFactorTwoAFramedWindowKeepsItsSizeIns
 }
 
 // A window sway lays out (Settings), hidden for a capture whose overlay took the focus to the other
-// output and shown again, comes back on the output it was on, not on the one in focus; hidden for
-// anything else, it is left to sway.
+// output and shown again, comes back on the output it was on, not on the one in focus.
 TEST(SwayWindowPlacementWayland, AFramedWindowShownAgainComesBackOnItsOutput)
 {
     DZ_REQUIRE_WAYLAND();
@@ -231,7 +230,6 @@ TEST(SwayWindowPlacementWayland, AFramedWindowShownAgainComesBackOnItsOutput)
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayOutputOf(u"settings on its output"_s) == u"HEADLESS-1"_s; }, 5000));
 
     ASSERT_TRUE(swayCommand(u"focus output HEADLESS-2"_s));
-    settings.setProperty(SwayWindowPlacement::returnsToItsOutput, true);
     settings.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return swayOutputOf(u"settings on its output"_s).isEmpty(); }, 5000));
     settings.show();
@@ -240,15 +238,6 @@ TEST(SwayWindowPlacementWayland, AFramedWindowShownAgainComesBackOnItsOutput)
         5000))
         << "sway shows it on " << swayOutputOf(u"settings on its output"_s).toStdString();
     EXPECT_EQ(swayContainer(u"settings on its output"_s).value(u"type"_s).toString(), u"con"_s) << "still in sway's layout";
-
-    // Hidden for another reason (an alert brought forward), it opens where the user is, as sway
-    // puts it.
-    ASSERT_TRUE(swayCommand(u"focus output HEADLESS-2"_s));
-    settings.hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return swayOutputOf(u"settings on its output"_s).isEmpty(); }, 5000));
-    settings.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return swayOutputOf(u"settings on its output"_s) == u"HEADLESS-2"_s; }, 5000))
-        << "sway shows it on " << swayOutputOf(u"settings on its output"_s).toStdString();
     settings.hide();
     swayCommand(u"focus output HEADLESS-1"_s);
 }
