@@ -11,7 +11,6 @@
 #include <QMargins>
 #include <QMouseEvent>
 #include <QRect>
-#include <QScreen>
 #include <QMoveEvent>
 #include <QWidget>
 #include <QWindow>
@@ -145,16 +144,6 @@ std::optional<std::pair<QMargins, QRect>> floatingFrame(const QJsonObject& node,
             if (auto found = floatingFrame(child.toObject(), container, area, frameless))
                 return found;
     return std::nullopt;
-}
-
-// A window with a frame that sway lays out itself: shown again, sway would open it on the output
-// in focus, wherever it was.
-bool returnsToItsOutput(const QWidget& w)
-{
-    if (!w.isWindow() || w.isFullScreen() || !isFramed(w) || w.property(SwayWindowPlacement::floatsAtOwnSize).toBool())
-        return false;
-    const Qt::WindowType type = w.windowType();
-    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
 }
 
 bool isPlaced(const QWidget& w)
@@ -506,22 +495,11 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
         // Shown again, it is a new container.
         m_containers.remove(widget);
         m_shownUnfocused.removeAll(widget->windowHandle());
-        // A window sway lays out comes back on the output it was on (hidden for a capture whose
-        // overlay took the focus to another output), not on the one in focus then.
-        if (returnsToItsOutput(*widget) && widget->screen()) {
-            if (!m_outputs.contains(widget))
-                connect(widget, &QObject::destroyed, this, [this, widget] { m_outputs.remove(widget); });
-            m_outputs.insert(widget, widget->screen()->name());
-        }
         return false;
     }
     if (type == QEvent::Show && !takesNoFocus(*widget))
         if (QWindow* handle = widget->windowHandle(); handle && handle->property(OwnWindowKeyboard::shownWithoutFocusProperty).toBool())
             m_shownUnfocused.append(handle);
-    if (type == QEvent::Show && returnsToItsOutput(*widget) && m_outputs.contains(widget)) {
-        schedule(widget);
-        return false;
-    }
     if (!isPlaced(*widget))
         return false;
     // Where the program puts it. Qt's Wayland windows learn no position: once shown, the
@@ -609,7 +587,7 @@ void SwayWindowPlacement::step()
         Pending& p = it.value();
         QWidget* window = p.window.data();
         std::optional<qint64> container;
-        if (window && window->isVisible() && window->windowHandle() && (isPlaced(*window) || m_outputs.contains(window))) {
+        if (window && window->isVisible() && window->windowHandle() && isPlaced(*window)) {
             if (const auto known = m_containers.constFind(window); known != m_containers.cend()) {
                 container = *known;
             } else if (p.token.isEmpty()) {
@@ -643,20 +621,6 @@ void SwayWindowPlacement::step()
 
 bool SwayWindowPlacement::place(QWidget& window, qint64 container, bool lastTry)
 {
-    if (!isPlaced(window)) {
-        // Back on its output, in sway's layout there; the focus sway gave the new window stays with it.
-        const QString output = m_outputs.take(&window);
-        if (output.isEmpty())
-            return true;
-        const std::optional<QByteArray> answer = request(kGetTree, {});
-        const bool focused = answer && focusedWindow(QJsonDocument::fromJson(*answer).object()) == container;
-        QString quoted = output;
-        quoted.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s);
-        request(kRunCommand, u"[con_id=%1] move container to output \"%2\"%3"_s.arg(container)
-                                 .arg(quoted, focused ? u", focus"_s : QString())
-                                 .toUtf8());
-        return true;
-    }
     // In sway's layout coordinates.
     const qreal scale = layoutScale(window);
     const QPoint at = (QPointF(m_requested.value(&window, window.pos())) * scale).toPoint();

@@ -55,8 +55,7 @@ class QWindow;
 //
 // A window with a frame that carries the property floatsAtOwnSize (the editors) floats as well, at
 // the size and place the program gives it, framed by sway, as a window manager shows it on X11;
-// other framed windows are left to sway's layout, except that one hidden and shown again (around a
-// capture) goes back to the output it was on: sway would open it on the output in focus.
+// other framed windows are left to sway's layout.
 class SwayWindowPlacement final : public QObject, public OwnWindowKeyboard {
 public:
     // The dynamic property (true) of a framed window that floats at its own size and place.
@@ -138,8 +137,6 @@ private:
     QHash<QWidget*, qint64> m_containers;
     QHash<QWidget*, QPoint> m_requested;  // where the program last put each window
     QHash<QWidget*, std::pair<QSize, QSize>> m_limits;  // its own size limits while it is fixed
-    // The output a window sway lays out was on when it was hidden, for it to come back there.
-    QHash<QWidget*, QString> m_outputs;
     QTimer m_timer;
     QTimer m_stackingCheck;
     // Windows that take no focus to paint whole once their focus has settled.

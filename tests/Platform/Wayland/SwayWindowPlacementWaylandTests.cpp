@@ -57,29 +57,6 @@ QSize swayContentSize(const QString& title)
     return {r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
 }
 
-// The output our window of that title is on; empty while sway shows none.
-QString swayOutputOf(const QString& title)
-{
-    QString found;
-    std::function<void(const QJsonObject&, const QString&)> walk = [&](const QJsonObject& node, const QString& output) {
-        const QString here = node.value(u"type"_s).toString() == u"output"_s ? node.value(u"name"_s).toString() : output;
-        if (node.value(u"name"_s).toString().startsWith(title) && node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
-            found = here;
-        for (const char* key : {"nodes", "floating_nodes"})
-            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
-                walk(child.toObject(), here);
-    };
-    walk(swayTree(), {});
-    return found;
-}
-
-bool swayCommand(const QString& command)
-{
-    QProcess sway;
-    sway.start(u"swaymsg"_s, {command});
-    return sway.waitForFinished(10000) && sway.exitCode() == 0;
-}
-
 } // namespace
 
 // A container found by its title and pid, anywhere in the tree.
@@ -212,32 +189,3 @@ TEST(SwayWindowPlacementWayland, AtQtsScaleFactorTwoAFramedWindowKeepsItsSizeIns
     EXPECT_EQ(child.exitCode(), 0);
 }
 
-// A window sway lays out (Settings), hidden for a capture whose overlay took the focus to the other
-// output and shown again, comes back on the output it was on, not on the one in focus.
-TEST(SwayWindowPlacementWayland, AFramedWindowShownAgainComesBackOnItsOutput)
-{
-    DZ_REQUIRE_WAYLAND();
-    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
-    ASSERT_NE(placement, nullptr) << "no sway socket";
-    placement->follow();
-    ASSERT_TRUE(swayCommand(u"focus output HEADLESS-1"_s));
-
-    QWidget settings;
-    settings.setWindowTitle(u"settings on its output"_s);
-    settings.resize(400, 300);
-    settings.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return swayOutputOf(u"settings on its output"_s) == u"HEADLESS-1"_s; }, 5000));
-
-    ASSERT_TRUE(swayCommand(u"focus output HEADLESS-2"_s));
-    settings.hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return swayOutputOf(u"settings on its output"_s).isEmpty(); }, 5000));
-    settings.show();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return swayOutputOf(u"settings on its output"_s) == u"HEADLESS-1"_s && settings.windowHandle()->title() == u"settings on its output"_s; },
-        5000))
-        << "sway shows it on " << swayOutputOf(u"settings on its output"_s).toStdString();
-    EXPECT_EQ(swayContainer(u"settings on its output"_s).value(u"type"_s).toString(), u"con"_s) << "still in sway's layout";
-    settings.hide();
-    swayCommand(u"focus output HEADLESS-1"_s);
-}
