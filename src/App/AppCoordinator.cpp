@@ -495,7 +495,7 @@ void LiveAppCoordinatorServices::lowerCrashSentinel()
 void LiveAppCoordinatorServices::closeApplicationDatabase()
 {
     CaptureHistoryStore::shared().finishQueuedWrites(true);
-    if (const auto folded = DatabaseRegistry::shared().checkpointOpenDatabase(); !folded)
+    if (const auto folded = DatabaseRegistry::shared().closeOpenDatabase(); !folded)
         DiagnosticLogger::shared().logError(DiagnosticLogCategory::lifecycle, folded.error(),
                                             u"Application database checkpoint at exit failed"_s);
 }

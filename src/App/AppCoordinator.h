@@ -71,7 +71,7 @@ public:
     // The open editors' unsaved edits become restorable sessions of their files.
     virtual void keepUnsavedEditingSessions() = 0;
     // The history rows still queued get a last try, then the database's write-ahead log is
-    // folded into its file.
+    // folded into its file and its connections are closed.
     virtual void closeApplicationDatabase() = 0;
     virtual std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) = 0;

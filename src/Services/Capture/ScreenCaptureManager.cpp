@@ -753,7 +753,13 @@ void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, cons
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
                       });
         };
-        auto areaFallback = [this, request, finish](const QRectF& frame) { captureArea(frame, request, finish); };
+        // A window is captured on its own, whatever covers it: where its area stands in, windows
+        // of ours over it (a panel, a card, a toast) are left out, unless it is one of ours (or
+        // whose it is is not known).
+        CaptureRequest areaRequest = request;
+        if (const std::optional<int32_t> own = ownProcessId(); own && target.ownerPID && *target.ownerPID != *own)
+            areaRequest.switches.excludeOwnApplication = true;
+        auto areaFallback = [this, areaRequest, finish](const QRectF& frame) { captureArea(frame, areaRequest, finish); };
 
         using WindowImage = WindowImageCapture::WindowImage;
         auto captureResolved = [=, this](std::optional<WindowInfo> window) {

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +184,42 @@ TEST(WindowCapture, FallsBackToTheAreaOfTheFrame)
     const CaptureResult result = f.capture(targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::normal));
     ASSERT_TRUE(result.isSuccess());
     EXPECT_EQ(WindowCapture::saved(result).size(), QSize(150, 75));
+}
+
+// A window is captured on its own, whatever covers it: where its frame's area stands in (as an
+// active-window capture asks, with our own windows not left out), ours over it are left out of
+// that grab, unless the window is one of ours.
+TEST(WindowCapture, WhereItsAreaStandsInOurWindowsOverItAreLeftOut)
+{
+    const struct {
+        const char* name;
+        int32_t owner;
+        bool listed;
+        std::optional<int32_t> hidden;
+    } cases[] = {
+        {"another program's, not grabbed alone", 100, true, 4242},
+        {"another program's, missing from the content", 100, false, 4242},
+        {"one of ours", 4242, true, std::nullopt},
+        {"nobody's known", 0, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowCapture f;
+        f.make();
+        f.grabber->windowsAlone = false;
+        if (c.listed) {
+            WindowInfo window = shownWindow(7);
+            window.ownerPid = c.owner;
+            f.windows->all = {window};
+        }
+        WindowCaptureTarget target = targetOf(f.grabber->topology, 7, WindowCaptureTargetKind::normal);
+        target.ownerPID = c.owner ? std::optional(c.owner) : std::nullopt;
+        const CaptureResult result = f.capture(target);
+        ASSERT_TRUE(result.isSuccess()) << result.error()->description().toStdString();
+        const auto grab = std::ranges::find_if(f.grabber->calls, [](const auto& call) { return call.operation != u"window"; });
+        ASSERT_NE(grab, f.grabber->calls.end());
+        EXPECT_EQ(grab->options.hiddenProcess, c.hidden);
+    }
 }
 
 // A window moved or resized after the content a capture is given was listed is captured where it

@@ -19,12 +19,14 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
 #include <chrono>
+#include <cmath>
 
 namespace Geo = AreaSelectionOverlayGeometry;
 
@@ -40,6 +42,7 @@ AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, AreaSelectio
     , m_logger(environment.logger)
     , m_isCompositing(std::move(environment.isCompositing))
     , m_smartElements(environment.smartElements)
+    , m_exactPointer(std::move(environment.exactPointer))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -584,6 +587,21 @@ QRectF AreaSelectionOverlayView::convertToLocalRect(const QRectF& screenRect) co
 QPointF AreaSelectionOverlayView::viewPointFromWidget(const QPointF& widgetPoint) const
 {
     return Geo::viewPoint(widgetPoint, height());
+}
+
+QPointF AreaSelectionOverlayView::viewPointOf(const QSinglePointEvent& event) const
+{
+    // Qt hands its events at whole units; at a scale such as 2 a pixel lies between two of them.
+    // The pointer where it is now is taken to the pixel when the event's position is its rounding
+    // (the pointer has not gone on since), as the live pass-through input has it.
+    const QPointF rounded = event.position();
+    if (m_exactPointer)
+        if (const std::optional<QPointF> exact = m_exactPointer()) {
+            const QPointF local = mapFromGlobal(*exact);
+            if (std::abs(local.x() - rounded.x()) <= 0.5 && std::abs(local.y() - rounded.y()) <= 0.5)
+                return viewPointFromWidget(local);
+        }
+    return viewPointFromWidget(rounded);
 }
 
 double AreaSelectionOverlayView::screenScaleFactor() const

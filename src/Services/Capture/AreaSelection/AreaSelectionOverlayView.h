@@ -22,6 +22,7 @@
 #include <vector>
 
 class AreaSelectionOverlayMagnifier;
+class QSinglePointEvent;
 class DiagnosticLogger;
 class UserDefaults;
 struct AreaSelectionBackdrop;
@@ -200,6 +201,8 @@ private:
     // Hands a pass-through pointer sample on this view's screen to a primary-button handler.
     void forwardLivePassthroughPointer(const QPointF& screenPoint, void (AreaSelectionOverlayView::*handler)(const QPointF&));
     QPointF viewPointFromWidget(const QPointF& widgetPoint) const;
+    // The pointer of a mouse or enter event in view points, to the pixel.
+    QPointF viewPointOf(const QSinglePointEvent& event) const;
     QPointF screenPointFromView(const QPointF& viewPoint) const;
     std::optional<QPointF> windowOrigin() const;
     QRectF convertToLocalRect(const QRectF& screenRect) const;
@@ -247,6 +250,7 @@ private:
     // A compositor blends the window over the screen (read at each session's reset).
     std::function<bool()> m_isCompositing;
     SmartElementQueryService* m_smartElements = nullptr;
+    std::function<std::optional<QPointF>()> m_exactPointer;
     bool m_translucent = false;
     // The painted picture (opaque windows) is of the screen as it is, not a frozen image.
     bool m_showsLiveScreenPicture = false;

@@ -240,7 +240,7 @@ void AreaSelectionOverlayView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (event->button() == Qt::LeftButton)
-        handlePrimaryMouseDown(viewPointFromWidget(event->position()));
+        handlePrimaryMouseDown(viewPointOf(*event));
 }
 
 void AreaSelectionOverlayView::mouseMoveEvent(QMouseEvent* event)
@@ -249,7 +249,7 @@ void AreaSelectionOverlayView::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     if (m_isLivePassthroughInput)
         return;
-    const QPointF p = viewPointFromWidget(event->position());
+    const QPointF p = viewPointOf(*event);
     if (event->buttons() & Qt::LeftButton)
         handlePrimaryMouseDragged(p);
     else
@@ -261,7 +261,7 @@ void AreaSelectionOverlayView::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (m_isLivePassthroughInput || event->button() != Qt::LeftButton)
         return;
-    handlePrimaryMouseUp(viewPointFromWidget(event->position()));
+    handlePrimaryMouseUp(viewPointOf(*event));
 }
 
 void AreaSelectionOverlayView::keyPressEvent(QKeyEvent* event)
@@ -312,7 +312,7 @@ void AreaSelectionOverlayView::enterEvent(QEnterEvent* event)
     if (auto* d = m_delegate.get())
         d->overlayViewDidRequestDisplayActivation(*this);
     applyActiveCursor();
-    m_currentMousePosition = viewPointFromWidget(event->position());
+    m_currentMousePosition = viewPointOf(*event);
     updateCoordinateIndicator(m_currentMousePosition);
     if (m_selectionEnabled && m_interactionMode == Mode::manualRegion && !m_isSelecting) {
         updateCrosshairLayers();

@@ -2,6 +2,7 @@
 
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/PointerPosition.h"
 #include "Platform/QtScreenTopology.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/ScreenGrabber.h"
@@ -182,7 +183,7 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
         if (!screen.qtScreen)
             return nullptr;
         return std::make_unique<AreaSelectionWindowBridge>(
-            screen.qtScreen, pooled, AreaSelectionOverlayEnvironment{defaults, logger, isCompositing, smartElements});
+            screen.qtScreen, pooled, AreaSelectionOverlayEnvironment{defaults, logger, isCompositing, smartElements, exactQtPointerPosition});
     };
     dependencies.loadLastArea = [&defaults] { return DadevovizaLastAreaStore::load(defaults); };
     dependencies.captureMagnifierBackdrop = [capture = services.capture](uint32_t displayID, AreaSelectionController::BackdropDone done) {

@@ -57,6 +57,20 @@ std::expected<void, DatabaseError> DatabaseRegistry::checkpointOpenDatabase()
     return open->dbPool()->checkpoint();
 }
 
+std::expected<void, DatabaseError> DatabaseRegistry::closeOpenDatabase()
+{
+    auto folded = checkpointOpenDatabase();
+    releaseHolders();
+    std::shared_ptr<DatabaseManager> closing;
+    {
+        std::lock_guard lock(m_stateLock);
+        // One still in use stays open: a second instance over the same file would not see its commits.
+        if (m_sharedInstance && m_sharedInstance.use_count() == 1 && m_sharedInstance->dbPool().use_count() == 1)
+            closing = std::move(m_sharedInstance);
+    }
+    return folded;
+}
+
 DatabaseManager::Result DatabaseRegistry::prepare()
 {
     std::lock_guard lock(m_stateLock);

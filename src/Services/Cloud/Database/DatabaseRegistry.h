@@ -47,6 +47,11 @@ public:
     // At a clean exit: moves the write-ahead log of the open database into its file and empties
     // the log (DatabasePool::checkpoint()). Opens nothing; nothing to do while none is open.
     std::expected<void, DatabaseError> checkpointOpenDatabase();
+    // At a clean exit, after the last write: the checkpoint above, then every registered holder
+    // releases the database and the open instance goes when nobody else keeps it or its pool, so
+    // its connections close and SQLite removes the log and the shared-memory index beside the
+    // file. A later use opens it again. Answers the checkpoint's outcome.
+    std::expected<void, DatabaseError> closeOpenDatabase();
 
     // A long-lived holder of the open database (a history store) gives it up on a reset:
     // `release` runs at the start of every resetDatabaseFiles(), on the resetting thread, before

@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -108,7 +109,10 @@ protected:
         log->flush(std::chrono::seconds(5));
     }
 
-    AreaSelectionOverlayEnvironment environment() { return {defaults, log}; }
+    AreaSelectionOverlayEnvironment environment()
+    {
+        return {defaults, log, {}, nullptr, [this] { return pointerNow; }};
+    }
 
     AreaSelectionOverlayView& view() { return window->overlayView(); }
 
@@ -136,6 +140,8 @@ protected:
     // The settings the overlays read and their log, of this test alone.
     UserDefaults defaults{QString()};
     TestLogger log;
+    // Where the platform says the pointer is, to the pixel (Qt's global coordinates); none: it does not say.
+    std::optional<QPointF> pointerNow;
     RecordingDelegate delegate;
     std::unique_ptr<AreaSelectionWindow> window;
 };
@@ -155,6 +161,41 @@ TEST_F(OverlayFixture, ADragReportsGlobalPointsOfItsDisplay)
     delegate.events.clear();
     window->overlayViewDidSelectRect(view(), QRectF(5, 6, 70, 80));
     EXPECT_EQ(delegate.events, QStringList{u"rect 1925,6 70x80"_s}) << "width and height unchanged";
+}
+
+// At a scale such as 2 a pixel lies between two points, and Qt hands its events at whole ones:
+// a drag keeps the pixels of the pointer where the platform says it is, while the event's
+// position is that place rounded; otherwise (the pointer has gone on, or nothing says) the
+// event's own position.
+TEST_F(OverlayFixture, ADragByEventsKeepsThePixelsBetweenWholePoints)
+{
+    const struct {
+        const char* name;
+        bool platformSays;
+        QPointF offset;  // of the pointer now from where each event happened, in widget points
+        QStringList events;
+    } cases[] = {
+        {"to the pixel", true, {}, {u"began 100.5,400.5"_s, u"changed 180.5,360"_s, u"ended 251,299.5"_s}},
+        {"gone on", true, {3, 0}, {u"began 101,400"_s, u"changed 181,360"_s, u"ended 251,299"_s}},
+        {"nothing says", false, {}, {u"began 101,400"_s, u"changed 181,360"_s, u"ended 251,299"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(QRectF(0, 0, 800, 600), QPointF(100, 400));
+        delegate.events.clear();
+        const auto send = [&](QEvent::Type type, const QPointF& exact, Qt::MouseButtons buttons) {
+            const QPointF rounded = exact.toPoint();
+            if (c.platformSays)
+                pointerNow = view().mapToGlobal(exact + c.offset);
+            QMouseEvent event(type, rounded, rounded, view().mapToGlobal(rounded), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(&view(), &event);
+        };
+        send(QEvent::MouseButtonPress, QPointF(100.5, 199.5), Qt::LeftButton);
+        send(QEvent::MouseMove, QPointF(180.5, 240), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPointF(251, 300.5), Qt::NoButton);
+        EXPECT_EQ(delegate.events, c.events);
+        pointerNow.reset();
+    }
 }
 
 TEST_F(OverlayFixture, APressOverAHoveredWindowPicksItUnlessItMovesFourPoints)

@@ -360,3 +360,38 @@ TEST_F(DatabaseManagerTest, AnExitCheckpointEmptiesTheLogOfTheOpenDatabaseOnly)
     EXPECT_EQ(QFileInfo(file + u"-wal"_s).size(), 0);
     EXPECT_EQ(count(*pool, "SELECT COUNT(*) FROM cloudUploadRecord"), 1);
 }
+
+// The end of a clean exit: the holders let go, the connections close and no log stays beside the
+// file; what was written is in it, and a later use opens it again.
+TEST_F(DatabaseManagerTest, ClosingAtExitLeavesOnlyTheFileWithEveryWrite)
+{
+    DatabaseRegistry registry(folder, clock);
+    EXPECT_TRUE(registry.closeOpenDatabase());
+    EXPECT_FALSE(QFile::exists(file));
+
+    std::shared_ptr<DatabasePool> held = poolOf(registry.prepare());
+    ASSERT_TRUE(held);
+    auto holder = registry.registerHolder([&] { held.reset(); });
+    ASSERT_TRUE(held->write([](SQLite::Database& db) {
+        db.exec("INSERT INTO cloudUploadRecord (id, fileName, publicURL, key, fileSize, uploadedAt, providerType, expireTime) "
+                "VALUES (x'00', 'a.png', 'https://example.invalid/a.png', 'a', 1, '2025-03-07 14:30:05.000', 's3', 'never')");
+    }));
+    ASSERT_TRUE(QFile::exists(file + u"-wal"_s));
+
+    // Kept by someone who is no registered holder: it stays open.
+    std::shared_ptr<DatabasePool> other = poolOf(registry.prepare());
+    ASSERT_TRUE(registry.closeOpenDatabase());
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(QFile::exists(file + u"-wal"_s));
+    EXPECT_EQ(poolOf(registry.prepare()), other);
+
+    other.reset();
+    const auto closed = registry.closeOpenDatabase();
+    ASSERT_TRUE(closed) << closed.error().description().toStdString();
+    for (const QString& beside : {u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        EXPECT_FALSE(QFile::exists(file + beside)) << beside.toStdString();
+
+    auto reopened = poolOf(registry.prepare());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(count(*reopened, "SELECT COUNT(*) FROM cloudUploadRecord"), 1);
+}
