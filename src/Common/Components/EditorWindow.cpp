@@ -61,6 +61,12 @@ void EditorWindow::setContent(QWidget* content)
     layout->addWidget(scroll);
 }
 
+bool EditorWindow::isContentScrollArea(const QWidget* widget) const
+{
+    return widget && widget->parentWidget() == this && widget->objectName() == u"EditorWindowScroll"_s
+           && qobject_cast<const QScrollArea*>(widget);
+}
+
 void EditorWindow::bringToFront()
 {
     show();

@@ -33,6 +33,8 @@ public:
     // minimum (a small screen at a high scale) the content keeps that size and scrolls, so that
     // every control stays reachable; the window owns it.
     void setContent(QWidget* content);
+    // Whether `widget` is the scroll area setContent() put the content in.
+    bool isContentScrollArea(const QWidget* widget) const;
 
     // Shows the window in front of the others, focused: again once it has mapped, since a window
     // manager neither raises nor focuses a window that is still mapping (a new editor would open

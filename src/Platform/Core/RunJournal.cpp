@@ -1,12 +1,13 @@
 #include "Platform/Core/RunJournal.h"
 
+#include "Platform/Core/DescriptorIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
-#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,35 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool journalWriteAll(int fd, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
 // The entry's bytes; empty for one over the cap.
 QByteArray journalRead(int fd)
 {
-    QByteArray bytes(RunJournal::maxPayloadBytes + 1, Qt::Uninitialized);
-    qsizetype total = 0;
-    while (total < bytes.size()) {
-        const ssize_t count = ::pread(fd, bytes.data() + total, size_t(bytes.size() - total), total);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        total += count;
-    }
-    bytes.truncate(total);
-    return total > RunJournal::maxPayloadBytes ? QByteArray() : bytes;
+    const QByteArray bytes = DescriptorIo::readFromStart(fd, RunJournal::maxPayloadBytes + 1);
+    return bytes.size() > RunJournal::maxPayloadBytes ? QByteArray() : bytes;
 }
 
 } // namespace
@@ -68,7 +45,7 @@ std::unique_ptr<RunJournal::Entry> RunJournal::begin(const QByteArray& payload) 
     if (fd < 0)
         return nullptr;
     auto entry = std::make_unique<Entry>(path, fd);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !journalWriteAll(fd, payload))
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !DescriptorIo::writeFromStart(fd, payload))
         return nullptr;
     return entry;
 }

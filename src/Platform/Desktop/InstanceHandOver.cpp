@@ -5,10 +5,14 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +32,17 @@ bool forward(const QDBusConnection& connection, const InstanceRequest& request, 
         QDBusMessage message = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath),
                                                               QString(interfaceName), method);
         message.setArguments(arguments);
-        const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
-        return reply.type() == QDBusMessage::ReplyMessage;
+        // An instance that has just taken the name drops the calls that reach it before its
+        // application runs (each answered "unknown object"): they are made again until it runs.
+        QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            const QDBusMessage reply = connection.call(message, QDBus::Block, int(std::max<qint64>(deadline.remainingTime(), 1)));
+            if (reply.type() == QDBusMessage::ReplyMessage)
+                return true;
+            if (reply.errorName() != QDBusError::errorString(QDBusError::UnknownObject) || deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
     };
     // An action takes its links and files along as its parameter, so that the instance hands them
     // to the action's own window rather than open them apart.

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/InstanceHomeLock.h"
 
+#include "Platform/Core/DescriptorIo.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,34 +25,14 @@ std::optional<QByteArray> contents(int descriptor)
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
         || status.st_size > kMostBytes)
         return std::nullopt;
-    QByteArray bytes(qsizetype(status.st_size), '\0');
-    qsizetype length = 0;
-    while (length < bytes.size()) {
-        const ssize_t got = ::pread(descriptor, bytes.data() + length, size_t(bytes.size() - length), off_t(length));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        length += got;
-    }
-    bytes.truncate(length);
-    return bytes;
+    return DescriptorIo::readFromStart(descriptor, qsizetype(status.st_size));
 }
 
 bool writeAll(int descriptor, const QByteArray& bytes)
 {
     if (::ftruncate(descriptor, 0) != 0)
         return false;
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::pwrite(descriptor, bytes.constData() + written, size_t(bytes.size() - written), off_t(written));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        written += put;
-    }
-    return true;
+    return DescriptorIo::writeFromStart(descriptor, bytes);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -129,6 +130,34 @@ TEST(DBusApplicationInstance, TheSecondStartIsAnsweredBeforeTheRequestRuns)
         for (const auto& connection : connections)
             QObject::disconnect(connection);
     }
+    QDBusConnection::disconnectFromBus(u"second-start"_s);
+}
+
+// An instance that has just taken its name drops the calls that come before its application runs
+// (its start-up application goes, and the calls posted to it with it): the second start calls
+// again and is heard once the instance runs.
+TEST(DBusApplicationInstance, ACallDroppedWhileTheInstanceStartsIsMadeAgain)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
+    ASSERT_TRUE(other.isConnected());
+    QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
+    // The bus delivers calls once this thread's events have run.
+    QCoreApplication::processEvents();
+
+    QFuture<bool> done = QtConcurrent::run([other] { return InstanceHandOver::forward(other, {{}, u"captureFullscreen"_s}, 10000); });
+    // The call waits for this thread; it is dropped as a start-up application's end drops it.
+    QThread::msleep(500);
+    QCoreApplication::removePostedEvents(&first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000));
+    EXPECT_TRUE(done.result());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(actions.size(), 1);
     QDBusConnection::disconnectFromBus(u"second-start"_s);
 }
 

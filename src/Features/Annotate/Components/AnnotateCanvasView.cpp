@@ -503,7 +503,9 @@ void AnnotateCanvasView::placeLayers()
     m_textEditOverlay->raise();
 
     m_cropOverlay->setGeometryContext(scale, m_layout.visibleBounds);
-    m_cropOverlay->setGeometry(group);
+    // Over the whole view: the size label sits below the crop even outside the image group.
+    m_cropOverlay->setGeometry(rect());
+    m_cropOverlay->setContainer(group);
     m_cropOverlay->setVisible(hasImage && m_state.selectedTool() == AnnotationToolType::crop && m_state.isCropActive());
     m_cropOverlay->raise();
     m_keyView->move(width() / 2, height() / 2);
@@ -615,12 +617,12 @@ void AnnotateCanvasView::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     setDragOver(true);
-    event->acceptProposedAction();
+    acceptAsCopy(*event);
 }
 
 void AnnotateCanvasView::dragMoveEvent(QDragMoveEvent* event)
 {
-    event->acceptProposedAction();
+    acceptAsCopy(*event);
 }
 
 void AnnotateCanvasView::dragLeaveEvent(QDragLeaveEvent* event)
@@ -632,10 +634,25 @@ void AnnotateCanvasView::dragLeaveEvent(QDragLeaveEvent* event)
 void AnnotateCanvasView::dropEvent(QDropEvent* event)
 {
     setDragOver(false);
-    if (event->mimeData() && handleDrop(*event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    if (event->mimeData() && handleDrop(*event->mimeData())) {
+        acceptAsCopy(*event);
+        return;
+    }
+    // Refused: the source is told that nothing was done with its data.
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
+// The editor takes a copy of what is dropped: a source that was asked to move its data would
+// delete the file being read.
+void AnnotateCanvasView::acceptAsCopy(QDropEvent& event)
+{
+    if (event.possibleActions() & Qt::CopyAction) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    } else {
+        event.acceptProposedAction();
+    }
 }
 
 bool AnnotateCanvasView::handleDrop(const QMimeData& mime)

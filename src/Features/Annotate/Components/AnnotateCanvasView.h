@@ -198,6 +198,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    static void acceptAsCopy(QDropEvent& event);
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

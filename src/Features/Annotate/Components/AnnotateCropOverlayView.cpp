@@ -1,7 +1,6 @@
 #include "Features/Annotate/Components/AnnotateCropOverlayView.h"
 
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Styles/DesignTokens.h"
 
 #include <QEasingCurve>
 #include <QFontDatabase>
@@ -128,7 +127,7 @@ QFont labelFont(QFont::Weight weight)
 }
 
 // The size label: width, "×" and height 4 apart, on a black capsule padded 8 × 4.
-void paintDimensionLabel(QPainter& painter, const DimensionLabel& label, const QPalette& palette)
+void paintDimensionLabel(QPainter& painter, const DimensionLabel& label)
 {
     const QFont numbers = labelFont(QFont::Medium);
     const QFont sign = labelFont(QFont::Normal);
@@ -155,7 +154,8 @@ void paintDimensionLabel(QPainter& painter, const DimensionLabel& label, const Q
         x += width + spacing;
     };
     draw(label.width, numbers, Qt::white, widthW);
-    draw(times, sign, SidebarColors::labelSecondary.resolve(palette), signW);
+    // The secondary shade of the label's white.
+    draw(times, sign, QColor(255, 255, 255, 140), signW);
     draw(label.height, numbers, Qt::white, heightW);
 }
 
@@ -216,6 +216,14 @@ void AnnotateCropOverlayView::setGeometryContext(double scale, const QRectF& can
     update();
 }
 
+void AnnotateCropOverlayView::setContainer(const QRect& container)
+{
+    if (m_container == container)
+        return;
+    m_container = container;
+    update();
+}
+
 bool AnnotateCropOverlayView::isActivelyEditing() const
 {
     return m_state && m_state->isCropInteractionActive();
@@ -237,6 +245,7 @@ void AnnotateCropOverlayView::paintEvent(QPaintEvent*)
     const QRectF r = scaledCropRect(imageCrop, m_canvasBounds, m_scale);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(container().topLeft());
     if (shown == Picture::activeEditing)
         paintActiveEditing(painter, imageCrop, r);
     else
@@ -245,7 +254,7 @@ void AnnotateCropOverlayView::paintEvent(QPaintEvent*)
 
 void AnnotateCropOverlayView::paintActiveEditing(QPainter& painter, const QRectF& imageCrop, const QRectF& r) const
 {
-    fillBands(painter, r, size(), QColor(0, 0, 0, 153));
+    fillBands(painter, r, container().size(), QColor(0, 0, 0, 153));
 
     // The frame straddles the crop boundary.
     painter.setBrush(Qt::NoBrush);
@@ -271,12 +280,12 @@ void AnnotateCropOverlayView::paintActiveEditing(QPainter& painter, const QRectF
     for (const CropHandle edge : kEdgeHandles)
         fillWithShadow(painter, edgeHandleBar(edge, handlePosition(edge, r)));
     if (m_state->isCropResizing() || m_state->isCropActive())
-        paintDimensionLabel(painter, dimensionLabel(imageCrop, r), palette());
+        paintDimensionLabel(painter, dimensionLabel(imageCrop, r));
 }
 
 void AnnotateCropOverlayView::paintAppliedPreview(QPainter& painter, const QRectF& r) const
 {
-    fillBands(painter, r, size(), palette().color(QPalette::Window));
+    fillBands(painter, r, container().size(), palette().color(QPalette::Window));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 255, 255, 77), 1));
     painter.drawRect(r);

@@ -17,20 +17,21 @@ class QVariantAnimation;
 
 // How the canvas host uses the crop overlay:
 //
-//     auto* crop = new AnnotateCropOverlayView(state, canvasArea);  // a child of the canvas area
-//     crop->setGeometry(canvasArea->rect());                          // sized to the area
-//     crop->setGeometryContext(scale, canvasBounds);                  // on every layout change
+//     auto* crop = new AnnotateCropOverlayView(state, host);  // a child of the canvas host
+//     crop->setGeometry(host->rect());                          // over it: the label may fall outside the area
+//     crop->setContainer(canvasArea);                           // the canvas area, in the host's points
+//     crop->setGeometryContext(scale, canvasBounds);            // on every layout change
 //     crop->setVisible(state.isCropInteractionActive());              // the host decides when
 //     crop->raise();                                                  // above the canvas and text editor
 //
 // `scale` is overlay points per image point as laid out (fit scale × zoom); `canvasBounds` is the
-// rectangle of image space (image points, y up) that the overlay's frame shows. The overlay takes
+// rectangle of image space (image points, y up) that the container shows. The overlay takes
 // no pointer input: every press reaches the drawing canvas beneath, which hit-tests the grips.
 // It repaints itself on the state's crop, tool, grid and resizing changes. A rectangle that
 // auto-crop found is drawn moving there from the one shown before (0.15 s, ease in and out); the
 // state holds the result throughout.
 
-// The pictures of the crop overlay, computed in overlay space (the widget's own points, origin
+// The pictures of the crop overlay, computed in container space (origin at the container's
 // top-left, y down). Pure.
 namespace CropOverlayGeometry {
 
@@ -94,6 +95,10 @@ public:
     void setGeometryContext(double scale, const QRectF& canvasBounds);
     double scale() const { return m_scale; }
     QRectF canvasBounds() const { return m_canvasBounds; }
+    // The area the picture covers, in the overlay's coordinates; by default the whole overlay.
+    // An overlay larger than it draws the size label where it falls outside it.
+    void setContainer(const QRect& container);
+    QRect container() const { return m_container.value_or(rect()); }
 
     // The crop tool is selected and the crop is active.
     bool isActivelyEditing() const;
@@ -119,6 +124,7 @@ private:
     QPointer<AnnotateState> m_state;
     double m_scale = 1;
     QRectF m_canvasBounds;
+    std::optional<QRect> m_container;
     QVariantAnimation* m_cropTransition = nullptr;
     // The state's rectangle as last announced: where the next move starts unless one is under way.
     std::optional<QRectF> m_announcedCrop;

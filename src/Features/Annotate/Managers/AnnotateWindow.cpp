@@ -375,14 +375,13 @@ bool AnnotateWindow::handleMouse(QEvent& event)
     }
 }
 
-bool AnnotateWindow::isOverScrollableView(QWidget* receiver)
+// A scroll area or scroll bar inside the editor (the sidebar's, the preset bar's); the one the
+// whole window's content sits in, for a screen too small for it, is not one.
+bool AnnotateWindow::isOverScrollableView(QWidget* receiver) const
 {
-    for (QWidget* w = receiver; w; w = w->parentWidget()) {
+    for (QWidget* w = receiver; w && !w->isWindow() && !isContentScrollArea(w); w = w->parentWidget())
         if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QScrollBar*>(w))
             return true;
-        if (w->isWindow())
-            break;
-    }
     return false;
 }
 

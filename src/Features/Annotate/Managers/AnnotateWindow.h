@@ -72,7 +72,7 @@ private:
     bool handleWheel(QWidget* receiver, QWheelEvent& event);
     bool canPan() const;
     bool isPointerTaken() const;
-    static bool isOverScrollableView(QWidget* receiver);
+    bool isOverScrollableView(QWidget* receiver) const;
     void confirmCrop();
 
     AnnotateShortcutManager& m_shortcuts;

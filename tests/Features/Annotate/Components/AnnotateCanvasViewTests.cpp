@@ -192,7 +192,8 @@ TEST(AnnotateCanvasView, CropOverlayShowsWhileTheCropToolEditsACrop)
     host.state->beginCropInteraction();
     host.settle();
     EXPECT_FALSE(host.view->cropOverlay()->isHidden());
-    EXPECT_EQ(host.view->cropOverlay()->geometry(), host.view->imageGroupRect());
+    EXPECT_EQ(host.view->cropOverlay()->geometry(), host.view->rect());
+    EXPECT_EQ(host.view->cropOverlay()->container(), host.view->imageGroupRect());
     EXPECT_DOUBLE_EQ(host.view->cropOverlay()->scale(), host.state->fitScale() * host.state->zoomLevel());
     EXPECT_EQ(host.view->cropOverlay()->canvasBounds(), host.view->canvasLayout().visibleBounds);
     host.state->cancelCrop();
@@ -470,12 +471,26 @@ TEST(AnnotateCanvasView, DragOfFilesLightsTheDropZoneAndADropThroughEventsLoads)
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_TRUE(host.view->isDragOver());
     EXPECT_TRUE(host.view->dropZone()->isDragOver());
-    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    // A source that offers a move (the user holds Shift) is told of a copy: it keeps its file.
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(host.view, &drop);
     EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     EXPECT_FALSE(host.view->isDragOver());
     host.settle();
     EXPECT_TRUE(host.state->sourceImage());
+
+    // A refused drop tells the source that nothing was done.
+    auto text = urlsOf({files.file(u"notes.txt"_s, "just words\n")});
+    QDragEnterEvent again(QPoint(100, 100), Qt::CopyAction | Qt::MoveAction, text.get(), Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host.view, &again);
+    EXPECT_TRUE(again.isAccepted()) << "file links are taken while they hover";
+    QDropEvent refused(QPointF(100, 100), Qt::CopyAction | Qt::MoveAction, text.get(), Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host.view, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_EQ(refused.dropAction(), Qt::IgnoreAction);
+    host.settle();
+    EXPECT_EQ(host.view->dropErrorMessage(), u"Unsupported file type"_s);
 }
 
 TEST(AnnotateCanvasView, ImportWarningGoesToTheBannerAndIsCleared)

@@ -166,6 +166,30 @@ TEST(AnnotateCropOverlay, EditingDimsTheOutsideAndDrawsTheGridOnlyWhileItIsOn)
     EXPECT_GT(qAlpha(image.pixel(100, 75)), 200);    // the corner handle remains
 }
 
+// The label of a crop down to the container's bottom shows below it, where the overlay is larger,
+// its "×" light on the dark capsule.
+TEST(AnnotateCropOverlay, TheSizeLabelShowsBelowTheContainerWithALightSign)
+{
+    CropOverlayFixture f;
+    f.overlay.resize(400, 360);
+    f.overlay.setContainer(QRect(0, 0, 400, 300));
+    f.state->beginCropInteraction();
+    f.state->updateCropRect({0, 0, 800, 600});  // the whole container; the label centred at (200, 324)
+
+    const QImage image = f.rendered();
+    EXPECT_EQ(qAlpha(image.pixel(20, 330)), 0) << "nothing but the label below the container";
+    EXPECT_EQ(qAlpha(image.pixel(200, 350)), 0);
+    int lightest = 0;
+    bool capsule = false;
+    for (int y = 318; y <= 330; ++y)
+        for (int x = 196; x <= 204; ++x) {
+            lightest = std::max(lightest, qRed(image.pixel(x, y)));
+            capsule = capsule || qAlpha(image.pixel(x, y)) >= 191;
+        }
+    EXPECT_TRUE(capsule);
+    EXPECT_GT(lightest, 100) << "the sign";
+}
+
 TEST(AnnotateCropOverlay, AnAppliedCropShowsOnlyTheResultInTheWindowColour)
 {
     CropOverlayFixture f;

@@ -47,6 +47,7 @@
 #include <QBuffer>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QScrollArea>
 #include <QCoreApplication>
 #include <QWheelEvent>
 #include <QImage>
@@ -1479,6 +1480,34 @@ TEST_F(AnnotateWindowKeys, CtrlWheelZoomsATenthANotchAndATouchpadByItsPixels)
         QApplication::sendEvent(&window, &wheel);
     }
     EXPECT_EQ(deltas, (QList<double>{1.0, 12.0, -2.0}));
+}
+
+// A plain wheel pans a canvas that overflows, wherever the window's content sits, but leaves a
+// scroll area inside the editor (the sidebar's) to scroll itself.
+TEST_F(AnnotateWindowKeys, APlainWheelPansTheCanvasButNotOverAScrollAreaInside)
+{
+    auto* content = new QWidget;
+    auto* canvas = new QWidget(content);
+    canvas->setGeometry(0, 0, 600, 600);
+    auto* sidebar = new QScrollArea(content);
+    sidebar->setGeometry(600, 0, 300, 600);
+    window.setContent(content);
+    state->updateViewportMetrics({500, 400}, {1000, 600}, 1);
+    ASSERT_TRUE(state->canPanInteractively());
+    QList<QPointF> pans;
+    router.subscribe(AnnotateNotification::panScroll, &context, [&](const QVariantMap& info) {
+        pans << QPointF(info.value(u"deltaX"_s).toDouble(), info.value(u"deltaY"_s).toDouble());
+    });
+    const auto wheel = [](QWidget* over) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(3, -12), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    };
+    wheel(canvas);
+    EXPECT_EQ(pans, (QList<QPointF>{QPointF(3, -12)}));
+    wheel(sidebar->viewport());
+    EXPECT_EQ(pans.size(), 1);
 }
 
 TEST(AnnotateWindowController, RestoredSessionImagesTakeTheStoredSizeElseTheScreensScale)
