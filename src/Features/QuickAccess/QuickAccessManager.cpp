@@ -793,11 +793,15 @@ void QuickAccessManager::setCloudURL(const QUuid& id, const QUrl& url, const QSt
                             {{u"itemId"_s, idText(id)}});
         return;
     }
-    QList<QuickAccessItem> next = m_items;
-    next[index].cloudURL = url;
-    next[index].cloudKey = key;
-    next[index].isCloudStale = false;
-    setItems(std::move(next));
+    // Three writes, each seen by the observers: the link, its key, then the fresh state.
+    const auto write = [this, index](auto change) {
+        QList<QuickAccessItem> next = m_items;
+        change(next[index]);
+        setItems(std::move(next));
+    };
+    write([&url](QuickAccessItem& item) { item.cloudURL = url; });
+    write([&key](QuickAccessItem& item) { item.cloudKey = key; });
+    write([](QuickAccessItem& item) { item.isCloudStale = false; });
     if (m_d.logger->isEnabled())
         m_d.logger->log(Level::info, Category::cloud, u"Quick access cloud URL attached"_s,
                         {{u"itemId"_s, idText(id)}, {u"fileName"_s, fileName(m_items[index].url)}});

@@ -24,7 +24,7 @@ bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& d
 void play(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults, SoundManager& sounds)
 {
     if (shouldPlay(sound, reduceMotion, defaults))
-        sounds.playSystemSound(info(sound).systemSound);
+        sounds.playSystemSound(info(sound).systemSound, info(sound).volume);
 }
 
 } // namespace QuickAccessSounds

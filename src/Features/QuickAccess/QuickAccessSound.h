@@ -32,7 +32,6 @@ const QuickAccessSoundInfo& info(QuickAccessSound sound);
 // Never with reduce motion; never without GeneralSettingKeys::playSounds; the quick-access four also need
 // QuickAccessSettingKeys::playSounds. A missing or non-Boolean value counts as false.
 bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults);
-// Plays it through the sound service when shouldPlay says so; returns at once. The desktop's
-// player sets no volume.
+// Plays it at its volume through the sound service when shouldPlay says so; returns at once.
 void play(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults, SoundManager& sounds);
 } // namespace QuickAccessSounds

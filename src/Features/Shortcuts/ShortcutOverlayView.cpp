@@ -1,5 +1,7 @@
 #include "Features/Shortcuts/ShortcutOverlayView.h"
 
+#include "Shared/Components/KeyCapView.h"
+
 #include "Shared/Components/TransparentScrollArea.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"
@@ -75,33 +77,6 @@ private:
     QColor m_fill;
     QColor m_stroke;
 };
-
-// One cap per part, 4 apart, a small "+" between neighbours.
-QWidget* keyCapGroup(const QStringList& parts, QWidget* parent)
-{
-    auto* group = new QWidget(parent);
-    group->setObjectName(u"keyCaps"_s);
-    auto* layout = new QHBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    const QColor text = group->palette().color(QPalette::WindowText);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            auto* plus = label(u"+"_s, systemFont(10), true, group);
-            plus->setObjectName(u"keyCapPlus"_s);
-            layout->addWidget(plus);
-        }
-        auto* cap = new RoundedPanel(5, withAlpha(text, 0.08), withAlpha(text, 0.18), group);
-        cap->setObjectName(u"keyCap"_s);
-        auto* capLayout = new QHBoxLayout(cap);
-        capLayout->setContentsMargins(7, 3, 7, 3);
-        auto* name = label(parts[i], systemFont(12, QFont::Medium), false, cap);
-        name->setObjectName(u"keyCapText"_s);
-        capLayout->addWidget(name);
-        layout->addWidget(cap);
-    }
-    return group;
-}
 
 QWidget* textDisplay(const QString& text, QWidget* parent)
 {
@@ -235,6 +210,8 @@ QWidget* ShortcutOverlayView::makeHeader()
     auto* close = new QToolButton(header);
     close->setObjectName(u"shortcutOverlayCloseIcon"_s);
     close->setAutoRaise(true);
+    // Borderless: no frame while the pointer is over it either.
+    close->setStyleSheet(u"QToolButton { background: transparent; border: none; }"_s);
     // The secondary text colour at 85 %, not the theme's red close icon.
     const QColor tint = withOpacity(header->palette().color(QPalette::PlaceholderText), 0.85);
     close->setIcon(QIcon(tintedSymbol(u"xmark.circle.fill"_s, 18, tint, header->devicePixelRatioF())));
@@ -338,16 +315,16 @@ QWidget* ShortcutOverlayView::makeRow(const ShortcutOverlayItem& item)
         auto* badgeLayout = new QHBoxLayout(badge);
         badgeLayout->setContentsMargins(6, 2, 6, 2);
         badgeLayout->addWidget(label(L10n::Common::off(), systemFont(10, QFont::DemiBold), true, badge));
-        layout->addWidget(badge);
+        layout->addWidget(badge, 0, Qt::AlignVCenter);
         auto* dim = new QGraphicsOpacityEffect(row);
         dim->setOpacity(disabledRowOpacity);
         row->setGraphicsEffect(dim);
     }
 
     if (item.display.kind == ShortcutDisplay::Kind::keycaps)
-        layout->addWidget(keyCapGroup(item.display.keycaps, row));
+        layout->addWidget(new KeyCapGroupView(item.display.keycaps, 12, row), 0, Qt::AlignVCenter);
     else
-        layout->addWidget(textDisplay(item.display.text, row));
+        layout->addWidget(textDisplay(item.display.text, row), 0, Qt::AlignVCenter);
     return row;
 }
 

@@ -5,6 +5,9 @@
 
 #include <canberra.h>
 
+#include <algorithm>
+#include <cmath>
+
 std::shared_ptr<SoundPlayer> SoundPlayer::create()
 {
     return PlatformServices::shared().sounds;
@@ -64,11 +67,27 @@ bool CanberraSoundPlayer::preload(const QString& eventID)
 
 bool CanberraSoundPlayer::play(const QString& eventID)
 {
+    return playAtVolume(eventID, 1.0);
+}
+
+QByteArray CanberraSoundPlayer::decibels(double volume)
+{
+    if (!(volume > 0))
+        return {};
+    return QByteArray::number(20 * std::log10(std::min(volume, 1.0)), 'f', 2);
+}
+
+bool CanberraSoundPlayer::playAtVolume(const QString& eventID, double volume)
+{
     ca_context* c = context();
     if (!c)
         return false;
+    const QByteArray level = decibels(volume);
+    if (level.isEmpty())
+        return true;  // silence: nothing to start
     const QByteArray id = eventID.toUtf8();
     // Id 0 for every sound: libcanberra mixes them, so a second shutter starts over the first.
-    return canberra()->ca_context_play(c, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "volatile", nullptr)
+    return canberra()->ca_context_play(c, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
+                                       CA_PROP_CANBERRA_VOLUME, level.constData(), nullptr)
         == CA_SUCCESS;
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/Audio/SoundPlayer.h"
 
+#include <QByteArray>
+
 #include <mutex>
 
 struct ca_context;
@@ -18,6 +20,10 @@ public:
 
     bool preload(const QString& eventID) override;
     bool play(const QString& eventID) override;
+    bool playAtVolume(const QString& eventID, double volume) override;
+
+    // libcanberra's level for `volume` (0 to 1): decibels, "-10.46" for 0.3; null for silence.
+    static QByteArray decibels(double volume);
 
 private:
     // Created on the first sound (libcanberra is opened then); null when it cannot be. Any thread.

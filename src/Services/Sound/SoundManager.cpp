@@ -46,10 +46,15 @@ void SoundManager::playDadevoviza()
     playSystemSound(u"Glass");
 }
 
-void SoundManager::playSystemSound(QStringView systemSoundName)
+void SoundManager::playSystemSound(QStringView systemSoundName, std::optional<double> volume)
 {
     if (!soundsEnabled() || !m_player || (m_quietWhile && m_quietWhile()))
         return;
-    if (const auto eventID = soundEventID(systemSoundName))
+    const auto eventID = soundEventID(systemSoundName);
+    if (!eventID)
+        return;
+    if (volume)
+        m_player->playAtVolume(eventID->toString(), *volume);
+    else
         m_player->play(eventID->toString());
 }

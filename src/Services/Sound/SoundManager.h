@@ -55,8 +55,9 @@ public:
     // The shutter ("screen-capture", loaded once ahead of its first use); "Glass" when that sound
     // is missing or does not start. Nothing while sounds are off.
     void playDadevoviza();
-    // Nothing while sounds are off or for a name that does not resolve.
-    void playSystemSound(QStringView systemSoundName);
+    // Nothing while sounds are off or for a name that does not resolve; at `volume` (0 to 1)
+    // where one is given.
+    void playSystemSound(QStringView systemSoundName, std::optional<double> volume = std::nullopt);
 
     // While `quiet` answers true no sound plays: a screen recording that takes in the system's
     // sound would record our own sounds too.

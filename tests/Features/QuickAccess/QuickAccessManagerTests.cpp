@@ -435,6 +435,14 @@ TEST(QuickAccessManager, CardOperationsActOnTheManagersStack)
     EXPECT_TRUE(f.manager->hasCountdown(pinned)) << "unpinning restarts the countdown";
     EXPECT_EQ(f.parts.pins.closed, (QList<QUuid>{expiring, pinned})) << "every removal closes a pinned window";
 
+    // The link, its key and the fresh state are three changes for the observers.
+    f.manager->markCloudStale(pinned);
+    const qsizetype before = changes.count();
+    f.manager->setCloudURL(pinned, QUrl(u"https://example.com/a.png"_s), u"a.png"_s);
+    EXPECT_EQ(changes.count() - before, 3);
+    EXPECT_EQ(f.manager->item(pinned)->cloudKey, u"a.png"_s);
+    EXPECT_FALSE(f.manager->item(pinned)->isCloudStale);
+
     f.manager->dismissCard(pinned);
     EXPECT_EQ(f.manager->itemCount(), 0);
     EXPECT_FALSE(f.manager->hasCountdown(pinned));
@@ -654,11 +662,17 @@ private:
 
 struct CountingPlayer final : SoundPlayer {
     QStringList played;
+    QList<double> volumes;
     bool preload(const QString&) override { return true; }
     bool play(const QString& id) override
     {
         played << id;
         return true;
+    }
+    bool playAtVolume(const QString& id, double volume) override
+    {
+        volumes << volume;
+        return play(id);
     }
 };
 
@@ -694,6 +708,8 @@ TEST(QuickAccessSound, PanelAppearsSilentlyWhenTheDesktopAsksForLessMotion)
         manager.addDadevoviza(u"/tmp/shot.png"_s, {});
         ASSERT_TRUE(panel.isVisible());
         EXPECT_EQ(player->played.size(), reduced ? 0 : 1) << "reduced motion: " << reduced;
+        if (!reduced)
+            EXPECT_EQ(player->volumes, QList<double>{0.3}) << "the panel's sound at its own volume";
     }
 }
 

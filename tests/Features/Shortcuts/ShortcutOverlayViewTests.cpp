@@ -1,4 +1,5 @@
 #include "Features/Shortcuts/ShortcutOverlayView.h"
+#include "Shared/Components/KeyCapView.h"
 
 #include <QImage>
 #include <QLabel>
@@ -66,13 +67,25 @@ TEST(ShortcutOverlayView, RowsShowBadgeCapsAndDividers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row->objectName().toStdString());
-        EXPECT_EQ(c.row->findChildren<QWidget*>(u"keyCap"_s).size(), c.caps);
-        EXPECT_EQ(c.row->findChildren<QLabel*>(u"keyCapPlus"_s).size(), c.pluses);
+        EXPECT_EQ(c.row->findChildren<KeyCapView*>().size(), c.caps);
+        qsizetype pluses = 0;
+        for (const KeyCapGroupView* group : c.row->findChildren<KeyCapGroupView*>())
+            for (const QLabel* label : group->findChildren<QLabel*>())
+                pluses += label->text() == u"+"_s;
+        EXPECT_EQ(pluses, c.pluses);
         EXPECT_EQ(c.row->findChildren<QWidget*>(u"offBadge"_s).size(), c.badges);
         EXPECT_EQ(c.row->findChildren<QLabel*>(u"rowSubtitle"_s).size(), c.subtitles);
         EXPECT_EQ(c.row->graphicsEffect() != nullptr, c.dimmed);
     }
     EXPECT_EQ(none->findChild<QLabel*>(u"displayTextLabel"_s)->text(), u"None"_s);
+
+    // A row with a subtitle is taller; its caps and badge keep their own height, centred in it.
+    for (QWidget* part : {static_cast<QWidget*>(off->findChild<KeyCapView*>()), off->findChild<QWidget*>(u"offBadge"_s)}) {
+        EXPECT_EQ(part->height(), part->sizeHint().height());
+        const QRect inRow(part->mapTo(off, QPoint()), part->size());
+        EXPECT_LE(std::abs(inRow.center().y() - off->rect().center().y()), 1);
+    }
+    EXPECT_LT(off->findChild<KeyCapView*>()->height(), off->height());
 
     // Dividers between rows only: none in a one-row section, two for three rows.
     const auto dividersIn = [&](const QString& section) {
@@ -107,6 +120,11 @@ TEST(ShortcutOverlayView, CloseIconIsDrawnInTheSecondaryTextColour)
 {
     Fixture f(sample());
     auto* close = f.view->findChild<QToolButton*>(u"shortcutOverlayCloseIcon"_s);
+    // Borderless: the pointer over it draws no frame.
+    const QImage plain = close->grab().toImage();
+    close->setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_EQ(close->grab().toImage(), plain);
+    close->setAttribute(Qt::WA_UnderMouse, false);
     const QImage image = close->icon().pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QColor secondary = close->palette().color(QPalette::PlaceholderText);
     int drawn = 0;

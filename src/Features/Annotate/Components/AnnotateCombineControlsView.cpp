@@ -112,7 +112,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QPalette& colors = palette();
+        // An inactive section dims by its opacity alone: the tile keeps its normal colours.
+        QPalette colors = palette();
+        colors.setCurrentColorGroup(QPalette::Active);
         const QColor accent = ColorToken{ColorToken::Source::accent, 1}.resolve(colors);
         if (isChecked()) {
             QColor fill = accent;

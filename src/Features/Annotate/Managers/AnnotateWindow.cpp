@@ -198,7 +198,7 @@ bool AnnotateWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     default:
-        return handleMouse(*event);
+        return handleMouse(receiver, *event);
     }
 }
 
@@ -341,18 +341,23 @@ bool AnnotateWindow::isPointerTaken() const
     return m_isSpaceHeld || (panMode && !isTextInputActive());
 }
 
-bool AnnotateWindow::handleMouse(QEvent& event)
+bool AnnotateWindow::handleMouse(QWidget* receiver, QEvent& event)
 {
     auto& mouse = static_cast<QMouseEvent&>(event);
     const bool panMode = m_interactionState && m_interactionState->isCanvasPanningMode();
     switch (event.type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse.button() != Qt::LeftButton || !isPointerTaken())
+    case QEvent::MouseButtonPress: {
+        // The bars' buttons (the pan button among them) keep their clicks.
+        if (mouse.button() != Qt::LeftButton)
+            return false;
+        m_pressKeptByControl = m_panSurface && receiver != m_panSurface && !m_panSurface->isAncestorOf(receiver);
+        if (!isPointerTaken() || m_pressKeptByControl)
             return false;
         m_lastDragPosition = mouse.globalPosition();
         return true;
+    }
     case QEvent::MouseMove: {
-        if (!(mouse.buttons() & Qt::LeftButton) || !isPointerTaken())
+        if (!(mouse.buttons() & Qt::LeftButton) || !isPointerTaken() || m_pressKeptByControl)
             return false;
         const QPointF position = mouse.globalPosition();
         const QPointF delta = position - m_lastDragPosition.value_or(position);
@@ -362,7 +367,7 @@ bool AnnotateWindow::handleMouse(QEvent& event)
         return true;
     }
     case QEvent::MouseButtonRelease:
-        if (mouse.button() != Qt::LeftButton || !(m_isSpaceHeld || panMode))
+        if (mouse.button() != Qt::LeftButton || std::exchange(m_pressKeptByControl, false) || !(m_isSpaceHeld || panMode))
             return false;
         m_lastDragPosition.reset();
         if (panMode)

@@ -41,6 +41,9 @@ public:
 
     // The state the keys and pointer act on; held weakly.
     void setInteractionState(AnnotateState* state) { m_interactionState = state; }
+    // Where a press starts a pan (the space bar held, or the pan mode on): the canvas. Without
+    // one, anywhere in the window.
+    void setPanSurface(QWidget* surface) { m_panSurface = surface; }
     AnnotateState* interactionState() const { return m_interactionState; }
     // Escape with nothing else to do; true when it took the key.
     std::function<bool()> onEscape;
@@ -68,7 +71,7 @@ private:
     bool handleKeyEquivalent(QKeyEvent& event);
     bool handleKeyPress(QKeyEvent& event);
     bool handleKeyRelease(QKeyEvent& event);
-    bool handleMouse(QEvent& event);
+    bool handleMouse(QWidget* receiver, QEvent& event);
     bool handleWheel(QWidget* receiver, QWheelEvent& event);
     bool canPan() const;
     bool isPointerTaken() const;
@@ -81,6 +84,9 @@ private:
     AnnotateWindowRestingLevel m_restingLevel = AnnotateWindowRestingLevel::normal;
     bool m_isSpaceHeld = false;
     std::optional<QPointF> m_lastDragPosition;
+    QPointer<QWidget> m_panSurface;
+    // The left press went to a control outside the pan surface: its drag is the control's.
+    bool m_pressKeptByControl = false;
     const QEvent* m_lastSeenEvent = nullptr;
     QPointer<QWidget> m_lastReceiver;
 };

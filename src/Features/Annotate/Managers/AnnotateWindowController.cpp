@@ -238,6 +238,7 @@ void AnnotateWindowController::setupContent()
     setupOutputs();
     auto* root = new AnnotateMainView(*m_state, *m_router, m_deps.rootViewParts ? *m_deps.rootViewParts : AnnotateMainView::defaultParts());
     m_window->setContent(root);
+    m_window->setPanSurface(root->canvas());
     const QPointer<AnnotateWindowController> self = this;
     m_window->onEscape = [self] { return self && self->discardEditsAndClose(); };
     m_window->onCloseRequest = [self] {

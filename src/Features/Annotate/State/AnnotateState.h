@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AnnotateCanvasPresetStore;
 struct AnnotateCanvasPresetStoreError;
@@ -207,8 +208,18 @@ public:
 
     DZ_ANNOTATE_OBSERVABLE(EditorMode, editorMode, setEditorMode) = EditorMode::annotate;
     DZ_ANNOTATE_OBSERVABLE(bool, isPinned, setIsPinned) = false;
-    DZ_ANNOTATE_OBSERVABLE(DragToAppPreparationState, dragToAppPreparationState, setDragToAppPreparationState) =
-        DragToAppPreparationState::unavailable;
+public:
+    DragToAppPreparationState dragToAppPreparationState() const { return m_dragToAppPreparationState; }
+    // Observers hear of a change only.
+    void setDragToAppPreparationState(DragToAppPreparationState state)
+    {
+        if (std::exchange(m_dragToAppPreparationState, state) != state)
+            emit dragToAppPreparationStateChanged();
+    }
+    Q_SIGNAL void dragToAppPreparationStateChanged();
+
+private:
+    DragToAppPreparationState m_dragToAppPreparationState = DragToAppPreparationState::unavailable;
     DZ_ANNOTATE_OBSERVABLE(bool, hasUnsavedChanges, setHasUnsavedChanges) = false;
 
 public:

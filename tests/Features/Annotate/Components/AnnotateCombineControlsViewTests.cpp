@@ -161,6 +161,24 @@ TEST(AnnotateCombineControlsView, FreeCanvasDimsDirectionAndSpacingWhichIgnoreIn
     EXPECT_EQ(AnnotateChromeOpacity::of(h.view->spacingSection()), 1.0);
 }
 
+// The inactive section is its normal look at a lower opacity: the chosen direction still shows.
+TEST(AnnotateCombineControlsView, AnInactiveDirectionKeepsItsNormalColours)
+{
+    CombineHarness h(1);
+    h.view->resize(h.view->sizeHint());
+    const auto looks = [&] {
+        QList<QImage> pictures;
+        for (const D direction : {D::smart, D::horizontal})
+            pictures << h.view->directionButton(direction)->grab().toImage();
+        return pictures;
+    };
+    const QList<QImage> active = looks();
+    ASSERT_NE(active[0], active[1]) << "the chosen direction differs from the others";
+    h.view->modePicker()->segment(M::freeCanvas)->click();
+    ASSERT_FALSE(h.view->directionSection()->isEnabled());
+    EXPECT_EQ(looks(), active);
+}
+
 TEST(AnnotateCombineControlsView, TypedGapsAreClampedAndNonNumbersLeaveTheGap)
 {
     CombineHarness h(1);

@@ -1510,6 +1510,36 @@ TEST_F(AnnotateWindowKeys, APlainWheelPansTheCanvasButNotOverAScrollAreaInside)
     EXPECT_EQ(pans.size(), 1);
 }
 
+// With the pan mode on, a drag on the canvas pans, and the bars' buttons (the pan button among
+// them) keep their clicks.
+TEST_F(AnnotateWindowKeys, ThePanModeTakesPressesOnTheCanvasOnly)
+{
+    auto* content = new QWidget;
+    auto* canvas = new QWidget(content);
+    canvas->setGeometry(0, 0, 600, 600);
+    auto* button = new QPushButton(u"Move canvas"_s, content);
+    button->setGeometry(620, 10, 120, 30);
+    window.setContent(content);
+    window.setPanSurface(canvas);
+    state->setIsCanvasPanningMode(true);
+    int pans = 0;
+    router.subscribe(AnnotateNotification::panDrag, &context, [&](const QVariantMap&) { ++pans; });
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pans, 0);
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130, 110), canvas->mapToGlobal(QPointF(130, 110)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(130, 110));
+    EXPECT_EQ(pans, 1);
+}
+
 TEST(AnnotateWindowController, RestoredSessionImagesTakeTheStoredSizeElseTheScreensScale)
 {
     const struct {

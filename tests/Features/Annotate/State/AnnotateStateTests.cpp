@@ -30,6 +30,13 @@ TEST(AnnotateStateLifecycle, InitialValuesOfBothInitialisers)
     EXPECT_FALSE(empty->hasImage());
     EXPECT_EQ(empty->dragToAppPreparationState(), AnnotateState::DragToAppPreparationState::unavailable);
     EXPECT_EQ(empty->sourcePath(), std::nullopt);
+
+    // The drag-out state tells its observers of a change only.
+    QSignalSpy dragState(withImage.get(), &AnnotateState::dragToAppPreparationStateChanged);
+    withImage->setDragToAppPreparationState(AnnotateState::DragToAppPreparationState::ready);
+    EXPECT_EQ(dragState.size(), 0);
+    withImage->setDragToAppPreparationState(AnnotateState::DragToAppPreparationState::preparing);
+    EXPECT_EQ(dragState.size(), 1);
     for (const AnnotateState* state : {withImage.get(), empty.get()}) {
         EXPECT_EQ(state->selectedTool(), AnnotationToolType::selection);
         EXPECT_EQ(state->editorMode(), AnnotateEditorMode::annotate);
