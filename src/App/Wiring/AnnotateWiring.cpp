@@ -227,6 +227,10 @@ AnnotateBottomBarView::Dependencies annotateBottomBarDependencies()
         .makeMockupPresetRow = [](AnnotateState& state, QWidget* parent) -> QWidget* {
             return new MockupPresetBarInline(state, parent);
         },
+        .observeCloudConfiguration =
+            [](QObject* context, std::function<void()> changed) {
+                QObject::connect(&CloudManager::shared(), &CloudManager::isConfiguredChanged, context, std::move(changed));
+            },
         .animates = true,
     };
 }

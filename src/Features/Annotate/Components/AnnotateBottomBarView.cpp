@@ -408,6 +408,8 @@ AnnotateBottomBarView::AnnotateBottomBarView(AnnotateState& state, const Annotat
             &AnnotateBottomBarView::scheduleRefresh);
     connect(&m_deps.quickAccessActions, &QuickAccessActionConfigurationStore::enabledActionsChanged, this,
             &AnnotateBottomBarView::scheduleRefresh);
+    if (m_deps.observeCloudConfiguration)
+        m_deps.observeCloudConfiguration(this, [this] { scheduleRefresh(); });
     connect(m_upload, &AnnotateEditorCloudUpload::uploadingChanged, this, &AnnotateBottomBarView::scheduleRefresh);
     connect(m_upload, &AnnotateEditorCloudUpload::progressChanged, m_progressLine, qOverload<>(&QWidget::update));
     router.subscribe(AnnotateNotification::cloudUpload, this, [this](const QVariantMap&) { handleCloudUploadCommand(); });

@@ -126,6 +126,9 @@ public:
         std::function<QWidget*(AnnotateState&, QWidget* parent)> makeCropToolbar = {};
         // The mockup preset row shown above the bar in mockup mode; empty: no row.
         std::function<QWidget*(AnnotateState&, QWidget* parent)> makeMockupPresetRow = {};
+        // Calls `changed` in `context` whenever cloud storage is set up or given up; empty: the
+        // upload button follows it only at the editor's own changes.
+        std::function<void(QObject* context, std::function<void()> changed)> observeCloudConfiguration = {};
         // Zoom changes and section switches animate; false applies them at once.
         bool animates = true;
     };

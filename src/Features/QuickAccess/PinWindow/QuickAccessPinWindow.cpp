@@ -373,6 +373,8 @@ void QuickAccessPinWindow::resizeEvent(QResizeEvent* event)
 
 void QuickAccessPinWindow::closeEvent(QCloseEvent* event)
 {
+    if (redirectUserClose(*event))
+        return;
     removeMonitors();
     if (hasKeyboard())
         InputFocusHandOff::giveBack();

@@ -31,6 +31,10 @@ public:
 
 protected:
     QuickAccessPinWindowState& state() const { return m_state; }
+    void closeEvent(QCloseEvent* event) override;
+    // A close by the window manager (Alt+F4, its close button) goes the way of the window's own
+    // close button, which unpins the card and then closes the window: true when it went there.
+    bool redirectUserClose(QCloseEvent& event);
 
 private:
     QuickAccessPinWindowState& m_state;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 // Dialogs that record what they were asked and answer with the button the test chose.
 struct RecordingDialogs : AnnotateWindowDialogs {
@@ -74,6 +75,8 @@ struct BottomBarFixture : AnnotateStateFixture {
     RecordingDialogs dialogs;
     FakeCloud cloud;
     CloudManaging* barCloud = &cloud;  // the store the bar uploads to
+    // What the bars asked to hear of cloud storage being set up or given up.
+    std::vector<std::function<void()>> cloudObservers;
     CountingFileAccess fileAccess;
     ManualClock clock{QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
     QWidget* keyWindow = &window;
@@ -153,6 +156,7 @@ struct BottomBarFixture : AnnotateStateFixture {
                 return new AnnotateCropToolbarView(state, state.defaults(), parent);
             },
             .makeMockupPresetRow = {},
+            .observeCloudConfiguration = [this](QObject*, std::function<void()> changed) { cloudObservers.push_back(std::move(changed)); },
             .animates = false,
         };
     }

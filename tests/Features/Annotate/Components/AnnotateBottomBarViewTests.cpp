@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -230,6 +231,25 @@ TEST(AnnotateBottomBarView, TheUploadButtonNeedsCloudStorageAndTheCardActionAndS
     ASSERT_EQ(f.dialogs.alerts.size(), 1);
     EXPECT_EQ(f.dialogs.alerts[0].message, L10n::AnnotateUI::overwriteCloudFileTitle());
     EXPECT_TRUE(f.cloud.uploadedFiles.isEmpty());
+}
+
+// An editor that is open while cloud storage is set up (or given up) shows the upload button
+// (or hides it) at once.
+TEST(AnnotateBottomBarView, TheUploadButtonFollowsCloudStorageBeingSetUp)
+{
+    BottomBarFixture f;
+    f.cloud.configured = false;
+    auto state = f.withFile();
+    auto bar = f.bar(*state);
+    EXPECT_FALSE(button(*bar, u"cloudUploadButton"_s)->isVisibleTo(&f.window));
+    ASSERT_FALSE(f.cloudObservers.empty());
+    for (const bool configured : {true, false}) {
+        f.cloud.configured = configured;
+        for (const auto& changed : f.cloudObservers)
+            changed();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button(*bar, u"cloudUploadButton"_s)->isVisibleTo(&f.window) == configured; }, 2000))
+            << configured;
+    }
 }
 
 TEST(AnnotateBottomBarView, TheCloudUploadCommandReachesOnlyThisWindowsBar)

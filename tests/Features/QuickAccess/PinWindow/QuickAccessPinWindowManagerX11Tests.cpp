@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace Qt::StringLiterals;
 
@@ -167,7 +168,7 @@ TEST(QuickAccessPinWindowManager, UserCloseTellsTheCallersAndManagerCloseDoesNot
     const struct {
         const char* how;
         bool byUser;
-    } cases[] = {{"escape", true}, {"close button", true}, {"manager", false}};
+    } cases[] = {{"escape", true}, {"close button", true}, {"window manager", true}, {"manager", false}};
     for (const auto& t : cases) {
         Fixture f;
         const auto item = f.card(100, 50);
@@ -181,6 +182,8 @@ TEST(QuickAccessPinWindowManager, UserCloseTellsTheCallersAndManagerCloseDoesNot
             static_cast<QuickAccessPinWindowBase*>(window.data())->onEscapeRequested();
         else if (std::string(t.how) == "close button")
             static_cast<QuickAccessPinWindowBase*>(window.data())->onCloseRequested();
+        else if (std::string(t.how) == "window manager")
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
         else
             f.manager.close(item.id);
         EXPECT_EQ(calls, t.byUser ? 1 : 0) << t.how;
