@@ -9,6 +9,7 @@
 
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/Wayland/SwayWindowPlacement.h"
+#include "support/ReleasedWindows.h"
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
@@ -171,7 +172,10 @@ TEST(ShortcutOverlayManagerWayland, TheSheetShowsOverTheWelcomeCard)
             if (node.value(u"id"_s).toInteger() == *cardContainer)
                 cardRect = swayRect(node);
         });
+        ReleasedWindows released;
         ASSERT_TRUE(waylandPointer({u"move"_s, QString::number(cardRect.center().x()), QString::number(cardRect.center().y()), u"click"_s}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !released.windows.isEmpty(); }, 5000)) << "the click reached no window of ours";
+        EXPECT_EQ(released.windows.first(), sheet.windowHandle()) << "the click went to the Welcome card";
         EXPECT_TRUE(manager.isVisible());
         EXPECT_TRUE(floatsOver(*sheetContainer, *cardContainer));
         EXPECT_EQ(welcome.view()->currentIndex(), 0);
