@@ -28,18 +28,31 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// sway's placement followed for the test, and wtype, the virtual keyboard that types Escape.
+struct ShortcutOverlayManagerWayland : ::testing::Test {
+    void SetUp() override
+    {
+        DZ_REQUIRE_WAYLAND();
+        wtype = QStandardPaths::findExecutable(u"wtype"_s);
+        if (wtype.isEmpty())
+            GTEST_SKIP() << "wtype is not installed";
+        placement = SwayWindowPlacement::create();
+        ASSERT_TRUE(placement) << "not a sway session";
+        placement->follow();
+    }
+
+    QString wtype;
+    std::unique_ptr<SwayWindowPlacement> placement;
+};
+
+} // namespace
+
 // On each output: the sheet shows over the user's window with the keys, Escape closes it, and the
 // keys go back to the user's window; shown again after a click into that window, it takes them again.
-TEST(ShortcutOverlayManagerWayland, TheSheetTakesEscapeAndGivesTheKeysBack)
+TEST_F(ShortcutOverlayManagerWayland, TheSheetTakesEscapeAndGivesTheKeysBack)
 {
-    DZ_REQUIRE_WAYLAND();
-    const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
-    if (wtype.isEmpty())
-        GTEST_SKIP() << "wtype is not installed";
-    const std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
-    ASSERT_TRUE(placement) << "not a sway session";
-    placement->follow();
-
     for (const QString output : {u"HEADLESS-1"_s, u"HEADLESS-2"_s}) {
         SCOPED_TRACE(output.toStdString());
         WaylandOutputFocus focus(output);
@@ -125,16 +138,8 @@ QList<FeatureIntroScreen> twoPages()
 // On each output the Welcome card shows, stays on top and has the keys; the sheet shown then
 // comes up over it, in sway's stacking, and stays there through a click on the card where the
 // Welcome card lies beneath. Escape closes the sheet, and the Welcome card is still there to use.
-TEST(ShortcutOverlayManagerWayland, TheSheetShowsOverTheWelcomeCard)
+TEST_F(ShortcutOverlayManagerWayland, TheSheetShowsOverTheWelcomeCard)
 {
-    DZ_REQUIRE_WAYLAND();
-    const QString wtype = QStandardPaths::findExecutable(u"wtype"_s);
-    if (wtype.isEmpty())
-        GTEST_SKIP() << "wtype is not installed";
-    const std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
-    ASSERT_TRUE(placement) << "not a sway session";
-    placement->follow();
-
     for (const QString output : {u"HEADLESS-1"_s, u"HEADLESS-2"_s}) {
         SCOPED_TRACE(output.toStdString());
         WaylandOutputFocus focus(output);
