@@ -85,6 +85,21 @@ bool PortalKeyboard::movePointer(QPointF by)
     return true;
 }
 
+bool PortalKeyboard::click(int button)
+{
+    for (const uint32_t state : {1u, 0u}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QString(PortalRequest::service), QString(PortalRequest::objectPath), kInterface,
+                                                           u"NotifyPointerButton"_s);
+        call.setArguments({QVariant::fromValue(QDBusObjectPath(m_session)), QVariantMap(), button, state});
+        const QDBusMessage reply = m_bus.call(call);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            answers << u"NotifyPointerButton: "_s + reply.errorName() + u' ' + reply.errorMessage();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool PortalKeyboard::notifyKey(uint32_t key, uint32_t state)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(QString(PortalRequest::service), QString(PortalRequest::objectPath), kInterface,

@@ -28,6 +28,8 @@ public:
     bool type(const std::vector<uint32_t>& keys);
     // Moves the pointer by `by` logical points (the compositor keeps it on its outputs).
     bool movePointer(QPointF by);
+    // Presses and releases the pointer's button `button` (an evdev code: BTN_LEFT …) where it is.
+    bool click(int button);
 
     QStringList answers;
 

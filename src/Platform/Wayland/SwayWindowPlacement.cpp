@@ -253,7 +253,7 @@ void SwayWindowPlacement::windowEvent(const QJsonObject& event)
         if (container.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
             m_lastOther = id;
         // A floating window a click brought up goes under ours that stay on top again.
-        if (const QWidget* own = m_containers.key(id, nullptr); own && staysOnTop(*own))
+        if (const QWidget* own = ownWidget(container); own && staysOnTop(*own))
             return;
         const bool oursOnTop = std::ranges::any_of(m_containers.keys(), [](const QWidget* w) { return w->isVisible() && staysOnTop(*w); });
         ++m_focusEvents;
@@ -312,16 +312,30 @@ void SwayWindowPlacement::focusContainer(qint64 container)
     request(kRunCommand, commands.join(u"; "_s).toUtf8());
 }
 
-bool SwayWindowPlacement::isShownOnTop(qint64 container) const
+QWidget* SwayWindowPlacement::ownWidget(const QJsonObject& container) const
 {
-    const QWidget* own = m_containers.key(container, nullptr);
+    if (QWidget* known = m_containers.key(container.value(u"id"_s).toInteger(), nullptr))
+        return known;
+    // Not found yet: it carries the title lent it for the search from its first frame.
+    if (container.value(u"pid"_s).toInteger() != QCoreApplication::applicationPid())
+        return nullptr;
+    const QString name = container.value(u"name"_s).toString();
+    for (const Pending& p : m_pending)
+        if (p.window && !p.token.isEmpty() && name.startsWith(p.token))
+            return p.window.data();
+    return nullptr;
+}
+
+bool SwayWindowPlacement::isShownOnTop(const QJsonObject& container) const
+{
+    const QWidget* own = ownWidget(container);
     return own && own->isVisible() && staysOnTop(*own);
 }
 
 QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64 above, bool raisedNow) const
 {
     const std::optional<TreeNode> target = nodeWithId(tree, above);
-    const QWidget* own = m_containers.key(above, nullptr);
+    const QWidget* own = target ? ownWidget(target->node) : nullptr;
     if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s || (own && staysOnTop(*own)))
         return {};
     // Floating windows are stacked in their workspace's order, the last on top.
@@ -334,7 +348,7 @@ QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64
         const qint64 id = node.value(u"id"_s).toInteger();
         if (id == above)
             targetAt = i;
-        if (!isShownOnTop(id))
+        if (!isShownOnTop(node))
             continue;
         ours << node;
         below |= raisedNow || targetAt < 0;
@@ -350,7 +364,7 @@ QStringList SwayWindowPlacement::buriedRestackCommands(const QJsonObject& node) 
         bool buried = false;
         for (const QJsonValue value : node.value(u"floating_nodes"_s).toArray()) {
             const QJsonObject window = value.toObject();
-            if (isShownOnTop(window.value(u"id"_s).toInteger()))
+            if (isShownOnTop(window))
                 ours << window;
             else
                 buried |= !ours.isEmpty();
@@ -515,13 +529,15 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
             m_requested.insert(widget, widget->pos());
         if (staysOnTop(*widget) && !m_stackingCheck.isActive())
             m_stackingCheck.start();
-        // Sent before the window maps: a window that takes no focus carries its title for sway
-        // from its first frame, when sway decides whether to focus it.
-        if (takesNoFocus(*widget) && widget->windowHandle() && !m_containers.contains(widget)) {
+        // Sent before the window maps, so that it carries its title for sway from its first frame:
+        // sway decides then whether to focus one that takes no focus, and a window being looked
+        // for is known as ours in sway's tree and events before it is found (one that stays on top
+        // and maps over ours is not one to bury).
+        if (widget->windowHandle() && !m_containers.contains(widget)) {
             schedule(widget);
             Pending& pending = m_pending[widget];
             if (pending.token.isEmpty())
-                lendTitle(pending, *widget->windowHandle(), true);
+                lendTitle(pending, *widget->windowHandle(), takesNoFocus(*widget));
         }
         // Shown before it maps: a window of one fixed size floats from the start, at its own
         // size, where a tiling layout would first size it. Its own limits come back once placed.

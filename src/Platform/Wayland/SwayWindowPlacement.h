@@ -29,7 +29,8 @@ class QWindow;
 // Qt's own scale factor (QT_SCALE_FACTOR) where one is set.
 //
 // A window is found in sway's tree by a title of its own for a moment (its pid and a token),
-// once; its container id is kept from then on. Everything runs on the GUI thread, without
+// once; its container id is kept from then on. It carries that title from its first frame, so
+// that sway's events and tree tell it for ours while it is looked for. Everything runs on the GUI thread, without
 // waiting: each step is a short IPC request (the socket answers at once) and the title comes
 // into the tree within a few turns of the event loop. A window sway does not show in time is
 // left where sway put it.
@@ -109,7 +110,10 @@ private:
     QStringList buriedRestackCommands(const QJsonObject& tree) const;
     // Ours that stay on top, floated anew in their order, which puts them last on their workspaces.
     static QStringList refloatCommands(const QList<QJsonObject>& ours);
-    bool isShownOnTop(qint64 container) const;
+    // The window of ours a container of sway's is: one found, or one being looked for by the title
+    // it carries; none for another program's or one of ours not placed.
+    QWidget* ownWidget(const QJsonObject& container) const;
+    bool isShownOnTop(const QJsonObject& container) const;
     // Reads the tree and brings ours that stay on top up where they are buried; stops once none shows.
     void checkStacking();
     // Ours that stay on top come up over `container`, a floating window sway focused, once sway has
