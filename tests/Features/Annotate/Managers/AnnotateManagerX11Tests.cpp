@@ -311,6 +311,20 @@ public:
         manager.openAnnotation(path);
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() > before; }, 10000)) << path.toStdString();
     }
+
+    // Opens the file alone and draws a rectangle over (5, 5, 20, 15), left unsaved; null when no
+    // window came up.
+    AnnotateWindowController* openWithARectangle(const QString& path)
+    {
+        openFile(path);
+        AnnotateWindowController* controller = manager.windowControllers().value(0);
+        if (!controller || !QTest::qWaitForWindowExposed(controller->window()))
+            return nullptr;
+        controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(5, 5, 20, 15),
+                                                           AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
+        controller->state().setHasUnsavedChanges(true);
+        return controller;
+    }
 };
 
 TEST_F(AnnotateEditorWindows, ACardHasOneWindowThatReopeningBringsForward)
@@ -703,13 +717,8 @@ TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsI
 TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 {
     const QString path = imageFile(u"again.png"_s, 40, 30);
-    openFile(path);
-    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    AnnotateWindowController* controller = openWithARectangle(path);
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
-    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(5, 5, 20, 15),
-                                                       AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
-    controller->state().setHasUnsavedChanges(true);
     controller->performSave();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.load(path).has_value(); }, 10000));
@@ -743,13 +752,8 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 TEST_F(AnnotateEditorWindows, EditsKeptAtQuitOfAPictureFromElsewhereOpenAgainAfterTheNextStartsSweep)
 {
     const QString path = imageFile(u"big.png"_s, 40, 30);
-    openFile(path);
-    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    AnnotateWindowController* controller = openWithARectangle(path);
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
-    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(5, 5, 20, 15),
-                                                       AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
-    controller->state().setHasUnsavedChanges(true);
     manager.keepUnsavedSessionsForTermination();
     ASSERT_TRUE(logged(u"Unsaved annotate edits kept for next start {fileName=big.png}"_s));
     dialogs.answers = {AnnotateUnsavedChangesAnswer::discard};
@@ -793,7 +797,8 @@ TEST_F(AnnotateEditorWindows, AnUnreadableSessionIsReportedOnceAndTheFileOpensOn
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() == 1; }, 10000));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     EXPECT_TRUE(controller->state().annotations().isEmpty());
-    EXPECT_EQ(logger.lines().filter(u"Annotation sidecar load failed"_s).size(), 1);
+    const QStringList failures = logger.lines().filter(u"Annotation sidecar load failed"_s);
+    EXPECT_EQ(failures.size(), 1) << failures.join(u'\n').toStdString();
     controller->window()->close();
     settle();
 }
