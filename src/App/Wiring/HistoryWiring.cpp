@@ -78,7 +78,10 @@ CaptureHistoryRetentionService& captureHistoryRetentionService()
         .clock = Clock::system(),
         .thumbnailsDirectory = HistoryThumbnailGenerator::shared().thumbnailsDirectory(),
         .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
-        .cleanupAnnotationSessions = [](const QSet<QString>& kept) { AnnotationSessionStore::shared().cleanup(kept); },
+        .cleanupAnnotationSessions =
+            [](const QSet<QString>& kept, std::optional<QDateTime> keptAtQuitSince) {
+                AnnotationSessionStore::shared().cleanup(kept, keptAtQuitSince);
+            },
     });
     return *instance;
 }

@@ -101,7 +101,7 @@ void CaptureHistoryRetentionService::sweep()
     if (remaining)
         deleteUnreferencedTempFiles(candidates, *remaining);
     cleanupOrphanedThumbnails(remaining);
-    cleanupOrphanedAnnotationSessions(remaining);
+    cleanupOrphanedAnnotationSessions(remaining, days);
 
     qCInfo(lcCaptureHistoryRetention, "Retention sweep completed");
     m_deps.logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history retention sweep completed"_s,
@@ -195,7 +195,7 @@ void CaptureHistoryRetentionService::cleanupOrphanedThumbnails(const std::option
 }
 
 void CaptureHistoryRetentionService::cleanupOrphanedAnnotationSessions(
-    const std::optional<QList<CaptureHistoryRecord>>& records)
+    const std::optional<QList<CaptureHistoryRecord>>& records, int retentionDays)
 {
     if (!records || !m_deps.store.isDatabaseAvailable()) {
         m_deps.logger.log(DiagnosticLogLevel::warning, kCategory,
@@ -206,6 +206,9 @@ void CaptureHistoryRetentionService::cleanupOrphanedAnnotationSessions(
     for (const CaptureHistoryRecord& r : *records)
         if (r.captureType == CaptureHistoryType::dadevoviza)
             kept.insert(r.filePath);
+    std::optional<QDateTime> keptAtQuitSince;
+    if (retentionDays >= 1)
+        keptAtQuitSince = m_deps.clock.now().addSecs(-qint64(retentionDays) * secondsPerRetentionDay);
     if (m_deps.cleanupAnnotationSessions)
-        m_deps.cleanupAnnotationSessions(kept);
+        m_deps.cleanupAnnotationSessions(kept, keptAtQuitSince);
 }

@@ -2,6 +2,7 @@
 
 #include "Services/History/CaptureHistoryRecord.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -21,7 +22,8 @@ class UserDefaults;
 // Keeps the capture history within HistorySettingKeys::retentionDays and ::maxCount (0 or less:
 // no limit), and removes what no record needs any more: the temporary capture files of the
 // records it removed, thumbnail files of no record and the stored editing sessions of no
-// screenshot record. A sweep runs right after start() and then every 24 hours.
+// screenshot record (but for edits kept at quit, within the retention age). A sweep runs right
+// after start() and then every 24 hours.
 //
 // GUI thread: the timer fires there and a sweep does its database and file work synchronously.
 class CaptureHistoryRetentionService {
@@ -36,8 +38,10 @@ public:
         QString thumbnailsDirectory;
         // Whether a file lies in the temporary captures folder.
         std::function<bool(const QString& path)> isTempFile;
-        // Removes every stored editing session but those of unchanged files among the paths.
-        std::function<void(const QSet<QString>& keptScreenshotPaths)> cleanupAnnotationSessions;
+        // Removes every stored editing session but those of unchanged files among the paths and
+        // those kept at quit for unchanged files since the date (none: however long ago).
+        std::function<void(const QSet<QString>& keptScreenshotPaths, std::optional<QDateTime> keptAtQuitSince)>
+            cleanupAnnotationSessions;
     };
 
     static constexpr std::chrono::seconds sweepInterval{86'400};
@@ -66,7 +70,8 @@ private:
     void deleteUnreferencedTempFiles(const QStringList& paths, const QList<CaptureHistoryRecord>& remaining);
     // With none (the table could not be read) each step is skipped with a warning.
     void cleanupOrphanedThumbnails(const std::optional<QList<CaptureHistoryRecord>>& records);
-    void cleanupOrphanedAnnotationSessions(const std::optional<QList<CaptureHistoryRecord>>& records);
+    // Edits kept at quit stay as long as a capture does: retentionDays (0: while their file is unchanged).
+    void cleanupOrphanedAnnotationSessions(const std::optional<QList<CaptureHistoryRecord>>& records, int retentionDays);
 
     Dependencies m_deps;
     std::unique_ptr<QTimer> m_timer;

@@ -491,6 +491,46 @@ TEST_F(AnnotationSessionStoreTest, CleanupKeepsOnlyUnchangedKeptSessionsAndYoung
     EXPECT_TRUE(entriesOf(root).isEmpty());
 }
 
+// The edits of a window open at quit stay for a file that the kept paths do not name, as long as
+// the file is unchanged and they were written since the given date.
+TEST_F(AnnotationSessionStoreTest, CleanupKeepsTheEditsKeptAtQuitOfUnchangedFiles)
+{
+    using Reason = AnnotationSessionStore::PersistReason;
+    const QDateTime written = clock.now();
+    const struct {
+        const char* name;
+        Reason reason;
+        std::optional<QDateTime> since;
+        std::function<void(AnnotationSessionStoreTest&, const QString& image)> after;
+        bool stays;
+    } cases[] = {
+        {"kept at quit, however old", Reason::keptAtQuit, std::nullopt, {}, true},
+        {"kept at quit since the date", Reason::keptAtQuit, written.addSecs(-1), {}, true},
+        {"kept at quit before the date", Reason::keptAtQuit, written.addSecs(1), {}, false},
+        {"kept at quit, the file edited since", Reason::keptAtQuit, std::nullopt,
+         [](AnnotationSessionStoreTest&, const QString& image) { setModificationTime(image, 1800000000, 0); }, false},
+        {"kept at quit, the file gone", Reason::keptAtQuit, std::nullopt,
+         [](AnnotationSessionStoreTest&, const QString& image) { QFile::remove(image); }, false},
+        {"kept at quit, then written by an edit", Reason::keptAtQuit, std::nullopt,
+         [](AnnotationSessionStoreTest& t, const QString& image) { ASSERT_TRUE(t.store.persist(content(), image)); }, false},
+        {"written by an edit", Reason::edit, std::nullopt, {}, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = image(u"opened-%1.png"_s.arg(++n));
+        ASSERT_TRUE(store.persist(content(), path, c.reason));
+        if (c.after)
+            c.after(*this, path);
+
+        store.cleanup({}, c.since);
+
+        EXPECT_EQ(QFile::exists(folderOf(path)), c.stays);
+        if (c.stays)
+            EXPECT_TRUE(store.load(path).has_value());
+    }
+}
+
 TEST_F(AnnotationSessionStoreTest, CleanupWithoutARootFolderDoesNothing)
 {
     store.cleanup({});

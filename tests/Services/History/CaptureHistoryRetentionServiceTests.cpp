@@ -64,7 +64,9 @@ struct RetentionSweep {
         .clock = clock,
         .thumbnailsDirectory = thumbnails.thumbnailsDirectory(),
         .isTempFile = [this](const QString& path) { return temp.isTempFile(path); },
-        .cleanupAnnotationSessions = [this](const QSet<QString>& kept) { sessions.cleanup(kept); },
+        .cleanupAnnotationSessions = [this](const QSet<QString>& kept, std::optional<QDateTime> keptAtQuitSince) {
+            sessions.cleanup(kept, keptAtQuitSince);
+        },
     }};
 
     // A capture file in the temporary folder (or the export folder) recorded `age` ago.
@@ -206,6 +208,43 @@ TEST(CaptureHistoryRetentionService, ThumbnailsAndSessionsOfNoRecordAreRemoved)
     }
 }
 
+// The unsaved edits of a file from elsewhere, kept when the program quit, stay as long as a capture
+// of that age would, while the file is unchanged.
+TEST(CaptureHistoryRetentionService, EditsKeptAtQuitStayAsLongAsACaptureWould)
+{
+    const struct {
+        const char* name;
+        qint64 retentionDays;
+        std::chrono::seconds age;
+        bool fileEdited;
+        bool stays;
+    } cases[] = {
+        {"younger than the retention age", 30, days(10), false, true},
+        {"older than the retention age", 30, days(31), false, false},
+        {"no retention age", 0, days(400), false, true},
+        {"the file edited since", 30, days(1), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RetentionSweep s;
+        s.defaults.set(u"history.retentionDays"_s, c.retentionDays);
+        const QString opened = s.home.writeFile(u"Pictures/opened.png"_s, "png");
+        AnnotationSessionData data;
+        data.originalImageData = "original";
+        ASSERT_TRUE(s.sessions.persist(data, opened, AnnotationSessionStore::PersistReason::keptAtQuit));
+        if (c.fileEdited)
+            s.home.writeFile(u"Pictures/opened.png"_s, "png, edited");
+        s.clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(c.age).count());
+
+        s.service.sweep();
+
+        EXPECT_EQ(s.hasSession(opened), c.stays);
+        EXPECT_EQ(QFile::exists(s.sessions.sessionDirectory(
+                      AnnotationSessionStore::pathHash(AnnotationSessionStore::normalizedPath(opened)))),
+                  c.stays);
+    }
+}
+
 TEST(CaptureHistoryRetentionService, AnUnavailableDatabaseSkipsTheSweep)
 {
     RetentionSweep s;
@@ -223,7 +262,9 @@ TEST(CaptureHistoryRetentionService, AnUnavailableDatabaseSkipsTheSweep)
         .clock = s.clock,
         .thumbnailsDirectory = s.thumbnails.thumbnailsDirectory(),
         .isTempFile = [&](const QString& path) { return s.temp.isTempFile(path); },
-        .cleanupAnnotationSessions = [&](const QSet<QString>& kept) { s.sessions.cleanup(kept); },
+        .cleanupAnnotationSessions = [&](const QSet<QString>& kept, std::optional<QDateTime> keptAtQuitSince) {
+            s.sessions.cleanup(kept, keptAtQuitSince);
+        },
     }};
     service.sweep();
     EXPECT_TRUE(QFile::exists(orphan));

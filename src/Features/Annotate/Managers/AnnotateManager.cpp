@@ -155,12 +155,8 @@ void AnnotateManager::openAnnotation(const QuickAccessItem& item)
     }
     becomeRegularApp();
     Session session = m_sessionCache.value(item.id);
-    if (!session) {
-        if (auto stored = m_deps.sessionStore.load(item.url)) {
-            session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
-            m_sessionCache.insert(item.id, session);
-        }
-    }
+    if (!session && (session = loadSession(item.url)))
+        m_sessionCache.insert(item.id, session);
     auto* controller = new AnnotateWindowController(controllerDependencies(), item, session);
     const QUuid id = item.id;
     const AnnotateQuickAccessLink& link = m_deps.quickAccess;
@@ -178,7 +174,7 @@ void AnnotateManager::openAnnotation(const QuickAccessItem& item)
 
 void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
 {
-    openFileInRequest(path, 0, std::move(sessionData), newRequest());
+    openFileInRequest(path, 0, sessionData ? std::optional(std::move(sessionData)) : std::nullopt, newRequest());
 }
 
 void AnnotateManager::openAnnotations(const QStringList& paths)
@@ -195,11 +191,12 @@ void AnnotateManager::openAnnotations(const QStringList& paths)
         for (const QuickAccessItem& item : m_deps.quickAccess.items())
             cardFiles.insert(AnnotationSessionStore::normalizedPath(item.url));
     // The edits kept for these files are read now: what the start runs next (the history
-    // retention sweep drops the sessions of files it does not keep) must not come first.
+    // retention sweep drops the sessions of files it does not keep) must not come first. A path
+    // looked up here is not looked up again, found or not.
     QHash<QString, Session> sessions;
     for (const QString& path : paths.first(std::min(paths.size(), qsizetype(maxFilesPerRequest))))
-        if (auto stored = m_deps.sessionStore.load(path))
-            sessions.insert(path, std::make_shared<const AnnotationSessionData>(std::move(*stored)));
+        if (!sessions.contains(path))
+            sessions.insert(path, loadSession(path));
     QtConcurrent::run([paths, cardFiles] { return screenRequestedImageFiles(paths, maxFilesPerRequest, cardFiles); })
         .then(this, [this, sessions](RequestedImageFiles files) {
             const Request request = newRequest(files.leftOut);
@@ -207,7 +204,8 @@ void AnnotateManager::openAnnotations(const QStringList& paths)
                 addFailure(request, place, std::move(error));
             request->unfinished += int(files.accepted.size());
             for (const auto& [place, path] : files.accepted)
-                openFileInRequest(path, place, sessions.value(path), request);
+                openFileInRequest(path, place, sessions.contains(path) ? std::optional(sessions.value(path)) : std::nullopt,
+                                  request);
             finishPart(request);
         });
 }
@@ -219,7 +217,15 @@ AnnotateManager::Request AnnotateManager::newRequest(int leftOut)
     return request;
 }
 
-void AnnotateManager::openFileInRequest(const QString& path, qsizetype place, Session sessionData, const Request& request)
+AnnotateManager::Session AnnotateManager::loadSession(const QString& path) const
+{
+    if (auto stored = m_deps.sessionStore.load(path))
+        return std::make_shared<const AnnotationSessionData>(std::move(*stored));
+    return nullptr;
+}
+
+void AnnotateManager::openFileInRequest(const QString& path, qsizetype place, std::optional<Session> sessionData,
+                                        const Request& request)
 {
     if (!hasScreens()) {
         logNoScreens();
@@ -236,11 +242,7 @@ void AnnotateManager::openFileInRequest(const QString& path, qsizetype place, Se
             }
         }
     }
-    Session session = std::move(sessionData);
-    if (!session) {
-        if (auto stored = m_deps.sessionStore.load(path))
-            session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
-    }
+    const Session session = sessionData ? std::move(*sessionData) : loadSession(path);
     if (!session) {
         openImageFileOffMain(path, place, request);
         return;

@@ -123,7 +123,10 @@ private:
     static Request newRequest(int leftOut = 0);
     // The file at `place` of the request: its card's window, its session's, or, read off the GUI
     // thread, an editor on it.
-    void openFileInRequest(const QString& path, qsizetype place, Session sessionData, const Request& request);
+    // `sessionData` none: the store's session of the file is looked up here.
+    void openFileInRequest(const QString& path, qsizetype place, std::optional<Session> sessionData, const Request& request);
+    // The stored session of the file; null when there is none or it could not be read (logged).
+    Session loadSession(const QString& path) const;
     void openImageFileOffMain(const QString& path, qsizetype place, const Request& request);
     void openEditorOnFile(const QString& path, AnnotateOpenedImageFile opened);
     static void addFailure(const Request& request, qsizetype place, AnnotateImageOpenError error);

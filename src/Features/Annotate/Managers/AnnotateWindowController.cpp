@@ -411,7 +411,7 @@ bool AnnotateWindowController::keepUnsavedSessionForTermination()
     if (!m_deps.sessionStore.shouldPersist(path))
         return false;
     const std::optional<AnnotationSessionData> session = makeSessionSnapshot();
-    if (!session || !m_deps.sessionStore.persist(*session, path))
+    if (!session || !m_deps.sessionStore.persist(*session, path, AnnotationSessionStore::PersistReason::keptAtQuit))
         return false;
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Unsaved annotate edits kept for next start"_s,
                       {{u"fileName"_s, QFileInfo(path).fileName()}});

@@ -217,7 +217,8 @@ PersistedAnnotationSession AnnotationSessionStore::buildManifest(const Annotatio
 
 std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePackage(const PersistedAnnotationSession& manifest,
                                                                                      const AnnotationSessionData& content,
-                                                                                     const QString& sessionFolder) const
+                                                                                     const QString& sessionFolder,
+                                                                                     PersistReason reason) const
 {
     if (auto root = ensureRootDirectory(); !root)
         return root;
@@ -251,6 +252,9 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePa
             if (auto result = writeStoreFile(joined(joined(staging, assetsFolderName), name), bytes->second); !result)
                 return result;
         }
+        if (reason == PersistReason::keptAtQuit)
+            if (auto result = writeStoreFile(joined(staging, keptAtQuitMarkerFileName), {}); !result)
+                return result;
         if (auto result = writeManifest(manifest, joined(staging, manifestFileName)); !result)
             return result;
         // The staged folder takes the session's place in one step; the previous one, now at the
@@ -268,9 +272,9 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePa
 }
 
 bool AnnotationSessionStore::persistWrite(const PersistedAnnotationSession& manifest, const AnnotationSessionData& content,
-                                          const QString& imagePath) const
+                                          const QString& imagePath, PersistReason reason) const
 {
-    const auto written = writePackage(manifest, content, sessionDirectory(pathHash(normalizedPath(imagePath))));
+    const auto written = writePackage(manifest, content, sessionDirectory(pathHash(normalizedPath(imagePath))), reason);
     if (!written) {
         m_logger.logError(DiagnosticLogCategory::annotate, written.error(), u"Annotation sidecar persist failed"_s);
         return false;
@@ -280,12 +284,12 @@ bool AnnotationSessionStore::persistWrite(const PersistedAnnotationSession& mani
     return true;
 }
 
-bool AnnotationSessionStore::persist(const AnnotationSessionData& content, const QString& imagePath)
+bool AnnotationSessionStore::persist(const AnnotationSessionData& content, const QString& imagePath, PersistReason reason)
 {
     ScopedAccess access = m_fileAccess.beginAccessingURL(imagePath);
     bool written = false;
     if (const auto signature = readFileSignature(imagePath))
-        written = persistWrite(buildManifest(content, imagePath, *signature), content, imagePath);
+        written = persistWrite(buildManifest(content, imagePath, *signature), content, imagePath, reason);
     access.stop();
     return written;
 }
@@ -302,7 +306,8 @@ void AnnotationSessionStore::persistOffMain(AnnotationSessionData content, const
          completion = std::move(completion)]() mutable {
             bool written = false;
             if (const auto signature = readFileSignature(imagePath))
-                written = persistWrite(stampedManifest(std::move(converted), imagePath, *signature), content, imagePath);
+                written = persistWrite(stampedManifest(std::move(converted), imagePath, *signature), content, imagePath,
+                                       PersistReason::edit);
             access->stop();
             if (!completion)
                 return;
@@ -442,7 +447,7 @@ bool AnnotationSessionStore::isYoungStagingFolder(const QString& path) const
     return age < std::chrono::milliseconds(stagingFolderGracePeriod).count();
 }
 
-void AnnotationSessionStore::cleanup(const QSet<QString>& keepingDadevovizaFilePaths)
+void AnnotationSessionStore::cleanup(const QSet<QString>& keepingDadevovizaFilePaths, std::optional<QDateTime> keptAtQuitSince)
 {
     const QDir root(m_rootDirectory);
     if (!root.exists())
@@ -456,8 +461,12 @@ void AnnotationSessionStore::cleanup(const QSet<QString>& keepingDadevovizaFileP
         if (isYoungStagingFolder(path))
             continue;
         const auto manifest = entry.isDir() ? readManifest(joined(path, manifestFileName)) : std::nullopt;
-        const bool keep = manifest && kept.contains(manifest->sourceFilePath) && QFileInfo::exists(manifest->sourceFilePath)
-            && fileSignature(manifest->sourceFilePath) == manifest->sourceSignature;
+        const auto keptAtQuit = [&] {
+            const QFileInfo marker(joined(path, keptAtQuitMarkerFileName));
+            return marker.isFile() && !marker.isSymLink() && (!keptAtQuitSince || manifest->updatedAt >= *keptAtQuitSince);
+        };
+        const bool keep = manifest && (kept.contains(manifest->sourceFilePath) || keptAtQuit())
+            && QFileInfo::exists(manifest->sourceFilePath) && fileSignature(manifest->sourceFilePath) == manifest->sourceSignature;
         if (!keep)
             removeEntry(path);
     }

@@ -6,6 +6,7 @@
 #include "Platform/Core/AtomicDirectorySwap.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QThreadPool>
@@ -63,6 +64,8 @@ public:
     static constexpr QLatin1StringView originalFileName = PersistedAnnotationSession::originalImageFileName;
     static constexpr QLatin1StringView cutoutFileName = PersistedAnnotationSession::cutoutImageFileName;
     static constexpr QLatin1StringView assetsFolderName{"assets"};
+    // An empty file in a session folder written for the edits of a window open at quit.
+    static constexpr QLatin1StringView keptAtQuitMarkerFileName{"kept-at-quit"};
     // Clean-up leaves staging folders younger than this alone: a write may be filling them.
     static constexpr std::chrono::minutes stagingFolderGracePeriod{10};
 
@@ -94,9 +97,12 @@ public:
 
     // History on, or history records the file.
     bool shouldPersist(const QString& imagePath) const;
+    // keptAtQuit: the unsaved edits of a window open when the program quits, which clean-up keeps
+    // for an image outside its kept paths too.
+    enum class PersistReason { edit, keptAtQuit };
     // Writes the image's session folder; false (logged) when it could not, false (silent) when
     // the image's signature cannot be read.
-    bool persist(const AnnotationSessionData& session, const QString& imagePath);
+    bool persist(const AnnotationSessionData& session, const QString& imagePath, PersistReason reason = PersistReason::edit);
     // The same, with the session converted on the calling thread and the file work (signature,
     // previous manifest, package) on the shared worker pool; `completion` runs on the GUI thread
     // with the result.
@@ -106,9 +112,10 @@ public:
     // Moves the session of a file that now lies at `to`; true when a session belongs to `to`.
     bool moveSession(const QString& from, const QString& to);
     void deleteSession(const QString& imagePath);
-    // Removes every entry of the root but the sessions of unchanged files among `keptPaths`
-    // (and staging folders within their grace period).
-    void cleanup(const QSet<QString>& keepingDadevovizaFilePaths);
+    // Removes every entry of the root but the sessions of unchanged files among `keptPaths`,
+    // the sessions kept at quit of unchanged files whose manifest was written at or after
+    // `keptAtQuitSince` (none: however old), and staging folders within their grace period.
+    void cleanup(const QSet<QString>& keepingDadevovizaFilePaths, std::optional<QDateTime> keptAtQuitSince = std::nullopt);
 
     // The manifest the next write for the image gets: `createdAt` of the folder's current
     // manifest (now when none), `updatedAt` now.
@@ -125,9 +132,9 @@ private:
                                                                    const QString& path) const;
     std::expected<void, AnnotationSessionStoreError> writePackage(const PersistedAnnotationSession& manifest,
                                                                   const AnnotationSessionData& session,
-                                                                  const QString& sessionFolder) const;
+                                                                  const QString& sessionFolder, PersistReason reason) const;
     bool persistWrite(const PersistedAnnotationSession& manifest, const AnnotationSessionData& session,
-                      const QString& imagePath) const;
+                      const QString& imagePath, PersistReason reason) const;
     std::expected<AnnotationSessionData, AnnotationSessionStoreError> readPackage(const PersistedAnnotationSession& manifest,
                                                                                   const QString& sessionFolder) const;
     bool isYoungStagingFolder(const QString& path) const;

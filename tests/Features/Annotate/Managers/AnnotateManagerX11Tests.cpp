@@ -29,6 +29,7 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/S3rverCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/History/CaptureHistoryRetentionService.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
@@ -309,6 +310,20 @@ public:
         const qsizetype before = manager.windowControllers().size();
         manager.openAnnotation(path);
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() > before; }, 10000)) << path.toStdString();
+    }
+
+    // Opens the file alone and draws a rectangle over (5, 5, 20, 15), left unsaved; null when no
+    // window came up.
+    AnnotateWindowController* openWithARectangle(const QString& path)
+    {
+        openFile(path);
+        AnnotateWindowController* controller = manager.windowControllers().value(0);
+        if (!controller || !QTest::qWaitForWindowExposed(controller->window()))
+            return nullptr;
+        controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(5, 5, 20, 15),
+                                                           AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
+        controller->state().setHasUnsavedChanges(true);
+        return controller;
     }
 };
 
@@ -702,13 +717,8 @@ TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsI
 TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 {
     const QString path = imageFile(u"again.png"_s, 40, 30);
-    openFile(path);
-    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    AnnotateWindowController* controller = openWithARectangle(path);
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
-    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(5, 5, 20, 15),
-                                                       AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
-    controller->state().setHasUnsavedChanges(true);
     controller->performSave();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.load(path).has_value(); }, 10000));
@@ -734,6 +744,62 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
     EXPECT_EQ(reopened->state().selectedAnnotationIds().size(), 1u) << at.x() << "," << at.y();
     reopened->state().setHasUnsavedChanges(false);
     reopened->window()->close();
+    settle();
+}
+
+// A picture from elsewhere, edited and left unsaved when the program quits: the history sweep of
+// the next start leaves its edits, and opening it again later brings them back.
+TEST_F(AnnotateEditorWindows, EditsKeptAtQuitOfAPictureFromElsewhereOpenAgainAfterTheNextStartsSweep)
+{
+    const QString path = imageFile(u"big.png"_s, 40, 30);
+    AnnotateWindowController* controller = openWithARectangle(path);
+    ASSERT_NE(controller, nullptr);
+    manager.keepUnsavedSessionsForTermination();
+    ASSERT_TRUE(logged(u"Unsaved annotate edits kept for next start {fileName=big.png}"_s));
+    dialogs.answers = {AnnotateUnsavedChangesAnswer::discard};
+    controller->window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
+
+    defaults.set(u"history.retentionDays"_s, qint64(30));
+    CaptureHistoryRetentionService retention{{
+        .store = history,
+        .defaults = defaults,
+        .logger = logger,
+        .clock = clock,
+        .thumbnailsDirectory = thumbnails.thumbnailsDirectory(),
+        .isTempFile = [](const QString&) { return false; },
+        .cleanupAnnotationSessions = [this](const QSet<QString>& kept, std::optional<QDateTime> keptAtQuitSince) {
+            store.cleanup(kept, keptAtQuitSince);
+        },
+    }};
+    retention.sweep();
+    ASSERT_TRUE(logged(u"Capture history retention sweep completed"_s));
+
+    openFile(path);
+    AnnotateWindowController* reopened = manager.windowControllers().value(0);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->state().annotations().size(), 1);
+    EXPECT_EQ(reopened->state().annotations().first().bounds, QRectF(5, 5, 20, 15));
+    reopened->state().setHasUnsavedChanges(false);
+    reopened->window()->close();
+    settle();
+}
+
+// A stored session that cannot be read is reported once, however many steps of the opening look.
+TEST_F(AnnotateEditorWindows, AnUnreadableSessionIsReportedOnceAndTheFileOpensOnItsImage)
+{
+    const QString path = imageFile(u"session.png"_s, 40, 30);
+    ASSERT_TRUE(store.persist(session(path, 1), path));
+    ASSERT_TRUE(QFile::remove(store.sessionDirectory(AnnotationSessionStore::pathHash(AnnotationSessionStore::normalizedPath(path)))
+                              + u"/original.bin"_s));
+
+    manager.openAnnotations({path});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() == 1; }, 10000));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    EXPECT_TRUE(controller->state().annotations().isEmpty());
+    const QStringList failures = logger.lines().filter(u"Annotation sidecar load failed"_s);
+    EXPECT_EQ(failures.size(), 1) << failures.join(u'\n').toStdString();
+    controller->window()->close();
     settle();
 }
 

@@ -350,7 +350,7 @@ TEST(PreferencesHistorySettingsModel, TheNextStartsSweepKeepsTheStoredCount)
         .clock = pane.clock,
         .thumbnailsDirectory = pane.thumbnails.thumbnailsDirectory(),
         .isTempFile = [](const QString&) { return false; },
-        .cleanupAnnotationSessions = [](const QSet<QString>&) {},
+        .cleanupAnnotationSessions = [](const QSet<QString>&, std::optional<QDateTime>) {},
     });
     sweep.sweep();
     const QList<CaptureHistoryRecord> left = store.readRecords().value_or(QList<CaptureHistoryRecord>{});
