@@ -116,6 +116,7 @@ private:
     void runFileDrag(const QString& path);
     // Forwards a left-button event at `position` (card coordinates) to the monitor.
     void feedMonitor(const QMouseEvent& event, QPointF position);
+    void releasePointer();
     void animateOverlay(bool shown);
     void revealButtons();
     void setButtonReveal(QuickAccessActionSlot slot, QuickAccessCardButtonLook::Reveal reveal);

@@ -365,6 +365,61 @@ TEST(QuickAccessCardView, MouseSwipesTowardTheDismissSide)
     }
 }
 
+// A mouse swipe as the window system delivers it: through the panel-like window that holds the
+// card, wherever the pointer is. It may start on a hover button, which the swipe hides; the card
+// may move in its column while the swipe runs.
+TEST(QuickAccessCardView, MouseSwipeFollowsThePointerAndEndsWhereverItIsReleased)
+{
+    const struct {
+        const char* name;
+        bool onButton;
+        QPoint travel;    // of the pointer, from the press to the release
+        bool removed;
+    } cases[] = {
+        {"from a button, released off the window", true, {150, 0}, true},
+        {"from the bare card, released off the window", false, {150, 0}, true},
+        {"from a button, 60 points then off the window's top", true, {60, -150}, false},
+    };
+    for (const auto& c : cases) {
+        CardFixture f;
+        QWidget host;  // the panel: a margin around the card
+        host.resize(204, 136);
+        auto card = f.card();
+        card->setParent(&host);
+        card->move(12, 12);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        card->setHovering(true);
+        QWidget* button = card->slotButton(Slot::centerTop);
+        ASSERT_TRUE(button);
+        const QPoint start = c.onButton ? button->mapTo(&host, button->rect().center()) : QPoint(40, 40);
+        ulong ms = 1000;
+        const auto send = [&](QEvent::Type type, QPoint at) {
+            const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(host.mapToGlobal(at)), changed, held, {});
+            event.setTimestamp(ms += 10);
+            QApplication::sendEvent(host.windowHandle(), &event);
+        };
+        send(QEvent::MouseButtonPress, start);
+        const int steps = 10;
+        QPoint at = start;
+        for (int i = 1; i <= steps; ++i) {
+            // Sideways first, then the rest of the way (off the top, for the third case).
+            at = start + QPoint(c.travel.x() * std::min(i, 5) / 5, c.travel.y() * std::max(i - 5, 0) / 5);
+            send(QEvent::MouseMove, at);
+            if (i <= 5 && c.travel.x() * i / 5 > 30)
+                EXPECT_EQ(card->swipeOffset(), c.travel.x() * i / 5) << c.name << ": the card follows the pointer, step " << i;
+        }
+        send(QEvent::MouseButtonRelease, at);
+        EXPECT_EQ(!f.manager->item(f.id), c.removed) << c.name;
+        if (!c.removed)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return card->swipeOffset() == 0; }, 2000)) << c.name << ": springs back";
+        EXPECT_FALSE(card->dragMonitor().isPressTracked()) << c.name;
+        card->setParent(nullptr);
+    }
+}
+
 TEST(QuickAccessCardView, TouchpadSwipesEndAfterAPauseAndFollowTheMode)
 {
     const struct {
