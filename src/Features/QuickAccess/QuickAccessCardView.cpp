@@ -448,10 +448,13 @@ void QuickAccessCardView::refresh()
 
     const QuickAccessCardState state = cardState();
     const bool idle = QuickAccessCard::canPerformActions(state);
-    m_processingRing->setState(m_item.processingState);
-    m_processingRing->setVisible(!idle);
-    m_uploadRing->setState(QuickAccessProcessingState::processing(m_cloudUploadProgress));
-    m_uploadRing->setVisible(m_isCloudUploading);
+    // A ring that goes fades out with what it showed last.
+    if (!idle)
+        m_processingRing->setState(m_item.processingState);
+    m_processingRing->setShown(!idle);
+    if (m_isCloudUploading)
+        m_uploadRing->setState(QuickAccessProcessingState::processing(m_cloudUploadProgress));
+    m_uploadRing->setShown(m_isCloudUploading);
 
     const bool overlay = isOverlayShown();
     const bool corners = overlay && QuickAccessCard::hasCornerActions(state, m_d.actions);

@@ -87,6 +87,8 @@ public:
     // The context menu shown last, while it is open.
     QWidget* openContextMenu() const;
     const QuickAccessDragMonitor& dragMonitor() const { return *m_monitor; }
+    QuickAccessProgressView& processingRing() const { return *m_processingRing; }
+    QuickAccessProgressView& uploadRing() const { return *m_uploadRing; }
     // The dimming overlay's share of its full strength (0 hidden, 1 shown), as it fades.
     double overlayOpacity() const { return m_overlayOpacity; }
 

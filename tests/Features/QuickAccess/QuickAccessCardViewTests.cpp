@@ -4,6 +4,7 @@
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessProgressRing.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTest>
 #include <QToolTip>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -520,5 +522,38 @@ TEST(QuickAccessCardView, ButtonsAppearOneAfterTheOther)
         EXPECT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 1; }, 2000));
         card->setHovering(false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 0; }, 2000)) << "and out again";
+    }
+}
+
+TEST(QuickAccessCardView, RingsFadeInAndOutWithWhatTheyShowed)
+{
+    CardFixture f;
+    auto card = f.card();
+    const auto endFade = [](QuickAccessProgressView& ring) {
+        ring.findChild<QVariantAnimation*>(u"fade"_s)->setCurrentTime(QuickAccessProgressView::transitionMs);
+    };
+    const struct {
+        const char* name;
+        QuickAccessProgressView& ring;
+        std::function<void(bool)> work;  // starts (true) or ends (false) the ring's work
+    } cases[] = {
+        {"processing", card->processingRing(),
+         [&](bool on) {
+             f.manager->setProcessingState(f.id, on ? QuickAccessProcessingState::processing(0.4) : QuickAccessProcessingState::idle());
+         }},
+        {"upload", card->uploadRing(), [&](bool on) { card->setCloudUploading(on, on ? 0.4 : 0); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.ring.isVisible()) << c.name;
+        c.work(true);
+        EXPECT_TRUE(c.ring.isVisible()) << c.name;
+        EXPECT_EQ(c.ring.opacity(), 0) << c.name << ": fades in";
+        endFade(c.ring);
+        EXPECT_EQ(c.ring.opacity(), 1) << c.name;
+        c.work(false);
+        EXPECT_TRUE(c.ring.isVisible()) << c.name << ": fades out";
+        EXPECT_EQ(c.ring.state(), QuickAccessProcessingState::processing(0.4)) << c.name << ": with what it showed";
+        endFade(c.ring);
+        EXPECT_FALSE(c.ring.isVisible()) << c.name;
     }
 }
