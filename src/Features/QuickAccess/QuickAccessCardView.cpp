@@ -235,6 +235,12 @@ void QuickAccessCardView::swipeChanged(double translation)
         return;
     m_swipeAnimation->stop();
     m_isSwiping = move->isSwiping;
+    // A mouse swipe hides the hover buttons; one of them may hold the press, and Qt drops the rest
+    // of a gesture whose pressed widget is gone. The card takes the pointer until the release,
+    // wherever it happens.
+    if (m_monitor->isPressTracked() && m_monitor->intent() == QuickAccessCardDragIntent::swipeToDismiss
+        && mouseGrabber() != this)
+        grabMouse();
     setSwipeOffset(move->offset);
     refresh();
 }
@@ -353,16 +359,29 @@ void QuickAccessCardView::feedMonitor(const QMouseEvent& event, QPointF position
                              QRectF(rect()).contains(position));
         break;
     case QEvent::MouseMove:
-        if (event.buttons().testFlag(Qt::LeftButton))
+        if (event.buttons().testFlag(Qt::LeftButton)) {
             m_monitor->move(position, seconds(event));
+        } else if (m_monitor->isPressTracked()) {
+            // The release went elsewhere (another grab took it): the gesture ends here.
+            releasePointer();
+            m_monitor->release(position);
+        }
         break;
     case QEvent::MouseButtonRelease:
-        if (event.button() == Qt::LeftButton)
+        if (event.button() == Qt::LeftButton) {
+            releasePointer();
             m_monitor->release(position);
+        }
         break;
     default:
         break;
     }
+}
+
+void QuickAccessCardView::releasePointer()
+{
+    if (mouseGrabber() == this)
+        releaseMouse();
 }
 
 void QuickAccessCardView::animateOverlay(bool shown)
@@ -429,10 +448,13 @@ void QuickAccessCardView::refresh()
 
     const QuickAccessCardState state = cardState();
     const bool idle = QuickAccessCard::canPerformActions(state);
-    m_processingRing->setState(m_item.processingState);
-    m_processingRing->setVisible(!idle);
-    m_uploadRing->setState(QuickAccessProcessingState::processing(m_cloudUploadProgress));
-    m_uploadRing->setVisible(m_isCloudUploading);
+    // A ring that goes fades out with what it showed last.
+    if (!idle)
+        m_processingRing->setState(m_item.processingState);
+    m_processingRing->setShown(!idle);
+    if (m_isCloudUploading)
+        m_uploadRing->setState(QuickAccessProcessingState::processing(m_cloudUploadProgress));
+    m_uploadRing->setShown(m_isCloudUploading);
 
     const bool overlay = isOverlayShown();
     const bool corners = overlay && QuickAccessCard::hasCornerActions(state, m_d.actions);
@@ -777,6 +799,7 @@ void QuickAccessCardView::showEvent(QShowEvent* event)
 void QuickAccessCardView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    releasePointer();
     m_isDragging = false;
     if (m_isHovering) {
         m_isHovering = false;

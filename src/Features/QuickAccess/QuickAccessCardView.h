@@ -87,6 +87,8 @@ public:
     // The context menu shown last, while it is open.
     QWidget* openContextMenu() const;
     const QuickAccessDragMonitor& dragMonitor() const { return *m_monitor; }
+    QuickAccessProgressView& processingRing() const { return *m_processingRing; }
+    QuickAccessProgressView& uploadRing() const { return *m_uploadRing; }
     // The dimming overlay's share of its full strength (0 hidden, 1 shown), as it fades.
     double overlayOpacity() const { return m_overlayOpacity; }
 
@@ -116,6 +118,7 @@ private:
     void runFileDrag(const QString& path);
     // Forwards a left-button event at `position` (card coordinates) to the monitor.
     void feedMonitor(const QMouseEvent& event, QPointF position);
+    void releasePointer();
     void animateOverlay(bool shown);
     void revealButtons();
     void setButtonReveal(QuickAccessActionSlot slot, QuickAccessCardButtonLook::Reveal reveal);

@@ -95,8 +95,9 @@ void paint(QPainter& painter, QRectF bounds, const QuickAccessProcessingState& s
     case Kind::processing:
         track();
         if (progress) {
-            if (*progress > 0)
-                strokeArc(painter, ring, -90, *progress * 360, look.lineWidth);
+            const double arc = std::clamp(look.arcProgress.value_or(*progress), 0.0, 1.0);
+            if (arc > 0)
+                strokeArc(painter, ring, -90, arc * 360, look.lineWidth);
             QFont font = painter.font();
             font.setPointSizeF(9);
             font.setWeight(QFont::DemiBold);
@@ -112,23 +113,45 @@ void paint(QPainter& painter, QRectF bounds, const QuickAccessProcessingState& s
         }
         break;
     case Kind::complete:
-        painter.setPen(Qt::NoPen);
+    case Kind::failed:
+        paintBadge(painter, bounds, state.kind(), look, look.badgeReveal);
+        break;
+    }
+    painter.restore();
+}
+
+void paintBadge(QPainter& painter, QRectF bounds, QuickAccessProcessingState::Kind kind, const Look& look, double reveal)
+{
+    using Kind = QuickAccessProcessingState::Kind;
+    if (kind != Kind::complete && kind != Kind::failed)
+        return;
+    // Grows from almost nothing about the centre while it fades in.
+    const double r = std::clamp(reveal, 0.0, 1.0);
+    if (r <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * r);
+    const QPointF centre = bounds.center();
+    painter.translate(centre);
+    painter.scale(std::max(r, 0.001), std::max(r, 0.001));
+    painter.translate(-centre);
+    const QRectF ring(centre.x() - look.ringSize / 2, centre.y() - look.ringSize / 2, look.ringSize, look.ringSize);
+    painter.setPen(Qt::NoPen);
+    if (kind == Kind::complete) {
         painter.setBrush(QColor(52, 199, 89));
         painter.drawEllipse(ring);
         if (look.reduceMotion) {
-            paintSymbol(painter, QStringLiteral("checkmark"), QRectF(ring.center() - QPointF(10, 10), QSizeF(20, 20)));
+            paintSymbol(painter, QStringLiteral("checkmark"), QRectF(centre - QPointF(10, 10), QSizeF(20, 20)));
         } else {
             painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);
-            painter.drawPath(checkmarkPath(QRectF(ring.center() - QPointF(10, 10), QSizeF(20, 20)), 1));
+            painter.drawPath(checkmarkPath(QRectF(centre - QPointF(10, 10), QSizeF(20, 20)), 1));
         }
-        break;
-    case Kind::failed:
-        painter.setPen(Qt::NoPen);
+    } else {
         painter.setBrush(QColor(255, 59, 48));
         painter.drawEllipse(ring);
-        paintSymbol(painter, QStringLiteral("xmark"), QRectF(ring.center() - QPointF(9, 9), QSizeF(18, 18)));
-        break;
+        paintSymbol(painter, QStringLiteral("xmark"), QRectF(centre - QPointF(9, 9), QSizeF(18, 18)));
     }
     painter.restore();
 }
@@ -149,13 +172,106 @@ QuickAccessProgressView::QuickAccessProgressView(QWidget* parent) : QWidget(pare
         m_look.rotationDegrees = value.toDouble();
         update();
     });
+
+    const auto transition = [this](const char* name, auto apply) {
+        auto* animation = new QVariantAnimation(this);
+        animation->setObjectName(QLatin1StringView(name));
+        animation->setDuration(transitionMs);
+        animation->setEasingCurve(QEasingCurve::OutQuad);
+        connect(animation, &QVariantAnimation::valueChanged, this, [this, apply](const QVariant& value) {
+            apply(value.toDouble());
+            update();
+        });
+        return animation;
+    };
+    m_progress = transition("progress", [this](double q) { m_look.arcProgress = q; });
+    connect(m_progress, &QVariantAnimation::finished, this, [this] { m_look.arcProgress.reset(); });
+    m_badge = transition("badge", [this](double r) { m_look.badgeReveal = r; });
+    m_outgoingBadge = transition("outgoingBadge", [this](double r) { m_outgoingReveal = r; });
+    connect(m_outgoingBadge, &QVariantAnimation::finished, this, [this] {
+        m_outgoing.reset();
+        update();
+    });
+    m_fade = transition("fade", [this](double o) { m_opacity = o; });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        if (!m_shown)
+            hide();
+    });
+}
+
+std::optional<double> QuickAccessProgressView::shownProgress() const
+{
+    if (m_state.kind() != QuickAccessProcessingState::Kind::processing || !m_state.progress())
+        return std::nullopt;
+    const auto q = QuickAccessProgressRing::clampedProgress(*m_state.progress());
+    if (!q)
+        return std::nullopt;
+    return m_look.arcProgress.value_or(*q);
 }
 
 void QuickAccessProgressView::setState(const QuickAccessProcessingState& state)
 {
+    using Kind = QuickAccessProcessingState::Kind;
+    if (state == m_state)
+        return;
+    const std::optional<double> from = shownProgress();
+    const Kind previous = m_state.kind();
     m_state = state;
+
+    // Known progress moves the arc from where it is drawn now; a new arc starts where it is.
+    m_progress->stop();
+    m_look.arcProgress.reset();
+    const std::optional<double> to = shownProgress();
+    if (from && to && *from != *to && !m_look.reduceMotion) {
+        m_progress->setStartValue(*from);
+        m_progress->setEndValue(*to);
+        m_look.arcProgress = *from;
+        m_progress->start();
+    }
+
+    const auto isBadge = [](Kind kind) { return kind == Kind::complete || kind == Kind::failed; };
+    if (state.kind() != previous) {
+        if (isBadge(previous)) {
+            // The old badge shrinks and fades from where it stood.
+            m_outgoingBadge->stop();
+            m_outgoing = previous;
+            m_outgoingBadge->setStartValue(m_look.badgeReveal);
+            m_outgoingBadge->setEndValue(0.0);
+            m_outgoingReveal = m_outgoingBadge->startValue().toDouble();
+            m_outgoingBadge->start();
+        }
+        m_badge->stop();
+        m_look.badgeReveal = 1;
+        if (isBadge(state.kind())) {
+            m_badge->setStartValue(0.0);
+            m_badge->setEndValue(1.0);
+            m_look.badgeReveal = 0;
+            m_badge->start();
+        }
+    }
     updateSpinner();
     update();
+}
+
+void QuickAccessProgressView::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    m_fade->stop();
+    if (shown && isHidden()) {
+        m_opacity = 0;
+        show();
+    }
+    const double target = shown ? 1 : 0;
+    if (m_opacity == target) {
+        if (!shown)
+            hide();
+        return;
+    }
+    m_fade->setStartValue(m_opacity);
+    m_fade->setEndValue(target);
+    m_fade->start();
 }
 
 void QuickAccessProgressView::setReduceMotion(bool reduceMotion)
@@ -191,7 +307,10 @@ void QuickAccessProgressView::updateSpinner()
 void QuickAccessProgressView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setOpacity(m_opacity);
     QuickAccessProgressRing::paint(painter, QRectF(rect()), m_state, m_look);
+    if (m_outgoing)
+        QuickAccessProgressRing::paintBadge(painter, QRectF(rect()), *m_outgoing, m_look, m_outgoingReveal);
 }
 
 void QuickAccessProgressView::showEvent(QShowEvent* event)

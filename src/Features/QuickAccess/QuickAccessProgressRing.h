@@ -28,16 +28,28 @@ struct Look {
     double lineWidth = 3;
     bool reduceMotion = false;
     double rotationDegrees = 0;  // of the spinner
+    // The fraction the determinate arc draws while it moves to a new progress; none: the state's.
+    std::optional<double> arcProgress;
+    // How far the success or failure badge has appeared: its scale about the centre and its opacity.
+    double badgeReveal = 1;
 };
 // Paints the dimmed background over `bounds` and the state's content centred in it.
 void paint(QPainter& painter, QRectF bounds, const QuickAccessProcessingState& state, const Look& look);
+// The success (complete) or failure badge of `kind` alone, centred in `bounds`, at `reveal`.
+void paintBadge(QPainter& painter, QRectF bounds, QuickAccessProcessingState::Kind kind, const Look& look, double reveal);
 } // namespace QuickAccessProgressRing
 
 // The indicator as a widget that takes no input; the spinner turns once a second while shown
-// and unknown progress is on screen (still under reduce motion).
+// and unknown progress is on screen (still under reduce motion). A change of known progress moves
+// the arc (at once under reduce motion); a badge scales and fades in as it comes and out as it
+// goes; the host shows and hides the whole indicator with a fade. Its animations are children
+// named "progress", "badge", "outgoingBadge" and "fade".
 class QuickAccessProgressView : public QWidget {
     Q_OBJECT
 public:
+    // 0.2 s ease-out: the arc's move, the badges' and the indicator's own fades.
+    static constexpr int transitionMs = 200;
+
     explicit QuickAccessProgressView(QWidget* parent = nullptr);
 
     void setState(const QuickAccessProcessingState& state);
@@ -45,6 +57,15 @@ public:
     void setReduceMotion(bool reduceMotion);
     void setRingSize(double ringSize, double lineWidth);
     bool isSpinning() const;
+
+    // Fades the indicator in from hidden, or out and then hides it.
+    void setShown(bool shown);
+    bool isShown() const { return m_shown; }
+    double opacity() const { return m_opacity; }
+    // What is on screen now, as the transitions run.
+    std::optional<double> shownProgress() const;
+    double badgeReveal() const { return m_look.badgeReveal; }
+    std::optional<QuickAccessProcessingState::Kind> outgoingBadge() const { return m_outgoing; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,4 +78,12 @@ private:
     QuickAccessProcessingState m_state = QuickAccessProcessingState::idle();
     QuickAccessProgressRing::Look m_look;
     QVariantAnimation* m_spinner = nullptr;
+    QVariantAnimation* m_progress = nullptr;
+    QVariantAnimation* m_badge = nullptr;
+    QVariantAnimation* m_outgoingBadge = nullptr;
+    QVariantAnimation* m_fade = nullptr;
+    std::optional<QuickAccessProcessingState::Kind> m_outgoing;
+    double m_outgoingReveal = 0;
+    bool m_shown = false;
+    double m_opacity = 1;
 };

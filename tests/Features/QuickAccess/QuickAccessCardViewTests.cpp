@@ -4,6 +4,7 @@
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessProgressRing.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTest>
 #include <QToolTip>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +367,61 @@ TEST(QuickAccessCardView, MouseSwipesTowardTheDismissSide)
     }
 }
 
+// A mouse swipe as the window system delivers it: through the panel-like window that holds the
+// card, wherever the pointer is. It may start on a hover button, which the swipe hides; the card
+// may move in its column while the swipe runs.
+TEST(QuickAccessCardView, MouseSwipeFollowsThePointerAndEndsWhereverItIsReleased)
+{
+    const struct {
+        const char* name;
+        bool onButton;
+        QPoint travel;    // of the pointer, from the press to the release
+        bool removed;
+    } cases[] = {
+        {"from a button, released off the window", true, {150, 0}, true},
+        {"from the bare card, released off the window", false, {150, 0}, true},
+        {"from a button, 60 points then off the window's top", true, {60, -150}, false},
+    };
+    for (const auto& c : cases) {
+        CardFixture f;
+        QWidget host;  // the panel: a margin around the card
+        host.resize(204, 136);
+        auto card = f.card();
+        card->setParent(&host);
+        card->move(12, 12);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        card->setHovering(true);
+        QWidget* button = card->slotButton(Slot::centerTop);
+        ASSERT_TRUE(button);
+        const QPoint start = c.onButton ? button->mapTo(&host, button->rect().center()) : QPoint(40, 40);
+        ulong ms = 1000;
+        const auto send = [&](QEvent::Type type, QPoint at) {
+            const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(host.mapToGlobal(at)), changed, held, {});
+            event.setTimestamp(ms += 10);
+            QApplication::sendEvent(host.windowHandle(), &event);
+        };
+        send(QEvent::MouseButtonPress, start);
+        const int steps = 10;
+        QPoint at = start;
+        for (int i = 1; i <= steps; ++i) {
+            // Sideways first, then the rest of the way (off the top, for the third case).
+            at = start + QPoint(c.travel.x() * std::min(i, 5) / 5, c.travel.y() * std::max(i - 5, 0) / 5);
+            send(QEvent::MouseMove, at);
+            if (i <= 5 && c.travel.x() * i / 5 > 30)
+                EXPECT_EQ(card->swipeOffset(), c.travel.x() * i / 5) << c.name << ": the card follows the pointer, step " << i;
+        }
+        send(QEvent::MouseButtonRelease, at);
+        EXPECT_EQ(!f.manager->item(f.id), c.removed) << c.name;
+        if (!c.removed)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return card->swipeOffset() == 0; }, 2000)) << c.name << ": springs back";
+        EXPECT_FALSE(card->dragMonitor().isPressTracked()) << c.name;
+        card->setParent(nullptr);
+    }
+}
+
 TEST(QuickAccessCardView, TouchpadSwipesEndAfterAPauseAndFollowTheMode)
 {
     const struct {
@@ -465,5 +522,38 @@ TEST(QuickAccessCardView, ButtonsAppearOneAfterTheOther)
         EXPECT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 1; }, 2000));
         card->setHovering(false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 0; }, 2000)) << "and out again";
+    }
+}
+
+TEST(QuickAccessCardView, RingsFadeInAndOutWithWhatTheyShowed)
+{
+    CardFixture f;
+    auto card = f.card();
+    const auto endFade = [](QuickAccessProgressView& ring) {
+        ring.findChild<QVariantAnimation*>(u"fade"_s)->setCurrentTime(QuickAccessProgressView::transitionMs);
+    };
+    const struct {
+        const char* name;
+        QuickAccessProgressView& ring;
+        std::function<void(bool)> work;  // starts (true) or ends (false) the ring's work
+    } cases[] = {
+        {"processing", card->processingRing(),
+         [&](bool on) {
+             f.manager->setProcessingState(f.id, on ? QuickAccessProcessingState::processing(0.4) : QuickAccessProcessingState::idle());
+         }},
+        {"upload", card->uploadRing(), [&](bool on) { card->setCloudUploading(on, on ? 0.4 : 0); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.ring.isVisible()) << c.name;
+        c.work(true);
+        EXPECT_TRUE(c.ring.isVisible()) << c.name;
+        EXPECT_EQ(c.ring.opacity(), 0) << c.name << ": fades in";
+        endFade(c.ring);
+        EXPECT_EQ(c.ring.opacity(), 1) << c.name;
+        c.work(false);
+        EXPECT_TRUE(c.ring.isVisible()) << c.name << ": fades out";
+        EXPECT_EQ(c.ring.state(), QuickAccessProcessingState::processing(0.4)) << c.name << ": with what it showed";
+        endFade(c.ring);
+        EXPECT_FALSE(c.ring.isVisible()) << c.name;
     }
 }

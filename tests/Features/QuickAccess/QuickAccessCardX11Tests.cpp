@@ -361,6 +361,31 @@ TEST(QuickAccessCardChild, RunsEachGestureOnALiveCard)
         live.manager->dismissAll();
     }
 
+    // A swipe that starts on a hover button (which the swipe hides) and is released off the panel
+    // window ends there: the card is dismissed.
+    {
+        input.move(away);
+        const auto [id, file] = live.add();
+        QuickAccessCardView* card = live.card(id);
+        QWidget* button = nullptr;
+        if (card) {
+            glide(input, away, live.centreOf(card), 6);
+            ChildTestSession::waitFor([&] { return (button = card->slotButton(QuickAccessActionSlot::centerTop)) != nullptr; }, 3000);
+        }
+        if (button) {
+            const QPoint from = live.centreOf(button);
+            const QPoint past(card->window()->geometry().right() + 30, from.y());
+            input.move(from);
+            ChildTestSession::waitFor([] { return false; }, 100);
+            input.button(1, true);
+            glide(input, from, past, 10);
+            input.button(1, false);
+        }
+        report(u"swipe-off-window"_s, button && ChildTestSession::waitFor([&] { return !live.manager->item(id); }, 3000),
+               button ? QString() : u"no button"_s);
+        live.manager->dismissAll();
+    }
+
     // A hovered card takes its copy key; once the pointer leaves, the key reaches the focused program.
     {
         input.move(away);
@@ -404,7 +429,7 @@ TEST(QuickAccessCardX11, EachGestureOnALiveCardRunsItsOperation)
     ChildTestSession card(server, {kCardVariable, {u"card"_s}, u"QuickAccessCardChild.*"_s, true});
     const QStringList expected{u"button-copy"_s, u"button-save"_s, u"button-dismiss"_s, u"button-delete"_s, u"button-edit"_s,
                                u"menu-Copy"_s, u"menu-Close"_s, u"menu-Delete"_s, u"menu-Annotate"_s, u"drag"_s,
-                               u"swipe"_s, u"hover-key"_s, u"focus"_s};
+                               u"swipe"_s, u"swipe-off-window"_s, u"hover-key"_s, u"focus"_s};
     QString dragged;
     for (int i = 0; i < expected.size(); ++i) {
         if (expected[i] == u"drag"_s)

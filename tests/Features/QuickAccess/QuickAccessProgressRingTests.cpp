@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QVariantAnimation>
 
 #include <cmath>
 #include <limits>
@@ -118,4 +119,117 @@ TEST(QuickAccessProgressView, SpinsOnlyForUnknownProgressWithMotion)
     view.hide();
     EXPECT_FALSE(view.isSpinning());
     EXPECT_TRUE(view.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+namespace {
+
+QVariantAnimation& animation(QuickAccessProgressView& view, const char* name)
+{
+    auto* found = view.findChild<QVariantAnimation*>(QLatin1StringView(name));
+    EXPECT_TRUE(found) << name;
+    static QVariantAnimation none;
+    return found ? *found : none;
+}
+
+QImage shot(QuickAccessProgressView& view) { return view.grab().toImage(); }
+
+} // namespace
+
+// Transitions run on their own clock; the tests set it.
+TEST(QuickAccessProgressView, ProgressChangeMovesTheArcWithAnEaseOut)
+{
+    const QPoint left(30, 50);  // 9 o'clock: inside the arc from 75 % on
+    for (const bool reduceMotion : {false, true}) {
+        QuickAccessProgressView view;
+        view.resize(100, 100);
+        view.setReduceMotion(reduceMotion);
+        view.show();
+        view.setState(QuickAccessProcessingState::processing(0.2));
+        EXPECT_EQ(view.shownProgress(), 0.2) << "a new arc starts where it is";
+        view.setState(QuickAccessProcessingState::processing(0.9));
+        QVariantAnimation& move = animation(view, "progress");
+        if (reduceMotion) {
+            EXPECT_EQ(view.shownProgress(), 0.9) << "at once under reduce motion";
+            EXPECT_NE(move.state(), QAbstractAnimation::Running);
+            continue;
+        }
+        EXPECT_EQ(view.shownProgress(), 0.2);
+        EXPECT_FALSE(isBright(shot(view).pixel(left)));
+        EXPECT_EQ(move.duration(), 200);
+        move.setCurrentTime(100);
+        EXPECT_NEAR(*view.shownProgress(), 0.2 + 0.7 * 0.75, 1e-9) << "ease-out: three quarters of the way at half time";
+        move.setCurrentTime(200);
+        EXPECT_EQ(view.shownProgress(), 0.9);
+        EXPECT_TRUE(isBright(shot(view).pixel(left)));
+        // A change during the move starts from where the arc is drawn.
+        view.setState(QuickAccessProcessingState::processing(0.5));
+        move.setCurrentTime(100);
+        view.setState(QuickAccessProcessingState::processing(0.1));
+        EXPECT_NEAR(*view.shownProgress(), 0.9 - 0.4 * 0.75, 1e-9);
+    }
+}
+
+TEST(QuickAccessProgressView, BadgesScaleAndFadeInAndOut)
+{
+    using Kind = QuickAccessProcessingState::Kind;
+    const QPoint edge(50, 33);  // inside a badge of 40, outside one of less than 34
+    const auto green = [](QRgb p) { return qGreen(p) > qRed(p) + 60; };
+    const auto red = [](QRgb p) { return qRed(p) > qGreen(p) + 60; };
+    QuickAccessProgressView view;
+    view.resize(100, 100);
+    view.show();
+    view.setState(QuickAccessProcessingState::processing(0.5));
+    view.setState(QuickAccessProcessingState::complete());
+    QVariantAnimation& in = animation(view, "badge");
+    EXPECT_EQ(view.badgeReveal(), 0) << "grows from nothing";
+    EXPECT_FALSE(green(shot(view).pixel(edge)));
+    in.setCurrentTime(50);
+    EXPECT_GT(view.badgeReveal(), 0);
+    EXPECT_LT(view.badgeReveal(), 0.6);
+    EXPECT_FALSE(green(shot(view).pixel(edge))) << "still smaller than its full size";
+    in.setCurrentTime(200);
+    EXPECT_EQ(view.badgeReveal(), 1);
+    EXPECT_TRUE(green(shot(view).pixel(edge)));
+
+    // Complete to failed: the green badge shrinks away while the red one grows.
+    view.setState(QuickAccessProcessingState::failed());
+    QVariantAnimation& out = animation(view, "outgoingBadge");
+    EXPECT_EQ(view.outgoingBadge(), Kind::complete);
+    EXPECT_TRUE(green(shot(view).pixel(edge))) << "the leaving badge starts at its full size";
+    out.setCurrentTime(200);
+    animation(view, "badge").setCurrentTime(200);
+    EXPECT_FALSE(view.outgoingBadge());
+    EXPECT_TRUE(red(shot(view).pixel(edge)));
+
+    // Back to work: the badge leaves, the ring comes at once.
+    view.setState(QuickAccessProcessingState::processing(0.3));
+    EXPECT_EQ(view.outgoingBadge(), Kind::failed);
+    EXPECT_EQ(view.badgeReveal(), 1);
+    out.setCurrentTime(200);
+    EXPECT_FALSE(view.outgoingBadge());
+    EXPECT_FALSE(red(shot(view).pixel(edge)));
+}
+
+TEST(QuickAccessProgressView, FadesInAndOutAsAWhole)
+{
+    QWidget host;
+    host.resize(100, 100);
+    auto* view = new QuickAccessProgressView(&host);
+    view->setGeometry(host.rect());
+    view->hide();
+    host.show();
+    view->setState(QuickAccessProcessingState::processing(0.5));
+    view->setShown(true);
+    QVariantAnimation& fade = animation(*view, "fade");
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->opacity(), 0);
+    fade.setCurrentTime(100);
+    EXPECT_NEAR(view->opacity(), 0.75, 1e-9);
+    fade.setCurrentTime(200);
+    EXPECT_EQ(view->opacity(), 1);
+    view->setShown(false);
+    EXPECT_TRUE(view->isVisible()) << "visible while it fades";
+    fade.setCurrentTime(200);
+    EXPECT_EQ(view->opacity(), 0);
+    EXPECT_FALSE(view->isVisible());
 }
