@@ -10,26 +10,43 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A manager over a headless panel whose thumbnails are plain red pictures.
+struct StackRig {
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    QuickAccessCardParts parts{log.logger(), defaults};
+    QuickAccessHeadlessPanel panel;
+    std::unique_ptr<QuickAccessManager> manager;
+
+    StackRig()
+    {
+        defaults.set(QuickAccessSettingKeys::enabled.name(), true);
+        QuickAccessManagerDependencies d;
+        d.defaults = &defaults;
+        d.logger = &log.logger();
+        d.panel = &panel;
+        d.makeThumbnail = [](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            done({image, 2.0});
+        };
+        manager = std::make_unique<QuickAccessManager>(std::move(d), parts.dependencies(log.logger()));
+    }
+};
+
+}  // namespace
 
 // A card that fades itself, as the real card view does for drags and swipes.
 TEST(QuickAccessStackView, CardsKeepTheirOwnEffectsAndRestInTheirFrames)
 {
-    TestLogger log;
-    UserDefaults defaults{QString()};
-    defaults.set(QuickAccessSettingKeys::enabled.name(), true);
-    QuickAccessCardParts parts{log.logger(), defaults};
-    QuickAccessHeadlessPanel panel;
-    QuickAccessManagerDependencies d;
-    d.defaults = &defaults;
-    d.logger = &log.logger();
-    d.panel = &panel;
-    d.makeThumbnail = [](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
-        QImage image(40, 20, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        done({image, 2.0});
-    };
-    QuickAccessManager manager(std::move(d), parts.dependencies(log.logger()));
+    StackRig rig;
+    QuickAccessManager& manager = *rig.manager;
 
     std::map<QUuid, QPointer<QGraphicsOpacityEffect>> effects;
     const auto makeCard = [&](const QUuid& id, QuickAccessManager&, QWidget* parent) -> QWidget* {
@@ -74,21 +91,8 @@ TEST(QuickAccessStackView, CardsKeepTheirOwnEffectsAndRestInTheirFrames)
 // ones come in as it grows or as newer ones go.
 TEST(QuickAccessStackView, AShortPanelHoldsTheNewestCardsThatFit)
 {
-    TestLogger log;
-    UserDefaults defaults{QString()};
-    defaults.set(QuickAccessSettingKeys::enabled.name(), true);
-    QuickAccessCardParts parts{log.logger(), defaults};
-    QuickAccessHeadlessPanel panel;
-    QuickAccessManagerDependencies d;
-    d.defaults = &defaults;
-    d.logger = &log.logger();
-    d.panel = &panel;
-    d.makeThumbnail = [](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
-        QImage image(40, 20, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        done({image, 2.0});
-    };
-    QuickAccessManager manager(std::move(d), parts.dependencies(log.logger()));
+    StackRig rig;
+    QuickAccessManager& manager = *rig.manager;
     QWidget window;
     window.resize(204, 476);
     auto* stack = new QuickAccessStackView(manager, {}, [] { return true; }, &window);
