@@ -36,12 +36,23 @@ bool isControl(const QWidget& w)
         || qobject_cast<const QAbstractSpinBox*>(&w);
 }
 
-// Scrolls every scroll area around `w` so that it shows.
-void scrollTo(QWidget& w)
+// Scrolls every scroll area around `w` so that it shows; what keeps a user from doing the same (an
+// area that must scroll to show it and has no scroll bar that way: only a wheel would reach it),
+// described, or empty.
+QString scrollTo(QWidget& w)
 {
     for (QWidget* p = w.parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(&w))
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(&w)) {
+            const QRect inViewport(w.mapTo(area->viewport(), QPoint(0, 0)), w.size());
+            const QRect viewport = area->viewport()->rect();
+            const bool across = inViewport.left() < viewport.left() || inViewport.right() > viewport.right();
+            const bool down = inViewport.top() < viewport.top() || inViewport.bottom() > viewport.bottom();
+            if ((across && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                || (down && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
+                return u"%1 at %2 beyond a scroll area without a scroll bar"_s.arg(name(w), text(inViewport));
             area->ensureWidgetVisible(&w, 0, 0);
+        }
+    return {};
 }
 
 // The part of `w` not cut off by its parents, in global coordinates.
@@ -95,7 +106,8 @@ QString windowReach(QWidget& window)
     for (QWidget* w : all) {
         if (!isControl(*w) || !w->isVisibleTo(&window) || w->window() != &window)
             continue;
-        scrollTo(*w);
+        if (const QString stuck = scrollTo(*w); !stuck.isEmpty())
+            return stuck;
         const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
         const QRect shown = shownPart(*w);
         if (shown.width() < std::min(8, global.width()) || shown.height() < std::min(8, global.height()))

@@ -6,6 +6,7 @@ class QWidget;
 
 // Whether a shown window can be used whole on its screen: its frame inside the screen's available
 // area; every shown button and field reachable there (scrolled into view where it sits in a scroll
-// area); no two widgets of one layout drawn over each other (a layout squeezed below its minimum).
-// "inside", or the first thing that is not, described.
+// area, one with a scroll bar for a user to do the same); no two widgets of one layout drawn over
+// each other (a layout squeezed below its minimum). "inside", or the first thing that is not,
+// described.
 QString windowReach(QWidget& window);

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <utility>
@@ -43,22 +42,7 @@ void EditorWindow::setFittedMinimumSize(QSize minimum)
 
 void EditorWindow::setContent(QWidget* content)
 {
-    delete findChild<QScrollArea*>(u"EditorWindowScroll"_s, Qt::FindDirectChildrenOnly);
-    delete layout();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"EditorWindowScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    // The window's own background shows through.
-    scroll->viewport()->setAutoFillBackground(false);
-    // The scroll area would fill the content's background: it keeps its own way.
-    const bool fills = content->autoFillBackground();
-    scroll->setWidget(content);
-    content->setAutoFillBackground(fills);
-    layout->addWidget(scroll);
+    WindowScreenFit::setScrollingContent(*this, content, u"EditorWindowScroll"_s);
 }
 
 bool EditorWindow::isContentScrollArea(const QWidget* widget) const

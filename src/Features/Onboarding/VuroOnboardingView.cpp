@@ -25,6 +25,10 @@ using namespace VSDesignSystem;
 
 namespace {
 
+// The room above and below the column.
+constexpr int kTourColumnTop = 52;
+constexpr int kTourColumnBottom = 36;
+
 // A shortcut as key caps, one per text.
 class TourKeyCaps : public QWidget {
 public:
@@ -140,7 +144,7 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     // Its width is the viewport's; the column's width is set from it.
     scrolled->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(scrolled);
-    outer->setContentsMargins(40, 52, 40, 36);
+    outer->setContentsMargins(40, kTourColumnTop, 40, kTourColumnBottom);
     outer->setSpacing(0);
     m_strut = new QWidget;
     m_strut->setFixedWidth(0);
@@ -303,12 +307,21 @@ bool VuroOnboardingView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QSize VuroOnboardingView::minimumSizeHint() const
+{
+    return {0, kTourColumnTop + m_column->minimumHeight() + kTourColumnBottom};
+}
+
 void VuroOnboardingView::layoutColumn()
 {
     // The scroll area fills the view and shows no bars or frame: its viewport is the view's size.
-    m_strut->setMinimumHeight(std::max(0, height() - 52 - 36));
+    m_strut->setMinimumHeight(std::max(0, height() - kTourColumnTop - kTourColumnBottom));
     const int width = std::clamp(this->width() - 80, 0, maximumColumnWidth);
     m_column->setFixedWidth(width);
     // Wrapped texts need the height they take at this width, which the size hint does not know.
-    m_column->setMinimumHeight(m_column->layout()->totalHeightForWidth(width));
+    const int columnHeight = m_column->layout()->totalHeightForWidth(width);
+    if (m_column->minimumHeight() != columnHeight) {
+        m_column->setMinimumHeight(columnHeight);
+        updateGeometry();
+    }
 }

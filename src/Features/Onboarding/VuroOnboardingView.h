@@ -41,6 +41,10 @@ public:
     // The command a feature row shows in place of keys, by feature id; empty when it shows none.
     QString shownCommand(const QString& featureId) const;
 
+    // As high as the column at the view's width with its margins: a window's scroll area around the
+    // view scrolls, with its bar, where the window is lower.
+    QSize minimumSizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

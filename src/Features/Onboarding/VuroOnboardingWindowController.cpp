@@ -8,14 +8,14 @@
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEasingCurve>
+#include <QLayout>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <QWindow>
@@ -127,25 +127,19 @@ QWidget* VuroOnboardingWindowController::makeWindow()
         });
     }
     fitWithinScreen(window);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
     if (m_d.makeContent) {
         QPointer<VuroOnboardingWindowController> self(this);
         // A screen lower than the tour (a high scale factor) gets a smaller window: the content then
         // scrolls, so that its buttons stay reachable.
-        auto* scroll = new QScrollArea(window);
-        scroll->setObjectName(u"VuroOnboardingScroll"_s);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(m_d.makeContent([self] {
+        QWidget* content = m_d.makeContent([self] {
             if (self)
                 self->close();
-        }));
-        layout->addWidget(scroll);
+        });
+        WindowScreenFit::setScrollingContent(*window, content, u"VuroOnboardingScroll"_s)
+            ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The content never changes the window's size.
+        window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     }
-    // The content never changes the window's size.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     window->installEventFilter(this);
     return window;
 }

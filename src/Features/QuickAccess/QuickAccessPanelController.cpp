@@ -117,7 +117,7 @@ std::optional<QRect> QuickAccessPanelController::restingFrame() const
     const auto screen = anchoredScreen();
     if (!screen)
         return std::nullopt;
-    return placementOn(*screen, m_panel->size()).target.toRect();
+    return placementOn(*screen, m_size).target.toRect();
 }
 
 // ---- Transitions ----
@@ -174,8 +174,10 @@ void QuickAccessPanelController::forceClosePanel(const QString& reason)
 
 void QuickAccessPanelController::handMetrics()
 {
+    // A panel shortened to its screen takes clicks only over the cards it has room for.
     if (m_panel)
-        m_panel->updatePassthroughRegion(m_visibleItemCount, m_overlayScale);
+        m_panel->updatePassthroughRegion(
+            QuickAccessPanelGeometry::cardsThatFit(m_visibleItemCount, m_overlayScale, m_panel->height()), m_overlayScale);
 }
 
 // ---- Operations ----
@@ -190,12 +192,13 @@ void QuickAccessPanelController::show(QSizeF size, int visibleItemCount, double 
     if (!screen)
         return;
     m_anchoredDisplay = screen->id;
+    m_size = size;
     const auto place = placementOn(*screen, size);
     const bool compositing = !m_d.environment.compositing || m_d.environment.compositing();
     m_panel = new QuickAccessPanel(place.target.toRect(), !compositing);
     if (m_d.makeContent)
         m_panel->setContent(m_d.makeContent(m_panel));
-    m_panel->updatePassthroughRegion(m_visibleItemCount, m_overlayScale);
+    handMetrics();
     if (reduceMotion()) {
         const auto timing = QuickAccessPanelGeometry::transition(QuickAccessPanelGeometry::Movement::show, true);
         WindowOpacity::set(*m_panel, 0);
@@ -226,7 +229,7 @@ void QuickAccessPanelController::hide()
     group->addAnimation(propertyAnimation(panel, "windowOpacity", timing.endOpacity, timing, group));
     if (!reduced)
         if (const auto screen = anchoredScreen())
-            group->addAnimation(propertyAnimation(panel, "pos", placementOn(*screen, panel->size()).offscreen.toRect().topLeft(), timing, group));
+            group->addAnimation(propertyAnimation(panel, "pos", placementOn(*screen, m_size).offscreen.toRect().topLeft(), timing, group));
     runTransition(Phase::exiting, timing, group, [this, panel] {
         closePanel(panel);
         if (m_panel == panel)
@@ -245,10 +248,10 @@ void QuickAccessPanelController::moveToActiveScreenIfNeeded()
     ++m_transitionToken;
     m_activeTransition.reset();
     if (reduceMotion()) {
-        m_panel->setGeometry(placementOn(*screen, m_panel->size()).target.toRect());
+        m_panel->setGeometry(placementOn(*screen, m_size).target.toRect());
         handMetrics();
     } else {
-        slideIn(*screen, m_panel->size());
+        slideIn(*screen, m_size);
     }
 }
 
@@ -260,7 +263,7 @@ void QuickAccessPanelController::updatePosition(QuickAccessPosition position)
     const auto screen = anchoredScreen();
     if (!screen)
         return;
-    const QPoint target = placementOn(*screen, m_panel->size()).target.toRect().topLeft();
+    const QPoint target = placementOn(*screen, m_size).target.toRect().topLeft();
     if (reduceMotion()) {
         m_panel->move(target);
         handMetrics();
@@ -279,6 +282,7 @@ void QuickAccessPanelController::updateSize(QSizeF size)
     const auto screen = anchoredScreen();
     if (!screen)
         return;
+    m_size = size;
     m_panel->setGeometry(placementOn(*screen, size).target.toRect());
     handMetrics();
 }

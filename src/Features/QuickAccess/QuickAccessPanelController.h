@@ -103,6 +103,8 @@ private:
     QuickAccessPosition m_position = QuickAccessPosition::bottomRight;
     std::optional<Phase> m_activeTransition;
     uint64_t m_transitionToken = 0;
+    // The size asked for; on a screen too small for it the panel is shorter (fittedSize).
+    QSizeF m_size;
     int m_visibleItemCount = 0;
     double m_overlayScale = 1.0;
     std::optional<QString> m_anchoredDisplay;

@@ -3,6 +3,7 @@
 #include "Platform/ScreenTopology.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace QuickAccessPanelGeometry {
 
@@ -36,6 +37,22 @@ QRectF interactiveRect(int itemCount, double scale, QSizeF panel)
     return {0, panel.height() - h, panel.width(), h};
 }
 
+int cardsThatFit(int itemCount, double scale, double panelHeight)
+{
+    if (itemCount <= 1)
+        return itemCount;
+    const double pitch = std::max(scale, 0.1) * QuickAccessLayout::scaledCardHeight(1) + cardSpacing;
+    // n cards take n × pitch − spacing + 2 × padding; the small allowance absorbs rounding.
+    const double room = (panelHeight - 2 * stackPadding + cardSpacing) / pitch + 1e-9;
+    return std::clamp(static_cast<int>(std::floor(room)), 1, itemCount);
+}
+
+QSizeF fittedSize(QSizeF panel, QRectF visibleFrame)
+{
+    return {std::max(1.0, std::min(panel.width(), visibleFrame.width() - 2 * padding)),
+            std::max(1.0, std::min(panel.height(), visibleFrame.height() - 2 * padding))};
+}
+
 QRectF bottomLeftFromQt(const QRectF& rect, const QRectF& primary)
 {
     return flippedRect(rect.translated(-primary.topLeft()), primary.height());
@@ -49,8 +66,9 @@ QRectF qtFromBottomLeft(const QRectF& rect, const QRectF& primary)
 Placement placement(QuickAccessPosition position, QSizeF panel, QRectF visibleFrame, QRectF primary)
 {
     const QRectF visible = bottomLeftFromQt(visibleFrame, primary);
-    const QRectF target(calculateOrigin(position, panel, visible, padding), panel);
-    const QRectF offscreen(offscreenOrigin(position, panel, visible, padding), panel);
+    const QSizeF size = fittedSize(panel, visibleFrame);
+    const QRectF target(calculateOrigin(position, size, visible, padding), size);
+    const QRectF offscreen(offscreenOrigin(position, size, visible, padding), size);
     return {qtFromBottomLeft(target, primary), qtFromBottomLeft(offscreen, primary)};
 }
 

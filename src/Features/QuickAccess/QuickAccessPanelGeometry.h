@@ -24,9 +24,18 @@ double interactiveContentHeight(int itemCount, double scale, double panelHeight)
 // The same strip in the panel's own top-left widget coordinates (empty without cards).
 QRectF interactiveRect(int itemCount, double scale, QSizeF panel);
 
+// How many of `itemCount` cards at scale `s` stand whole in a panel `panelHeight` high, the
+// column's padding included: all where they fit, else as many as fit, and at least one.
+int cardsThatFit(int itemCount, double scale, double panelHeight);
+
+// The panel's size inside `visibleFrame`: `panel`, no larger than the frame less the padding on
+// each side (at least 1 x 1). A stack too tall for a small screen gets a shorter panel.
+QSizeF fittedSize(QSizeF panel, QRectF visibleFrame);
+
 // Panel frames in Qt's top-left global coordinates: at rest in the corner, and off the screen's
-// side where slides start and end. The corner formulas work in bottom-left points; `primary` is
-// the primary screen's frame, whose bottom-left corner is their origin.
+// side where slides start and end, both of the fittedSize() for `panel`. The corner formulas work
+// in bottom-left points; `primary` is the primary screen's frame, whose bottom-left corner is their
+// origin.
 struct Placement {
     QRectF target;
     QRectF offscreen;

@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessStackView.h"
 
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessPanelGeometry.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QGraphicsOpacityEffect>
@@ -217,6 +218,9 @@ QuickAccessStackView::QuickAccessStackView(QuickAccessManager& manager, QuickAcc
       m_reduceMotion(std::move(reduceMotion))
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    // The column fills its panel: the cards that stand in it depend on its height.
+    if (parent)
+        setGeometry(parent->rect());
     connect(&m_manager, &QuickAccessManager::itemsChanged, this, &QuickAccessStackView::rebuild);
     connect(&m_manager, &QuickAccessManager::settingsChanged, this, &QuickAccessStackView::rebuild);
     rebuild();
@@ -266,7 +270,8 @@ void QuickAccessStackView::paintEvent(QPaintEvent*)
 void QuickAccessStackView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layoutCards(false);
+    // A panel of another height holds another number of cards.
+    rebuild();
 }
 
 void QuickAccessStackView::rebuild()
@@ -274,6 +279,9 @@ void QuickAccessStackView::rebuild()
     QList<QUuid> order;
     for (const QuickAccessItem& item : QuickAccessStackLayout::visibleItems(m_manager.items(), m_manager.hideCardWhenWindowOpen()))
         order << item.id;
+    // The newest cards that stand whole in a panel shortened to a small screen; the older ones
+    // come in as those go.
+    order.resize(QuickAccessPanelGeometry::cardsThatFit(static_cast<int>(order.size()), m_manager.overlayScale(), height()));
     const bool countChanged = order.size() != m_order.size();
     const auto transition = cardTransition();
     const auto& timing = QuickAccessAnimations::cardInsert;

@@ -20,7 +20,7 @@ using QuickAccessCardFactory = std::function<QWidget*(const QUuid& id, QuickAcce
 QWidget* makeQuickAccessPlaceholderCard(const QUuid& id, QuickAccessManager& manager, QWidget* parent);
 
 // The column of cards filling the panel: one card per visible item, newest on top, the column at
-// the panel's bottom. A card whose item stays keeps its widget (a new thumbnail is no new card);
+// the panel's bottom; in a panel too short for all of them, the newest that stand whole. A card whose item stays keeps its widget (a new thumbnail is no new card);
 // cards that come and go run their transition and the column moves with a spring. GUI thread.
 class QuickAccessStackView : public QWidget {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -42,6 +44,26 @@ QRect keptInside(const QRect& content, const QRect& available, const QMargins& f
 QSize fittingMinimum(QSize minimum, const QRect& available, const QMargins& frame)
 {
     return minimum.boundedTo(roomInside(available, frame, 0));
+}
+
+QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QString& name)
+{
+    delete window.findChild<QScrollArea*>(name, Qt::FindDirectChildrenOnly);
+    delete window.layout();
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The scroll area would fill the content's background: it keeps its own way.
+    const bool fills = content->autoFillBackground();
+    scroll->setWidget(content);
+    content->setAutoFillBackground(fills);
+    layout->addWidget(scroll);
+    return scroll;
 }
 
 }  // namespace WindowScreenFit

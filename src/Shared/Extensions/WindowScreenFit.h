@@ -9,6 +9,8 @@
 #include <optional>
 
 class QScreen;
+class QScrollArea;
+class QString;
 class QWidget;
 
 // Keeping a top-level window inside the available area of the screen it opens on, whatever its
@@ -24,6 +26,13 @@ QRect centred(QSize preferred, const QRect& available, const QMargins& frame = {
 QRect keptInside(const QRect& content, const QRect& available, const QMargins& frame = {});
 // `minimum` no larger than the content `available` leaves inside the frame.
 QSize fittingMinimum(QSize minimum, const QRect& available, const QMargins& frame = {});
+
+// Puts `content` over the whole of `window` in a frameless scroll area named `name`, in place of
+// the window's layout and of an earlier one: in a window lower or narrower than the content's
+// minimum (a small screen at a high scale) the content keeps that size and scrolls, its scroll
+// bars shown, so that every control stays reachable. The window's background shows through; the
+// window owns both.
+QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QString& name);
 
 }  // namespace WindowScreenFit
 

@@ -192,6 +192,46 @@ TEST(QuickAccessPanelController, ReduceMotionFadesAndJumps)
     ASSERT_TRUE(waitFor([&] { return !controller.isVisible(); }));
 }
 
+// A 1920 x 1080 screen at scale 2 with a panel of 24 at its top: the stack of five cards is
+// taller than the area. The panel stays inside it and takes clicks over the cards it holds; on a
+// screen with room it has its full height again.
+TEST(QuickAccessPanelController, APanelTallerThanASmallScreenStaysInsideItsArea)
+{
+    TestLogger log;
+    Desktop desktop;
+    desktop.screens = {
+        {u"small"_s, QRect(0, 0, 960, 540), QRect(0, 24, 960, 516), true},
+        {u"large"_s, QRect(960, 0, 1440, 900), QRect(960, 0, 1440, 900), false},
+    };
+    desktop.pointer = {100, 100};
+    QuickAccessPanelController controller({log, desktop.environment(), {}});
+    for (const QuickAccessPosition position : {QuickAccessPosition::bottomRight, QuickAccessPosition::topLeft}) {
+        controller.updatePosition(position);
+        controller.show(kPanel, 5, 1);
+        ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }));
+        QuickAccessPanel* panel = controller.panel();
+        const QRect expected = position == QuickAccessPosition::topLeft ? QRect(20, 44, 204, 476) : QRect(960 - 20 - 204, 44, 204, 476);
+        EXPECT_EQ(panel->geometry(), expected);
+        EXPECT_EQ(controller.restingFrame(), expected);
+        // Three cards stand whole in 476 points: the strip covers them, not the room above.
+        EXPECT_EQ(panel->visibleItemCount(), 3);
+        EXPECT_EQ(panel->interactiveRect(), QRect(0, 476 - 376, 204, 376));
+    }
+    desktop.pointer = {1500, 500};
+    controller.moveToActiveScreenIfNeeded();
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }));
+    EXPECT_EQ(controller.panel()->geometry(), QRect(980, 20, 204, 616));
+    EXPECT_EQ(controller.panel()->visibleItemCount(), 5);
+    // Back on the small screen, a scale change keeps it inside the area as well.
+    desktop.pointer = {100, 100};
+    controller.moveToActiveScreenIfNeeded();
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }));
+    controller.updateInteractionMetrics(5, 1.5);
+    controller.updateSize({294, 896});
+    EXPECT_EQ(controller.panel()->geometry(), QRect(20, 44, 294, 476));
+    EXPECT_EQ(controller.panel()->visibleItemCount(), 2);
+}
+
 TEST(QuickAccessPanel, PassThroughValuesAreClampedAndMonitorMarksKept)
 {
     QuickAccessPanel panel(QRect(0, 0, 204, 616), false);

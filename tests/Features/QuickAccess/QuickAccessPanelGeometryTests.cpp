@@ -69,11 +69,42 @@ TEST(QuickAccessPanelGeometry, PlacementOnASecondScreenCountsFromThePrimaryScree
     // A second screen to the right of and lower than a primary one not at the origin.
     const QRectF primary(100, 0, 1000, 800);
     const QRectF side(1100, 200, 800, 600);
-    const Placement p = placement(QuickAccessPosition::bottomRight, {204, 616}, side, primary);
-    EXPECT_EQ(p.target, QRectF(1900 - 20 - 204, 800 - 20 - 616, 204, 616));
+    const Placement p = placement(QuickAccessPosition::bottomRight, {204, 500}, side, primary);
+    EXPECT_EQ(p.target, QRectF(1900 - 20 - 204, 800 - 20 - 500, 204, 500));
     EXPECT_EQ(p.offscreen.x(), 1900 + 50);
     for (const QRectF& r : {QRectF(0, 0, 10, 10), QRectF(1150, 250, 30, 40)})
         EXPECT_EQ(qtFromBottomLeft(bottomLeftFromQt(r, primary), primary), r);
+}
+
+TEST(QuickAccessPanelGeometry, APanelTallerThanTheAreaIsShortenedToTheCardsThatFit)
+{
+    // 1920 x 1080 at scale 2 with a panel of 24 at its top: 960 x 516 points to hold the panel.
+    const QRectF primary(0, 0, 960, 540);
+    const QRectF visible(0, 24, 960, 516);
+    const Placement p = placement(QuickAccessPosition::bottomRight, {204, 616}, visible, primary);
+    EXPECT_EQ(p.target, QRectF(960 - 20 - 204, 24 + 20, 204, 476));
+    EXPECT_EQ(p.offscreen, QRectF(960 + 50, 44, 204, 476));
+    EXPECT_EQ(placement(QuickAccessPosition::topLeft, {204, 616}, visible, primary).target, QRectF(20, 44, 204, 476));
+    EXPECT_EQ(fittedSize({204, 616}, QRectF(0, 0, 30, 10)), QSizeF(1, 1));
+    EXPECT_EQ(fittedSize({204, 616}, QRectF(0, 0, 1440, 875)), QSizeF(204, 616));
+
+    const struct {
+        int count;
+        double scale, panelHeight;
+        int fit;
+    } cases[] = {
+        {5, 1, 616, 5},   // the full panel holds all five
+        {5, 1, 615, 4},
+        {5, 1, 476, 3},
+        {2, 1, 476, 2},
+        {5, 1.5, 476, 2},
+        {5, 1, 50, 1},    // one card stands, cut, rather than none
+        {1, 1, 50, 1},
+        {0, 1, 476, 0},
+        {5, 0, 120, 5},   // a scale of 0 counts as 0.1
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cardsThatFit(c.count, c.scale, c.panelHeight), c.fit) << c.count << " at " << c.scale << " in " << c.panelHeight;
 }
 
 TEST(QuickAccessPanelGeometry, EachMovementHasItsTransition)
