@@ -762,6 +762,13 @@ bool QuickAccessCardView::eventFilter(QObject* watched, QEvent* event)
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             feedMonitor(*mouse, widget->mapTo(this, mouse->position()));
+            // A control-click on a button is the card's context click too, not the button's.
+            if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton
+                && mouse->modifiers().testFlag(Qt::MetaModifier)) {
+                m_menu = QuickAccessContextMenu::show(contextMenuEntries(), mouse->globalPosition(), this);
+                if (m_menu)
+                    return true;
+            }
         }
         break;
     default:

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 #include <QVariantAnimation>
@@ -191,6 +192,24 @@ TEST(QuickAccessCardView, ButtonsAndMenuEntriesRunTheirOperations)
     close->action();
     EXPECT_TRUE(card->isDismissing());
     EXPECT_FALSE(g.manager->item(g.id)) << "close removes the card";
+}
+
+// A control-click (Super+click here) on a button opens the card's menu and leaves the button's
+// action alone.
+TEST(QuickAccessCardView, AControlClickOnAButtonOpensTheMenu)
+{
+    CardFixture f;
+    auto card = f.card();
+    card->setHovering(true);
+    auto* save = card->slotButton(Slot::centerBottom);
+    ASSERT_TRUE(save);
+    QTest::mouseClick(save, Qt::LeftButton, Qt::MetaModifier);
+    QCoreApplication::processEvents();
+    auto* menu = card->findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(f.manager->item(f.id)) << "the save did not run";
+    menu->close();
 }
 
 // Wherever the pointer rests on a button, its tooltip covers none of the card's other buttons

@@ -671,6 +671,12 @@ void AnnotateBottomBarView::layoutContentRow()
     const int rowWidth = m_contentRow->width();
     const double contentWidth = rowWidth - 2 * kHPadding;
     const QSize left = m_leftSection->sizeHint();
+    // A button shown or hidden since the last pass counts now, not one pass later.
+    for (QWidget* section : {m_actionButtons, m_rightSection})
+        if (QLayout* layout = section ? section->layout() : nullptr) {
+            layout->invalidate();
+            layout->activate();
+        }
     m_rightSection->adjustSize();
     const QSize right = m_rightSection->sizeHint();
     m_measuredLeftWidth = left.width();

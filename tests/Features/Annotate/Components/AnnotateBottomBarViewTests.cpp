@@ -250,6 +250,13 @@ TEST(AnnotateBottomBarView, TheUploadButtonFollowsCloudStorageBeingSetUp)
         EXPECT_TRUE(QTest::qWaitFor([&] { return button(*bar, u"cloudUploadButton"_s)->isVisibleTo(&f.window) == configured; }, 2000))
             << configured;
     }
+    // The buttons left close up at once: 12 apart, the last at the bar's right padding.
+    QCoreApplication::processEvents();
+    const QStringList names{u"newWindowButton"_s, u"shareButton"_s, u"pinButton"_s, u"copyButton"_s, u"deleteButton"_s};
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        const QRect before(button(*bar, names[i - 1])->mapTo(bar.get(), QPoint()), button(*bar, names[i - 1])->size());
+        EXPECT_EQ(button(*bar, names[i])->mapTo(bar.get(), QPoint()).x() - before.right() - 1, 12) << names[i].toStdString();
+    }
 }
 
 TEST(AnnotateBottomBarView, TheCloudUploadCommandReachesOnlyThisWindowsBar)
