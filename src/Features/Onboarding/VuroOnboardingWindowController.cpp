@@ -15,6 +15,7 @@
 #include <QEasingCurve>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
