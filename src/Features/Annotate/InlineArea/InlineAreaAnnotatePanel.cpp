@@ -236,12 +236,24 @@ bool InlineAreaAnnotatePanel::event(QEvent* event)
         event->accept();
         return true;
     }
-    if (type == QEvent::MouseButtonPress && !isActiveWindow()) {
+    // Its window has every press first, those on the panel's controls too.
+    if (type == QEvent::Show)
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
+    return QWidget::event(event);
+}
+
+bool InlineAreaAnnotatePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on a panel that is not the key window makes it key first, so the keys go to the
+    // panel clicked last and to the control the press gives the focus (a field of the bar).
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress && m_session
+        && !m_session->isOutputPending() && !isActiveWindow()) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
             makeKey();
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 // Nothing of the panel shows its focus; QWidget's handlers would repaint the whole display each

@@ -226,6 +226,33 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeInTheWatermarkFieldLeavesTheFiel
     }
 }
 
+// A click on the watermark field of a panel that is not the key window makes the panel key, and
+// the field has the keyboard.
+TEST_F(InlineAreaAnnotateCoordinatorTest, AClickOnAFieldOfAPanelThatIsNotKeyMakesItKeyWithTheField)
+{
+    start(1);
+    QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
+    coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
+    QCoreApplication::processEvents();
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+        if (edit->isVisible())
+            field = edit;
+    ASSERT_NE(field, nullptr);
+    QWidget other;
+    other.setGeometry(400, 300, 80, 60);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 5000));
+
+    QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, {}, field->mapTo(panel.data(), field->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    coordinator.activeSession()->cancel();
+}
+
 // Escape while a toolbar button shows its tooltip: the panel hides with the bubble among its
 // children, and the bubble goes once the panel is hidden.
 TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeWhileAToolbarTooltipShowsEndsTheSessionAndTakesTheBubble)
