@@ -44,6 +44,22 @@ protected:
     {
         coordinator.start(request(primary), [this](CaptureResult r) { answers.push_back(std::move(r)); });
     }
+
+    // A session annotating with the watermark tool: the first panel and the bar's text field.
+    void startWithTheWatermarkField(QPointer<InlineAreaAnnotatePanel>& panel, QLineEdit*& field)
+    {
+        start(1);
+        panel = coordinator.activeWindows().front();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
+        coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
+        QCoreApplication::processEvents();
+        field = nullptr;
+        for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                field = edit;
+        ASSERT_NE(field, nullptr) << "the watermark layout shows its text field";
+    }
 };
 
 }  // namespace
@@ -187,17 +203,9 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeInTheWatermarkFieldLeavesTheFiel
 {
     for (const bool panelIsActive : {true, false}) {
         SCOPED_TRACE(panelIsActive ? "panel active" : "another window active");
-        start(1);
-        QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-        coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
-        coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
-        QCoreApplication::processEvents();
+        QPointer<InlineAreaAnnotatePanel> panel;
         QLineEdit* field = nullptr;
-        for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
-            if (edit->isVisible())
-                field = edit;
-        ASSERT_NE(field, nullptr) << "the watermark layout shows its text field";
+        ASSERT_NO_FATAL_FAILURE(startWithTheWatermarkField(panel, field));
         QWidget other;
         other.setGeometry(400, 300, 80, 60);
         if (panelIsActive) {
@@ -230,17 +238,9 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeInTheWatermarkFieldLeavesTheFiel
 // the field has the keyboard.
 TEST_F(InlineAreaAnnotateCoordinatorTest, AClickOnAFieldOfAPanelThatIsNotKeyMakesItKeyWithTheField)
 {
-    start(1);
-    QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-    coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
-    coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
-    QCoreApplication::processEvents();
+    QPointer<InlineAreaAnnotatePanel> panel;
     QLineEdit* field = nullptr;
-    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
-        if (edit->isVisible())
-            field = edit;
-    ASSERT_NE(field, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startWithTheWatermarkField(panel, field));
     QWidget other;
     other.setGeometry(400, 300, 80, 60);
     other.show();
