@@ -6,7 +6,6 @@
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Core/ProcessMemory.h"
 
-#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,13 +24,6 @@ namespace {
 
 constexpr Qt::WindowFlags kPanelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                         Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint;
-
-// A text is being typed: an annotation's text in place, or a field of the properties bar.
-bool isEditingText(const QWidget* focus)
-{
-    return qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus)
-        || qobject_cast<const QLineEdit*>(focus);
-}
 
 }  // namespace
 
@@ -185,6 +177,12 @@ void InlineAreaAnnotatePanel::makeKey()
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
+bool InlineAreaAnnotatePanel::isTextInput(const QWidget* widget)
+{
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+        || qobject_cast<const QLineEdit*>(widget);
+}
+
 bool InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Type type)
 {
     switch (type) {
@@ -238,12 +236,24 @@ bool InlineAreaAnnotatePanel::event(QEvent* event)
         event->accept();
         return true;
     }
-    if (type == QEvent::MouseButtonPress && !isActiveWindow()) {
+    // Its window has every press first, those on the panel's controls too.
+    if (type == QEvent::Show)
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
+    return QWidget::event(event);
+}
+
+bool InlineAreaAnnotatePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on a panel that is not the key window makes it key first, so the keys go to the
+    // panel clicked last and to the control the press gives the focus (a field of the bar).
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress && m_session
+        && !m_session->isOutputPending() && !isActiveWindow()) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
             makeKey();
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 // Nothing of the panel shows its focus; QWidget's handlers would repaint the whole display each
@@ -266,7 +276,9 @@ void InlineAreaAnnotatePanel::cancelOperation()
 {
     if (m_session->isOutputPending())
         return;
-    if (isEditingText(QApplication::focusWidget())) {
+    // The panel's own focus widget: the program's is none while another program is active, and
+    // the panel still has the keys then (the session holds the keyboard).
+    if (isTextInput(focusWidget())) {
         setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -68,9 +68,13 @@ public:
     // The event types dropped while an output is pending: every button, wheel, gesture and key
     // event; moves, enters and leaves still pass.
     static bool isBlockedWhileOutputPending(QEvent::Type type);
+    // A widget that takes typed text: an annotation's text in place, or a field of the
+    // properties bar. While one is a panel's focus widget its keys are its own.
+    static bool isTextInput(const QWidget* widget);
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,11 +20,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -50,12 +47,6 @@ int windowLevel(const QWidget& window)
     if (type == Qt::Popup || type == Qt::ToolTip || window.isModal())
         return kPanelLevel + 1;
     return 0;
-}
-
-bool isTextInput(const QWidget* widget)
-{
-    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
-        || qobject_cast<const QLineEdit*>(widget);
 }
 
 // The top-level widget an event is addressed to: the receiver's window, or the widget of the
@@ -301,7 +292,7 @@ bool InlineAreaAnnotateSession::isForeignWindowEvent(const QWidget* eventWindow,
 bool InlineAreaAnnotateSession::hasFocusedTextView() const
 {
     const QList<QWidget*> panels = windows();
-    return std::any_of(panels.begin(), panels.end(), [](const QWidget* w) { return isTextInput(w->focusWidget()); });
+    return std::any_of(panels.begin(), panels.end(), [](const QWidget* w) { return InlineAreaAnnotatePanel::isTextInput(w->focusWidget()); });
 }
 
 bool InlineAreaAnnotateSession::hasKeyWindow() const
@@ -368,7 +359,7 @@ void InlineAreaAnnotateSession::cancelActiveTextEditing()
     m_state->finishTextEditing();
     // No text field keeps the keyboard.
     for (QWidget* window : windows())
-        if (isTextInput(window->focusWidget()))
+        if (InlineAreaAnnotatePanel::isTextInput(window->focusWidget()))
             window->setFocus(Qt::OtherFocusReason);
 }
 

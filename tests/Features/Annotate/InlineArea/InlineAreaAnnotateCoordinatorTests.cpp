@@ -44,6 +44,22 @@ protected:
     {
         coordinator.start(request(primary), [this](CaptureResult r) { answers.push_back(std::move(r)); });
     }
+
+    // A session annotating with the watermark tool: the first panel and the bar's text field.
+    void startWithTheWatermarkField(QPointer<InlineAreaAnnotatePanel>& panel, QLineEdit*& field)
+    {
+        start(1);
+        panel = coordinator.activeWindows().front();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
+        coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
+        QCoreApplication::processEvents();
+        field = nullptr;
+        for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                field = edit;
+        ASSERT_NE(field, nullptr) << "the watermark layout shows its text field";
+    }
 };
 
 }  // namespace
@@ -181,32 +197,60 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, TheNextSessionTakesOverTheEndedSession
 }
 
 // Escape while the watermark text field has the keyboard only leaves the field, as it does for an
-// annotation's text; the next Escape ends the session.
+// annotation's text, also while another window is the active one (the panels keep the keys under
+// the session's keyboard grab); the next Escape ends the session.
 TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeInTheWatermarkFieldLeavesTheFieldAndKeepsTheSession)
 {
-    start(1);
-    QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-    coordinator.activeSession()->beginAnnotating(QRectF(20, 20, 200, 120));
-    coordinator.activeSession()->state().setSelectedTool(AnnotationToolType::watermark);
-    QCoreApplication::processEvents();
+    for (const bool panelIsActive : {true, false}) {
+        SCOPED_TRACE(panelIsActive ? "panel active" : "another window active");
+        QPointer<InlineAreaAnnotatePanel> panel;
+        QLineEdit* field = nullptr;
+        ASSERT_NO_FATAL_FAILURE(startWithTheWatermarkField(panel, field));
+        QWidget other;
+        other.setGeometry(400, 300, 80, 60);
+        if (panelIsActive) {
+            panel->activateWindow();
+        } else {
+            other.show();
+            other.activateWindow();
+        }
+        field->setFocus(Qt::MouseFocusReason);
+        QWidget* active = panelIsActive ? static_cast<QWidget*>(panel.data()) : &other;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == active; }, 5000));
+        ASSERT_EQ(panel->focusWidget(), field);
+
+        QTest::keyClick(field, Qt::Key_A);
+        EXPECT_TRUE(field->text().endsWith(u'a')) << "the field takes its letters";
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_TRUE(answers.empty()) << "the session goes on";
+        EXPECT_TRUE(coordinator.isActive());
+        EXPECT_NE(panel->focusWidget(), field);
+
+        QTest::keyClick(panel->focusWidget() ? panel->focusWidget() : panel.data(), Qt::Key_Escape);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers.back().error()->kind(), CaptureError::Kind::cancelled);
+        answers.clear();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A click on the watermark field of a panel that is not the key window makes the panel key, and
+// the field has the keyboard.
+TEST_F(InlineAreaAnnotateCoordinatorTest, AClickOnAFieldOfAPanelThatIsNotKeyMakesItKeyWithTheField)
+{
+    QPointer<InlineAreaAnnotatePanel> panel;
     QLineEdit* field = nullptr;
-    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
-        if (edit->isVisible())
-            field = edit;
-    ASSERT_NE(field, nullptr) << "the watermark layout shows its text field";
-    panel->activateWindow();
-    field->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(startWithTheWatermarkField(panel, field));
+    QWidget other;
+    other.setGeometry(400, 300, 80, 60);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 5000));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(answers.empty()) << "the session goes on";
-    EXPECT_TRUE(coordinator.isActive());
-    EXPECT_FALSE(field->hasFocus());
-
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel.data(), Qt::Key_Escape);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers.back().error()->kind(), CaptureError::Kind::cancelled);
+    QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, {}, field->mapTo(panel.data(), field->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    coordinator.activeSession()->cancel();
 }
 
 // Escape while a toolbar button shows its tooltip: the panel hides with the bubble among its
