@@ -267,6 +267,37 @@ std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize pag
     return units;
 }
 
+// Whether a block of the layout is a picture: the page's threshold took it for a solid shape.
+bool isPictureBlock(tesseract::PolyBlockType type)
+{
+    return type == tesseract::PT_FLOWING_IMAGE || type == tesseract::PT_HEADING_IMAGE || type == tesseract::PT_PULLOUT_IMAGE;
+}
+
+// The picture blocks of the layout that hold no line of `units`, in the page's pixels, each once.
+// The layout thresholds the page as a whole: a mid-dark panel (a blue, green or grey button or
+// banner on a light page) falls on the ink's side with the text drawn on it, and the panel with
+// its dark text becomes one solid shape, a picture; light text on it stays apart and is read.
+std::vector<QRect> pictureBlocksWithoutText(tesseract::PageIterator& layout, const std::vector<ReadingUnit>& units, QSize page)
+{
+    std::vector<QRect> blocks;
+    layout.Begin();
+    do {
+        if (!isPictureBlock(layout.BlockType()))
+            continue;
+        int l = 0, t = 0, r = 0, b = 0;
+        if (!layout.BoundingBox(tesseract::RIL_BLOCK, &l, &t, &r, &b))
+            continue;
+        const QRect block = QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(QRect(QPoint(), page));
+        const bool holdsText = std::ranges::any_of(units, [&](const ReadingUnit& unit) {
+            return std::ranges::any_of(unit.lines, [&](const QRect& line) { return block.intersects(line); });
+        });
+        const bool seen = std::ranges::any_of(blocks, [&](const QRect& other) { return other.contains(block); });
+        if (!block.isEmpty() && !holdsText && !seen)
+            blocks.push_back(block);
+    } while (layout.Next(tesseract::RIL_BLOCK));
+    return blocks;
+}
+
 // The median grey around a rectangle: of the pixels of a band `reach` wide just outside it (those
 // inside the image), else, for a rectangle as large as the image, of its outermost pixels. The
 // background a line of text sits on, also where it is a gradient (a title bar's) and where the
@@ -1265,11 +1296,37 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         auto leased = d->lease(key);
         if (!leased)
             return std::unexpected(leased.error());
+        tesseract::TessBaseAPI& api = *leased->api;
         const QImage colour = colourCopy();
-        setImage(*leased->api, colour, 1, tesseract::PSM_AUTO);
-        const std::unique_ptr<tesseract::PageIterator> layout(leased->api->AnalyseLayout());
-        if (layout)
-            units = wholeRows(gray, readingUnits(*layout, gray.size(), image.devicePixelRatio()));
+        setImage(api, colour, 1, tesseract::PSM_AUTO);
+        std::vector<QRect> pictures;
+        if (const std::unique_ptr<tesseract::PageIterator> layout(api.AnalyseLayout()); layout) {
+            units = readingUnits(*layout, gray.size(), image.devicePixelRatio());
+            pictures = pictureBlocksWithoutText(*layout, units, gray.size());
+        }
+        // A picture without text is laid out once more, thresholded tile by tile (Leptonica's
+        // adaptive Otsu) on the grey page, where the panel's own ground tells its text from it.
+        // Its lines that the page's layout did not have join the units. Only pages with such a
+        // picture pay for this.
+        if (!pictures.empty()) {
+            api.SetVariable("thresholding_method", "1");
+            setImage(api, gray, 1, tesseract::PSM_AUTO);
+            for (const QRect& picture : pictures) {
+                api.SetRectangle(picture.x(), picture.y(), picture.width(), picture.height());
+                const std::unique_ptr<tesseract::PageIterator> local(api.AnalyseLayout());
+                if (!local)
+                    continue;
+                for (ReadingUnit& unit : readingUnits(*local, gray.size(), image.devicePixelRatio())) {
+                    const bool known = std::ranges::any_of(units, [&](const ReadingUnit& other) {
+                        return std::ranges::any_of(other.lines, [&](const QRect& line) { return line.intersects(unit.rect); });
+                    });
+                    if (!known)
+                        units.push_back(std::move(unit));
+                }
+            }
+            api.SetVariable("thresholding_method", "0");
+        }
+        units = wholeRows(gray, std::move(units));
     }
     // No text in the layout: the whole page, once more, from a 2× copy where small text may be
     // there (a 1× capture).

@@ -531,6 +531,50 @@ TEST_F(TesseractEngineTest, LinesOfWindowsSideBySideAreEachReadOnce)
     }
 }
 
+// Text on a mid-dark panel (a button's, a banner's) of a light page, under a line on the page itself.
+// Thresholded with the page, the panel falls on the ink's side, and dark text on it made one solid
+// shape with it that the layout took for a picture: nothing of it was read.
+TEST_F(TesseractEngineTest, TextOnAMidDarkPanelOfALightPageIsRead)
+{
+    const QString onPage = u"Settings of the capture"_s, onPanel = u"Hello World 12345"_s;
+    const struct {
+        const char* name;
+        QColor panel;
+        QColor ink;
+    } cases[] = {
+        {"black on blue", QColor(0x30, 0x60, 0xc0), Qt::black},
+        {"black on green", QColor(0x2e, 0x8b, 0x3e), Qt::black},
+        {"black on grey", QColor(0x80, 0x80, 0x80), Qt::black},
+        {"black on dark grey", QColor(0x60, 0x60, 0x60), Qt::black},
+        {"white on blue", QColor(0x30, 0x60, 0xc0), Qt::white},
+        {"white on green", QColor(0x2e, 0x8b, 0x3e), Qt::white},
+        {"white on grey", QColor(0x80, 0x80, 0x80), Qt::white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(800, 360, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 20, 720, 60), Qt::AlignLeft | Qt::AlignVCenter, onPage);
+        const QRect panel(40, 120, 720, 180);
+        painter.fillRect(panel, c.panel);
+        painter.setPen(c.ink);
+        painter.drawText(panel.adjusted(40, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, onPanel);
+        painter.end();
+
+        const auto lines = engine().recognize(image, languages({u"en-US"_s}));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        QStringList read;
+        for (const TextRecognitionLine& line : *lines)
+            read.append(folded(line.readings.first().string));
+        EXPECT_EQ(read, (QStringList {folded(onPage), folded(onPanel)})) << read.join(u'\n').toStdString();
+    }
+}
+
 // A terminal's paragraph as a 2× screen shows it (the desktop fixture's text, drawn at twice its
 // size): its lines sit close, the descenders of one just above the ascenders of the next, and
 // each reads as printed, neither "Linking" for "linking" nor a garbled link.
