@@ -219,7 +219,12 @@ struct ReadingUnit {
     bool small = false; // small text, read from a 2× copy where the level allows it
     qint64 cost = 0;
     std::vector<QRect> lines; // the layout's lines in it
+    bool secondLook = false; // found only by laying a picture out again (see recognize)
 };
+
+// The least confidence of a line found only by the second look at a picture: icons and window
+// buttons there are shapes a line recogniser also reads, at a low confidence.
+constexpr float kLeastSecondLookConfidence = 0.5f;
 
 // Room around a line, in the page's pixels: the recogniser wants a clear border.
 constexpr int kLineRoom = 4;
@@ -1292,6 +1297,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // from an image of its own at the scale its block's text asks for; lines come unit by unit, in
     // the layout's order.
     std::vector<ReadingUnit> units;
+    bool layoutFoundText = false;
     {
         auto leased = d->lease(key);
         if (!leased)
@@ -1304,12 +1310,16 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             units = readingUnits(*layout, gray.size(), image.devicePixelRatio());
             pictures = pictureBlocksWithoutText(*layout, units, gray.size());
         }
-        // A picture without text is laid out once more, thresholded tile by tile (Leptonica's
-        // adaptive Otsu) on the grey page, where the panel's own ground tells its text from it.
-        // Its lines that the page's layout did not have join the units. Only pages with such a
-        // picture pay for this.
-        if (!pictures.empty()) {
-            api.SetVariable("thresholding_method", "1");
+        // A page with no text at all may be one panel, which the layout leaves out altogether.
+        layoutFoundText = !units.empty();
+        if (!layoutFoundText)
+            pictures = {QRect(QPoint(), gray.size())};
+        // A picture without text (or a page without any) is laid out once more, thresholded by
+        // each pixel's neighbourhood (Sauvola's method) on the grey page, where a panel's own
+        // ground tells its text from it (Leptonica's tiled Otsu misses a small button's). Its lines that the page's layout did not have join the units. Pages
+        // whose layout has text and no picture without it are laid out once.
+        {
+            api.SetVariable("thresholding_method", "2");
             setImage(api, gray, 1, tesseract::PSM_AUTO);
             for (const QRect& picture : pictures) {
                 api.SetRectangle(picture.x(), picture.y(), picture.width(), picture.height());
@@ -1320,21 +1330,25 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
                     const bool known = std::ranges::any_of(units, [&](const ReadingUnit& other) {
                         return std::ranges::any_of(other.lines, [&](const QRect& line) { return line.intersects(unit.rect); });
                     });
-                    if (!known)
+                    if (!known) {
+                        unit.secondLook = true;
                         units.push_back(std::move(unit));
+                    }
                 }
             }
             api.SetVariable("thresholding_method", "0");
         }
         units = wholeRows(gray, std::move(units));
     }
-    // No text in the layout: the whole page, once more, from a 2× copy where small text may be
-    // there (a 1× capture).
-    if (units.empty()) {
+    // No text in the layout, nor in a second look: the whole page, once more, from a 2× copy
+    // where small text may be there (a 1× capture).
+    const auto readWholePage = [&] {
         if (mayDouble && isSmallText({}, image.devicePixelRatio()))
             readFromScaled(2);
         return readWhole(tesseract::PSM_AUTO);
-    }
+    };
+    if (units.empty())
+        return readWholePage();
     const int readers = std::min({d->poolLimit(), mostReaders, int(units.size())});
     // Each reader takes the next unit not yet taken, the costliest first, so that none is left
     // with a long line at the end; the lines are put back in the units' order.
@@ -1364,6 +1378,8 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             if (api.Recognize(nullptr) != 0)
                 return fail(failed());
             read[order[taken]] = linesRead(api, unit.rect.topLeft(), unitScale);
+            if (unit.secondLook)
+                read[order[taken]].removeIf([](const TextRecognitionLine& line) { return line.confidence < kLeastSecondLookConfidence; });
         }
     };
     std::vector<std::future<void>> others;
@@ -1377,5 +1393,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     QList<TextRecognitionLine> lines;
     for (QList<TextRecognitionLine>& unitLines : read)
         lines.append(std::move(unitLines));
+    if (lines.isEmpty() && !layoutFoundText)
+        return readWholePage();
     return lines;
 }
