@@ -1316,9 +1316,10 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             pictures = {QRect(QPoint(), gray.size())};
         // A picture without text (or a page without any) is laid out once more, thresholded by
         // each pixel's neighbourhood (Sauvola's method) on the grey page, where a panel's own
-        // ground tells its text from it (Leptonica's tiled Otsu misses a small button's). Its lines that the page's layout did not have join the units. Pages
-        // whose layout has text and no picture without it are laid out once.
-        {
+        // ground tells its text from it (Leptonica's tiled Otsu misses a small button's). Its
+        // lines that the page's layout did not have join the units. Pages whose layout has text
+        // and no picture without it are laid out once.
+        if (!pictures.empty()) {
             api.SetVariable("thresholding_method", "2");
             setImage(api, gray, 1, tesseract::PSM_AUTO);
             for (const QRect& picture : pictures) {
