@@ -219,7 +219,12 @@ struct ReadingUnit {
     bool small = false; // small text, read from a 2× copy where the level allows it
     qint64 cost = 0;
     std::vector<QRect> lines; // the layout's lines in it
+    bool secondLook = false; // found only by laying a picture out again (see recognize)
 };
+
+// The least confidence of a line found only by the second look at a picture: icons and window
+// buttons there are shapes a line recogniser also reads, at a low confidence.
+constexpr float kLeastSecondLookConfidence = 0.5f;
 
 // Room around a line, in the page's pixels: the recogniser wants a clear border.
 constexpr int kLineRoom = 4;
@@ -265,6 +270,37 @@ std::vector<ReadingUnit> readingUnits(tesseract::PageIterator& layout, QSize pag
         }
     } while (layout.Next(tesseract::RIL_BLOCK));
     return units;
+}
+
+// Whether a block of the layout is a picture: the page's threshold took it for a solid shape.
+bool isPictureBlock(tesseract::PolyBlockType type)
+{
+    return type == tesseract::PT_FLOWING_IMAGE || type == tesseract::PT_HEADING_IMAGE || type == tesseract::PT_PULLOUT_IMAGE;
+}
+
+// The picture blocks of the layout that hold no line of `units`, in the page's pixels, each once.
+// The layout thresholds the page as a whole: a mid-dark panel (a blue, green or grey button or
+// banner on a light page) falls on the ink's side with the text drawn on it, and the panel with
+// its dark text becomes one solid shape, a picture; light text on it stays apart and is read.
+std::vector<QRect> pictureBlocksWithoutText(tesseract::PageIterator& layout, const std::vector<ReadingUnit>& units, QSize page)
+{
+    std::vector<QRect> blocks;
+    layout.Begin();
+    do {
+        if (!isPictureBlock(layout.BlockType()))
+            continue;
+        int l = 0, t = 0, r = 0, b = 0;
+        if (!layout.BoundingBox(tesseract::RIL_BLOCK, &l, &t, &r, &b))
+            continue;
+        const QRect block = QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(QRect(QPoint(), page));
+        const bool holdsText = std::ranges::any_of(units, [&](const ReadingUnit& unit) {
+            return std::ranges::any_of(unit.lines, [&](const QRect& line) { return block.intersects(line); });
+        });
+        const bool seen = std::ranges::any_of(blocks, [&](const QRect& other) { return other.contains(block); });
+        if (!block.isEmpty() && !holdsText && !seen)
+            blocks.push_back(block);
+    } while (layout.Next(tesseract::RIL_BLOCK));
+    return blocks;
 }
 
 // The median grey around a rectangle: of the pixels of a band `reach` wide just outside it (those
@@ -1261,23 +1297,59 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     // from an image of its own at the scale its block's text asks for; lines come unit by unit, in
     // the layout's order.
     std::vector<ReadingUnit> units;
+    bool layoutFoundText = false;
     {
         auto leased = d->lease(key);
         if (!leased)
             return std::unexpected(leased.error());
+        tesseract::TessBaseAPI& api = *leased->api;
         const QImage colour = colourCopy();
-        setImage(*leased->api, colour, 1, tesseract::PSM_AUTO);
-        const std::unique_ptr<tesseract::PageIterator> layout(leased->api->AnalyseLayout());
-        if (layout)
-            units = wholeRows(gray, readingUnits(*layout, gray.size(), image.devicePixelRatio()));
+        setImage(api, colour, 1, tesseract::PSM_AUTO);
+        std::vector<QRect> pictures;
+        if (const std::unique_ptr<tesseract::PageIterator> layout(api.AnalyseLayout()); layout) {
+            units = readingUnits(*layout, gray.size(), image.devicePixelRatio());
+            pictures = pictureBlocksWithoutText(*layout, units, gray.size());
+        }
+        // A page with no text at all may be one panel, which the layout leaves out altogether.
+        layoutFoundText = !units.empty();
+        if (!layoutFoundText)
+            pictures = {QRect(QPoint(), gray.size())};
+        // A picture without text (or a page without any) is laid out once more, thresholded by
+        // each pixel's neighbourhood (Sauvola's method) on the grey page, where a panel's own
+        // ground tells its text from it (Leptonica's tiled Otsu misses a small button's). Its
+        // lines that the page's layout did not have join the units. Pages whose layout has text
+        // and no picture without it are laid out once.
+        if (!pictures.empty()) {
+            api.SetVariable("thresholding_method", "2");
+            setImage(api, gray, 1, tesseract::PSM_AUTO);
+            for (const QRect& picture : pictures) {
+                api.SetRectangle(picture.x(), picture.y(), picture.width(), picture.height());
+                const std::unique_ptr<tesseract::PageIterator> local(api.AnalyseLayout());
+                if (!local)
+                    continue;
+                for (ReadingUnit& unit : readingUnits(*local, gray.size(), image.devicePixelRatio())) {
+                    const bool known = std::ranges::any_of(units, [&](const ReadingUnit& other) {
+                        return std::ranges::any_of(other.lines, [&](const QRect& line) { return line.intersects(unit.rect); });
+                    });
+                    if (!known) {
+                        unit.secondLook = true;
+                        units.push_back(std::move(unit));
+                    }
+                }
+            }
+            api.SetVariable("thresholding_method", "0");
+        }
+        units = wholeRows(gray, std::move(units));
     }
-    // No text in the layout: the whole page, once more, from a 2× copy where small text may be
-    // there (a 1× capture).
-    if (units.empty()) {
+    // No text in the layout, nor in a second look: the whole page, once more, from a 2× copy
+    // where small text may be there (a 1× capture).
+    const auto readWholePage = [&] {
         if (mayDouble && isSmallText({}, image.devicePixelRatio()))
             readFromScaled(2);
         return readWhole(tesseract::PSM_AUTO);
-    }
+    };
+    if (units.empty())
+        return readWholePage();
     const int readers = std::min({d->poolLimit(), mostReaders, int(units.size())});
     // Each reader takes the next unit not yet taken, the costliest first, so that none is left
     // with a long line at the end; the lines are put back in the units' order.
@@ -1307,6 +1379,8 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
             if (api.Recognize(nullptr) != 0)
                 return fail(failed());
             read[order[taken]] = linesRead(api, unit.rect.topLeft(), unitScale);
+            if (unit.secondLook)
+                read[order[taken]].removeIf([](const TextRecognitionLine& line) { return line.confidence < kLeastSecondLookConfidence; });
         }
     };
     std::vector<std::future<void>> others;
@@ -1320,5 +1394,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
     QList<TextRecognitionLine> lines;
     for (QList<TextRecognitionLine>& unitLines : read)
         lines.append(std::move(unitLines));
+    if (lines.isEmpty() && !layoutFoundText)
+        return readWholePage();
     return lines;
 }

@@ -531,6 +531,58 @@ TEST_F(TesseractEngineTest, LinesOfWindowsSideBySideAreEachReadOnce)
     }
 }
 
+// Text on a mid-dark panel (a button's, a banner's) of a light page, under a line on the page itself
+// or alone. Thresholded with the page, the panel falls on the ink's side, and dark text on it made
+// one solid shape with it that the layout took for a picture, or for nothing: none of it was read.
+TEST_F(TesseractEngineTest, TextOnAMidDarkPanelOfALightPageIsRead)
+{
+    const QString onPage = u"Settings of the capture"_s, onPanel = u"Hello World 12345"_s;
+    const QColor blue(0x30, 0x60, 0xc0), green(0x2e, 0x8b, 0x3e), grey(0x80, 0x80, 0x80), darkGrey(0x60, 0x60, 0x60);
+    const struct {
+        const char* name;
+        QColor panel;
+        QColor ink;
+        int pixelSize;
+        bool lineOnPage; // a line of black text on the page above the panel
+    } cases[] = {
+        {"black on blue", blue, Qt::black, 40, true},
+        {"black on green", green, Qt::black, 40, true},
+        {"black on grey", grey, Qt::black, 40, true},
+        {"black on dark grey", darkGrey, Qt::black, 40, true},
+        {"white on blue", blue, Qt::white, 40, true},
+        {"white on green", green, Qt::white, 40, true},
+        {"white on grey", grey, Qt::white, 40, true},
+        {"a button alone, black on blue", blue, Qt::black, 18, false},
+        {"a button alone, black on grey", grey, Qt::black, 18, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int p = c.pixelSize;
+        QImage image(p * 20, p * 9, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(p);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        if (c.lineOnPage)
+            painter.drawText(QRect(p, p / 2, p * 18, p * 3 / 2), Qt::AlignLeft | Qt::AlignVCenter, onPage);
+        const QRect panel(p, p * 3, p * 18, p * 9 / 2);
+        painter.fillRect(panel, c.panel);
+        painter.setPen(c.ink);
+        painter.drawText(panel.adjusted(p, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, onPanel);
+        painter.end();
+
+        const auto lines = engine().recognize(image, languages({u"en-US"_s}));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        QStringList read;
+        for (const TextRecognitionLine& line : *lines)
+            read.append(folded(line.readings.first().string));
+        const QStringList expected = c.lineOnPage ? QStringList {folded(onPage), folded(onPanel)} : QStringList {folded(onPanel)};
+        EXPECT_EQ(read, expected) << read.join(u'\n').toStdString();
+    }
+}
+
 // A terminal's paragraph as a 2× screen shows it (the desktop fixture's text, drawn at twice its
 // size): its lines sit close, the descenders of one just above the ascenders of the next, and
 // each reads as printed, neither "Linking" for "linking" nor a garbled link.
