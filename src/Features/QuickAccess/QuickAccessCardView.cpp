@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,10 +70,6 @@ QuickAccessCardView::QuickAccessCardView(QuickAccessItem item, Dependencies depe
         m_cornerButtons[i]->hide();
         m_cornerButtons[i]->installEventFilter(this);
     }
-    m_opacity = new QGraphicsOpacityEffect(this);
-    m_opacity->setEnabled(false);
-    setGraphicsEffect(m_opacity);
-
     m_swipeAnimation = new QVariantAnimation(this);
     connect(m_swipeAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setSwipeOffset(value.toDouble()); });
@@ -143,13 +138,13 @@ void QuickAccessCardView::performAction(K action)
         break;
     case K::dismiss:
         m_isDismissing = true;
-        applyOpacity();
+        updateLook();
         sound(QuickAccessSound::dismiss);
         manager.removeDadevoviza(id);
         break;
     case K::delete_:
         m_isDismissing = true;
-        applyOpacity();
+        updateLook();
         manager.deleteItem(id);
         break;
     case K::edit:
@@ -217,7 +212,7 @@ bool QuickAccessCardView::isOverlayShown() const
 void QuickAccessCardView::setDragging(bool dragging)
 {
     m_isDragging = dragging;
-    applyOpacity();
+    updateLook();
 }
 
 void QuickAccessCardView::endDrag(bool accepted)
@@ -259,7 +254,7 @@ void QuickAccessCardView::swipeEnded(double translation, double velocity)
     animateSwipeOffset(end.targetOffset, end.flyOut);
     if (end.dismissing) {
         m_isDismissing = true;
-        applyOpacity();
+        updateLook();
     }
     refresh();
     if (end.action)
@@ -489,7 +484,7 @@ void QuickAccessCardView::refresh()
         revealButtons();
     }
     layoutOverlay();
-    applyOpacity();
+    updateLook();
     update();
 }
 
@@ -521,11 +516,21 @@ void QuickAccessCardView::layoutOverlay()
         m_cornerButtons[i]->move(corners[i].toPoint());
 }
 
-void QuickAccessCardView::applyOpacity()
+QuickAccessStackLayout::CardLook QuickAccessCardView::look() const
 {
-    const double opacity = QuickAccessCard::cardOpacity(m_isDragging, m_isDismissing, m_d.reduceMotion, m_swipeOffset);
-    m_opacity->setOpacity(opacity);
-    m_opacity->setEnabled(opacity < 1);
+    const double offset = m_d.reduceMotion ? 0 : m_swipeOffset;
+    return {.offset = offset,
+            .degrees = offset * swipeDegreesPerPoint,
+            .opacity = QuickAccessCard::cardOpacity(m_isDragging, m_isDismissing, m_d.reduceMotion, m_swipeOffset)};
+}
+
+void QuickAccessCardView::updateLook()
+{
+    const auto now = look();
+    if (now == m_look)
+        return;
+    m_look = now;
+    emit lookChanged();
 }
 
 void QuickAccessCardView::animateSwipeOffset(double target, bool flyOut)
@@ -546,8 +551,7 @@ void QuickAccessCardView::animateSwipeOffset(double target, bool flyOut)
 void QuickAccessCardView::setSwipeOffset(double offset)
 {
     m_swipeOffset = offset;
-    applyOpacity();
-    update();
+    updateLook();
 }
 
 QRectF QuickAccessCardView::pinIndicatorRect() const
@@ -592,11 +596,6 @@ void QuickAccessCardView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
-    const double offset = m_d.reduceMotion ? 0 : m_swipeOffset;
-    painter.translate(r.center());
-    painter.rotate(offset * swipeDegreesPerPoint);
-    painter.translate(-r.center() + QPointF(offset, 0));
-
     QPainterPath shape;
     shape.addRoundedRect(r, m_d.cornerRadius, m_d.cornerRadius);
     painter.setClipPath(shape);

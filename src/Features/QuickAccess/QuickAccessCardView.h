@@ -4,6 +4,7 @@
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessContextMenu.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
+#include "Features/QuickAccess/QuickAccessStackLayout.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <functional>
 
 class DiagnosticLogger;
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 class QuickAccessActionConfigurationStore;
 class QuickAccessDragMonitor;
@@ -32,7 +32,9 @@ struct QuickAccessDragMonitorSettings;
 // card as data goes through the manager; the view keeps only hover, drag, swipe and upload state.
 // Its pointer and scroll input also goes to a QuickAccessDragMonitor in card mode, which turns it
 // into a file drag-out or a swipe; clicks stay the card's own.
-// Its size is the manager's card size at the overlay scale; widget points, y down. GUI thread.
+// Its size is the manager's card size at the overlay scale; widget points, y down. The card draws
+// itself at rest: how it is moved, tilted and faded (look()) is drawn by the stack that holds it,
+// whose area has room for the moved card and its shadow. GUI thread.
 class QuickAccessCardView : public QWidget {
     Q_OBJECT
 public:
@@ -77,6 +79,8 @@ public:
     void swipeChanged(double translation);
     void swipeEnded(double translation, double velocity);
     double swipeOffset() const { return m_swipeOffset; }
+    // The swipe's offset and tilt (none under reduce motion) and the card's opacity.
+    QuickAccessStackLayout::CardLook look() const;
     bool isDismissing() const { return m_isDismissing; }
 
     // The upload's own flow reports through these.
@@ -91,6 +95,9 @@ public:
     QuickAccessProgressView& uploadRing() const { return *m_uploadRing; }
     // The dimming overlay's share of its full strength (0 hidden, 1 shown), as it fades.
     double overlayOpacity() const { return m_overlayOpacity; }
+
+signals:
+    void lookChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -124,7 +131,7 @@ private:
     void setButtonReveal(QuickAccessActionSlot slot, QuickAccessCardButtonLook::Reveal reveal);
     void refresh();
     void layoutOverlay();
-    void applyOpacity();
+    void updateLook();
     void animateSwipeOffset(double target, bool flyOut);
     void setSwipeOffset(double offset);
     QRectF pinIndicatorRect() const;
@@ -144,7 +151,7 @@ private:
     std::array<std::optional<QuickAccessActionKind>, 6> m_slotActions{};
     QuickAccessProgressView* m_processingRing = nullptr;
     QuickAccessProgressView* m_uploadRing = nullptr;
-    QGraphicsOpacityEffect* m_opacity = nullptr;
+    QuickAccessStackLayout::CardLook m_look;
     QVariantAnimation* m_swipeAnimation = nullptr;
     QPointer<QWidget> m_menu;
     QuickAccessDragMonitor* m_monitor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessPanelGeometry.h"
 #include "Features/QuickAccess/QuickAccessStackLayout.h"
+#include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/X11/WindowInputShape.h"
 #include "Shared/Extensions/ScreenUtility.h"
@@ -66,6 +67,9 @@ void QuickAccessPanel::setContent(QWidget* content)
     m_content->setParent(this);
     m_content->setGeometry(rect());
     m_content->show();
+    // A card swiped off its resting frame shows where it moved to.
+    if (auto* stack = qobject_cast<QuickAccessStackView*>(m_content); stack && m_clipToCards)
+        connect(stack, &QuickAccessStackView::movedCardsChanged, this, &QuickAccessPanel::applyShape);
 }
 
 void QuickAccessPanel::updatePassthroughRegion(int itemCount, double scale)
@@ -170,6 +174,8 @@ void QuickAccessPanel::applyShape()
         card.addRoundedRect(frame, kPanelCardCornerRadius, kPanelCardCornerRadius);
         cards += QRegion(card.toFillPolygon().toPolygon());
     }
+    if (const auto* stack = qobject_cast<const QuickAccessStackView*>(m_content))
+        cards += stack->movedCardsRegion().translated(stack->pos());
     const QRegion visible = cards.intersected(region);
     // Strips the window comes to cover show the screen until now: the picture takes them first.
     if (isVisible()) {

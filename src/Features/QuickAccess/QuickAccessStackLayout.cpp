@@ -57,4 +57,15 @@ QRectF transitionFrame(const CardTransition& transition, const QRectF& frame, QS
     return frame;
 }
 
+QTransform cardTransform(const CardLook& look, const QRectF& frame)
+{
+    // The offset moves the card within its tilted frame, which turns about the resting centre.
+    const QPointF centre = frame.center();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(look.degrees);
+    t.translate(-centre.x() + look.offset, -centre.y());
+    return t;
+}
+
 }  // namespace QuickAccessStackLayout

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 // The column of cards in the panel: which cards stand there, where, and how one comes and goes.
 namespace QuickAccessStackLayout {
@@ -30,6 +31,19 @@ CardTransition cardTransition(bool reduceMotion, QuickAccessAnimationStyle style
 
 // The card's frame at the far end of its transition (where it enters from, where it leaves to).
 QRectF transitionFrame(const CardTransition& transition, const QRectF& frame, QSizeF panel, bool removal);
+
+// How a card is drawn over its resting frame: moved sideways by a swipe, tilted about its
+// centre and faded. The card publishes it; the stack draws the card and its shadow that way, so
+// the whole card moves and nothing stays behind at its resting frame.
+struct CardLook {
+    double offset = 0;   // points to the right
+    double degrees = 0;  // clockwise
+    double opacity = 1;
+    bool operator==(const CardLook&) const = default;
+    bool isAtRest() const { return offset == 0 && degrees == 0 && opacity == 1; }
+};
+// Maps the resting frame `frame` onto where the card is drawn.
+QTransform cardTransform(const CardLook& look, const QRectF& frame);
 
 inline constexpr int springMs = 300;  // the column's spring of 0.3 s response, damping 0.8
 

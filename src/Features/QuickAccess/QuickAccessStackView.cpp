@@ -1,5 +1,6 @@
 #include "Features/QuickAccess/QuickAccessStackView.h"
 
+#include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessPanelGeometry.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
@@ -61,63 +62,6 @@ private:
     QUuid m_id;
     QUuid m_version;
     QImage m_thumbnail;
-};
-
-// Carries one card: the stack moves and fades the holder, so a card's own graphics effect is never
-// touched; the card fills it.
-class CardHolder final : public QWidget {
-public:
-    explicit CardHolder(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
-    void hold(QWidget* card)
-    {
-        m_card = card;
-        card->setParent(this);
-        card->setGeometry(rect());
-        card->show();
-    }
-    QWidget* card() const { return m_card; }
-
-    // The card leaves: from here on the holder shows a still picture of it, taken without the
-    // card's own effect, and the card is hidden. Qt paints one graphics effect at a time, so the
-    // card's effect (which it turns on again whenever its state changes) must never paint inside
-    // the holder's fade.
-    void freeze()
-    {
-        if (!m_card || m_card->isHidden())
-            return;
-        if (QGraphicsEffect* effect = m_card->graphicsEffect())
-            effect->setEnabled(false);
-        m_still = m_card->grab();
-        m_card->hide();
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_still.isNull())
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_still);
-    }
-    // The shadow painted around the holder moves with it.
-    void moveEvent(QMoveEvent* event) override
-    {
-        QWidget::moveEvent(event);
-        parentWidget()->update();
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        if (m_card)
-            m_card->setGeometry(rect());
-        parentWidget()->update();
-    }
-
-private:
-    QPointer<QWidget> m_card;
-    QPixmap m_still;
 };
 
 // The shadow under a card: black at 0.15, blurred over 8 points, 4 points below the card.
@@ -182,16 +126,181 @@ QImage cardShadow(QSize size, double cornerRadius)
     return image;
 }
 
-QGraphicsOpacityEffect* opacityOf(QWidget* card)
-{
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(card->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(card);
-        effect->setOpacity(1);
-        card->setGraphicsEffect(effect);
+// Draws a card's holder as its card looks: moved, tilted and faded with its shadow, and faded as
+// the holder comes and goes (the opacity). Its area reaches past the holder, over the stack.
+class CardLookEffect final : public QGraphicsOpacityEffect {
+public:
+    using QGraphicsOpacityEffect::QGraphicsOpacityEffect;
+
+    void setLook(const QuickAccessStackLayout::CardLook& look)
+    {
+        if (look == m_look)
+            return;
+        m_look = look;
+        updateBoundingRect();
+        update();
     }
-    return effect;
-}
+    const QuickAccessStackLayout::CardLook& look() const { return m_look; }
+
+    QRectF boundingRectFor(const QRectF& rect) const override
+    {
+        const double margin = kShadowRadius * 2;
+        const QRectF shadowed = rect.adjusted(-margin, -margin + kShadowOffsetY, margin, margin + kShadowOffsetY);
+        // Whole pixels around the tilted edges, which are drawn smoothed.
+        return QuickAccessStackLayout::cardTransform(m_look, rect).mapRect(shadowed).adjusted(-1, -1, 1, 1);
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const QRectF frame = sourceBoundingRect(Qt::LogicalCoordinates);
+        const double opacity = this->opacity() * m_look.opacity;
+        if (opacity <= 0 || frame.isEmpty())
+            return;
+        QPoint origin;
+        const QPixmap card = sourcePixmap(Qt::LogicalCoordinates, &origin, QGraphicsEffect::NoPad);
+        if (m_shadow.isNull() || m_shadowSize != frame.size().toSize()) {
+            m_shadowSize = frame.size().toSize();
+            m_shadow = cardShadow(m_shadowSize, kCardCornerRadius);
+        }
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setTransform(QuickAccessStackLayout::cardTransform(m_look, frame), true);
+        const int margin = kShadowRadius * 2;
+        painter->drawImage(frame.topLeft() + QPointF(-margin, -margin + kShadowOffsetY), m_shadow);
+        painter->drawPixmap(origin, card);
+        painter->restore();
+    }
+
+private:
+    QuickAccessStackLayout::CardLook m_look;
+    QImage m_shadow;
+    QSize m_shadowSize;
+};
+
+// Carries one card: the stack moves and fades the holder, so a card's own graphics effect is never
+// touched; the card fills it. A card view that is moved, tilted or faded is drawn that way, with
+// its shadow, by the holder's effect; at rest and not fading the holder has no effect and the
+// stack draws the shadow.
+class CardHolder final : public QWidget {
+public:
+    CardHolder(QWidget* parent, std::function<void()> onMoved) : QWidget(parent), m_onMoved(std::move(onMoved))
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    void hold(QWidget* card)
+    {
+        m_card = card;
+        card->setParent(this);
+        card->setGeometry(rect());
+        card->show();
+        if (auto* view = qobject_cast<QuickAccessCardView*>(card)) {
+            connect(view, &QuickAccessCardView::lookChanged, this, [this, view] { setLook(view->look()); });
+            setLook(view->look());
+        }
+    }
+    QWidget* card() const { return m_card; }
+    const QuickAccessStackLayout::CardLook& look() const { return m_look; }
+    bool isMoved() const { return m_look.offset != 0 || m_look.degrees != 0; }
+
+    // The effect whose opacity fades the holder in or out; the look stays the card's.
+    QGraphicsOpacityEffect* beginFade()
+    {
+        m_fading = true;
+        return effect();
+    }
+    void endFade()
+    {
+        m_fading = false;
+        if (auto* look = dynamic_cast<CardLookEffect*>(graphicsEffect()))
+            look->setOpacity(1);
+        settle();
+    }
+    bool isFading() const { return m_fading; }
+
+    // The card leaves: from here on the holder shows a still picture of it, taken without the
+    // card's own effect, and the card is hidden. Qt paints one graphics effect at a time, so the
+    // card's effect (which it turns on again whenever its state changes) must never paint inside
+    // the holder's fade. The still keeps the card's last look.
+    void freeze()
+    {
+        if (!m_card || m_card->isHidden())
+            return;
+        if (QGraphicsEffect* effect = m_card->graphicsEffect())
+            effect->setEnabled(false);
+        if (auto* view = qobject_cast<QuickAccessCardView*>(m_card.data()))
+            disconnect(view, &QuickAccessCardView::lookChanged, this, nullptr);
+        m_still = m_card->grab();
+        m_card->hide();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_still.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_still);
+    }
+    // The shadow painted around the holder moves with it.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        parentWidget()->update();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_card)
+            m_card->setGeometry(rect());
+        parentWidget()->update();
+    }
+
+private:
+    CardLookEffect* effect()
+    {
+        auto* look = dynamic_cast<CardLookEffect*>(graphicsEffect());
+        if (!look) {
+            look = new CardLookEffect(this);
+            look->setOpacity(1);
+            look->setLook(m_look);
+            setGraphicsEffect(look);
+            parentWidget()->update();  // the shadow is the effect's from here on
+        }
+        return look;
+    }
+    void setLook(const QuickAccessStackLayout::CardLook& look)
+    {
+        const bool moved = isMoved() || look.offset != 0 || look.degrees != 0;
+        const bool shifted = look.offset != m_look.offset || look.degrees != m_look.degrees;
+        m_look = look;
+        if (auto* effect = dynamic_cast<CardLookEffect*>(graphicsEffect()))
+            effect->setLook(look);
+        else if (!look.isAtRest())
+            this->effect();
+        settle();
+        if (moved && shifted && m_onMoved)
+            m_onMoved();
+    }
+    // Drops the effect once the card rests and the holder no longer fades.
+    void settle()
+    {
+        if (!m_fading && m_look.isAtRest() && graphicsEffect()) {
+            setGraphicsEffect(nullptr);
+            parentWidget()->update();
+        }
+    }
+
+    QPointer<QWidget> m_card;
+    QPixmap m_still;
+    QuickAccessStackLayout::CardLook m_look;
+    bool m_fading = false;
+    std::function<void()> m_onMoved;
+};
 
 QPropertyAnimation* animate(QObject* target, const QByteArray& property, const QVariant& to, int ms, QEasingCurve curve,
                             QObject* parent)
@@ -249,19 +358,32 @@ QuickAccessStackLayout::CardTransition QuickAccessStackView::cardTransition() co
     return QuickAccessStackLayout::cardTransition(m_reduceMotion && m_reduceMotion(), m_manager.animationStyle(), m_manager.position());
 }
 
+QRegion QuickAccessStackView::movedCardsRegion() const
+{
+    QRegion region;
+    for (const auto& [id, widget] : m_cards) {
+        const auto* holder = static_cast<const CardHolder*>(widget.data());
+        if (!holder || !holder->isVisible() || !holder->isMoved())
+            continue;
+        const QRectF frame(holder->geometry());
+        QPainterPath shape;
+        shape.addRoundedRect(frame, kCardCornerRadius, kCardCornerRadius);
+        region += QRegion(QuickAccessStackLayout::cardTransform(holder->look(), frame).map(shape).toFillPolygon().toPolygon());
+    }
+    return region;
+}
+
 void QuickAccessStackView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     for (const auto& [id, holder] : m_cards) {
-        if (!holder || !holder->isVisible())
+        // A holder with an effect draws its card's shadow itself.
+        if (!holder || !holder->isVisible() || holder->graphicsEffect())
             continue;
         if (m_shadow.isNull() || m_shadowCardSize != holder->size()) {
             m_shadowCardSize = holder->size();
             m_shadow = cardShadow(m_shadowCardSize, kCardCornerRadius);
         }
-        // An entering or leaving card's shadow fades with it.
-        const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(holder->graphicsEffect());
-        painter.setOpacity(fade ? fade->opacity() : 1.0);
         const int margin = kShadowRadius * 2;
         painter.drawImage(holder->pos() + QPoint(-margin, -margin + kShadowOffsetY), m_shadow);
     }
@@ -295,9 +417,10 @@ void QuickAccessStackView::rebuild()
         if (!leaving)
             continue;
         // The holder's fade takes over from the card's own: Qt cannot nest two effects in one paint.
-        static_cast<CardHolder*>(leaving.data())->freeze();
+        auto* holder = static_cast<CardHolder*>(leaving.data());
+        holder->freeze();
         auto* group = new QParallelAnimationGroup(leaving);
-        group->addAnimation(animate(opacityOf(leaving), "opacity", 0.0, timing.durationMs, QEasingCurve::InQuad, group));
+        group->addAnimation(animate(holder->beginFade(), "opacity", 0.0, timing.durationMs, QEasingCurve::InQuad, group));
         const QRectF end = QuickAccessStackLayout::transitionFrame(transition, leaving->geometry(), size(), true);
         group->addAnimation(animate(leaving, "geometry", end.toAlignedRect(), timing.durationMs, QEasingCurve::InQuad, group));
         connect(group, &QAbstractAnimation::finished, leaving, &QObject::deleteLater);
@@ -309,7 +432,7 @@ void QuickAccessStackView::rebuild()
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (previous.contains(order[i]))
             continue;
-        auto* widget = new CardHolder(this);
+        auto* widget = new CardHolder(this, [this] { emit movedCardsChanged(); });
         if (QWidget* made = m_makeCard(order[i], m_manager, widget))
             widget->hold(made);
         m_cards[order[i]] = widget;
@@ -317,12 +440,12 @@ void QuickAccessStackView::rebuild()
         widget->setGeometry(start.toAlignedRect());
         widget->show();
         auto* group = new QParallelAnimationGroup(widget);
-        QGraphicsOpacityEffect* fade = opacityOf(widget);
+        QGraphicsOpacityEffect* fade = widget->beginFade();
         fade->setOpacity(0);
         group->addAnimation(animate(fade, "opacity", 1.0, timing.durationMs, timing.curve, group));
         group->addAnimation(animate(widget, "geometry", frames[i].toAlignedRect(), timing.durationMs, timing.curve, group));
         connect(group, &QAbstractAnimation::finished, widget, [this, widget] {
-            widget->setGraphicsEffect(nullptr);
+            widget->endFade();
             layoutCards(false);  // the column may have changed meanwhile
         });
         group->start(QAbstractAnimation::DeleteWhenStopped);
@@ -335,8 +458,8 @@ void QuickAccessStackView::layoutCards(bool animate)
     const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size());
     for (qsizetype i = 0; i < m_order.size(); ++i) {
         const auto it = m_cards.find(m_order[i]);
-        QWidget* widget = it == m_cards.end() ? nullptr : it->second.data();
-        if (!widget || widget->graphicsEffect())  // still entering: its own animation ends at its place
+        auto* widget = it == m_cards.end() ? nullptr : static_cast<CardHolder*>(it->second.data());
+        if (!widget || widget->isFading())  // still entering: its own animation ends at its place
             continue;
         const QRect target = frames[i].toAlignedRect();
         if (!animate || widget->geometry().size() != target.size()) {

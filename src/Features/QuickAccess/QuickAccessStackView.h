@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QUuid>
 #include <QWidget>
 
@@ -38,6 +39,12 @@ public:
     // How a card that comes or goes now moves: the manager's style and position, or a plain fade
     // while the desktop asks for reduced motion.
     QuickAccessStackLayout::CardTransition cardTransition() const;
+    // Where the cards that a swipe moved or tilted off their resting frames are drawn now, their
+    // rounded shapes in the stack's coordinates; empty while every card rests.
+    QRegion movedCardsRegion() const;
+
+signals:
+    void movedCardsChanged();
 
 protected:
     // The cards' shadows; the cards paint themselves.

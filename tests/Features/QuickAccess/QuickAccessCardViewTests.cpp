@@ -5,6 +5,7 @@
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessProgressRing.h"
+#include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
@@ -438,6 +439,78 @@ TEST(QuickAccessCardView, MouseSwipeFollowsThePointerAndEndsWhereverItIsReleased
             EXPECT_TRUE(QTest::qWaitFor([&] { return card->swipeOffset() == 0; }, 2000)) << c.name << ": springs back";
         EXPECT_FALSE(card->dragMonitor().isPressTracked()) << c.name;
         card->setParent(nullptr);
+    }
+}
+
+// A swiped card in its stack is drawn whole where the swipe moved it, tilted, with its outline and
+// its shadow; its resting frame shows what lies beneath, not a shadow left behind.
+TEST(QuickAccessCardView, ASwipedCardIsDrawnWholeWithItsShadowWhereItMoved)
+{
+    const struct {
+        double scale;
+        double offset;
+    } cases[] = {{1, 60}, {1, -60}, {2, 100}};
+    for (const auto& c : cases) {
+        CardFixture f;
+        f.swipes.setAction(QuickAccessSwipeDirection::left, K::dismiss);
+        f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
+        f.manager->setOverlayScale(c.scale);
+        QWidget window;  // white, so the shadow shows
+        window.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.resize(QSize(900, 600));
+        QuickAccessCardView* card = nullptr;
+        auto* stack = new QuickAccessStackView(
+            *f.manager,
+            [&](const QUuid&, QuickAccessManager&, QWidget* parent) -> QWidget* {
+                auto made = f.card();
+                made->setParent(parent);
+                return card = made.release();
+            },
+            [] { return true; }, &window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
+        const QRectF rest = stack->restingFrame(f.id);
+        ASSERT_EQ(rest.size(), QSizeF(card->size()));
+
+        card->swipeChanged(c.offset);
+        ASSERT_EQ(card->swipeOffset(), c.offset);
+        const QImage picture = grab(window);
+        const auto isCard = [](QRgb p) { return qBlue(p) > qRed(p) + 60; };
+        const double side = c.offset > 0 ? 1 : -1;
+        const double leading = c.offset > 0 ? rest.right() : rest.left();  // the edge it moves past
+        const double y = rest.center().y();
+        EXPECT_TRUE(isCard(picture.pixel(QPointF(leading + c.offset * 0.7, y).toPoint())))
+            << c.scale << " " << c.offset << ": the card is drawn past its resting edge";
+        EXPECT_FALSE(isCard(picture.pixel(QPointF(leading + c.offset + side * 8, y).toPoint())))
+            << c.scale << " " << c.offset << ": the moved card ends where it moved to";
+        // Its outline: a lighter rim just inside the moved edge, on the card's middle row.
+        const auto blueAt = [&](double x) { return qBlue(picture.pixel(QPointF(x, y).toPoint())); };
+        const auto redAt = [&](double x) { return qRed(picture.pixel(QPointF(x, y).toPoint())); };
+        double rim = 0;
+        for (double x = leading + c.offset - side * 6; side * (leading + c.offset + side * 3 - x) > 0; x += side)
+            if (isCard(picture.pixel(QPointF(x, y).toPoint())))
+                rim = std::max<double>(rim, redAt(x));
+        EXPECT_GT(rim, redAt(rest.center().x() + c.offset) + 10) << c.scale << " " << c.offset << ": the right outline";
+        EXPECT_GT(blueAt(rest.center().x() + c.offset), 100);
+        // What the card left: the strip of its resting frame it no longer covers, minus the
+        // moved card's own shadow, is the window's white.
+        const double trailing = c.offset > 0 ? rest.left() : rest.right();
+        for (double dy : {-0.3, 0.0, 0.3})
+            EXPECT_EQ(picture.pixel(QPointF(trailing + c.offset * 0.25, y + rest.height() * dy).toPoint()), qRgb(255, 255, 255))
+                << c.scale << " " << c.offset << ": nothing stays at the resting frame";
+        // The shadow went with the card: below its moved middle.
+        EXPECT_LT(qRed(picture.pixel(QPointF(rest.center().x() + c.offset, rest.bottom() + 4 + std::abs(c.offset) * 0.03).toPoint())), 250)
+            << c.scale << " " << c.offset << ": the shadow below the moved card";
+
+        // Back at rest: no effect on its holder, and the stack draws its shadow again.
+        card->swipeChanged(0);
+        EXPECT_EQ(card->parentWidget()->graphicsEffect(), nullptr);
+        EXPECT_LT(qRed(grab(window).pixel(QPointF(rest.center().x(), rest.bottom() + 3).toPoint())), 250);
     }
 }
 
