@@ -4,6 +4,7 @@
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessPanel.h"
 #include "Features/QuickAccess/QuickAccessProgressRing.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
@@ -512,6 +513,34 @@ TEST(QuickAccessCardView, ASwipedCardIsDrawnWholeWithItsShadowWhereItMoved)
         EXPECT_EQ(card->parentWidget()->graphicsEffect(), nullptr);
         EXPECT_LT(qRed(grab(window).pixel(QPointF(rest.center().x(), rest.bottom() + 3).toPoint())), 250);
     }
+}
+
+// Without a compositor the panel shows only its cards' shapes: a swiped card's shape goes with it.
+TEST(QuickAccessCardView, APanelCutToItsCardsShowsTheSwipedCardWhereItMoved)
+{
+    CardFixture f;
+    QuickAccessPanel panel(QRect(0, 0, 600, 160), true);
+    QuickAccessCardView* card = nullptr;
+    auto* stack = new QuickAccessStackView(
+        *f.manager,
+        [&](const QUuid&, QuickAccessManager&, QWidget* parent) -> QWidget* {
+            auto made = f.card();
+            made->setParent(parent);
+            return card = made.release();
+        },
+        [] { return true; }, &panel);
+    panel.setContent(stack);
+    panel.updatePassthroughRegion(1, 1);
+    panel.show();
+    ASSERT_TRUE(card);
+    const QRectF rest = stack->restingFrame(f.id);
+    const QPoint past = QPointF(rest.right() + 40, rest.center().y()).toPoint();
+    EXPECT_FALSE(panel.mask().contains(past));
+
+    card->swipeChanged(60);
+    EXPECT_TRUE(panel.mask().contains(past)) << "the moved card shows past its resting edge";
+    card->swipeChanged(0);
+    EXPECT_FALSE(panel.mask().contains(past));
 }
 
 TEST(QuickAccessCardView, TouchpadSwipesEndAfterAPauseAndFollowTheMode)
