@@ -86,6 +86,20 @@ struct CardFixture {
         view->show();
         return view;
     }
+
+    // A stack in `parent` whose card is a card view as above (`card`, once made); its cards only
+    // fade in and out.
+    QuickAccessStackView* stack(QWidget& parent, QuickAccessCardView*& card)
+    {
+        return new QuickAccessStackView(
+            *manager,
+            [this, &card](const QUuid&, QuickAccessManager&, QWidget* holder) -> QWidget* {
+                auto made = this->card();
+                made->setParent(holder);
+                return card = made.release();
+            },
+            [] { return true; }, &parent);
+    }
 };
 
 QImage grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -463,14 +477,7 @@ TEST(QuickAccessCardView, ASwipedCardIsDrawnWholeWithItsShadowWhereItMoved)
         window.setPalette(palette);
         window.resize(QSize(900, 600));
         QuickAccessCardView* card = nullptr;
-        auto* stack = new QuickAccessStackView(
-            *f.manager,
-            [&](const QUuid&, QuickAccessManager&, QWidget* parent) -> QWidget* {
-                auto made = f.card();
-                made->setParent(parent);
-                return card = made.release();
-            },
-            [] { return true; }, &window);
+        auto* stack = f.stack(window, card);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(card);
@@ -521,14 +528,7 @@ TEST(QuickAccessCardView, APanelCutToItsCardsShowsTheSwipedCardWhereItMoved)
     CardFixture f;
     QuickAccessPanel panel(QRect(0, 0, 600, 160), true);
     QuickAccessCardView* card = nullptr;
-    auto* stack = new QuickAccessStackView(
-        *f.manager,
-        [&](const QUuid&, QuickAccessManager&, QWidget* parent) -> QWidget* {
-            auto made = f.card();
-            made->setParent(parent);
-            return card = made.release();
-        },
-        [] { return true; }, &panel);
+    auto* stack = f.stack(panel, card);
     panel.setContent(stack);
     panel.updatePassthroughRegion(1, 1);
     panel.show();
