@@ -506,9 +506,14 @@ bool SwayWindowPlacement::eventFilter(QObject* watched, QEvent* event)
     if (!widget || !widget->isWindow())
         return false;
     if (type == QEvent::Hide) {
-        // Shown again, it is a new container.
+        // Shown again, it is a new container, looked for under a new title: whether it takes the
+        // focus may have changed meanwhile, and sway reads that from the title as it maps.
         m_containers.remove(widget);
         m_shownUnfocused.removeAll(widget->windowHandle());
+        if (const auto pending = m_pending.find(widget); pending != m_pending.end()) {
+            finish(*pending);
+            m_pending.erase(pending);
+        }
         return false;
     }
     if (type == QEvent::Show && !takesNoFocus(*widget))

@@ -1,5 +1,7 @@
 #include "Platform/Wayland/SwayWindowPlacement.h"
 
+#include "Platform/OwnWindowKeyboard.h"
+
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
 
@@ -48,6 +50,21 @@ QRect rectOf(const QJsonObject& container)
 {
     const QJsonObject r = container.value(u"rect"_s).toObject();
     return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
+}
+
+// The title of the window sway has focused.
+QString swayFocusedTitle()
+{
+    QString title;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.value(u"focused"_s).toBool())
+            title = node.value(u"name"_s).toString();
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject());
+    };
+    walk(swayTree());
+    return title;
 }
 
 // The size sway gives the content of our window of that title (inside its borders).
@@ -122,6 +139,37 @@ TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed));
     QTest::qWait(300);
     EXPECT_EQ(swayContainer(u"framed window"_s).value(u"type"_s).toString(), u"con"_s) << "tiled by sway";
+}
+
+// A panel that took the keys when it was first shown, hidden before it was placed and shown again
+// as one that takes no focus, leaves the focus where the user has it: it is looked for under a new
+// title, which tells sway so as it maps.
+TEST(SwayWindowPlacementWayland, APanelShownAgainWithoutTheKeysLeavesTheFocusWhereItIs)
+{
+    DZ_REQUIRE_WAYLAND();
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+
+    QWidget user;
+    user.setWindowTitle(u"the user's window"_s);
+    user.resize(300, 200);
+    user.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swayFocusedTitle().startsWith(u"the user's window"_s); }, 5000));
+
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    panel.setWindowTitle(u"panel without the keys"_s);
+    panel.resize(240, 80);
+    panel.move(300, 200);
+    panel.winId();
+    panel.windowHandle()->setProperty(OwnWindowKeyboard::takesKeysProperty, true);
+    panel.show();
+    panel.hide();  // at once, before it is placed
+    panel.windowHandle()->setProperty(OwnWindowKeyboard::takesKeysProperty, false);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"panel without the keys"_s)) == QRect(300, 200, 240, 80); }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(swayFocusedTitle().startsWith(u"the user's window"_s)) << "sway focused " << qPrintable(swayFocusedTitle());
 }
 
 // A framed window that floats at its own size gets sway's frame around it, not cut out of it: its
