@@ -120,7 +120,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"doc.on.doc", u"edit-copy"},
     SymbolEntry{u"square.and.arrow.down", u"document-save"},
     SymbolEntry{u"folder", u"document-open-folder"},
-    SymbolEntry{u"xmark", u"window-close"},
+    SymbolEntry{u"xmark", u"edit-delete-remove"},  // a bare cross: window-close is one cut out of a disc
     SymbolEntry{u"safari", u"compass"},
     // Link prompt of text recognition.
     SymbolEntry{u"link", u"link"},

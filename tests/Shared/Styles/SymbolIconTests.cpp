@@ -95,3 +95,19 @@ TEST(SymbolIcon, TheCornerArrowsPointToTheirCorners)
         for (qsizetype j = i + 1; j < drawn.size(); ++j)
             EXPECT_NE(drawn[i], drawn[j]) << i << " " << j;
 }
+
+// The bare close cross is two strokes on nothing: no disc around it, at the sizes the program
+// draws it.
+TEST(SymbolIcon, TheCloseCrossIsBare)
+{
+    for (const int size : {12, 16, 22, 32}) {
+        const QImage image = tintedSymbol(u"xmark"_s, size, Qt::black, 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        const int c = size / 2;
+        const int q = size / 4;
+        EXPECT_GT(qAlpha(image.pixel(c, c)), 128) << size << ": the strokes cross in the middle";
+        // Half-way out along each axis lies between the strokes: ink there is a disc's.
+        for (const QPoint p : {QPoint(c, q), QPoint(c, size - 1 - q), QPoint(q, c), QPoint(size - 1 - q, c)})
+            EXPECT_LT(qAlpha(image.pixel(p)), 64) << size << " at " << p.x() << "," << p.y();
+    }
+}
