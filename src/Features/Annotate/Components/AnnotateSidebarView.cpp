@@ -83,6 +83,9 @@ AnnotateSidebarView::AnnotateSidebarView(AnnotateState& state, Dependencies depe
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // A press on a control that takes no focus (a slider) leaves the focus where it is, so a number
+    // being typed stays in its field.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* content = new QWidget;

@@ -5,6 +5,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "support/QtMessageCapture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -322,4 +323,36 @@ TEST(AnnotateSidebarView, ClosingWithANumberFieldInFocusWritesNothing)
     f.sidebar.reset();
     EXPECT_EQ(f.state->padding(), padding);
     EXPECT_TRUE(f.state->backgroundStyle().isNone());
+}
+
+// A press on a row's slider while its number field has the focus leaves the focus and the text
+// being typed where they are: the slider changes the value, the typed text is committed later.
+TEST(AnnotateSidebarView, APressOnASliderLeavesTheFocusedFieldAndItsTypedText)
+{
+    AnnotateSidebarFixture f;
+    AnnotateSidebarView& sidebar = f.make();
+    f.state->setPadding(10);
+    sidebar.resize(260, 700);
+    sidebar.show();
+    sidebar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sidebar));
+    CompactSliderRow* row = sidebar.paddingRow();
+    sidebar.ensureWidgetVisible(row);
+    QLineEdit* field = row->numberField();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    field->selectAll();
+    QTest::keyClicks(field, u"55"_s);
+
+    QSlider* slider = row->slider();
+    const QPoint from(slider->width() / 4, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, from);
+    QTest::mouseMove(slider, from + QPoint(10, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, from + QPoint(10, 0));
+    EXPECT_TRUE(field->hasFocus()) << "focus went to " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_EQ(field->text(), u"55"_s);
+    EXPECT_NE(f.state->padding(), 55) << "the typed text is not committed by the press";
+
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(f.state->padding(), 55);
 }
