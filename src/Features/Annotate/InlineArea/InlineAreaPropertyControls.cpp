@@ -4,6 +4,7 @@
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -661,12 +662,29 @@ void InlineAreaWatermarkField::showText(const QString& text)
         setText(text);
 }
 
+namespace {
+// The width the prompt has: the field less its padding (the text margins and QLineEdit's own 2).
+constexpr int kPromptWidth = InlineAreaWatermarkField::fieldWidth - 2 * 8;
+constexpr int kSmallestPromptPixels = 8;
+}  // namespace
+
+QFont InlineAreaWatermarkField::promptFont() const
+{
+    QFont fitted = font();
+    const QString prompt = placeholderText();
+    while (QFontMetricsF(fitted).horizontalAdvance(prompt) > kPromptWidth && fitted.pixelSize() > kSmallestPromptPixels)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
 void InlineAreaWatermarkField::applyColors()
 {
     const ColorScheme scheme = parentWidget() ? Theme::colorScheme(parentWidget()->palette()) : Theme::colorScheme(palette());
     QPalette colors = palette();
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, Theme::icon(scheme));
+    // The prompt is drawn by paintEvent, in a font that fits it.
+    colors.setColor(QPalette::PlaceholderText, Qt::transparent);
     if (colors != palette())
         setPalette(colors);
 }
@@ -683,6 +701,18 @@ void InlineAreaWatermarkField::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (text().isEmpty() && !placeholderText().isEmpty()) {
+        const QFont fitted = promptFont();
+        painter.setFont(fitted);
+        const QWidget* source = parentWidget() ? parentWidget() : this;
+        QColor prompt = source->palette().color(QPalette::PlaceholderText);
+        if (prompt.alpha() == 0)
+            prompt = QApplication::palette().color(QPalette::PlaceholderText);
+        painter.setPen(prompt);
+        const QRectF line = QRectF(rect()).adjusted(8, 0, -8, 0);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(fitted).elidedText(placeholderText(), Qt::ElideRight, line.width()));
+    }
     const ColorScheme scheme = parentWidget() ? Theme::colorScheme(parentWidget()->palette()) : Theme::colorScheme(palette());
     strokeInside(painter, QRectF(rect()), 4, Theme::divider(scheme));
 }

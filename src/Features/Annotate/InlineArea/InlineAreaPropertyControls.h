@@ -321,6 +321,10 @@ public:
     // Shows `text` unless it is already shown (the cursor then stays where it is).
     void showText(const QString& text);
 
+    // The font the prompt is drawn in: the field's own, made smaller where the prompt would not
+    // fit whole inside the field's padding (a wide system font).
+    QFont promptFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -428,6 +428,31 @@ TEST(InlineAreaFontSizeCombo, ShowsTheRoundedSizeAndMarksTheNearRow)
     }
 }
 
+// The empty field's prompt is shown whole, the field keeping its size: a system font too wide
+// for it at 12 points draws the prompt smaller, the typed text keeps 12.
+TEST_F(PropertiesBarTest, TheEmptyWatermarkFieldShowsItsWholePrompt)
+{
+    show(Kind::watermark);
+    auto* field = control<InlineAreaWatermarkField>(u"watermarkText"_s);
+    field->clear();
+    ASSERT_EQ(field->size(), QSize(168, 26));
+    const QString prompt = field->placeholderText();
+    const QFont fitted = field->promptFont();
+    EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(prompt), 168 - 16) << "at " << fitted.pixelSize() << " px";
+    EXPECT_EQ(field->font().pixelSize(), 12);
+
+    // Drawn: ink from the padding on, and not the elided prompt's "…" width short.
+    QImage image(field->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    field->render(&image);
+    int lastInk = -1;
+    for (int x = 0; x < image.width() - 2; ++x)
+        for (int y = 4; y < image.height() - 4; ++y)
+            if (qGray(image.pixel(x, y)) < 200)
+                lastInk = std::max(lastInk, x);
+    EXPECT_NEAR(lastInk, 8 + QFontMetricsF(fitted).horizontalAdvance(prompt), 3);
+}
+
 TEST_F(PropertiesBarTest, TheWatermarkFieldKeepsTwentyCharacters)
 {
     const QUuid id = select({item(AnnotationType::watermark(u"Draft"_s), {.strokeColor = Qt::red, .strokeWidth = 3, .opacity = 0.3})});
