@@ -130,7 +130,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"star.fill", u"rating"},
     SymbolEntry{u"pencil", u"document-edit"},
     SymbolEntry{u"pin", u"window-pin"},
-    SymbolEntry{u"pin.fill", u"window-unpin"},
+    SymbolEntry{u"pin.fill", u"pin"},  // window-unpin is a struck-through pin
     SymbolEntry{u"checkmark.icloud", u"cloud-upload"},
     // Breeze's own "checkmark" is also an emblem: a check on a filled square.
     SymbolEntry{u"checkmark", u"dialog-ok-apply"},

@@ -111,3 +111,17 @@ TEST(SymbolIcon, TheCloseCrossIsBare)
             EXPECT_LT(qAlpha(image.pixel(p)), 64) << size << " at " << p.x() << "," << p.y();
     }
 }
+
+// The filled pin of a pinned item is a pin, not the struck-through "unpin" drawing whose stroke
+// runs from corner to corner.
+TEST(SymbolIcon, TheFilledPinIsNotStruckThrough)
+{
+    const QImage image = tintedSymbol(u"pin.fill"_s, 16, Qt::black, 1.0).toImage();
+    ASSERT_EQ(image.size(), QSize(16, 16));
+    EXPECT_LT(qAlpha(image.pixel(3, 3)), 64) << "ink in the top-left corner";
+    int ink = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ink += qAlpha(image.pixel(x, y)) > 128;
+    EXPECT_GT(ink, 20);
+}
