@@ -3,7 +3,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +44,11 @@ CaptureOutputPanelChrome::CaptureOutputPanelChrome(const QString& title, QWidget
 
     m_close = new QToolButton;
     m_close->setObjectName(u"closePanel"_s);
-    m_close->setIcon(SymbolIcon::named(u"xmark"_s));
+    // The bare cross in the secondary text colour, drawn for the usual pixel ratios.
+    QIcon cross;
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
+        cross.addPixmap(tintedSymbol(u"xmark"_s, 12, OvetDadevovizaTheme::secondaryText(scheme), ratio));
+    m_close->setIcon(cross);
     m_close->setIconSize(QSize(12, 12));
     m_close->setFixedSize(24, 24);
     m_close->setAutoRaise(true);

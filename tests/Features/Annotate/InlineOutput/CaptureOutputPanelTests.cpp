@@ -5,6 +5,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "support/TestLogger.h"
 #include "support/TestToasts.h"
 
@@ -194,6 +195,29 @@ TEST_F(PresenterTest, TheCloseButtonDismisses)
     presenter.panel()->findChild<QToolButton*>(u"closePanel"_s)->click();
     EXPECT_EQ(presenter.panel(), nullptr);
     EXPECT_FALSE(presenter.isObservingOverlayClose());
+}
+
+// The close button is the bare cross in the secondary text colour: ink only in that colour and
+// none at the corners of its square (no disc).
+TEST_F(PresenterTest, TheCloseButtonIsAGreyCross)
+{
+    present();
+    const auto* close = presenter.panel()->findChild<QToolButton*>(u"closePanel"_s);
+    const QImage cross = close->icon().pixmap(QSize(12, 12), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(cross.isNull());
+    const QColor expected = OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(presenter.panel()->palette()));
+    int inked = 0;
+    for (int y = 0; y < cross.height(); ++y)
+        for (int x = 0; x < cross.width(); ++x)
+            if (const QColor c = cross.pixelColor(x, y); c.alpha() > 200) {
+                ++inked;
+                EXPECT_NEAR(c.red(), expected.red(), 8) << x << "," << y;
+                EXPECT_NEAR(c.blue(), expected.blue(), 8) << x << "," << y;
+            }
+    EXPECT_GT(inked, 10);
+    const int half = cross.width() / 2;
+    for (const QPoint p : {QPoint(half, 2), QPoint(2, half), QPoint(half, cross.height() - 3), QPoint(cross.width() - 3, half)})
+        EXPECT_LT(cross.pixelColor(p).alpha(), 64) << "ink between the strokes at " << p.x() << "," << p.y();
 }
 
 // Only http and https with a host open; nothing opens until the button is clicked.
