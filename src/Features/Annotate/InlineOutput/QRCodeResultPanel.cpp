@@ -162,7 +162,13 @@ QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, boo
     QFont font = payload->font();
     font.setPixelSize(13);
     payload->setFont(font);
-    payload->setMaximumHeight(QFontMetrics(font).lineSpacing() * 4);
+    // Four whole lines as this label lays them out (a selectable label's text has its own margins).
+    QLabel fourLines(u"X\nX\nX\nX"_s);
+    fourLines.setTextFormat(Qt::PlainText);
+    fourLines.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fourLines.setFont(font);
+    fourLines.setStyleSheet(u"border: none;"_s);
+    payload->setMaximumHeight(fourLines.sizeHint().height());
     payload->setStyleSheet(u"color: %1; border: none;"_s.arg(
         (url ? OvetDadevovizaTheme::brandBlue() : OvetDadevovizaTheme::icon(scheme)).name(QColor::HexArgb)));
     if (url)

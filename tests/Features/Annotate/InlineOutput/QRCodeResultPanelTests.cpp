@@ -182,6 +182,37 @@ TEST_F(QRCodeResultPanelTest, OnlyWebLinksWithAHostOpenAndEveryPayloadCopiesAsDe
     }
 }
 
+// A long payload shows its first four lines whole, descenders and all, and nothing of the fifth.
+TEST_F(QRCodeResultPanelTest, ALongPayloadShowsFourWholeLines)
+{
+    const QRCodeDetection detection = detectionOf(u"gpqy\ngpqy\ngpqy\ngpqy\ngpqy\ngpqy"_s);
+    open(QImage(), dependencies([detection](const QImage&) {
+        return QtFuture::makeReadyFuture(QRCodeService::DetectOutcome(QRCodeDetectionResult{{detection}, 0}));
+    }));
+    ASSERT_TRUE(waitForAnswer());
+    QApplication::processEvents();
+    ASSERT_EQ(rows().size(), 1);
+    auto* payload = rows().front()->findChild<QLabel*>(u"payload"_s);
+    ASSERT_NE(payload, nullptr);
+    QImage image(payload->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    payload->render(&image, {}, {}, QWidget::DrawChildren);
+    // Bands of rows with ink, top to bottom.
+    QList<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qAlpha(image.pixel(x, y)) > 96;
+        if (ink && (bands.isEmpty() || bands.last().second != y - 1))
+            bands.append({y, y});
+        else if (ink)
+            bands.last().second = y;
+    }
+    ASSERT_EQ(bands.size(), 4) << "label " << payload->height() << " px high";
+    EXPECT_LT(bands.last().second, image.height() - 1) << "the fourth line's descenders are cut";
+    EXPECT_NEAR(bands[3].second - bands[3].first, bands[0].second - bands[0].first, 1) << "the fourth line is as tall as the first";
+}
+
 TEST_F(QRCodeResultPanelTest, NoCodeOrAFailedReadShowsNoQRCodeDetected)
 {
     struct Case {
