@@ -451,6 +451,7 @@ void HistoryCaptureCardBase::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_press = basePosition(event->position());
+    m_pressGlobal = event->globalPosition();
     const std::optional<QRectF> restore = restoreButtonRect();
     m_pressOnRestore = restore && restore->contains(*m_press);
 }
@@ -458,8 +459,10 @@ void HistoryCaptureCardBase::mousePressEvent(QMouseEvent* event)
 void HistoryCaptureCardBase::mouseMoveEvent(QMouseEvent* event)
 {
     feedMonitor(*event);
-    if (m_press && QLineF(*m_press, basePosition(event->position())).length() >= 6)
-        m_press.reset();  // a drag (out or of the container), not a click
+    // A drag (out, or of the strip that holds the card and moves it along under the pointer), not a
+    // click: measured on the screen.
+    if (m_press && QLineF(m_pressGlobal, event->globalPosition()).length() >= 6 * m_panelScale)
+        m_press.reset();
     HistoryCardWidget::mouseMoveEvent(event);
 }
 

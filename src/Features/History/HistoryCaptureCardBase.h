@@ -129,6 +129,7 @@ private:
     QString m_thumbnailTask;      // the task identifier of the load that may land
     quint64 m_thumbnailLoad = 0;  // raised for each started or dropped load
     std::optional<QPointF> m_press;  // a left press that may become a click (base points)
+    QPointF m_pressGlobal;           // where on the screen it was: the card may move under the pointer
     bool m_pressOnRestore = false;
     bool m_skipNextClick = false;    // the release that ends a double click
     NotificationCenter::Token m_fileChangeObserver = 0;

@@ -1,5 +1,5 @@
 // The compact strip of real cards on the session's X server, dragged sideways with XTest: the
-// strip scrolls under the pointer and no card starts a file drag.
+// strip scrolls under the pointer, and no card starts a file drag or takes it as a click.
 
 #include "Features/History/HistoryCardContext.h"
 #include "Features/History/HistoryCardView.h"
@@ -79,28 +79,34 @@ TEST(HistoryStripDragX11, ASidewaysDragScrollsTheStrip)
     HistoryCompactCarouselView& strip = v.compactContent().carousel();
     ASSERT_TRUE(strip.metrics().isScrollable());
     ASSERT_EQ(strip.scrollOffset(), 0);
-    auto* card = qobject_cast<HistoryCardView*>(strip.cards().card(rig.record(1).id));
+    auto* card = qobject_cast<HistoryCardView*>(strip.cards().card(rig.record(3).id));
     ASSERT_NE(card, nullptr);
     QSignalSpy fileDrags(card, &HistoryCaptureCardBase::fileDragStarted);
+    QSignalSpy taps(card, &HistoryCaptureCardBase::tapped);
+    const std::optional<QUuid> selectedBefore = v.state().selectedId();
 
     const QPoint from = card->mapToGlobal(card->rect().center());
-    const QPoint to = from - QPoint(300, 0);
+    constexpr int kDrag = 150;
+    const QPoint to = from - QPoint(kDrag, 0);
     input.move(from);
     QTest::qWait(100);
     input.button(1, true);
-    for (int i = 1; i <= 12; ++i) {
-        input.move(from + (to - from) * i / 12);
-        QTest::qWait(25);
+    // In small steps, as a hand moves: the card under the pointer moves along with the strip.
+    for (int i = 1; i <= 100; ++i) {
+        input.move(from + (to - from) * i / 100);
+        QTest::qWait(8);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.isDraggingContent() && strip.displayedOffset() > 250; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.isDraggingContent() && strip.displayedOffset() > kDrag - 40; }, 5000))
         << strip.displayedOffset();
     input.button(1, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.isDraggingContent(); }, 5000));
 
     // The strip moved with the pointer, a few points of drag threshold aside, and kept the offset.
     const double scale = v.resolvedPanelScale();
-    EXPECT_NEAR(strip.scrollOffset(), 300 / scale, HistoryCarouselMetrics::dragStartDistance + 2);
+    EXPECT_NEAR(strip.scrollOffset(), kDrag / scale, HistoryCarouselMetrics::dragStartDistance + 2);
     EXPECT_EQ(v.state().compactScrollOffset(), strip.scrollOffset());
     EXPECT_EQ(fileDrags.count(), 0);
+    EXPECT_EQ(taps.count(), 0) << "the drag was taken as a click on the card it started on";
+    EXPECT_EQ(v.state().selectedId(), selectedBefore);
     EXPECT_TRUE(rig.actions.opened.isEmpty());
 }
