@@ -37,25 +37,31 @@ namespace {
 
 constexpr const char* kWindowsVariable = "DZ_SMALL_SCREEN_WINDOWS";
 
-// Waits until the window manager has framed the shown window and the frame has settled.
-bool settled(QWidget* window)
+// Waits until the window manager has framed the shown window and the frame has settled; says
+// which step did not come about.
+QString unsettled(QWidget* window)
 {
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return false;
-    if (!QTest::qWaitFor([&] { return window->frameGeometry().top() < window->geometry().top(); }, 10000))
-        return false;
+    if (!window)
+        return u"no window"_s;
+    if (!QTest::qWaitForWindowExposed(window, 20000))
+        return u"not shown"_s;
+    if (!QTest::qWaitFor([&] { return window->frameGeometry().top() < window->geometry().top(); }, 20000))
+        return u"not framed"_s;
     QRect last;
-    return QTest::qWaitFor(
-        [&] {
-            const QRect now = window->frameGeometry();
-            return std::exchange(last, now) == now;
-        },
-        10000);
+    if (!QTest::qWaitFor(
+            [&] {
+                const QRect now = window->frameGeometry();
+                return std::exchange(last, now) == now;
+            },
+            20000))
+        return u"frame never settled"_s;
+    return {};
 }
 
 QString reachOf(QWidget* window)
 {
-    return settled(window) ? windowReach(*window) : u"not shown"_s;
+    const QString failure = unsettled(window);
+    return failure.isEmpty() ? windowReach(*window) : failure;
 }
 
 }  // namespace
