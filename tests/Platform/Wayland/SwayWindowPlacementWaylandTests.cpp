@@ -52,6 +52,15 @@ QRect rectOf(const QJsonObject& container)
     return {r.value(u"x"_s).toInt(), r.value(u"y"_s).toInt(), r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
 }
 
+// The placement of this process's windows, following sway's events.
+std::unique_ptr<SwayWindowPlacement> followedPlacement()
+{
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    if (placement)
+        placement->follow();
+    return placement;
+}
+
 // The title of the window sway has focused.
 QString swayFocusedTitle()
 {
@@ -94,9 +103,8 @@ TEST(SwayWindowPlacement, FindsTheContainerByTitleAndPid)
 TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
 {
     DZ_REQUIRE_WAYLAND();
-    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    const std::unique_ptr<SwayWindowPlacement> placement = followedPlacement();
     ASSERT_NE(placement, nullptr) << "no sway socket";
-    placement->follow();
 
     QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     panel.setWindowTitle(u"placed panel"_s);
@@ -147,9 +155,8 @@ TEST(SwayWindowPlacementWayland, FramelessWindowsGoWhereTheProgramPutsThem)
 TEST(SwayWindowPlacementWayland, APanelShownAgainWithoutTheKeysLeavesTheFocusWhereItIs)
 {
     DZ_REQUIRE_WAYLAND();
-    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    const std::unique_ptr<SwayWindowPlacement> placement = followedPlacement();
     ASSERT_NE(placement, nullptr) << "no sway socket";
-    placement->follow();
 
     QWidget user;
     user.setWindowTitle(u"the user's window"_s);
@@ -178,9 +185,8 @@ TEST(SwayWindowPlacementWayland, APanelShownAgainWithoutTheKeysLeavesTheFocusWhe
 TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
 {
     DZ_REQUIRE_WAYLAND();
-    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    const std::unique_ptr<SwayWindowPlacement> placement = followedPlacement();
     ASSERT_NE(placement, nullptr) << "no sway socket";
-    placement->follow();
 
     QWidget framed;
     framed.setWindowTitle(u"own-size window"_s);
