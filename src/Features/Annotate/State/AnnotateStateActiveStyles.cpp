@@ -210,6 +210,11 @@ void AnnotateState::setActiveWatermarkStyle(WatermarkStyle style)
     if (watermarks.isEmpty()) {
         updateDefaultAnnotationProperties(AnnotationToolType::watermark,
                                           {.rotationDegrees = rotation, .watermarkStyle = style});
+        // A rotation shared from the slider would otherwise override the style's own for new watermarks.
+        if (m_sharedAnnotationParameterDefaults.watermarkRotationDegrees) {
+            m_sharedAnnotationParameterDefaults.watermarkRotationDegrees = rotation;
+            persistSharedAnnotationParameterDefaults();
+        }
         return;
     }
     for (const AnnotationItem& watermark : watermarks)
