@@ -258,7 +258,9 @@ QWidget* makeAspectRatioOrientationPicker(QWidget* parent, std::function<void(As
 // A one-pixel horizontal rule in the palette's mid colour between sidebar sections.
 QFrame* makeSidebarDivider(QWidget* parent);
 
-// The "Loading wallpapers..." line under a wallpaper grid: a small busy bar and the text.
+// The "Loading wallpapers..." line under a wallpaper grid: a turning ring (the system's 32-point
+// spinner at 0.6) and the text.
+inline constexpr double wallpaperLoadingSpinnerDiameter = 32 * 0.6;
 QWidget* makeWallpaperLoadingRow(QWidget* parent);
 
 // A caption and a whole-number field on one line, a small slider under them, over one number.

@@ -187,6 +187,11 @@ TEST(SidebarWallpaperSection, LoadingRowShowsWhileTheManagerLoads)
     EXPECT_FALSE(section->loadingRow()->isVisibleTo(section));
     EXPECT_NE(section->customWallpaperButton(f.wallpapers->customWallpapers().first().fullImageURL), nullptr);
     EXPECT_NE(section->addWallpaperButton(), nullptr);
+    // A turning ring, not a busy bar, beside the text.
+    const auto* spinner = section->loadingRow()->findChild<AppToastSpinnerView*>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_DOUBLE_EQ(spinner->size(), 32 * 0.6);
+    EXPECT_EQ(section->loadingRow()->findChild<QProgressBar*>(), nullptr);
 }
 
 TEST(SidebarBlurredSection, LooksAreOfferedOverPicturesAndColoursOnly)
