@@ -208,13 +208,14 @@ void AnnotateState::setActiveWatermarkStyle(WatermarkStyle style)
     const double rotation = defaultRotationDegrees(style);
     const Annotations watermarks = selectedWatermarkAnnotations();
     if (watermarks.isEmpty()) {
-        updateDefaultAnnotationProperties(AnnotationToolType::watermark,
-                                          {.rotationDegrees = rotation, .watermarkStyle = style});
-        // A rotation shared from the slider would otherwise override the style's own for new watermarks.
+        // A rotation shared from the slider would otherwise override the style's own for new
+        // watermarks; it changes first, so that the tool's published defaults show the style's.
         if (m_sharedAnnotationParameterDefaults.watermarkRotationDegrees) {
             m_sharedAnnotationParameterDefaults.watermarkRotationDegrees = rotation;
             persistSharedAnnotationParameterDefaults();
         }
+        updateDefaultAnnotationProperties(AnnotationToolType::watermark,
+                                          {.rotationDegrees = rotation, .watermarkStyle = style});
         return;
     }
     for (const AnnotationItem& watermark : watermarks)

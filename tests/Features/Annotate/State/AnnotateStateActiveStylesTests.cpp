@@ -217,6 +217,10 @@ TEST(AnnotateStateActiveStyles, WatermarkStyleWithoutSelectionSetsTheRotationAft
         state->setSelectedTool(AnnotationToolType::watermark);
         state->quickWatermarkRotationBinding().setValue(23);
         ASSERT_EQ(state->defaultAnnotationProperties(AnnotationToolType::watermark).rotationDegrees, 23) << synced;
+        // What the bar reads when the tool's defaults are published.
+        std::optional<double> shown;
+        QObject::connect(state.get(), &AnnotateState::annotationToolPropertiesChanged,
+                         [&] { shown = state->quickWatermarkRotationBinding().value(); });
         for (const auto& [style, rotation] : {std::pair{WatermarkStyle::single, 0.0},
                                               std::pair{WatermarkStyle::diagonal, -24.0},
                                               std::pair{WatermarkStyle::tiled, -24.0}}) {
@@ -224,6 +228,7 @@ TEST(AnnotateStateActiveStyles, WatermarkStyleWithoutSelectionSetsTheRotationAft
             EXPECT_EQ(state->defaultAnnotationProperties(AnnotationToolType::watermark).rotationDegrees, rotation)
                 << synced << " " << int(style);
             EXPECT_EQ(state->quickWatermarkRotationBinding().value(), rotation) << synced << " " << int(style);
+            EXPECT_EQ(shown, rotation) << synced << " " << int(style);
         }
         // What new watermarks take survives a restart.
         state->setActiveWatermarkStyle(WatermarkStyle::single);
