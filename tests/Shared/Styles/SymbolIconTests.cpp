@@ -130,7 +130,7 @@ TEST(SymbolIcon, TheFilledPinIsNotStruckThrough)
 // sizes the program draws them.
 TEST(SymbolIcon, TheRectanglesAreALandscapeAndAPortraitOutline)
 {
-    for (const int size : {16, 22, 32}) {
+    for (const int size : {12, 16, 22, 32}) {
         for (const bool portrait : {false, true}) {
             const QString symbol = portrait ? u"rectangle.portrait"_s : u"rectangle"_s;
             const QImage image = tintedSymbol(symbol, size, Qt::black, 1.0).toImage();
@@ -138,14 +138,14 @@ TEST(SymbolIcon, TheRectanglesAreALandscapeAndAPortraitOutline)
             QRect ink;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x)
-                    if (qAlpha(image.pixel(x, y)) > 128)
+                    if (qAlpha(image.pixel(x, y)) >= 64)
                         ink |= QRect(x, y, 1, 1);
             ASSERT_FALSE(ink.isEmpty()) << symbol.toStdString() << " " << size;
             const int longer = portrait ? ink.height() : ink.width();
             const int shorter = portrait ? ink.width() : ink.height();
             EXPECT_GE(longer, shorter * 6 / 5) << symbol.toStdString() << " " << size;
             // A bare outline: nothing drawn inside it (no fill, no emblem).
-            const int band = size / 8;
+            const int band = std::max(2, size / 8);  // the antialiased edge of a scaled drawing
             int inside = 0;
             for (int y = ink.top() + band; y <= ink.bottom() - band; ++y)
                 for (int x = ink.left() + band; x <= ink.right() - band; ++x)
