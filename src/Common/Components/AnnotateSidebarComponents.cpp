@@ -1,5 +1,6 @@
 #include "Common/Components/AnnotateSidebarComponents.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Shared/Components/SidebarSectionHeader.h"
 #include "Shared/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QButtonGroup>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -406,10 +406,8 @@ QWidget* makeWallpaperLoadingRow(QWidget* parent)
     auto* row = new QWidget(parent);
     auto* loading = new QHBoxLayout(row);
     loading->setContentsMargins(0, 0, 0, 0);
-    auto* spinner = new QProgressBar(row);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(24, 6);
+    auto* spinner = new AppToastSpinnerView({SidebarColors::labelSecondary.resolve(row->palette())},
+                                            wallpaperLoadingSpinnerDiameter, row);
     loading->addWidget(spinner, 0, Qt::AlignVCenter);
     loading->addWidget(new SidebarLabel(L10n::AnnotateUI::loadingWallpapers(), Typography::labelSmall(),
                                         SidebarColors::labelSecondary, row),

@@ -100,7 +100,8 @@ private:
 
 // A wallpaper the user added: the thumbnail tile and, while the pointer is over it, a remove
 // badge overhanging its top-left corner by 4 points (scaled from 0.8 and faded in and out). The
-// badge lives in the tile's parent so that it can overhang; it follows the tile.
+// badge lives in the nearest ancestor that holds it whole (the tile's parent, or further up for a
+// tile at its grid's edge) so that it can overhang; it follows the tile.
 class CustomWallpaperButton : public SidebarSquareTile {
     Q_OBJECT
 public:
@@ -133,6 +134,7 @@ private:
     class RemoveBadge;
     void loadThumbnail();
     void setHovering(bool hovering);
+    QWidget* badgeHost() const;
     void placeBadge();
 
     QString m_path;
@@ -256,7 +258,9 @@ QWidget* makeAspectRatioOrientationPicker(QWidget* parent, std::function<void(As
 // A one-pixel horizontal rule in the palette's mid colour between sidebar sections.
 QFrame* makeSidebarDivider(QWidget* parent);
 
-// The "Loading wallpapers..." line under a wallpaper grid: a small busy bar and the text.
+// The "Loading wallpapers..." line under a wallpaper grid: a turning ring (the system's 32-point
+// spinner at 0.6) and the text.
+inline constexpr double wallpaperLoadingSpinnerDiameter = 32 * 0.6;
 QWidget* makeWallpaperLoadingRow(QWidget* parent);
 
 // A caption and a whole-number field on one line, a small slider under them, over one number.

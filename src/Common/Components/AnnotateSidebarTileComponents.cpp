@@ -279,12 +279,31 @@ void CustomWallpaperButton::setHovering(bool hovering)
     }
 }
 
+QWidget* CustomWallpaperButton::badgeHost() const
+{
+    // The nearest ancestor that holds the whole badge: a tile at its grid's edge overhangs the grid.
+    QWidget* host = parentWidget();
+    if (!host)
+        return const_cast<CustomWallpaperButton*>(this);
+    const QRect badge(QPoint(-badgeOverhang, -badgeOverhang), QSize(badgeSize, badgeSize));
+    while (!host->isWindow() && host->parentWidget()
+           && !host->rect().contains(badge.translated(mapTo(host, QPoint(0, 0)))))
+        host = host->parentWidget();
+    return host;
+}
+
 void CustomWallpaperButton::placeBadge()
 {
     if (!m_badge)
         return;
+    QWidget* host = badgeHost();
+    if (m_badge->parentWidget() != host) {
+        const bool visible = m_badge->isVisible();
+        m_badge->setParent(host);
+        m_badge->setVisible(visible);
+    }
     // The badge's top-left corner 4 points left of and above the tile's.
-    const QPoint corner = m_badge->parentWidget() == this ? QPoint(0, 0) : pos();
+    const QPoint corner = host == this ? QPoint(0, 0) : mapTo(host, QPoint(0, 0));
     m_badge->move(corner - QPoint(badgeOverhang, badgeOverhang));
     if (m_badge->isVisible())
         m_badge->raise();
@@ -333,10 +352,8 @@ void CustomWallpaperButton::resizeEvent(QResizeEvent* event)
 
 bool CustomWallpaperButton::event(QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange && m_badge && m_badge->parentWidget() != parentWidget()) {
-        m_badge->setParent(parentWidget() ? parentWidget() : this);
+    if (event->type() == QEvent::ParentChange)
         placeBadge();
-    }
     return SidebarSquareTile::event(event);
 }
 

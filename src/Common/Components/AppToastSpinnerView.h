@@ -1,6 +1,6 @@
 #pragma once
 
-// The toast's spinning ring for work in progress; private to the toast code.
+// The spinning ring for work in progress of the toasts, the in-place toolbar and the sidebars.
 
 #include <QColor>
 #include <QList>
@@ -11,6 +11,7 @@ class QVariantAnimation;
 // A ring of diameter `size`, centred in the widget, that turns once every 0.9 s while the widget
 // is shown. The stroke reaches past the diameter by half its width: give it a little room.
 class AppToastSpinnerView final : public QWidget {
+    Q_OBJECT
 public:
     AppToastSpinnerView(QList<QColor> colors, qreal size, QWidget* parent = nullptr);
 

@@ -142,7 +142,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"plus.rectangle.on.rectangle", u"window-new"},
     SymbolEntry{u"square.and.arrow.up", u"document-share"},
     // Crop toolbar.
-    SymbolEntry{u"rectangle.portrait", u"rotation-locked-portrait"},
+    // Breeze's plain page is an upright rectangle outline; turned, it is the landscape one.
+    SymbolEntry{u"rectangle.portrait", u"page-simple"},
     SymbolEntry{u"grid", u"view-grid"},
     SymbolEntry{u"grid.circle", u"grid-rectangular"},
     SymbolEntry{u"magnet", u"kt-magnet"},
@@ -154,7 +155,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"rotate.left", u"object-rotate-left"},
     SymbolEntry{u"rotate.right", u"object-rotate-right"},
     SymbolEntry{u"cursorarrow", u"cursor-arrow"},
-    SymbolEntry{u"rectangle", u"draw-rectangle"},
+    SymbolEntry{u"rectangle", u"page-simple", 1},
     SymbolEntry{u"oval", u"draw-ellipse"},
     SymbolEntry{u"line.diagonal", u"draw-line"},
     SymbolEntry{u"arrow.up.right", u"draw-arrow"},

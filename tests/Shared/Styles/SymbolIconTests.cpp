@@ -125,3 +125,32 @@ TEST(SymbolIcon, TheFilledPinIsNotStruckThrough)
             ink += qAlpha(image.pixel(x, y)) > 128;
     EXPECT_GT(ink, 20);
 }
+
+// The two orientations are an outline wider than tall and one taller than wide, hollow, at the
+// sizes the program draws them.
+TEST(SymbolIcon, TheRectanglesAreALandscapeAndAPortraitOutline)
+{
+    for (const int size : {12, 16, 22, 32}) {
+        for (const bool portrait : {false, true}) {
+            const QString symbol = portrait ? u"rectangle.portrait"_s : u"rectangle"_s;
+            const QImage image = tintedSymbol(symbol, size, Qt::black, 1.0).toImage();
+            ASSERT_EQ(image.size(), QSize(size, size)) << symbol.toStdString();
+            QRect ink;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (qAlpha(image.pixel(x, y)) >= 64)
+                        ink |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(ink.isEmpty()) << symbol.toStdString() << " " << size;
+            const int longer = portrait ? ink.height() : ink.width();
+            const int shorter = portrait ? ink.width() : ink.height();
+            EXPECT_GE(longer, shorter * 6 / 5) << symbol.toStdString() << " " << size;
+            // A bare outline: nothing drawn inside it (no fill, no emblem).
+            const int band = std::max(2, size / 8);  // the antialiased edge of a scaled drawing
+            int inside = 0;
+            for (int y = ink.top() + band; y <= ink.bottom() - band; ++y)
+                for (int x = ink.left() + band; x <= ink.right() - band; ++x)
+                    inside += qAlpha(image.pixel(x, y)) >= 64;
+            EXPECT_EQ(inside, 0) << symbol.toStdString() << " " << size;
+        }
+    }
+}

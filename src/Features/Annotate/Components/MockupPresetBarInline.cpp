@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QTransform>
 #include <QVariantAnimation>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -43,115 +42,11 @@ QFont nameFont()
 
 QRectF miniatureFrame()
 {
-    return {double(kMiniatureInset), double(kMiniatureInset), double(MockupPresetThumbnails::width),
-            double(MockupPresetThumbnails::height)};
+    return {double(kMiniatureInset), double(kMiniatureInset), double(MockupPresetButtonInline::miniatureWidth),
+            double(MockupPresetButtonInline::miniatureHeight)};
 }
 
 } // namespace
-
-// MockupPresetThumbnails -----------------------------------------------------------------------------
-
-MockupPresetThumbnails::Key MockupPresetThumbnails::Key::of(const MockupPreset& preset, double ratio)
-{
-    return {preset.rotationX, preset.rotationY, preset.rotationZ, preset.perspective, ratio};
-}
-
-MockupPresetThumbnails& MockupPresetThumbnails::shared()
-{
-    static MockupPresetThumbnails thumbnails;
-    return thumbnails;
-}
-
-std::optional<QImage> MockupPresetThumbnails::cached(const Key& key) const
-{
-    const auto found = m_images.find(key);
-    if (found == m_images.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void MockupPresetThumbnails::request(const Key& key)
-{
-    if (m_images.contains(key) || m_pending.contains(key))
-        return;
-    m_pending.insert(key);
-    QPointer<MockupPresetThumbnails> self(this);
-    // The future is not kept: the answer arrives as a queued call on this object's thread.
-    (void)QtConcurrent::run([self, key] {
-        QImage image = render(key);
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(
-            self.get(),
-            [self, key, image = std::move(image)] {
-                if (!self)
-                    return;
-                self->m_pending.erase(key);
-                self->m_images[key] = image;
-                emit self->ready(key);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-QImage MockupPresetThumbnails::render(const Key& key)
-{
-    const double ratio = key.ratio > 0 && std::isfinite(key.ratio) ? key.ratio : 1;
-    QImage image(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame(0, 0, width, height);
-
-    QLinearGradient wash(frame.topLeft(), frame.bottomRight());
-    QColor blue(0, 122, 255), purple(175, 82, 222);
-    blue.setAlphaF(0.2f);
-    purple.setAlphaF(0.2f);
-    wash.setColorAt(0, blue);
-    wash.setColorAt(1, purple);
-    painter.fillRect(frame, wash);
-
-    // The card turned about its centre: vertical axis, then horizontal (both with the preset's
-    // perspective), then in the plane. A tilt that cannot be projected shows the card flat.
-    const QRectF card(QPointF(frame.center().x() - kCardSize.width() / 2, frame.center().y() - kCardSize.height() / 2),
-                      kCardSize);
-    AnnotateMockupTransformModifier::Values values;
-    values.rotationX = key.rotationX;
-    values.rotationY = key.rotationY;
-    values.rotationZ = key.rotationZ;
-    values.perspective = key.perspective;
-    const QRectF local(QPointF(0, 0), card.size());
-    QTransform tilt = QTransform::fromTranslate(card.left(), card.top());
-    if (const auto corners = AnnotateMockupTransformModifier::projectedCorners(values, card)) {
-        QTransform projected;
-        if (QTransform::quadToQuad(QPolygonF({local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()}),
-                                   *corners, projected))
-            tilt = projected;
-    }
-    QPainterPath outline;
-    outline.addRoundedRect(local, kCardCornerRadius, kCardCornerRadius);
-    const QPainterPath turned = tilt.map(outline);
-
-    // The shadow: the turned card moved by the offset, blurred, in device pixels.
-    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
-    QImage mask(image.size(), QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.setTransform(QTransform::fromTranslate(kShadowOffset.x(), kShadowOffset.y()) * toDevice);
-        maskPainter.fillPath(turned, Qt::black);
-    }
-    AnnotateExportPainting::blurMask(mask, kShadowRadius / 2 * ratio);
-    mask.setDevicePixelRatio(ratio);
-    painter.setOpacity(kShadowOpacity);
-    painter.drawImage(QPointF(0, 0), mask);
-    painter.setOpacity(1);
-
-    painter.fillPath(turned, Qt::white);
-    return image;
-}
 
 // MockupPresetButtonInline ---------------------------------------------------------------------------
 
@@ -177,12 +72,6 @@ MockupPresetButtonInline::MockupPresetButtonInline(MockupPreset preset, bool isS
     if (action)
         connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 
-    MockupPresetThumbnails& thumbnails = MockupPresetThumbnails::shared();
-    connect(&thumbnails, &MockupPresetThumbnails::ready, this, [this](const MockupPresetThumbnails::Key& key) {
-        if (key == thumbnailKey())
-            update();
-    });
-    thumbnails.request(thumbnailKey());
 }
 
 void MockupPresetButtonInline::setSelected(bool selected)
@@ -193,21 +82,73 @@ void MockupPresetButtonInline::setSelected(bool selected)
     update();
 }
 
-MockupPresetThumbnails::Key MockupPresetButtonInline::thumbnailKey() const
+void MockupPresetButtonInline::paintMiniature(QPainter& painter, const QRectF& frame, const MockupPreset& preset,
+                                              double devicePixelRatio)
 {
-    return MockupPresetThumbnails::Key::of(m_preset, devicePixelRatioF());
+    const double ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient wash(frame.topLeft(), frame.bottomRight());
+    QColor blue(0, 122, 255), purple(175, 82, 222);
+    blue.setAlphaF(0.2f);
+    purple.setAlphaF(0.2f);
+    wash.setColorAt(0, blue);
+    wash.setColorAt(1, purple);
+    painter.fillRect(frame, wash);
+
+    // The card turned about its centre: vertical axis, then horizontal (both with the preset's
+    // perspective), then in the plane. A tilt that cannot be projected shows the card flat.
+    const QRectF card(QPointF(frame.center().x() - kCardSize.width() / 2, frame.center().y() - kCardSize.height() / 2),
+                      kCardSize);
+    AnnotateMockupTransformModifier::Values values;
+    values.rotationX = preset.rotationX;
+    values.rotationY = preset.rotationY;
+    values.rotationZ = preset.rotationZ;
+    values.perspective = preset.perspective;
+    const QRectF local(QPointF(0, 0), card.size());
+    QTransform tilt = QTransform::fromTranslate(card.left(), card.top());
+    if (const auto corners = AnnotateMockupTransformModifier::projectedCorners(values, card)) {
+        QTransform projected;
+        if (QTransform::quadToQuad(QPolygonF({local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()}),
+                                   *corners, projected))
+            tilt = projected;
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(local, kCardCornerRadius, kCardCornerRadius);
+    const QPainterPath turned = tilt.map(outline);
+
+    // The shadow: the turned card moved by the offset and blurred, in a mask of the frame's device pixels.
+    QImage mask(int(std::ceil(frame.width() * ratio)), int(std::ceil(frame.height() * ratio)), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.setTransform(QTransform::fromTranslate(kShadowOffset.x() - frame.left(), kShadowOffset.y() - frame.top())
+                                 * QTransform::fromScale(ratio, ratio));
+        maskPainter.fillPath(turned, Qt::black);
+    }
+    AnnotateExportPainting::blurMask(mask, kShadowRadius / 2 * ratio);
+    mask.setDevicePixelRatio(ratio);
+    const double opacity = painter.opacity();
+    painter.setOpacity(opacity * kShadowOpacity);
+    painter.drawImage(frame.topLeft(), mask);
+    painter.setOpacity(opacity);
+
+    painter.fillPath(turned, Qt::white);
+    painter.restore();
 }
 
-std::optional<QImage> MockupPresetButtonInline::thumbnail() const
+QRectF MockupPresetButtonInline::miniatureRect() const
 {
-    return MockupPresetThumbnails::shared().cached(thumbnailKey());
+    return miniatureFrame();
 }
 
 QSize MockupPresetButtonInline::sizeHint() const
 {
     const QFontMetrics metrics(nameFont());
-    return {MockupPresetThumbnails::width + 2 * kMiniatureInset,
-            MockupPresetThumbnails::height + 2 * kMiniatureInset + kNameSpacing + metrics.height()};
+    return {miniatureWidth + 2 * kMiniatureInset,
+            miniatureHeight + 2 * kMiniatureInset + kNameSpacing + metrics.height()};
 }
 
 void MockupPresetButtonInline::setHovered(bool hovered)
@@ -247,15 +188,10 @@ void MockupPresetButtonInline::paintEvent(QPaintEvent*)
     painter.translate(-frame.center());
     QPainterPath clip;
     clip.addRoundedRect(frame, kMiniatureCornerRadius, kMiniatureCornerRadius);
-    if (const auto image = thumbnail()) {
-        painter.save();
-        painter.setClipPath(clip);
-        painter.drawImage(frame, *image);
-        painter.restore();
-    } else {
-        // Not rendered yet, or for another pixel ratio (the window moved to another screen).
-        MockupPresetThumbnails::shared().request(thumbnailKey());
-    }
+    painter.save();
+    painter.setClipPath(clip);
+    paintMiniature(painter, frame, m_preset, devicePixelRatioF());
+    painter.restore();
     QColor outline = m_isSelected ? ColorToken {ColorToken::Source::accent, 1}.resolve(palette()) : QColor(Qt::gray);
     if (!m_isSelected)
         outline.setAlphaF(0.3f);

@@ -208,6 +208,12 @@ void AnnotateState::setActiveWatermarkStyle(WatermarkStyle style)
     const double rotation = defaultRotationDegrees(style);
     const Annotations watermarks = selectedWatermarkAnnotations();
     if (watermarks.isEmpty()) {
+        // A rotation shared from the slider would otherwise override the style's own for new
+        // watermarks; it changes first, so that the tool's published defaults show the style's.
+        if (m_sharedAnnotationParameterDefaults.watermarkRotationDegrees) {
+            m_sharedAnnotationParameterDefaults.watermarkRotationDegrees = rotation;
+            persistSharedAnnotationParameterDefaults();
+        }
         updateDefaultAnnotationProperties(AnnotationToolType::watermark,
                                           {.rotationDegrees = rotation, .watermarkStyle = style});
         return;

@@ -1,12 +1,15 @@
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
 
 #include "Common/Components/AnnotateSidebarComponents.h"
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
 #include "Features/Annotate/Components/SidebarTilePreviews.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QFile>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,6 +100,25 @@ TEST(SidebarWallpaperSection, RemovingTheCurrentCustomWallpaperResetsTheCanvasEf
     EXPECT_TRUE(f.wallpapers->customWallpapers().isEmpty());
 }
 
+TEST(SidebarWallpaperSection, TheRemoveBadgeOfAFirstColumnTileOverhangsItsCornerWhole)
+{
+    AnnotateSidebarFixture f;
+    AnnotateSidebarView& sidebar = f.make();
+    const WallpaperItem item = *f.wallpapers->addCustomWallpaper(f.writePicture(u"mine.png"_s, Qt::green));
+    sidebar.show();
+    QCoreApplication::processEvents();
+    CustomWallpaperButton* tile = sidebar.wallpaperSection()->customWallpaperButton(item.fullImageURL);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->mapTo(sidebar.wallpaperSection(), QPoint(0, 0)).x(), 0) << "the grid's first column";
+
+    QEnterEvent enter(QPointF(2, 2), tile->mapToGlobal(QPointF(2, 2)), tile->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(tile, &enter);
+    QAbstractButton* badge = tile->removeBadge();
+    ASSERT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->mapToGlobal(QPoint(0, 0)), tile->mapToGlobal(QPoint(-4, -4)));
+    EXPECT_EQ(badge->visibleRegion(), QRegion(badge->rect())) << "no part of it clipped";
+}
+
 TEST(SidebarWallpaperSection, AddingThroughThePanelSelectsTheImageOnce)
 {
     AnnotateSidebarFixture f;
@@ -165,6 +187,11 @@ TEST(SidebarWallpaperSection, LoadingRowShowsWhileTheManagerLoads)
     EXPECT_FALSE(section->loadingRow()->isVisibleTo(section));
     EXPECT_NE(section->customWallpaperButton(f.wallpapers->customWallpapers().first().fullImageURL), nullptr);
     EXPECT_NE(section->addWallpaperButton(), nullptr);
+    // A turning ring, not a busy bar, beside the text.
+    const auto* spinner = section->loadingRow()->findChild<AppToastSpinnerView*>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_DOUBLE_EQ(spinner->size(), 32 * 0.6);
+    EXPECT_EQ(section->loadingRow()->findChild<QProgressBar*>(), nullptr);
 }
 
 TEST(SidebarBlurredSection, LooksAreOfferedOverPicturesAndColoursOnly)

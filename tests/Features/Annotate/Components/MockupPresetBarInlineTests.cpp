@@ -6,7 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEnterEvent>
 #include <QScrollBar>
-#include <QSignalSpy>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -86,19 +86,32 @@ TEST(MockupPresetBarInline, AClickAppliesThePresetAndHighlightsItAlone)
     EXPECT_TRUE(b.selectedNames().isEmpty());
 }
 
-// The miniatures are drawn on a worker thread and kept: a white card over a faint wash.
-TEST(MockupPresetBarInline, MiniaturesAreRenderedOffTheGuiThreadAndCached)
+// A miniature is a white card over a faint wash, drawn from the preset's values in the button's own paint.
+TEST(MockupPresetBarInline, MiniaturesAreDrawnLiveFromThePresetsValues)
 {
     PresetBar b;
+    const auto miniature = [](const MockupPreset& preset) {
+        QImage image(MockupPresetButtonInline::miniatureWidth * 2, MockupPresetButtonInline::miniatureHeight * 2,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        MockupPresetButtonInline::paintMiniature(
+            painter, QRectF(0, 0, MockupPresetButtonInline::miniatureWidth, MockupPresetButtonInline::miniatureHeight),
+            preset, 2);
+        return image;
+    };
     MockupPresetButtonInline* flat = b.button(u"Flat"_s);
-    ASSERT_TRUE(waitFor([&] { return flat->thumbnail().has_value(); }));
-    const QImage image = *flat->thumbnail();
-    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(MockupPresetThumbnails::width, MockupPresetThumbnails::height));
+    const QImage image = miniature(flat->preset());
     const QPoint centre(image.width() / 2, image.height() / 2);
     EXPECT_EQ(image.pixelColor(centre), QColor(Qt::white));
     const QColor corner = image.pixelColor(1, 1);
     EXPECT_NEAR(corner.alphaF(), 0.2, 0.02);
     EXPECT_GT(corner.blueF(), corner.redF());
+    // The shadow falls right of and below the card, not left of or above it.
+    const auto alphaAt = [&](double x, double y) { return image.pixelColor(QPoint(int(x * 2), int(y * 2))).alphaF(); };
+    EXPECT_GT(alphaAt(45.3, 19), alphaAt(14.7, 19));
+    EXPECT_GT(alphaAt(30, 29.3), alphaAt(30, 8.7));
 
     // A tilted card covers less of the middle row than the flat one.
     const auto whiteRun = [](const QImage& picture) {
@@ -107,21 +120,15 @@ TEST(MockupPresetBarInline, MiniaturesAreRenderedOffTheGuiThreadAndCached)
             count += picture.pixelColor(x, picture.height() / 2) == QColor(Qt::white);
         return count;
     };
-    MockupPresetButtonInline* isometric = b.button(u"Isometric Left"_s);
-    ASSERT_TRUE(waitFor([&] { return isometric->thumbnail().has_value(); }));
-    EXPECT_LT(whiteRun(*isometric->thumbnail()), whiteRun(image));
+    EXPECT_LT(whiteRun(miniature(b.button(u"Isometric Left"_s)->preset())), whiteRun(image));
 
-    // A second bar finds them ready and renders nothing again (once the first bar's are all in).
-    ASSERT_TRUE(waitFor([&] {
-        const QList<MockupPresetButtonInline*> buttons = b.bar.buttons();
-        return std::ranges::all_of(buttons, [](auto* button) { return button->thumbnail().has_value(); });
-    }));
-    QSignalSpy rendered(&MockupPresetThumbnails::shared(), &MockupPresetThumbnails::ready);
-    MockupPresetBarInline second(*b.state);
-    EXPECT_TRUE(second.buttons().front()->thumbnail().has_value());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rendered.size(), 0);
-    EXPECT_EQ(second.buttons().front()->thumbnail()->cacheKey(), image.cacheKey());
+    // The button paints it at once, with nothing to wait for.
+    flat->resize(flat->sizeHint());
+    const QImage painted = flat->grab().toImage();
+    const QPointF middle = flat->miniatureRect().center() * painted.devicePixelRatio();
+    EXPECT_EQ(painted.pixelColor(middle.toPoint()), QColor(Qt::white));
+    const QPointF wash = (flat->miniatureRect().topLeft() + QPointF(3, 3)) * painted.devicePixelRatio();
+    EXPECT_NE(painted.pixelColor(wash.toPoint()), QColor(Qt::white));
 }
 
 TEST(MockupPresetBarInline, HoverGrowsTheMiniatureAndLeavingShrinksIt)

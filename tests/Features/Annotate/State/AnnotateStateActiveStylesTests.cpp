@@ -208,6 +208,34 @@ TEST(AnnotateStateActiveStyles, WatermarkStyleWithoutSelectionIsTheToolsWhatever
     }
 }
 
+TEST(AnnotateStateActiveStyles, WatermarkStyleWithoutSelectionSetsTheRotationAfterTheSliderMoved)
+{
+    for (bool synced : {true, false}) {
+        AnnotateStateFixture f;
+        f.defaults.set(AnnotateState::quickPropertiesSyncKey, synced);
+        const auto state = f.empty();
+        state->setSelectedTool(AnnotationToolType::watermark);
+        state->quickWatermarkRotationBinding().setValue(23);
+        ASSERT_EQ(state->defaultAnnotationProperties(AnnotationToolType::watermark).rotationDegrees, 23) << synced;
+        // What the bar reads when the tool's defaults are published.
+        std::optional<double> shown;
+        QObject::connect(state.get(), &AnnotateState::annotationToolPropertiesChanged,
+                         [&] { shown = state->quickWatermarkRotationBinding().value(); });
+        for (const auto& [style, rotation] : {std::pair{WatermarkStyle::single, 0.0},
+                                              std::pair{WatermarkStyle::diagonal, -24.0},
+                                              std::pair{WatermarkStyle::tiled, -24.0}}) {
+            state->setActiveWatermarkStyle(style);
+            EXPECT_EQ(state->defaultAnnotationProperties(AnnotationToolType::watermark).rotationDegrees, rotation)
+                << synced << " " << int(style);
+            EXPECT_EQ(state->quickWatermarkRotationBinding().value(), rotation) << synced << " " << int(style);
+            EXPECT_EQ(shown, rotation) << synced << " " << int(style);
+        }
+        // What new watermarks take survives a restart.
+        state->setActiveWatermarkStyle(WatermarkStyle::single);
+        EXPECT_EQ(f.empty()->defaultAnnotationProperties(AnnotationToolType::watermark).rotationDegrees, 0) << synced;
+    }
+}
+
 TEST_F(ActiveStylesTest, WatermarkTextIsStoredEvenWhenUnchanged)
 {
     const AnnotationItem watermark = item(AnnotationType::watermark(u"Draft"_s), {0, 0, 100, 100});
