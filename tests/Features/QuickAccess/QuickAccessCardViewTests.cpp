@@ -108,6 +108,32 @@ struct CardFixture {
             [] { return true; }, &parent);
     }
 
+    // The stack in a white window (so a card's shadow and fade show), shown, its card come in.
+    QuickAccessStackView* settledStack(QWidget& window, QSize size, QuickAccessCardView*& card)
+    {
+        window.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.resize(size);
+        auto* made = stack(window, card);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(card);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return card && card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
+        return made;
+    }
+
+    // The stack as the content of a panel cut to its cards, for `count` cards, shown.
+    QuickAccessStackView* panelStack(QuickAccessPanel& panel, int count, QuickAccessCardView*& card)
+    {
+        auto* made = stack(panel, card);
+        panel.setContent(made);
+        panel.updatePassthroughRegion(count, 1);
+        panel.show();
+        return made;
+    }
+
     // Another card, the newest.
     QUuid add()
     {
@@ -490,18 +516,10 @@ TEST(QuickAccessCardView, ASwipedCardIsDrawnWholeWithItsShadowWhereItMoved)
         f.swipes.setAction(QuickAccessSwipeDirection::left, K::dismiss);
         f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
         f.manager->setOverlayScale(c.scale);
-        QWidget window;  // white, so the shadow shows
-        window.setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Qt::white);
-        window.setPalette(palette);
-        window.resize(QSize(900, 600));
+        QWidget window;
         QuickAccessCardView* card = nullptr;
-        auto* stack = f.stack(window, card);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
+        auto* stack = f.settledStack(window, QSize(900, 600), card);
+        ASSERT_TRUE(card && card->parentWidget()->graphicsEffect() == nullptr);
         const QRectF rest = stack->restingFrame(f.id);
         ASSERT_EQ(rest.size(), QSizeF(card->size()));
 
@@ -548,10 +566,7 @@ TEST(QuickAccessCardView, APanelCutToItsCardsShowsTheSwipedCardWhereItMoved)
     CardFixture f;
     QuickAccessPanel panel(QRect(0, 0, 600, 160), true);
     QuickAccessCardView* card = nullptr;
-    auto* stack = f.stack(panel, card);
-    panel.setContent(stack);
-    panel.updatePassthroughRegion(1, 1);
-    panel.show();
+    auto* stack = f.panelStack(panel, 1, card);
     ASSERT_TRUE(card);
     const QRectF rest = stack->restingFrame(f.id);
     const QPoint past = QPointF(rest.right() + 40, rest.center().y()).toPoint();
@@ -594,18 +609,10 @@ TEST(QuickAccessCardView, ACardSwipedAwayFliesOutAndFadesBeforeItGoes)
         CardFixture f;
         f.swipes.setAction(QuickAccessSwipeDirection::left, K::dismiss);
         f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
-        QWidget window;  // white, so a faded card shows lighter
-        window.setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Qt::white);
-        window.setPalette(palette);
-        window.resize(QSize(1000, 400));
+        QWidget window;
         QuickAccessCardView* card = nullptr;
-        auto* stack = f.stack(window, card);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
+        auto* stack = f.settledStack(window, QSize(1000, 400), card);
+        ASSERT_TRUE(card && card->parentWidget()->graphicsEffect() == nullptr);
         const QRectF rest = stack->restingFrame(f.id);
         QPointer<QuickAccessCardView> leaving(card);
 
@@ -654,10 +661,7 @@ TEST(QuickAccessCardView, APanelCutToItsCardsFollowsALeavingCardAndTheCardsClosi
     ASSERT_FALSE(middle.isNull() || top.isNull());
     QuickAccessPanel panel(QRect(0, 0, 600, 420), true);
     QuickAccessCardView* made = nullptr;
-    auto* stack = f.stack(panel, made);
-    panel.setContent(stack);
-    panel.updatePassthroughRegion(3, 1);
-    panel.show();
+    auto* stack = f.panelStack(panel, 3, made);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     ASSERT_EQ(stack->cardIds(), (QList<QUuid>{top, middle, f.id}));
     const auto view = [&](const QUuid& id) { return qobject_cast<QuickAccessCardView*>(stack->card(id)); };
