@@ -22,6 +22,7 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using K = QuickAccessActionKind;
@@ -71,6 +72,7 @@ QuickAccessCardView::QuickAccessCardView(QuickAccessItem item, Dependencies depe
         m_cornerButtons[i]->installEventFilter(this);
     }
     m_swipeAnimation = new QVariantAnimation(this);
+    m_swipeAnimation->setObjectName(QStringLiteral("swipe"));
     connect(m_swipeAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setSwipeOffset(value.toDouble()); });
     m_overlayAnimation = new QVariantAnimation(this);
@@ -251,11 +253,12 @@ void QuickAccessCardView::swipeEnded(double translation, double velocity)
          .hideCardWhenWindowOpen = m_d.manager.hideCardWhenWindowOpen(),
          .scaledWidth = QuickAccessLayout::scaledCardWidth(m_d.manager.overlayScale())},
         cardState());
-    animateSwipeOffset(end.targetOffset, end.flyOut);
     if (end.dismissing) {
+        m_dismissFlyOut = FlyOut{.from = m_swipeOffset, .to = end.targetOffset, .opacity = look().opacity};
         m_isDismissing = true;
-        updateLook();
     }
+    animateSwipeOffset(end.targetOffset, end.flyOut);
+    updateLook();
     refresh();
     if (end.action)
         performAction(*end.action);
@@ -519,9 +522,13 @@ void QuickAccessCardView::layoutOverlay()
 QuickAccessStackLayout::CardLook QuickAccessCardView::look() const
 {
     const double offset = m_d.reduceMotion ? 0 : m_swipeOffset;
-    return {.offset = offset,
-            .degrees = offset * swipeDegreesPerPoint,
-            .opacity = QuickAccessCard::cardOpacity(m_isDragging, m_isDismissing, m_d.reduceMotion, m_swipeOffset)};
+    double opacity = QuickAccessCard::cardOpacity(m_isDragging, m_isDismissing, m_d.reduceMotion, m_swipeOffset);
+    if (m_isDismissing && !m_isDragging && m_dismissFlyOut && m_dismissFlyOut->to != m_dismissFlyOut->from) {
+        // The fade runs with the fly-out's own easing: its share of the way gone.
+        const double gone = std::clamp((m_swipeOffset - m_dismissFlyOut->from) / (m_dismissFlyOut->to - m_dismissFlyOut->from), 0.0, 1.0);
+        opacity = m_dismissFlyOut->opacity * (1 - gone);
+    }
+    return {.offset = offset, .degrees = offset * swipeDegreesPerPoint, .opacity = opacity};
 }
 
 void QuickAccessCardView::updateLook()
@@ -798,6 +805,7 @@ void QuickAccessCardView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_isDismissing = m_isSwiping = m_isDragging = false;
+    m_dismissFlyOut.reset();
     m_swipeOffset = 0;
     refresh();
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class DiagnosticLogger;
 class QVariantAnimation;
@@ -143,6 +144,12 @@ private:
     QPointer<QuickAccessManager> m_manager;
     bool m_isHovering = false, m_isDragging = false, m_isSwiping = false, m_isDismissing = false;
     double m_swipeOffset = 0;
+    // A card swiped away for good fades out as it flies: from the opacity it had when the swipe
+    // ended to nothing at the end of its way out.
+    struct FlyOut {
+        double from = 0, to = 0, opacity = 0;
+    };
+    std::optional<FlyOut> m_dismissFlyOut;
     bool m_isCloudUploading = false;
     double m_cloudUploadProgress = 0;
 

@@ -67,9 +67,10 @@ void QuickAccessPanel::setContent(QWidget* content)
     m_content->setParent(this);
     m_content->setGeometry(rect());
     m_content->show();
-    // A card swiped off its resting frame shows where it moved to.
+    // The shape follows the cards wherever they are drawn: swiped, flying out, sliding in or
+    // closing up.
     if (auto* stack = qobject_cast<QuickAccessStackView*>(m_content); stack && m_clipToCards)
-        connect(stack, &QuickAccessStackView::movedCardsChanged, this, &QuickAccessPanel::applyShape);
+        connect(stack, &QuickAccessStackView::drawnCardsChanged, this, &QuickAccessPanel::applyShape);
 }
 
 void QuickAccessPanel::updatePassthroughRegion(int itemCount, double scale)
@@ -114,10 +115,12 @@ void QuickAccessPanel::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (!m_clipToCards)
         return;
+    if (isVisible())
+        m_shown += mask().translated(event->oldPos()) + mask().translated(geometry().topLeft());
     // Moved onto another screen: the picture takes that screen too, but for what the window covers.
     const QRect pictured(m_screenPictureOrigin, m_screenPicture.size());
     if (const QScreen* screen = QGuiApplication::screenAt(geometry().center()); screen && !pictured.contains(screen->geometry()))
-        takeScreenPicture(pictured.united(screen->geometry()), mask().translated(geometry().topLeft()));
+        takeScreenPicture(pictured.united(screen->geometry()), m_shown + mask().translated(geometry().topLeft()));
     // The picture stays with the screen, not with the window.
     update();
 }
@@ -167,22 +170,28 @@ void QuickAccessPanel::applyShape()
         WindowInputShape::setInputRegion(*window, region);
     if (!m_clipToCards)
         return;
-    // Only the cards' rounded frames show: the window cannot be see-through around them.
-    QRegion cards;
-    for (const QRectF& frame : QuickAccessStackLayout::cardFrames(m_itemCount, m_scale, size())) {
-        QPainterPath card;
-        card.addRoundedRect(frame, kPanelCardCornerRadius, kPanelCardCornerRadius);
-        cards += QRegion(card.toFillPolygon().toPolygon());
+    // Only the cards' rounded shapes show, where they are drawn now: the window cannot be
+    // see-through around them.
+    QRegion visible;
+    if (const auto* stack = qobject_cast<const QuickAccessStackView*>(m_content)) {
+        visible = stack->drawnCardsRegion().translated(stack->pos()).intersected(rect());
+    } else {
+        for (const QRectF& frame : QuickAccessStackLayout::cardFrames(m_itemCount, m_scale, size())) {
+            QPainterPath card;
+            card.addRoundedRect(frame, kPanelCardCornerRadius, kPanelCardCornerRadius);
+            visible += QRegion(card.toFillPolygon().toPolygon());
+        }
+        visible = visible.intersected(region);
     }
-    if (const auto* stack = qobject_cast<const QuickAccessStackView*>(m_content))
-        cards += stack->movedCardsRegion().translated(stack->pos());
-    const QRegion visible = cards.intersected(region);
     // Strips the window comes to cover show the screen until now: the picture takes them first.
+    // Where the window has shown since, the screen may still show its old pixels (the window
+    // beneath has not repainted yet), so the picture keeps what it has there.
     if (isVisible()) {
-        const QRegion shown = mask().translated(geometry().topLeft());
-        const QRegion covered = visible.translated(geometry().topLeft()) - shown;
+        m_shown += mask().translated(geometry().topLeft());
+        const QRegion covered = visible.translated(geometry().topLeft()) - m_shown;
         if (!covered.isEmpty())
-            takeScreenPicture(covered.boundingRect(), shown);
+            takeScreenPicture(covered.boundingRect(), m_shown);
+        m_shown += visible.translated(geometry().topLeft());
     }
     // An empty mask would mean none: a pixel outside the window hides it all.
     setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible);

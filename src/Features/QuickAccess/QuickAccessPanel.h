@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 // The floating window of the card stack: frameless, above other windows on every desktop, out of
@@ -58,4 +59,7 @@ private:
     // coordinates from its origin; null otherwise.
     QImage m_screenPicture;
     QPoint m_screenPictureOrigin;
+    // Without a compositing manager: where the window has shown on screen (global), which the
+    // picture never takes from the screen again.
+    QRegion m_shown;
 };

@@ -183,7 +183,7 @@ private:
 // Carries one card: the stack moves and fades the holder, so a card's own graphics effect is never
 // touched; the card fills it. A card view that is moved, tilted or faded is drawn that way, with
 // its shadow, by the holder's effect; at rest and not fading the holder has no effect and the
-// stack draws the shadow.
+// stack draws the shadow. `onMoved` hears of every change of where the card is drawn.
 class CardHolder final : public QWidget {
 public:
     CardHolder(QWidget* parent, std::function<void()> onMoved) : QWidget(parent), m_onMoved(std::move(onMoved))
@@ -223,15 +223,14 @@ public:
     // The card leaves: from here on the holder shows a still picture of it, taken without the
     // card's own effect, and the card is hidden. Qt paints one graphics effect at a time, so the
     // card's effect (which it turns on again whenever its state changes) must never paint inside
-    // the holder's fade. The still keeps the card's last look.
+    // the holder's fade. The still goes on following the card's look: a card swiped away flies
+    // out and fades as it leaves.
     void freeze()
     {
         if (!m_card || m_card->isHidden())
             return;
         if (QGraphicsEffect* effect = m_card->graphicsEffect())
             effect->setEnabled(false);
-        if (auto* view = qobject_cast<QuickAccessCardView*>(m_card.data()))
-            disconnect(view, &QuickAccessCardView::lookChanged, this, nullptr);
         m_still = m_card->grab();
         m_card->hide();
         update();
@@ -251,6 +250,7 @@ protected:
     {
         QWidget::moveEvent(event);
         parentWidget()->update();
+        moved();
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -258,6 +258,7 @@ protected:
         if (m_card)
             m_card->setGeometry(rect());
         parentWidget()->update();
+        moved();
     }
 
 private:
@@ -275,7 +276,6 @@ private:
     }
     void setLook(const QuickAccessStackLayout::CardLook& look)
     {
-        const bool moved = isMoved() || look.offset != 0 || look.degrees != 0;
         const bool shifted = look.offset != m_look.offset || look.degrees != m_look.degrees;
         m_look = look;
         if (auto* effect = dynamic_cast<CardLookEffect*>(graphicsEffect()))
@@ -283,7 +283,12 @@ private:
         else if (!look.isAtRest())
             this->effect();
         settle();
-        if (moved && shifted && m_onMoved)
+        if (shifted)
+            moved();
+    }
+    void moved()
+    {
+        if (m_onMoved && isVisible())
             m_onMoved();
     }
     // Drops the effect once the card rests and the holder no longer fades.
@@ -358,18 +363,24 @@ QuickAccessStackLayout::CardTransition QuickAccessStackView::cardTransition() co
     return QuickAccessStackLayout::cardTransition(m_reduceMotion && m_reduceMotion(), m_manager.animationStyle(), m_manager.position());
 }
 
-QRegion QuickAccessStackView::movedCardsRegion() const
+QRegion QuickAccessStackView::drawnCardsRegion() const
 {
     QRegion region;
-    for (const auto& [id, widget] : m_cards) {
-        const auto* holder = static_cast<const CardHolder*>(widget.data());
-        if (!holder || !holder->isVisible() || !holder->isMoved())
-            continue;
+    const auto add = [&](const QWidget* widget) {
+        const auto* holder = static_cast<const CardHolder*>(widget);
+        if (!holder || !holder->isVisible())
+            return;
         const QRectF frame(holder->geometry());
         QPainterPath shape;
         shape.addRoundedRect(frame, kCardCornerRadius, kCardCornerRadius);
-        region += QRegion(QuickAccessStackLayout::cardTransform(holder->look(), frame).map(shape).toFillPolygon().toPolygon());
-    }
+        if (holder->isMoved())
+            shape = QuickAccessStackLayout::cardTransform(holder->look(), frame).map(shape);
+        region += QRegion(shape.toFillPolygon().toPolygon());
+    };
+    for (const auto& [id, widget] : m_cards)
+        add(widget.data());
+    for (const QPointer<QWidget>& widget : m_leaving)
+        add(widget.data());
     return region;
 }
 
@@ -419,11 +430,20 @@ void QuickAccessStackView::rebuild()
         // The holder's fade takes over from the card's own: Qt cannot nest two effects in one paint.
         auto* holder = static_cast<CardHolder*>(leaving.data());
         holder->freeze();
+        m_leaving << leaving;
         auto* group = new QParallelAnimationGroup(leaving);
         group->addAnimation(animate(holder->beginFade(), "opacity", 0.0, timing.durationMs, QEasingCurve::InQuad, group));
         const QRectF end = QuickAccessStackLayout::transitionFrame(transition, leaving->geometry(), size(), true);
         group->addAnimation(animate(leaving, "geometry", end.toAlignedRect(), timing.durationMs, QEasingCurve::InQuad, group));
-        connect(group, &QAbstractAnimation::finished, leaving, &QObject::deleteLater);
+        connect(group, &QAbstractAnimation::finished, this, [this, leaving] {
+            m_leaving.removeAll(leaving);
+            m_leaving.removeAll(nullptr);
+            if (!leaving)
+                return;
+            leaving->hide();
+            leaving->deleteLater();
+            emit drawnCardsChanged();
+        });
         group->start(QAbstractAnimation::DeleteWhenStopped);
     }
     const QList<QUuid> previous = m_order;
@@ -432,7 +452,7 @@ void QuickAccessStackView::rebuild()
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (previous.contains(order[i]))
             continue;
-        auto* widget = new CardHolder(this, [this] { emit movedCardsChanged(); });
+        auto* widget = new CardHolder(this, [this] { emit drawnCardsChanged(); });
         if (QWidget* made = m_makeCard(order[i], m_manager, widget))
             widget->hold(made);
         m_cards[order[i]] = widget;
@@ -451,6 +471,7 @@ void QuickAccessStackView::rebuild()
         group->start(QAbstractAnimation::DeleteWhenStopped);
     }
     layoutCards(countChanged);
+    emit drawnCardsChanged();
 }
 
 void QuickAccessStackView::layoutCards(bool animate)

@@ -39,12 +39,13 @@ public:
     // How a card that comes or goes now moves: the manager's style and position, or a plain fade
     // while the desktop asks for reduced motion.
     QuickAccessStackLayout::CardTransition cardTransition() const;
-    // Where the cards that a swipe moved or tilted off their resting frames are drawn now, their
-    // rounded shapes in the stack's coordinates; empty while every card rests.
-    QRegion movedCardsRegion() const;
+    // Where every card is drawn now, its rounded shape in the stack's coordinates: standing,
+    // entering and leaving cards where they are on their way, a swiped card moved and tilted.
+    QRegion drawnCardsRegion() const;
 
 signals:
-    void movedCardsChanged();
+    // A card moved, tilted, came or went: drawnCardsRegion() changed.
+    void drawnCardsChanged();
 
 protected:
     // The cards' shadows; the cards paint themselves.
@@ -59,6 +60,7 @@ private:
     QuickAccessCardFactory m_makeCard;
     std::function<bool()> m_reduceMotion;
     std::map<QUuid, QPointer<QWidget>> m_cards;  // each card in the holder the stack moves and fades
+    QList<QPointer<QWidget>> m_leaving;          // holders of cards running their way out
     QList<QUuid> m_order;
     QImage m_shadow;  // for cards of m_shadowCardSize
     QSize m_shadowCardSize;

@@ -23,6 +23,12 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVariantAnimation>
+#include <QParallelAnimationGroup>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPropertyAnimation>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -69,9 +75,10 @@ struct CardFixture {
         manager->addDadevoviza(path, [&](std::optional<QuickAccessItem> item) { id = item ? item->id : QUuid(); });
     }
 
-    std::unique_ptr<QuickAccessCardView> card(bool reduceMotion = false, bool tempFile = true, bool cloud = false)
+    std::unique_ptr<QuickAccessCardView> card(bool reduceMotion = false, bool tempFile = true, bool cloud = false,
+                                              const QUuid& of = {})
     {
-        auto item = manager->item(id);
+        auto item = manager->item(of.isNull() ? id : of);
         EXPECT_TRUE(item);
         if (!item)
             item = QuickAccessItem::dadevoviza(u"/missing.png"_s, QImage());
@@ -93,12 +100,51 @@ struct CardFixture {
     {
         return new QuickAccessStackView(
             *manager,
-            [this, &card](const QUuid&, QuickAccessManager&, QWidget* holder) -> QWidget* {
-                auto made = this->card();
+            [this, &card](const QUuid& of, QuickAccessManager&, QWidget* holder) -> QWidget* {
+                auto made = this->card(false, true, false, of);
                 made->setParent(holder);
                 return card = made.release();
             },
             [] { return true; }, &parent);
+    }
+
+    // The stack in a white window (so a card's shadow and fade show), shown, its card come in.
+    QuickAccessStackView* settledStack(QWidget& window, QSize size, QuickAccessCardView*& card)
+    {
+        window.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.resize(size);
+        auto* made = stack(window, card);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(card);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return card && card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
+        return made;
+    }
+
+    // The stack as the content of a panel cut to its cards, for `count` cards, shown.
+    QuickAccessStackView* panelStack(QuickAccessPanel& panel, int count, QuickAccessCardView*& card)
+    {
+        auto* made = stack(panel, card);
+        panel.setContent(made);
+        panel.updatePassthroughRegion(count, 1);
+        panel.show();
+        return made;
+    }
+
+    // Another card, the newest.
+    QUuid add()
+    {
+        const QString path = parts.home.path() + u"/shot-%1.png"_s.arg(QUuid::createUuid().toString(QUuid::Id128));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("png");
+        file.close();
+        QUuid added;
+        manager->addDadevoviza(path, [&](std::optional<QuickAccessItem> item) { added = item ? item->id : QUuid(); });
+        return added;
     }
 };
 
@@ -470,18 +516,10 @@ TEST(QuickAccessCardView, ASwipedCardIsDrawnWholeWithItsShadowWhereItMoved)
         f.swipes.setAction(QuickAccessSwipeDirection::left, K::dismiss);
         f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
         f.manager->setOverlayScale(c.scale);
-        QWidget window;  // white, so the shadow shows
-        window.setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Qt::white);
-        window.setPalette(palette);
-        window.resize(QSize(900, 600));
+        QWidget window;
         QuickAccessCardView* card = nullptr;
-        auto* stack = f.stack(window, card);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
+        auto* stack = f.settledStack(window, QSize(900, 600), card);
+        ASSERT_TRUE(card && card->parentWidget()->graphicsEffect() == nullptr);
         const QRectF rest = stack->restingFrame(f.id);
         ASSERT_EQ(rest.size(), QSizeF(card->size()));
 
@@ -528,10 +566,7 @@ TEST(QuickAccessCardView, APanelCutToItsCardsShowsTheSwipedCardWhereItMoved)
     CardFixture f;
     QuickAccessPanel panel(QRect(0, 0, 600, 160), true);
     QuickAccessCardView* card = nullptr;
-    auto* stack = f.stack(panel, card);
-    panel.setContent(stack);
-    panel.updatePassthroughRegion(1, 1);
-    panel.show();
+    auto* stack = f.panelStack(panel, 1, card);
     ASSERT_TRUE(card);
     const QRectF rest = stack->restingFrame(f.id);
     const QPoint past = QPointF(rest.right() + 40, rest.center().y()).toPoint();
@@ -541,6 +576,140 @@ TEST(QuickAccessCardView, APanelCutToItsCardsShowsTheSwipedCardWhereItMoved)
     EXPECT_TRUE(panel.mask().contains(past)) << "the moved card shows past its resting edge";
     card->swipeChanged(0);
     EXPECT_FALSE(panel.mask().contains(past));
+}
+
+// The animations that run once a card swiped away for good has left the manager: the card's own
+// fly-out and the stack's leaving of its holder, held still so the test sees a moment of its way.
+struct Leaving {
+    QVariantAnimation* flyOut = nullptr;
+    QAbstractAnimation* leaving = nullptr;
+};
+Leaving holdLeaving(QuickAccessCardView& card, QuickAccessStackView& stack, int flyOutMs)
+{
+    Leaving held{card.findChild<QVariantAnimation*>(u"swipe"_s), nullptr};
+    for (auto* group : stack.findChildren<QParallelAnimationGroup*>())
+        if (group->parent() == card.parentWidget())
+            held.leaving = group;
+    if (held.flyOut) {
+        held.flyOut->pause();
+        held.flyOut->setCurrentTime(flyOutMs);
+    }
+    if (held.leaving) {
+        held.leaving->pause();
+        held.leaving->setCurrentTime(0);
+    }
+    return held;
+}
+
+// A card swiped away for good flies on out of the side it was swiped to and fades as it goes,
+// from where it was released; once gone, nothing of it is drawn.
+TEST(QuickAccessCardView, ACardSwipedAwayFliesOutAndFadesBeforeItGoes)
+{
+    for (const double release : {90.0, -90.0}) {
+        CardFixture f;
+        f.swipes.setAction(QuickAccessSwipeDirection::left, K::dismiss);
+        f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
+        QWidget window;
+        QuickAccessCardView* card = nullptr;
+        auto* stack = f.settledStack(window, QSize(1000, 400), card);
+        ASSERT_TRUE(card && card->parentWidget()->graphicsEffect() == nullptr);
+        const QRectF rest = stack->restingFrame(f.id);
+        QPointer<QuickAccessCardView> leaving(card);
+
+        card->swipeChanged(release);
+        const double released = card->look().opacity;
+        card->swipeEnded(release, 0);
+        ASSERT_FALSE(f.manager->item(f.id)) << release << ": dismissed";
+        ASSERT_TRUE(leaving) << release;
+        const Leaving held = holdLeaving(*card, *stack, 50);
+        ASSERT_TRUE(held.flyOut && held.leaving) << release;
+
+        // A quarter of the fly-out's time in: further out than released, fading, not yet gone.
+        const auto look = card->look();
+        EXPECT_GT(std::abs(look.offset), std::abs(release) + 60) << release;
+        EXPECT_EQ(look.offset > 0, release > 0) << release;
+        EXPECT_GT(look.opacity, 0.05) << release << ": still seen";
+        EXPECT_LT(look.opacity, released - 0.1) << release << ": fading";
+        const QImage picture = grab(window);
+        const double y = rest.center().y();
+        const QRgb moved = picture.pixel(QPointF(rest.center().x() + look.offset, y).toPoint());
+        EXPECT_GT(qBlue(moved), qRed(moved) + 30) << release << ": the card is drawn where it flew";
+        EXPECT_GT(qRed(moved), 60) << release << ": faded";
+        EXPECT_EQ(picture.pixel(QPointF(rest.center().x() + release, y).toPoint()), qRgb(255, 255, 255))
+            << release << ": it has left the place where it was released";
+
+        // Its way out ends at nothing: the holder goes and nothing is drawn there.
+        held.flyOut->resume();
+        held.leaving->resume();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !leaving; }, 3000)) << release;
+        EXPECT_TRUE(stack->drawnCardsRegion().isEmpty()) << release;
+        const QImage after = grab(window);
+        for (const double dx : {0.0, release, 2 * release})
+            EXPECT_EQ(after.pixel(QPointF(rest.center().x() + dx, y).toPoint()), qRgb(255, 255, 255)) << release << " " << dx;
+    }
+}
+
+// Without a compositor the panel's shape is where its cards are drawn: a card swiped away keeps
+// its shape on its way out, the card above keeps its whole shape as it closes up, and once they
+// have settled the shape holds the standing cards' frames and nothing of the card that went.
+TEST(QuickAccessCardView, APanelCutToItsCardsFollowsALeavingCardAndTheCardsClosingUp)
+{
+    CardFixture f;
+    f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
+    const QUuid middle = f.add();
+    const QUuid top = f.add();
+    ASSERT_FALSE(middle.isNull() || top.isNull());
+    QuickAccessPanel panel(QRect(0, 0, 600, 420), true);
+    QuickAccessCardView* made = nullptr;
+    auto* stack = f.panelStack(panel, 3, made);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_EQ(stack->cardIds(), (QList<QUuid>{top, middle, f.id}));
+    const auto view = [&](const QUuid& id) { return qobject_cast<QuickAccessCardView*>(stack->card(id)); };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::ranges::all_of(stack->cardIds(), [&](const QUuid& id) { return !view(id)->parentWidget()->graphicsEffect(); });
+    }, 3000));
+    const QRectF topRest = stack->restingFrame(top), middleRest = stack->restingFrame(middle);
+    QuickAccessCardView* swiped = view(middle);
+    QWidget* above = view(top)->parentWidget();
+
+    swiped->swipeChanged(90);
+    // The tilted card's lower trailing corner reaches below its frame.
+    const QPoint corner = QPointF(middleRest.right() + 90 - 20, middleRest.bottom() + 2).toPoint();
+    EXPECT_TRUE(panel.mask().contains(corner));
+    swiped->swipeEnded(90, 0);
+    panel.updatePassthroughRegion(2, 1);
+    ASSERT_FALSE(f.manager->item(middle));
+    const Leaving held = holdLeaving(*swiped, *stack, 50);
+    ASSERT_TRUE(held.flyOut && held.leaving);
+    QPropertyAnimation* closing = above->findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(closing);
+    closing->pause();
+    closing->setCurrentTime(0);
+    EXPECT_EQ(QRectF(above->geometry()), topRest) << "the card above starts from its old frame";
+
+    const double x = middleRest.center().x() + swiped->look().offset;
+    EXPECT_TRUE(panel.mask().contains(QPointF(std::min(x, 590.0), middleRest.center().y()).toPoint())) << "the flying card shows";
+    EXPECT_TRUE(panel.mask().contains(topRest.center().toPoint())) << "the card above shows where it is";
+    EXPECT_TRUE(panel.mask().contains(QPointF(topRest.center().x(), topRest.top() + 20).toPoint())) << "whole";
+
+    closing->setCurrentTime(closing->duration() / 2);
+    EXPECT_TRUE(panel.mask().contains(above->geometry().center())) << "closing up";
+    EXPECT_TRUE(panel.mask().contains(above->geometry().center() - QPoint(0, above->height() / 2 - 20))) << "whole";
+
+    held.flyOut->resume();
+    held.leaving->resume();
+    closing->resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { 
+        return !stack->findChild<QParallelAnimationGroup*>() && above->geometry() == middleRest.toAlignedRect();
+    }, 3000));
+    QRegion standing;
+    for (const QUuid& id : stack->cardIds()) {
+        QPainterPath shape;
+        shape.addRoundedRect(stack->restingFrame(id), 16, 16);
+        standing += QRegion(shape.toFillPolygon().toPolygon());
+    }
+    EXPECT_EQ(panel.mask(), standing);
+    EXPECT_FALSE(panel.mask().contains(corner)) << "nothing of the card that went";
 }
 
 TEST(QuickAccessCardView, TouchpadSwipesEndAfterAPauseAndFollowTheMode)

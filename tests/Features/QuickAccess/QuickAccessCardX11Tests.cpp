@@ -532,6 +532,24 @@ TEST(QuickAccessCardPaintingChild, ShowsCardsOverTheScreen)
         input.button(1, false);
     }
     report(u"swiped"_s, describe(watchPanel(live, [&] { return live.manager->item(*second) || !cardStands(*first); }, 500)));
+    // Where the swiped card was held and flew out, the screen shows the desktop again: away from
+    // the standing card and its shadow, no pixel of the panel's area is other than the desktop.
+    int trail = -1;
+    if (QuickAccessPanel* panel = live.panel->panel(); panel && live.card(*first)) {
+        const QImage pixels = BlackArea::rootPixelsAfterPaints(display, panel->geometry());
+        const QRect card = live.stack->restingFrame(*first).toAlignedRect().translated(live.stack->pos()).adjusted(-24, -24, 24, 28);
+        const auto desktop = [](QRgb p) {
+            const auto near = [p](QColor c) {
+                return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue()) <= 6;
+            };
+            return near(QColor(200, 200, 200)) || near(QColor(210, 190, 170));
+        };
+        trail = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                trail += !card.contains(x, y) && !desktop(pixels.pixel(x, y));
+    }
+    report(u"trail"_s, QString::number(trail));
 
     // Hovering a card's button shows its tool tip, although the panel never takes the focus.
     QString tip = u"no button"_s;
@@ -592,8 +610,9 @@ void cardsPaintOverTheScreen(bool compositor)
         const double worst = result[5].chopped(1).toDouble();
         EXPECT_LT(worst, 1.0) << result.join(u' ').toStdString();
     }
-    EXPECT_EQ(child.await(u"RESULT"_s, 3, 30000), u"tooltip shown"_s);
-    EXPECT_EQ(child.await(u"RESULT"_s, 4, 30000), u"delete quiet"_s);
+    EXPECT_EQ(child.await(u"RESULT"_s, 3, 30000), u"trail 0"_s) << "pixels left of the card swiped away";
+    EXPECT_EQ(child.await(u"RESULT"_s, 4, 30000), u"tooltip shown"_s);
+    EXPECT_EQ(child.await(u"RESULT"_s, 5, 30000), u"delete quiet"_s);
     EXPECT_EQ(child.await(u"DONE"_s, 0), u"all"_s);
     EXPECT_TRUE(child.finishedCleanly());
 }
