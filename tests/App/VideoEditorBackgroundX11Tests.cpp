@@ -21,10 +21,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
@@ -340,7 +342,7 @@ TEST_F(VideoEditorBackgroundX11, TheDetailsPopoverShowsTheClipsFactsAndCloses)
     state->addZoom(1.5);
     state->toggleZoomEnabled(first);
 
-    QPointer<QWidget> popup = showVideoDetailsPopover(*state, QPoint(600, 80));
+    QPointer<QWidget> popup = showVideoDetailsPopover(*state, QRect(600, 60, 320, 20));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
     EXPECT_TRUE(state->isVideoInfoSidebarVisible());
     EXPECT_EQ(popup->size(), QSize(320, 380));
@@ -401,7 +403,7 @@ TEST_F(VideoEditorBackgroundX11, TheDetailsPopoverShowsTheClipsFactsAndCloses)
     EXPECT_FALSE(state->isVideoInfoSidebarVisible());
 
     // A click outside closes it too, and the flag follows.
-    popup = showVideoDetailsPopover(*state, QPoint(600, 80));
+    popup = showVideoDetailsPopover(*state, QRect(600, 60, 320, 20));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
     input->move(QPoint(1500, 900));
     QTest::qWait(50);
@@ -409,6 +411,19 @@ TEST_F(VideoEditorBackgroundX11, TheDetailsPopoverShowsTheClipsFactsAndCloses)
     input->button(1, false);
     EXPECT_TRUE(QTest::qWaitFor([&popup] { return popup.isNull(); }, 3000));
     EXPECT_FALSE(state->isVideoInfoSidebarVisible());
+}
+
+TEST_F(VideoEditorBackgroundX11, TheDetailsPopoverOpensOverItsControlWhereTheScreenEndsBelow)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect control(area.x() + 600, area.bottom() - 40, 32, 20);
+    QPointer<QWidget> popup = showVideoDetailsPopover(*state, control);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
+    EXPECT_TRUE(area.contains(popup->geometry()));
+    EXPECT_EQ(popup->geometry().bottom() + 1, control.top());
+    EXPECT_EQ(popup->geometry().center().x(), control.center().x());
+    popup->close();
+    EXPECT_TRUE(QTest::qWaitFor([&popup] { return popup.isNull(); }, 3000));
 }
 
 TEST_F(VideoEditorBackgroundX11, TheSidebarDrawsItsChoices)

@@ -1,5 +1,7 @@
 #include "Common/Components/AnnotateCustomColorPickerPanel.h"
 
+#include "Shared/Extensions/PopupPlacement.h"
+
 #include "Common/Components/QuickPropertiesColorSwatch.h"
 #include "Common/Annotate/AnnotateColorPaletteStore.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -897,14 +899,8 @@ void AnnotateCustomColorPickerControl::setShowsPicker(bool shows)
         };
         m_popover = popover;
         m_panel = panel;
-        popover->adjustSize();
-        // Below the control, its leading edge at the control's centre less the arrow's reach.
-        QPoint at = mapToGlobal(QPoint(width() / 2 - popoverWidth / 2, height()));
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popoverWidth)));
-        }
-        popover->move(at);
+        // Below the control, centred on it; above it where the screen has no room below.
+        PopupPlacement::place(*popover, *this);
         popover->show();
     } else if (m_popover) {
         m_popover->hide();  // runs onHide

@@ -318,6 +318,37 @@ TEST_F(PickerControlTest, CancelEscapeASecondClickAndAClickOutsideRestoreTheColo
     }
 }
 
+TEST_F(PickerControlTest, ThePopoverOpensBelowTheControlOrOverItWhereTheScreenEndsAndStaysOnTheScreen)
+{
+    control->show();
+    const QRect area = control->screen()->availableGeometry();
+    const struct {
+        const char* where;
+        QPoint at;
+        bool below;
+    } cases[] = {
+        {"high on the screen", area.topLeft() + QPoint(300, 40), true},
+        {"low on the screen", QPoint(area.x() + 300, area.bottom() - 60), false},
+        {"in the bottom right corner", area.bottomRight() - QPoint(21, 21), false},
+        {"at the left edge", QPoint(area.x(), area.y() + 40), true},
+    };
+    for (const auto& c : cases) {
+        control->move(c.at);
+        clickControl();
+        ASSERT_NE(control->popover(), nullptr) << c.where;
+        const QRect popover = control->popover()->geometry();
+        const QRect button(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area.contains(popover)) << c.where;
+        EXPECT_FALSE(popover.intersects(button)) << c.where << ": it does not cover the control";
+        if (c.below)
+            EXPECT_EQ(popover.top(), button.bottom() + 1) << c.where;
+        else
+            EXPECT_EQ(popover.bottom() + 1, button.top()) << c.where;
+        control->panel()->cancelButton()->click();
+        ASSERT_FALSE(control->showsPicker()) << c.where;
+    }
+}
+
 // A host hears of the opening before the picker writes anything, and of a cancel after the
 // colour from before is back; an applied colour is no cancel.
 TEST_F(PickerControlTest, TheHostHearsOfTheOpeningBeforeAnyWriteAndOfTheRestoreAfterIt)

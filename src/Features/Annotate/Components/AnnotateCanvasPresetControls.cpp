@@ -1,6 +1,8 @@
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
 
 #include "Shared/Components/SidebarSectionHeader.h"
+#include "Shared/Extensions/PopupPlacement.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
@@ -17,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -199,7 +203,8 @@ private:
     ColorToken m_colour = SidebarColors::labelSecondary;
 };
 
-// The preset list's popup: closing it by a click outside tells its owner.
+// The preset list's popup: closing it by a click outside tells its owner. Its rows scroll where
+// the screen is too low for all of them.
 class PresetDropdown : public QFrame {
 public:
     PresetDropdown(QWidget* owner, std::function<void()> hidden)
@@ -207,6 +212,16 @@ public:
     {
         setFrameShape(QFrame::StyledPanel);
         setFixedWidth(kDropdownWidth);
+        m_content = new QWidget;
+        WindowScreenFit::setScrollingContent(*this, m_content, u"presetList"_s)
+            ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QWidget* content() const { return m_content; }
+    // All of the rows, unscrolled.
+    QSize sizeHint() const override
+    {
+        return {kDropdownWidth, m_content->sizeHint().height() + 2 * frameWidth()};
     }
 
 protected:
@@ -219,6 +234,7 @@ protected:
 
 private:
     std::function<void()> m_hidden;
+    QWidget* m_content = nullptr;
 };
 
 PresetRowButton::Look noneLook(bool active)
@@ -330,19 +346,20 @@ AnnotateCanvasPresetControls::AnnotateCanvasPresetControls(AnnotateState& state,
 
     // The preset list.
     m_dropdown = new PresetDropdown(this, [this] {
-        if (m_isPresetDropdownPresented)
+        if (m_isPresetDropdownPresented && !m_keepsDropdownThroughAlert)
             setPresetDropdownPresented(false);
     });
-    auto* list = new QVBoxLayout(m_dropdown);
+    QWidget* listContent = static_cast<PresetDropdown*>(m_dropdown)->content();
+    auto* list = new QVBoxLayout(listContent);
     list->setContentsMargins(0, 4, 0, 4);
     list->setSpacing(0);
-    m_createButton = new PresetRowButton(createLook(false), L10n::AnnotateUI::addNewPreset(), m_dropdown);
+    m_createButton = new PresetRowButton(createLook(false), L10n::AnnotateUI::addNewPreset(), listContent);
     connect(m_createButton, &QAbstractButton::clicked, this, [this] {
         setPresetDropdownPresented(false);
         handleCreatePreset();
     });
     list->addWidget(m_createButton);
-    auto* divider = new QFrame(m_dropdown);
+    auto* divider = new QFrame(listContent);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
     divider->setForegroundRole(QPalette::Mid);
@@ -350,7 +367,7 @@ AnnotateCanvasPresetControls::AnnotateCanvasPresetControls(AnnotateState& state,
     list->addWidget(divider);
     list->addSpacing(4);
     auto* emptyLabel = new SidebarLabel(L10n::AnnotateUI::noPresetsYet(), Typography::labelSmall(),
-                                        SidebarColors::labelSecondary, m_dropdown);
+                                        SidebarColors::labelSecondary, listContent);
     emptyLabel->setContentsMargins(kHorizontalPadding, kVerticalPadding, kHorizontalPadding, kVerticalPadding);
     m_emptyLabel = emptyLabel;
     list->addWidget(m_emptyLabel);
@@ -358,6 +375,7 @@ AnnotateCanvasPresetControls::AnnotateCanvasPresetControls(AnnotateState& state,
     m_rowsColumn->setContentsMargins(0, 0, 0, 0);
     m_rowsColumn->setSpacing(0);
     list->addLayout(m_rowsColumn);
+    list->addStretch(1);
 
     for (auto changed : {&AnnotateState::canvasPresetsChanged, &AnnotateState::selectedCanvasPresetIdChanged,
                          &AnnotateState::isSelectedCanvasPresetDirtyChanged, &AnnotateState::defaultCanvasPresetIdChanged})
@@ -425,14 +443,20 @@ void AnnotateCanvasPresetControls::setPresetDropdownPresented(bool presented)
     m_isPresetDropdownPresented = presented;
     if (presented) {
         rebuildRows();
-        m_dropdown->adjustSize();
-        // Below the preset button, its left edge under the button's.
-        m_dropdown->move(m_dropdownButton->mapToGlobal(QPoint(0, m_dropdownButton->height())));
+        placeDropdown();
         m_dropdown->show();
     } else {
         m_dropdown->hide();
     }
     refresh();
+}
+
+void AnnotateCanvasPresetControls::placeDropdown()
+{
+    // Below the preset button, its left edge under the button's; above it, or cut to the screen's
+    // room with its rows scrolling, where the screen has no room below.
+    PopupPlacement::place(*m_dropdown, *m_dropdownButton, PopupPlacement::Side::below, PopupPlacement::Alignment::leading,
+                          0, true);
 }
 
 void AnnotateCanvasPresetControls::refresh()
@@ -475,7 +499,7 @@ void AnnotateCanvasPresetControls::rebuildRows()
     m_emptyLabel->setVisible(m_rowsPresets.isEmpty());
 
     for (const AnnotateCanvasPreset& preset : std::as_const(m_rowsPresets)) {
-        auto* line = new QWidget(m_dropdown);
+        auto* line = new QWidget(static_cast<PresetDropdown*>(m_dropdown)->content());
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(kHorizontalPadding, kRowVerticalPadding, kHorizontalPadding, kRowVerticalPadding);
         row->setSpacing(kContentSpacing);
@@ -512,7 +536,7 @@ void AnnotateCanvasPresetControls::rebuildRows()
         m_rows.append(buttons);
     }
     if (m_dropdown->isVisible())
-        m_dropdown->adjustSize();
+        placeDropdown();
 }
 
 void AnnotateCanvasPresetControls::handleCreatePreset()
@@ -552,6 +576,10 @@ void AnnotateCanvasPresetControls::handleUpdatePreset()
 
 void AnnotateCanvasPresetControls::handleDeletePreset(const AnnotateCanvasPreset& preset)
 {
+    // The list stays open through its alert. A popup cannot stay up under a window that opens
+    // (the toolkit closes it, and it would hold the pointer from the alert): it goes while the
+    // alert is up and comes back in its place once answered.
+    const QScopedValueRollback keepsDropdown(m_keepsDropdownThroughAlert, m_isPresetDropdownPresented);
     const AnnotateAlertAnswer answer = m_dialogs.runAlert(
         window(), {
                       .style = AnnotateAlertRequest::Style::warning,
@@ -559,9 +587,12 @@ void AnnotateCanvasPresetControls::handleDeletePreset(const AnnotateCanvasPreset
                       .informativeText = L10n::AnnotateUI::deletePresetMessage(preset.name),
                       .buttons = {L10n::Common::deleteAction(), L10n::Common::cancel()},
                   });
-    if (answer.button != 0 || !m_state)
-        return;
-    m_state->deleteCanvasPreset(preset.id);
+    if (answer.button == 0 && m_state)
+        m_state->deleteCanvasPreset(preset.id);
+    if (m_keepsDropdownThroughAlert && m_isPresetDropdownPresented && !m_dropdown->isVisible()) {
+        placeDropdown();
+        m_dropdown->show();
+    }
 }
 
 void AnnotateCanvasPresetControls::showPresetLimitAlert()

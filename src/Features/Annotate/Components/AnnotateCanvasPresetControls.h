@@ -72,11 +72,13 @@ public:
 private:
     void refresh();
     void rebuildRows();
+    void placeDropdown();
 
     QPointer<AnnotateState> m_state;
     AnnotateWindowDialogs& m_dialogs;
     NamePrompt m_namePrompt;
     bool m_isPresetDropdownPresented = false;
+    bool m_keepsDropdownThroughAlert = false;  // a row's alert is up over the open list
 
     QAbstractButton* m_noneButton = nullptr;
     QAbstractButton* m_dropdownButton = nullptr;

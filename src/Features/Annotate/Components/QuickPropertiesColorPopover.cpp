@@ -3,6 +3,7 @@
 #include "Common/Components/AnnotateCustomColorPickerPanel.h"
 #include "Common/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Shared/Extensions/PopupPlacement.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -57,20 +57,6 @@ protected:
             onHide();
     }
 };
-
-// Places `popup` centred under `anchor` (or to its right), kept on the anchor's screen.
-void placePopup(QWidget& popup, const QWidget& anchor, bool trailing)
-{
-    popup.adjustSize();
-    QPoint at = trailing ? anchor.mapToGlobal(QPoint(anchor.width(), anchor.height() / 2 - popup.height() / 2))
-                         : anchor.mapToGlobal(QPoint(anchor.width() / 2 - popup.width() / 2, anchor.height()));
-    if (const QScreen* screen = anchor.screen()) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popup.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - popup.height())));
-    }
-    popup.move(at);
-}
 
 } // namespace
 
@@ -354,7 +340,7 @@ void QuickPropertiesColorPopover::setShowsFavoriteSelectionPopover(bool shows)
         QWidget* anchor = m_dropSlot ? m_dropSlot.data() : m_emptyTarget.data();
         if (isVisible() && anchor) {
             static_cast<ColorPopupWindow*>(m_favoritePopup.data())->anchor = anchor;
-            placePopup(*m_favoritePopup, *anchor, true);
+            PopupPlacement::place(*m_favoritePopup, *anchor, PopupPlacement::Side::trailing);
             m_favoritePopup->show();
         }
         return;
@@ -803,7 +789,7 @@ void QuickPropertiesColorPopoverControl::setShowsPopover(bool shows)
     m_popover = popover;
     // A click outside closes the popup; the control then forgets it.
     popover->installEventFilter(this);
-    placePopup(*popover, *m_button, false);
+    PopupPlacement::place(*popover, *m_button);
     popover->show();
 }
 

@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
+#include "Shared/Extensions/PopupPlacement.h"
 #include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QGuiApplication>
@@ -69,14 +70,12 @@ PinWindowZoomPicker::PinWindowZoomPicker(const Rows& rows, std::function<void(st
 void PinWindowZoomPicker::popUpUnder(const QRect& anchor)
 {
     adjustSize();
-    QRect frame(QPoint(anchor.center().x() - width() / 2, anchor.bottom() + 6), size());
-    if (const QScreen* screen = QGuiApplication::screenAt(anchor.center())) {
-        const QRect available = screen->availableGeometry();
-        if (frame.bottom() > available.bottom())
-            frame.moveBottom(anchor.top() - 6);
-        frame.moveLeft(std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1)));
-    }
-    move(frame.topLeft());
+    // Under the zoom control, over it where the screen has no room below.
+    if (const QScreen* screen = QGuiApplication::screenAt(anchor.center()))
+        move(PopupPlacement::beside({.anchor = anchor, .size = size(), .area = screen->availableGeometry(), .gap = 6})
+                 .frame.topLeft());
+    else
+        move(anchor.center().x() - width() / 2, anchor.bottom() + 1 + 6);
     show();
     for (PinWindowZoomOptionButton* row : m_options)
         if (row->isSelected()) {

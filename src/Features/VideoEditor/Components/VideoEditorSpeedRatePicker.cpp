@@ -1,6 +1,7 @@
 #include "Features/VideoEditor/Components/VideoEditorSpeedRatePicker.h"
 
 #include "Features/VideoEditor/Components/VideoEditorSegmentTrackGeometry.h"
+#include "Shared/Extensions/PopupPlacement.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -75,14 +76,16 @@ int VideoEditorSpeedRatePicker::presetAt(QPointF point) const
 void VideoEditorSpeedRatePicker::popUpAbove(const QRect& anchor)
 {
     const QSize size = sizeHint();
-    QPoint topLeft(anchor.center().x() - size.width() / 2, anchor.top() - size.height() - 4);
-    if (const QScreen* screen = QGuiApplication::screenAt(anchor.center())) {
-        const QRect area = screen->availableGeometry();
-        if (topLeft.y() < area.top())
-            topLeft.setY(anchor.bottom() + 4);
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-    }
-    move(topLeft);
+    // Over the segment, under it where the screen has no room above.
+    if (const QScreen* screen = QGuiApplication::screenAt(anchor.center()))
+        move(PopupPlacement::beside({.anchor = anchor,
+                                     .size = size,
+                                     .area = screen->availableGeometry(),
+                                     .side = PopupPlacement::Side::above,
+                                     .gap = 4})
+                 .frame.topLeft());
+    else
+        move(anchor.center().x() - size.width() / 2, anchor.top() - size.height() - 4);
     show();
 }
 

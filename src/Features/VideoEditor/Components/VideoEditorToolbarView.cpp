@@ -257,9 +257,7 @@ void VideoEditorToolbarView::showPopoverIfNeeded()
     // The popover closes itself when the flag is cleared and clears it when closed otherwise.
     if (!m_state.isVideoInfoSidebarVisible() || m_popover || !m_info->isVisible())
         return;
-    const QPoint below = m_info->mapToGlobal(QPoint(m_info->width() / 2, m_info->height()));
-    m_popover = showVideoDetailsPopover(m_state, QPoint(below.x() - VideoDetailsSidebarView::popoverSize.width() / 2, below.y()),
-                                        window());
+    m_popover = showVideoDetailsPopover(m_state, QRect(m_info->mapToGlobal(QPoint(0, 0)), m_info->size()), window());
 }
 
 void VideoEditorToolbarView::updateName()

@@ -2,6 +2,7 @@
 
 #include "Common/Components/AnnotateSidebarComponents.h"
 #include "Shared/Components/SidebarSectionHeader.h"
+#include "Shared/Extensions/PopupPlacement.h"
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Shared/Localization/Texts/VideoEditor.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -205,7 +207,7 @@ QStringList VideoDetailsSidebarView::shownSectionTitles() const
 
 // Popover -------------------------------------------------------------------------------------------------
 
-QWidget* showVideoDetailsPopover(VideoEditorState& state, QPoint globalPosition, QWidget* parent)
+QWidget* showVideoDetailsPopover(VideoEditorState& state, const QRect& anchor, QWidget* parent)
 {
     auto* popup = new QWidget(parent, Qt::Popup | Qt::FramelessWindowHint);
     popup->setAttribute(Qt::WA_DeleteOnClose);
@@ -224,13 +226,13 @@ QWidget* showVideoDetailsPopover(VideoEditorState& state, QPoint globalPosition,
             state.setVideoInfoSidebarVisible(false);
     });
 
-    QPoint at = globalPosition;
-    if (const QScreen* screen = parent ? parent->screen() : nullptr) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - popup->width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - popup->height())));
-    }
-    popup->move(at);
+    // Under the control, centred on it; over it where the screen has no room below.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::screenAt(anchor.center());
+    if (screen)
+        popup->move(
+            PopupPlacement::beside({.anchor = anchor, .size = popup->size(), .area = screen->availableGeometry()}).frame.topLeft());
+    else
+        popup->move(anchor.center().x() - popup->width() / 2, anchor.y() + anchor.height());
     if (!state.isVideoInfoSidebarVisible())
         state.setVideoInfoSidebarVisible(true);
     popup->show();

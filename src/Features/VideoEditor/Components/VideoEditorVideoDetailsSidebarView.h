@@ -67,8 +67,8 @@ private:
 };
 
 // Shows the details panel for `state` in a Qt::Popup window of VideoDetailsSidebarView's popover
-// size, its top-left corner at `globalPosition` (top-left screen coordinates, kept on the screen),
-// and sets the state's video info flag. The popup closes when the flag is cleared (the close
-// button) and clears the flag when it closes otherwise (a click outside, Escape); it deletes
-// itself once closed. Returns the popup.
-QWidget* showVideoDetailsPopover(VideoEditorState& state, QPoint globalPosition, QWidget* parent = nullptr);
+// size, under the control at `anchor` (global coordinates) and centred on it, over it where the
+// screen has no room below, kept on the screen; and sets the state's video info flag. The popup
+// closes when the flag is cleared (the close button) and clears the flag when it closes otherwise
+// (a click outside, Escape); it deletes itself once closed. Returns the popup.
+QWidget* showVideoDetailsPopover(VideoEditorState& state, const QRect& anchor, QWidget* parent = nullptr);

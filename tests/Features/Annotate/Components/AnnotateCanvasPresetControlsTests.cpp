@@ -5,12 +5,17 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QScrollArea>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +26,8 @@ struct AnsweringDialogs : AnnotateWindowDialogs {
     std::deque<std::optional<int>> alertAnswers;  // none left: dismissed
     QList<AnnotateAlertRequest> alerts;
     QList<std::pair<QString, QString>> errors;
+    // Run while an alert's own window is up, as a real alert's is; none: no window.
+    std::function<void()> whileAlertShown;
 
     AnnotateUnsavedChangesAnswer askUnsavedChanges(QWidget*) override { return AnnotateUnsavedChangesAnswer::cancel; }
     std::optional<QString> runSavePanel(QWidget*, const AnnotateSavePanelRequest&) override { return std::nullopt; }
@@ -28,6 +35,12 @@ struct AnsweringDialogs : AnnotateWindowDialogs {
     AnnotateAlertAnswer runAlert(QWidget*, const AnnotateAlertRequest& request) override
     {
         alerts.append(request);
+        if (whileAlertShown) {
+            QDialog alert;
+            alert.show();
+            QCoreApplication::processEvents();
+            whileAlertShown();
+        }
         if (alertAnswers.empty())
             return {};
         const auto answer = alertAnswers.front();
@@ -196,6 +209,83 @@ TEST(AnnotateCanvasPresetControls, AChangedPresetCanBeUpdatedAndMovesToTheTop)
     EXPECT_TRUE(c.controls->isUpdateButtonShown());
     c.state->setPadding(44);
     EXPECT_FALSE(c.controls->isUpdateButtonShown());
+}
+
+// The alert opens a window of its own over the open list; answered either way, the list is open.
+TEST(AnnotateCanvasPresetControls, TheListIsOpenAgainOnceADeleteAlertIsAnswered)
+{
+    const struct {
+        const char* answer;
+        int button;
+        QStringList left;
+    } cases[] = {
+        {"Delete", 0, {u"A"_s}},
+        {"Cancel", 1, {u"B"_s, u"A"_s}},
+    };
+    for (const auto& k : cases) {
+        PresetControls c;
+        c.save(u"A"_s, 10);
+        c.save(u"B"_s, 20);
+        c.controls->setPresetDropdownPresented(true);
+        ASSERT_TRUE(c.controls->presetDropdown()->isVisible());
+        bool presentedDuringAlert = false;
+        c.dialogs.whileAlertShown = [&] { presentedDuringAlert = c.controls->isPresetDropdownPresented(); };
+        c.dialogs.alertAnswers = {k.button};
+        c.row(u"B"_s).remove->click();
+        EXPECT_TRUE(presentedDuringAlert) << k.answer;
+        EXPECT_TRUE(c.controls->isPresetDropdownPresented()) << k.answer;
+        EXPECT_TRUE(c.controls->presetDropdown()->isVisible()) << k.answer;
+        EXPECT_EQ(c.listNames(), k.left) << k.answer;
+        EXPECT_EQ(c.controls->presetRows().size(), k.left.size()) << k.answer;
+        // It closes from its button as before.
+        c.controls->presetDropdownButton()->click();
+        EXPECT_FALSE(c.controls->presetDropdown()->isVisible()) << k.answer;
+        EXPECT_FALSE(c.controls->isPresetDropdownPresented()) << k.answer;
+    }
+}
+
+// The list opens beside the preset button: a list longer than the screen's room on either side is
+// cut to the larger with every row reachable by scrolling; a short one low on the screen goes over
+// the button.
+TEST(AnnotateCanvasPresetControls, TheListFitsTheScreenOverTheButtonOrScrolling)
+{
+    PresetControls c;
+    for (int n = 1; n <= 20; ++n)
+        c.save(u"P%1"_s.arg(n), n);
+    c.controls->resize(220, c.controls->sizeHint().height());
+    c.controls->show();
+    const QRect area = c.controls->screen()->availableGeometry();
+    QWidget* list = c.controls->presetDropdown();
+    QAbstractButton* button = c.controls->presetDropdownButton();
+    const auto buttonFrame = [&] { return QRect(button->mapToGlobal(QPoint(0, 0)), button->size()); };
+
+    // Half way down the screen, twenty rows fit neither below the button nor over it.
+    c.controls->move(area.x() + 100, area.center().y() - button->mapTo(c.controls.get(), QPoint(0, 0)).y());
+    c.controls->setPresetDropdownPresented(true);
+    ASSERT_GT(list->sizeHint().height(), std::max(area.bottom() - buttonFrame().bottom(), buttonFrame().top() - area.top()));
+    EXPECT_TRUE(area.contains(list->geometry()));
+    EXPECT_TRUE(list->geometry().top() == buttonFrame().bottom() + 1 || list->geometry().bottom() + 1 == buttonFrame().top())
+        << "beside the button, not over it";
+    EXPECT_EQ(list->geometry().left(), buttonFrame().left());
+    auto* scroll = list->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QAbstractButton* lastTrash = c.row(u"P1"_s).remove;
+    scroll->ensureWidgetVisible(lastTrash);
+    const QRect trash(lastTrash->mapTo(scroll->viewport(), QPoint(0, 0)), lastTrash->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(trash)) << "the last row can be scrolled to";
+    c.controls->setPresetDropdownPresented(false);
+
+    // Low on the screen, with a few presets: over the button.
+    for (int n = 20; n > 3; --n) {
+        c.dialogs.alertAnswers = {0};
+        c.controls->handleDeletePreset(c.state->canvasPresets().front());
+    }
+    ASSERT_EQ(c.state->canvasPresets().size(), 3);
+    c.controls->move(area.x() + 100, area.bottom() - c.controls->height());
+    c.controls->setPresetDropdownPresented(true);
+    EXPECT_TRUE(area.contains(list->geometry()));
+    EXPECT_EQ(list->geometry().bottom() + 1, buttonFrame().top());
+    EXPECT_EQ(list->height(), list->sizeHint().height()) << "whole where it fits";
 }
 
 TEST(AnnotateCanvasPresetControls, StarsMoveOrClearTheDefaultAndDeletingClearsIt)

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -266,6 +267,46 @@ TEST_F(ColorPopoverTest, TheDividerIsDrawnInTheSeparatorColour)
     const QColor separator = ColorToken{ColorToken::Source::separator, 1}.resolve(divider->palette());
     EXPECT_NE(separator.rgb(), divider->palette().color(QPalette::WindowText).rgb());
     EXPECT_EQ(picture.pixelColor(centre).rgb(), separator.rgb());
+}
+
+// The popover opens under the colour button, over it where the screen has no room below, and
+// stays on the screen.
+TEST_F(ColorPopoverTest, TheControlsPopoverOpensWhereTheScreenHasRoom)
+{
+    QuickPropertiesColorPopoverControl control({
+        .title = u"Color"_s,
+        .selectedColor = [this] { return QuickPropertyBinding<QColor>([this] { return selected; }, [this](QColor c) { selected = c; }); },
+        .colors = kPalette,
+        .role = Role::annotationStroke,
+        .quickColorLimit = 3,
+        .groupSpacing = 6,
+        .paletteStore = *store,
+    });
+    control.adjustSize();
+    control.show();
+    const QRect area = control.screen()->availableGeometry();
+    const struct {
+        const char* where;
+        int y;
+        bool below;
+    } cases[] = {
+        {"high on the screen", area.y() + 20, true},
+        {"low on the screen", area.bottom() + 1 - control.height(), false},
+    };
+    for (const auto& c : cases) {
+        control.move(area.x() + 40, c.y);
+        control.setShowsPopover(true);
+        ASSERT_NE(control.popover(), nullptr) << c.where;
+        const QRect popover = control.popover()->geometry();
+        const QRect button(control.colorButton()->mapToGlobal(QPoint(0, 0)), control.colorButton()->size());
+        EXPECT_TRUE(area.contains(popover)) << c.where;
+        if (c.below)
+            EXPECT_EQ(popover.top(), button.bottom() + 1) << c.where;
+        else
+            EXPECT_EQ(popover.bottom() + 1, button.top()) << c.where;
+        control.setShowsPopover(false);
+        ASSERT_FALSE(control.showsPopover()) << c.where;
+    }
 }
 
 TEST(QuickColorSwatch, ClearSymbolSize)
