@@ -75,10 +75,12 @@ QPalette inheritedPalette(const QWidget* widget)
     return parent ? parent->palette() : QApplication::palette(widget);
 }
 
-void setTextColour(QWidget* widget, ColorToken token)
+void followTextColour(QWidget* widget, std::function<QColor(const QPalette& inherited)> pick)
 {
-    followPalette(widget, [widget, token] {
-        const QColor colour = token.resolve(inheritedPalette(widget));
+    if (!pick)
+        return;
+    followPalette(widget, [widget, pick = std::move(pick)] {
+        const QColor colour = pick(inheritedPalette(widget));
         const bool buttonText = qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QCheckBox*>(widget)
             && !qobject_cast<QRadioButton*>(widget);
         const QPalette::ColorRole role = buttonText ? QPalette::ButtonText : QPalette::WindowText;
@@ -87,6 +89,11 @@ void setTextColour(QWidget* widget, ColorToken token)
             return;
         setTextColour(widget, colour);
     });
+}
+
+void setTextColour(QWidget* widget, ColorToken token)
+{
+    followTextColour(widget, [token](const QPalette& inherited) { return token.resolve(inherited); });
 }
 
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, ColorToken token)

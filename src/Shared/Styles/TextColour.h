@@ -30,7 +30,10 @@ void followPalette(QWidget* widget, std::function<void()> apply);
 // widget sets itself are not in it.
 QPalette inheritedPalette(const QWidget* widget);
 
-// setTextColour with `token` resolved against the inherited palette, kept in step with it.
+// setTextColour with the colour `colour` picks from the inherited palette, kept in step with it.
+void followTextColour(QWidget* widget, std::function<QColor(const QPalette& inherited)> colour);
+
+// followTextColour with `token` resolved against the inherited palette.
 void setTextColour(QWidget* widget, ColorToken token);
 
 // `role` of the widget's own palette (all groups but disabled) in `token`, kept in step with the
