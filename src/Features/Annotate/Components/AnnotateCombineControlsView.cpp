@@ -5,6 +5,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/Combine.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QButtonGroup>
@@ -49,9 +50,7 @@ QLabel* secondaryLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setFont(Typography::labelSmall());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, SidebarColors::labelSecondary.resolve(palette));
-    label->setPalette(palette);
+    setTextColour(label, SidebarColors::labelSecondary);
     return label;
 }
 

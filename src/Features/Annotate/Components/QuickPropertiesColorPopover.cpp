@@ -6,6 +6,7 @@
 #include "Shared/Extensions/PopupPlacement.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -369,9 +370,7 @@ QWidget* QuickPropertiesColorPopover::makeHeading(const QString& text, bool medi
 {
     auto* label = new QLabel(text, parent);
     label->setFont(medium ? Typography::labelMedium() : Typography::labelSmall());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, SidebarColors::labelSecondary.resolve(label->palette()));
-    label->setPalette(palette);
+    setTextColour(label, SidebarColors::labelSecondary);
     return label;
 }
 

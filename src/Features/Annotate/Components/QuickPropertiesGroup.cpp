@@ -2,22 +2,12 @@
 
 #include "Shared/Localization/Texts/Annotate.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void tintLabel(QLabel& label, const ColorToken& token)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, token.resolve(label.palette()));
-    label.setPalette(palette);
-}
-
-} // namespace
 
 QuickPropertiesGroup::QuickPropertiesGroup(const QString& title, int spacing, QWidget* content, QWidget* parent)
     : QWidget(parent)
@@ -31,7 +21,7 @@ QuickPropertiesGroup::QuickPropertiesGroup(const QString& title, int spacing, QW
     m_caption->setFont(Typography::labelSmall());
     m_caption->setWordWrap(false);
     m_caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    tintLabel(*m_caption, SidebarColors::labelSecondary);
+    setTextColour(m_caption, SidebarColors::labelSecondary);
     m_layout->addWidget(m_caption, 0, Qt::AlignVCenter);
     m_caption->setVisible(!title.isEmpty());
     if (m_content)
@@ -81,14 +71,17 @@ QuickSelectionInfoControl::QuickSelectionInfoControl(int count, int groupSpacing
     row->setSpacing(5);
     content()->setFixedHeight(24);
     auto* symbol = new QLabel(content());
-    symbol->setPixmap(tintedSymbol(u"square.stack.3d.up"_s, 11, ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(palette()),
-                                   devicePixelRatioF()));
+    followPalette(symbol, [symbol] {
+        symbol->setPixmap(tintedSymbol(u"square.stack.3d.up"_s, 11,
+                                       ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(inheritedPalette(symbol)),
+                                       symbol->devicePixelRatioF()));
+    });
     row->addWidget(symbol, 0, Qt::AlignVCenter);
     m_count = new QLabel(content());
     m_count->setObjectName(u"count"_s);
     // The system UI fonts draw their digits at one width.
     m_count->setFont(Typography::labelSmall());
-    tintLabel(*m_count, SidebarColors::labelSecondary);
+    setTextColour(m_count, SidebarColors::labelSecondary);
     row->addWidget(m_count, 0, Qt::AlignVCenter);
     setCount(count);
 }

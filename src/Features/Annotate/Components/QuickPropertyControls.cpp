@@ -4,6 +4,7 @@
 #include "Shared/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -231,6 +232,7 @@ QuickSliderControl::QuickSliderControl(Arguments arguments, QWidget* parent)
     QHBoxLayout* row = tightRow(content, 6);
     m_icon = new QLabel(content);
     row->addWidget(m_icon, 0, Qt::AlignVCenter);
+    followPalette(m_icon, [this] { tintIcon(); });
     m_slider = new QSlider(Qt::Horizontal, content);
     // One position per step of the range.
     m_slider->setRange(0, int(std::lround((m_arguments.maximum - m_arguments.minimum) / m_arguments.step)));
@@ -244,9 +246,7 @@ QuickSliderControl::QuickSliderControl(Arguments arguments, QWidget* parent)
     m_label->setFont(Typography::labelSmall());
     m_label->setFixedWidth(m_arguments.labelWidth);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, SidebarColors::labelSecondary.resolve(m_label->palette()));
-    m_label->setPalette(palette);
+    setTextColour(m_label, SidebarColors::labelSecondary);
     row->addWidget(m_label, 0, Qt::AlignVCenter);
     m_group = new QuickPropertiesGroup(m_arguments.title(), 8, content);
     holdGroup(this, m_group);
@@ -306,7 +306,13 @@ void QuickSliderControl::updateIcon()
     if (name == m_iconName)
         return;
     m_iconName = name;
-    m_icon->setPixmap(tintedSymbol(name, 10, controlSecondary.resolve(palette()), devicePixelRatioF()));
+    tintIcon();
+}
+
+void QuickSliderControl::tintIcon()
+{
+    if (!m_iconName.isEmpty())
+        m_icon->setPixmap(tintedSymbol(m_iconName, 10, controlSecondary.resolve(inheritedPalette(m_icon)), m_icon->devicePixelRatioF()));
 }
 
 void QuickSliderControl::refresh()
@@ -371,8 +377,8 @@ QuickTextFieldControl::QuickTextFieldControl(QString title, Binding<QString> tex
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette colors = m_field->palette();
     colors.setColor(QPalette::Base, Qt::transparent);
-    colors.setColor(QPalette::Text, SidebarColors::labelPrimary.resolve(m_field->palette()));
     m_field->setPalette(colors);
+    setPaletteColour(m_field, QPalette::Text, SidebarColors::labelPrimary);
     inner->addWidget(m_field, 1, Qt::AlignVCenter);
     m_group = new QuickPropertiesGroup(title, 8, backing);
     holdGroup(this, m_group);

@@ -174,6 +174,7 @@ private:
     double valueAt(int position) const;
     int positionOf(double value) const;
     void updateIcon();
+    void tintIcon();
     void endDrag();
 
     Arguments m_arguments;

@@ -6,6 +6,7 @@
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QDesktopServices>
@@ -44,7 +45,6 @@ CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, Actions 
     if (!actions.copy)
         actions.copy = [](const QString& text) { CaptureOutputClipboard::copy(text); };
     setObjectName(u"linksSection"_s);
-    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -55,9 +55,7 @@ CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, Actions 
     QFont headingFont = heading->font();
     headingFont.setPixelSize(12);
     heading->setFont(headingFont);
-    QPalette headingPalette = heading->palette();
-    headingPalette.setColor(QPalette::WindowText, OvetDadevovizaTheme::secondaryText(scheme));
-    heading->setPalette(headingPalette);
+    followTextColour(heading, [](const QPalette& p) { return OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(p)); });
     column->addWidget(heading);
 
     for (const QUrl& link : m_links) {

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -22,7 +23,6 @@ constexpr int kSpacing = 10;
 CaptureOutputPanelChrome::CaptureOutputPanelChrome(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent), m_content(content)
 {
-    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kInset, kInset, kInset, kInset);
     column->setSpacing(kSpacing);
@@ -36,19 +36,20 @@ CaptureOutputPanelChrome::CaptureOutputPanelChrome(const QString& title, QWidget
     titleFont.setPixelSize(14);
     titleFont.setWeight(QFont::DemiBold);
     m_title->setFont(titleFont);
-    QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, OvetDadevovizaTheme::icon(scheme));
-    m_title->setPalette(titlePalette);
+    followTextColour(m_title, [](const QPalette& p) { return OvetDadevovizaTheme::icon(OvetDadevovizaTheme::colorScheme(p)); });
     header->addWidget(m_title);
     header->addStretch();
 
     m_close = new QToolButton;
     m_close->setObjectName(u"closePanel"_s);
     // The bare cross in the secondary text colour, drawn for the usual pixel ratios.
-    QIcon cross;
-    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
-        cross.addPixmap(tintedSymbol(u"xmark"_s, 12, OvetDadevovizaTheme::secondaryText(scheme), ratio));
-    m_close->setIcon(cross);
+    followPalette(m_close, [close = m_close] {
+        const QColor ink = OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(inheritedPalette(close)));
+        QIcon cross;
+        for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
+            cross.addPixmap(tintedSymbol(u"xmark"_s, 12, ink, ratio));
+        close->setIcon(cross);
+    });
     m_close->setIconSize(QSize(12, 12));
     m_close->setFixedSize(24, 24);
     m_close->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 
+#include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QLabel>
@@ -33,9 +34,7 @@ CaptureOutputStatusView::CaptureOutputStatusView(const QString& message, bool sh
     QFont font = m_message->font();
     font.setPixelSize(13);
     m_message->setFont(font);
-    QPalette palette = m_message->palette();
-    palette.setColor(QPalette::WindowText, OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(this->palette())));
-    m_message->setPalette(palette);
+    followTextColour(m_message, [](const QPalette& p) { return OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(p)); });
     layout->addWidget(m_message);
     layout->addStretch();
 }

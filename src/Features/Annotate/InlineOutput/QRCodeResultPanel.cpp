@@ -10,6 +10,7 @@
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "Shared/Styles/TextColour.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -141,13 +142,17 @@ void QRCodeResultPanelView::rebuild()
 
 QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, bool isDefault)
 {
-    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     const std::optional<QUrl> url = QRCodeResultPanelModel::openURL(detection);
 
     auto* row = new QFrame;
     row->setObjectName(u"payloadRow"_s);
-    row->setStyleSheet(u"QFrame#payloadRow { background: transparent; border: 1px solid %1; border-radius: 6px; }"_s
-                           .arg(OvetDadevovizaTheme::divider(scheme).name(QColor::HexArgb)));
+    followPalette(row, [row] {
+        const QColor line = OvetDadevovizaTheme::divider(OvetDadevovizaTheme::colorScheme(inheritedPalette(row)));
+        const QString sheet = u"QFrame#payloadRow { background: transparent; border: 1px solid %1; border-radius: 6px; }"_s.arg(
+            line.name(QColor::HexArgb));
+        if (row->styleSheet() != sheet)
+            row->setStyleSheet(sheet);
+    });
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
@@ -169,8 +174,13 @@ QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, boo
     fourLines.setFont(font);
     fourLines.setStyleSheet(u"border: none;"_s);
     payload->setMaximumHeight(fourLines.sizeHint().height());
-    payload->setStyleSheet(u"color: %1; border: none;"_s.arg(
-        (url ? OvetDadevovizaTheme::brandBlue() : OvetDadevovizaTheme::icon(scheme)).name(QColor::HexArgb)));
+    followPalette(payload, [payload, isLink = url.has_value()] {
+        const QColor ink = isLink ? OvetDadevovizaTheme::brandBlue()
+                                  : OvetDadevovizaTheme::icon(OvetDadevovizaTheme::colorScheme(inheritedPalette(payload)));
+        const QString sheet = u"color: %1; border: none;"_s.arg(ink.name(QColor::HexArgb));
+        if (payload->styleSheet() != sheet)
+            payload->setStyleSheet(sheet);
+    });
     if (url)
         payload->setToolTip(url->toString());
     column->addWidget(payload);

@@ -14,6 +14,7 @@
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QComboBox>
@@ -197,14 +198,13 @@ TranslatePanelView::TranslatePanelView(TranslatePanelModel& model, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CaptureOutputPanelChrome(L10n::CaptureOutput::translateTitle(), m_body));
 
-    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     auto* languageRow = new QHBoxLayout;
     languageRow->setSpacing(8);
     auto* label = new QLabel(L10n::CaptureOutput::translateInto());
     QFont font = label->font();
     font.setPixelSize(13);
     label->setFont(font);
-    label->setStyleSheet(u"color: %1;"_s.arg(OvetDadevovizaTheme::secondaryText(scheme).name(QColor::HexArgb)));
+    followTextColour(label, [](const QPalette& p) { return OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(p)); });
     languageRow->addWidget(label);
     auto* menu = m_menu = new QComboBox;
     menu->setObjectName(u"targetLanguage"_s);
@@ -262,9 +262,13 @@ void TranslatePanelView::rebuild()
         text->setReadOnly(true);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setFrameShape(QFrame::NoFrame);
-        const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
-        text->setStyleSheet(u"QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 6px; padding: 8px 6px; }"_s
-                                .arg(OvetDadevovizaTheme::divider(scheme).name(QColor::HexArgb)));
+        followPalette(text, [text] {
+            const QColor line = OvetDadevovizaTheme::divider(OvetDadevovizaTheme::colorScheme(inheritedPalette(text)));
+            const QString sheet = u"QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 6px; padding: 8px 6px; }"_s
+                                      .arg(line.name(QColor::HexArgb));
+            if (text->styleSheet() != sheet)
+                text->setStyleSheet(sheet);
+        });
         m_model.textViewController().setTextView(text);
         column->addWidget(text, 1);
     }

@@ -10,10 +10,17 @@
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/ApplicationTheme.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSlider>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +201,94 @@ TEST_F(QuickPropertiesBarTest, PaletteListsAndColorTitle)
     EXPECT_EQ(strokeControl().title(), u"Text"_s);
     state->setSelectedTool(T::rectangle);
     EXPECT_EQ(strokeControl().title(), u"Color"_s);
+}
+
+// The contrast ratio of `ink` laid over `background`, from 1 (none) to 21.
+double contrast(QColor ink, QColor background)
+{
+    const auto over = [&](double a, double b) { return a * ink.alphaF() + b * (1 - ink.alphaF()); };
+    const QColor shown = QColor::fromRgbF(over(ink.redF(), background.redF()), over(ink.greenF(), background.greenF()),
+                                          over(ink.blueF(), background.blueF()));
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double a = luminance(shown) + 0.05, b = luminance(background) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The tint of a symbol: its most opaque pixel, taken whole (the edges of a small symbol are
+// never fully opaque).
+QColor inkOf(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor best(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() > best.alpha())
+                best = c;
+    best.setAlpha(255);
+    return best;
+}
+
+TEST_F(QuickPropertiesBarTest, TextsStayReadableWhenBuiltInOneSchemeAndShownInAnother)
+{
+    const struct Restore {
+        QPalette palette = QApplication::palette();
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore;
+    // The platform's palette is the one in effect until a theme is chosen; its secondary text is
+    // its text at half opacity.
+    const struct Scheme {
+        const char* name;
+        QPalette palette;
+    } schemes[] = {{"platform", restore.palette},
+                   {"dark", ApplicationTheme::ownPalette(ColorScheme::dark)},
+                   {"light", ApplicationTheme::ownPalette(ColorScheme::light)}};
+    const T tools[] = {T::rectangle, T::selection, T::watermark};
+
+    for (const Scheme& built : schemes) {
+        QApplication::setPalette(built.palette);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* subject = new AnnotateQuickPropertiesBar(*state, f.defaults, palette, &window);
+        window.resize(2400, AnnotateQuickPropertiesBar::barHeight);
+        subject->resize(window.size());
+        window.show();
+        std::vector<const Scheme*> shown;
+        for (const Scheme& other : schemes)
+            if (&other != &built)
+                shown.push_back(&other);
+        shown.push_back(&built);
+        for (const Scheme* step : shown) {
+            QApplication::setPalette(step->palette);
+            for (const T tool : tools) {
+                state->setSelectedTool(tool);
+                QCoreApplication::processEvents();
+                const QColor background = subject->palette().color(subject->backgroundRole());
+                const std::string where = std::string("built ") + built.name + ", shown " + step->name + ", "
+                    + displayName(tool).toStdString();
+                int texts = 0;
+                for (QLabel* label : subject->findChildren<QLabel*>()) {
+                    if (!label->isVisibleTo(subject) || !label->isEnabledTo(subject))
+                        continue;
+                    const bool hasText = !label->text().isEmpty();
+                    const QPixmap pixmap = label->pixmap();
+                    if (!hasText && pixmap.isNull())
+                        continue;
+                    const QColor ink = hasText ? label->palette().color(QPalette::Active, label->foregroundRole()) : inkOf(pixmap);
+                    texts += hasText;
+                    EXPECT_GE(contrast(ink, background), 3.0)
+                        << where << ": \"" << label->text().toStdString() << "\" in "
+                        << ink.name(QColor::HexArgb).toStdString() << " on " << background.name().toStdString();
+                }
+                for (QLineEdit* field : subject->findChildren<QLineEdit*>())
+                    if (field->isVisibleTo(subject))
+                        EXPECT_GE(contrast(field->palette().color(QPalette::Active, QPalette::Text), background), 4.5) << where;
+                EXPECT_GT(texts, 0) << where;
+            }
+        }
+    }
 }
 
 TEST_F(QuickPropertiesBarTest, NarrowBarUsesCompactMetrics)

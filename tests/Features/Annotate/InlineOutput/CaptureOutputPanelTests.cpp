@@ -5,6 +5,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
+#include "Shared/Styles/ApplicationTheme.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "support/TestLogger.h"
 #include "support/TestToasts.h"
@@ -218,6 +219,42 @@ TEST_F(PresenterTest, TheCloseButtonIsAGreyCross)
     const int half = cross.width() / 2;
     for (const QPoint p : {QPoint(half, 2), QPoint(2, half), QPoint(half, cross.height() - 3), QPoint(cross.width() - 3, half)})
         EXPECT_LT(cross.pixelColor(p).alpha(), 64) << "ink between the strokes at " << p.x() << "," << p.y();
+}
+
+// An open panel follows a change of the colour scheme: its title, its status text and its cross
+// take the new scheme's colours.
+TEST_F(PresenterTest, AnOpenPanelFollowsASchemeChange)
+{
+    const struct Restore {
+        QPalette palette = QApplication::palette();
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore;
+    for (const ColorScheme first : {ColorScheme::light, ColorScheme::dark}) {
+        QApplication::setPalette(ApplicationTheme::ownPalette(first));
+        present();
+        CaptureOutputPanel* panel = presenter.panel();
+        const auto* title = panel->findChild<QLabel*>(u"panelTitle"_s);
+        const auto* status = panel->findChild<QLabel*>(u"statusMessage"_s);
+        const auto* close = panel->findChild<QToolButton*>(u"closePanel"_s);
+        ASSERT_TRUE(title && status && close);
+        const ColorScheme second = first == ColorScheme::light ? ColorScheme::dark : ColorScheme::light;
+        for (const ColorScheme shown : {second, first}) {
+            QApplication::setPalette(ApplicationTheme::ownPalette(shown));
+            settle();
+            const char* where = shown == ColorScheme::dark ? "dark" : "light";
+            EXPECT_EQ(title->palette().color(title->foregroundRole()), OvetDadevovizaTheme::icon(shown)) << where;
+            EXPECT_EQ(status->palette().color(status->foregroundRole()), OvetDadevovizaTheme::secondaryText(shown)) << where;
+            const QImage cross = close->icon().pixmap(QSize(12, 12), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            QColor ink(Qt::transparent);
+            for (int y = 0; y < cross.height(); ++y)
+                for (int x = 0; x < cross.width(); ++x)
+                    if (const QColor c = cross.pixelColor(x, y); c.alpha() > ink.alpha())
+                        ink = c;
+            EXPECT_NEAR(ink.red(), OvetDadevovizaTheme::secondaryText(shown).red(), 8) << where;
+        }
+        presenter.dismiss();
+        settle();
+    }
 }
 
 // Only http and https with a host open; nothing opens until the button is clicked.
