@@ -407,6 +407,39 @@ QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& moni
     return pinColourNear(pinScreenPixel(capture, onImage), image, 2) ? QString() : u"the unlocked image faded"_s;
 }
 
+// A pointer that leaves a faded window without a move the server reports as raw motion (a warp; an
+// absolute XTest move of a remote-input tool) still brings the image back.
+QString checkFadedImageBackAfterSilentLeave(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor)
+{
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    fixture.setRootBackground(kPinDesktopColour);
+    XcbScreenCapture capture;
+    x.move(QPoint(100, 100));
+    ProgramPin pin(log, monitor, false);
+    const QPoint onImage = kPinFrame.center();
+    const QColor image = testImage().pixelColor(0, 0);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
+        return u"the image was never shown"_s;
+    const QPoint lockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
+    x.move(lockButton);
+    x.button(1, true);
+    x.button(1, false);
+    if (!ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000))
+        return u"the lock button did not lock"_s;
+    if (!ChildTestSession::waitFor([&] { return !pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
+        return u"the image did not fade under the pointer"_s;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, 100, 100);
+    xcb_flush(c);
+    xcb_disconnect(c);
+    if (!ChildTestSession::waitFor([&] { return !pin.state.isMouseInside(); }, 5000))
+        return u"the window still thinks the pointer is over it"_s;
+    return ChildTestSession::waitFor([&] { return pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000)
+               ? QString()
+               : u"the image did not come back (%1)"_s.arg(pinScreenPixel(capture, onImage).name());
+}
+
 // Without a compositing manager the window is cut to its rounded shape: beyond each corner's curve
 // the desktop shows, and every pixel the cut keeps shows the image (under the faint border), never
 // a light rim where the edge blends with the window's own background.
@@ -595,6 +628,8 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
             failure = checkLockedFade(x, log, *monitor, true);
         else if (name == u"fade-cut")
             failure = checkLockedFade(x, log, *monitor, false);
+        else if (name == u"fade-silent-leave")
+            failure = checkFadedImageBackAfterSilentLeave(x, log, *monitor);
         else if (name == u"corners-cut")
             failure = checkRoundedCornersCut(log, *monitor);
         else if (name == u"above-after-grab")
@@ -617,7 +652,7 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     const QStringList cases{u"lock"_s,      u"lock-masked"_s,      u"escape-pointer"_s, u"escape-hover"_s,
                             u"image-drag"_s, u"file-drop"_s,       u"file-refused"_s,   u"fade-cut"_s,
                             u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s, u"escape-menu"_s,
-                            u"file-drop-window-up"_s};
+                            u"file-drop-window-up"_s, u"fade-silent-leave"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
