@@ -5,6 +5,7 @@
 #include "Platform/X11/XcbGlobalInputMonitor.h"
 #include "Platform/X11/WindowStacking.h"
 #include "Platform/X11/XcbScreenCapture.h"
+#include "Platform/X11/XcbSyntheticPointerInput.h"
 
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
@@ -359,6 +360,18 @@ bool pinColourNear(const QColor& a, const QColor& b, int tolerance)
         && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// The lock button: 12 points in from the top right, 28 wide.
+const QPoint kPinLockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
+
+// Clicks the pin's lock button; true once the pin is locked with the pointer over it.
+bool lockWithItsButton(XTestInput& x, ProgramPin& pin)
+{
+    x.move(kPinLockButton);
+    x.button(1, true);
+    x.button(1, false);
+    return ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000);
+}
+
 // Locked, the image fades while the pointer is over the window: to 0.18 over the desktop with a
 // compositing manager; cut away but for the lock button without one. The lock button stays.
 QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor, bool compositing)
@@ -375,12 +388,8 @@ QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& moni
     const QColor image = testImage().pixelColor(0, 0);
     if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
         return u"the image was never shown (%1)"_s.arg(pinScreenPixel(capture, onImage).name());
-    // The lock button: 12 points in from the top right, 28 wide.
-    const QPoint lockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
-    x.move(lockButton);
-    x.button(1, true);
-    x.button(1, false);
-    if (!ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000))
+    const QPoint lockButton = kPinLockButton;
+    if (!lockWithItsButton(x, pin))
         return u"the lock button did not lock"_s;
     const double a = 0.18, under = 1 - (a + (1 - a) * 0.03);
     const QColor faded = compositing ? QColor(qRound(image.red() * a + desktop.red() * under),
@@ -420,19 +429,13 @@ QString checkFadedImageBackAfterSilentLeave(XTestInput& x, TestLogger& log, Glob
     const QColor image = testImage().pixelColor(0, 0);
     if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
         return u"the image was never shown"_s;
-    const QPoint lockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
-    x.move(lockButton);
-    x.button(1, true);
-    x.button(1, false);
-    if (!ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000))
+    if (!lockWithItsButton(x, pin))
         return u"the lock button did not lock"_s;
     if (!ChildTestSession::waitFor([&] { return !pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
         return u"the image did not fade under the pointer"_s;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, 100, 100);
-    xcb_flush(c);
-    xcb_disconnect(c);
+    XcbSyntheticPointerInput warp(qEnvironmentVariable("DISPLAY"));
+    if (!warp.warpPointer(QPoint(100, 100)) || !ChildTestSession::waitFor([&] { return QCursor::pos() == QPoint(100, 100); }, 5000))
+        return u"the pointer was not warped"_s;
     if (!ChildTestSession::waitFor([&] { return !pin.state.isMouseInside(); }, 5000))
         return u"the window still thinks the pointer is over it"_s;
     return ChildTestSession::waitFor([&] { return pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000)
