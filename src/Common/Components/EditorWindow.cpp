@@ -1,6 +1,7 @@
 #include "Common/Components/EditorWindow.h"
 
 #include "Platform/Wayland/SwayWindowPlacement.h"
+#include "Platform/WindowLevel.h"
 #include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Styles/WindowSurfacePalette.h"
 
@@ -17,6 +18,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Under sway it floats at its own size and place rather than filling the output.
     setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+    // Above other windows at most while active, below the pinned images.
+    WindowLevel::set(*this, WindowLevel::activeEditor);
     // Inside the available area of the screen it opens on, whatever the scale.
     ScreenFittedWindow::follow(*this);
 }

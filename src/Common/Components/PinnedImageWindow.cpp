@@ -1,5 +1,6 @@
 #include "Common/Components/PinnedImageWindow.h"
 
+#include "Platform/WindowLevel.h"
 #include "Platform/X11/OverlayWindowState.h"
 
 #include <QPainter>
@@ -27,6 +28,7 @@ PinnedImageWindow::PinnedImageWindow(double cornerRadius, bool compositing, QWid
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowLevel::set(*this, WindowLevel::pinnedImage);
     if (m_compositing)
         setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);

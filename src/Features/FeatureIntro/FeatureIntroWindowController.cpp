@@ -1,6 +1,7 @@
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
 
 #include "Features/FeatureIntro/FeatureIntroView.h"
+#include "Platform/WindowLevel.h"
 #include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Extensions/WindowExtensions.h"
 
@@ -15,6 +16,7 @@ FeatureIntroWindow::FeatureIntroWindow(bool compositing)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_compositing(compositing)
 {
     setFixedSize(FeatureIntroView::cardWidth, FeatureIntroView::cardHeight);
+    WindowLevel::set(*this, WindowLevel::floating);
     setFocusPolicy(Qt::StrongFocus);
     // Dragged by its background while the button is held.
     new WindowBackgroundDrag(*this);

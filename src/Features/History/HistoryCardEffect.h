@@ -6,14 +6,8 @@
 
 class QPainter;
 
-// Paints the soft shadow of the rounded rectangle `shape` (painter coordinates), `blurRadius` and
-// `offsetY` in the same units, made at `pixelRatio` pixels a unit. The blurred shadows are made
-// once per size, blur, corner radius and colour and shared by every caller (GUI thread).
-void paintCardShadow(QPainter& painter, const QRectF& shape, double cornerRadius, double blurRadius, double offsetY,
-                     const QColor& color, double pixelRatio);
-
 // Draws a card at its hover or selection scale about its centre, with a soft shadow of a rounded
-// rectangle beneath (paintCardShadow), both reaching past the widget's own rectangle.
+// rectangle beneath (paintSoftShadow), both reaching past the widget's own rectangle.
 class HistoryCardEffect : public QGraphicsEffect {
 public:
     using QGraphicsEffect::QGraphicsEffect;

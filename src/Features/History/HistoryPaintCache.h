@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Styles/SoftShadow.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -8,18 +10,6 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
-
-// Puts a small image down unscaled at `at` (painter units, translation only) in bands of at most
-// 64 rows. Qt's raster engine hands a taller blend to its thread pool and waits for it, which
-// costs more than the blend of a card's few thousand pixels, most of all on a busy machine.
-inline void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)
-{
-    constexpr int kBand = 64;
-    for (int top = 0; top < image.height(); top += kBand) {
-        const int rows = std::min(kBand, image.height() - top);
-        painter.drawImage(at + QPointF(0, top), image, QRect(0, top, image.width(), rows));
-    }
-}
 
 // A widget's own drawing kept as a pixmap of its pixels: made again only when the widget's size,
 // pixel ratio or the caller's key (everything else the drawing depends on) changes, and otherwise

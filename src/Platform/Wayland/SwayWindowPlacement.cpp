@@ -1,6 +1,7 @@
 #include "Platform/Wayland/SwayWindowPlacement.h"
 
 #include "Platform/Wayland/SwayIpc.h"
+#include "Platform/WindowLevel.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -336,7 +337,9 @@ QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64
 {
     const std::optional<TreeNode> target = nodeWithId(tree, above);
     const QWidget* own = target ? ownWidget(target->node) : nullptr;
-    if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s || (own && staysOnTop(*own)))
+    // Over one of ours that stays on top come only ours of a higher level.
+    const std::optional<int> ownLevel = own && staysOnTop(*own) ? WindowLevel::of(*own) : std::nullopt;
+    if (!target || target->node.value(u"type"_s).toString() != u"floating_con"_s || (own && staysOnTop(*own) && !ownLevel))
         return {};
     // Floating windows are stacked in their workspace's order, the last on top.
     const QJsonArray floating = target->workspace.value(u"floating_nodes"_s).toArray();
@@ -348,8 +351,13 @@ QStringList SwayWindowPlacement::restackCommands(const QJsonObject& tree, qint64
         const qint64 id = node.value(u"id"_s).toInteger();
         if (id == above)
             targetAt = i;
-        if (!isShownOnTop(node))
+        if (!isShownOnTop(node) || id == above)
             continue;
+        if (ownLevel) {
+            const std::optional<int> level = WindowLevel::of(*ownWidget(node));
+            if (!level || *level <= *ownLevel)
+                continue;
+        }
         ours << node;
         below |= raisedNow || targetAt < 0;
     }
@@ -362,12 +370,19 @@ QStringList SwayWindowPlacement::buriedRestackCommands(const QJsonObject& node) 
         // Floating windows are stacked in their workspace's order, the last on top.
         QList<QJsonObject> ours;
         bool buried = false;
+        std::optional<int> highest;  // the highest level of ours below so far
         for (const QJsonValue value : node.value(u"floating_nodes"_s).toArray()) {
             const QJsonObject window = value.toObject();
-            if (isShownOnTop(window))
-                ours << window;
-            else
+            if (!isShownOnTop(window)) {
                 buried |= !ours.isEmpty();
+                continue;
+            }
+            ours << window;
+            // One of a lower level over one of a higher buries it too.
+            if (const std::optional<int> level = WindowLevel::of(*ownWidget(window))) {
+                buried |= highest && *level < *highest;
+                highest = std::max(highest.value_or(*level), *level);
+            }
         }
         return buried ? refloatCommands(ours) : QStringList();
     }
@@ -389,12 +404,25 @@ void SwayWindowPlacement::checkStacking()
             request(kRunCommand, commands.join(u"; "_s).toUtf8());
 }
 
-QStringList SwayWindowPlacement::refloatCommands(const QList<QJsonObject>& ours)
+QStringList SwayWindowPlacement::refloatCommands(const QList<QJsonObject>& ours) const
 {
     // Floated anew, each comes last where it is; the workspace's layout is the same again by the
-    // end of the command, which sway carries out as one change.
+    // end of the command, which sway carries out as one change. Those with a level (WindowLevel)
+    // go in the order of their levels, in the places they hold among the others.
+    QList<QJsonObject> ordered = ours;
+    QList<qsizetype> places;
+    QList<std::pair<int, QJsonObject>> leveled;
+    for (qsizetype i = 0; i < ours.size(); ++i)
+        if (const QWidget* widget = ownWidget(ours[i]))
+            if (const std::optional<int> level = WindowLevel::of(*widget)) {
+                places << i;
+                leveled << std::pair(*level, ours[i]);
+            }
+    std::ranges::stable_sort(leveled, {}, &std::pair<int, QJsonObject>::first);
+    for (qsizetype i = 0; i < places.size(); ++i)
+        ordered[places[i]] = leveled[i].second;
     QStringList commands;
-    for (const QJsonObject& node : ours) {
+    for (const QJsonObject& node : ordered) {
         const QRect r = rectOf(node, "rect");
         commands << u"[con_id=%1] floating disable, floating enable, border none%2, resize set width %3 px height %4 px, "
                     "move absolute position %5 %6"_s.arg(node.value(u"id"_s).toInteger())

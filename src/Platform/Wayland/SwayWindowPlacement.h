@@ -47,7 +47,8 @@ class QWindow;
 // sway has no layer above the windows: a floating window it focuses by command or by a click comes
 // up over ours that stay on top (Qt::WindowStaysOnTopHint), and so does one clicked that has the
 // focus already, of which sway tells nothing. Those of ours on its workspace come up again over it,
-// in their order, floated anew where they are: at once after a focus, and from a look at the tree
+// in their order, floated anew where they are (one of ours that stays on top is come over only by
+// those of a higher level, WindowLevel, and a lower one over a higher counts as buried): at once after a focus, and from a look at the tree
 // every 100 ms while one of them shows.
 //
 // A window that takes no focus, focused by a click and given back, is painted whole once that is
@@ -108,8 +109,9 @@ private:
     // The commands that bring ours that stay on top up again on each workspace of `tree` where
     // another window stands over one of them, whatever brought it up.
     QStringList buriedRestackCommands(const QJsonObject& tree) const;
-    // Ours that stay on top, floated anew in their order, which puts them last on their workspaces.
-    static QStringList refloatCommands(const QList<QJsonObject>& ours);
+    // Ours that stay on top, floated anew in their order (by level, WindowLevel, among those that have
+    // one), which puts them last on their workspaces.
+    QStringList refloatCommands(const QList<QJsonObject>& ours) const;
     // The window of ours a container of sway's is: one found, or one being looked for by the title
     // it carries; none for another program's or one of ours not placed.
     QWidget* ownWidget(const QJsonObject& container) const;

@@ -1,5 +1,6 @@
 #include "Platform/X11/DialogWindowLevel.h"
 
+#include "Platform/WindowLevel.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/X11/WindowStacking.h"
 #include "Platform/X11/X11Connection.h"
@@ -7,10 +8,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace DialogWindowLevel {
 
@@ -40,11 +45,16 @@ protected:
         if (type == QEvent::Expose) {
             if (watched->isWindowType() && !m_modals.isEmpty())
                 exposed(*static_cast<QWindow*>(watched));
+            if (watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
+                liftHigherLevelsLater(static_cast<QWindow*>(watched));
             return false;
         }
         if (type == QEvent::ActivationChange) {
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && hasOpenModal())
                 activationChanged(*static_cast<QWidget*>(watched));
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+                && static_cast<QWidget*>(watched)->isActiveWindow())
+                liftHigherLevelsLater(static_cast<QWidget*>(watched)->windowHandle());
             return false;
         }
         // A widget's own show event comes before its window is mapped; spontaneous ones are the
@@ -123,6 +133,50 @@ private:
                     stepDown(*handle);
             },
             Qt::QueuedConnection);
+    }
+
+    // EWMH has one "above" layer, where the window raised last is on top: once the window manager
+    // has mapped or raised `window` (exposed, or activated by a click), ours of a higher level
+    // (WindowLevel) come up over it again, lowest first. Its own raise, sent while the event is
+    // handled (an editor raises itself once exposed), goes first.
+    void liftHigherLevelsLater(QWindow* window)
+    {
+        if (!window)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, handle = QPointer<QWindow>(window)] {
+                if (handle && handle->isExposed())
+                    liftHigherLevels(*handle);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void liftHigherLevels(QWindow& window)
+    {
+        // Floating windows stay below an open modal window.
+        if (hasOpenModal())
+            return;
+        QWidget* lower = nullptr;
+        std::vector<std::pair<int, QWidget*>> higher;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* widget : windows)
+            if (widget->windowHandle() == &window)
+                lower = widget;
+        const std::optional<int> level = lower ? WindowLevel::of(*lower) : std::nullopt;
+        if (!level || isDialogWindow(*lower))
+            return;
+        for (QWidget* widget : windows) {
+            if (widget == lower || !widget->isVisible() || !widget->windowHandle() || !widget->windowHandle()->isExposed()
+                || widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+                continue;
+            const QVariant own = widget->property(WindowLevel::property);
+            if (own.isValid() && own.toInt() > *level)
+                higher.emplace_back(own.toInt(), widget);
+        }
+        std::ranges::stable_sort(higher, {}, &std::pair<int, QWidget*>::first);
+        for (const auto& [ownLevel, widget] : higher)
+            widget->raise();
     }
 
     // The window of the modal shown last that is on screen; null for none.

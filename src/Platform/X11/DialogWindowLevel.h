@@ -17,6 +17,9 @@ class QWidget;
 // - a floating window outside the window manager's stacking (override-redirect: the toasts) that
 //   carries the property keptBelowDialogs (true) is put directly below a modal window once that
 //   is on screen, and when it is shown while one is.
+// - while no modal window is shown, a window of ours with a level (WindowLevel: the pins) is raised
+//   again over the shown windows of ours of a lower one (an editor, the feature intro card, a
+//   normal window) each time one of those is exposed (mapped, raised) or activated.
 // EWMH has a single "above" layer, where the window raised last is on top. Does nothing off X11.
 // GUI thread.
 namespace DialogWindowLevel {

@@ -1,6 +1,8 @@
 #include "Common/Components/AppToastManager.h"
+#include "Common/Components/EditorWindow.h"
 #include "Common/Components/PinnedImageWindow.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Platform/WindowLevel.h"
 #include "Platform/X11/DialogWindowLevel.h"
 #include "Platform/X11/WindowStacking.h"
 #include "Platform/X11/X11Connection.h"
@@ -345,4 +347,50 @@ TEST(DialogWindowLevelX11, AnEditorsAlertStaysAboveTheEditorClickedWhileItShows)
     // Closed: the editor, active again, is above the others as before.
     EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.x.windowStates(idOf(editor)).contains(u"_NET_WM_STATE_ABOVE"_s); }, 5000));
+}
+
+// A pin stays above the program's windows of a lower level shown after it, which the window
+// manager puts on top of the one "above" layer they share: an editor kept above while active (as
+// the one the pin's own "Edit Image" opens), and a floating card. Clicking the window, which
+// raises it, leaves the pin above it too.
+TEST(DialogWindowLevelX11, APinStaysAboveTheProgramsWindowsOfALowerLevel)
+{
+    DZ_REQUIRE_X11();
+    DialogWindowLevel::follow();
+    Desktop desktop;
+    ASSERT_TRUE(desktop.x.isConnected() && desktop.input.isConnected());
+    const QRect pinFrame(300, 200, 400, 300);
+    ShownPin pin(pinFrame);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pin.window));
+
+    EditorWindow editor;
+    editor.setGeometry(450, 250, 700, 500);
+    editor.setAbove(true);
+    QWidget card(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    WindowLevel::set(card, WindowLevel::floating);
+    card.setGeometry(250, 150, 300, 200);
+    const struct {
+        QWidget* window;
+        std::function<void()> show;
+        QPoint shared;  // a point of the pin the window covers too
+        QPoint own;     // one of the window alone
+        const char* name;
+    } cases[] = {
+        {&editor, [&] { editor.bringToFront(); }, QPoint(600, 400), QPoint(1000, 600), "an editor"},
+        {&card, [&] { card.show(); card.activateWindow(); }, QPoint(400, 300), QPoint(270, 170), "a floating card"},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window)) << c.name;
+        ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return desktop.isManaged(idOf(*c.window)); })) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.stacksAbove(idOf(pin.window), idOf(*c.window)); }, 5000))
+            << "the pin is below " << c.name;
+        EXPECT_TRUE(desktop.pixelBecomes(c.shared, kPinColor)) << c.name << " covers the pin";
+        desktop.click(c.own);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window)) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.stacksAbove(idOf(pin.window), idOf(*c.window)); }, 5000))
+            << "a click brought " << c.name << " over the pin";
+        EXPECT_TRUE(desktop.pixelBecomes(c.shared, kPinColor)) << c.name << " covers the pin after a click";
+        c.window->hide();
+    }
 }

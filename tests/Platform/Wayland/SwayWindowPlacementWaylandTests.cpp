@@ -1,6 +1,7 @@
 #include "Platform/Wayland/SwayWindowPlacement.h"
 
 #include "Platform/OwnWindowKeyboard.h"
+#include "Platform/WindowLevel.h"
 
 #include "support/Session.h"
 #include "support/WaylandDesktop.h"
@@ -83,7 +84,63 @@ QSize swayContentSize(const QString& title)
     return {r.value(u"width"_s).toInt(), r.value(u"height"_s).toInt()};
 }
 
+// The titles of the floating windows on the workspace that holds our window `title`, bottom first.
+QStringList swayFloatingOrder(const QString& title)
+{
+    QStringList order;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.value(u"type"_s).toString() == u"workspace"_s) {
+            QStringList names;
+            bool holds = false;
+            for (const QJsonValue child : node.value(u"floating_nodes"_s).toArray()) {
+                names << child.toObject().value(u"name"_s).toString();
+                holds |= names.last().startsWith(title);
+            }
+            if (holds)
+                order = names;
+            return;
+        }
+        for (const QJsonValue child : node.value(u"nodes"_s).toArray())
+            walk(child.toObject());
+    };
+    walk(swayTree());
+    return order;
+}
+
 } // namespace
+
+// Of our windows that stay on top, one of a higher level comes up again over one of a lower level
+// shown after it, which sway puts on top: a pin over a floating card.
+TEST(SwayWindowPlacementWayland, AWindowOfAHigherLevelStaysAboveOneOfALowerLevel)
+{
+    DZ_REQUIRE_WAYLAND();
+    std::unique_ptr<SwayWindowPlacement> placement = SwayWindowPlacement::create();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+    placement->follow();
+    QWidget pin(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    WindowLevel::set(pin, WindowLevel::pinnedImage);
+    pin.setWindowTitle(u"level pin"_s);
+    pin.setGeometry(300, 200, 300, 200);
+    pin.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"level pin"_s)) == QRect(300, 200, 300, 200); }, 5000));
+    QWidget card(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    WindowLevel::set(card, WindowLevel::floating);
+    card.setWindowTitle(u"level card"_s);
+    card.setGeometry(350, 250, 300, 200);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf(swayContainer(u"level card"_s)) == QRect(350, 250, 300, 200); }, 5000));
+    const auto pinOnTop = [] {
+        const QStringList order = swayFloatingOrder(u"level pin"_s);
+        const auto at = [&](const QString& title) {
+            for (qsizetype i = 0; i < order.size(); ++i)
+                if (order[i].startsWith(title))
+                    return i;
+            return qsizetype(-1);
+        };
+        return at(u"level card"_s) >= 0 && at(u"level pin"_s) > at(u"level card"_s);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(pinOnTop, 5000)) << swayFloatingOrder(u"level pin"_s).join(u", "_s).toStdString();
+}
 
 // A container found by its title and pid, anywhere in the tree.
 TEST(SwayWindowPlacement, FindsTheContainerByTitleAndPid)

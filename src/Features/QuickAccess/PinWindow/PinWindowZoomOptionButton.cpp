@@ -1,11 +1,11 @@
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 
+#include "Features/QuickAccess/PinWindow/PinWindowHoverProgress.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 namespace {
 
@@ -35,17 +35,17 @@ PinWindowZoomOptionButton::PinWindowZoomOptionButton(QString title, std::optiona
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(kOptionHeight);
-    m_hoverAnimation = new QVariantAnimation(this);
-    m_hoverAnimation->setDuration(hoverAnimationMilliseconds);
-    m_hoverAnimation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_hoverAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_hoverProgress = value.toDouble();
-        update();
-    });
-    connect(m_hoverAnimation, &QVariantAnimation::finished, this, [this] {
-        m_hoverProgress = m_hoverAnimation->endValue().toDouble();
-        update();
-    });
+    m_hover = new PinWindowHoverProgress(hoverAnimationMilliseconds, [this] { update(); }, this);
+}
+
+bool PinWindowZoomOptionButton::isHovering() const
+{
+    return m_hover->isActive();
+}
+
+double PinWindowZoomOptionButton::hoverProgress() const
+{
+    return m_hover->value();
 }
 
 QSize PinWindowZoomOptionButton::sizeHint() const
@@ -58,26 +58,15 @@ QSize PinWindowZoomOptionButton::sizeHint() const
     return {width, kOptionHeight};
 }
 
-void PinWindowZoomOptionButton::setHovering(bool hovering)
-{
-    if (m_isHovering == hovering)
-        return;
-    m_isHovering = hovering;
-    m_hoverAnimation->stop();
-    m_hoverAnimation->setStartValue(m_hoverProgress);
-    m_hoverAnimation->setEndValue(hovering ? 1.0 : 0.0);
-    m_hoverAnimation->start();
-}
-
 void PinWindowZoomOptionButton::enterEvent(QEnterEvent* event)
 {
-    setHovering(true);
+    m_hover->setActive(true);
     QAbstractButton::enterEvent(event);
 }
 
 void PinWindowZoomOptionButton::leaveEvent(QEvent* event)
 {
-    setHovering(false);
+    m_hover->setActive(false);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -89,15 +78,15 @@ void PinWindowZoomOptionButton::paintEvent(QPaintEvent*)
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(body, cornerRadius, cornerRadius);
-    const double fill = m_isSelected ? 0.10 : 0.075 * m_hoverProgress;
-    const double stroke = m_isSelected ? 0.08 : 0.08 * m_hoverProgress;
+    const double fill = m_isSelected ? 0.10 : m_hover->between(0, 0.075);
+    const double stroke = m_isSelected ? 0.08 : m_hover->between(0, 0.08);
     if (fill > 0)
         p.fillPath(shape, optionAlpha(primary, fill));
     if (stroke > 0 || hasFocus()) {
         p.setPen(QPen(optionAlpha(primary, hasFocus() ? 0.24 : stroke), 1));
         p.drawPath(shape);
     }
-    const bool strong = m_isSelected || m_isHovering;
+    const bool strong = m_isSelected || m_hover->isActive();
     const QColor foreground = strong ? primary : palette().color(QPalette::PlaceholderText);
     int x = kOptionMargin;
     const int symbolTop = (height() - kOptionSymbolWidth) / 2;

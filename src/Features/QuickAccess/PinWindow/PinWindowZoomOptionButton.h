@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QVariantAnimation;
+class PinWindowHoverProgress;
 
 namespace PinWindowZoomPickerMetrics {
 inline constexpr double optionCornerRadius = 8;
@@ -25,9 +25,9 @@ public:
     QString title() const { return text(); }
     const std::optional<QString>& systemImage() const { return m_systemImage; }
     bool isSelected() const { return m_isSelected; }
-    bool isHovering() const { return m_isHovering; }
+    bool isHovering() const;
     // How far the hover fill has come in, 0 to 1.
-    double hoverProgress() const { return m_hoverProgress; }
+    double hoverProgress() const;
 
     QSize sizeHint() const override;
 
@@ -37,11 +37,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void setHovering(bool hovering);
-
     std::optional<QString> m_systemImage;
     bool m_isSelected = false;
-    bool m_isHovering = false;
-    double m_hoverProgress = 0;
-    QVariantAnimation* m_hoverAnimation = nullptr;
+    PinWindowHoverProgress* m_hover = nullptr;
 };

@@ -3,15 +3,18 @@
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 #include "Shared/Extensions/PopupPlacement.h"
 #include "Shared/Localization/Texts/QuickAccess.h"
+#include "Shared/Styles/SoftShadow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -46,9 +49,14 @@ PinWindowZoomPicker::PinWindowZoomPicker(const Rows& rows, std::function<void(st
     setAttribute(Qt::WA_DeleteOnClose);
     // A press on the zoom button that closes the picker does not open it again.
     setAttribute(Qt::WA_NoMouseReplay);
-    setFixedWidth(pickerWidth);
+    // Its shadow needs a window that shows what lies below: as translucent as the one it opens from.
+    m_withShadow = parent && parent->window()->testAttribute(Qt::WA_TranslucentBackground);
+    if (m_withShadow)
+        setAttribute(Qt::WA_TranslucentBackground);
+    const QMargins room = shadowMargins();
+    setFixedWidth(pickerWidth + room.left() + room.right());
     auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(6, 6, 6, 6);
+    stack->setContentsMargins(QMargins(6, 6, 6, 6) + room);
     stack->setSpacing(4);
     const auto addRow = [&](const QString& title, std::optional<QString> symbol, bool selected, std::optional<int> percent) {
         auto* row = new PinWindowZoomOptionButton(title, std::move(symbol), selected, this);
@@ -67,15 +75,27 @@ PinWindowZoomPicker::PinWindowZoomPicker(const Rows& rows, std::function<void(st
     adjustSize();
 }
 
+QMargins PinWindowZoomPicker::shadowMargins() const
+{
+    if (!m_withShadow)
+        return {};
+    // The shadow reaches 1.5 times its radius beyond the picker, moved down by its offset.
+    const int reach = int(std::ceil(shadowBlurRadius * 1.5));
+    const int offset = int(shadowOffsetY);
+    return QMargins(reach, std::max(0, reach - offset), reach, reach + offset);
+}
+
 void PinWindowZoomPicker::popUpUnder(const QRect& anchor)
 {
     adjustSize();
-    // Under the zoom control, over it where the screen has no room below.
+    // The body under the zoom control, over it where the screen has no room below; its shadow's
+    // room around it.
+    const QMargins room = shadowMargins();
+    const QSize bodySize = size().shrunkBy(room);
+    QRect frame(QPoint(anchor.center().x() - bodySize.width() / 2, anchor.bottom() + 1 + 6), bodySize);
     if (const QScreen* screen = QGuiApplication::screenAt(anchor.center()))
-        move(PopupPlacement::beside({.anchor = anchor, .size = size(), .area = screen->availableGeometry(), .gap = 6})
-                 .frame.topLeft());
-    else
-        move(anchor.center().x() - width() / 2, anchor.bottom() + 1 + 6);
+        frame = PopupPlacement::beside({.anchor = anchor, .size = bodySize, .area = screen->availableGeometry(), .gap = 6}).frame;
+    move(frame.topLeft() - QPoint(room.left(), room.top()));
     show();
     for (PinWindowZoomOptionButton* row : m_options)
         if (row->isSelected()) {
@@ -94,9 +114,21 @@ void PinWindowZoomPicker::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Without a compositing manager nothing shows through the corners: they are cut away.
+    if (m_withShadow)
+        return;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kPickerRadius, kPickerRadius);
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void PinWindowZoomPicker::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the shadow is a press beside the picker.
+    if (!body().contains(event->position().toPoint())) {
+        close();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void PinWindowZoomPicker::keyPressEvent(QKeyEvent* event)
@@ -126,9 +158,12 @@ void PinWindowZoomPicker::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().color(QPalette::WindowText);
+    if (m_withShadow)
+        paintSoftShadow(p, QRectF(body()), kPickerRadius, shadowBlurRadius, shadowOffsetY,
+                        QColor::fromRgbF(0, 0, 0, float(shadowOpacity)), devicePixelRatioF());
     QPainterPath shape;
-    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    shape.addRoundedRect(body, kPickerRadius, kPickerRadius);
+    const QRectF outline = QRectF(body()).adjusted(0.5, 0.5, -0.5, -0.5);
+    shape.addRoundedRect(outline, kPickerRadius, kPickerRadius);
     p.fillPath(shape, palette().color(QPalette::Window));
     p.setPen(QPen(pickerAlpha(primary, 0.12), 1));
     p.drawPath(shape);

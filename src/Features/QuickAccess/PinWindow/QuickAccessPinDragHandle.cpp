@@ -1,5 +1,6 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 
+#include "Features/QuickAccess/PinWindow/PinWindowHoverProgress.h"
 #include "Features/QuickAccess/QuickAccessDrag.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Platform/Core/AtomicFileWriter.h"
@@ -108,6 +109,35 @@ QuickAccessPinDragHandle::QuickAccessPinDragHandle(QString fileURL, QImage image
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_Hover);
     setFixedSize(72, 32);
+    m_activeLook = new PinWindowHoverProgress(activeAnimationMilliseconds, [this] {
+        update();
+        // The shadow beneath is the parent's.
+        if (QWidget* parent = parentWidget())
+            parent->update(bodyInParent().adjusted(-12, -12, 12, 14).toAlignedRect());
+    }, this);
+}
+
+double QuickAccessPinDragHandle::activeProgress() const
+{
+    return m_activeLook->value();
+}
+
+void QuickAccessPinDragHandle::updateActiveLook()
+{
+    m_activeLook->setActive(isActive(), !(m_reduceMotion && m_reduceMotion()));
+}
+
+QRectF QuickAccessPinDragHandle::bodyInParent() const
+{
+    const double scale = m_activeLook->between(1, 1.015);
+    const QRectF body = QRectF(geometry()).adjusted(1, 1, -1, -1);
+    const QSizeF size = body.size() * scale;
+    return QRectF(body.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+double QuickAccessPinDragHandle::shadowOpacity() const
+{
+    return m_activeLook->between(0.12, 0.18);
 }
 
 QuickAccessPinDragHandle::~QuickAccessPinDragHandle()
@@ -143,6 +173,7 @@ void QuickAccessPinDragHandle::beginFileDrag(QPoint pointer)
     m_shouldRetainActiveDragFile = false;
     m_sourceAccess = m_deps.fileAccess.beginAccessingURL(dragFile);
     m_isDragging = true;
+    updateActiveLook();
     QPointer<QuickAccessPinDragHandle> self(this);
     if (m_onDragStateChanged)
         m_onDragStateChanged(true);
@@ -172,6 +203,7 @@ void QuickAccessPinDragHandle::beginFileDrag(QPoint pointer)
     if (!self)
         return;
     m_isDragging = false;
+    updateActiveLook();
     m_shouldRetainActiveDragFile = action != Qt::IgnoreAction;
     if (m_onDragStateChanged)
         m_onDragStateChanged(false);
@@ -210,20 +242,19 @@ void QuickAccessPinDragHandle::cleanupActiveDragFileIfNeeded()
 void QuickAccessPinDragHandle::enterEvent(QEnterEvent* event)
 {
     m_isHovering = true;
-    QWidget::update();
+    updateActiveLook();
     QWidget::enterEvent(event);
 }
 
 void QuickAccessPinDragHandle::leaveEvent(QEvent* event)
 {
     m_isHovering = false;
-    QWidget::update();
+    updateActiveLook();
     QWidget::leaveEvent(event);
 }
 
 void QuickAccessPinDragHandle::paintEvent(QPaintEvent*)
 {
-    const bool active = isActive();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPalette& pal = palette();
@@ -235,17 +266,16 @@ void QuickAccessPinDragHandle::paintEvent(QPaintEvent*)
     // Scaled 1.015 about the centre while active.
     const QPointF centre = QRectF(rect()).center();
     p.translate(centre);
-    if (active)
-        p.scale(1.015, 1.015);
+    p.scale(m_activeLook->between(1, 1.015), m_activeLook->between(1, 1.015));
     p.translate(-centre);
     const QRectF body = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath shape;
-    shape.addRoundedRect(body, 8, 8);
-    p.fillPath(shape, withAlpha(pal.color(QPalette::Window), active ? 0.94 : 0.86));
-    p.setPen(QPen(withAlpha(primary, active ? 0.16 : 0.08), 1));
+    shape.addRoundedRect(body, cornerRadius, cornerRadius);
+    p.fillPath(shape, withAlpha(pal.color(QPalette::Window), m_activeLook->between(0.86, 0.94)));
+    p.setPen(QPen(withAlpha(primary, m_activeLook->between(0.08, 0.16)), 1));
     p.drawPath(shape);
     // Grip, file symbol, grip.
-    const QColor foreground = active ? primary : withAlpha(primary, 0.62);
+    const QColor foreground = withAlpha(primary, primary.alphaF() * m_activeLook->between(0.62, 1));
     const auto grip = [&](double x) {
         for (int i = 0; i < 3; ++i) {
             QPainterPath capsule;

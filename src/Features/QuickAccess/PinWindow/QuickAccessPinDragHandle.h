@@ -13,6 +13,7 @@
 #include <optional>
 
 class DiagnosticLogger;
+class PinWindowHoverProgress;
 class SandboxFileAccessing;
 
 // The file a pinned window's image is dragged out as: a fresh copy of the image the window shows,
@@ -55,6 +56,17 @@ public:
     bool isDragging() const { return m_isDragging; }
     // Drawn active (hovered or dragging).
     bool isActive() const { return m_isHovering || m_isDragging; }
+    // The active look's progress, 0 to 1: it eases in and out over 0.15 s, or jumps where the
+    // desktop asks for less motion (`reduceMotion`; none: motion allowed).
+    static constexpr int activeAnimationMilliseconds = 150;
+    double activeProgress() const;
+    void setReduceMotion(std::function<bool()> reduceMotion) { m_reduceMotion = std::move(reduceMotion); }
+    // The handle's body (its rounded rectangle, corner radius 8) in the parent's coordinates as
+    // drawn now, scaled up to 1.015 about its centre while active, and the opacity of its shadow
+    // (black, radius 7, 2 points down), which the parent paints beneath it.
+    static constexpr double cornerRadius = 8;
+    QRectF bodyInParent() const;
+    double shadowOpacity() const;
 
     QSize sizeHint() const override { return {72, 32}; }
 
@@ -68,6 +80,7 @@ private:
     void beginFileDrag(QPoint pointer);
     void restoreDraggingWindow();
     void cleanupActiveDragFileIfNeeded();
+    void updateActiveLook();
 
     QString m_fileURL;
     QImage m_image;
@@ -81,4 +94,6 @@ private:
     std::optional<QRect> m_savedWindowFrame;
     std::optional<QString> m_activeDragFileURL;
     bool m_shouldRetainActiveDragFile = false;
+    PinWindowHoverProgress* m_activeLook = nullptr;
+    std::function<bool()> m_reduceMotion;
 };

@@ -63,7 +63,10 @@ QuickAccessPinWindow::QuickAccessPinWindow(QRect contentRect, QuickAccessPinWind
                 m_shapedFaded = isImageFaded();
                 updateShape();
             }
+            followFadedPointer();
         });
+    m_fadedPointerCheck.setInterval(fadedPointerCheckMilliseconds);
+    connect(&m_fadedPointerCheck, &QTimer::timeout, this, &QuickAccessPinWindow::updateMousePassthrough);
     installMouseMonitors();
 }
 
@@ -158,6 +161,7 @@ void QuickAccessPinWindow::removeMonitors()
     m_mouseMonitor.reset();
     m_keyMonitor.reset();
     m_suspended = false;
+    m_fadedPointerCheck.stop();
 }
 
 void QuickAccessPinWindow::suspendMouseMonitors()
@@ -166,6 +170,7 @@ void QuickAccessPinWindow::suspendMouseMonitors()
         return;
     m_suspended = true;
     m_mouseMonitor.reset();
+    m_fadedPointerCheck.stop();
 }
 
 void QuickAccessPinWindow::resumeMouseMonitors()
@@ -174,6 +179,16 @@ void QuickAccessPinWindow::resumeMouseMonitors()
         return;
     m_suspended = false;
     installMouseMonitors();
+    followFadedPointer();
+}
+
+void QuickAccessPinWindow::followFadedPointer()
+{
+    const bool follow = isImageFaded() && m_mouseMonitor && isVisible();
+    if (follow && !m_fadedPointerCheck.isActive())
+        m_fadedPointerCheck.start();
+    else if (!follow)
+        m_fadedPointerCheck.stop();
 }
 
 void QuickAccessPinWindow::applyInputRegion()
@@ -343,6 +358,10 @@ bool QuickAccessPinWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusOut:
         m_drag.end();
+        break;
+    case QEvent::Leave:
+        // The pointer may have jumped out without a move the monitor hears.
+        updateMousePassthrough();
         break;
     case QEvent::Expose:
         // Mapped, so now inside the window manager's frame.

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +64,12 @@ public:
     // cannot show what lies below through it, everything but the lock button's square is cut away.
     bool isImageFaded() const;
 
+    // While the image is faded the window takes the pointer only on the lock button, so nothing
+    // tells it when the pointer leaves when the server reports no raw motion for the move (a
+    // warp, an absolute XTest move of a remote-input tool): it then asks where the pointer is at
+    // this interval until the pointer has left.
+    static constexpr int fadedPointerCheckMilliseconds = 100;
+
 protected:
     QRegion shapeWithoutCompositor() const override;
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +86,8 @@ private:
     // The pointer is inside the frame and no other window covers it there.
     bool isPointerOver() const;
     void applyInputRegion();
+    // Starts or stops the faded window's pointer checks.
+    void followFadedPointer();
     bool isLocked() const;
     // Positions are the event's: the pointer may have moved on since.
     void beginBackgroundDragIfEligible(QPoint windowPosition, QPointF screenPoint);
@@ -97,4 +106,5 @@ private:
     std::optional<bool> m_appliedLock;
     bool m_shapedFaded = false;
     QPointer<QWidget> m_content;
+    QTimer m_fadedPointerCheck;
 };

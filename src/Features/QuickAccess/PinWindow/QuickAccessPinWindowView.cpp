@@ -1,14 +1,17 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
 
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/PinWindowHoverProgress.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 #include "Shared/Localization/Texts/QuickAccess.h"
+#include "Shared/Styles/SoftShadow.h"
 
 #include <QAbstractButton>
+#include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -80,10 +83,13 @@ private:
     Symbol m_symbol = Symbol::xmark;
 };
 
-// The zoom percent on a dark capsule, 28 points high.
+// The zoom percent on a dark capsule, 28 points high, darker while hovered or its menu is open
+// (eased in and out).
 class ZoomButton : public QAbstractButton {
 public:
-    explicit ZoomButton(QWidget* parent) : QAbstractButton(parent)
+    ZoomButton(QWidget* parent, std::function<bool()> reduceMotion)
+        : QAbstractButton(parent), m_reduceMotion(std::move(reduceMotion)),
+          m_look(new PinWindowHoverProgress(QuickAccessPinWindowView::zoomButtonAnimationMilliseconds, [this] { update(); }, this))
     {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
@@ -92,22 +98,46 @@ public:
         f.setWeight(QFont::DemiBold);
         setFont(f);
     }
-    bool highlighted = false;
+    void setOpen(bool open)
+    {
+        m_open = open;
+        follow();
+    }
+    double activeProgress() const { return m_look->value(); }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 20, 28}; }
 
 protected:
+    void enterEvent(QEnterEvent* event) override
+    {
+        m_hovering = true;
+        follow();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        m_hovering = false;
+        follow();
+        QAbstractButton::leaveEvent(event);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const bool active = highlighted || underMouse();
-        p.setBrush(QColor(0, 0, 0, qRound(255 * (active ? 0.64 : 0.54))));
+        p.setBrush(QColor(0, 0, 0, qRound(255 * m_look->between(0.54, 0.64))));
         p.setPen(QPen(QColor(255, 255, 255, qRound(255 * 0.18)), 1));
         p.drawRoundedRect(body, body.height() / 2, body.height() / 2);
         p.setPen(Qt::white);
         p.drawText(rect(), Qt::AlignCenter, text());
     }
+
+private:
+    void follow() { m_look->setActive(m_hovering || m_open, !(m_reduceMotion && m_reduceMotion())); }
+
+    std::function<bool()> m_reduceMotion;
+    PinWindowHoverProgress* m_look;
+    bool m_hovering = false;
+    bool m_open = false;
 };
 
 }  // namespace
@@ -143,7 +173,7 @@ QuickAccessPinWindowView::QuickAccessPinWindowView(QuickAccessPinWindowState& st
         if (m_callbacks.onLockChanged)
             m_callbacks.onLockChanged();
     });
-    m_zoom = new ZoomButton(this);
+    m_zoom = new ZoomButton(this, m_callbacks.reduceMotion);
     m_zoom->setToolTip(L10n::QuickAccess::zoomPinnedWindow());
     connect(m_zoom, &QAbstractButton::clicked, this, [this] {
         if (PinWindowZoomPicker* picker = zoomPicker())
@@ -159,11 +189,31 @@ QuickAccessPinWindowView::QuickAccessPinWindowView(QuickAccessPinWindowState& st
         },
         dragDependencies, this);
     m_handle->setToolTip(L10n::AnnotateUI::dragToAppHelp());
+    m_handle->setReduceMotion(m_callbacks.reduceMotion);
     for (QWidget* control : {static_cast<QWidget*>(m_close), static_cast<QWidget*>(m_lock), static_cast<QWidget*>(m_zoom),
                              static_cast<QWidget*>(m_handle)})
         PinWindowDragExclusion::mark(*control);
     connect(&m_state, &QuickAccessPinWindowState::changed, this, &QuickAccessPinWindowView::refresh);
     refresh();
+}
+
+double QuickAccessPinWindowView::zoomButtonActiveProgress() const
+{
+    return static_cast<const ZoomButton*>(m_zoom)->activeProgress();
+}
+
+std::vector<QuickAccessPinWindowView::ControlShadow> QuickAccessPinWindowView::controlShadows() const
+{
+    std::vector<ControlShadow> shadows;
+    // The round buttons and the capsule: their whole rectangle, fully rounded.
+    for (const QAbstractButton* button : {m_close, m_lock})
+        if (button->isVisible())
+            shadows.push_back({QRectF(button->geometry()), button->height() / 2.0, 6, 2, 0.12});
+    if (m_zoom->isVisible())
+        shadows.push_back({QRectF(m_zoom->geometry()), m_zoom->height() / 2.0, 5, 2, 0.20});
+    if (m_handle->isVisible())
+        shadows.push_back({m_handle->bodyInParent(), QuickAccessPinDragHandle::cornerRadius, 7, 2, m_handle->shadowOpacity()});
+    return shadows;
 }
 
 double QuickAccessPinWindowView::targetImageOpacity() const
@@ -228,11 +278,8 @@ void QuickAccessPinWindowView::openZoomPicker()
             m_callbacks.onZoomSizeChange(size);
     }, this);
     m_picker = picker;
-    static_cast<ZoomButton*>(m_zoom)->highlighted = true;
-    connect(picker, &PinWindowZoomPicker::hidden, this, [this] {
-        static_cast<ZoomButton*>(m_zoom)->highlighted = false;
-        m_zoom->update();
-    });
+    static_cast<ZoomButton*>(m_zoom)->setOpen(true);
+    connect(picker, &PinWindowZoomPicker::hidden, this, [this] { static_cast<ZoomButton*>(m_zoom)->setOpen(false); });
     picker->popUpUnder(QRect(m_zoom->mapToGlobal(QPoint(0, 0)), m_zoom->size()));
 }
 
@@ -268,6 +315,10 @@ void QuickAccessPinWindowView::paintEvent(QPaintEvent*)
         p.drawImage(target, image);
         p.setOpacity(1);
     }
+    // The controls' soft shadows, beneath the controls, inside the window's shape.
+    for (const ControlShadow& s : controlShadows())
+        paintSoftShadow(p, s.shape, s.cornerRadius, s.blurRadius, s.offsetY, QColor::fromRgbF(0, 0, 0, float(s.opacity)),
+                        devicePixelRatioF());
     p.setClipping(false);
     p.setPen(QPen(QColor(255, 255, 255, qRound(255 * 0.22)), 1));
     p.setBrush(Qt::NoBrush);

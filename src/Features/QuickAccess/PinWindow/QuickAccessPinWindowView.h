@@ -3,10 +3,12 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class PinWindowZoomPicker;
 class QAbstractButton;
@@ -35,6 +37,21 @@ public:
     static constexpr double cornerRadius = 24;
     static constexpr double dragHandleCornerRadius = 8;
     static constexpr int controlInset = 12;
+    // The zoom button's hover and open look eases in and out over this time.
+    static constexpr int zoomButtonAnimationMilliseconds = 150;
+
+    // The soft shadow of a shown control, painted beneath it: black at `opacity` under the rounded
+    // rectangle `shape` (view coordinates), blurred by `blurRadius`, `offsetY` points down.
+    struct ControlShadow {
+        QRectF shape;
+        double cornerRadius = 0;
+        double blurRadius = 0;
+        double offsetY = 0;
+        double opacity = 0;
+    };
+    std::vector<ControlShadow> controlShadows() const;
+    // The zoom button's hover and open look, 0 at rest to 1.
+    double zoomButtonActiveProgress() const;
 
     QuickAccessPinWindowView(QuickAccessPinWindowState& state, Callbacks callbacks,
                              QuickAccessPinDragHandle::Dependencies dragDependencies, QWidget* parent = nullptr);

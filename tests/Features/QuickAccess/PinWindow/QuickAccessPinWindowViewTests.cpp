@@ -5,6 +5,7 @@
 #include "Features/QuickAccess/PinWindow/PinWindowZoomOptionButton.h"
 #include "Features/QuickAccess/PinWindow/PinWindowZoomPicker.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 
 #include "support/CountingFileAccess.h"
 #include "support/TestLogger.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -225,6 +228,112 @@ TEST(QuickAccessPinWindowView, TheLockedImageFadesUnderThePointer)
         if (!reduceMotion)
             EXPECT_TRUE(QTest::qWaitFor([&] { return f.view.imageOpacity() == 1.0; }, 5000));
         EXPECT_EQ(f.view.imageOpacity(), 1.0);
+    }
+}
+
+// The zoom button's hover and open look and the drag handle's hover look ease in and out; with
+// less motion asked for they jump.
+TEST(QuickAccessPinWindowView, TheZoomButtonAndTheDragHandleEaseTheirActiveLook)
+{
+    struct Case {
+        const char* name;
+        std::function<double(ViewFixture&)> progress;
+        std::function<void(ViewFixture&, bool)> activate;
+    };
+    const auto hover = [](QWidget& w, bool on) {
+        if (on) {
+            QEnterEvent enter(QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)), w.mapToGlobal(QPointF(5, 5)));
+            QApplication::sendEvent(&w, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(&w, &leave);
+        }
+    };
+    const Case cases[] = {
+        {"zoom button hovered", [](ViewFixture& f) { return f.view.zoomButtonActiveProgress(); },
+         [&](ViewFixture& f, bool on) { hover(*f.view.zoomButton(), on); }},
+        {"zoom menu open", [](ViewFixture& f) { return f.view.zoomButtonActiveProgress(); },
+         [](ViewFixture& f, bool on) {
+             if (on)
+                 f.view.openZoomPicker();
+             else if (f.view.zoomPicker())
+                 f.view.zoomPicker()->close();
+         }},
+        {"drag handle hovered", [](ViewFixture& f) { return f.view.dragHandle()->activeProgress(); },
+         [&](ViewFixture& f, bool on) { hover(*f.view.dragHandle(), on); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool reduceMotion : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (reduceMotion ? ", less motion" : ""));
+            ViewFixture f;
+            f.reduceMotion = reduceMotion;
+            EXPECT_EQ(c.progress(f), 0.0);
+            c.activate(f, true);
+            if (reduceMotion) {
+                EXPECT_EQ(c.progress(f), 1.0);
+            } else {
+                EXPECT_LT(c.progress(f), 1.0) << "switched at once";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.progress(f) == 1.0; }, 5000));
+            }
+            c.activate(f, false);
+            if (reduceMotion)
+                EXPECT_EQ(c.progress(f), 0.0);
+            else
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.progress(f) == 0.0; }, 5000));
+        }
+    }
+}
+
+// Each shown control casts its soft shadow on the image beneath it: black, 2 points down.
+TEST(QuickAccessPinWindowView, ShownControlsCastSoftShadows)
+{
+    ViewFixture f;
+    using Shadow = QuickAccessPinWindowView::ControlShadow;
+    const auto matches = [](const Shadow& s, QRectF shape, double radius, double blur, double opacity) {
+        return s.shape == shape && s.cornerRadius == radius && s.blurRadius == blur && s.offsetY == 2 && s.opacity == opacity;
+    };
+    const std::vector<Shadow> unlocked = f.view.controlShadows();
+    ASSERT_EQ(unlocked.size(), 4u);
+    EXPECT_TRUE(matches(unlocked[0], QRectF(f.view.closeButton()->geometry()), 14, 6, 0.12));
+    EXPECT_TRUE(matches(unlocked[1], QRectF(f.view.lockButton()->geometry()), 14, 6, 0.12));
+    EXPECT_TRUE(matches(unlocked[2], QRectF(f.view.zoomButton()->geometry()), 14, 5, 0.20));
+    EXPECT_TRUE(matches(unlocked[3], QRectF(f.view.dragHandle()->geometry()).adjusted(1, 1, -1, -1), 8, 7, 0.12));
+    // Drawn: just below the close button the image is darker than away from every control.
+    const QImage shot = f.view.grab().toImage();
+    const QRect close = f.view.closeButton()->geometry();
+    const QColor clear = shot.pixelColor(f.view.width() / 2, f.view.height() / 2);
+    const QColor shaded = shot.pixelColor(close.center().x(), close.bottom() + 3);
+    EXPECT_LT(shaded.green(), clear.green() - 2) << shaded.name().toStdString() << " " << clear.name().toStdString();
+    // Locked, only the lock button casts one.
+    f.state.setLocked(true);
+    const std::vector<Shadow> locked = f.view.controlShadows();
+    ASSERT_EQ(locked.size(), 1u);
+    EXPECT_EQ(locked[0].shape, QRectF(f.view.lockButton()->geometry()));
+}
+
+// The picker has room for its shadow, and casts it there, only in a translucent window; without
+// one it fills its window.
+TEST(QuickAccessPinWindowView, ThePickersShadowNeedsATranslucentWindow)
+{
+    for (const bool translucent : {true, false}) {
+        SCOPED_TRACE(translucent);
+        ViewFixture f;
+        f.view.setAttribute(Qt::WA_TranslucentBackground, translucent);
+        f.view.openZoomPicker();
+        PinWindowZoomPicker* picker = f.view.zoomPicker();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->body().width(), PinWindowZoomPicker::pickerWidth);
+        if (!translucent) {
+            EXPECT_EQ(picker->body(), picker->rect());
+            continue;
+        }
+        const QMargins room = picker->shadowMargins();
+        EXPECT_GT(room.bottom(), room.top()) << "the shadow falls 8 points down";
+        EXPECT_GT(room.left(), 14);
+        const QImage shot = picker->grab().toImage();
+        const QRect body = picker->body();
+        EXPECT_GT(shot.pixelColor(body.center().x(), body.bottom() + 4).alpha(), 0) << "no shadow below the picker";
+        EXPECT_EQ(shot.pixelColor(0, 0).alpha(), 0) << "the shadow's room is painted over";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/X11/XcbGlobalInputMonitor.h"
 #include "Platform/X11/WindowStacking.h"
 #include "Platform/X11/XcbScreenCapture.h"
+#include "Platform/X11/XcbSyntheticPointerInput.h"
 
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
@@ -359,6 +360,18 @@ bool pinColourNear(const QColor& a, const QColor& b, int tolerance)
         && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// The lock button: 12 points in from the top right, 28 wide.
+const QPoint kPinLockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
+
+// Clicks the pin's lock button; true once the pin is locked with the pointer over it.
+bool lockWithItsButton(XTestInput& x, ProgramPin& pin)
+{
+    x.move(kPinLockButton);
+    x.button(1, true);
+    x.button(1, false);
+    return ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000);
+}
+
 // Locked, the image fades while the pointer is over the window: to 0.18 over the desktop with a
 // compositing manager; cut away but for the lock button without one. The lock button stays.
 QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor, bool compositing)
@@ -375,12 +388,8 @@ QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& moni
     const QColor image = testImage().pixelColor(0, 0);
     if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
         return u"the image was never shown (%1)"_s.arg(pinScreenPixel(capture, onImage).name());
-    // The lock button: 12 points in from the top right, 28 wide.
-    const QPoint lockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
-    x.move(lockButton);
-    x.button(1, true);
-    x.button(1, false);
-    if (!ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000))
+    const QPoint lockButton = kPinLockButton;
+    if (!lockWithItsButton(x, pin))
         return u"the lock button did not lock"_s;
     const double a = 0.18, under = 1 - (a + (1 - a) * 0.03);
     const QColor faded = compositing ? QColor(qRound(image.red() * a + desktop.red() * under),
@@ -405,6 +414,33 @@ QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& moni
     if (!ChildTestSession::waitFor([&] { return pin.state.isMouseInside(); }, 5000))
         return u"the pointer was not seen over the unlocked window"_s;
     return pinColourNear(pinScreenPixel(capture, onImage), image, 2) ? QString() : u"the unlocked image faded"_s;
+}
+
+// A pointer that leaves a faded window without a move the server reports as raw motion (a warp; an
+// absolute XTest move of a remote-input tool) still brings the image back.
+QString checkFadedImageBackAfterSilentLeave(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor)
+{
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    fixture.setRootBackground(kPinDesktopColour);
+    XcbScreenCapture capture;
+    x.move(QPoint(100, 100));
+    ProgramPin pin(log, monitor, false);
+    const QPoint onImage = kPinFrame.center();
+    const QColor image = testImage().pixelColor(0, 0);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
+        return u"the image was never shown"_s;
+    if (!lockWithItsButton(x, pin))
+        return u"the lock button did not lock"_s;
+    if (!ChildTestSession::waitFor([&] { return !pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
+        return u"the image did not fade under the pointer"_s;
+    XcbSyntheticPointerInput warp(qEnvironmentVariable("DISPLAY"));
+    if (!warp.warpPointer(QPoint(100, 100)) || !ChildTestSession::waitFor([&] { return QCursor::pos() == QPoint(100, 100); }, 5000))
+        return u"the pointer was not warped"_s;
+    if (!ChildTestSession::waitFor([&] { return !pin.state.isMouseInside(); }, 5000))
+        return u"the window still thinks the pointer is over it"_s;
+    return ChildTestSession::waitFor([&] { return pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000)
+               ? QString()
+               : u"the image did not come back (%1)"_s.arg(pinScreenPixel(capture, onImage).name());
 }
 
 // Without a compositing manager the window is cut to its rounded shape: beyond each corner's curve
@@ -595,6 +631,8 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
             failure = checkLockedFade(x, log, *monitor, true);
         else if (name == u"fade-cut")
             failure = checkLockedFade(x, log, *monitor, false);
+        else if (name == u"fade-silent-leave")
+            failure = checkFadedImageBackAfterSilentLeave(x, log, *monitor);
         else if (name == u"corners-cut")
             failure = checkRoundedCornersCut(log, *monitor);
         else if (name == u"above-after-grab")
@@ -617,7 +655,7 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     const QStringList cases{u"lock"_s,      u"lock-masked"_s,      u"escape-pointer"_s, u"escape-hover"_s,
                             u"image-drag"_s, u"file-drop"_s,       u"file-refused"_s,   u"fade-cut"_s,
                             u"above-after-grab"_s, u"escape-covered"_s, u"corners-cut"_s, u"escape-menu"_s,
-                            u"file-drop-window-up"_s};
+                            u"file-drop-window-up"_s, u"fade-silent-leave"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();

@@ -488,7 +488,7 @@ void CloudUploadGridView::paintEvent(QPaintEvent*)
     for (const QPointer<CloudUploadCardView>& card : std::as_const(m_cards)) {
         if (!card || card->isLifted())
             continue;
-        paintCardShadow(painter, QRectF(card->geometry()), kCardRadius, look.shadowRadius, look.shadowOffsetY, look.shadow, ratio);
+        paintSoftShadow(painter, QRectF(card->geometry()), kCardRadius, look.shadowRadius, look.shadowOffsetY, look.shadow, ratio);
     }
 }
 
