@@ -128,6 +128,8 @@ void InlineAreaAnnotateSurface::configure(const QRectF& rect, bool usesBackdropP
         if (geometry != this->geometry())
             setGeometry(geometry);
         layOut();
+        // An area moved onto another display while a text is edited takes its editor along.
+        updateTextEditOverlay();
     }
     if (previewChanged)
         update();
@@ -265,10 +267,11 @@ InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession
     // Children back to front.
     m_surface = new InlineAreaAnnotateSurface(session.state(), shortcuts ? *shortcuts : AnnotateShortcutManager::shared(),
                                               this);
-    // The surface lies at the displayed selection, so its points are the selection's corner on.
+    // From the session's selection, which every panel shares, not from this panel's preview of a
+    // move: the panels agree on one host at every moment, and it changes once the move ends.
     m_surface->setTextEditorHostTest([this](QPointF corner) {
-        const std::optional<QRectF> d = displayedSelection();
-        return d && hostsTextEditor(d->topLeft() + corner);
+        const std::optional<QRectF> selection = m_session ? m_session->selectionRect() : std::nullopt;
+        return selection && hostsTextEditor(selection->topLeft() + corner);
     });
     m_moveHitArea = new InlineAreaMoveHitArea(this);
     m_frame = new InlineAreaSelectionFrame(this);

@@ -372,6 +372,22 @@ TEST_F(InlineAreaAnnotateRootViewTest, OnlyTheDisplayUnderAnEditedTextsCornerHos
         EXPECT_EQ(right->surface()->textEditOverlay(), nullptr);
         s->returnToSelecting();
     }
+
+    // An area moved onto the other display while its text is edited takes the editor along, with
+    // the text typed so far.
+    s->beginAnnotating(QRectF(20, 20, 120, 60));
+    AnnotateState& state = s->state();
+    const AnnotationItem text(QUuid::createUuid(), AnnotationType::text(QStringLiteral("Hi")), QRectF(10, 10, 40, 20),
+                              AnnotationProperties{});
+    state.setAnnotations({text});
+    state.beginTextEditing(text.id(), false);
+    ASSERT_NE(left->surface()->textEditOverlay(), nullptr);
+    s->moveSelection(QRectF(240, 20, 120, 60), true);
+    EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
+    ASSERT_NE(right->surface()->textEditOverlay(), nullptr);
+    ASSERT_NE(right->surface()->textEditOverlay()->textView(), nullptr);
+    EXPECT_EQ(right->surface()->textEditOverlay()->textView()->plainText(), QStringLiteral("Hi"));
+    EXPECT_EQ(state.editingTextAnnotationId(), text.id());
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, HoldingSpaceADragInsideTheAreaMovesItInsteadOfDrawing)
