@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 
 #include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
+#include "Features/Annotate/Components/CanvasGeometry.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
@@ -127,6 +128,8 @@ void InlineAreaAnnotateSurface::configure(const QRectF& rect, bool usesBackdropP
         if (geometry != this->geometry())
             setGeometry(geometry);
         layOut();
+        // An area moved onto another display while a text is edited takes its editor along.
+        updateTextEditOverlay();
     }
     if (previewChanged)
         update();
@@ -147,9 +150,33 @@ void InlineAreaAnnotateSurface::layOut()
     }
 }
 
+void InlineAreaAnnotateSurface::setTextEditorHostTest(std::function<bool(QPointF)> hostsEditorAt)
+{
+    m_hostsTextEditorAt = std::move(hostsEditorAt);
+    updateTextEditOverlay();
+}
+
+bool InlineAreaAnnotateSurface::hostsTextEditor() const
+{
+    if (!m_state || !m_state->editingTextAnnotationId())
+        return false;
+    if (!m_hostsTextEditorAt)
+        return true;
+    // Where the editor's frame begins: the text grows right and down from there, so the host
+    // stays the same while it is typed.
+    QPointF corner;
+    if (const AnnotationItem* item = CanvasGeometry::findAnnotation(m_state->annotations(), *m_state->editingTextAnnotationId())) {
+        const QSizeF image = imageSize();
+        corner = TextEditOverlayGeometry::displayBounds(item->bounds, QRectF(0, 0, image.width(), image.height()),
+                                                        canvasScale(image.width(), m_rect.width()))
+                     .topLeft();
+    }
+    return m_hostsTextEditorAt(corner);
+}
+
 void InlineAreaAnnotateSurface::updateTextEditOverlay()
 {
-    const bool editing = m_state && m_state->editingTextAnnotationId().has_value();
+    const bool editing = hostsTextEditor();
     if (editing && !m_textEditOverlay) {
         m_textEditOverlay = new AnnotateTextEditOverlay(*m_state, nullptr, this);
         layOut();
@@ -240,6 +267,12 @@ InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession
     // Children back to front.
     m_surface = new InlineAreaAnnotateSurface(session.state(), shortcuts ? *shortcuts : AnnotateShortcutManager::shared(),
                                               this);
+    // From the session's selection, which every panel shares, not from this panel's preview of a
+    // move: the panels agree on one host at every moment, and it changes once the move ends.
+    m_surface->setTextEditorHostTest([this](QPointF corner) {
+        const std::optional<QRectF> selection = m_session ? m_session->selectionRect() : std::nullopt;
+        return selection && hostsTextEditor(selection->topLeft() + corner);
+    });
     m_moveHitArea = new InlineAreaMoveHitArea(this);
     m_frame = new InlineAreaSelectionFrame(this);
     // The resize targets show and hide as one layer: a child's own show or hide under the pointer
@@ -313,6 +346,16 @@ bool InlineAreaAnnotateRootView::hostsControls() const
 {
     const std::optional<QRectF> d = displayedSelection();
     return d && m_session && m_session->controlDisplayID(*d) == m_display.displayID;
+}
+
+bool InlineAreaAnnotateRootView::hostsTextEditor(QPointF desktopPoint) const
+{
+    if (!m_session)
+        return false;
+    if (const std::optional<uint32_t> under = m_session->displayIDContainingDesktopPoint(desktopPoint))
+        return *under == m_display.displayID;
+    const std::optional<QRectF>& selection = m_session->selectionRect();
+    return selection && m_session->controlDisplayID(*selection) == m_display.displayID;
 }
 
 bool InlineAreaAnnotateRootView::showsModeBar() const

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class AnnotateShortcutManager;
@@ -37,7 +38,8 @@ void restoreArrow();
 // The annotation canvas over the selected area: the cropped image (or nothing while the area is
 // moved or resized, so the frozen screen shows through at the preview's place), the drawing canvas
 // of the session's editor state and, while a text is edited, the text editor clipped to the area.
-// Image points map to the area at the canvas scale from its top-left corner.
+// Image points map to the area at the canvas scale from its top-left corner. Every display draws
+// the area, but only one hosts the editor of a text: the one its host test picks.
 class InlineAreaAnnotateSurface : public QWidget {
     Q_OBJECT
 
@@ -55,6 +57,10 @@ public:
     QSizeF imageSize() const;
     double scale() const;
 
+    // Whether this surface hosts the editor of a text whose top-left corner lies at the given
+    // point (surface points); none: every edit.
+    void setTextEditorHostTest(std::function<bool(QPointF)> hostsEditorAt);
+
     DrawingCanvasView* canvas() const { return m_canvas; }
     AnnotateTextEditOverlay* textEditOverlay() const { return m_textEditOverlay; }
 
@@ -64,8 +70,10 @@ protected:
 private:
     void layOut();
     void updateTextEditOverlay();
+    bool hostsTextEditor() const;
 
     QPointer<AnnotateState> m_state;
+    std::function<bool(QPointF)> m_hostsTextEditorAt;
     QRectF m_rect;
     bool m_usesBackdropPreview = false;
     DrawingCanvasView* m_canvas = nullptr;
@@ -139,6 +147,10 @@ public:
     std::optional<QRectF> hole() const;
     bool hostsControls() const;
     bool showsModeBar() const;
+    // Whether this display's panel hosts the editor of a text whose top-left corner lies at
+    // `desktopPoint`: the display under it, else the one that hosts the controls. Exactly one
+    // panel of the session answers yes, so the edited text and the keys go to one editor.
+    bool hostsTextEditor(QPointF desktopPoint) const;
 
     // The move of the selection `desktopRect`, for the move area and the toolbar's grip.
     InlineAreaMoveGesture moveGesture(const QRectF& desktopRect);

@@ -334,6 +334,62 @@ TEST_F(InlineAreaAnnotateRootViewTest, ATextEditGetsTheEditorClippedToTheAreaUnt
     EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
 }
 
+// Every display draws the area, but a text's editor, and with it the keyboard, goes to one panel
+// only: the one under the text's top-left corner. An editor on the other panel as well would take
+// the keys away from the one that shows the letters.
+TEST_F(InlineAreaAnnotateRootViewTest, OnlyTheDisplayUnderAnEditedTextsCornerHostsItsEditor)
+{
+    const struct {
+        const char* name;
+        QRectF area;          // desktop
+        double textX;         // image points from the area's left edge
+        bool onRight;         // the display expected to host the editor
+    } cases[] = {
+        {"an area on the right display", QRectF(220, 20, 120, 60), 10, true},
+        {"an area across both, the text on the left part", QRectF(120, 20, 160, 60), 10, false},
+        {"an area across both, the text on the right part", QRectF(120, 20, 160, 60), 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->beginAnnotating(c.area);
+        AnnotateState& state = s->state();
+        const AnnotationItem text(QUuid::createUuid(), AnnotationType::text(QStringLiteral("Hi")), QRectF(c.textX, 10, 40, 20),
+                                  AnnotationProperties{});
+        const AnnotationItem other(QUuid::createUuid(), AnnotationType::text(QStringLiteral("yo")), QRectF(c.textX, 30, 40, 20),
+                                   AnnotationProperties{});
+        state.setAnnotations({text, other});
+        // A new edit, then straight on to another text without ending the first.
+        for (const QUuid& id : {text.id(), other.id()}) {
+            state.beginTextEditing(id, false);
+            InlineAreaAnnotateRootView* host = c.onRight ? right.get() : left.get();
+            InlineAreaAnnotateRootView* away = c.onRight ? left.get() : right.get();
+            ASSERT_NE(host->surface()->textEditOverlay(), nullptr);
+            EXPECT_NE(host->surface()->textEditOverlay()->textView(), nullptr);
+            EXPECT_EQ(away->surface()->textEditOverlay(), nullptr);
+        }
+        state.setEditingTextAnnotationId(std::nullopt);
+        EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
+        EXPECT_EQ(right->surface()->textEditOverlay(), nullptr);
+        s->returnToSelecting();
+    }
+
+    // An area moved onto the other display while its text is edited takes the editor along, with
+    // the text typed so far.
+    s->beginAnnotating(QRectF(20, 20, 120, 60));
+    AnnotateState& state = s->state();
+    const AnnotationItem text(QUuid::createUuid(), AnnotationType::text(QStringLiteral("Hi")), QRectF(10, 10, 40, 20),
+                              AnnotationProperties{});
+    state.setAnnotations({text});
+    state.beginTextEditing(text.id(), false);
+    ASSERT_NE(left->surface()->textEditOverlay(), nullptr);
+    s->moveSelection(QRectF(240, 20, 120, 60), true);
+    EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
+    ASSERT_NE(right->surface()->textEditOverlay(), nullptr);
+    ASSERT_NE(right->surface()->textEditOverlay()->textView(), nullptr);
+    EXPECT_EQ(right->surface()->textEditOverlay()->textView()->plainText(), QStringLiteral("Hi"));
+    EXPECT_EQ(state.editingTextAnnotationId(), text.id());
+}
+
 TEST_F(InlineAreaAnnotateRootViewTest, HoldingSpaceADragInsideTheAreaMovesItInsteadOfDrawing)
 {
     s->attach(left.get());

@@ -5,7 +5,11 @@
 
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
+#include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
+#include "Features/Annotate/Components/CanvasGeometry.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/State/AnnotateState.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
@@ -25,6 +29,7 @@
 #include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,7 +124,7 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
     XcbScreenCapture capture;
     ASSERT_TRUE(capture.isConnected());
     int index = 0;
-    for ([[maybe_unused]] const QString& session : sessions) {
+    for (const QString& session : sessions) {
         const auto grabbed = capture.grabDisplays({}, GrabOptions{});
         ASSERT_TRUE(grabbed) << grabbed.error().detail.toStdString();
         std::vector<FrozenDisplaySnapshot> snapshots;
@@ -141,6 +146,33 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
         ASSERT_TRUE(running);
         const bool annotating = ChildTestSession::waitFor([&] { return running->phase() == InlineAreaAnnotatePhase::annotating; }, 20000);
         ChildTestSession::say(u"AREA %1 %2"_s.arg(index).arg(annotating && running->selectionRect() ? sis::text(*running->selectionRect()) : u"none"_s));
+        if (session == u"text") {
+            // The parent clicks a text into the area and types "abc": what each panel shows of it.
+            AnnotateState& state = running->state();
+            state.setSelectedTool(AnnotationToolType::text);
+            ChildTestSession::say(u"TOOL %1 text"_s.arg(index));
+            // The keys come once an editor has the keyboard.
+            const bool editing = ChildTestSession::waitFor([&] {
+                return state.editingTextAnnotationId() && qobject_cast<UndoIsolatedTextView*>(QApplication::focusWidget());
+            }, 20000);
+            ChildTestSession::say(u"EDITING %1 %2"_s.arg(index).arg(editing ? u"focused"_s : u"unfocused"_s));
+            const bool typed = ChildTestSession::waitFor([&] {
+                const std::optional<QUuid> id = state.editingTextAnnotationId();
+                const auto* item = id ? CanvasGeometry::findAnnotation(state.annotations(), *id) : nullptr;
+                const auto* text = item ? item->type.as<AnnotationType::Text>() : nullptr;
+                return text && text->text == u"abc"_s;
+            }, 20000);
+            QStringList panels;
+            for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows()) {
+                const AnnotateTextEditOverlay* overlay = panel->rootView()->surface()->textEditOverlay();
+                const UndoIsolatedTextView* view = overlay ? overlay->textView() : nullptr;
+                panels << u"%1:%2%3"_s.arg(panel->rootView()->display().screenFrame.x())
+                              .arg(view ? view->plainText() : u"none"_s)
+                              .arg(QGuiApplication::focusWindow() == panel->windowHandle() ? u" focused"_s : QString());
+            }
+            ChildTestSession::say(u"TYPED %1 %2 %3"_s.arg(index).arg(typed ? u"abc"_s : u"nothing"_s, panels.join(u' ')));
+            running->cancel();
+        }
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return result.has_value(); }, 20000)) << "session " << index << " never ended";
         ChildTestSession::say(u"COPIED %1 %2"_s.arg(index).arg(
             child.copied ? u"%1x%2 at %3"_s.arg(child.copied->first.width()).arg(child.copied->first.height()).arg(child.copied->second)
@@ -188,6 +220,43 @@ TEST(InlineAreaScaleX11, ADragAcrossTwoScaledMonitorsSelectsAndCopiesTheAreaOfBo
         EXPECT_EQ(child.await(u"AREA"_s, 0), QString::fromLatin1(c.area));
         input.key(36);  // Return
         EXPECT_EQ(child.await(u"COPIED"_s, 0), QString::fromLatin1(c.copied));
+        EXPECT_TRUE(child.finishedCleanly());
+    }
+}
+
+// Two monitors of different sizes, the smaller one right of the larger and lower: a text clicked
+// into an area on the smaller one is edited there, and the letters typed show in its editor as
+// they come. Its panel keeps the keyboard; the other panel has no editor to take it away.
+TEST(InlineAreaScaleX11, TextTypedInAnAreaOnTheSecondMonitorShowsInItsEditorAsItIsTyped)
+{
+    DZ_REQUIRE_X11();
+    for (const char* scale : {"1", "2"}) {
+        SCOPED_TRACE(scale);
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        X11WindowFixture fixture(server.displayName());
+        ASSERT_TRUE(fixture.isConnected());
+        ASSERT_TRUE(fixture.setMonitors({{u"A"_s, QRect(0, 0, 1200, 1080)}, {u"B"_s, QRect(1200, 200, 720, 880)}}));
+        fixture.setRootBackground(QColor(90, 120, 160));
+        XTestInput input(server.displayName());
+        ASSERT_TRUE(input.isConnected());
+        input.move(QPoint(100, 100));
+
+        ChildTestSession child(server, {sis::kChildVariable, {u"text"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
+                                        true, {{u"QT_SCALE_FACTOR"_s, QString::fromLatin1(scale)}}});
+        ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
+        input.drag(QPoint(1300, 300), QPoint(1700, 600));
+        ASSERT_NE(child.await(u"AREA"_s, 0), u"none"_s);
+        ASSERT_EQ(child.await(u"TOOL"_s, 0), u"text"_s);
+        input.move(QPoint(1500, 400));
+        input.button(1, true);
+        input.button(1, false);
+        ASSERT_EQ(child.await(u"EDITING"_s, 0), u"focused"_s);
+        for (const uint8_t key : {38, 56, 54})  // a, b, c
+            input.key(key);
+        // B's panel at 1200 root pixels, 600 points at scale 2.
+        const QString onB = QString::number(1200 / QString::fromLatin1(scale).toInt());
+        EXPECT_EQ(child.await(u"TYPED"_s, 0), u"abc 0:none %1:abc focused"_s.arg(onB));
         EXPECT_TRUE(child.finishedCleanly());
     }
 }
