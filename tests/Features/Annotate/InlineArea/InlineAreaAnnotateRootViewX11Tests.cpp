@@ -169,13 +169,19 @@ TEST_F(InlineRootViewX11Test, OneMotionFromAWindowOntoTheModeBarKeepsTheWindowsH
     const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
     InlineAreaModeBar* bar = panels.front()->rootView()->overlayChrome().modeBar();
 
-    const double x = bar->frame().center().x();
-    input.move(QPoint(int(x), 78));
+    // The bar is centred on the display. The session reads the pointer where XTest puts it,
+    // as the live platform does, when the panel's window has the move.
+    const int x = geometry.center().x();
+    const auto moveTo = [&](QPoint p) {
+        platform->pointer = InlineSessionPlatform::fromQtGlobal(QPointF(p));
+        input.move(p);
+    };
+    moveTo(QPoint(x, 78));
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->hoverHighlightRect() == windowDesktop; }))
         << "the window under the pointer is highlighted";
     ASSERT_TRUE(bar->isVisible());
-    ASSERT_EQ(bar->frame().top(), 16);
-    input.move(QPoint(int(x), 45));
+    ASSERT_TRUE(bar->frame().contains(QPointF(x, 45)));
+    moveTo(QPoint(x, 45));
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->isPointerOverChrome(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(session->hoverHighlightRect(), windowDesktop);
