@@ -290,6 +290,7 @@ InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession
         m_resizeTargets[static_cast<size_t>(row.handle)] = target;
     }
     m_overlay = new InlineAreaOverlayChrome(session, this);
+    session.registerModeBar(*m_overlay->modeBar(), display.displayID);
     m_cursorIndicator = new InlineAreaCursorIndicator(this);
 
     for (auto changed : {&InlineAreaAnnotateSession::selectionRectChanged, &InlineAreaAnnotateSession::hoverHighlightRectChanged,

@@ -29,6 +29,7 @@
 
 class DiagnosticLogger;
 class InlineAreaMagnifierHostView;
+class InlineAreaModeBar;
 class InlineSessionPlatform;
 class UserDefaults;
 
@@ -182,6 +183,11 @@ public:
     void updatePointer(QPointF desktopPoint);
     void pointerExited(const QRectF& displayLocalFrame);
     void setPointerOverChrome(bool over);
+    // A display's mode bar, held weakly (a newer bar replaces the entry). Whether a pointer
+    // location is over chrome then follows from the bars' places, before a bar hears of the move;
+    // none when no bar is registered (the bars' own reports alone then say it).
+    void registerModeBar(InlineAreaModeBar& bar, uint32_t displayID);
+    std::optional<bool> isOverModeBar(QPointF desktopPoint) const;
     void toggleDetectionMode();
     void selectHoveredTarget();
     void clearHover();
@@ -305,6 +311,7 @@ private:
     std::optional<QRectF> m_hoveredSmartElementRect;
     std::optional<QPointF> m_lastHoverScreenPoint;
     QMetaObject::Connection m_smartElementSubscription;
+    std::map<uint32_t, QPointer<InlineAreaModeBar>> m_modeBars;
     void updateHover(QPointF desktopPoint);
     void requestSmartElement(QPointF screenPoint, std::optional<int32_t> pid);
     void refreshHoverHighlight();

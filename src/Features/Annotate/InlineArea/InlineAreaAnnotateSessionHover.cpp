@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/CaptureMagnifier.h"
@@ -60,9 +61,34 @@ void InlineAreaAnnotateSession::updatePointer(QPointF desktopPoint)
     setSelectionPointerLocation(desktopPoint);
     if (const std::optional<uint32_t> id = displayIDContainingDesktopPoint(desktopPoint); id && id != m_pointerDisplayID)
         setPointerDisplayID(id);
-    // The hover target stays put during a drag and while the pointer is over the mode bar.
-    if (!m_selectionStartPoint && !m_isPointerOverChrome)
+    // The hover target stays put during a drag and while the pointer is over the mode bar. The
+    // session has a move before the bar does, so the bars' places decide at once.
+    if (m_selectionStartPoint)
+        return;
+    if (const std::optional<bool> over = isOverModeBar(desktopPoint))
+        setPointerOverChrome(*over);
+    if (!m_isPointerOverChrome)
         updateHover(desktopPoint);
+}
+
+void InlineAreaAnnotateSession::registerModeBar(InlineAreaModeBar& bar, uint32_t displayID)
+{
+    m_modeBars[displayID] = &bar;
+}
+
+std::optional<bool> InlineAreaAnnotateSession::isOverModeBar(QPointF desktopPoint) const
+{
+    bool known = false;
+    for (const auto& [displayID, bar] : m_modeBars) {
+        const InlineAreaAnnotateDisplay* onDisplay = display(displayID);
+        if (!bar || !onDisplay)
+            continue;
+        known = true;
+        // The bar's frame is in its display's view space.
+        if (!bar->isHidden() && bar->frame().contains(desktopPoint - onDisplay->localFrame.topLeft()))
+            return true;
+    }
+    return known ? std::optional<bool>(false) : std::nullopt;
 }
 
 void InlineAreaAnnotateSession::pointerExited(const QRectF& displayLocalFrame)

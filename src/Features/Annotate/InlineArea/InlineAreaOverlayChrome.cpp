@@ -323,6 +323,13 @@ InlineAreaOverlayChrome::Layout InlineAreaOverlayChrome::layout(const Values& va
             InlineAreaChromeLayout::modeBarFits(InlineAreaModeBar::size(), values.containerSize, values.insets);
         const QSizeF bar = result.modeBarShowsLabels ? InlineAreaModeBar::size() : InlineAreaModeBar::iconsOnlySize();
         result.modeBarFrame = InlineAreaChromeLayout::modeBarFrame(bar, values.containerSize, values.insets, obstacles);
+        // Sent down onto the toolbar (a selection that fills the display has it inside at the
+        // bottom), the bar would cover controls: it stays at the top over the selection instead.
+        if (result.toolbarObstacle && result.modeBarFrame->intersects(*result.toolbarObstacle)) {
+            const QRectF top = InlineAreaChromeLayout::modeBarFrame(bar, values.containerSize, values.insets, {});
+            if (!top.intersects(*result.toolbarObstacle))
+                result.modeBarFrame = top;
+        }
     }
     return result;
 }

@@ -388,19 +388,9 @@ QRectF InlineAreaChromeLayout::modeBarFrame(const QSizeF& barSize, const QSizeF&
     const QRectF top(x, insets.controlTopPadding(), bw, bh);
     const QRectF bottom(x, std::max(insets.controlTopPadding(), containerSize.height() - insets.controlBottomPadding() - bh), bw,
                         bh);
-    // Whether `frame`, grown by the margin, keeps clear of the obstacles from `first` on.
-    const auto clear = [&](const QRectF& frame, qsizetype first) {
-        const QRectF grown = frame.adjusted(-modeBarObstacleMargin, -modeBarObstacleMargin, modeBarObstacleMargin,
-                                            modeBarObstacleMargin);
-        return std::none_of(avoiding.begin() + std::min(first, avoiding.size()), avoiding.end(),
-                            [&](const QRectF& obstacle) { return grown.intersects(obstacle); });
-    };
-    if (clear(top, 0))
-        return top;
-    // The first obstacle (the selection) may fill the display: the bar may lie over it, never
-    // over the controls that follow it.
-    for (const QRectF& frame : {bottom, top})
-        if (clear(frame, 1))
-            return frame;
-    return bottom;
+    // At the first obstacle the top frame, grown by the margin, meets, the bar goes to the bottom.
+    const QRectF grown = top.adjusted(-modeBarObstacleMargin, -modeBarObstacleMargin, modeBarObstacleMargin,
+                                      modeBarObstacleMargin);
+    const bool blocked = std::ranges::any_of(avoiding, [&](const QRectF& obstacle) { return grown.intersects(obstacle); });
+    return blocked ? bottom : top;
 }

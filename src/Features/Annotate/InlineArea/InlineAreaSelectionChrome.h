@@ -244,9 +244,8 @@ bool modeBarFits(const QSizeF& barSize, const QSizeF& containerSize, const Inlin
 // and clear of `avoiding` where a spot is free.
 QRectF sizeBadgeFrame(const QSizeF& badgeSize, const QRectF& selection, const QSizeF& containerSize, double safeTop,
                       const std::optional<QRectF>& avoiding);
-// Centred at the top of the display, or at the bottom when it comes within 8 points of an obstacle.
-// Where both places meet one, the first of bottom and top that keeps clear of every obstacle after
-// the first (the selection, which may fill the display), else the bottom.
+// Centred at the top of the display, or at the bottom when it comes within 8 points of an obstacle;
+// the bottom is not tested again.
 QRectF modeBarFrame(const QSizeF& barSize, const QSizeF& containerSize, const InlineAreaControlInsets& insets,
                     const QList<QRectF>& avoiding);
 

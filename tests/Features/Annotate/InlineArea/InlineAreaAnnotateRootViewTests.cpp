@@ -86,16 +86,16 @@ TEST(InlineAreaAnnotateSurface, CanvasScaleIsTheAreaOverTheImageWidthAndTheAreaW
 
 TEST_F(InlineAreaAnnotateRootViewTest, AClickOfThreePointsPicksTheHoveredWindow)
 {
-    hover(left.get(), {50, 40});
+    hover(left.get(), {50, 65});
     ASSERT_EQ(s->hoverHighlightRect(), kWindowDesktop);
     EXPECT_EQ(left->hole(), kWindowDesktop);
     EXPECT_EQ(left->selectionFrame()->rect(), kWindowDesktop);
     EXPECT_FALSE(left->selectionFrame()->showsHandles()) << "a highlight without a selection has no handles";
 
-    QTest::mousePress(left.get(), Qt::LeftButton, {}, {50, 40});
-    QTest::mouseMove(left.get(), {53, 40});
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {50, 65});
+    QTest::mouseMove(left.get(), {53, 65});
     EXPECT_FALSE(s->isDraggingSelection());
-    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {53, 40});
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {53, 65});
 
     EXPECT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
     EXPECT_EQ(s->selectionRect(), kWindowDesktop);
@@ -261,6 +261,26 @@ TEST_F(InlineAreaAnnotateRootViewTest, WhileSelectingTheModeBarShowsOnTheDisplay
     const QSizeF bar = InlineAreaModeBar::iconsOnlySize();
     EXPECT_FALSE(right->overlayChrome().modeBar()->showsLabels());
     EXPECT_EQ(right->overlayChrome().modeBar()->frame(), QRectF((200 - bar.width()) / 2, 16, bar.width(), 40));
+}
+
+// The session follows a move at the panel's window before the bar under the pointer hears of it:
+// the bar's place alone says the pointer is over it, so the highlight from before stays.
+TEST_F(InlineAreaAnnotateRootViewTest, APointerMovingOntoTheModeBarKeepsTheHighlightItCameWith)
+{
+    hover(left.get(), {150, 90});
+    ASSERT_EQ(s->hoverHighlightRect(), QRectF(0, 0, 200, 100));
+    const QRectF bar = left->overlayChrome().modeBar()->frame();
+    const QPointF onBarOverWindow(kWindowDesktop.left() + 30, bar.top() + 10);
+    ASSERT_TRUE(bar.contains(onBarOverWindow) && kWindowDesktop.contains(onBarOverWindow));
+
+    s->updatePointer(onBarOverWindow);
+    EXPECT_TRUE(s->isPointerOverChrome());
+    EXPECT_EQ(s->hoverHighlightRect(), QRectF(0, 0, 200, 100)) << "the display's highlight stays";
+
+    // Off the bar, onto the window below it: hovering resumes.
+    s->updatePointer(QPointF(onBarOverWindow.x(), bar.bottom() + 10));
+    EXPECT_FALSE(s->isPointerOverChrome());
+    EXPECT_EQ(s->hoverHighlightRect(), kWindowDesktop);
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, TheSelectionMadeRepaintsOnlyAroundTheAreaAndTheToolbar)
@@ -514,7 +534,7 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheLoupeKeepsItsZoomWhenTheSessionReturns
 
     s->handleRightMouseDown();
     ASSERT_EQ(s->phase(), InlineAreaAnnotatePhase::selecting);
-    hover(left.get(), {60, 50});
+    hover(left.get(), {60, 70});
     chrome = left->pointerChrome();
     ASSERT_NE(chrome, nullptr);
     EXPECT_EQ(chrome->magnifier().zoom(), 10);

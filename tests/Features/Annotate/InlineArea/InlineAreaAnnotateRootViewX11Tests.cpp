@@ -138,3 +138,54 @@ TEST_F(InlineRootViewX11Test, ThePointerComingStraightOntoAModeTabHidesTheCrossh
     session->cancel();
     EXPECT_EQ(answers.size(), 1u);
 }
+
+// A window just under the mode bar, the pointer on it, then one XTest motion onto the bar: the
+// window's highlight stays while the pointer is over the bar.
+TEST_F(InlineRootViewX11Test, OneMotionFromAWindowOntoTheModeBarKeepsTheWindowsHighlight)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->devicePixelRatio(), 1.0);
+    const QRect geometry = screen->geometry();
+    XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    ASSERT_TRUE(input.isConnected());
+    input.move(geometry.center());
+
+    // The bar lies from 16 to 56 points down; the window from 70, in desktop points.
+    const QRectF windowDesktop(0, 70, geometry.width(), 300);
+    WindowSelectionCandidate window;
+    window.target.windowID = 7;
+    window.target.frame = QRectF(0, geometry.height() - windowDesktop.bottom(), windowDesktop.width(), windowDesktop.height());
+    window.target.displayID = 1;
+    InlineAreaAnnotateRequest request = wholeScreenRequest(screen);
+    request.windowSnapshot = WindowSelectionSnapshot{{window}};
+
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
+    coordinator.start(request, [&answers](CaptureResult r) { answers.push_back(std::move(r)); });
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+    const std::shared_ptr<InlineAreaAnnotateSession> session = coordinator.activeSession();
+    InlineAreaModeBar* bar = panels.front()->rootView()->overlayChrome().modeBar();
+
+    // The bar is centred on the display. The session reads the pointer where XTest puts it,
+    // as the live platform does, when the panel's window has the move.
+    const int x = geometry.center().x();
+    const auto moveTo = [&](QPoint p) {
+        platform->pointer = InlineSessionPlatform::fromQtGlobal(QPointF(p));
+        input.move(p);
+    };
+    moveTo(QPoint(x, 78));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->hoverHighlightRect() == windowDesktop; }))
+        << "the window under the pointer is highlighted";
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(bar->frame().contains(QPointF(x, 45)));
+    moveTo(QPoint(x, 45));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->isPointerOverChrome(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session->hoverHighlightRect(), windowDesktop);
+
+    session->cancel();
+    EXPECT_EQ(answers.size(), 1u);
+}

@@ -108,6 +108,7 @@ TEST(InlineAreaOverlayChrome, OverAWholeDisplayTheBarKeepsClearOfTheToolbarAndTh
             ASSERT_TRUE(layout.toolbarObstacle && layout.badgeFrame && layout.modeBarFrame);
             EXPECT_FALSE(layout.modeBarFrame->intersects(*layout.toolbarObstacle));
             EXPECT_FALSE(layout.modeBarFrame->intersects(*layout.badgeFrame));
+            EXPECT_EQ(layout.modeBarFrame->top(), 16) << "at the top, over the selection, not on the toolbar";
             EXPECT_TRUE(QRectF(QPointF(0, 0), display).contains(*layout.modeBarFrame));
         }
     }

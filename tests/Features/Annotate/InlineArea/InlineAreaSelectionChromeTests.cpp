@@ -196,6 +196,8 @@ TEST(InlineAreaChromeLayout, ModeBarSitsCentredAtTheTopUnlessAnObstacleComesWith
         {"the bottom inset counts", bar, kContainer, {0, 0, 50, 0}, {QRectF(400, 0, 10, 10)}, {300, 694, 400, 40}},
         {"any obstacle of the list", bar, kContainer, {}, {QRectF(0, 500, 10, 10), QRectF(690, 50, 10, 10)},
          {300, 744, 400, 40}},
+        {"sent down at the first obstacle, the bottom not tested again", bar, kContainer, {},
+         {QRectF(100, 63, 200, 200), QRectF(300, 750, 100, 20)}, {300, 744, 400, 40}},
         {"too short for both: stays at the top", bar, {1000, 50}, {}, {QRectF(0, 0, 1000, 50)}, {300, 16, 400, 40}},
         {"wider than the padded space: at leading + 16", {990, 40}, kContainer, {}, {}, {16, 16, 990, 40}},
         {"kept right of the leading inset", {800, 40}, kContainer, {0, 100, 0, 0}, {}, {116, 16, 800, 40}},
