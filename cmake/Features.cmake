@@ -13,11 +13,11 @@ target_link_libraries(dz_features_annotate
 dz_add_module(dz_features_capture src/Features/Capture)
 target_link_libraries(dz_features_capture
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_features_annotate dz_platform dz_services_capture
-    dz_services_mediaanalysis dz_services_shortcuts dz_shared
+    dz_services_mediaanalysis dz_services_shortcuts dz_services_textrecognition dz_shared
   PRIVATE dz_features_preferences dz_features_recording
     dz_features_quickaccess dz_services_diagnostics dz_services_fileaccess
     dz_services_notifications dz_services_postcapture dz_services_preferences dz_services_recording
-    dz_services_sound dz_services_textrecognition)
+    dz_services_sound)
 
 dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
 target_link_libraries(dz_features_featureintro

@@ -119,7 +119,7 @@ ScreenCaptureShortcutServices AppEnvironment::sharedShortcutServices()
     s.ocr.recognitionLanguage = [] { return AppLanguageManager::shared().activeOCRLanguageIdentifier(); };
     s.ocr.isMenuBarIconVisible = [] { return AppStatusBarController::shared().isMenuBarIconVisible(); };
     s.ocr.setProcessing = [](bool processing) { AppStatusBarController::shared().setProcessing(processing); };
-    s.ocr.showLinkPrompt = [](const QList<QUrl>& links) { OCRLinkPromptManager::shared().show(links); };
+    s.ocr.showLinkPrompt = [](const QList<OCRWebLink>& links) { OCRLinkPromptManager::shared().show(links); };
     return s;
 }
 

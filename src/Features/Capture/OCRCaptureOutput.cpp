@@ -82,7 +82,7 @@ void OCRCaptureOutput::finish(const Run& run)
         if (OCRResultNotifier::isEnabled(m_deps.defaults))
             QuickAccessSounds::play(QuickAccessSound::success, false, m_deps.defaults, m_deps.sounds);
         if (m_deps.defaults.get(CaptureSettingKeys::ocrLinkDetection) && m_deps.showLinkPrompt) {
-            const QList<QUrl> links = OCRLinkDetector::detectWebLinks(*clipboardText, linkLimit);
+            const QList<OCRWebLink> links = OCRLinkDetector::detectWebLinks(*clipboardText, linkLimit);
             if (!links.isEmpty())
                 m_deps.showLinkPrompt(links);
         }

@@ -2,6 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/MediaAnalysis/QRCodeDetectionResult.h"
+#include "Services/TextRecognition/OCRLinkDetector.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +33,7 @@ public:
         AppToastManager& toasts;
         OCRResultNotifier& notifier;
         SoundManager& sounds;
-        std::function<void(const QList<QUrl>& links)> showLinkPrompt;
+        std::function<void(const QList<OCRWebLink>& links)> showLinkPrompt;
         std::function<void(bool processing)> setProcessing;
         std::function<Clock::time_point()> now = [] { return Clock::now(); };
     };

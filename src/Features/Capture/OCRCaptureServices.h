@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/TextRecognition/OCRLinkDetector.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -26,5 +28,5 @@ struct OCRCaptureServices {
     std::function<bool()> isMenuBarIconVisible;
     std::function<void(bool processing)> setProcessing;
     // Offers the web links of the copied text; empty: none are offered.
-    std::function<void(const QList<QUrl>& links)> showLinkPrompt;
+    std::function<void(const QList<OCRWebLink>& links)> showLinkPrompt;
 };

@@ -73,9 +73,9 @@ OCRLinkPromptManager& OCRLinkPromptManager::shared()
     return *manager;
 }
 
-std::function<void(const QList<QUrl>&)> OCRLinkPromptManager::showHook(OCRLinkPromptManager& manager)
+std::function<void(const QList<OCRWebLink>&)> OCRLinkPromptManager::showHook(OCRLinkPromptManager& manager)
 {
-    return [self = QPointer<OCRLinkPromptManager>(&manager)](const QList<QUrl>& links) {
+    return [self = QPointer<OCRLinkPromptManager>(&manager)](const QList<OCRWebLink>& links) {
         if (self)
             self->show(links);
     };
@@ -102,9 +102,9 @@ bool OCRLinkPromptManager::isOpenableWebLink(const QUrl& url)
     return (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
 }
 
-QString OCRLinkPromptManager::elidedLinkText(const QUrl& url, const QFontMetricsF& metrics, qreal width, Qt::TextElideMode mode)
+QString OCRLinkPromptManager::elidedLinkText(const OCRWebLink& link, const QFontMetricsF& metrics, qreal width, Qt::TextElideMode mode)
 {
-    const QString display = OCRLinkDetector::displayString(url);
+    const QString display = OCRLinkDetector::displayString(link);
     if (metrics.horizontalAdvance(display) <= width)
         return display;
     // The address part ends where the path, query or fragment starts.
@@ -126,12 +126,15 @@ QString OCRLinkPromptManager::elidedLinkText(const QUrl& url, const QFontMetrics
     return head + (shortened.isEmpty() ? ellipsis : shortened);
 }
 
-void OCRLinkPromptManager::show(const QList<QUrl>& links)
+void OCRLinkPromptManager::show(const QList<OCRWebLink>& links)
 {
-    QList<QUrl> offered;
-    for (const QUrl& link : links) {
-        if (isOpenableWebLink(link))
+    QList<OCRWebLink> offered;
+    QList<QUrl> addresses;
+    for (const OCRWebLink& link : links) {
+        if (isOpenableWebLink(link.url)) {
             offered.append(link);
+            addresses.append(link.url);
+        }
     }
     if (offered.isEmpty() || !m_deps.screens)
         return;
@@ -158,9 +161,9 @@ void OCRLinkPromptManager::show(const QList<QUrl>& links)
             if (self)
                 self->openLinks({url}, id, false);
         },
-        .openAll = [self, id, offered] {
+        .openAll = [self, id, addresses] {
             if (self)
-                self->openLinks(offered, id, true);
+                self->openLinks(addresses, id, true);
         },
         .close = [self, id] {
             if (self)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Extensions/ScreenUtility.h"
 
 #include <QList>
@@ -65,12 +66,12 @@ public:
     static OCRLinkPromptManager& shared();
     // What the text recognition's output stage calls with the links it found: `manager`'s show(),
     // doing nothing once the manager is gone.
-    static std::function<void(const QList<QUrl>& links)> showHook(OCRLinkPromptManager& manager);
+    static std::function<void(const QList<OCRWebLink>& links)> showHook(OCRLinkPromptManager& manager);
 
     // Shows `links` (those that are http or https with a host, in the given order) in place of any
     // prompt on screen, which goes at once, without a fade. Nothing happens, and a prompt on screen
     // stays, when no link is left or no screen is attached. Returns once the panel is shown.
-    void show(const QList<QUrl>& links);
+    void show(const QList<OCRWebLink>& links);
 
     // The prompt on screen; null when none is (also while the last one fades out).
     QWidget* panel() const;
@@ -81,9 +82,9 @@ public:
     static QRect panelFrame(const QRect& visibleFrame, int height);
     // A web link the prompt may offer and open: http or https (any letter case) with a host.
     static bool isOpenableWebLink(const QUrl& url);
-    // The display form of `url` fitted into `width`: its address part (user, host and port) is
+    // The display form of `link` fitted into `width`: its address part (user, host and port) is
     // always whole; only what follows it is shortened, in `mode`, when the whole does not fit.
-    static QString elidedLinkText(const QUrl& url, const QFontMetricsF& metrics, qreal width, Qt::TextElideMode mode);
+    static QString elidedLinkText(const OCRWebLink& link, const QFontMetricsF& metrics, qreal width, Qt::TextElideMode mode);
 
 private:
     void openLinks(const QList<QUrl>& links, const QUuid& presentationID, bool all);

@@ -91,8 +91,8 @@ private:
 // fit it wraps over more lines instead of being cut.
 class LinkTextLabel : public QWidget {
 public:
-    LinkTextLabel(QUrl url, Qt::TextElideMode mode, QFont font, ColorToken::Source colour, QWidget* parent)
-        : QWidget(parent), m_url(std::move(url)), m_mode(mode), m_colour(colour)
+    LinkTextLabel(OCRWebLink link, Qt::TextElideMode mode, QFont font, ColorToken::Source colour, QWidget* parent)
+        : QWidget(parent), m_link(std::move(link)), m_mode(mode), m_colour(colour)
     {
         setFont(font);
         QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -101,7 +101,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    QString shownText() const { return OCRLinkPromptManager::elidedLinkText(m_url, QFontMetricsF(font()), width(), m_mode); }
+    QString shownText() const { return OCRLinkPromptManager::elidedLinkText(m_link, QFontMetricsF(font()), width(), m_mode); }
 
     QSize sizeHint() const override { return {80, heightForWidth(width())}; }
     QSize minimumSizeHint() const override { return {20, int(std::ceil(QFontMetricsF(font()).height()))}; }
@@ -109,7 +109,7 @@ public:
     int heightForWidth(int width) const override
     {
         const QFontMetricsF metrics(font());
-        const QString text = OCRLinkPromptManager::elidedLinkText(m_url, metrics, width, m_mode);
+        const QString text = OCRLinkPromptManager::elidedLinkText(m_link, metrics, width, m_mode);
         if (metrics.horizontalAdvance(text) <= width)
             return int(std::ceil(metrics.height()));
         return int(std::ceil(metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWrapAnywhere, text).height()));
@@ -126,7 +126,7 @@ protected:
     }
 
 private:
-    QUrl m_url;
+    OCRWebLink m_link;
     Qt::TextElideMode m_mode;
     ColorToken::Source m_colour;
 };
@@ -163,8 +163,9 @@ private:
 // One link: globe, display form, copy and open buttons.
 class LinkRowCard : public QWidget {
 public:
-    LinkRowCard(const QUrl& link, const OCRLinkPromptCallbacks& callbacks, QWidget* parent) : QWidget(parent), m_link(link)
+    LinkRowCard(const OCRWebLink& found, const OCRLinkPromptCallbacks& callbacks, QWidget* parent) : QWidget(parent), m_link(found.url)
     {
+        const QUrl& link = found.url;
         setObjectName(u"ocrLinkRow"_s);
         setAttribute(Qt::WA_Hover);
         auto* layout = new QHBoxLayout(this);
@@ -178,7 +179,7 @@ public:
         m_globe = globe;
         layout->addWidget(globe);
 
-        m_text = new LinkTextLabel(link, Qt::ElideMiddle, systemFont(12, QFont::Medium), ColorToken::Source::primaryLabel, this);
+        m_text = new LinkTextLabel(found, Qt::ElideMiddle, systemFont(12, QFont::Medium), ColorToken::Source::primaryLabel, this);
         m_text->setObjectName(u"ocrLinkText"_s);
         layout->addWidget(m_text, 1);
         layout->addSpacing(4);
@@ -296,7 +297,7 @@ private:
 
 }  // namespace
 
-OCRLinkPromptView::OCRLinkPromptView(const QList<QUrl>& links, OCRLinkPromptCallbacks callbacks, bool translucent)
+OCRLinkPromptView::OCRLinkPromptView(const QList<OCRWebLink>& links, OCRLinkPromptCallbacks callbacks, bool translucent)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_links(links)
     , m_callbacks(std::move(callbacks))
@@ -413,7 +414,7 @@ OCRLinkPromptView::OCRLinkPromptView(const QList<QUrl>& links, OCRLinkPromptCall
 
     auto* list = new QVBoxLayout;
     list->setSpacing(6);
-    for (const QUrl& link : m_links)
+    for (const OCRWebLink& link : m_links)
         list->addWidget(new LinkRowCard(link, m_callbacks, this));
     body->addLayout(list);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/TextRecognition/OCRLinkDetector.h"
+
 #include <QList>
 #include <QUrl>
 #include <QWidget>
@@ -24,10 +26,10 @@ struct OCRLinkPromptCallbacks {
 class OCRLinkPromptView : public QWidget {
     Q_OBJECT
 public:
-    OCRLinkPromptView(const QList<QUrl>& links, OCRLinkPromptCallbacks callbacks, bool translucent);
+    OCRLinkPromptView(const QList<OCRWebLink>& links, OCRLinkPromptCallbacks callbacks, bool translucent);
     ~OCRLinkPromptView() override;
 
-    const QList<QUrl>& links() const { return m_links; }
+    const QList<OCRWebLink>& links() const { return m_links; }
     QString title() const;
     QString subtitle() const;
 
@@ -37,7 +39,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QList<QUrl> m_links;
+    QList<OCRWebLink> m_links;
     OCRLinkPromptCallbacks m_callbacks;
     bool m_translucent;
 };

@@ -303,6 +303,102 @@ std::vector<QRect> pictureBlocksWithoutText(tesseract::PageIterator& layout, con
     return blocks;
 }
 
+// The side of the square cells in which midDarkPanelsWithoutText looks for a panel's ground, in
+// the page's pixels: small enough that a button's margins around its text hold whole cells.
+constexpr int kPanelCell = 4;
+// The greys of a mid-dark ground: a blue, green, red or grey button or banner; darker is a dark
+// theme's ground (light text on it stays apart), lighter is a page's own.
+constexpr int kDarkestPanel = 64, kLightestPanel = 184;
+// How far the greys of one panel's ground may spread: within a cell, between neighbouring cells
+// and over the whole panel (a smooth gradient, a wallpaper's, is no panel).
+constexpr int kPanelCellSpread = 24, kPanelNeighbourStep = 6, kPanelSpread = 24;
+// The least size of a panel, and the most panels looked at again on one page.
+constexpr int kLeastPanelWidth = 32, kLeastPanelHeight = 16;
+constexpr size_t kMostPanels = 16;
+
+// Mid-dark panels of the page that hold no line of `units`, in the page's pixels and order:
+// flat areas of one mid-dark grey. Thresholded with the rest of the page, such a panel falls on the
+// ink's side, and dark text on it makes one solid shape with it; beside text on the page the
+// layout keeps the page's lines and drops the panel, text and all, without a picture block.
+std::vector<QRect> midDarkPanelsWithoutText(const QImage& gray, const std::vector<ReadingUnit>& units)
+{
+    const int columns = gray.width() / kPanelCell, rows = gray.height() / kPanelCell;
+    if (columns <= 0 || rows <= 0)
+        return {};
+    // Each cell's mean grey, or -1 where it is no flat mid-dark ground.
+    std::vector<int> ground(size_t(columns) * size_t(rows), -1);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            int darkest = 255, lightest = 0, inBand = 0, sum = 0;
+            for (int y = row * kPanelCell; y < (row + 1) * kPanelCell; ++y) {
+                const uchar* line = gray.constScanLine(y) + column * kPanelCell;
+                for (int x = 0; x < kPanelCell; ++x) {
+                    const int value = line[x];
+                    darkest = std::min(darkest, value);
+                    lightest = std::max(lightest, value);
+                    if (value >= kDarkestPanel && value <= kLightestPanel) {
+                        ++inBand;
+                        sum += value;
+                    }
+                }
+            }
+            if (inBand == kPanelCell * kPanelCell && lightest - darkest <= kPanelCellSpread)
+                ground[size_t(row) * size_t(columns) + size_t(column)] = sum / inBand;
+        }
+    }
+    std::vector<QRect> panels;
+    struct Cell {
+        int column, row, grey;
+    };
+    std::vector<Cell> pending;
+    const auto at = [&](int column, int row) { return size_t(row) * size_t(columns) + size_t(column); };
+    for (int startRow = 0; startRow < rows; ++startRow) {
+        for (int startColumn = 0; startColumn < columns; ++startColumn) {
+            if (ground[at(startColumn, startRow)] < 0)
+                continue;
+            // The cells of one ground, joined while neighbours are alike.
+            int left = startColumn, top = startRow, right = startColumn, bottom = startRow;
+            int darkest = ground[at(startColumn, startRow)], lightest = darkest;
+            pending.assign(1, {startColumn, startRow, darkest});
+            ground[at(startColumn, startRow)] = -1;
+            while (!pending.empty()) {
+                const Cell cell = pending.back();
+                pending.pop_back();
+                left = std::min(left, cell.column);
+                right = std::max(right, cell.column);
+                top = std::min(top, cell.row);
+                bottom = std::max(bottom, cell.row);
+                for (const auto& [dc, dr] : {std::pair {1, 0}, std::pair {-1, 0}, std::pair {0, 1}, std::pair {0, -1}}) {
+                    const int c = cell.column + dc, r = cell.row + dr;
+                    if (c < 0 || r < 0 || c >= columns || r >= rows)
+                        continue;
+                    const int grey = ground[at(c, r)];
+                    if (grey < 0 || std::abs(grey - cell.grey) > kPanelNeighbourStep)
+                        continue;
+                    darkest = std::min(darkest, grey);
+                    lightest = std::max(lightest, grey);
+                    ground[at(c, r)] = -1;
+                    pending.push_back({c, r, grey});
+                }
+            }
+            const QRect panel(QPoint(left * kPanelCell, top * kPanelCell), QPoint((right + 1) * kPanelCell - 1, (bottom + 1) * kPanelCell - 1));
+            if (panel.width() < kLeastPanelWidth || panel.height() < kLeastPanelHeight || lightest - darkest > kPanelSpread)
+                continue;
+            const bool holdsText = std::ranges::any_of(units, [&](const ReadingUnit& unit) {
+                return std::ranges::any_of(unit.lines, [&](const QRect& line) { return panel.intersects(line); });
+            });
+            if (!holdsText)
+                panels.push_back(panel);
+        }
+    }
+    // The largest, in the page's order (top to bottom, left to right).
+    std::ranges::stable_sort(panels, std::greater {}, [](const QRect& r) { return qint64(r.width()) * r.height(); });
+    if (panels.size() > kMostPanels)
+        panels.resize(kMostPanels);
+    std::ranges::sort(panels, {}, [](const QRect& r) { return std::pair(r.top(), r.left()); });
+    return panels;
+}
+
 // The median grey around a rectangle: of the pixels of a band `reach` wide just outside it (those
 // inside the image), else, for a rectangle as large as the image, of its outermost pixels. The
 // background a line of text sits on, also where it is a gradient (a title bar's) and where the
@@ -513,6 +609,18 @@ QImage unitImage(const QImage& gray, const ReadingUnit& unit, int scale)
             for (int x = 0; x < line.width(); ++x) {
                 lighterInk += row[x] - background >= kInkContrast;
                 darkerInk += background - row[x] >= kInkContrast;
+            }
+        }
+        // A line found on a panel may run over the page between two panels of one row: that
+        // ground, on the other side of the panel's from the ink, is no glyph of the line, and the
+        // line recogniser given it reads the row poorly or not at all.
+        if (unit.secondLook) {
+            const bool lighter = lighterInk > darkerInk;
+            for (int y = 0; y < line.height(); ++y) {
+                uchar* row = image.scanLine(at.y() + y) + at.x();
+                for (int x = 0; x < line.width(); ++x)
+                    if ((lighter ? background - row[x] : row[x] - background) >= kInkContrast)
+                        row[x] = uchar(background);
             }
         }
         if (lighterInk > darkerInk)
@@ -1312,13 +1420,21 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure> TesseractTextR
         }
         // A page with no text at all may be one panel, which the layout leaves out altogether.
         layoutFoundText = !units.empty();
-        if (!layoutFoundText)
+        // Mid-dark panels come first: laid out on its own, a panel's text gets a line of its own
+        // rather than one with the panel's edges around it.
+        std::vector<QRect> panels = midDarkPanelsWithoutText(gray, units);
+        if (layoutFoundText)
+            std::erase_if(panels, [&](const QRect& panel) {
+                return std::ranges::any_of(pictures, [&](const QRect& picture) { return picture.contains(panel); });
+            });
+        else
             pictures = {QRect(QPoint(), gray.size())};
-        // A picture without text (or a page without any) is laid out once more, thresholded by
-        // each pixel's neighbourhood (Sauvola's method) on the grey page, where a panel's own
-        // ground tells its text from it (Leptonica's tiled Otsu misses a small button's). Its
-        // lines that the page's layout did not have join the units. Pages whose layout has text
-        // and no picture without it are laid out once.
+        pictures.insert(pictures.begin(), panels.begin(), panels.end());
+        // A picture or a mid-dark panel without text (or a page without any) is laid out once
+        // more, thresholded by each pixel's neighbourhood (Sauvola's method) on the grey page,
+        // where a panel's own ground tells its text from it (Leptonica's tiled Otsu misses a small
+        // button's). Its lines that the page's layout did not have join the units. Pages whose
+        // layout has text and neither a picture nor a panel without it are laid out once.
         if (!pictures.empty()) {
             api.SetVariable("thresholding_method", "2");
             setImage(api, gray, 1, tesseract::PSM_AUTO);

@@ -124,7 +124,7 @@ TEST(OCRCaptureOutputX11, ClipboardReportToastSoundAndLogByOutcome)
         auto player = std::make_shared<RecordingSoundPlayer>();
         SoundManager sounds(defaults, player);
         std::optional<bool> processing;
-        QList<QList<QUrl>> prompts;
+        QList<QList<OCRWebLink>> prompts;
         const auto start = OCRCaptureOutput::Clock::time_point(10s);
         OCRCaptureOutput output({
             .defaults = defaults,
@@ -132,7 +132,7 @@ TEST(OCRCaptureOutputX11, ClipboardReportToastSoundAndLogByOutcome)
             .toasts = progressToasts,
             .notifier = notifier,
             .sounds = sounds,
-            .showLinkPrompt = [&](const QList<QUrl>& links) { prompts.append(links); },
+            .showLinkPrompt = [&](const QList<OCRWebLink>& links) { prompts.append(links); },
             .setProcessing = [&](bool on) { processing = on; },
             .now = [&] { return start + 50ms; },
         });
@@ -179,7 +179,7 @@ TEST(OCRCaptureOutputX11, WebLinksOfTheClipboardTextAreOffered)
         std::optional<QString> text;
         QStringList payloads;
         std::optional<bool> linkDetection;
-        QList<QUrl> offered;  // empty: no prompt
+        QList<OCRWebLink> offered;  // empty: no prompt
     } cases[] = {
         {"the first three of four", u"a https://one.test b http://two.test/x c https://three.test d https://four.test"_s, {},
          std::nullopt, {QUrl(u"https://one.test"_s), QUrl(u"http://two.test/x"_s), QUrl(u"https://three.test"_s)}},
@@ -198,9 +198,9 @@ TEST(OCRCaptureOutputX11, WebLinksOfTheClipboardTextAreOffered)
         SystemNotificationService notifications(desktop, log.logger());
         OCRResultNotifier notifier({.defaults = defaults, .notificationService = notifications, .toasts = toasts});
         SoundManager sounds(defaults, std::make_shared<RecordingSoundPlayer>());
-        QList<QList<QUrl>> prompts;
+        QList<QList<OCRWebLink>> prompts;
         OCRCaptureOutput output({.defaults = defaults, .logger = log.logger(), .toasts = toasts, .notifier = notifier, .sounds = sounds,
-                                 .showLinkPrompt = [&](const QList<QUrl>& links) { prompts.append(links); }, .setProcessing = {}});
+                                 .showLinkPrompt = [&](const QList<OCRWebLink>& links) { prompts.append(links); }, .setProcessing = {}});
         QRCodeDetectionResult qr;
         qr.detections = codes(c.payloads);
         output.finish({c.text, qr, std::nullopt, u"1.0"_s, {}, {}});

@@ -187,12 +187,12 @@ TEST(OCRLinkPromptManager, NoLinkOrNoScreenLeavesThePromptOnScreenAlone)
     OCRLinkPromptView* shown = p.view();
     ASSERT_TRUE(shown);
     const QUuid id = p.manager->activePresentationID();
-    const QList<QList<QUrl>> nothingToOffer{
+    const QList<QList<OCRWebLink>> nothingToOffer{
         {},
         {QUrl(u"file:///etc/passwd"_s)},
         {QUrl(u"javascript:alert(1)"_s), QUrl(u"mailto:someone@example.com"_s)},
     };
-    for (const QList<QUrl>& links : nothingToOffer) {
+    for (const QList<OCRWebLink>& links : nothingToOffer) {
         p.manager->show(links);
         EXPECT_EQ(p.view(), shown) << links.size();
         EXPECT_EQ(p.manager->activePresentationID(), id);
@@ -224,20 +224,23 @@ TEST(OCRLinkPromptManager, OnlyWebLinksWithAHostAreOfferedAndOpened)
         {"ftp://example.com/file", false},
         {"data:text/html,<script>1</script>", false},
     };
-    QList<QUrl> all;
+    QList<OCRWebLink> all;
+    QList<OCRWebLink> offered;
     QList<QUrl> openable;
     for (const auto& c : cases) {
         const QUrl url(QString::fromUtf8(c.url));
         EXPECT_EQ(OCRLinkPromptManager::isOpenableWebLink(url), c.openable) << c.url;
         all.append(url);
-        if (c.openable)
+        if (c.openable) {
+            offered.append(url);
             openable.append(url);
+        }
     }
 
     Prompt p;
     p.manager->show(all);
     ASSERT_TRUE(p.view());
-    EXPECT_EQ(p.view()->links(), openable);
+    EXPECT_EQ(p.view()->links(), offered);
     ASSERT_TRUE(p.button(u"ocrLinkOpenAllButton"_s));
     p.button(u"ocrLinkOpenAllButton"_s)->click();
     EXPECT_EQ(p.opened, openable) << "nothing else reaches the desktop's handler";
@@ -246,9 +249,10 @@ TEST(OCRLinkPromptManager, OnlyWebLinksWithAHostAreOfferedAndOpened)
 TEST(OCRLinkPromptManager, OpeningALinkOrAllOfThemClosesThePrompt)
 {
     const QList<QUrl> three{QUrl(u"https://a.example/1"_s), QUrl(u"http://b.example/"_s), QUrl(u"https://c.example/x?y=1"_s)};
+    const QList<OCRWebLink> found(three.begin(), three.end());
     {
         Prompt p;
-        p.manager->show(three);
+        p.manager->show(found);
         ASSERT_TRUE(p.button(u"ocrLinkOpenButton"_s, 1));
         QPointer<QWidget> shown = p.manager->panel();
         p.button(u"ocrLinkOpenButton"_s, 1)->click();
@@ -262,7 +266,7 @@ TEST(OCRLinkPromptManager, OpeningALinkOrAllOfThemClosesThePrompt)
     }
     {
         Prompt p;
-        p.manager->show(three);
+        p.manager->show(found);
         p.button(u"ocrLinkOpenAllButton"_s)->click();
         EXPECT_EQ(p.opened, three);
         EXPECT_EQ(p.manager->panel(), nullptr);
@@ -272,7 +276,7 @@ TEST(OCRLinkPromptManager, OpeningALinkOrAllOfThemClosesThePrompt)
     }
     {
         Prompt p;
-        p.manager->show(three);
+        p.manager->show(found);
         p.button(u"ocrLinkCloseButton"_s)->click();
         EXPECT_TRUE(p.opened.isEmpty());
         EXPECT_EQ(p.manager->panel(), nullptr);
@@ -282,12 +286,14 @@ TEST(OCRLinkPromptManager, OpeningALinkOrAllOfThemClosesThePrompt)
 TEST(OCRLinkPromptManager, TitleSubtitleAndButtonsFollowTheNumberOfLinks)
 {
     const struct {
-        QList<QUrl> links;
+        QList<OCRWebLink> links;
         QString title;
         QString subtitle;
         bool openAll;
     } cases[] = {
         {{QUrl(u"https://example.com/"_s)}, u"Link detected"_s, u"example.com"_s, false},
+        // The host as the text spells it, though the address is held in lower case.
+        {OCRLinkDetector::detectWebLinks(u"See HTTPS://Example.COM/Path/ now"_s, 3), u"Link detected"_s, u"Example.COM/Path"_s, false},
         {{QUrl(u"https://a.example/"_s), QUrl(u"https://b.example/"_s), QUrl(u"https://c.example/"_s)}, u"3 links detected"_s,
          u"Offer to open web links found in captured text"_s, true},
     };
@@ -301,8 +307,8 @@ TEST(OCRLinkPromptManager, TitleSubtitleAndButtonsFollowTheNumberOfLinks)
         const QList<QWidget*> rows = p.view()->findChildren<QWidget*>(u"ocrLinkRow"_s);
         ASSERT_EQ(rows.size(), c.links.size());
         for (qsizetype i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(rows[i]->toolTip(), c.links[i].toString()) << "the full address, in list order";
-        EXPECT_EQ(p.button(u"ocrLinkOpenButton"_s)->toolTip(), u"Open "_s + c.links[0].toString());
+            EXPECT_EQ(rows[i]->toolTip(), c.links[i].url.toString()) << "the full address, in list order";
+        EXPECT_EQ(p.button(u"ocrLinkOpenButton"_s)->toolTip(), u"Open "_s + c.links[0].url.toString());
     }
 }
 

@@ -583,6 +583,63 @@ TEST_F(TesseractEngineTest, TextOnAMidDarkPanelOfALightPageIsRead)
     }
 }
 
+// Two buttons side by side, dark text on a mid-blue and on a mid-grey ground, under two lines on
+// the light page: the layout keeps the page's lines and, thresholding the buttons with the page,
+// drops them without a picture block of their own, so their text was not read beside the page's.
+// The whole page, a strip of the buttons with the line above and the buttons alone each read all.
+TEST_F(TesseractEngineTest, DarkTextOnMidDarkButtonsBesideTextOnThePageIsRead)
+{
+    const QString first = u"Visit the documents and the project today"_s, second = u"Mail me at once or see the page"_s;
+    const QString submit = u"Submit Order"_s, cancel = u"Cancel Changes"_s;
+    QImage page(900, 560, QImage::Format_RGB32);
+    page.fill(QColor(0xf0, 0xf0, 0xf0));
+    {
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(21);
+        painter.setFont(font);
+        painter.setPen(QColor(0x22, 0x22, 0x22));
+        painter.drawText(QRect(30, 20, 840, 36), Qt::AlignLeft | Qt::AlignVCenter, first);
+        painter.drawText(QRect(30, 60, 840, 36), Qt::AlignLeft | Qt::AlignVCenter, second);
+        font.setPixelSize(24);
+        painter.setFont(font);
+        const struct {
+            QRect rect;
+            QColor ground, ink;
+            QString text;
+        } buttons[] = {{QRect(30, 110, 300, 60), QColor(0x3d, 0x6f, 0xa8), QColor(0x11, 0x11, 0x11), submit},
+            {QRect(360, 110, 340, 60), QColor(0x6b, 0x6b, 0x6b), QColor(0x0a, 0x0a, 0x0a), cancel}};
+        for (const auto& button : buttons) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(button.ground);
+            painter.drawRoundedRect(button.rect, 8, 8);
+            painter.setPen(button.ink);
+            painter.drawText(button.rect.adjusted(36, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, button.text);
+        }
+    }
+    const struct {
+        const char* name;
+        QRect area;
+        QStringList expected; // in any order, each once
+    } cases[] = {
+        {"the whole page", QRect(5, 6, 890, 548), {first, second, submit, cancel}},
+        {"the buttons and the line above", QRect(10, 60, 725, 120), {second, submit, cancel}},
+        {"the buttons alone", QRect(10, 105, 708, 69), {submit, cancel}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lines = engine().recognize(page.copy(c.area), languages({u"en-US"_s}));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        QStringList read;
+        for (const TextRecognitionLine& line : *lines)
+            read.append(folded(line.readings.first().string));
+        const QString all = read.join(u'\n');
+        for (const QString& expected : c.expected)
+            EXPECT_EQ(all.count(folded(expected)), 1) << expected.toStdString() << " in\n" << all.toStdString();
+    }
+}
+
 // A terminal's paragraph as a 2× screen shows it (the desktop fixture's text, drawn at twice its
 // size): its lines sit close, the descenders of one just above the ascenders of the next, and
 // each reads as printed, neither "Linking" for "linking" nor a garbled link.

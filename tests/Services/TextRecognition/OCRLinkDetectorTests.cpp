@@ -6,11 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList spelled(const QList<QUrl>& links)
+QStringList spelled(const QList<OCRWebLink>& links)
 {
     QStringList out;
-    for (const QUrl& url : links)
-        out.append(url.toString(QUrl::FullyEncoded));
+    for (const OCRWebLink& link : links)
+        out.append(link.url.toString(QUrl::FullyEncoded));
     return out;
 }
 
@@ -65,12 +65,28 @@ TEST(OCRLinkDetector, DisplayStringDropsTheWebPrefixAndOneTrailingSlash)
         EXPECT_EQ(OCRLinkDetector::displayString(c.url), c.expected) << c.url.toString().toStdString();
 }
 
-TEST(OCRLinkDetector, ALinkWrittenInCapitalsShowsWithoutItsPrefix)
+// The shown form spells scheme and host as the text does (QUrl keeps them in lower case); the
+// address opened is the parsed one.
+TEST(OCRLinkDetector, AFoundLinkShowsAsTheTextSpellsIt)
 {
-    // QUrl stores scheme and host in lower case; path, query and fragment keep theirs.
-    const QList<QUrl> links = OCRLinkDetector::detectWebLinks(u"Visit HTTPS://Example.COM/Path/ today"_s, 3);
-    ASSERT_EQ(links.size(), 1);
-    EXPECT_EQ(OCRLinkDetector::displayString(links.front()), u"example.com/Path"_s);
+    const struct {
+        QString text;
+        QString url;
+        QString shown;
+    } cases[] = {
+        {u"Visit HTTPS://Example.COM/Path/ today"_s, u"https://example.com/Path/"_s, u"Example.COM/Path"_s},
+        {u"see Www.Example.ORG/Docs."_s, u"http://www.example.org/Docs"_s, u"Www.Example.ORG/Docs"_s},
+        {u"at Shop.Example.COM:8080/Cart?Id=7"_s, u"http://shop.example.com:8080/Cart?Id=7"_s, u"Shop.Example.COM:8080/Cart?Id=7"_s},
+        {u"HTTP://Example.COM"_s, u"http://example.com"_s, u"Example.COM"_s},
+        // A host in another script is held in its ASCII form, which the shown form keeps.
+        {u"https://Bücher.example/x"_s, u"https://xn--bcher-kva.example/x"_s, u"xn--bcher-kva.example/x"_s},
+    };
+    for (const auto& c : cases) {
+        const QList<OCRWebLink> links = OCRLinkDetector::detectWebLinks(c.text, 3);
+        ASSERT_EQ(links.size(), 1) << c.text.toStdString();
+        EXPECT_EQ(links.front().url.toString(QUrl::FullyEncoded), c.url) << c.text.toStdString();
+        EXPECT_EQ(OCRLinkDetector::displayString(links.front()), c.shown) << c.text.toStdString();
+    }
 }
 
 } // namespace

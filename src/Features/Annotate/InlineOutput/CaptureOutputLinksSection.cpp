@@ -34,12 +34,12 @@ QString breakable(const QString& address)
 
 }  // namespace
 
-CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent)
+CaptureOutputLinksSection::CaptureOutputLinksSection(QList<OCRWebLink> links, QWidget* parent)
     : CaptureOutputLinksSection(std::move(links), Actions{}, parent)
 {
 }
 
-CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, Actions actions, QWidget* parent)
+CaptureOutputLinksSection::CaptureOutputLinksSection(QList<OCRWebLink> links, Actions actions, QWidget* parent)
     : QWidget(parent), m_links(std::move(links))
 {
     if (!actions.copy)
@@ -58,9 +58,10 @@ CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, Actions 
     followTextColour(heading, [](const QPalette& p) { return OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(p)); });
     column->addWidget(heading);
 
-    for (const QUrl& link : m_links) {
+    for (const OCRWebLink& found : m_links) {
+        const QUrl& link = found.url;
         const QString absolute = link.toString(QUrl::FullyEncoded);
-        const QString display = OCRLinkDetector::displayString(link);
+        const QString display = OCRLinkDetector::displayString(found);
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         auto* address = new QLabel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/TextRecognition/OCRLinkDetector.h"
+
 #include <QList>
 #include <QUrl>
 #include <QWidget>
@@ -18,10 +20,10 @@ public:
         std::function<bool(const QUrl& url)> open;
     };
 
-    explicit CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent = nullptr);
-    CaptureOutputLinksSection(QList<QUrl> links, Actions actions, QWidget* parent = nullptr);
+    explicit CaptureOutputLinksSection(QList<OCRWebLink> links, QWidget* parent = nullptr);
+    CaptureOutputLinksSection(QList<OCRWebLink> links, Actions actions, QWidget* parent = nullptr);
 
-    const QList<QUrl>& links() const { return m_links; }
+    const QList<OCRWebLink>& links() const { return m_links; }
 
     // Whether `url` may be opened: http or https, with a host.
     static bool isOpenable(const QUrl& url);
@@ -30,5 +32,5 @@ public:
     static bool openLink(const QUrl& url, const std::function<bool(const QUrl&)>& open = {});
 
 private:
-    QList<QUrl> m_links;
+    QList<OCRWebLink> m_links;
 };

@@ -114,7 +114,7 @@ void ImageToTextPanelModel::recognize(const QImage& image)
     });
 }
 
-void ImageToTextPanelModel::apply(const QString& text, const QList<QUrl>& links)
+void ImageToTextPanelModel::apply(const QString& text, const QList<OCRWebLink>& links)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -271,5 +271,5 @@ void OCRResultPopoverWindow::recognize(const QImage& image, const QRectF& beside
 void OCRResultPopoverWindow::present(const QString& text, const QList<QUrl>& detectedURLs, const QRectF& fromRect, QScreen* screen)
 {
     ImageToTextPanelModel* model = showPanel(fromRect, screen);
-    model->apply(text, detectedURLs);
+    model->apply(text, QList<OCRWebLink>(detectedURLs.begin(), detectedURLs.end()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Services/TextRecognition/OCRTypes.h"
 
 #include <QFuture>
@@ -80,7 +81,7 @@ public:
     struct Recognizing { bool operator==(const Recognizing&) const = default; };
     struct Recognized {
         QString text;  // trimmed
-        QList<QUrl> links;
+        QList<OCRWebLink> links;
         bool operator==(const Recognized&) const = default;
     };
     struct NoText { bool operator==(const NoText&) const = default; };
@@ -102,7 +103,7 @@ public:
     // Runs the recognition; the phase follows its answer.
     void recognize(const QImage& image);
     // Text recognised elsewhere: trimmed; blank gives "no text".
-    void apply(const QString& text, const QList<QUrl>& links);
+    void apply(const QString& text, const QList<OCRWebLink>& links);
     // The selection, else the whole text; only once recognised.
     void copyText();
     void selectAllText();

@@ -86,8 +86,8 @@ TEST_F(ImageToTextPanelTest, RecognisedLinksAreTheLinkFindersWebLinks)
         const auto* recognized = std::get_if<Model::Recognized>(&model().phase());
         ASSERT_TRUE(recognized) << c.text.toStdString();
         QStringList found;
-        for (const QUrl& url : recognized->links)
-            found.append(url.toString());
+        for (const OCRWebLink& link : recognized->links)
+            found.append(link.url.toString());
         EXPECT_EQ(found, c.links) << c.text.toStdString();
         EXPECT_EQ(recognized->links, OCRLinkDetector::detectWebLinks(c.text, 3));
     }
@@ -151,7 +151,7 @@ TEST_F(ImageToTextPanelTest, RecognitionSetsThePhase)
     const QList<QUrl> links{QUrl(u"https://1.example"_s), QUrl(u"https://2.example"_s), QUrl(u"https://3.example"_s),
                             QUrl(u"https://4.example"_s)};
     popover.present(u"text"_s, links, QRectF(0, 0, 10, 10), nullptr);
-    EXPECT_EQ(std::get<Model::Recognized>(model().phase()).links, links);
+    EXPECT_EQ(std::get<Model::Recognized>(model().phase()).links, QList<OCRWebLink>(links.begin(), links.end()));
 }
 
 TEST_F(ImageToTextPanelTest, NoTextAndFailures)
