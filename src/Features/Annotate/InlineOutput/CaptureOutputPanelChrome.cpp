@@ -42,8 +42,9 @@ CaptureOutputPanelChrome::CaptureOutputPanelChrome(const QString& title, QWidget
 
     m_close = new QToolButton;
     m_close->setObjectName(u"closePanel"_s);
-    // The bare cross in the secondary text colour, drawn for the usual pixel ratios.
-    followPalette(m_close, [close = m_close] {
+    // The bare cross in the secondary text colour, drawn for the usual pixel ratios; it follows the
+    // chrome's palette (a style sheet's button is told of no palette change).
+    followPalette(this, [close = m_close] {
         const QColor ink = OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(inheritedPalette(close)));
         QIcon cross;
         for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
@@ -53,6 +54,8 @@ CaptureOutputPanelChrome::CaptureOutputPanelChrome(const QString& title, QWidget
     m_close->setIconSize(QSize(12, 12));
     m_close->setFixedSize(24, 24);
     m_close->setAutoRaise(true);
+    // A plain button: no bezel on hover or press, the cross alone.
+    m_close->setStyleSheet(u"QToolButton { border: none; background: transparent; padding: 0; }"_s);
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setToolTip(L10n::Common::close());
     m_close->setAccessibleName(L10n::Common::close());

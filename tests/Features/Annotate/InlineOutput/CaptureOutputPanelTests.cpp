@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -219,6 +220,17 @@ TEST_F(PresenterTest, TheCloseButtonIsAGreyCross)
     const int half = cross.width() / 2;
     for (const QPoint p : {QPoint(half, 2), QPoint(2, half), QPoint(half, cross.height() - 3), QPoint(cross.width() - 3, half)})
         EXPECT_LT(cross.pixelColor(p).alpha(), 64) << "ink between the strokes at " << p.x() << "," << p.y();
+
+    // Hovered, the button draws no bezel: its corners stay clear.
+    auto* button = presenter.panel()->findChild<QToolButton*>(u"closePanel"_s);
+    QEnterEvent enter(QPointF(12, 12), button->mapToGlobal(QPointF(12, 12)), button->mapToGlobal(QPointF(12, 12)));
+    QApplication::sendEvent(button, &enter);
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    QImage drawn(button->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    button->render(&drawn, {}, {}, QWidget::DrawChildren);
+    for (const QPoint p : {QPoint(1, 1), QPoint(button->width() - 2, 1), QPoint(1, button->height() - 2), QPoint(button->width() - 2, button->height() - 2), QPoint(button->width() / 2, 0)})
+        EXPECT_LT(qAlpha(drawn.pixel(p)), 16) << "a bezel at " << p.x() << "," << p.y();
 }
 
 // An open panel follows a change of the colour scheme: its title, its status text and its cross
