@@ -129,11 +129,13 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class RemoveBadge;
     void loadThumbnail();
     void setHovering(bool hovering);
+    void settleHoverAfterLeave();
     QWidget* badgeHost() const;
     void placeBadge();
 

@@ -239,8 +239,13 @@ CustomWallpaperButton::CustomWallpaperButton(QString path, bool isSelected, std:
 
 CustomWallpaperButton::~CustomWallpaperButton()
 {
-    if (m_badge && m_badge->parent() != this)
-        delete m_badge.data();
+    // The badge goes with its tile, wherever it lives; its last events no longer reach the tile.
+    if (RemoveBadge* badge = m_badge.data()) {
+        badge->removeEventFilter(this);
+        m_badge.clear();
+        if (badge->parent() != this)
+            delete badge;
+    }
 }
 
 QAbstractButton* CustomWallpaperButton::removeBadge() const
@@ -331,11 +336,29 @@ void CustomWallpaperButton::enterEvent(QEnterEvent* event)
 void CustomWallpaperButton::leaveEvent(QEvent* event)
 {
     SidebarSquareTile::leaveEvent(event);
-    // Moving onto the badge, which overlaps the tile's corner, keeps the hover.
+    settleHoverAfterLeave();
+}
+
+void CustomWallpaperButton::settleHoverAfterLeave()
+{
+    // Once the crossing has been dispatched: moving between the tile and its badge, which
+    // overlaps the tile's corner, keeps the hover; leaving both ends it.
     QTimer::singleShot(0, this, [this] {
         if (!underMouse() && !(m_badge && m_badge->underMouse()))
             setHovering(false);
     });
+}
+
+bool CustomWallpaperButton::eventFilter(QObject* watched, QEvent* event)
+{
+    // The badge lives in an ancestor, so the pointer leaving the badge is no leave of the tile.
+    if (m_badge && watched == m_badge.data()) {
+        if (event->type() == QEvent::Enter)
+            setHovering(true);
+        else if (event->type() == QEvent::Leave)
+            settleHoverAfterLeave();
+    }
+    return SidebarSquareTile::eventFilter(watched, event);
 }
 
 void CustomWallpaperButton::moveEvent(QMoveEvent* event)
