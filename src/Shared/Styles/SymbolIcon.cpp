@@ -431,6 +431,15 @@ private:
     int m_turns;
 };
 
+// An engine's drawing for the painter's device pixel ratio, centred in `rect`.
+void paintCentred(QIconEngine& engine, QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap shown = engine.scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
+    const QSizeF size = shown.deviceIndependentSize();
+    painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+}
+
 // One of the program's own drawings, on a 16 unit grid scaled to the size asked, in the
 // palette's text colour (a tint recolours it as it does the theme's drawings).
 class OwnIconEngine final : public QIconEngine {
@@ -462,10 +471,7 @@ public:
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap shown = scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
-        const QSizeF size = shown.deviceIndependentSize();
-        painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+        paintCentred(*this, painter, rect, mode, state);
     }
 
 private:
@@ -705,10 +711,7 @@ public:
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap shown = scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
-        const QSizeF size = shown.deviceIndependentSize();
-        painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+        paintCentred(*this, painter, rect, mode, state);
     }
 
 private:
