@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPalette>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QTransform>
 
@@ -21,6 +24,15 @@ Q_LOGGING_CATEGORY(lcSymbolIcon, "dz.symbolicon")
 
 namespace {
 
+// A drawing of the program's own, where Breeze has none that reads as the name: an outer shape
+// and a mark, in one colour. On a disc the mark is cut out.
+enum class Outer { none, ring, disc };
+enum class Mark { none, cross, check, exclamation, info, dot, square, bars };
+struct OwnDrawing {
+    Outer outer = Outer::none;
+    Mark mark = Mark::none;
+};
+
 struct SymbolEntry {
     QStringView symbol;
     QStringView themeName;
@@ -28,18 +40,23 @@ struct SymbolEntry {
     int quarterTurns = 0;
     // Whether the theme's "-symbolic" file may stand for the icon: not where it draws another picture.
     bool withSymbolicFile = true;
+    // Drawn by the program where it has a shape or a mark; the theme icon then only names it.
+    OwnDrawing own = {};
 };
 
 // Symbol name → Breeze icon name.
 constexpr std::array kSymbols{
     // Every name maps to an icon with a one-colour drawing (Breeze's emblems, its preferences and
     // device pictures are in full colour, which a tint turns into blocks).
-    SymbolEntry{u"info.circle.fill", u"help-about"},
+    // Breeze's about is a ring; the filled one is the program's.
+    SymbolEntry{u"info.circle.fill", u"help-about", 0, true, {Outer::disc, Mark::info}},
     SymbolEntry{u"info.circle", u"help-about"},
-    SymbolEntry{u"checkmark.circle.fill", u"emblem-ok-symbolic"},
+    // Breeze's ok and important emblems are bare marks and its error one a slashed ring: the
+    // program draws each mark cut out of a disc, alike.
+    SymbolEntry{u"checkmark.circle.fill", u"emblem-ok-symbolic", 0, true, {Outer::disc, Mark::check}},
     SymbolEntry{u"exclamationmark.triangle.fill", u"dialog-warning-symbolic"},
-    SymbolEntry{u"xmark.octagon.fill", u"dialog-error-symbolic"},
-    SymbolEntry{u"exclamationmark.circle.fill", u"emblem-important-symbolic"},
+    SymbolEntry{u"xmark.octagon.fill", u"dialog-error-symbolic", 0, true, {Outer::disc, Mark::cross}},
+    SymbolEntry{u"exclamationmark.circle.fill", u"emblem-important-symbolic", 0, true, {Outer::disc, Mark::exclamation}},
     // Menu-bar menu entries and icon styles.
     SymbolEntry{u"scissors", u"edit-cut"},
     SymbolEntry{u"photo.badge.arrow.down", u"arrow-down-double"},
@@ -50,7 +67,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"macwindow.on.rectangle", u"window-duplicate"},
     SymbolEntry{u"dot.viewfinder", u"crosshairs"},
     SymbolEntry{u"person.crop.rectangle", u"user-identity"},
-    SymbolEntry{u"record.circle", u"media-record"},
+    // Breeze's record is a bare disc.
+    SymbolEntry{u"record.circle", u"media-record", 0, true, {Outer::ring, Mark::dot}},
     SymbolEntry{u"square.on.square", u"window-new"},
     SymbolEntry{u"pencil.and.outline", u"document-edit"},
     SymbolEntry{u"rectangle.3.group", u"object-columns"},
@@ -176,7 +194,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"chevron.up", u"go-up"},
     SymbolEntry{u"chevron.down", u"go-down"},
     // In-place annotating toolbar.
-    SymbolEntry{u"circle", u"draw-circle"},
+    SymbolEntry{u"circle", u"draw-circle", 0, true, {Outer::ring}},  // draw-circle is a disc
     SymbolEntry{u"arrow.right", u"arrow-right"},
     SymbolEntry{u"water.waves", u"draw-watercolor"},
     SymbolEntry{u"translate", u"languages"},
@@ -192,7 +210,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"rectangle.dashed.and.paperclip", u"view-fullscreen"},
     SymbolEntry{u"arrow.clockwise", u"view-refresh"},
     SymbolEntry{u"arrow.up.and.down", u"transform-move-vertical"},
-    SymbolEntry{u"pause.circle", u"media-playback-pause"},
+    SymbolEntry{u"pause.circle", u"media-playback-pause", 0, true, {Outer::ring, Mark::bars}},
     SymbolEntry{u"pencil.tip.crop.circle", u"draw-freehand"},
     SymbolEntry{u"pencil.tip.crop.circle.fill", u"draw-freehand"},
     SymbolEntry{u"arrow.counterclockwise.circle", u"edit-undo"},
@@ -207,12 +225,13 @@ constexpr std::array kSymbols{
     // Card swipes, history types and the recording tray item.
     SymbolEntry{u"arrow.left", u"arrow-left"},
     SymbolEntry{u"photo.stack", u"image-gif"},
-    SymbolEntry{u"stop.circle.fill", u"media-playback-stop"},
+    SymbolEntry{u"stop.circle.fill", u"media-playback-stop", 0, true, {Outer::disc, Mark::square}},
     // The floating history panel's chrome.
     SymbolEntry{u"arrow.up.forward.app", u"view-fullscreen"},
     SymbolEntry{u"arrow.down.right.and.arrow.up.left", u"view-restore"},
-    SymbolEntry{u"checkmark.circle", u"dialog-ok"},
-    SymbolEntry{u"xmark.circle", u"dialog-cancel"},
+    // Breeze's ok is a bare check and its cancel a slashed ring: a ring with a mark is the program's.
+    SymbolEntry{u"checkmark.circle", u"dialog-ok", 0, true, {Outer::ring, Mark::check}},
+    SymbolEntry{u"xmark.circle", u"dialog-cancel", 0, true, {Outer::ring, Mark::cross}},
     SymbolEntry{u"line.3.horizontal", u"application-menu"},
     SymbolEntry{u"folder.fill", u"folder"},
     SymbolEntry{u"mic.fill", u"audio-input-microphone"},
@@ -412,6 +431,114 @@ private:
     int m_turns;
 };
 
+// An engine's drawing for the painter's device pixel ratio, centred in `rect`.
+void paintCentred(QIconEngine& engine, QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap shown = engine.scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
+    const QSizeF size = shown.deviceIndependentSize();
+    painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+}
+
+// One of the program's own drawings, on a 16 unit grid scaled to the size asked, in the
+// palette's text colour (a tint recolours it as it does the theme's drawings).
+class OwnIconEngine final : public QIconEngine {
+public:
+    OwnIconEngine(QString name, OwnDrawing drawing) : m_name(std::move(name)), m_drawing(drawing) {}
+
+    QIconEngine* clone() const override { return new OwnIconEngine(m_name, m_drawing); }
+    QString key() const override { return u"OwnIconEngine"_s; }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return false; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(22, 22)}; }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // `size` is in device pixels, `scale` the device pixel ratio it is for.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            const QPalette palette = QGuiApplication::palette();
+            draw(painter, QRectF(pixmap.rect()), palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
+        }
+        pixmap.setDevicePixelRatio(scale > 0 ? scale : 1.0);
+        return pixmap;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        paintCentred(*this, painter, rect, mode, state);
+    }
+
+private:
+    void draw(QPainter& painter, const QRectF& box, const QColor& colour) const
+    {
+        const qreal side = std::min(box.width(), box.height());
+        const qreal unit = side / 16.0;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(box.center() - QPointF(side / 2, side / 2));
+        painter.scale(unit, unit);
+        // Strokes at least a device pixel wide, so a 12 pixel drawing keeps its lines.
+        const qreal line = std::max(1.0, 1.0 * unit) / unit;
+        const bool onDisc = m_drawing.outer == Outer::disc;
+        if (m_drawing.outer == Outer::ring) {
+            painter.setPen(QPen(colour, line));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QPointF(8, 8), 7 - line / 2, 7 - line / 2);
+        } else if (onDisc) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF(8, 8), 7, 7);
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        }
+        const qreal markLine = std::max(1.5, (onDisc ? 1.5 : 1.25) * unit) / unit;
+        // Marks cut out of a disc span whole pixels at the smallest sizes.
+        const qreal bar = std::max(2.0, 2 * unit) / unit;
+        const QPen markPen(colour, markLine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        switch (m_drawing.mark) {
+        case Mark::none:
+            break;
+        case Mark::cross:
+            painter.setPen(markPen);
+            painter.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+            painter.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+            break;
+        case Mark::check:
+            painter.setPen(markPen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(QPolygonF{QPointF(4.75, 8.25), QPointF(7, 10.5), QPointF(11.25, 5.75)});
+            break;
+        case Mark::exclamation:
+            painter.drawRect(QRectF(8 - bar / 2, 3.5, bar, 5.75));
+            painter.drawRect(QRectF(8 - bar / 2, 10.5, bar, bar));
+            break;
+        case Mark::info:
+            painter.drawRect(QRectF(8 - bar / 2, 3.5, bar, bar));
+            painter.drawRect(QRectF(8 - bar / 2, 6.75, bar, 5.75));
+            break;
+        case Mark::dot:
+            painter.drawEllipse(QPointF(8, 8), 3.5, 3.5);
+            break;
+        case Mark::square:
+            painter.drawRect(QRectF(5.5, 5.5, 5, 5));
+            break;
+        case Mark::bars:
+            painter.drawRect(QRectF(5, 5, 5.0 / 3, 6));
+            painter.drawRect(QRectF(11 - 5.0 / 3, 5, 5.0 / 3, 6));
+            break;
+        }
+    }
+
+    QString m_name;
+    OwnDrawing m_drawing;
+};
+
 QIcon turnedAsListed(QIcon icon, QStringView symbol)
 {
     const SymbolEntry* entry = symbolEntry(symbol);
@@ -584,10 +711,7 @@ public:
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap shown = scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
-        const QSizeF size = shown.deviceIndependentSize();
-        painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
+        paintCentred(*this, painter, rect, mode, state);
     }
 
 private:
@@ -643,5 +767,7 @@ QIcon SymbolIcon::named(const QString& symbol)
     if (!name)
         qCWarning(lcSymbolIcon) << "No icon for the symbol" << symbol << "- showing a generic one";
     const SymbolEntry* entry = symbolEntry(symbol);
+    if (entry && (entry->own.outer != Outer::none || entry->own.mark != Mark::none))
+        return QIcon(new OwnIconEngine(*name, entry->own));
     return turnedAsListed(QIcon(new OneColourIconEngine(name.value_or(fallbackThemeName()), !entry || entry->withSymbolicFile)), symbol);
 }

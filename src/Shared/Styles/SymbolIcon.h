@@ -8,8 +8,10 @@
 
 // Icons named by symbol names ("info.circle.fill"), drawn from the Breeze icon theme through
 // one table; a row may show its theme icon turned by quarter turns (the diagonal arrows are
-// Breeze's one diagonal arrow turned). A name without an entry gets a generic icon and a
-// warning in the log.
+// Breeze's one diagonal arrow turned). Where Breeze has no drawing that reads as the name (a
+// ring with a mark, a filled shape), the row's picture is drawn by the program from plain
+// shapes, in one colour as well. A name without an entry gets a generic icon and a warning in
+// the log.
 class SymbolIcon {
 public:
     // The symbol in one colour, as the theme's text, at every size and device pixel ratio: drawn

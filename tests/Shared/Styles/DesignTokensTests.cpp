@@ -153,6 +153,8 @@ TEST(DesignTokens, TypographyIsTheSystemFontAtPixelSizes)
 
 // A tinted symbol keeps its drawing where a coloured icon would tint to a solid block: the film
 // strip's frames at a large size, the status symbols' marks at small ones, at every pixel ratio.
+// A hole is a bare pixel with ink on both sides of it along its row and along its column: the
+// frames, or a mark cut out of a disc, not the corners around a round drawing.
 TEST(DesignTokens, TintedSymbolsKeepTheirHoles)
 {
     const std::pair<QString, int> symbols[] = {{u"film"_s, 48}, {u"checkmark.circle.fill"_s, 13}, {u"info.circle.fill"_s, 16},
@@ -169,14 +171,21 @@ TEST(DesignTokens, TintedSymbolsKeepTheirHoles)
                 for (int x = 0; x < image.width(); ++x)
                     if (qAlpha(image.pixel(x, y)) > 128)
                         drawn |= QRect(x, y, 1, 1);
+            const auto inked = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 128; };
+            const auto inkAlong = [&](int x, int y, int dx, int dy) {
+                for (x += dx, y += dy; drawn.contains(x, y); x += dx, y += dy)
+                    if (inked(x, y))
+                        return true;
+                return false;
+            };
             int holes = 0, colours = 0;
             for (int y = drawn.top(); y <= drawn.bottom(); ++y)
                 for (int x = drawn.left(); x <= drawn.right(); ++x) {
                     const QRgb pixel = image.pixel(x, y);
-                    holes += qAlpha(pixel) < 8;
+                    holes += qAlpha(pixel) < 64 && inkAlong(x, y, -1, 0) && inkAlong(x, y, 1, 0) && inkAlong(x, y, 0, -1) && inkAlong(x, y, 0, 1);
                     colours += qAlpha(pixel) == 255 && QColor(pixel).rgb() != kAccent.rgb();
                 }
-            EXPECT_GT(holes, drawn.width() * drawn.height() / 5);
+            EXPECT_GE(holes, 3);
             EXPECT_EQ(colours, 0);
         }
     }

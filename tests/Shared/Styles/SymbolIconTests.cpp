@@ -154,3 +154,65 @@ TEST(SymbolIcon, TheRectanglesAreALandscapeAndAPortraitOutline)
         }
     }
 }
+
+// The symbols whose name holds a ring or a disc show it, with their mark, at the sizes
+// the program draws them. Places are on a 16 unit grid: ink is a stroke within a pixel of the
+// place, solid the pixel itself inked, empty a pixel near the place bare (a gap, a cut-out).
+TEST(SymbolIcon, RingsDiscsAndFillsAreDrawnAsNamed)
+{
+    enum Kind { ink, solid, empty };
+    struct Probe {
+        qreal x, y;
+        Kind kind;
+    };
+    const QList<Probe> ring{{8, 1.6, ink}, {8, 14.4, ink}, {1.6, 8, ink}, {14.4, 8, ink}};
+    const QList<Probe> rim{{8, 1.6, solid}, {8, 14.4, solid}, {1.6, 8, solid}, {14.4, 8, solid}};
+    const QList<Probe> gapInRing{{8, 3.5, empty}, {8, 12.5, empty}};
+    const QList<Probe> cross{{8, 8, ink}, {6, 6, ink}, {10, 10, ink}, {10, 6, ink}, {6, 10, ink}};
+    const QList<Probe> check{{7, 10.3, ink}, {10, 7.15, ink}, {5, 8.5, ink}};
+    struct Case {
+        const char16_t* symbol;
+        QList<QList<Probe>> probes;
+    };
+    const Case cases[] = {
+        {u"xmark.circle", {ring, gapInRing, cross}},
+        {u"checkmark.circle", {ring, gapInRing, check}},
+        {u"record.circle", {ring, {{8, 8, solid}, {6.5, 6.5, solid}, {8, 3.2, empty}}}},
+        {u"pause.circle", {ring, gapInRing, {{6.4, 8, solid}, {9.6, 8, solid}, {8, 8, empty}}}},
+        {u"checkmark.circle.fill", {rim, {{8, 4, solid}, {7, 10.3, empty}, {10, 7.15, empty}}}},
+        {u"exclamationmark.circle.fill", {rim, {{5, 8, solid}, {11, 8, solid}, {8, 6, empty}, {8, 11.2, empty}}}},
+        {u"info.circle.fill", {rim, {{5, 8, solid}, {11, 8, solid}, {8, 4.2, empty}, {8, 10, empty}}}},
+        {u"circle", {ring, {{8, 8, empty}, {5, 8, empty}, {11, 8, empty}}}},
+        {u"stop.circle.fill", {rim, {{8, 4, solid}, {8, 8, empty}}}},
+        {u"xmark.octagon.fill", {rim, {{8, 4, solid}, {8, 8, empty}, {6, 6, empty}, {10, 6, empty}}}},
+    };
+    for (const Case& c : cases) {
+        const QString symbol = QString::fromUtf16(c.symbol);
+        for (const int size : {12, 16, 22}) {
+            const QImage image = tintedSymbol(symbol, size, Qt::black, 1.0).toImage();
+            ASSERT_EQ(image.size(), QSize(size, size)) << symbol.toStdString();
+            const auto alpha = [&](int x, int y) {
+                return x < 0 || y < 0 || x >= size || y >= size ? 0 : qAlpha(image.pixel(x, y));
+            };
+            for (const QList<Probe>& probes : c.probes)
+                for (const Probe& p : probes) {
+                    const int x = int(p.x * size / 16), y = int(p.y * size / 16);
+                    int most = 0, least = 255;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            most = std::max(most, alpha(x + dx, y + dy));
+                            least = std::min(least, alpha(x + dx, y + dy));
+                        }
+                    const bool holds = p.kind == ink ? most > 128 : p.kind == solid ? alpha(x, y) > 128 : least < 64;
+                    EXPECT_TRUE(holds) << symbol.toStdString() << " at " << size << " px: " << (p.kind == ink ? "ink" : p.kind == solid ? "solid" : "empty")
+                                       << " at " << p.x << "," << p.y;
+                }
+            // Nothing in the corners: a ring or a disc is round, not a square frame.
+            const int corner = std::max(1, size / 8);
+            for (const QPoint at : {QPoint(0, 0), QPoint(size - corner, 0), QPoint(0, size - corner), QPoint(size - corner, size - corner)})
+                for (int y = at.y(); y < at.y() + corner; ++y)
+                    for (int x = at.x(); x < at.x() + corner; ++x)
+                        EXPECT_LT(alpha(x, y), 64) << symbol.toStdString() << " at " << size << " px: a corner at " << x << "," << y;
+        }
+    }
+}
