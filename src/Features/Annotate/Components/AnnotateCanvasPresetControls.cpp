@@ -533,6 +533,8 @@ void AnnotateCanvasPresetControls::rebuildRows()
         buttons.remove = trash;
 
         m_rowsColumn->addWidget(line);
+        // Shown now, not on the layout's later turn, so that the list is measured with it.
+        line->show();
         m_rows.append(buttons);
     }
     if (m_dropdown->isVisible())

@@ -286,6 +286,14 @@ TEST(AnnotateCanvasPresetControls, TheListFitsTheScreenOverTheButtonOrScrolling)
     EXPECT_TRUE(area.contains(list->geometry()));
     EXPECT_EQ(list->geometry().bottom() + 1, buttonFrame().top());
     EXPECT_EQ(list->height(), list->sizeHint().height()) << "whole where it fits";
+
+    // A star leaves the list open and whole, its rows rebuilt in place.
+    const int whole = list->height();
+    c.row(u"P2"_s).makeDefault->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->height(), whole) << "the list shrank when its rows were rebuilt";
+    EXPECT_TRUE(area.contains(list->geometry()));
 }
 
 TEST(AnnotateCanvasPresetControls, StarsMoveOrClearTheDefaultAndDeletingClearsIt)
