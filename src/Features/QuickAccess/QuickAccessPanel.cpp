@@ -194,5 +194,10 @@ void QuickAccessPanel::applyShape()
         m_shown += visible.translated(geometry().topLeft());
     }
     // An empty mask would mean none: a pixel outside the window hides it all.
+    const QRegion before = mask();
     setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible);
+    // What the shape takes in shows the screen's old pixels until the window paints there: paint
+    // it now, right behind the new shape, so no frame shows a card cut at its old edge.
+    if (const QRegion grown = visible - before; isVisible() && !grown.isEmpty())
+        repaint(grown);
 }

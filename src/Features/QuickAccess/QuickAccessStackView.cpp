@@ -231,7 +231,13 @@ public:
             return;
         if (QGraphicsEffect* effect = m_card->graphicsEffect())
             effect->setEnabled(false);
-        m_still = m_card->grab();
+        // Drawn onto clear pixels without the window background a grab would lay down first: the
+        // still keeps the card's rounded corners see-through.
+        const qreal ratio = m_card->devicePixelRatioF();
+        m_still = QPixmap(m_card->size() * ratio);
+        m_still.setDevicePixelRatio(ratio);
+        m_still.fill(Qt::transparent);
+        m_card->render(&m_still, QPoint(), QRegion(), QWidget::DrawChildren);
         m_card->hide();
         update();
     }

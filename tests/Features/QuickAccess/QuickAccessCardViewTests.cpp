@@ -150,6 +150,27 @@ struct CardFixture {
 
 QImage grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// Counts the events of one type a widget receives while it lives.
+class CardEventCounter final : public QObject {
+public:
+    CardEventCounter(QWidget& widget, QEvent::Type type, int& count) : m_type(type), m_count(count)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
+
 // A left-button event at `x` across the card's middle, `ms` on the event clock.
 void mouse(QWidget& card, QEvent::Type type, double x, ulong ms)
 {
@@ -615,6 +636,10 @@ TEST(QuickAccessCardView, ACardSwipedAwayFliesOutAndFadesBeforeItGoes)
         ASSERT_TRUE(card && card->parentWidget()->graphicsEffect() == nullptr);
         const QRectF rest = stack->restingFrame(f.id);
         QPointer<QuickAccessCardView> leaving(card);
+        // A window colour of its own shows where the card's still would lay it behind its corners.
+        QPalette palette = card->palette();
+        palette.setColor(QPalette::Window, Qt::green);
+        card->setPalette(palette);
 
         card->swipeChanged(release);
         const double released = card->look().opacity;
@@ -637,6 +662,20 @@ TEST(QuickAccessCardView, ACardSwipedAwayFliesOutAndFadesBeforeItGoes)
         EXPECT_GT(qRed(moved), 60) << release << ": faded";
         EXPECT_EQ(picture.pixel(QPointF(rest.center().x() + release, y).toPoint()), qRgb(255, 255, 255))
             << release << ": it has left the place where it was released";
+        // Its corners stay rounded: just outside the rounded outline, inside its square frame,
+        // only the window (and the card's shadow) shows.
+        const QRectF frame(card->parentWidget()->geometry());
+        const QTransform transform = QuickAccessStackLayout::cardTransform(look, frame);
+        int corners = 0;
+        for (const QPointF& inset : {frame.topLeft() + QPointF(2, 2), frame.topRight() + QPointF(-2, 2),
+                                     frame.bottomLeft() + QPointF(2, -2), frame.bottomRight() + QPointF(-2, -2)}) {
+            const QPoint p = transform.map(inset).toPoint();
+            if (!picture.rect().contains(p))
+                continue;
+            ++corners;
+            EXPECT_LT(qGreen(picture.pixel(p)) - qRed(picture.pixel(p)), 6) << release << " " << inset.x() << "," << inset.y();
+        }
+        EXPECT_GE(corners, 2) << release;
 
         // Its way out ends at nothing: the holder goes and nothing is drawn there.
         held.flyOut->resume();
@@ -692,7 +731,11 @@ TEST(QuickAccessCardView, APanelCutToItsCardsFollowsALeavingCardAndTheCardsClosi
     EXPECT_TRUE(panel.mask().contains(topRest.center().toPoint())) << "the card above shows where it is";
     EXPECT_TRUE(panel.mask().contains(QPointF(topRest.center().x(), topRest.top() + 20).toPoint())) << "whole";
 
+    // Where the shape grows the window is painted at once, with the shape, not a frame later.
+    int painted = 0;
+    CardEventCounter paints(*above, QEvent::Paint, painted);
     closing->setCurrentTime(closing->duration() / 2);
+    EXPECT_GT(painted, 0) << "the card closing up is drawn with its new shape";
     EXPECT_TRUE(panel.mask().contains(above->geometry().center())) << "closing up";
     EXPECT_TRUE(panel.mask().contains(above->geometry().center() - QPoint(0, above->height() / 2 - 20))) << "whole";
 
