@@ -256,7 +256,11 @@ QColor secondaryText(ColorScheme s)
 
 ColorScheme colorScheme(const QPalette& palette)
 {
-    return palette.color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+    // A see-through background (a style sheet's "transparent") says nothing of the scheme: its text does.
+    const QColor window = palette.color(QPalette::Window);
+    if (window.alpha() < 128)
+        return palette.color(QPalette::WindowText).lightness() >= 128 ? ColorScheme::dark : ColorScheme::light;
+    return window.lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
 }
 
 QString badgeText(double width, double height)

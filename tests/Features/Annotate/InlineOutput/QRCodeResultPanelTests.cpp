@@ -7,6 +7,7 @@
 #include "Services/MediaAnalysis/QRPayloadClassifier.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "support/TestLogger.h"
 
 #include <QApplication>
@@ -211,6 +212,14 @@ TEST_F(QRCodeResultPanelTest, ALongPayloadShowsFourWholeLines)
     ASSERT_EQ(bands.size(), 4) << "label " << payload->height() << " px high";
     EXPECT_LT(bands.last().second, image.height() - 1) << "the fourth line's descenders are cut";
     EXPECT_NEAR(bands[3].second - bands[3].first, bands[0].second - bands[0].first, 1) << "the fourth line is as tall as the first";
+    // In the light scheme its letters are dark: the row's see-through background is no dark scheme.
+    ASSERT_EQ(OvetDadevovizaTheme::colorScheme(QApplication::palette()), ColorScheme::light);
+    int darkest = 255;
+    for (int y = bands[0].first; y <= bands[0].second; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() > 200)
+                darkest = std::min(darkest, qGray(c.rgb()));
+    EXPECT_LT(darkest, 100) << "light letters on the light panel";
 }
 
 TEST_F(QRCodeResultPanelTest, NoCodeOrAFailedReadShowsNoQRCodeDetected)
