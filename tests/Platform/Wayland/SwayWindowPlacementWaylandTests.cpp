@@ -23,27 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject swayTree()
-{
-    QProcess sway;
-    sway.start(u"swaymsg"_s, {u"-r"_s, u"-t"_s, u"get_tree"_s});
-    sway.waitForFinished(10000);
-    return QJsonDocument::fromJson(sway.readAllStandardOutput()).object();
-}
-
 // Our window's container in sway's tree, by the title the test gives it.
 QJsonObject swayContainer(const QString& title)
 {
     QJsonObject found;
-    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
         // Qt adds the program's name to the title.
         if (node.value(u"name"_s).toString().startsWith(title) && node.value(u"pid"_s).toInteger() == QCoreApplication::applicationPid())
             found = node;
-        for (const char* key : {"nodes", "floating_nodes"})
-            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
-                walk(child.toObject());
-    };
-    walk(swayTree());
+    });
     return found;
 }
 
@@ -66,14 +54,10 @@ std::unique_ptr<SwayWindowPlacement> followedPlacement()
 QString swayFocusedTitle()
 {
     QString title;
-    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
         if (node.value(u"focused"_s).toBool())
             title = node.value(u"name"_s).toString();
-        for (const char* key : {"nodes", "floating_nodes"})
-            for (const QJsonValue child : node.value(QLatin1String(key)).toArray())
-                walk(child.toObject());
-    };
-    walk(swayTree());
+    });
     return title;
 }
 
@@ -88,22 +72,18 @@ QSize swayContentSize(const QString& title)
 QStringList swayFloatingOrder(const QString& title)
 {
     QStringList order;
-    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
-        if (node.value(u"type"_s).toString() == u"workspace"_s) {
-            QStringList names;
-            bool holds = false;
-            for (const QJsonValue child : node.value(u"floating_nodes"_s).toArray()) {
-                names << child.toObject().value(u"name"_s).toString();
-                holds |= names.last().startsWith(title);
-            }
-            if (holds)
-                order = names;
+    forEachSwayNode([&](const QJsonObject& node, const QJsonObject&) {
+        if (node.value(u"type"_s).toString() != u"workspace"_s)
             return;
+        QStringList names;
+        bool holds = false;
+        for (const QJsonValue child : node.value(u"floating_nodes"_s).toArray()) {
+            names << child.toObject().value(u"name"_s).toString();
+            holds |= names.last().startsWith(title);
         }
-        for (const QJsonValue child : node.value(u"nodes"_s).toArray())
-            walk(child.toObject());
-    };
-    walk(swayTree());
+        if (holds)
+            order = names;
+    });
     return order;
 }
 
