@@ -26,8 +26,8 @@ namespace {
 
 // A drawing of the program's own, where Breeze has none that reads as the name: an outer shape
 // and a mark, in one colour. On a disc the mark is cut out.
-enum class Outer { none, ring, disc };
-enum class Mark { none, cross, check, exclamation, info, dot, square, bars };
+enum class Outer { none, ring, disc, dashedFrame };
+enum class Mark { none, cross, check, exclamation, info, dot, square, bars, cornerDot };
 struct OwnDrawing {
     Outer outer = Outer::none;
     Mark mark = Mark::none;
@@ -313,8 +313,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.up.doc", u"document-export"},
     SymbolEntry{u"dollarsign.circle", u"view-bank"},
     SymbolEntry{u"menubar.arrow.up.rectangle", u"show-menu"},
-    // The feature tour's screen-recording row.
-    SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
+    // The feature tour's screen-recording row: Breeze's record is a bare disc.
+    SymbolEntry{u"rectangle.dashed.badge.record", u"media-record", 0, true, {Outer::dashedFrame, Mark::cornerDot}},
     // The onboarding steps.
     SymbolEntry{u"bell.badge.fill", u"notifications"},
     SymbolEntry{u"checkmark.seal", u"security-high"},
@@ -494,6 +494,13 @@ private:
             painter.setBrush(colour);
             painter.drawEllipse(QPointF(8, 8), 7, 7);
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        } else if (m_drawing.outer == Outer::dashedFrame) {
+            // Dashes two strokes long with gaps of one and a half, a whole number along each side.
+            QPen dashed(colour, line, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+            dashed.setDashPattern({2.0 / line, 1.5 / line});
+            painter.setPen(dashed);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(1, 2, 14, 12).adjusted(line / 2, line / 2, -line / 2, -line / 2));
         }
         const qreal markLine = std::max(1.5, (onDisc ? 1.5 : 1.25) * unit) / unit;
         // Marks cut out of a disc span whole pixels at the smallest sizes.
@@ -531,6 +538,13 @@ private:
         case Mark::bars:
             painter.drawRect(QRectF(5, 5, 5.0 / 3, 6));
             painter.drawRect(QRectF(11 - 5.0 / 3, 5, 5.0 / 3, 6));
+            break;
+        case Mark::cornerDot:
+            // A badge over the outer shape's lower right corner, cut free of it by a clear ring.
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.drawEllipse(QPointF(12, 12), 4, 4);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.drawEllipse(QPointF(12, 12), 2.75, 2.75);
             break;
         }
     }

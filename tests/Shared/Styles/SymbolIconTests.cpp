@@ -155,6 +155,35 @@ TEST(SymbolIcon, TheRectanglesAreALandscapeAndAPortraitOutline)
     }
 }
 
+// The screen-recording badge: a dashed landscape frame, bare inside, with a record dot on its
+// lower right corner.
+TEST(SymbolIcon, TheDashedRectangleWithARecordBadgeShowsDashesAndTheDot)
+{
+    for (const int size : {16, 22, 32}) {
+        const QImage image = tintedSymbol(u"rectangle.dashed.badge.record"_s, size, Qt::black, 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        const auto inked = [&](qreal x, qreal y) { return qAlpha(image.pixel(int(x * size / 16), int(y * size / 16))) > 128; };
+        // The top side: several strokes with bare gaps between them.
+        int row = -1;
+        for (int y = 0; y < size / 2 && row < 0; ++y)
+            for (int x = 0; x < size * 3 / 4 && row < 0; ++x)
+                if (qAlpha(image.pixel(x, y)) > 128)
+                    row = y;
+        ASSERT_GE(row, 0) << size;
+        int dashes = 0;
+        bool in = false;
+        for (int x = 0; x < size * 3 / 4; ++x) {
+            const bool on = qAlpha(image.pixel(x, row)) > 128;
+            dashes += on && !in;
+            in = on;
+        }
+        EXPECT_GE(dashes, 3) << size << " px: the frame's top side is not dashed";
+        EXPECT_FALSE(inked(6, 7)) << size << " px: the frame is not bare inside";
+        EXPECT_TRUE(inked(12, 12)) << size << " px: no record dot";
+        EXPECT_TRUE(inked(11, 11)) << size << " px: the record dot is too small";
+    }
+}
+
 // The symbols whose name holds a ring or a disc show it, with their mark, at the sizes
 // the program draws them. Places are on a 16 unit grid: ink is a stroke within a pixel of the
 // place, solid the pixel itself inked, empty a pixel near the place bare (a gap, a cut-out).
