@@ -64,7 +64,7 @@ std::expected<void, RecordingFailure> setupAssetWriter(RecordingSession& session
 {
     if (!request.outputPath || request.outputPath->isEmpty()) {
         logger.log(DiagnosticLogLevel::error, kSetupCategory, u"Asset writer setup failed: missing output URL"_s);
-        return std::unexpected(RecordingError::setupFailed(RecordingError::Subject::disk, L10n::Recording::noOutputURL()));
+        return std::unexpected(RecordingError::setupFailed(L10n::Recording::noOutputURL()));
     }
     const QString& path = *request.outputPath;
     setupRemoveLeftOver(logger, path);
@@ -100,7 +100,7 @@ std::expected<void, RecordingFailure> setupAssetWriter(RecordingSession& session
     if (!added) {
         logger.log(DiagnosticLogLevel::error, kSetupCategory, u"Cannot add recording video writer input"_s,
                    {{u"outputSize"_s, outputSize}, {u"format"_s, format}, {u"reason"_s, added.error().description}});
-        return std::unexpected(RecordingError::setupFailed(RecordingError::Subject::disk, L10n::Recording::cannotAddVideoWriterInput()));
+        return std::unexpected(RecordingError::setupFailed(L10n::Recording::cannotAddVideoWriterInput()));
     }
     session.setVideoInput(true);
     logger.log(DiagnosticLogLevel::info, kSetupCategory, u"Video encoding settings"_s,
@@ -116,7 +116,7 @@ std::expected<void, RecordingFailure> setupAssetWriter(RecordingSession& session
         const auto track = writer->addAudioTrack(setupAudioTrack(RecordingAudioEncodingSettings::makeSystemAudioSettings()));
         if (!track) {
             logger.log(DiagnosticLogLevel::error, kSetupCategory, u"Cannot add system audio writer input"_s);
-            return std::unexpected(RecordingError::setupFailed(RecordingError::Subject::disk, L10n::Recording::cannotAddSystemAudioWriterInput()));
+            return std::unexpected(RecordingError::setupFailed(L10n::Recording::cannotAddSystemAudioWriterInput()));
         }
         session.setAudioInput(*track);
     }
@@ -125,7 +125,7 @@ std::expected<void, RecordingFailure> setupAssetWriter(RecordingSession& session
             writer->addAudioTrack(setupAudioTrack(RecordingAudioEncodingSettings::makeMicrophoneAudioSettings()));
         if (!track) {
             logger.log(DiagnosticLogLevel::error, kSetupCategory, u"Cannot add microphone writer input"_s);
-            return std::unexpected(RecordingError::setupFailed(RecordingError::Subject::disk, L10n::Recording::cannotAddMicrophoneWriterInput()));
+            return std::unexpected(RecordingError::setupFailed(L10n::Recording::cannotAddMicrophoneWriterInput()));
         }
         session.setMicrophoneInput(*track);
     }

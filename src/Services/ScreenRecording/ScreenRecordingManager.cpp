@@ -217,7 +217,8 @@ void ScreenRecordingManager::prepareRecording(RecordingRequest request, Done don
                 if (!loaded) {
                     self->m_parts->logger().logError(kRecordingLog, loaded.error(),
                                                      u"Failed to load shareable content for recording"_s);
-                    const RecordingError error = RecordingError::setupFailed(RecordingError::Subject::display, loaded.error());
+                    const RecordingError error =
+                        RecordingError::setupFailed(L10n::Recording::shareableContentLoadFailed(loaded.error().description()));
                     self->setState(RecordingState::idle);
                     self->publishError(error);
                     done(std::unexpected(error));
@@ -403,7 +404,7 @@ void ScreenRecordingManager::startRecording(Done done)
                     {{u"writerStatus"_s, writer.status}});
         const RecordingError error =
             writer.error ? RecordingError::setupFailed(RecordingError::Subject::disk, *writer.error)
-                         : RecordingError::setupFailed(RecordingError::Subject::disk, L10n::Recording::failedToStartWriting());
+                         : RecordingError::setupFailed(L10n::Recording::failedToStartWriting());
         publishError(error);
         // Nothing of the prepared recording stays behind: a cancel that follows finds the engine idle.
         m_parts->cancelWriting();

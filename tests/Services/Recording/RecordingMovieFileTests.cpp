@@ -723,7 +723,7 @@ TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
     auto failed = setupAssetWriter(session, *writers, log, {.width = 320, .height = 240});
     ASSERT_FALSE(failed);
     ASSERT_TRUE(failed.error().recordingError());
-    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(RecordingError::Subject::disk, u"No output URL"_s));
+    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(u"No output URL"_s));
     EXPECT_EQ(log.lines().filter(u"Asset writer setup failed: missing output URL"_s).size(), 1);
 
     // A left-over file is removed before the writer is made.
@@ -742,7 +742,8 @@ TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
     failed = setupAssetWriter(session, *noH264, log, {.outputPath = file, .format = VideoFormat::mp4, .width = 320, .height = 240});
     ASSERT_FALSE(failed);
     ASSERT_TRUE(failed.error().recordingError());
-    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(RecordingError::Subject::disk, u"Cannot add video writer input"_s));
+    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(u"Cannot add video writer input"_s));
+    EXPECT_EQ(failed.error().recordingError()->description(), u"Setup failed: Cannot add video writer input"_s);
     EXPECT_EQ(log.lines().filter(u"Cannot add recording video writer input"_s).filter(u"format=mp4"_s).size(), 1);
     EXPECT_TRUE(log.lines().filter(u"HEVC writer input unavailable"_s).isEmpty());
 
@@ -753,7 +754,7 @@ TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
                               {.outputPath = file, .width = 320, .height = 240, .captureSystemAudio = true});
     ASSERT_FALSE(failed);
     ASSERT_TRUE(failed.error().recordingError());
-    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(RecordingError::Subject::disk, u"Cannot add system audio writer input"_s));
+    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(u"Cannot add system audio writer input"_s));
 }
 
 } // namespace

@@ -377,6 +377,7 @@ TEST_F(ScreenRecordingManagerTest, PreparationFailuresEndIdleWithThePublishedErr
         std::optional<RecordingError::Kind> thrown;
         std::optional<RecordingError::Kind> published;
         QString entry;
+        QString description = {};  // the published error's, where given
     };
     const Case cases[] = {
         {"denied after one request",
@@ -387,7 +388,8 @@ TEST_F(ScreenRecordingManagerTest, PreparationFailuresEndIdleWithThePublishedErr
          RecordingError::Kind::setupFailed, RecordingError::Kind::setupFailed,
          u"Recording permission unavailable for app identity {reason=moved}"_s},
         {"content", [](auto& p, auto&) { p.contentError = RecordingSystemError(RecordingSystemError::Domain::x11, 2, u"gone"_s); },
-         RecordingError::Kind::setupFailed, RecordingError::Kind::setupFailed, u"Failed to load shareable content for recording: gone"_s},
+         RecordingError::Kind::setupFailed, RecordingError::Kind::setupFailed, u"Failed to load shareable content for recording: gone"_s,
+         u"Setup failed: The screen content to record could not be loaded: gone"_s},
         {"no display", [](auto& p, auto&) { p.hasDisplay = false; }, RecordingError::Kind::noDisplayFound,
          RecordingError::Kind::noDisplayFound, u"Recording display resolution failed"_s},
         {"geometry", [](auto& p, auto&) { p.geometryError = RecordingError::setupFailed(u"outside"_s); },
@@ -413,6 +415,9 @@ TEST_F(ScreenRecordingManagerTest, PreparationFailuresEndIdleWithThePublishedErr
         EXPECT_EQ(engine->state(), RecordingState::idle) << c.name;
         EXPECT_EQ(engine->error() ? std::optional(engine->error()->kind()) : std::nullopt, c.published) << c.name;
         EXPECT_EQ(logged(c.entry), 1) << c.name << " " << log.lines().join(u'\n').toStdString();
+        if (!c.description.isEmpty() && engine->error()) {
+            EXPECT_EQ(engine->error()->description(), c.description) << c.name;
+        }
         EXPECT_FALSE(parts->hasStream()) << c.name;  // a stream made before the failure is gone too
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"RecordingProcessing/one"_s))) << c.name;
     }
@@ -430,7 +435,7 @@ TEST_F(ScreenRecordingManagerTest, StartThatFailsLeavesNothingBehind)
     const Case cases[] = {
         {"writer without error", [](auto& p) { p.writerStart = {false, 3, std::nullopt}; }, u"Failed to start writing"_s,
          u"Recording writer failed to start {writerStatus=3}"_s,
-         u"The recording could not be written. Check the save folder in Settings and try again. (Failed to start writing)"_s},
+         u"Setup failed: Failed to start writing"_s},
         {"writer with ENOSPC",
          [](auto& p) {
              p.writerStart = {false, 3, RecordingSystemError(RecordingSystemError::Domain::ffmpeg, -ENOSPC, u"No space left on device"_s)};
