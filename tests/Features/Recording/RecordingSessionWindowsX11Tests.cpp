@@ -155,7 +155,10 @@ void runSessionWindows(XTestInput& x)
     clickSessionWidget(x, *bar->annotateButton());
     if (!ChildTestSession::waitFor([&] { return state.isAnnotationEnabled() && isSessionWindowInPlace(*palette); }, 5000))
         return sayAll(u"the pen never showed the palette"_s);
-    say(0, state.selectedTool() == AnnotationToolType::pencil ? QString() : u"the pen chose "_s + toolName(state.selectedTool()));
+    // Switched on without a drawing tool: the pointer passes through the canvas.
+    say(0, state.selectedTool() != AnnotationToolType::selection ? u"the pen chose "_s + toolName(state.selectedTool())
+           : canvas->takesPointer()                               ? u"the canvas takes the pointer without a drawing tool"_s
+                                                                  : QString());
     // A tool picked on the palette, as a user does.
     clickSessionWidget(x, *palette->paletteView()->toolButton(AnnotationToolType::line));
     if (!ChildTestSession::waitFor([&] { return state.selectedTool() == AnnotationToolType::line && canvas->takesPointer(); }, 5000))
@@ -182,14 +185,14 @@ void runSessionWindows(XTestInput& x)
     if (!chosen)
         state.setSelectedTool(AnnotationToolType::rectangle);
 
-    // The pen off and on again: the last drawing tool.
+    // The pen off and on again: again without a drawing tool.
     clickSessionWidget(x, *bar->annotateButton());
     const bool off = ChildTestSession::waitFor([&] { return !state.isAnnotationEnabled() && !palette->isVisible(); }, 5000);
     if (off)
         clickSessionWidget(x, *bar->annotateButton());
     const bool on = off && ChildTestSession::waitFor([&] { return state.isAnnotationEnabled(); }, 5000);
     say(3, !on ? u"the pen did not take the clicks"_s
-               : state.selectedTool() == AnnotationToolType::rectangle ? QString()
+               : state.selectedTool() == AnnotationToolType::selection ? QString()
                                                                        : u"the pen chose "_s + toolName(state.selectedTool()));
 
     if (state.selectedTool() == AnnotationToolType::selection)

@@ -64,8 +64,6 @@ void RecordingAnnotationState::setAnnotations(QList<RecordingAnnotationEntry> an
 void RecordingAnnotationState::setSelectedTool(AnnotationToolType tool)
 {
     m_selectedTool = tool;
-    if (tool != AnnotationToolType::selection)
-        m_lastDrawingTool = tool;
     emit selectedToolChanged(tool);
     emit changed();
 }
@@ -102,15 +100,8 @@ void RecordingAnnotationState::setAnnotationEnabled(bool enabled)
 
 void RecordingAnnotationState::togglePen()
 {
-    if (m_isAnnotationEnabled) {
-        setAnnotationEnabled(false);
-        return;
-    }
-    setAnnotationEnabled(true);
-    // With the selection tool the pointer would pass through: a drag would select text of the
-    // recorded window, in the video.
-    if (m_selectedTool == AnnotationToolType::selection)
-        setSelectedTool(m_lastDrawingTool);
+    // Switched on, the palette shows and the pointer passes through until a drawing tool is chosen.
+    setAnnotationEnabled(!m_isAnnotationEnabled);
 }
 
 void RecordingAnnotationState::setToolClearModes(std::map<AnnotationToolType, AnnotationClearMode> modes)

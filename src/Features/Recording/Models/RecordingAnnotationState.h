@@ -148,8 +148,6 @@ private:
     Dependencies m_dependencies;
     QList<RecordingAnnotationEntry> m_annotations;
     AnnotationToolType m_selectedTool = AnnotationToolType::selection;
-    // The last tool other than `selection` chosen; the pencil before any.
-    AnnotationToolType m_lastDrawingTool = AnnotationToolType::pencil;
     std::optional<QUuid> m_selectedAnnotationId;
     QColor m_strokeColor;
     double m_strokeWidth = 3.0;

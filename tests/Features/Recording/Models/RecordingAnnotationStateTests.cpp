@@ -133,18 +133,19 @@ TEST_F(LiveDrawingStateTest, SwitchingOffSelectsTheSelectionTool)
     EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
 }
 
-TEST_F(LiveDrawingStateTest, ThePenSwitchesOnWithTheLastDrawingTool)
+// The pen shows the palette without a drawing tool, also after one was used and switched off.
+TEST_F(LiveDrawingStateTest, ThePenSwitchesOnWithoutADrawingTool)
 {
     state.togglePen();
     EXPECT_TRUE(state.isAnnotationEnabled());
-    EXPECT_EQ(state.selectedTool(), AnnotationToolType::pencil);
+    EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
     state.setSelectedTool(AnnotationToolType::arrow);
-    state.setSelectedTool(AnnotationToolType::selection);
     state.togglePen();
     EXPECT_FALSE(state.isAnnotationEnabled());
     EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
     state.togglePen();
-    EXPECT_EQ(state.selectedTool(), AnnotationToolType::arrow);
+    EXPECT_TRUE(state.isAnnotationEnabled());
+    EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
 }
 
 TEST_F(LiveDrawingStateTest, AppendStampsTheEntry)
