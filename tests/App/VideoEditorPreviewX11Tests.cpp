@@ -282,3 +282,50 @@ TEST(VideoEditorPreviewX11, AWiderPreviewLeavesNoOldFrameBeside)
     for (const QPoint p : {QPoint(20, 90), QPoint(canvas.left() - 20, 30), QPoint(canvas.right() + 20, 150)})
         EXPECT_EQ(shown.pixelColor(p), QColor(0, 160, 0)) << p.x() << "," << p.y();
 }
+
+// An hour's read-outs ("1:02:05") stay whole inside their frames beside the transport: neither is
+// cut at the frame's outer edge.
+TEST(VideoEditorPreviewX11, AnHourLongReadOutStaysWholeInsideItsFrame)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(u"hour.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(clip, 3725, 1, QSize(64, 36)));
+    std::unique_ptr<VideoEditorState> state = loadedVideoEditorState(clip);
+    ASSERT_TRUE(state);
+    ASSERT_GE(state->duration().seconds(), 3600.0);
+    state->seek(editorSeconds(3700));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->playbackState().currentTime().seconds() >= 3600.0; }, 10000));
+
+    for (const int width : {600, 700, 1000}) {
+        VideoEditorVideoControlsView controls(*state);
+        controls.resize(width, controls.sizeHint().height());
+        const QImage image = controls.grab().toImage();
+        const VideoControlsMetrics m = videoControlsMetrics(controls.layoutStyle());
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF current(controls.stepBackwardRect().left() - m.centerSpacing - m.timeLabelWidth, 0, m.timeLabelWidth, controls.height());
+        const QRectF length(controls.stepForwardRect().right() + m.centerSpacing, 0, m.timeLabelWidth, controls.height());
+        const QColor background = image.pixelColor(QPoint(1, 1));
+        const auto inkInColumn = [&](double x) {
+            const int px = int(std::floor(x * ratio));
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(px, y);
+                if (std::abs(c.lightness() - background.lightness()) > 40)
+                    return true;
+            }
+            return false;
+        };
+        const auto inkIn = [&](const QRectF& r) {
+            for (double x = r.left() + 1; x < r.right() - 1; x += 1.0 / ratio)
+                if (inkInColumn(x))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(inkIn(current)) << width;
+        EXPECT_TRUE(inkIn(length)) << width;
+        EXPECT_FALSE(inkInColumn(current.left())) << width << ": the playhead time is cut at its frame's left edge";
+        EXPECT_FALSE(inkInColumn(length.right() - 1.0 / ratio)) << width << ": the length is cut at its frame's right edge";
+    }
+}

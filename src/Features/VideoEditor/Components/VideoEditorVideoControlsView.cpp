@@ -168,6 +168,17 @@ QRectF VideoEditorVideoControlsView::stepBackwardRect() const { return layout().
 QRectF VideoEditorVideoControlsView::stepForwardRect() const { return layout().stepForward; }
 std::vector<QRectF> VideoEditorVideoControlsView::badgeRects() const { return layout().badgeRects; }
 
+QFont VideoEditorVideoControlsView::fittedTimeFont(QFont font, const QString& text, double width)
+{
+    // Whole pixel sizes down from the font's own, so the text stays whole inside its frame.
+    for (int size = font.pixelSize(); size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    return font;
+}
+
 void VideoEditorVideoControlsView::paintEvent(QPaintEvent*)
 {
     const Layout l = layout();
@@ -178,11 +189,13 @@ void VideoEditorVideoControlsView::paintEvent(QPaintEvent*)
     const QColor secondary = palette().color(QPalette::PlaceholderText);
 
     const QFont timeFont = controlsFont(m.timeFontSize, QFont::DemiBold, true);
-    painter.setFont(timeFont);
     painter.setPen(secondary);
-    painter.drawText(l.currentTime, Qt::AlignRight | Qt::AlignVCenter,
-                     m_state.playbackState().formatTime(m_state.playbackState().currentTime()));
-    painter.drawText(l.duration, Qt::AlignLeft | Qt::AlignVCenter, VideoEditorState::formatTime(m_state.duration()));
+    const QString current = m_state.playbackState().formatTime(m_state.playbackState().currentTime());
+    painter.setFont(fittedTimeFont(timeFont, current, l.currentTime.width()));
+    painter.drawText(l.currentTime, Qt::AlignRight | Qt::AlignVCenter, current);
+    const QString length = VideoEditorState::formatTime(m_state.duration());
+    painter.setFont(fittedTimeFont(timeFont, length, l.duration.width()));
+    painter.drawText(l.duration, Qt::AlignLeft | Qt::AlignVCenter, length);
 
     drawCentred(painter, tintedSymbol(u"backward.fill"_s, int(m.transportIconSize), secondary, ratio), l.stepBackward);
     drawCentred(painter, tintedSymbol(u"forward.fill"_s, int(m.transportIconSize), secondary, ratio), l.stepForward);

@@ -2,6 +2,7 @@
 
 #include "Features/VideoEditor/Components/VideoEditorVideoControlsLayout.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QWidget>
 
@@ -32,6 +33,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // `font`, made smaller where `text` would run past `width` (an hour's read-out in its frame).
+    static QFont fittedTimeFont(QFont font, const QString& text, double width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
