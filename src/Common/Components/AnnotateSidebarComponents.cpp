@@ -173,6 +173,9 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
     column->addWidget(m_slider);
     connect(m_field, &QLineEdit::returnPressed, this, [this] {
         applyTextValue();
+        // The focus loss that follows finds the read-out in the field, not what was typed: it
+        // commits nothing more.
+        m_isTextFieldFocused = false;
         m_field->clearFocus();
     });
 

@@ -232,9 +232,9 @@ TEST_F(SliderRowTest, TypedNumbers)
         {{0, 300}, u"-5"_s, true, 0, u"0"_s},
         {{0, 300}, u"1e2"_s, true, 100, u"100"_s},
         {{0, 300}, u"inf"_s, true, 300, u"300"_s},
-        {{0, 300}, u"12.7"_s, true, 13, u"13"_s},    // committed, shown 13, committed again on focus loss
+        {{0, 300}, u"12.7"_s, true, 12.7, u"13"_s},  // committed, shown 13; the focus loss after changes nothing
         {{0, 300}, u"12.7"_s, false, 12.7, u"13"_s},  // committed once
-        {{0, 1}, u"0.6"_s, true, 1, u"1"_s},
+        {{0, 1}, u"0.6"_s, true, 0.6, u"1"_s},
         // Not numbers: the field shows the local value again, the state keeps its value.
         {{0, 300}, u"abc"_s, false, 42, u"42"_s},
         {{0, 300}, u"12,5"_s, false, 42, u"42"_s},
