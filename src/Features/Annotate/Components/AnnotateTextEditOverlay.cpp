@@ -490,10 +490,8 @@ TextEditorMarks AnnotateTextEditOverlay::editorMarks() const
 
 void TextEditorMarks::paint(QPainter& painter) const
 {
-    QColor tint = selectionColor;
-    tint.setAlphaF(0.4);
     for (const QRectF& rect : selection)
-        painter.fillRect(rect, tint);
+        painter.fillRect(rect, selectionColor);
     if (caret)
         painter.fillRect(*caret, caretColor);
 }

@@ -63,7 +63,7 @@ struct TextBubbleShape {
 };
 
 // Where the editor shows its caret and its selected text, in overlay points: a canvas beside the
-// editor, which draws the edited text itself, marks the same places over it.
+// editor, which draws the edited text itself, marks the same places under it.
 struct TextEditorMarks {
     std::optional<QRectF> caret;  // while the editor has the keyboard
     QList<QRectF> selection;      // one rectangle per line of the selection
@@ -72,7 +72,7 @@ struct TextEditorMarks {
 
     bool operator==(const TextEditorMarks&) const = default;
     bool isEmpty() const { return !caret && selection.isEmpty(); }
-    // The selection tinted over the text, then the caret.
+    // The selection's highlight, then the caret; drawn under the text.
     void paint(QPainter& painter) const;
 };
 

@@ -39,7 +39,7 @@ QRectF grownRect(const QRectF& rect, double margin)
 
 bool s_cursorHidden = false;
 
-// The caret and selection of an editor on another display, over this display's part of the text.
+// The caret and selection of an editor on another display, under this display's part of the text.
 class InlineAreaTextEditorMarksView : public QWidget {
 public:
     explicit InlineAreaTextEditorMarksView(QWidget* parent) : QWidget(parent)
@@ -115,8 +115,9 @@ InlineAreaAnnotateSurface::InlineAreaAnnotateSurface(AnnotateState& state, Annot
     : QWidget(parent), m_state(&state)
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    m_canvas = new DrawingCanvasView(state, true, shortcuts, this);
+    // Under the canvas, as the editor's own selection lies under its letters.
     m_textEditorMarksView = new InlineAreaTextEditorMarksView(this);
+    m_canvas = new DrawingCanvasView(state, true, shortcuts, this);
     for (auto changed : {&AnnotateState::sourceImageChanged, &AnnotateState::cutoutImageChanged,
                          &AnnotateState::isCutoutAppliedChanged}) {
         connect(&state, changed, this, [this] {
@@ -213,7 +214,6 @@ void InlineAreaAnnotateSurface::updateTextEditorMarksView()
     view->setMarks(m_shownTextEditorMarks);
     if (shows && !view->isVisible()) {
         view->show();
-        view->raise();
     } else if (!shows && view->isVisible()) {
         view->hide();
     }
@@ -242,7 +242,7 @@ void InlineAreaAnnotateSurface::updateTextEditOverlay()
     const bool editing = hostsTextEditor();
     // Away from the editor the text being edited is drawn as a finished one, so the part of it on
     // this display shows as it is typed.
-    m_canvas->setDrawsEditedText(!editing);
+    m_canvas->setDrawsEditedText(!editing && m_state && m_state->editingTextAnnotationId());
     if (editing && !m_textEditOverlay) {
         m_textEditOverlay = new AnnotateTextEditOverlay(*m_state, nullptr, this);
         connect(m_textEditOverlay, &AnnotateTextEditOverlay::editorMarksChanged, this,

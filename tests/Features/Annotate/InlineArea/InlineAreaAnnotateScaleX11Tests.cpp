@@ -35,6 +35,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -271,76 +272,70 @@ TEST(InlineAreaScaleX11, ADragAcrossTwoScaledMonitorsSelectsAndCopiesTheAreaOfBo
     }
 }
 
+namespace scaled_inline_session {
+
+// Monitor A of 1200 × 1080 root pixels and, right of it and 200 lower, B of 720 × 880, at each
+// scale: a child session whose area is dragged from `from` to `to`, takes the text tool, gets a
+// text clicked at `click` and the keys typed once its editor has the keyboard; then `check` reads
+// the child's answers, with B's left edge in points.
+void typeIntoAnAreaOnTwoMonitors(const QString& session, QPoint from, QPoint to, QPoint click, const QList<uint8_t>& keys,
+                                 const std::function<void(ChildTestSession&, const QString& leftOfB)>& check)
+{
+    for (const char* scale : {"1", "2"}) {
+        SCOPED_TRACE(scale);
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        X11WindowFixture fixture(server.displayName());
+        ASSERT_TRUE(fixture.isConnected());
+        ASSERT_TRUE(fixture.setMonitors({{u"A"_s, QRect(0, 0, 1200, 1080)}, {u"B"_s, QRect(1200, 200, 720, 880)}}));
+        fixture.setRootBackground(QColor(90, 120, 160));
+        XTestInput input(server.displayName());
+        ASSERT_TRUE(input.isConnected());
+        input.move(QPoint(100, 100));
+
+        ChildTestSession child(server, {kChildVariable, {session}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
+                                        true, {{u"QT_SCALE_FACTOR"_s, QString::fromLatin1(scale)}}});
+        ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
+        input.drag(from, to);
+        ASSERT_NE(child.await(u"AREA"_s, 0), u"none"_s);
+        ASSERT_EQ(child.await(u"TOOL"_s, 0), u"text"_s);
+        input.move(click);
+        input.button(1, true);
+        input.button(1, false);
+        ASSERT_EQ(child.await(u"EDITING"_s, 0), u"focused"_s);
+        for (const uint8_t key : keys)
+            input.key(key);
+        // B's panel at 1200 root pixels, 600 points at scale 2.
+        check(child, QString::number(1200 / QString::fromLatin1(scale).toInt()));
+        EXPECT_TRUE(child.finishedCleanly());
+    }
+}
+
+}  // namespace scaled_inline_session
+
 // Two monitors of different sizes, the smaller one right of the larger and lower: a text clicked
 // into an area on the smaller one is edited there, and the letters typed show in its editor as
 // they come. Its panel keeps the keyboard; the other panel has no editor to take it away.
 TEST(InlineAreaScaleX11, TextTypedInAnAreaOnTheSecondMonitorShowsInItsEditorAsItIsTyped)
 {
     DZ_REQUIRE_X11();
-    for (const char* scale : {"1", "2"}) {
-        SCOPED_TRACE(scale);
-        PrivateXServer server;
-        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-        X11WindowFixture fixture(server.displayName());
-        ASSERT_TRUE(fixture.isConnected());
-        ASSERT_TRUE(fixture.setMonitors({{u"A"_s, QRect(0, 0, 1200, 1080)}, {u"B"_s, QRect(1200, 200, 720, 880)}}));
-        fixture.setRootBackground(QColor(90, 120, 160));
-        XTestInput input(server.displayName());
-        ASSERT_TRUE(input.isConnected());
-        input.move(QPoint(100, 100));
-
-        ChildTestSession child(server, {sis::kChildVariable, {u"text"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
-                                        true, {{u"QT_SCALE_FACTOR"_s, QString::fromLatin1(scale)}}});
-        ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
-        input.drag(QPoint(1300, 300), QPoint(1700, 600));
-        ASSERT_NE(child.await(u"AREA"_s, 0), u"none"_s);
-        ASSERT_EQ(child.await(u"TOOL"_s, 0), u"text"_s);
-        input.move(QPoint(1500, 400));
-        input.button(1, true);
-        input.button(1, false);
-        ASSERT_EQ(child.await(u"EDITING"_s, 0), u"focused"_s);
-        for (const uint8_t key : {38, 56, 54})  // a, b, c
-            input.key(key);
-        // B's panel at 1200 root pixels, 600 points at scale 2.
-        const QString onB = QString::number(1200 / QString::fromLatin1(scale).toInt());
-        EXPECT_EQ(child.await(u"TYPED"_s, 0), u"abc 0:none %1:abc focused"_s.arg(onB));
-        EXPECT_TRUE(child.finishedCleanly());
-    }
+    sis::typeIntoAnAreaOnTwoMonitors(u"text"_s, QPoint(1300, 300), QPoint(1700, 600), QPoint(1500, 400), {38, 56, 54},  // a, b, c
+                                     [](ChildTestSession& child, const QString& onB) {
+                                         EXPECT_EQ(child.await(u"TYPED"_s, 0), u"abc 0:none %1:abc focused"_s.arg(onB));
+                                     });
 }
 
 // The two monitors above, an area across both with its toolbar on the larger: a text begun near
 // the larger one's edge grows onto the smaller one as it is typed, and the smaller one draws the
-// letters that fall on it at once, though the editor and the keyboard stay with the larger one.
+// letters that fall on it at once, and the editor's caret, though the editor and the keyboard
+// stay with the larger one.
 TEST(InlineAreaScaleX11, TextTypedAcrossTwoMonitorsShowsOnBothAsItIsTyped)
 {
     DZ_REQUIRE_X11();
-    for (const char* scale : {"1", "2"}) {
-        SCOPED_TRACE(scale);
-        PrivateXServer server;
-        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-        X11WindowFixture fixture(server.displayName());
-        ASSERT_TRUE(fixture.isConnected());
-        ASSERT_TRUE(fixture.setMonitors({{u"A"_s, QRect(0, 0, 1200, 1080)}, {u"B"_s, QRect(1200, 200, 720, 880)}}));
-        fixture.setRootBackground(QColor(90, 120, 160));
-        XTestInput input(server.displayName());
-        ASSERT_TRUE(input.isConnected());
-        input.move(QPoint(100, 100));
-
-        ChildTestSession child(server, {sis::kChildVariable, {u"straddle"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
-                                        true, {{u"QT_SCALE_FACTOR"_s, QString::fromLatin1(scale)}}});
-        ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
-        input.drag(QPoint(950, 300), QPoint(1450, 600));
-        ASSERT_NE(child.await(u"AREA"_s, 0), u"none"_s);
-        ASSERT_EQ(child.await(u"TOOL"_s, 0), u"text"_s);
-        input.move(QPoint(1150, 400));
-        input.button(1, true);
-        input.button(1, false);
-        ASSERT_EQ(child.await(u"EDITING"_s, 0), u"focused"_s);
-        for (int i = 0; i < 12; ++i)
-            input.key(25);  // w
-        const QString onB = QString::number(1200 / QString::fromLatin1(scale).toInt());
-        EXPECT_EQ(child.await(u"TYPED"_s, 0), u"wwwwwwwwwwww 0:wwwwwwwwwwww focused %1:none"_s.arg(onB));
-        EXPECT_EQ(child.await(u"INK"_s, 0), u"0:letters %1:letters caret"_s.arg(onB));
-        EXPECT_TRUE(child.finishedCleanly());
-    }
+    sis::typeIntoAnAreaOnTwoMonitors(u"straddle"_s, QPoint(950, 300), QPoint(1450, 600), QPoint(1150, 400), QList<uint8_t>(12, 25),  // w
+                                     [](ChildTestSession& child, const QString& onB) {
+                                         EXPECT_EQ(child.await(u"TYPED"_s, 0),
+                                                   u"wwwwwwwwwwww 0:wwwwwwwwwwww focused %1:none"_s.arg(onB));
+                                         EXPECT_EQ(child.await(u"INK"_s, 0), u"0:letters %1:letters caret"_s.arg(onB));
+                                     });
 }
