@@ -18,10 +18,13 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextFrame>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 // TextEditOverlayGeometry ----------------------------------------------------------------------------
 
@@ -246,11 +249,18 @@ AnnotateTextEditOverlay::AnnotateTextEditOverlay(AnnotateState& state, CanvasInt
     setFocusPolicy(Qt::NoFocus);
     connect(&state, &AnnotateState::editingTextAnnotationIdChanged, this, &AnnotateTextEditOverlay::refresh);
     connect(&state, &AnnotateState::annotationsChanged, this, &AnnotateTextEditOverlay::refresh);
+    // The caret shows only while the editor has the keyboard.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (m_textView && (old == m_textView || now == m_textView))
+            emit editorMarksChanged();
+    });
     refresh();
 }
 
 AnnotateTextEditOverlay::~AnnotateTextEditOverlay()
 {
+    // Children going with the base class may move the focus: nothing here hears of it then.
+    disconnect(qApp, nullptr, this, nullptr);
     dismantleTextView();
 }
 
@@ -282,7 +292,10 @@ void AnnotateTextEditOverlay::refresh()
 {
     const std::optional<AnnotationItem> item = editedAnnotation();
     if (!item) {
+        const bool wasShown = m_textView;
         dismantleTextView();
+        if (wasShown)
+            emit editorMarksChanged();
         m_shownId.reset();
         m_frame.reset();
         m_bubble.reset();
@@ -309,6 +322,8 @@ void AnnotateTextEditOverlay::makeTextView(const AnnotationItem& item)
     view->setPlainText(m_editingText);
     m_isApplyingExternalText = false;
     connect(view, &QTextEdit::textChanged, this, &AnnotateTextEditOverlay::textViewDidChange);
+    connect(view, &QTextEdit::cursorPositionChanged, this, &AnnotateTextEditOverlay::editorMarksChanged);
+    connect(view, &QTextEdit::selectionChanged, this, &AnnotateTextEditOverlay::editorMarksChanged);
     m_textView = view;
     m_focusedEditingId = item.id();
     view->show();
@@ -426,6 +441,59 @@ void AnnotateTextEditOverlay::layOut(const AnnotationItem& item)
     setMask(input);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     update();
+    emit editorMarksChanged();
+}
+
+TextEditorMarks AnnotateTextEditOverlay::editorMarks() const
+{
+    if (!m_textView)
+        return {};
+    const UndoIsolatedTextView& view = *m_textView;
+    const QWidget& viewport = *view.viewport();
+    const QPointF origin = viewport.mapTo(this, QPointF(0, 0));
+    TextEditorMarks marks;
+    marks.caretColor = view.palette().color(QPalette::Text);
+    marks.selectionColor = view.palette().color(QPalette::Highlight);
+    const QTextCursor cursor = view.textCursor();
+    if (view.hasFocus()) {
+        const QRectF at = QRectF(view.cursorRect()).translated(origin);
+        const double width = std::max(view.cursorWidth(), 1);
+        marks.caret = QRectF(at.center().x() - width / 2, at.top(), width, at.height());
+    }
+    if (cursor.hasSelection()) {
+        // Document points less the scroll, then the viewport's place in the overlay.
+        const QPointF offset = origin - QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        const QAbstractTextDocumentLayout& layout = *view.document()->documentLayout();
+        for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+            const int first = block.position();
+            if (first > end || first + block.length() <= start || !block.layout())
+                continue;
+            const QPointF blockOrigin = layout.blockBoundingRect(block).topLeft() + offset;
+            const QTextLayout& lines = *block.layout();
+            for (int i = 0; i < lines.lineCount(); ++i) {
+                const QTextLine line = lines.lineAt(i);
+                const int from = std::max(start - first, line.textStart());
+                const int to = std::min(end - first, line.textStart() + line.textLength());
+                if (from >= to)
+                    continue;
+                const double left = line.cursorToX(from);
+                const double right = line.cursorToX(to);
+                marks.selection << QRectF(blockOrigin.x() + std::min(left, right), blockOrigin.y() + line.y(),
+                                          std::abs(right - left), line.height());
+            }
+        }
+    }
+    return marks;
+}
+
+void TextEditorMarks::paint(QPainter& painter) const
+{
+    for (const QRectF& rect : selection)
+        painter.fillRect(rect, selectionColor);
+    if (caret)
+        painter.fillRect(*caret, caretColor);
 }
 
 void AnnotateTextEditOverlay::textViewDidChange()

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Models/AnnotationItem.h"
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class AnnotateState;
+class QPainter;
 class CanvasInteractionBridge;
 
 // How the canvas host uses the in-place text editor:
@@ -58,6 +60,20 @@ struct TextBubbleShape {
     // cornerRadius capped at 0.46 × the shorter side; else min(max(0.16 × fontSize, 4), 0.12 × the shorter side).
     double radius(const QRectF& rect) const;
     QPainterPath path(const QRectF& rect) const;
+};
+
+// Where the editor shows its caret and its selected text, in overlay points: a canvas beside the
+// editor, which draws the edited text itself, marks the same places under it.
+struct TextEditorMarks {
+    std::optional<QRectF> caret;  // while the editor has the keyboard
+    QList<QRectF> selection;      // one rectangle per line of the selection
+    QColor caretColor;
+    QColor selectionColor;
+
+    bool operator==(const TextEditorMarks&) const = default;
+    bool isEmpty() const { return !caret && selection.isEmpty(); }
+    // The selection's highlight, then the caret; drawn under the text.
+    void paint(QPainter& painter) const;
 };
 
 // The multi-line text widget of the editor. It has no undo of its own: Ctrl+Z and Ctrl+Shift+Z
@@ -123,6 +139,11 @@ public:
     // The editor's frame and bubble in overlay points; none while nothing is edited.
     std::optional<QRectF> editorFrame() const;
     std::optional<QPainterPath> bubblePath() const { return m_bubble; }
+    // The editor's caret and selection as it shows them now; empty while nothing is edited.
+    TextEditorMarks editorMarks() const;
+    // The caret or the selection may have moved (the text changed, the editor was laid out again,
+    // it took or lost the keyboard); sent generously, compare editorMarks() with what was shown.
+    Q_SIGNAL void editorMarksChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

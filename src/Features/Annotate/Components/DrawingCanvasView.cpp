@@ -303,6 +303,15 @@ void DrawingCanvasView::setShowsSelection(bool shows)
     update();
 }
 
+void DrawingCanvasView::setDrawsEditedText(bool draws)
+{
+    if (editedTextDrawn == draws)
+        return;
+    editedTextDrawn = draws;
+    if (state && state->editingTextAnnotationId())
+        invalidateDrawing();
+}
+
 void DrawingCanvasView::redrawLayer(CanvasLayerView& layer, const CanvasLayerView::CacheKey& key)
 {
     if (layer.key != key) {

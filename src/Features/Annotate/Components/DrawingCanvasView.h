@@ -99,6 +99,10 @@ public:
     // which shows the document as it is).
     void setShowsSelection(bool shows);
     bool showsSelection() const { return selectionShown; }
+    // Whether the text being edited is drawn like any other text: on a canvas beside the one that
+    // hosts the text editor (which draws that text itself), so the letters show as they are typed.
+    void setDrawsEditedText(bool draws);
+    bool drawsEditedText() const { return editedTextDrawn; }
 
     // Invalidation ------------------------------------------------------------------------------
     // Every layer in full.
@@ -334,6 +338,7 @@ private:
     QRectF canvasBounds;
     bool acceptsInactiveWindowMouse = false;
     bool selectionShown = true;
+    bool editedTextDrawn = false;
     QPointer<CanvasInteractionBridge> interactionBridge;
     AnnotateShortcutManager& shortcutManager;
     QList<QPointF> currentPath;

@@ -259,7 +259,7 @@ AnnotationRenderer DrawingCanvasView::makeRenderer(const RenderInputs& inputs, Q
     const QPointer<AnnotateState> model = state;
     return AnnotationRenderer{
         .context = context,
-        .editingTextId = state->editingTextAnnotationId(),
+        .editingTextId = editedTextDrawn ? std::nullopt : state->editingTextAnnotationId(),
         .sourceImage = inputs.sourceImage,
         .sourceCGImage = inputs.sourceCGImage,
         .blurCacheManager = &blurCacheManager,

@@ -39,6 +39,35 @@ QRectF grownRect(const QRectF& rect, double margin)
 
 bool s_cursorHidden = false;
 
+// The caret and selection of an editor on another display, under this display's part of the text.
+class InlineAreaTextEditorMarksView : public QWidget {
+public:
+    explicit InlineAreaTextEditorMarksView(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+    void setMarks(const TextEditorMarks& marks)
+    {
+        if (m_marks == marks)
+            return;
+        m_marks = marks;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_marks.paint(painter);
+    }
+
+private:
+    TextEditorMarks m_marks;
+};
+
 }  // namespace
 
 // --- Native cursor
@@ -86,6 +115,8 @@ InlineAreaAnnotateSurface::InlineAreaAnnotateSurface(AnnotateState& state, Annot
     : QWidget(parent), m_state(&state)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    // Under the canvas, as the editor's own selection lies under its letters.
+    m_textEditorMarksView = new InlineAreaTextEditorMarksView(this);
     m_canvas = new DrawingCanvasView(state, true, shortcuts, this);
     for (auto changed : {&AnnotateState::sourceImageChanged, &AnnotateState::cutoutImageChanged,
                          &AnnotateState::isCutoutAppliedChanged}) {
@@ -144,6 +175,7 @@ void InlineAreaAnnotateSurface::layOut()
     const double k = canvasScale(image.width(), m_rect.width());
     m_canvas->configure(*m_state, k, bounds, true, nullptr);
     m_canvas->setGeometry(rect());
+    m_textEditorMarksView->setGeometry(rect());
     if (m_textEditOverlay) {
         m_textEditOverlay->setGeometry(rect());
         m_textEditOverlay->setGeometryContext(k, bounds);
@@ -154,6 +186,37 @@ void InlineAreaAnnotateSurface::setTextEditorHostTest(std::function<bool(QPointF
 {
     m_hostsTextEditorAt = std::move(hostsEditorAt);
     updateTextEditOverlay();
+}
+
+void InlineAreaAnnotateSurface::setTextEditorMarksReporter(std::function<void(const TextEditorMarks&)> report)
+{
+    m_reportTextEditorMarks = std::move(report);
+    reportTextEditorMarks();
+}
+
+void InlineAreaAnnotateSurface::reportTextEditorMarks()
+{
+    if (m_textEditOverlay && m_reportTextEditorMarks)
+        m_reportTextEditorMarks(m_textEditOverlay->editorMarks());
+}
+
+void InlineAreaAnnotateSurface::showTextEditorMarks(const TextEditorMarks& marks)
+{
+    m_mirroredTextEditorMarks = marks;
+    updateTextEditorMarksView();
+}
+
+void InlineAreaAnnotateSurface::updateTextEditorMarksView()
+{
+    const bool shows = !m_textEditOverlay && m_state && m_state->editingTextAnnotationId() && !m_mirroredTextEditorMarks.isEmpty();
+    m_shownTextEditorMarks = shows ? m_mirroredTextEditorMarks : TextEditorMarks{};
+    auto* view = static_cast<InlineAreaTextEditorMarksView*>(m_textEditorMarksView);
+    view->setMarks(m_shownTextEditorMarks);
+    if (shows && !view->isVisible()) {
+        view->show();
+    } else if (!shows && view->isVisible()) {
+        view->hide();
+    }
 }
 
 bool InlineAreaAnnotateSurface::hostsTextEditor() const
@@ -177,18 +240,29 @@ bool InlineAreaAnnotateSurface::hostsTextEditor() const
 void InlineAreaAnnotateSurface::updateTextEditOverlay()
 {
     const bool editing = hostsTextEditor();
+    // Away from the editor the text being edited is drawn as a finished one, so the part of it on
+    // this display shows as it is typed.
+    m_canvas->setDrawsEditedText(!editing && m_state && m_state->editingTextAnnotationId());
     if (editing && !m_textEditOverlay) {
         m_textEditOverlay = new AnnotateTextEditOverlay(*m_state, nullptr, this);
+        connect(m_textEditOverlay, &AnnotateTextEditOverlay::editorMarksChanged, this,
+                &InlineAreaAnnotateSurface::reportTextEditorMarks);
         layOut();
         m_textEditOverlay->show();
         m_textEditOverlay->raise();
+        reportTextEditorMarks();
     } else if (!editing && m_textEditOverlay) {
         // The overlay may be the one ending the edit, inside its own handler.
         AnnotateTextEditOverlay* overlay = m_textEditOverlay;
         m_textEditOverlay = nullptr;
+        disconnect(overlay, nullptr, this, nullptr);
         overlay->hide();
         overlay->deleteLater();
+        // An edit that goes on has moved to another display's editor, which tells its own marks.
+        if (m_reportTextEditorMarks && (!m_state || !m_state->editingTextAnnotationId()))
+            m_reportTextEditorMarks({});
     }
+    updateTextEditorMarksView();
 }
 
 void InlineAreaAnnotateSurface::paintEvent(QPaintEvent* event)
@@ -272,6 +346,16 @@ InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession
     m_surface->setTextEditorHostTest([this](QPointF corner) {
         const std::optional<QRectF> selection = m_session ? m_session->selectionRect() : std::nullopt;
         return selection && hostsTextEditor(selection->topLeft() + corner);
+    });
+    // The editor's caret and selection go through the session to the other displays, which
+    // draw the edited text themselves.
+    m_surface->setTextEditorMarksReporter([this](const TextEditorMarks& marks) {
+        if (m_session)
+            m_session->setTextEditorMarks(marks);
+    });
+    connect(&session, &InlineAreaAnnotateSession::textEditorMarksChanged, this, [this] {
+        if (m_session)
+            m_surface->showTextEditorMarks(m_session->textEditorMarks());
     });
     m_moveHitArea = new InlineAreaMoveHitArea(this);
     m_frame = new InlineAreaSelectionFrame(this);

@@ -39,7 +39,8 @@ void restoreArrow();
 // moved or resized, so the frozen screen shows through at the preview's place), the drawing canvas
 // of the session's editor state and, while a text is edited, the text editor clipped to the area.
 // Image points map to the area at the canvas scale from its top-left corner. Every display draws
-// the area, but only one hosts the editor of a text: the one its host test picks.
+// the area, but only one hosts the editor of a text: the one its host test picks; the others draw
+// that text with the canvas as it is typed.
 class InlineAreaAnnotateSurface : public QWidget {
     Q_OBJECT
 
@@ -60,6 +61,13 @@ public:
     // Whether this surface hosts the editor of a text whose top-left corner lies at the given
     // point (surface points); none: every edit.
     void setTextEditorHostTest(std::function<bool(QPointF)> hostsEditorAt);
+    // Hears where this surface's editor shows its caret and selection (surface points), and that
+    // they are gone when the edit ends.
+    void setTextEditorMarksReporter(std::function<void(const TextEditorMarks&)> report);
+    // The caret and selection of the editor on another display, drawn over this surface's part
+    // of the edited text while it hosts no editor itself.
+    void showTextEditorMarks(const TextEditorMarks& marks);
+    const TextEditorMarks& shownTextEditorMarks() const { return m_shownTextEditorMarks; }
 
     DrawingCanvasView* canvas() const { return m_canvas; }
     AnnotateTextEditOverlay* textEditOverlay() const { return m_textEditOverlay; }
@@ -71,9 +79,15 @@ private:
     void layOut();
     void updateTextEditOverlay();
     bool hostsTextEditor() const;
+    void reportTextEditorMarks();
+    void updateTextEditorMarksView();
 
     QPointer<AnnotateState> m_state;
     std::function<bool(QPointF)> m_hostsTextEditorAt;
+    std::function<void(const TextEditorMarks&)> m_reportTextEditorMarks;
+    TextEditorMarks m_mirroredTextEditorMarks;  // the hosting display's, as last heard
+    TextEditorMarks m_shownTextEditorMarks;     // what this surface draws of them
+    QWidget* m_textEditorMarksView = nullptr;
     QRectF m_rect;
     bool m_usesBackdropPreview = false;
     DrawingCanvasView* m_canvas = nullptr;

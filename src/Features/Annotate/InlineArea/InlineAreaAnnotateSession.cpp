@@ -205,6 +205,14 @@ void InlineAreaAnnotateSession::setDetectionMode(InlineAreaDetectionMode mode)
     emit detectionModeChanged();
 }
 
+void InlineAreaAnnotateSession::setTextEditorMarks(const TextEditorMarks& marks)
+{
+    if (m_textEditorMarks == marks)
+        return;
+    m_textEditorMarks = marks;
+    emit textEditorMarksChanged();
+}
+
 void InlineAreaAnnotateSession::setPointerDisplayID(std::optional<uint32_t> id)
 {
     if (m_pointerDisplayID == id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
 #include "Features/Annotate/InlineArea/InlineAreaKeyAction.h"
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
@@ -96,6 +97,11 @@ public:
     std::optional<uint32_t> pointerDisplayID() const { return m_pointerDisplayID; }
     bool isPointerOverChrome() const { return m_isPointerOverChrome; }
     bool isOutputPending() const { return m_isOutputPending; }
+    // The caret and selection of the text being edited, in points from the area's top-left
+    // corner, as the panel that hosts its editor shows them: the other panels, which draw that
+    // text on their part of the area, mark the same places. Set by the hosting panel.
+    const TextEditorMarks& textEditorMarks() const { return m_textEditorMarks; }
+    void setTextEditorMarks(const TextEditorMarks& marks);
 
     // Fixed for the session's life.
     uint32_t primaryDisplayID() const { return m_primaryDisplayID; }
@@ -254,6 +260,7 @@ signals:
     void pointerDisplayIDChanged();
     void pointerOverChromeChanged();
     void outputPendingChanged();
+    void textEditorMarksChanged();
     // After complete() handed its result on.
     void completed();
 
@@ -297,6 +304,7 @@ private:
     std::optional<uint32_t> m_pointerDisplayID;
     bool m_isPointerOverChrome = false;
     bool m_isOutputPending = false;
+    TextEditorMarks m_textEditorMarks;
 
     std::optional<QPointF> m_selectionPointerLocation;
     std::optional<QPointF> m_selectionStartPoint;

@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 
 #include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
+#include "Features/Annotate/Components/CanvasGeometry.h"
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
@@ -408,6 +409,60 @@ TEST_F(InlineAreaAnnotateRootViewTest, OnlyTheDisplayUnderAnEditedTextsCornerHos
     ASSERT_NE(right->surface()->textEditOverlay()->textView(), nullptr);
     EXPECT_EQ(right->surface()->textEditOverlay()->textView()->plainText(), QStringLiteral("Hi"));
     EXPECT_EQ(state.editingTextAnnotationId(), text.id());
+}
+
+// A text edited in an area across both displays grows from the left one onto the right one: the
+// right display, which has no editor, draws the letters that fall on it as they are typed, the way
+// it draws a finished text, and draws nothing of a text it does not show.
+TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsItsLettersAsTheyAreTyped)
+{
+    s->beginAnnotating(QRectF(120, 20, 160, 60));  // 80 points on each display
+    AnnotateState& state = s->state();
+    const AnnotationItem text(QUuid::createUuid(), AnnotationType::text(QString()), QRectF(60, 10, 30, 30),
+                              AnnotationProperties{.strokeColor = Qt::red, .fontSize = 24});
+    state.setAnnotations({text});
+    state.setAutoSizingTextAnnotationIDs({text.id()});  // a new text: its box grows with it
+    state.beginTextEditing(text.id(), false);
+    AnnotateTextEditOverlay* editor = left->surface()->textEditOverlay();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->textView(), nullptr);
+    ASSERT_EQ(right->surface()->textEditOverlay(), nullptr);
+
+    // Red ink inside the text's box on the right display, which begins 80 points into the area.
+    const auto inkOnRight = [&] {
+        QCoreApplication::sendPostedEvents();  // the canvases redraw what changed on the next turn
+        const AnnotationItem* item = CanvasGeometry::findAnnotation(state.annotations(), text.id());
+        const InlineAreaAnnotateSurface& surface = *right->surface();
+        const QRectF box = TextEditOverlayGeometry::displayBounds(item->bounds, QRectF(QPointF(), surface.imageSize()), surface.scale())
+                               .translated(right->rectInViewport(*s->selectionRect()).topLeft())
+                               .intersected(QRectF(0, 0, 200, 100))
+                               .adjusted(2, 2, -2, -2);  // inside the edit's dashed box
+        const QImage shown = right->grab().toImage();
+        const double dpr = shown.devicePixelRatio();
+        int ink = 0;
+        for (int y = int(box.top() * dpr); y < int(box.bottom() * dpr); ++y)
+            for (int x = int(box.left() * dpr); x < int(box.right() * dpr); ++x)
+                ink += shown.pixelColor(x, y).red() > 128 && shown.pixelColor(x, y).blue() < 128;
+        return ink;
+    };
+    EXPECT_EQ(inkOnRight(), 0);
+    QTest::keyClicks(editor->textView(), QStringLiteral("WWWWWWWWWW"));
+    const AnnotationItem* typed = CanvasGeometry::findAnnotation(state.annotations(), text.id());
+    ASSERT_GT(typed->bounds.right(), 100) << "the text reaches onto the right display";
+    const int live = inkOnRight();
+    EXPECT_GT(live, 0) << "the letters on the right display show while they are typed";
+    EXPECT_EQ(right->surface()->textEditOverlay(), nullptr) << "and the keys stay with the one editor";
+    // The editor's selection is marked on the right display's part of the text as well.
+    editor->textView()->selectAll();
+    const TextEditorMarks marks = editor->editorMarks();
+    ASSERT_FALSE(marks.selection.isEmpty());
+    EXPECT_GT(marks.selection.back().right(), 80);
+    EXPECT_EQ(right->surface()->shownTextEditorMarks(), marks);
+    EXPECT_TRUE(left->surface()->shownTextEditorMarks().isEmpty()) << "its own editor shows them there";
+
+    state.commitTextEditing();
+    EXPECT_EQ(inkOnRight(), live) << "drawn as the finished text is";
+    EXPECT_TRUE(right->surface()->shownTextEditorMarks().isEmpty());
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, HoldingSpaceADragInsideTheAreaMovesItInsteadOfDrawing)

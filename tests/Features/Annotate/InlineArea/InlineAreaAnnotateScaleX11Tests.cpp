@@ -34,6 +34,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +67,46 @@ struct ExportFolder : CountingFileAccess {
 QString text(const QRectF& r)
 {
     return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Per panel (by its left edge, in points): "letters" when the part of the edited text's box on
+// its display holds pixels of the text's colour outside the caret, "blank" when it holds none,
+// "none" when no part of the box lies there; then " caret" when the panel draws the caret of an
+// editor on another display.
+QString textInkOnPanels(const QList<InlineAreaAnnotatePanel*>& panels, const AnnotateState& state)
+{
+    const std::optional<QUuid> id = state.editingTextAnnotationId();
+    const AnnotationItem* item = id ? CanvasGeometry::findAnnotation(state.annotations(), *id) : nullptr;
+    QStringList shown;
+    for (InlineAreaAnnotatePanel* panel : panels) {
+        InlineAreaAnnotateRootView& root = *panel->rootView();
+        const InlineAreaAnnotateSurface& surface = *root.surface();
+        const std::optional<QRectF> selection = root.displayedSelection();
+        const QPointF area = selection ? root.rectInViewport(*selection).topLeft() : QPointF();
+        QRectF box;
+        if (item && selection)
+            box = TextEditOverlayGeometry::displayBounds(item->bounds, QRectF(QPointF(), surface.imageSize()), surface.scale())
+                      .translated(area)
+                      .intersected(QRectF(root.rect()));
+        const std::optional<QRectF>& caret = surface.shownTextEditorMarks().caret;
+        QString what = u"none"_s;
+        if (item && box.width() > 0 && box.height() > 0) {
+            const QImage image = root.grab().toImage();
+            const double dpr = image.devicePixelRatio();
+            const QColor ink = item->properties.strokeColor;
+            const QRectF skipped = caret ? caret->translated(area).adjusted(-1, 0, 1, 0) : QRectF();
+            int inked = 0;
+            for (int y = int(box.top() * dpr); y < int(box.bottom() * dpr); ++y)
+                for (int x = int(box.left() * dpr); x < int(box.right() * dpr); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const bool near = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 60;
+                    inked += near && !skipped.contains(QPointF(x, y) / dpr);
+                }
+            what = inked > 0 ? u"letters"_s : u"blank"_s;
+        }
+        shown << u"%1:%2%3"_s.arg(root.display().screenFrame.x()).arg(what, caret ? u" caret"_s : QString());
+    }
+    return shown.join(u' ');
 }
 
 // The session of the program's own parts but its outputs: the X11 platform, Qt's screens as the
@@ -146,8 +189,11 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
         ASSERT_TRUE(running);
         const bool annotating = ChildTestSession::waitFor([&] { return running->phase() == InlineAreaAnnotatePhase::annotating; }, 20000);
         ChildTestSession::say(u"AREA %1 %2"_s.arg(index).arg(annotating && running->selectionRect() ? sis::text(*running->selectionRect()) : u"none"_s));
-        if (session == u"text") {
-            // The parent clicks a text into the area and types "abc": what each panel shows of it.
+        if (session == u"text" || session == u"straddle") {
+            // The parent clicks a text into the area and types "abc" (or, near the edge of an area
+            // across both monitors, twelve "w" that reach onto the other one): what each panel
+            // shows of it.
+            const QString expected = session == u"text" ? u"abc"_s : QString(12, u'w');
             AnnotateState& state = running->state();
             state.setSelectedTool(AnnotationToolType::text);
             ChildTestSession::say(u"TOOL %1 text"_s.arg(index));
@@ -160,7 +206,7 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
                 const std::optional<QUuid> id = state.editingTextAnnotationId();
                 const auto* item = id ? CanvasGeometry::findAnnotation(state.annotations(), *id) : nullptr;
                 const auto* text = item ? item->type.as<AnnotationType::Text>() : nullptr;
-                return text && text->text == u"abc"_s;
+                return text && text->text == expected;
             }, 20000);
             QStringList panels;
             for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows()) {
@@ -170,7 +216,9 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
                               .arg(view ? view->plainText() : u"none"_s)
                               .arg(QGuiApplication::focusWindow() == panel->windowHandle() ? u" focused"_s : QString());
             }
-            ChildTestSession::say(u"TYPED %1 %2 %3"_s.arg(index).arg(typed ? u"abc"_s : u"nothing"_s, panels.join(u' ')));
+            ChildTestSession::say(u"TYPED %1 %2 %3"_s.arg(index).arg(typed ? expected : u"nothing"_s, panels.join(u' ')));
+            if (session == u"straddle")
+                ChildTestSession::say(u"INK %1 %2"_s.arg(index).arg(sis::textInkOnPanels(coordinator.activeWindows(), state)));
             running->cancel();
         }
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return result.has_value(); }, 20000)) << "session " << index << " never ended";
@@ -224,12 +272,15 @@ TEST(InlineAreaScaleX11, ADragAcrossTwoScaledMonitorsSelectsAndCopiesTheAreaOfBo
     }
 }
 
-// Two monitors of different sizes, the smaller one right of the larger and lower: a text clicked
-// into an area on the smaller one is edited there, and the letters typed show in its editor as
-// they come. Its panel keeps the keyboard; the other panel has no editor to take it away.
-TEST(InlineAreaScaleX11, TextTypedInAnAreaOnTheSecondMonitorShowsInItsEditorAsItIsTyped)
+namespace scaled_inline_session {
+
+// Monitor A of 1200 × 1080 root pixels and, right of it and 200 lower, B of 720 × 880, at each
+// scale: a child session whose area is dragged from `from` to `to`, takes the text tool, gets a
+// text clicked at `click` and the keys typed once its editor has the keyboard; then `check` reads
+// the child's answers, with B's left edge in points.
+void typeIntoAnAreaOnTwoMonitors(const QString& session, QPoint from, QPoint to, QPoint click, const QList<uint8_t>& keys,
+                                 const std::function<void(ChildTestSession&, const QString& leftOfB)>& check)
 {
-    DZ_REQUIRE_X11();
     for (const char* scale : {"1", "2"}) {
         SCOPED_TRACE(scale);
         PrivateXServer server;
@@ -242,21 +293,49 @@ TEST(InlineAreaScaleX11, TextTypedInAnAreaOnTheSecondMonitorShowsInItsEditorAsIt
         ASSERT_TRUE(input.isConnected());
         input.move(QPoint(100, 100));
 
-        ChildTestSession child(server, {sis::kChildVariable, {u"text"_s}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
+        ChildTestSession child(server, {kChildVariable, {session}, u"InlineAreaScaleSessionChild.RunsTheSessionsItIsGiven"_s,
                                         true, {{u"QT_SCALE_FACTOR"_s, QString::fromLatin1(scale)}}});
         ASSERT_EQ(child.await(u"READY"_s, 0), u"2 exposed"_s);
-        input.drag(QPoint(1300, 300), QPoint(1700, 600));
+        input.drag(from, to);
         ASSERT_NE(child.await(u"AREA"_s, 0), u"none"_s);
         ASSERT_EQ(child.await(u"TOOL"_s, 0), u"text"_s);
-        input.move(QPoint(1500, 400));
+        input.move(click);
         input.button(1, true);
         input.button(1, false);
         ASSERT_EQ(child.await(u"EDITING"_s, 0), u"focused"_s);
-        for (const uint8_t key : {38, 56, 54})  // a, b, c
+        for (const uint8_t key : keys)
             input.key(key);
         // B's panel at 1200 root pixels, 600 points at scale 2.
-        const QString onB = QString::number(1200 / QString::fromLatin1(scale).toInt());
-        EXPECT_EQ(child.await(u"TYPED"_s, 0), u"abc 0:none %1:abc focused"_s.arg(onB));
+        check(child, QString::number(1200 / QString::fromLatin1(scale).toInt()));
         EXPECT_TRUE(child.finishedCleanly());
     }
+}
+
+}  // namespace scaled_inline_session
+
+// Two monitors of different sizes, the smaller one right of the larger and lower: a text clicked
+// into an area on the smaller one is edited there, and the letters typed show in its editor as
+// they come. Its panel keeps the keyboard; the other panel has no editor to take it away.
+TEST(InlineAreaScaleX11, TextTypedInAnAreaOnTheSecondMonitorShowsInItsEditorAsItIsTyped)
+{
+    DZ_REQUIRE_X11();
+    sis::typeIntoAnAreaOnTwoMonitors(u"text"_s, QPoint(1300, 300), QPoint(1700, 600), QPoint(1500, 400), {38, 56, 54},  // a, b, c
+                                     [](ChildTestSession& child, const QString& onB) {
+                                         EXPECT_EQ(child.await(u"TYPED"_s, 0), u"abc 0:none %1:abc focused"_s.arg(onB));
+                                     });
+}
+
+// The two monitors above, an area across both with its toolbar on the larger: a text begun near
+// the larger one's edge grows onto the smaller one as it is typed, and the smaller one draws the
+// letters that fall on it at once, and the editor's caret, though the editor and the keyboard
+// stay with the larger one.
+TEST(InlineAreaScaleX11, TextTypedAcrossTwoMonitorsShowsOnBothAsItIsTyped)
+{
+    DZ_REQUIRE_X11();
+    sis::typeIntoAnAreaOnTwoMonitors(u"straddle"_s, QPoint(950, 300), QPoint(1450, 600), QPoint(1150, 400), QList<uint8_t>(12, 25),  // w
+                                     [](ChildTestSession& child, const QString& onB) {
+                                         EXPECT_EQ(child.await(u"TYPED"_s, 0),
+                                                   u"wwwwwwwwwwww 0:wwwwwwwwwwww focused %1:none"_s.arg(onB));
+                                         EXPECT_EQ(child.await(u"INK"_s, 0), u"0:letters %1:letters caret"_s.arg(onB));
+                                     });
 }
