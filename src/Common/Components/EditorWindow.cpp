@@ -19,7 +19,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Under sway it floats at its own size and place rather than filling the output.
     setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
-    // Below the pinned images even while active; other windows of ours come over it once it is not.
+    // Its level follows its activation (syncLevelWithFocusState): normal until it is first active.
     WindowLevel::set(*this, m_level);
     // Inside the available area of the screen it opens on, whatever the scale.
     ScreenFittedWindow::follow(*this);
