@@ -13,13 +13,14 @@
 
 using namespace Qt::StringLiterals;
 
-EditorWindow::EditorWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+EditorWindow::EditorWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_restingLevel(WindowLevel::normal), m_level(WindowLevel::normal)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Under sway it floats at its own size and place rather than filling the output.
     setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
-    // Above other windows at most while active, below the pinned images.
-    WindowLevel::set(*this, WindowLevel::activeEditor);
+    // Its level follows its activation (syncLevelWithFocusState): normal until it is first active.
+    WindowLevel::set(*this, m_level);
     // Inside the available area of the screen it opens on, whatever the scale.
     ScreenFittedWindow::follow(*this);
 }
@@ -84,6 +85,19 @@ void EditorWindow::setAbove(bool above)
         handle->setFlag(Qt::WindowStaysOnTopHint, above);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, above);
+}
+
+void EditorWindow::setRestingWindowLevel(int level)
+{
+    m_restingLevel = level;
+    syncLevelWithFocusState();
+}
+
+void EditorWindow::syncLevelWithFocusState()
+{
+    m_level = isActiveWindow() ? WindowLevel::activeEditor : m_restingLevel;
+    WindowLevel::set(*this, m_level);
+    setAbove(m_level > WindowLevel::normal);
 }
 
 void EditorWindow::closeNow()
@@ -152,6 +166,8 @@ bool EditorWindow::event(QEvent* event)
 void EditorWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        syncLevelWithFocusState();
     if (event->type() == QEvent::PaletteChange)
         applySurface();
 }

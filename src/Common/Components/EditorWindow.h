@@ -10,8 +10,10 @@
 #include <optional>
 
 // A top-level editor window whose close requests (title-bar button, window manager, Alt+F4) go to
-// `onCloseRequest`; it closes only through closeNow(), which emits willClose() once. It can be
-// kept above other windows (_NET_WM_STATE_ABOVE). It stays inside the available area of its
+// `onCloseRequest`; it closes only through closeNow(), which emits willClose() once. Its level
+// among the program's windows (WindowLevel) follows its activation: the active-editor level, above
+// other windows (_NET_WM_STATE_ABOVE), while it is the active window; its resting level (normal, or
+// floating and still above while pinned) otherwise. It stays inside the available area of its
 // screen (ScreenFittedWindow): its first frame, and its minimum size at every scale. GUI thread.
 class EditorWindow : public QWidget {
     Q_OBJECT
@@ -57,6 +59,12 @@ public:
     // hide it to re-create it).
     void setAbove(bool above);
 
+    // The level it stands at now (WindowLevel).
+    int windowLevel() const { return m_level; }
+    // Takes the active-editor level while it is the active window, its resting level otherwise;
+    // above other windows at any level over the normal one. Run at each change of activation.
+    void syncLevelWithFocusState();
+
 signals:
     // The window is closing now (after closeNow()).
     void willClose();
@@ -68,9 +76,13 @@ protected:
     void changeEvent(QEvent* event) override;
     // Runs as the window closes, before willClose().
     virtual void windowClosing() {}
+    // The level it rests at while not active (WindowLevel::normal or floating); taken at once.
+    void setRestingWindowLevel(int level);
 
 private:
     bool m_isAbove = false;
+    int m_restingLevel;
+    int m_level;
     bool m_closing = false;
     bool m_closed = false;
     bool m_frontWhenExposed = false;

@@ -54,7 +54,7 @@ protected:
                 activationChanged(*static_cast<QWidget*>(watched));
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
                 && static_cast<QWidget*>(watched)->isActiveWindow())
-                liftHigherLevelsLater(static_cast<QWidget*>(watched)->windowHandle());
+                liftHigherLevelsLater(static_cast<QWidget*>(watched)->windowHandle(), true);
             return false;
         }
         // A widget's own show event comes before its window is mapped; spontaneous ones are the
@@ -138,21 +138,23 @@ private:
     // EWMH has one "above" layer, where the window raised last is on top: once the window manager
     // has mapped or raised `window` (exposed, or activated by a click), ours of a higher level
     // (WindowLevel) come up over it again, lowest first. Its own raise, sent while the event is
-    // handled (an editor raises itself once exposed), goes first.
-    void liftHigherLevelsLater(QWindow* window)
+    // handled (an editor raises itself once exposed), goes first. An activated one (`activated`)
+    // is raised itself first: the editor that was active leaves the "above" layer as it loses the
+    // activation, which puts it on top of the normal layer, over the window that took it.
+    void liftHigherLevelsLater(QWindow* window, bool activated = false)
     {
         if (!window)
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, handle = QPointer<QWindow>(window)] {
+            [this, activated, handle = QPointer<QWindow>(window)] {
                 if (handle && handle->isExposed())
-                    liftHigherLevels(*handle);
+                    liftHigherLevels(*handle, activated);
             },
             Qt::QueuedConnection);
     }
 
-    void liftHigherLevels(QWindow& window)
+    void liftHigherLevels(QWindow& window, bool activated)
     {
         // Floating windows stay below an open modal window.
         if (hasOpenModal())
@@ -166,6 +168,8 @@ private:
         const std::optional<int> level = lower ? WindowLevel::of(*lower) : std::nullopt;
         if (!level || isDialogWindow(*lower))
             return;
+        if (activated && lower->isActiveWindow())
+            lower->raise();
         for (QWidget* widget : windows) {
             if (widget == lower || !widget->isVisible() || !widget->windowHandle() || !widget->windowHandle()->isExposed()
                 || widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))

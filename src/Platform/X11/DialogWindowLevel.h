@@ -19,7 +19,9 @@ class QWidget;
 //   is on screen, and when it is shown while one is.
 // - while no modal window is shown, a window of ours with a level (WindowLevel: the pins) is raised
 //   again over the shown windows of ours of a lower one (an editor, the feature intro card, a
-//   normal window) each time one of those is exposed (mapped, raised) or activated.
+//   normal window) each time one of those is exposed (mapped, raised) or activated; one activated
+//   is raised itself first, over ours that have just stepped down to a lower level (the editor
+//   that was active).
 // EWMH has a single "above" layer, where the window raised last is on top. Does nothing off X11.
 // GUI thread.
 namespace DialogWindowLevel {

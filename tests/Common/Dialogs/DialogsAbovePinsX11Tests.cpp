@@ -394,3 +394,83 @@ TEST(DialogWindowLevelX11, APinStaysAboveTheProgramsWindowsOfALowerLevel)
         c.window->hide();
     }
 }
+
+namespace {
+
+// An editor that can be pinned, as the annotation editor is: it rests at the floating level.
+class PinnableEditor final : public EditorWindow {
+public:
+    void pin() { setRestingWindowLevel(WindowLevel::floating); }
+};
+
+}  // namespace
+
+// An editor is above the program's other windows only while it is the active one: a window of
+// ours activated over it comes on top and stays there, until the editor is activated again. A
+// pinned editor keeps above an unpinned one while neither is active.
+TEST(DialogWindowLevelX11, AnEditorStaysAboveTheProgramsWindowsOnlyWhileItIsActive)
+{
+    DZ_REQUIRE_X11();
+    DialogWindowLevel::follow();
+    Desktop desktop;
+    ASSERT_TRUE(desktop.x.isConnected() && desktop.input.isConnected());
+    const auto settle = [&] {
+        QCoreApplication::processEvents();
+        X11::roundTrip(X11::applicationConnection());
+        EXPECT_TRUE(desktop.x.waitForWindowManager());
+        QCoreApplication::processEvents();
+    };
+    const auto activate = [&](QWidget& window) {
+        window.show();
+        window.raise();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return desktop.isManaged(idOf(window)); }));
+        settle();
+    };
+
+    PinnableEditor editor;
+    editor.setGeometry(300, 200, 700, 500);
+    editor.bringToFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return desktop.isManaged(idOf(editor)); }));
+    EXPECT_EQ(editor.windowLevel(), WindowLevel::activeEditor);
+    EXPECT_TRUE(editor.isAbove());
+
+    QWidget settings;
+    settings.setWindowTitle(u"Settings"_s);
+    settings.setGeometry(500, 300, 600, 450);
+    const QPoint shared(700, 500);      // covered by both
+    const QPoint editorOnly(350, 250);  // the editor's alone
+    activate(settings);
+    EXPECT_EQ(editor.windowLevel(), WindowLevel::normal);
+    EXPECT_FALSE(editor.isAbove());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.stacksAbove(idOf(settings), idOf(editor)); }, 5000))
+        << "the editor stays over the window activated after it";
+    EXPECT_TRUE(desktop.showsOnTop(settings, shared));
+
+    desktop.click(editorOnly);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    settle();
+    EXPECT_EQ(editor.windowLevel(), WindowLevel::activeEditor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.stacksAbove(idOf(editor), idOf(settings)); }, 5000));
+    EXPECT_TRUE(desktop.showsOnTop(editor, shared));
+
+    // Pinned, then the other editor and Settings activated in turn: it stays over both.
+    editor.pin();
+    EXPECT_EQ(editor.windowLevel(), WindowLevel::activeEditor);
+    PinnableEditor other;
+    other.setGeometry(400, 150, 700, 500);
+    activate(other);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.stacksAbove(idOf(other), idOf(editor)); }, 5000))
+        << "the active editor is not over the pinned one";
+    EXPECT_EQ(editor.windowLevel(), WindowLevel::floating);
+    EXPECT_TRUE(editor.isAbove());
+    activate(settings);
+    EXPECT_EQ(other.windowLevel(), WindowLevel::normal);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return desktop.stacksAbove(idOf(editor), idOf(other)) && desktop.stacksAbove(idOf(editor), idOf(settings))
+               && desktop.stacksAbove(idOf(settings), idOf(other));
+    }, 5000)) << "the pinned editor went below an inactive one, or the unpinned one stayed over Settings";
+    EXPECT_TRUE(desktop.showsOnTop(editor, shared));
+}

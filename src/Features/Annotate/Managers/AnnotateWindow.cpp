@@ -5,6 +5,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/X11/KeyCodeMapping.h"
 #include "Platform/Desktop/NotificationCenter.h"
+#include "Platform/WindowLevel.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -91,12 +92,7 @@ AnnotateWindow::~AnnotateWindow()
 void AnnotateWindow::setRestingLevel(AnnotateWindowRestingLevel level)
 {
     m_restingLevel = level;
-    syncLevelWithFocusState();
-}
-
-void AnnotateWindow::syncLevelWithFocusState()
-{
-    setAbove(isActiveWindow() || m_restingLevel == AnnotateWindowRestingLevel::floating);
+    setRestingWindowLevel(level == AnnotateWindowRestingLevel::floating ? WindowLevel::floating : WindowLevel::normal);
 }
 
 void AnnotateWindow::windowClosing()
@@ -105,13 +101,6 @@ void AnnotateWindow::windowClosing()
         m_isSpaceHeld = false;
         unsetCursor();
     }
-}
-
-void AnnotateWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange)
-        syncLevelWithFocusState();
-    EditorWindow::changeEvent(event);
 }
 
 std::optional<AnnotateObjectShortcut> AnnotateWindow::annotationObjectShortcut(const QKeyEvent& event, bool isTextInputActive)

@@ -21,7 +21,7 @@ class QWheelEvent;
 enum class AnnotateObjectShortcut { copy, paste, duplicate };
 
 // The level an editor window rests at while it has no focus: normal, or floating (above other
-// windows, _NET_WM_STATE_ABOVE) while pinned. While focused it is always above.
+// windows, _NET_WM_STATE_ABOVE) while pinned. While focused it is at the active-editor level.
 enum class AnnotateWindowRestingLevel { normal, floating };
 
 // The top-level window of one annotation editor. It turns shortcuts, Escape, Return, Space, pan
@@ -50,8 +50,6 @@ public:
 
     AnnotateWindowRestingLevel restingLevel() const { return m_restingLevel; }
     void setRestingLevel(AnnotateWindowRestingLevel level);
-    // Above while focused, the resting level otherwise.
-    void syncLevelWithFocusState();
     bool isSpaceHeld() const { return m_isSpaceHeld; }
 
     // The object shortcut of a key press: none while text is edited, unless exactly Ctrl among
@@ -61,7 +59,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void windowClosing() override;
-    void changeEvent(QEvent* event) override;
 
 private:
     bool isTextInputActive() const;

@@ -9,7 +9,7 @@
 
 // The top-level window of one video editor. Its title is the file's name with the modified mark
 // ("[*]", shown while setWindowModified(true)). While it is active it stays above other windows
-// (_NET_WM_STATE_ABOVE); otherwise it rests at the normal level. Closing asks `onCloseRequest` and
+// (_NET_WM_STATE_ABOVE) at the active-editor level; otherwise it rests at the normal level. Closing asks `onCloseRequest` and
 // goes ahead only through closeNow(). GUI thread.
 class VideoEditorWindow : public EditorWindow {
     Q_OBJECT
@@ -20,12 +20,6 @@ public:
     // `contentRect` in Qt's top-left global points.
     explicit VideoEditorWindow(const QRect& contentRect);
     ~VideoEditorWindow() override;
-
-    // Above while active, the normal level otherwise.
-    void syncLevelWithFocusState() { setAbove(isActiveWindow()); }
-
-protected:
-    void changeEvent(QEvent* event) override;
 };
 
 // The window's content rectangle on a screen of `available` geometry: the default size, limited to

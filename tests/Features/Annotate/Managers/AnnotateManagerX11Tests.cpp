@@ -21,6 +21,7 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Platform/WindowLevel.h"
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/X11/KeyCodeMapping.h"
@@ -1266,13 +1267,16 @@ TEST_F(AnnotateEditorWindows, APinnedWindowStaysAboveWithoutFocus)
     AnnotateWindow* window = manager.windowControllers().value(0)->window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(window->isAbove());
+    EXPECT_EQ(window->windowLevel(), WindowLevel::activeEditor);
     auto other = std::make_unique<QWidget>();
     other->show();
     other->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
     EXPECT_FALSE(window->isAbove());
+    EXPECT_EQ(window->windowLevel(), WindowLevel::normal);
     window->setRestingLevel(AnnotateWindowRestingLevel::floating);
     EXPECT_TRUE(window->isAbove());
+    EXPECT_EQ(window->windowLevel(), WindowLevel::floating);
 }
 
 namespace {
