@@ -5,7 +5,8 @@
 class QWidget;
 
 // The level a top-level window of ours stands at among the program's own windows, as the system's
-// window levels count: 0 normal, 3 floating, 4 an editor while it is active, 5 a pinned image.
+// window levels count: 0 normal, 3 floating, 4 an editor while it is active, 5 a pinned image,
+// 101 the recording's controls (the pop-up-menu level).
 // A window of a higher level is kept above the program's shown windows of a lower one (X11: it is
 // raised again when one of those is exposed or activated; sway: floated anew over it). GUI thread.
 namespace WindowLevel {
@@ -17,6 +18,7 @@ inline constexpr int normal = 0;
 inline constexpr int floating = 3;
 inline constexpr int activeEditor = 4;
 inline constexpr int pinnedImage = 5;
+inline constexpr int popUpMenu = 101;
 
 void set(QWidget& window, int level);
 

@@ -5,6 +5,7 @@
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/QtScreenTopology.h"
+#include "Platform/WindowLevel.h"
 #include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/Core/UserDefaults.h"
@@ -117,6 +118,7 @@ RecordingToolbarWindow::RecordingToolbarWindow(Dependencies dependencies, const 
 {
     if (!m_state)
         m_state = std::make_unique<RecordingToolbarState>(m_d.defaults);
+    WindowLevel::set(*this, WindowLevel::popUpMenu);
     m_annotationState = std::make_unique<RecordingAnnotationState>(m_d.annotation);
     configureWindow();
     showRecordPanel();

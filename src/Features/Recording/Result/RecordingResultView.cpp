@@ -516,7 +516,7 @@ void RecordingResultView::resizeEvent(QResizeEvent* event)
 
 // A narrow card (or a long translation) has no room for everything. What gives way, first to last:
 // the status words (the spinner and the percentage stay), the buttons' single line (their titles
-// go over two), the time's duration (the current time stays), the buttons' words (cut off), and
+// go over two), the buttons' words (cut off), the time's duration (the current time stays), and
 // last the current time. What is left over goes to the gap before the status.
 void RecordingResultView::fitStrip()
 {
@@ -555,9 +555,9 @@ void RecordingResultView::fitStrip()
     OvetResultButton* other = wider == finish ? download : finish;
     giveWay(widerWidth, wider->wrappedWidth());
     giveWay(otherWidth, other->wrappedWidth());
-    giveWay(timeWidth, time->shorterWidth());
     giveWay(widerWidth, wider->narrowestWidth());
     giveWay(otherWidth, other->narrowestWidth());
+    giveWay(timeWidth, time->shorterWidth());
     giveWay(timeWidth, 0);
 
     time->setFixedWidth(timeWidth);

@@ -6,6 +6,7 @@
 #include "Platform/X11/InputFocusHandOff.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/WindowLevel.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/ThemeManager.h"
@@ -96,6 +97,7 @@ RecordingResultWindow::RecordingResultWindow(RecordingResultModel& model, const 
     const QSizeF size = chromeSize(anchorRect.size(), visibleFrame);
     m_chromeFrame = QRectF(chromeOrigin(size, anchorRect, visibleFrame), size);
 
+    WindowLevel::set(*this, WindowLevel::popUpMenu);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setAttribute(Qt::WA_DeleteOnClose, false);

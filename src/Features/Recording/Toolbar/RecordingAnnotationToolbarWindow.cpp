@@ -8,6 +8,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/X11/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/WindowLevel.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,7 @@ RecordingAnnotationToolbarWindow::RecordingAnnotationToolbarWindow(RecordingAnno
     : QWidget(parent, kDrawingPaletteFlags), m_state(annotationState), m_stateGuard(&annotationState),
       m_dependencies(std::move(dependencies))
 {
+    WindowLevel::set(*this, WindowLevel::popUpMenu);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setAttribute(Qt::WA_DeleteOnClose, false);

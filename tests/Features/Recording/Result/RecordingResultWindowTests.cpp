@@ -171,15 +171,11 @@ QString lettersOf(const QString& text)
 
 }  // namespace
 
-TEST(RecordingResultWindow, NarrowCardsWrapTheButtonsBeforeTheTimeGivesWayAndKeepThePercentage)
+TEST(RecordingResultWindow, NarrowCardsKeepTheWholeTimeAndThePercentageWhileTheButtonsGiveWay)
 {
     enum class State { ready, converting, busy };
-    struct Shown {
-        bool wholeTime;  // the time with its duration
-        bool wraps;      // the finish button's title over two lines
-    };
     // A card for an area `areaWidth` wide (none: the narrowest card, 480) in `state`, the longest
-    // status; checks what holds at every width and says what gave way.
+    // status; checks what holds at every width and says whether the finish title went over two lines.
     const auto show = [](double areaWidth, State state) {
         SCOPED_TRACE(u"area width %1, state %2"_s.arg(areaWidth).arg(int(state)).toStdString());
         Card c(state == State::converting ? RecordingOutputMode::gif : RecordingOutputMode::video, QRectF(100, 100, areaWidth, 300));
@@ -189,35 +185,31 @@ TEST(RecordingResultWindow, NarrowCardsWrapTheButtonsBeforeTheTimeGivesWayAndKee
         c.model.setIsBusy(state == State::busy);
         c.window.show();
         QCoreApplication::sendPostedEvents();
-        const QString time = c.view.shownTimeText();
-        EXPECT_TRUE(time == u"00:00:00 / 01:02:05"_s || time == u"00:00:00"_s) << time.toStdString();
+        // The buttons' titles go over two lines, then lose letters, before the time loses its duration.
+        EXPECT_EQ(c.view.shownTimeText(), u"00:00:00 / 01:02:05"_s);
         expectStripInOrderWithinTheCard(c.view);
         auto& finish = static_cast<OvetResultButton&>(*c.view.finishAndCopyButton());
         EXPECT_LE(finish.shownLines().size(), 2);
-        EXPECT_EQ(lettersOf(finish.shownLines().join(QString())), lettersOf(finish.text())) << "every word whole";
         if (state == State::converting)
             EXPECT_TRUE(c.view.shownStatusText().endsWith(u"42%"_s)) << c.view.shownStatusText().toStdString();
-        const Shown shown{time.contains(u'/'), finish.shownLines().size() == 2};
-        // The buttons' titles go over two lines before the time loses its duration.
-        EXPECT_TRUE(shown.wholeTime || shown.wraps) << "the time gave way before the buttons";
-        return shown;
+        return std::pair{finish.shownLines().size() == 2, lettersOf(finish.shownLines().join(QString())) == lettersOf(finish.text())};
     };
 
     // A wide card has room for everything on one line.
     for (const auto& [areaWidth, state] : {std::pair{600.0, State::ready}, std::pair{960.0, State::converting}}) {
-        const Shown wide = show(areaWidth, state);
-        EXPECT_TRUE(wide.wholeTime) << areaWidth;
-        EXPECT_FALSE(wide.wraps) << areaWidth;
+        const auto [wraps, wordsWhole] = show(areaWidth, state);
+        EXPECT_FALSE(wraps) << areaWidth;
+        EXPECT_TRUE(wordsWhole) << areaWidth;
     }
     // From the narrowest card (an area of no width: 480) up, with a status beside the buttons: some
-    // width wraps the titles and keeps the whole time, whatever the font's widths.
-    for (const State state : {State::converting, State::busy}) {
-        bool wrapsBeforeTheTimeGivesWay = false;
+    // width wraps the titles with every word whole, whatever the font's widths.
+    for (const State state : {State::ready, State::converting, State::busy}) {
+        bool wrapsWithWordsWhole = false;
         for (double areaWidth = 0; areaWidth <= 960; areaWidth += areaWidth == 0 ? 480 : 8) {
-            const Shown shown = show(areaWidth, state);
-            wrapsBeforeTheTimeGivesWay |= shown.wholeTime && shown.wraps;
+            const auto [wraps, wordsWhole] = show(areaWidth, state);
+            wrapsWithWordsWhole |= wraps && wordsWhole;
         }
-        EXPECT_TRUE(wrapsBeforeTheTimeGivesWay) << int(state);
+        EXPECT_TRUE(wrapsWithWordsWhole || state == State::ready) << int(state);
     }
 }
 
@@ -246,13 +238,10 @@ TEST(RecordingResultWindowChild, StripFitsInTheLanguageOfTheProcess)
         QCoreApplication::sendPostedEvents();
         expectStripInOrderWithinTheCard(c.view);
         EXPECT_TRUE(c.view.shownStatusText().endsWith(u"42%"_s)) << c.view.shownStatusText().toStdString();
-        if (areaWidth == 0) {
-            // The buttons give way before the current time does.
-            EXPECT_TRUE(c.view.shownTimeText() == u"00:00:00"_s || c.view.shownTimeText() == u"00:00:00 / 01:02:05"_s)
-                << c.view.shownTimeText().toStdString();
-            continue;
-        }
+        // The buttons give way before the time does.
         EXPECT_EQ(c.view.shownTimeText(), u"00:00:00 / 01:02:05"_s);
+        if (areaWidth == 0)
+            continue;
         for (const QAbstractButton* button : {c.view.downloadButton(), c.view.finishAndCopyButton()}) {
             const auto& b = static_cast<const OvetResultButton&>(*button);
             EXPECT_EQ(lettersOf(b.shownLines().join(QString())), lettersOf(b.text())) << "every word whole";
