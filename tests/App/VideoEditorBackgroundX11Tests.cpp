@@ -222,7 +222,7 @@ TEST_F(VideoEditorBackgroundX11, SlidersWriteTheStateOnlyWhenTheDragEnds)
     EXPECT_GT(background().backgroundShadowIntensity(), 0);
 }
 
-TEST_F(VideoEditorBackgroundX11, CancellingTheCustomColourPickerRestoresTheStyleAndThePadding)
+TEST_F(VideoEditorBackgroundX11, CancellingTheCustomColourPickerKeepsTheColourItOpenedWith)
 {
     const struct {
         const char* name;
@@ -239,13 +239,22 @@ TEST_F(VideoEditorBackgroundX11, CancellingTheCustomColourPickerRestoresTheStyle
         start(c.style, c.padding);
         click(picker);
         ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->panel() && picker->panel()->isVisible(); }, 3000)) << c.name;
-        // The open picker shows its colour on the canvas at once.
-        EXPECT_TRUE(background().backgroundStyle().as<BackgroundStyle::SolidColor>()) << c.name;
-        EXPECT_EQ(background().backgroundPadding(), videoBackgroundPaddingForChoice(c.padding)) << c.name;
+        // The open picker shows its colour on the canvas at once: a solid colour shows as it is, any
+        // other style gives way to the grid's draft (red in a new sidebar).
+        const BackgroundStyle opened = background().backgroundStyle();
+        const auto* solid = opened.as<BackgroundStyle::SolidColor>();
+        ASSERT_TRUE(solid) << c.name;
+        if (c.style.as<BackgroundStyle::SolidColor>())
+            EXPECT_EQ(opened, c.style) << c.name;
+        const double padding = videoBackgroundPaddingForChoice(c.padding);
+        EXPECT_EQ(background().backgroundPadding(), padding) << c.name;
+        // An edit in the panel shows too; Cancel writes back the colour read when it opened.
+        picker->panel()->setComponents(0.5, 0.8, 0.6, 1);
+        EXPECT_NE(background().backgroundStyle(), opened) << c.name;
         click(picker->panel()->cancelButton());
         ASSERT_TRUE(QTest::qWaitFor([picker] { return !picker->showsPicker(); }, 3000)) << c.name;
-        EXPECT_EQ(background().backgroundStyle(), c.style) << c.name;
-        EXPECT_EQ(background().backgroundPadding(), c.padding) << c.name;
+        EXPECT_EQ(background().backgroundStyle(), opened) << c.name;
+        EXPECT_EQ(background().backgroundPadding(), padding) << c.name;
     }
 
     // Applying keeps the colour.

@@ -106,7 +106,13 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
                         return true;
                 return false;
             }, 20000));
-            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(window)));
+            // The toolbar and the bottom bar show without scrolling; only the editing area scrolls.
+            QString bars = unsettled(window);
+            for (const char* bar : {"VideoEditorToolbarView", "VideoEditorBottomBar"})
+                for (const QWidget* w : window->findChildren<QWidget*>())
+                    if (bars.isEmpty() && w->inherits(bar) && shownWhole(*w) != u"whole"_s)
+                        bars = shownWhole(*w);
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(bars.isEmpty() ? reachOf(window) : bars));
             // Closed, so that its player's threads end before the process does.
             window->close();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }));
@@ -130,7 +136,7 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
 
 // At scale 2 on 1080 lines each window lies inside the screen, its controls reachable there and
 // none drawn over another: the editor's bottom bar, the video editor's play controls, lanes and
-// export row, every settings pane.
+// export row (its toolbar and bottom bar in view without scrolling), every settings pane.
 TEST(SmallScreenWindowsX11, EachWindowCanBeUsedWholeOn1080LinesAtScale2)
 {
     DZ_REQUIRE_X11();

@@ -117,3 +117,17 @@ QString windowReach(QWidget& window)
     }
     return u"inside"_s;
 }
+
+QString shownWhole(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    if (!screen)
+        return u"no screen"_s;
+    const QRect global(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QRect shown = shownPart(widget);
+    if (shown != global)
+        return u"%1 at %2 shows only %3"_s.arg(name(widget), text(global), text(shown));
+    if (!screen->availableGeometry().contains(global))
+        return u"%1 at %2 outside %3"_s.arg(name(widget), text(global), text(screen->availableGeometry()));
+    return u"whole"_s;
+}

@@ -10,3 +10,7 @@ class QWidget;
 // each other (a layout squeezed below its minimum). "inside", or the first thing that is not,
 // described.
 QString windowReach(QWidget& window);
+
+// Whether `widget` shows whole as the window stands, no scroll area moved: not cut off by its
+// parents and inside its screen's available area. "whole", or what is not, described.
+QString shownWhole(const QWidget& widget);

@@ -12,11 +12,13 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/Desktop/NotificationCenter.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -83,7 +85,11 @@ VideoEditorMainView::VideoEditorMainView(VideoEditorState& state, QString primar
     root->setSpacing(0);
     root->addWidget(new VideoEditorToolbarView(state));
     root->addWidget(makeLineDivider(Qt::Horizontal));
-    root->addWidget(state.isGIF() ? makeGIFContent() : makeVideoContent(), 1);
+    // Only the editing area scrolls in a window too low for it: the toolbar and the bottom bar stay
+    // in view.
+    root->addWidget(WindowScreenFit::scrollingArea(state.isGIF() ? makeGIFContent() : makeVideoContent(),
+                                                   u"VideoEditorContentScroll"_s),
+                    1);
     const auto run = [](const std::function<void()>& action) {
         return [action] {
             if (action)

@@ -25,8 +25,8 @@ std::optional<qsizetype> videoEditorCurrentFrameIndex(qsizetype thumbnailCount, 
 
 // The root view of an editor window with a file: toolbar, divider, the editing area (a GIF's preview
 // above its settings; for a video the sidebars around the player and its transport, then the
-// timeline and the export settings) and the bottom bar, with the export progress overlay over all of
-// it while an export runs. Its window-wide keys: Ctrl+U (the bottom bar's upload, posted with the
+// timeline and the export settings; it alone scrolls in a window too low for it) and the bottom bar,
+// with the export progress overlay over all of it while an export runs. Its window-wide keys: Ctrl+U (the bottom bar's upload, posted with the
 // state as sender), Z (a zoom at the playhead) and Delete (the selected zoom), the last two only for
 // a video and left to a focused text field. When first shown it loads the file's facts, then its
 // frame strip. GUI thread.

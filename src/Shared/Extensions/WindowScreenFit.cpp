@@ -52,7 +52,14 @@ QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QStrin
     delete window.layout();
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(&window);
+    QScrollArea* scroll = scrollingArea(content, name, &window);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(name);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -62,7 +69,6 @@ QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QStrin
     const bool fills = content->autoFillBackground();
     scroll->setWidget(content);
     content->setAutoFillBackground(fills);
-    layout->addWidget(scroll);
     return scroll;
 }
 

@@ -33,6 +33,9 @@ QSize fittingMinimum(QSize minimum, const QRect& available, const QMargins& fram
 // bars shown, so that every control stays reachable. The window's background shows through; the
 // window owns both.
 QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QString& name);
+// The frameless scroll area named `name` that setScrollingContent puts over a window, around
+// `content`, for a part of a window that alone scrolls.
+QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* parent = nullptr);
 
 }  // namespace WindowScreenFit
 

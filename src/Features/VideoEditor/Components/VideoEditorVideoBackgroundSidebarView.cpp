@@ -234,11 +234,9 @@ QWidget* VideoBackgroundSidebarView::makeColorSection(QWidget* parent)
                      selectColor(*color);
              }},
         m_deps.paletteStore, section);
+    // The picker writes through the binding: opening it applies a solid colour and Cancel writes
+    // back the colour it read when it opened, so that colour stays.
     section->layout()->addWidget(m_colorGrid);
-    AnnotateCustomColorPickerControl* picker = m_colorGrid->pickerControl();
-    connect(picker, &AnnotateCustomColorPickerControl::customColorDraftBegan, this, &VideoBackgroundSidebarView::beginColorPicker);
-    connect(picker, &AnnotateCustomColorPickerControl::customColorDraftCancelled, this,
-            &VideoBackgroundSidebarView::cancelColorPicker);
     return section;
 }
 
@@ -417,24 +415,6 @@ void VideoBackgroundSidebarView::commitPadding(double padding)
     background.setBackgroundPadding(padding);
     if (const std::optional<BackgroundStyle> style = videoBackgroundStyleForPadding(padding, background.backgroundStyle()))
         background.setBackgroundStyle(*style);
-}
-
-void VideoBackgroundSidebarView::beginColorPicker()
-{
-    const VideoEditorBackground& background = m_state.background();
-    m_beforePicker = CanvasBeforePicker{background.backgroundStyle(), background.backgroundPadding()};
-}
-
-void VideoBackgroundSidebarView::cancelColorPicker()
-{
-    const std::optional<CanvasBeforePicker> before = std::exchange(m_beforePicker, std::nullopt);
-    if (!before)
-        return;
-    VideoEditorBackground& background = m_state.background();
-    if (background.backgroundStyle() != before->style)
-        background.setBackgroundStyle(before->style);
-    if (background.backgroundPadding() != before->padding)
-        background.setBackgroundPadding(before->padding);
 }
 
 // Ratio --------------------------------------------------------------------------------------------------------

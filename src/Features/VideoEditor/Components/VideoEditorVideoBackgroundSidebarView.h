@@ -93,20 +93,10 @@ private:
     void refreshBackground();
     void refreshRatio();
     void syncOrientationWithExportPreset();
-    void beginColorPicker();
-    void cancelColorPicker();
-
-    struct CanvasBeforePicker {
-        BackgroundStyle style;
-        double padding = 0;
-    };
 
     VideoEditorState& m_state;
     Dependencies m_deps;
     AspectRatioOrientation m_orientation = AspectRatioOrientation::horizontal;
-    // The style and padding when the custom colour picker opened; the picker applies a colour at
-    // once, and its Cancel brings these back.
-    std::optional<CanvasBeforePicker> m_beforePicker;
 
     QScrollArea* m_scroll = nullptr;
     QAbstractButton* m_noneButton = nullptr;

@@ -59,3 +59,23 @@ VideoControlsColumns videoControlsColumns(double barWidth, double barHeight, dou
     columns.right = QRectF(columns.center.right() + metrics.outerSpacing, 0, side, barHeight);
     return columns;
 }
+
+double videoControlsTransportWidth(const VideoControlsMetrics& metrics)
+{
+    return 2 * metrics.timeLabelWidth + 2 * metrics.transportButtonSize + metrics.playButtonSize + 4 * metrics.centerSpacing;
+}
+
+size_t videoControlsFittingBadgeCount(double barWidth, const std::vector<double>& badgeWidths,
+                                      const VideoControlsMetrics& metrics)
+{
+    const double room = (barWidth - videoControlsTransportWidth(metrics)) / 2 - metrics.outerSpacing;
+    double taken = 0;
+    size_t count = 0;
+    for (const double width : badgeWidths) {
+        taken += (count > 0 ? metrics.metadataSpacing : 0) + width;
+        if (taken > room + 1e-9)
+            break;
+        ++count;
+    }
+    return count;
+}

@@ -64,3 +64,10 @@ struct VideoControlsColumns {
 };
 VideoControlsColumns videoControlsColumns(double barWidth, double barHeight, double rightNaturalWidth,
                                           const VideoControlsMetrics& metrics);
+
+// Width of the transport row: two read-outs, two step buttons and the play button, spaced.
+double videoControlsTransportWidth(const VideoControlsMetrics& metrics);
+// How many badges, from the first, fit whole in the right column of a bar `barWidth` wide beside
+// the centred transport; the rest are left out, so nothing is drawn over the transport.
+size_t videoControlsFittingBadgeCount(double barWidth, const std::vector<double>& badgeWidths,
+                                      const VideoControlsMetrics& metrics);

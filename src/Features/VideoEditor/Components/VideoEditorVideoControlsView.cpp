@@ -111,7 +111,7 @@ double VideoEditorVideoControlsView::badgeWidth(const VideoControlsBadge& badge,
     return badge.padded ? inner + 2 * metrics.badgeHorizontalPadding : inner;
 }
 
-std::vector<VideoControlsBadge> VideoEditorVideoControlsView::badges() const
+std::vector<VideoControlsBadge> VideoEditorVideoControlsView::statusBadges() const
 {
     VideoControlsStatus status;
     status.zoomSegmentCount = int(m_state.timeline().zoomSegments().size());
@@ -129,18 +129,23 @@ VideoEditorVideoControlsView::Layout VideoEditorVideoControlsView::layout() cons
     Layout l;
     l.metrics = videoControlsMetrics(layoutStyle());
     const VideoControlsMetrics& m = l.metrics;
-    l.badges = badges();
-    double rightWidth = 0;
+    l.badges = statusBadges();
     std::vector<double> widths;
-    for (const VideoControlsBadge& badge : l.badges) {
+    for (const VideoControlsBadge& badge : l.badges)
         widths.push_back(badgeWidth(badge, m));
-        rightWidth += widths.back();
-    }
+    // A bar too narrow for the transport and every badge keeps the transport whole and centred
+    // and shows the leading badges that fit beside it.
+    const size_t shown = videoControlsFittingBadgeCount(width(), widths, m);
+    l.badges.resize(shown);
+    widths.resize(shown);
+    double rightWidth = 0;
+    for (const double w : widths)
+        rightWidth += w;
     if (!widths.empty())
         rightWidth += m.metadataSpacing * double(widths.size() - 1);
     const VideoControlsColumns columns = videoControlsColumns(width(), height(), rightWidth, m);
 
-    const double rowWidth = 2 * m.timeLabelWidth + 2 * m.transportButtonSize + m.playButtonSize + 4 * m.centerSpacing;
+    const double rowWidth = videoControlsTransportWidth(m);
     const double midY = height() / 2.0;
     double x = columns.center.center().x() - rowWidth / 2;
     auto place = [&](double w, double h) {
@@ -166,6 +171,9 @@ VideoEditorVideoControlsView::Layout VideoEditorVideoControlsView::layout() cons
 QRectF VideoEditorVideoControlsView::playButtonRect() const { return layout().play; }
 QRectF VideoEditorVideoControlsView::stepBackwardRect() const { return layout().stepBackward; }
 QRectF VideoEditorVideoControlsView::stepForwardRect() const { return layout().stepForward; }
+QRectF VideoEditorVideoControlsView::currentTimeRect() const { return layout().currentTime; }
+QRectF VideoEditorVideoControlsView::durationRect() const { return layout().duration; }
+std::vector<VideoControlsBadge> VideoEditorVideoControlsView::badges() const { return layout().badges; }
 std::vector<QRectF> VideoEditorVideoControlsView::badgeRects() const { return layout().badgeRects; }
 
 QFont VideoEditorVideoControlsView::fittedTimeFont(QFont font, const QString& text, double width)

@@ -27,7 +27,10 @@ public:
     QRectF playButtonRect() const;
     QRectF stepBackwardRect() const;
     QRectF stepForwardRect() const;
-    // The badges shown now and their rectangles, in order.
+    // The frames of the playhead time and the media's length.
+    QRectF currentTimeRect() const;
+    QRectF durationRect() const;
+    // The badges shown now (those that fit beside the transport) and their rectangles, in order.
     std::vector<VideoControlsBadge> badges() const;
     std::vector<QRectF> badgeRects() const;
 
@@ -55,6 +58,7 @@ private:
         std::vector<QRectF> badgeRects;
     };
     Layout layout() const;
+    std::vector<VideoControlsBadge> statusBadges() const;  // every badge whose condition holds
     double badgeWidth(const VideoControlsBadge& badge, const VideoControlsMetrics& metrics) const;
     void refresh();
 

@@ -89,3 +89,19 @@ TEST(VideoEditorVideoControlsLayout, TransportStaysCentredWhateverTheBadgesTake)
         EXPECT_GE(columns.center.width(), 0);
     }
 }
+
+TEST(VideoEditorVideoControlsLayout, OnlyTheLeadingBadgesThatFitBesideTheCentredTransportShow)
+{
+    // Compact: the transport is 212 wide and 12 apart from each side column.
+    const VideoControlsMetrics m = videoControlsMetrics(VideoControlsLayoutStyle::compact);
+    ASSERT_DOUBLE_EQ(videoControlsTransportWidth(m), 212);
+    const std::vector<double> widths{30, 48, 48};
+    const struct { double bar; size_t count; } cases[] = {
+        {212, 0}, {296, 1},  // 30 beside the transport leaves 42 on each side
+        {295, 0}, {404, 2},  // 30 + 6 + 48
+        {403, 1}, {2000, 3}, {0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(videoControlsFittingBadgeCount(c.bar, widths, m), c.count) << c.bar;
+    EXPECT_EQ(videoControlsFittingBadgeCount(2000, {}, m), 0u);
+}
