@@ -8,6 +8,9 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+#include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
@@ -17,6 +20,7 @@
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
+#include "support/TestLogger.h"
 #include "support/TestVideos.h"
 #include "support/WindowReach.h"
 
@@ -26,6 +30,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -63,6 +69,47 @@ QString reachOf(QWidget* window)
 {
     const QString failure = unsettled(window);
     return failure.isEmpty() ? windowReach(*window) : failure;
+}
+
+// The Image to Text panel with a long text and a link, opened beside a capture across the whole
+// screen whose toolbar lies a third of the way up (`above`: the panel goes in the band above it,
+// at the screen's top edge) or down (the band below, at the bottom edge): whether it can be used
+// whole there without scrolling itself, its buttons in sight.
+QString imageToTextPanelReach(bool above)
+{
+    TestLogger logger;
+    QStringList lines{u"see https://example.com/page"_s};
+    for (int i = 1; i <= 40; ++i)
+        lines << u"line %1 of the recognised text"_s.arg(i);
+    CaptureOutputPanelPresenter presenter(CaptureOutputPanelPresenter::Dependencies{});
+    OCRResultPopoverWindow popover(
+        [&] {
+            return ImageToTextPanelDependencies{
+                .logger = logger,
+                .recognize = [text = lines.join(u'\n')](const QImage&, std::function<void(std::variant<QString, ImageToTextError>)> done) {
+                    done(text);
+                }};
+        },
+        presenter);
+    // Bottom-left points over the one screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRectF capture(8, 8, screen.width() - 16, screen.height() - 16);
+    const double toolbarY = above ? screen.height() / 3.0 : screen.height() * 2 / 3.0;
+    popover.recognize(QImage(10, 10, QImage::Format_RGB32), capture, QRectF(8, toolbarY - 20, screen.width() - 16, 40));
+    QWidget* panel = popover.currentPanel();
+    if (!panel || !QTest::qWaitForWindowExposed(panel, 20000))
+        return u"not shown"_s;
+    if (!QTest::qWaitFor([&] { return panel->findChild<CaptureOutputButton*>(u"copyText"_s) != nullptr; }, 5000))
+        return u"no text"_s;
+    QApplication::processEvents();
+    if (panel->height() >= OCRResultPopoverWindow::panelSize.height())
+        return u"not lower than it asked for"_s;
+    if (const auto* scroll = panel->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        scroll && scroll->verticalScrollBar()->maximum() > 0)
+        return u"the panel scrolls %1 of its %2 points"_s.arg(scroll->verticalScrollBar()->maximum()).arg(panel->height());
+    const QString reach = windowReach(*panel);
+    panel->close();
+    return reach;
 }
 
 }  // namespace
@@ -125,6 +172,8 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
             QWidget* window = controller.window();
             ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(reachOf(window)));
             window->close();
+        } else if (name.startsWith(u"image to text "_s)) {
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(imageToTextPanelReach(name.endsWith(u"above"_s))));
         } else if (name == u"tour"_s) {
             VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
             tour.show();
@@ -136,13 +185,14 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
 
 // At scale 2 on 1080 lines each window lies inside the screen, its controls reachable there and
 // none drawn over another: the editor's bottom bar, the video editor's play controls, lanes and
-// export row (its toolbar and bottom bar in view without scrolling), every settings pane.
+// export row (its toolbar and bottom bar in view without scrolling), every settings pane, the Image
+// to Text panel in a band above or below a capture's toolbar.
 TEST(SmallScreenWindowsX11, EachWindowCanBeUsedWholeOn1080LinesAtScale2)
 {
     DZ_REQUIRE_X11();
     if (!TestVideos::available())
         GTEST_SKIP() << "ffmpeg is not installed";
-    QStringList windows{u"editor"_s, u"video editor"_s, u"tour"_s};
+    QStringList windows{u"editor"_s, u"video editor"_s, u"tour"_s, u"image to text above"_s, u"image to text below"_s};
     for (const PreferencesTabInfo& info : kPreferencesTabs)
         windows << u"settings "_s + info.raw.toString();
     PrivateXServer server;

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -72,8 +74,21 @@ void CaptureOutputPanel::setContent(QWidget* content, QSize size)
     const bool fills = content->autoFillBackground();
     m_scroll->setWidget(content);
     content->setAutoFillBackground(fills);
+    content->installEventFilter(this);
     layoutContent();
     m_scroll->show();
+}
+
+int CaptureOutputPanel::contentMinimumHeight(int width) const
+{
+    // Content without a layout has no minimum to give way to: it keeps its height.
+    const QLayout* layout = m_content->layout();
+    if (!layout)
+        return m_contentSize.height();
+    int minimum = m_content->minimumSizeHint().height();
+    if (layout->hasHeightForWidth())
+        minimum = std::max(minimum, layout->totalMinimumHeightForWidth(width));
+    return std::min(minimum, m_contentSize.height());
 }
 
 void CaptureOutputPanel::layoutContent()
@@ -81,10 +96,24 @@ void CaptureOutputPanel::layoutContent()
     if (!m_scroll || !m_content)
         return;
     m_scroll->setGeometry(rect());
+    // In a panel lower than the content, the content takes the panel's height, so that its own
+    // parts (a text area that scrolls) give way and its buttons stay in sight; only below its
+    // layout's minimum does all of it scroll, beside the scroll bar.
     int width = std::min(m_contentSize.width(), this->width());
-    if (height() < m_contentSize.height())
+    int height = std::min(m_contentSize.height(), std::max(this->height(), contentMinimumHeight(width)));
+    if (height > this->height()) {
         width = std::min(width, this->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
-    m_content->setFixedSize(std::max(1, width), m_contentSize.height());
+        height = std::max(this->height(), contentMinimumHeight(width));
+    }
+    m_content->setFixedSize(std::max(1, width), height);
+}
+
+bool CaptureOutputPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The content's layout changed (another phase, more rows): its minimum may have too.
+    if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, [this] { layoutContent(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void CaptureOutputPanel::resizeEvent(QResizeEvent* event)

@@ -30,9 +30,10 @@ public:
     int level() const { return m_level; }
     void setLevel(int level);
 
-    // Puts `content` (owned from now on) in the panel, centred at exactly `size`; in a panel lower
-    // than that it scrolls up and down, so that all of it stays reachable, and takes the width
-    // beside the scroll bar (as in a narrower panel).
+    // Puts `content` (owned from now on) in the panel, centred at exactly `size`. In a panel lower
+    // than that, content with a layout takes the panel's height, down to its layout's minimum;
+    // below that minimum (or without a layout) it keeps its height and scrolls up and down, so
+    // that all of it stays reachable, beside the scroll bar (as in a narrower panel).
     void setContent(QWidget* content, QSize size);
     QWidget* content() const { return m_content; }
 
@@ -46,10 +47,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateShape();
     void layoutContent();
+    // The lowest the content can be laid out at `width`, at most its requested height.
+    int contentMinimumHeight(int width) const;
 
     int m_level = raisedLevel;
     QWidget* m_content = nullptr;

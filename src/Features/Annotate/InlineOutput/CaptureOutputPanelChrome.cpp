@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,4 +89,18 @@ void CaptureOutputPanelChrome::paintEvent(QPaintEvent*)
                           CaptureOutputPanel::cornerRadius - 0.5);
     painter.setPen(QPen(OvetDadevovizaTheme::panelBorder(scheme), 1));
     painter.drawPath(border);
+}
+
+void styleCaptureOutputTextBox(QPlainTextEdit& text)
+{
+    text.setReadOnly(true);
+    text.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text.setFrameShape(QFrame::NoFrame);
+    followPalette(&text, [box = &text] {
+        const QColor line = OvetDadevovizaTheme::divider(OvetDadevovizaTheme::colorScheme(inheritedPalette(box)));
+        const QString sheet = u"QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 6px; padding: 8px 6px; }"_s
+                                  .arg(line.name(QColor::HexArgb));
+        if (box->styleSheet() != sheet)
+            box->setStyleSheet(sheet);
+    });
 }

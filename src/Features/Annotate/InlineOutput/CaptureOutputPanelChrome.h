@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPlainTextEdit;
 class QToolButton;
 
 // The frame every output panel shares: the title and a close button over the content, inset by
@@ -30,3 +31,8 @@ private:
     QToolButton* m_close = nullptr;
     QWidget* m_content = nullptr;
 };
+
+// The text box of the panels that show a text (read-only, selectable, frameless): a transparent
+// background inside a rounded 1-pixel border of the divider colour, which follows the palette's
+// colour scheme.
+void styleCaptureOutputTextBox(QPlainTextEdit& text);

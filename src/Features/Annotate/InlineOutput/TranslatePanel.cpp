@@ -259,16 +259,7 @@ void TranslatePanelView::rebuild()
     } else {
         auto* text = new QPlainTextEdit(m_model.displayedText().value_or(QString()));
         text->setObjectName(u"shownText"_s);
-        text->setReadOnly(true);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        text->setFrameShape(QFrame::NoFrame);
-        followPalette(text, [text] {
-            const QColor line = OvetDadevovizaTheme::divider(OvetDadevovizaTheme::colorScheme(inheritedPalette(text)));
-            const QString sheet = u"QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 6px; padding: 8px 6px; }"_s
-                                      .arg(line.name(QColor::HexArgb));
-            if (text->styleSheet() != sheet)
-                text->setStyleSheet(sheet);
-        });
+        styleCaptureOutputTextBox(*text);
         m_model.textViewController().setTextView(text);
         column->addWidget(text, 1);
     }

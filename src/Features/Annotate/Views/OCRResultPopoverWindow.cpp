@@ -198,15 +198,10 @@ void ImageToTextPanelView::rebuild()
 
         auto* text = new QPlainTextEdit(recognized.text);
         text->setObjectName(u"recognizedText"_s);
-        text->setReadOnly(true);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        text->setFrameShape(QFrame::NoFrame);
+        styleCaptureOutputTextBox(*text);
         QFont font = text->font();
         font.setPixelSize(13);
         text->setFont(font);
-        const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
-        text->setStyleSheet(u"QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 6px; padding: 8px 6px; }"_s
-                                .arg(OvetDadevovizaTheme::divider(scheme).name(QColor::HexArgb)));
         m_model.textViewController().setTextView(text);
         column->addWidget(text, 1);
 

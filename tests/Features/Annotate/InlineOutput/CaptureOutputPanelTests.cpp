@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -328,15 +330,15 @@ TEST(CaptureOutputPanel, RoundedShapeWithAndWithoutTranslucency)
     }
 }
 
-// A panel made lower than its content (a small screen) scrolls it up and down: the content keeps
-// its height, takes the width beside the scroll bar, and its last button, kept at its right edge by
-// its layout, can be brought whole into the panel.
+// A panel made lower than the least its content's layout takes (a small screen) scrolls it up and
+// down: the content keeps its height, takes the width beside the scroll bar, and its last button,
+// kept at its right edge by its layout, can be brought whole into the panel.
 TEST(CaptureOutputPanel, ALowerPanelScrollsToAllOfItsContent)
 {
     CaptureOutputPanel panel(QSize(400, 400));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->addStretch();
+    column->addSpacing(400);
     auto* button = new QToolButton;
     column->addWidget(button, 0, Qt::AlignRight);
     panel.setContent(content, QSize(400, 400));
@@ -348,4 +350,47 @@ TEST(CaptureOutputPanel, ALowerPanelScrollsToAllOfItsContent)
     ASSERT_TRUE(scroll);
     scroll->ensureWidgetVisible(button);
     EXPECT_TRUE(panel.rect().contains(QRect(button->mapTo(&panel, QPoint(0, 0)), button->size())));
+}
+
+// Content with a layout in a panel lower than it takes the panel's height, its stretching part
+// giving way, so its last row stays in the panel unscrolled; below the layout's minimum it keeps
+// that minimum and scrolls beside the scroll bar; a layout grown after showing is laid out again.
+TEST(CaptureOutputPanel, ALowerPanelLaysItsContentOutToItsHeight)
+{
+    CaptureOutputPanel panel(QSize(400, 400));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* text = new QWidget;
+    text->setMinimumHeight(60);
+    column->addWidget(text, 1);
+    auto* button = new QToolButton;
+    button->setFixedHeight(28);
+    column->addWidget(button);
+    panel.setContent(content, QSize(400, 400));
+    panel.show();
+    auto* scroll = panel.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    const auto buttonInPanel = [&] { return QRect(button->mapTo(&panel, QPoint(0, 0)), button->size()); };
+
+    panel.resize(400, 250);
+    QApplication::processEvents();
+    EXPECT_EQ(content->size(), QSize(400, 250));
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(panel.rect().contains(buttonInPanel()));
+
+    const int minimum = content->minimumSizeHint().height();
+    panel.resize(400, minimum - 20);
+    QApplication::processEvents();
+    EXPECT_EQ(content->height(), minimum);
+    EXPECT_EQ(content->width(), 400 - panel.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 20);
+
+    panel.resize(400, 250);
+    QApplication::processEvents();
+    auto* rows = new QWidget;
+    rows->setMinimumHeight(200);
+    column->insertWidget(1, rows);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return content->height() == content->minimumSizeHint().height(); }, 5000));
+    EXPECT_GT(content->height(), 250);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), content->height() - 250);
 }

@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QtConcurrent>
@@ -255,4 +258,50 @@ TEST_F(ImageToTextPanelTest, ThePanelIsAnOutputPanelOfTheKit)
     presenter.present(new QWidget, QSizeF(360, 260), QRectF(100, 100, 50, 50));
     settle();
     EXPECT_EQ(popover.currentPanel(), nullptr);
+}
+
+// Placed lower than 380 points to keep clear of the capture's toolbar (a short screen), the panel
+// still shows its buttons and links without scrolling: the text box gives way and scrolls a long
+// text; the layout follows the answer that arrives once the panel is shown.
+TEST_F(ImageToTextPanelTest, ALowPanelKeepsItsButtonsInSight)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << u"line %1"_s.arg(i);
+    const struct { const char* name; QString text; } cases[] = {
+        {"long text", lines.join(u'\n')},
+        {"a link", u"see https://example.com/a/page for more"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = c.text;
+        // The capture and its toolbar across the whole screen, the toolbar halfway up it: the panel
+        // goes in the band above or below the toolbar, lower than it asked for.
+        const QRectF capture(screen.x() + 8, 8, screen.width() - 16, screen.height() - 16);
+        const QRectF toolbar(capture.x(), screen.height() / 2.0 - 20, capture.width(), 40);
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), capture, toolbar);
+        auto* panel = qobject_cast<CaptureOutputPanel*>(popover.currentPanel());
+        ASSERT_TRUE(panel);
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return child<CaptureOutputButton>(u"copyText"_s) != nullptr; }, 5000));
+        settle();
+        ASSERT_LT(panel->height(), OCRResultPopoverWindow::panelSize.height());
+        auto* scroll = panel->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(scroll);
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        QList<QWidget*> controls{child<CaptureOutputButton>(u"copyText"_s), child<CaptureOutputButton>(u"selectAllText"_s)};
+        for (CaptureOutputButton* button : panel->findChildren<CaptureOutputButton*>())
+            if (!controls.contains(button))
+                controls << button;
+        for (QWidget* control : controls) {
+            const QRect inPanel(control->mapTo(panel, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(panel->rect().contains(inPanel)) << control->objectName().toStdString() << " " << inPanel.y() << "+"
+                                                         << inPanel.height() << " in " << panel->height();
+        }
+        if (c.text == cases[0].text)
+            EXPECT_GT(child<QPlainTextEdit>(u"recognizedText"_s)->verticalScrollBar()->maximum(), 0);
+        panel->close();
+        settle();
+    }
 }
