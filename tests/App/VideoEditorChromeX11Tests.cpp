@@ -220,6 +220,38 @@ TEST(VideoEditorChromeX11, IOpensTheDetailsAndAClickOutsideClosesThemAndClearsTh
     EXPECT_FALSE(rig.toolbar->infoButton()->options().isSelected);
 }
 
+// With the details open, one real click on a sidebar toggle closes them and toggles its sidebar;
+// one on the details button only closes them.
+TEST(VideoEditorChromeX11, AClickOnAToggleWhileTheDetailsAreOpenClosesThemAndActs)
+{
+    ChromeScreenRig rig;
+    CHROME_SCREEN_REQUIRE_CLIP(rig);
+    VideoEditorState& state = *rig.state;
+    const struct {
+        const char* name;
+        ToolbarButton* button;
+        bool left, right;
+    } cases[] = {
+        {"left toggle", rig.toolbar->leftSidebarButton(), true, false},
+        {"right toggle", rig.toolbar->rightSidebarButton(), true, true},
+        {"details button", rig.toolbar->infoButton(), true, true},
+        {"left toggle again", rig.toolbar->leftSidebarButton(), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.press(kChromeIKey);
+        ASSERT_TRUE(rig.settled([&] { return rig.toolbar->detailsPopover() && rig.toolbar->detailsPopover()->isVisible(); }));
+        rig.click(c.button->mapToGlobal(c.button->rect().center()));
+        ASSERT_TRUE(rig.settled([&] { return rig.toolbar->detailsPopover() == nullptr; }));
+        EXPECT_TRUE(rig.settled([&] { return state.isLeftSidebarVisible() == c.left && state.isRightSidebarVisible() == c.right; }))
+            << state.isLeftSidebarVisible() << state.isRightSidebarVisible();
+        // Nothing opens the details again afterwards.
+        QTest::qWait(100);
+        EXPECT_FALSE(state.isVideoInfoSidebarVisible());
+        EXPECT_EQ(rig.toolbar->detailsPopover(), nullptr);
+    }
+}
+
 TEST(VideoEditorChromeX11, AFocusedTextFieldKeepsTheIKey)
 {
     ChromeScreenRig rig;

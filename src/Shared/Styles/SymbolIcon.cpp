@@ -26,8 +26,8 @@ namespace {
 
 // A drawing of the program's own, where Breeze has none that reads as the name: an outer shape
 // and a mark, in one colour. On a disc the mark is cut out.
-enum class Outer { none, ring, disc, dashedFrame };
-enum class Mark { none, cross, check, exclamation, info, dot, square, bars, cornerDot };
+enum class Outer { none, ring, disc, dashedFrame, lens };
+enum class Mark { none, cross, check, exclamation, info, dot, square, bars, cornerDot, plus };
 struct OwnDrawing {
     Outer outer = Outer::none;
     Mark mark = Mark::none;
@@ -338,7 +338,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"tortoise.fill", u"media-seek-backward"},
     SymbolEntry{u"gauge.with.dots.needle.67percent", u"speedometer"},
     SymbolEntry{u"speedometer", u"speedometer"},
-    SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
+    // Breeze's 16 point zoom-in is a dashed frame with an arrow, lost at the tracks' 8 to 10
+    // points: the program draws a lens with a plus.
+    SymbolEntry{u"plus.magnifyingglass", u"zoom-in", 0, true, {Outer::lens, Mark::plus}},
     SymbolEntry{u"trash.fill", u"edit-delete"},
     // The video editor's export and GIF cards.
     SymbolEntry{u"sparkles.tv", u"video-television"},
@@ -440,6 +442,10 @@ void paintCentred(QIconEngine& engine, QPainter* painter, const QRect& rect, QIc
     painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
 }
 
+// The lens of the magnifier drawings, on the 16 unit grid.
+constexpr QPointF kLensCentre(6.5, 6.5);
+constexpr qreal kLensRadius = 5.5;
+
 // One of the program's own drawings, on a 16 unit grid scaled to the size asked, in the
 // palette's text colour (a tint recolours it as it does the theme's drawings).
 class OwnIconEngine final : public QIconEngine {
@@ -494,6 +500,15 @@ private:
             painter.setBrush(colour);
             painter.drawEllipse(QPointF(8, 8), 7, 7);
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        } else if (m_drawing.outer == Outer::lens) {
+            // A ring in the upper left and a handle to the lower right corner, both at least a
+            // device pixel wide.
+            const qreal rim = std::max(1.0, 1.5 * unit) / unit;
+            painter.setPen(QPen(colour, rim));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(kLensCentre, kLensRadius - rim / 2, kLensRadius - rim / 2);
+            painter.setPen(QPen(colour, std::max(1.5, 2.25 * unit) / unit, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(10.5, 10.5), QPointF(14.25, 14.25));
         } else if (m_drawing.outer == Outer::dashedFrame) {
             // Dashes two strokes long with gaps of one and a half, a whole number along each side.
             QPen dashed(colour, line, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
@@ -539,6 +554,14 @@ private:
             painter.drawRect(QRectF(5, 5, 5.0 / 3, 6));
             painter.drawRect(QRectF(11 - 5.0 / 3, 5, 5.0 / 3, 6));
             break;
+        case Mark::plus: {
+            // Centred in the lens, clear of its ring.
+            const qreal arm = kLensRadius - 2.25;
+            painter.setPen(QPen(colour, std::max(1.0, 1.25 * unit) / unit, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(kLensCentre - QPointF(arm, 0), kLensCentre + QPointF(arm, 0));
+            painter.drawLine(kLensCentre - QPointF(0, arm), kLensCentre + QPointF(0, arm));
+            break;
+        }
         case Mark::cornerDot:
             // A badge over the outer shape's lower right corner, cut free of it by a clear ring.
             painter.setCompositionMode(QPainter::CompositionMode_Clear);

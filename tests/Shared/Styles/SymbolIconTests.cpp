@@ -245,3 +245,40 @@ TEST(SymbolIcon, RingsDiscsAndFillsAreDrawnAsNamed)
         }
     }
 }
+
+// The zoom glyph is a lens with a plus and a handle to the lower right, solid at the small sizes
+// of the video editor's tracks and badges (on a 16 unit grid, as above).
+TEST(SymbolIcon, TheZoomGlyphIsALensWithAPlusAtEverySize)
+{
+    enum Kind { solid, empty };
+    struct Probe {
+        qreal x, y;
+        Kind kind;
+    };
+    const Probe probes[] = {
+        {6.5, 1.5, solid},   // the ring, above the lens centre
+        {1.5, 6.5, solid},   // and left of it
+        {6.5, 6.5, solid},   // the plus
+        {12.5, 12.5, solid}, // the handle
+        {14.5, 1.5, empty},  // the upper right corner
+        {1.5, 14.5, empty},  // the lower left corner
+    };
+    for (const qreal ratio : {1.0, 2.0})
+        for (const int size : {8, 10, 12, 16, 32}) {
+            const QImage image = tintedSymbol(u"plus.magnifyingglass"_s, size, Qt::white, ratio).toImage();
+            const int side = qRound(size * ratio);
+            ASSERT_EQ(image.size(), QSize(side, side)) << size << " at " << ratio;
+            for (const Probe& p : probes) {
+                const int x = std::min(side - 1, int(p.x * side / 16)), y = std::min(side - 1, int(p.y * side / 16));
+                int most = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (x + dx >= 0 && y + dy >= 0 && x + dx < side && y + dy < side)
+                            most = std::max(most, qAlpha(image.pixel(x + dx, y + dy)));
+                if (p.kind == solid)
+                    EXPECT_GT(most, 200) << size << " pt at " << ratio << ": ink at " << p.x << "," << p.y;
+                else
+                    EXPECT_LT(most, 64) << size << " pt at " << ratio << ": bare at " << p.x << "," << p.y;
+            }
+        }
+}

@@ -257,7 +257,7 @@ void VideoEditorToolbarView::showPopoverIfNeeded()
     // The popover closes itself when the flag is cleared and clears it when closed otherwise.
     if (!m_state.isVideoInfoSidebarVisible() || m_popover || !m_info->isVisible())
         return;
-    m_popover = showVideoDetailsPopover(m_state, QRect(m_info->mapToGlobal(QPoint(0, 0)), m_info->size()), window());
+    m_popover = showVideoDetailsPopover(m_state, QRect(m_info->mapToGlobal(QPoint(0, 0)), m_info->size()), window(), m_info);
 }
 
 void VideoEditorToolbarView::updateName()

@@ -1,6 +1,7 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoDetailsSidebarView.h"
 
 #include "Common/Components/AnnotateSidebarComponents.h"
+#include "Shared/Components/PopoverClickThrough.h"
 #include "Shared/Components/SidebarSectionHeader.h"
 #include "Shared/Extensions/PopupPlacement.h"
 #include "Features/VideoEditor/Components/VideoEditorColors.h"
@@ -207,10 +208,11 @@ QStringList VideoDetailsSidebarView::shownSectionTitles() const
 
 // Popover -------------------------------------------------------------------------------------------------
 
-QWidget* showVideoDetailsPopover(VideoEditorState& state, const QRect& anchor, QWidget* parent)
+QWidget* showVideoDetailsPopover(VideoEditorState& state, const QRect& anchor, QWidget* parent, const QWidget* control)
 {
     auto* popup = new QWidget(parent, Qt::Popup | Qt::FramelessWindowHint);
     popup->setAttribute(Qt::WA_DeleteOnClose);
+    closesAndClicksThrough(*popup, control);
     popup->setFixedSize(VideoDetailsSidebarView::popoverSize);
     auto* layout = new QVBoxLayout(popup);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -70,5 +70,8 @@ private:
 // size, under the control at `anchor` (global coordinates) and centred on it, over it where the
 // screen has no room below, kept on the screen; and sets the state's video info flag. The popup
 // closes when the flag is cleared (the close button) and clears the flag when it closes otherwise
-// (a click outside, Escape); it deletes itself once closed. Returns the popup.
-QWidget* showVideoDetailsPopover(VideoEditorState& state, const QRect& anchor, QWidget* parent = nullptr);
+// (a click outside, Escape); it deletes itself once closed. A click outside also reaches what it
+// lands on, except on `control` (the button that opened the popup), which it only closes.
+// Returns the popup.
+QWidget* showVideoDetailsPopover(VideoEditorState& state, const QRect& anchor, QWidget* parent = nullptr,
+                                 const QWidget* control = nullptr);

@@ -7,6 +7,7 @@
 #include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include "support/FakeAudioSourceMonitor.h"
 #include "support/HoverEvents.h"
@@ -324,6 +325,38 @@ TEST_F(PanelFixture, TilesShareTheRowAndShowTheirWholeCaption)
         const QFontMetrics caption([&] { QFont f = tile->font(); f.setPixelSize(11); return f; }());
         EXPECT_GE(tile->width(), caption.horizontalAdvance(tile->text())) << tile->objectName().toStdString();
     }
+}
+
+// The radio's disc is white in both schemes; the unselected ring is the scheme's secondary text
+// at 0.7 over it, the selected one brand blue, 5 wide around a white centre.
+TEST(OvetRadioButton, AWhiteDiscWithTheSchemesRing)
+{
+    const auto over = [](const QColor& top, const QColor& under) {
+        const double a = top.alphaF();
+        return QColor::fromRgbF(top.redF() * a + under.redF() * (1 - a), top.greenF() * a + under.greenF() * (1 - a),
+                                top.blueF() * a + under.blueF() * (1 - a));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
+    };
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const bool selected : {false, true}) {
+            OvetRadioButton radio(u"MP4"_s, scheme);
+            radio.setSelected(selected);
+            radio.resize(radio.sizeHint());
+            const QImage shot = radio.grab().toImage();
+            const int cy = radio.height() / 2;  // the disc is 16 across, centred in the height
+            QColor ring = OvetDadevovizaTheme::secondaryText(scheme);
+            ring.setAlphaF(ring.alphaF() * 0.7f);
+            const QColor expectedRing = selected ? OvetDadevovizaTheme::brandBlue() : over(ring, Qt::white);
+            const QColor edge = shot.pixelColor(selected ? 2 : 0, cy);
+            const QColor centre = shot.pixelColor(8, cy);
+            SCOPED_TRACE(testing::Message() << (scheme == ColorScheme::dark ? "dark" : "light") << (selected ? " selected" : ""));
+            EXPECT_TRUE(near(edge, expectedRing)) << edge.name().toStdString() << " for " << expectedRing.name().toStdString();
+            EXPECT_TRUE(near(centre, Qt::white)) << centre.name().toStdString();
+            if (!selected)
+                EXPECT_TRUE(near(shot.pixelColor(3, cy), Qt::white)) << "a 1 wide ring";
+        }
 }
 
 TEST(OvetPrivacySettings, RunsTheFirstInstalledSettingsProgram)
