@@ -194,10 +194,33 @@ void QuickAccessPanel::applyShape()
         m_shown += visible.translated(geometry().topLeft());
     }
     // An empty mask would mean none: a pixel outside the window hides it all.
+    m_shape = visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible;
+    if (!isVisible()) {
+        setMask(m_shape);
+        return;
+    }
+    // Where the cards are drawn changes on screen only when the window paints: until then the
+    // screen still shows the last picture. So the shape takes in at once what the cards come to
+    // cover (it shows the screen's own pixels there until the window paints it, as before) and
+    // lets go of what they leave only once the window has painted (event()).
     const QRegion before = mask();
-    setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible);
-    // What the shape takes in shows the screen's old pixels until the window paints there: paint
-    // it now, right behind the new shape, so no frame shows a card cut at its old edge.
-    if (const QRegion grown = visible - before; isVisible() && !grown.isEmpty())
-        repaint(grown);
+    if (const QRegion grown = m_shape - before; !grown.isEmpty()) {
+        setMask(before + m_shape);
+        // The window manager's frame takes the new shape on its own turn, and until then it would
+        // cut away what the window paints there: it takes it now.
+        if (QWindow* window = windowHandle())
+            WindowInputShape::carryBoundingShapeToFrame(*window);
+    }
+    if (mask() != m_shape)
+        update((before - m_shape) + (m_shape - before));
+}
+
+bool QuickAccessPanel::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window has painted and flushed what its cards look like now: the shape lets go of what
+    // they no longer cover.
+    if (event->type() == QEvent::UpdateRequest && m_clipToCards && isVisible() && mask() != m_shape)
+        setMask(m_shape);
+    return handled;
 }

@@ -39,6 +39,7 @@ public:
     bool isMonitorsSuspended() const { return m_monitorsSuspended; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -62,4 +63,7 @@ private:
     // Without a compositing manager: where the window has shown on screen (global), which the
     // picture never takes from the screen again.
     QRegion m_shown;
+    // Without a compositing manager: the shape the cards take as drawn now; the window's mask
+    // holds it once the window has painted them there.
+    QRegion m_shape;
 };

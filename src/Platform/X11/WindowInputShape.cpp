@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
@@ -39,6 +40,31 @@ std::vector<xcb_rectangle_t> deviceRectangles(QWindow& window, const QRegion& re
     return rectangles;
 }
 
+// Calls `apply(frame, dx, dy)` for each ancestor of `window` below the root, with the window's
+// offset inside it.
+template <typename Apply>
+void forEachFrame(xcb_connection_t* c, uint32_t window, Apply apply)
+{
+    uint32_t current = window;
+    int dx = 0, dy = 0;
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, current), nullptr);
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, current), nullptr);
+        const uint32_t parent = tree ? tree->parent : 0;
+        const uint32_t root = tree ? tree->root : 0;
+        if (geometry) {
+            dx += geometry->x + geometry->border_width;
+            dy += geometry->y + geometry->border_width;
+        }
+        std::free(tree);
+        std::free(geometry);
+        if (parent == 0 || parent == root)
+            break;
+        apply(parent, static_cast<int16_t>(dx), static_cast<int16_t>(dy));
+        current = parent;
+    }
+}
+
 }  // namespace
 
 void setInputRegion(QWindow& window, const QRegion& region)
@@ -56,26 +82,21 @@ void setInputRegionThroughFrame(QWindow& window, const QRegion& region)
     if (!c || !window.handle())
         return;
     const std::vector<xcb_rectangle_t> rectangles = deviceRectangles(window, region);
-    uint32_t current = static_cast<xcb_window_t>(window.winId());
-    applyRegion(c, current, rectangles, 0, 0);
-    // Each ancestor below the root gets the region moved by the window's offset inside it.
-    int dx = 0, dy = 0;
-    for (int depth = 0; depth < 8; ++depth) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, current), nullptr);
-        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, current), nullptr);
-        const uint32_t parent = tree ? tree->parent : 0;
-        const uint32_t root = tree ? tree->root : 0;
-        if (geometry) {
-            dx += geometry->x + geometry->border_width;
-            dy += geometry->y + geometry->border_width;
-        }
-        std::free(tree);
-        std::free(geometry);
-        if (parent == 0 || parent == root)
-            break;
-        applyRegion(c, parent, rectangles, static_cast<int16_t>(dx), static_cast<int16_t>(dy));
-        current = parent;
-    }
+    const uint32_t own = static_cast<xcb_window_t>(window.winId());
+    applyRegion(c, own, rectangles, 0, 0);
+    forEachFrame(c, own, [&](uint32_t frame, int16_t dx, int16_t dy) { applyRegion(c, frame, rectangles, dx, dy); });
+    xcb_flush(c);
+}
+
+void carryBoundingShapeToFrame(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const uint32_t own = static_cast<xcb_window_t>(window.winId());
+    forEachFrame(c, own, [&](uint32_t frame, int16_t dx, int16_t dy) {
+        xcb_shape_combine(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_BOUNDING, frame, dx, dy, own);
+    });
     xcb_flush(c);
 }
 

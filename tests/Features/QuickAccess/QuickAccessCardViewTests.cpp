@@ -150,27 +150,6 @@ struct CardFixture {
 
 QImage grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// Counts the events of one type a widget receives while it lives.
-class CardEventCounter final : public QObject {
-public:
-    CardEventCounter(QWidget& widget, QEvent::Type type, int& count) : m_type(type), m_count(count)
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == m_type)
-            ++m_count;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-    int& m_count;
-};
-
 // A left-button event at `x` across the card's middle, `ms` on the event clock.
 void mouse(QWidget& card, QEvent::Type type, double x, ulong ms)
 {
@@ -596,7 +575,7 @@ TEST(QuickAccessCardView, APanelCutToItsCardsShowsTheSwipedCardWhereItMoved)
     card->swipeChanged(60);
     EXPECT_TRUE(panel.mask().contains(past)) << "the moved card shows past its resting edge";
     card->swipeChanged(0);
-    EXPECT_FALSE(panel.mask().contains(past));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.mask().contains(past); }, 3000)) << "once it is painted back";
 }
 
 // The animations that run once a card swiped away for good has left the manager: the card's own
@@ -731,11 +710,20 @@ TEST(QuickAccessCardView, APanelCutToItsCardsFollowsALeavingCardAndTheCardsClosi
     EXPECT_TRUE(panel.mask().contains(topRest.center().toPoint())) << "the card above shows where it is";
     EXPECT_TRUE(panel.mask().contains(QPointF(topRest.center().x(), topRest.top() + 20).toPoint())) << "whole";
 
-    // Where the shape grows the window is painted at once, with the shape, not a frame later.
-    int painted = 0;
-    CardEventCounter paints(*above, QEvent::Paint, painted);
-    closing->setCurrentTime(closing->duration() / 2);
-    EXPECT_GT(painted, 0) << "the card closing up is drawn with its new shape";
+    // On every step of its way the shape holds both where the cards were last painted (the
+    // screen shows them there until the window paints again) and where they are drawn now; once
+    // the window has painted, it holds only the latter.
+    const auto drawn = [&] { return stack->drawnCardsRegion().translated(stack->pos()).intersected(panel.rect()); };
+    const auto painted = [&] { return QTest::qWaitFor([&] { return panel.mask() == drawn(); }, 3000); };
+    ASSERT_TRUE(painted());
+    for (const int step : {1, 2, 3, 4, 5, 6}) {
+        const QRegion before = drawn();
+        closing->setCurrentTime(closing->duration() * step / 8);
+        ASSERT_NE(drawn(), before) << step << ": the card moved";
+        EXPECT_TRUE((before - panel.mask()).isEmpty()) << step << ": nothing the card still covers on screen is dropped";
+        EXPECT_TRUE((drawn() - panel.mask()).isEmpty()) << step << ": what it comes to cover is taken in";
+        EXPECT_TRUE(painted()) << step << ": the shape follows the painted card";
+    }
     EXPECT_TRUE(panel.mask().contains(above->geometry().center())) << "closing up";
     EXPECT_TRUE(panel.mask().contains(above->geometry().center() - QPoint(0, above->height() / 2 - 20))) << "whole";
 
@@ -751,6 +739,7 @@ TEST(QuickAccessCardView, APanelCutToItsCardsFollowsALeavingCardAndTheCardsClosi
         shape.addRoundedRect(stack->restingFrame(id), 16, 16);
         standing += QRegion(shape.toFillPolygon().toPolygon());
     }
+    QTest::qWaitFor([&] { return panel.mask() == standing; }, 3000);  // once painted
     EXPECT_EQ(panel.mask(), standing);
     EXPECT_FALSE(panel.mask().contains(corner)) << "nothing of the card that went";
 }

@@ -522,13 +522,24 @@ TEST(QuickAccessCardPaintingChild, ShowsCardsOverTheScreen)
     const auto second = addCard();
     report(u"card-in"_s, describe(watchPanel(live, [&] { return second->isNull() || !cardStands(*second) || !cardStands(*first); }, 300)));
 
-    // The second card swiped away: it flies out, the first card moves into its place.
+    // The second card swiped away: it flies out, the first card moves into its place. Held
+    // part-way, it fades: the desktop beneath shows through it (red, which the card has none of).
+    QString held = u"no card"_s;
     if (QuickAccessCardView* card = live.card(*second)) {
         const QPoint from = live.centreOf(card) - QPoint(60, 0);
         input.move(from);
         ChildTestSession::waitFor([] { return false; }, 100);
         input.button(1, true);
-        glide(input, from, from + QPoint(140, 0), 10);
+        glide(input, from, from + QPoint(60, 0), 6);
+        if (ChildTestSession::waitFor([&] { return card->swipeOffset() == 60; }, 3000)) {
+            const QImage pixel = BlackArea::rootPixelsAfterPaints(display, QRect(live.centreOf(card) + QPoint(60, 0), QSize(1, 1)));
+            const int red = pixel.isNull() ? -1 : qRed(pixel.pixel(0, 0));
+            // 0.3 of the desktop's red (200 and more) over a card of none; its shadow darkens it a little.
+            held = red > 30 && red < 100 ? u"faded"_s : u"red %1"_s.arg(red);
+        } else {
+            held = u"not moved"_s;
+        }
+        glide(input, from + QPoint(60, 0), from + QPoint(140, 0), 8);
         input.button(1, false);
     }
     report(u"swiped"_s, describe(watchPanel(live, [&] { return live.manager->item(*second) || !cardStands(*first); }, 500)));
@@ -583,6 +594,7 @@ TEST(QuickAccessCardPaintingChild, ShowsCardsOverTheScreen)
         }
     }
     report(u"delete"_s, painterErrors.isEmpty() ? u"quiet"_s : painterErrors.join(u" | "_s));
+    report(u"held"_s, held);
     ChildTestSession::say(u"DONE 0 all"_s);
 }
 
@@ -613,6 +625,7 @@ void cardsPaintOverTheScreen(bool compositor)
     EXPECT_EQ(child.await(u"RESULT"_s, 3, 30000), u"trail 0"_s) << "pixels left of the card swiped away";
     EXPECT_EQ(child.await(u"RESULT"_s, 4, 30000), u"tooltip shown"_s);
     EXPECT_EQ(child.await(u"RESULT"_s, 5, 30000), u"delete quiet"_s);
+    EXPECT_EQ(child.await(u"RESULT"_s, 6, 30000), u"held faded"_s) << "a card held part-way through a swipe fades";
     EXPECT_EQ(child.await(u"DONE"_s, 0), u"all"_s);
     EXPECT_TRUE(child.finishedCleanly());
 }

@@ -4,6 +4,7 @@
 // reaches the window below.
 
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessPanel.h"
 #include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
@@ -17,7 +18,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
+#include <QTest>
+#include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
@@ -173,4 +178,61 @@ TEST(QuickAccessPanelX11, ACardShowsInTheCornerOfThePointersScreenWithoutTakingF
 
     fixture.movePointer(kDonePoint);
     EXPECT_TRUE(child.finishedCleanly());
+}
+
+namespace {
+
+// The visible (bounding) shape of `window` as the server holds it, in its own pixels.
+QRegion boundingShape(xcb_connection_t* c, uint32_t window)
+{
+    QRegion shape;
+    if (auto* r = xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
+        for (auto it = xcb_shape_get_rectangles_rectangles_iterator(r); it.rem; xcb_rectangle_next(&it))
+            shape += QRect(it.data->x, it.data->y, it.data->width, it.data->height);
+        std::free(r);
+    }
+    return shape;
+}
+
+uint32_t parentOf(xcb_connection_t* c, uint32_t window)
+{
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const uint32_t parent = r && r->parent != r->root ? r->parent : 0;
+    std::free(r);
+    return parent;
+}
+
+}  // namespace
+
+// Without a compositor the panel is cut to its cards. The screen shows it only where both its own
+// shape and the window manager's frame let it through, and the manager gives the frame the new
+// shape on its own turn: a shape that grows reaches the frame at once, so what the panel paints
+// there is not cut away meanwhile. The server is held, so the manager has no turn.
+TEST(QuickAccessPanelX11, AShapeThatGrowsReachesTheWindowManagersFrameAtOnce)
+{
+    DZ_REQUIRE_X11();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11 && x11->connection());
+    xcb_connection_t* c = x11->connection();
+    QuickAccessPanel panel(QRect(100, 100, 240, 400), true);
+    panel.updatePassthroughRegion(1, 1);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const auto window = static_cast<uint32_t>(panel.winId());
+    uint32_t frame = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        frame = parentOf(c, window);
+        return frame && boundingShape(c, frame) == boundingShape(c, window);
+    }, 5000)) << "the window manager frames the panel with its shape";
+    const QRegion one = boundingShape(c, window);
+
+    xcb_grab_server(c);
+    panel.updatePassthroughRegion(2, 1);
+    const QRegion two = boundingShape(c, window);
+    const QRegion framed = boundingShape(c, frame);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+
+    ASSERT_FALSE((two - one).isEmpty()) << "the shape grew by a card";
+    EXPECT_TRUE((two - framed).isEmpty()) << "the frame lets all of it through";
 }
