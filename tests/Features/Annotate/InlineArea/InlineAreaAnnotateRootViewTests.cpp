@@ -470,26 +470,10 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsI
     const QColor selectedText = editor->textView()->palette().color(QPalette::Active, QPalette::HighlightedText);
     const auto selectedLetters = [&](InlineAreaAnnotateRootView& root) {
         QCoreApplication::sendPostedEvents();
-        const QImage shown = root.grab().toImage();
-        const double dpr = shown.devicePixelRatio();
-        const QPointF area = root.rectInViewport(*s->selectionRect()).topLeft();
-        const auto away = [&](QColor c) {
-            return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green())
-                 + std::abs(c.blue() - highlight.blue());
-        };
-        // The pixel least like the highlight is the letters' colour.
-        QColor letters = highlight;
-        for (const QRectF& line : marks.selection) {
-            const QRectF shownPart = line.translated(area).intersected(QRectF(root.rect()));
-            const QRect pixels = QRectF(shownPart.topLeft() * dpr, shownPart.size() * dpr)
-                                     .toAlignedRect()
-                                     .adjusted(1, 1, -1, -1);  // inside the highlight's edges
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                for (int x = pixels.left(); x <= pixels.right(); ++x)
-                    if (away(shown.pixelColor(x, y)) > away(letters))
-                        letters = shown.pixelColor(x, y);
-        }
-        return letters.name();
+        QList<QRectF> shown;
+        for (const QRectF& line : marks.selection)
+            shown << line.translated(root.rectInViewport(*s->selectionRect()).topLeft());
+        return InlineSessionFixture::selectedLetters(root, shown, highlight).name();
     };
     EXPECT_EQ(selectedLetters(*left), selectedText.name());
     EXPECT_EQ(selectedLetters(*right), selectedText.name());
