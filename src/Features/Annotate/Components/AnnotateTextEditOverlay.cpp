@@ -15,6 +15,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -450,27 +451,38 @@ TextEditorMarks AnnotateTextEditOverlay::editorMarks() const
         return {};
     const UndoIsolatedTextView& view = *m_textView;
     const QWidget& viewport = *view.viewport();
-    const QPointF origin = viewport.mapTo(this, QPointF(0, 0));
+    // Document points less the scroll, then the viewport's place in the overlay.
+    const QPointF offset = viewport.mapTo(this, QPointF(0, 0))
+                         - QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+    const QAbstractTextDocumentLayout& layout = *view.document()->documentLayout();
+    const auto originOf = [&](const QTextBlock& block) { return layout.blockBoundingRect(block).topLeft() + offset; };
     TextEditorMarks marks;
+    // The text control's colours: the active ones while it has the keyboard.
+    const QPalette::ColorGroup group = view.hasFocus() ? QPalette::Active : QPalette::Inactive;
     marks.caretColor = view.palette().color(QPalette::Text);
-    marks.selectionColor = view.palette().color(QPalette::Highlight);
+    marks.selectionColor = view.palette().color(group, QPalette::Highlight);
+    marks.selectedTextColor = view.palette().color(group, QPalette::HighlightedText);
     const QTextCursor cursor = view.textCursor();
     if (view.hasFocus()) {
-        const QRectF at = QRectF(view.cursorRect()).translated(origin);
-        const double width = std::max(view.cursorWidth(), 1);
-        marks.caret = QRectF(at.center().x() - width / 2, at.top(), width, at.height());
+        // Where the text layout draws it: at the position's edge, from the line's top down its
+        // ascent and descent, as wide as the editor's caret.
+        const QTextBlock block = cursor.block();
+        const int at = cursor.position() - block.position();
+        const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(at) : QTextLine();
+        if (line.isValid()) {
+            const QPointF origin = originOf(block);
+            marks.caret = QRectF(origin.x() + line.cursorToX(at), origin.y() + line.y(), view.cursorWidth(),
+                                 line.ascent() + line.descent());
+        }
     }
     if (cursor.hasSelection()) {
-        // Document points less the scroll, then the viewport's place in the overlay.
-        const QPointF offset = origin - QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
-        const QAbstractTextDocumentLayout& layout = *view.document()->documentLayout();
         for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
             const int first = block.position();
             if (first > end || first + block.length() <= start || !block.layout())
                 continue;
-            const QPointF blockOrigin = layout.blockBoundingRect(block).topLeft() + offset;
+            const QPointF blockOrigin = originOf(block);
             const QTextLayout& lines = *block.layout();
             for (int i = 0; i < lines.lineCount(); ++i) {
                 const QTextLine line = lines.lineAt(i);
@@ -482,6 +494,14 @@ TextEditorMarks AnnotateTextEditOverlay::editorMarks() const
                 const double right = line.cursorToX(to);
                 marks.selection << QRectF(blockOrigin.x() + std::min(left, right), blockOrigin.y() + line.y(),
                                           std::abs(right - left), line.height());
+                // The whole line: the editor repaints it clipped to the selection.
+                for (QGlyphRun run : line.glyphRuns()) {
+                    QList<QPointF> positions = run.positions();
+                    for (QPointF& p : positions)
+                        p += blockOrigin;
+                    run.setPositions(positions);
+                    marks.selectedLines << run;
+                }
             }
         }
     }
@@ -490,10 +510,30 @@ TextEditorMarks AnnotateTextEditOverlay::editorMarks() const
 
 void TextEditorMarks::paint(QPainter& painter) const
 {
-    for (const QRectF& rect : selection)
-        painter.fillRect(rect, selectionColor);
-    if (caret)
+    if (!selection.isEmpty()) {
+        QPainterPath region;
+        region.setFillRule(Qt::WindingFill);
+        for (const QRectF& rect : selection)
+            region.addRect(rect);
+        painter.save();
+        painter.setClipPath(region, Qt::IntersectClip);
+        painter.fillPath(region, selectionColor);
+        painter.setPen(selectedTextColor);
+        for (const QGlyphRun& run : selectedLines)
+            painter.drawGlyphRun(QPointF(), run);
+        painter.restore();
+    }
+    if (caret) {
+        // The text layout's caret: the colours under it inverted where the engine can, smoothed
+        // when the painter scales.
+        painter.save();
+        if (painter.transform().type() > QTransform::TxTranslate)
+            painter.setRenderHint(QPainter::Antialiasing);
+        if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.fillRect(*caret, caretColor);
+        painter.restore();
+    }
 }
 
 void AnnotateTextEditOverlay::textViewDidChange()

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Models/AnnotationItem.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -62,17 +63,20 @@ struct TextBubbleShape {
     QPainterPath path(const QRectF& rect) const;
 };
 
-// Where the editor shows its caret and its selected text, in overlay points: a canvas beside the
-// editor, which draws the edited text itself, marks the same places under it.
+// Where the editor shows its caret and its selected text, in overlay points, and how it paints them:
+// a canvas beside the editor, which draws the edited text itself, paints them the same way over it.
 struct TextEditorMarks {
-    std::optional<QRectF> caret;  // while the editor has the keyboard
-    QList<QRectF> selection;      // one rectangle per line of the selection
-    QColor caretColor;
+    std::optional<QRectF> caret;     // while the editor has the keyboard
+    QList<QRectF> selection;         // one rectangle per line of the selection
+    QList<QGlyphRun> selectedLines;  // the letters of the lines the selection touches
+    QColor caretColor;  // where the paint engine cannot invert
     QColor selectionColor;
+    QColor selectedTextColor;
 
     bool operator==(const TextEditorMarks&) const = default;
     bool isEmpty() const { return !caret && selection.isEmpty(); }
-    // The selection's highlight, then the caret; drawn under the text.
+    // As the editor paints over its text: the selection's highlight with its letters in the
+    // selected text's colour, then the caret, which inverts what lies under it.
     void paint(QPainter& painter) const;
 };
 

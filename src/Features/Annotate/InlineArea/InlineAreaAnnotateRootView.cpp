@@ -39,7 +39,7 @@ QRectF grownRect(const QRectF& rect, double margin)
 
 bool s_cursorHidden = false;
 
-// The caret and selection of an editor on another display, under this display's part of the text.
+// The caret and selection of an editor on another display, over this display's part of the text.
 class InlineAreaTextEditorMarksView : public QWidget {
 public:
     explicit InlineAreaTextEditorMarksView(QWidget* parent) : QWidget(parent)
@@ -115,9 +115,9 @@ InlineAreaAnnotateSurface::InlineAreaAnnotateSurface(AnnotateState& state, Annot
     : QWidget(parent), m_state(&state)
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    // Under the canvas, as the editor's own selection lies under its letters.
-    m_textEditorMarksView = new InlineAreaTextEditorMarksView(this);
     m_canvas = new DrawingCanvasView(state, true, shortcuts, this);
+    // Over the canvas's letters, as the editor paints its marks over its own.
+    m_textEditorMarksView = new InlineAreaTextEditorMarksView(this);
     for (auto changed : {&AnnotateState::sourceImageChanged, &AnnotateState::cutoutImageChanged,
                          &AnnotateState::isCutoutAppliedChanged}) {
         connect(&state, changed, this, [this] {

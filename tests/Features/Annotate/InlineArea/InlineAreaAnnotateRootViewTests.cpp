@@ -427,6 +427,10 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsI
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->textView(), nullptr);
     ASSERT_EQ(right->surface()->textEditOverlay(), nullptr);
+    left->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(left.get()));
+    editor->textView()->setFocus();  // the keys are the editor's: it shows its caret
+    ASSERT_TRUE(editor->textView()->hasFocus());
 
     // Red ink inside the text's box on the right display, which begins 80 points into the area.
     const auto inkOnRight = [&] {
@@ -446,6 +450,7 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsI
         return ink;
     };
     EXPECT_EQ(inkOnRight(), 0);
+    const QImage untyped = right->grab().toImage();
     QTest::keyClicks(editor->textView(), QStringLiteral("WWWWWWWWWW"));
     const AnnotationItem* typed = CanvasGeometry::findAnnotation(state.annotations(), text.id());
     ASSERT_GT(typed->bounds.right(), 100) << "the text reaches onto the right display";
@@ -459,6 +464,30 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsI
     EXPECT_GT(marks.selection.back().right(), 80);
     EXPECT_EQ(right->surface()->shownTextEditorMarks(), marks);
     EXPECT_TRUE(left->surface()->shownTextEditorMarks().isEmpty()) << "its own editor shows them there";
+    // Painted as the editor paints them: the selected letters on both sides of the boundary in
+    // one colour, the selected text's, and the caret inverting what lies under it.
+    const QColor highlight = editor->textView()->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor selectedText = editor->textView()->palette().color(QPalette::Active, QPalette::HighlightedText);
+    const auto selectedLetters = [&](InlineAreaAnnotateRootView& root) {
+        QCoreApplication::sendPostedEvents();
+        QList<QRectF> shown;
+        for (const QRectF& line : marks.selection)
+            shown << line.translated(root.rectInViewport(*s->selectionRect()).topLeft());
+        return InlineSessionFixture::selectedLetters(root, shown, highlight).name();
+    };
+    EXPECT_EQ(selectedLetters(*left), selectedText.name());
+    EXPECT_EQ(selectedLetters(*right), selectedText.name());
+    ASSERT_TRUE(marks.caret);
+    const QImage shown = right->grab().toImage();
+    const double dpr = shown.devicePixelRatio();
+    const QRectF caret = marks.caret->translated(right->rectInViewport(*s->selectionRect()).topLeft());
+    int inverted = 0;
+    for (int x = int(caret.left() * dpr) - 1; x <= int(caret.right() * dpr) + 1; ++x) {
+        const QPoint at(x, int(caret.center().y() * dpr));
+        const QColor under = untyped.pixelColor(at);
+        inverted += shown.pixelColor(at) == QColor(255 - under.red(), 255 - under.green(), 255 - under.blue());
+    }
+    EXPECT_GT(inverted, 0) << "the caret inverts the area under it";
 
     state.commitTextEditing();
     EXPECT_EQ(inkOnRight(), live) << "drawn as the finished text is";

@@ -217,8 +217,29 @@ TEST(InlineAreaScaleSessionChild, RunsTheSessionsItIsGiven)
                               .arg(QGuiApplication::focusWindow() == panel->windowHandle() ? u" focused"_s : QString());
             }
             ChildTestSession::say(u"TYPED %1 %2 %3"_s.arg(index).arg(typed ? expected : u"nothing"_s, panels.join(u' ')));
-            if (session == u"straddle")
+            if (session == u"straddle") {
                 ChildTestSession::say(u"INK %1 %2"_s.arg(index).arg(sis::textInkOnPanels(coordinator.activeWindows(), state)));
+                // All of it selected: the colour of the selected letters on each panel, "selected"
+                // when it is the editor's own.
+                QStringList selected;
+                for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows())
+                    if (const AnnotateTextEditOverlay* overlay = panel->rootView()->surface()->textEditOverlay())
+                        overlay->textView()->selectAll();
+                QCoreApplication::sendPostedEvents();
+                for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows()) {
+                    InlineAreaAnnotateRootView& root = *panel->rootView();
+                    const InlineAreaAnnotateSurface& surface = *root.surface();
+                    const AnnotateTextEditOverlay* overlay = surface.textEditOverlay();
+                    const TextEditorMarks marks = overlay ? overlay->editorMarks() : surface.shownTextEditorMarks();
+                    QList<QRectF> lines;
+                    for (const QRectF& line : marks.selection)
+                        lines << line.translated(root.rectInViewport(*running->selectionRect()).topLeft());
+                    const QColor letters = InlineSessionFixture::selectedLetters(root, lines, marks.selectionColor);
+                    selected << u"%1:%2"_s.arg(root.display().screenFrame.x())
+                                    .arg(letters == marks.selectedTextColor ? u"selected"_s : letters.name());
+                }
+                ChildTestSession::say(u"SELECTED %1 %2"_s.arg(index).arg(selected.join(u' ')));
+            }
             running->cancel();
         }
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return result.has_value(); }, 20000)) << "session " << index << " never ended";
@@ -337,5 +358,6 @@ TEST(InlineAreaScaleX11, TextTypedAcrossTwoMonitorsShowsOnBothAsItIsTyped)
                                          EXPECT_EQ(child.await(u"TYPED"_s, 0),
                                                    u"wwwwwwwwwwww 0:wwwwwwwwwwww focused %1:none"_s.arg(onB));
                                          EXPECT_EQ(child.await(u"INK"_s, 0), u"0:letters %1:letters caret"_s.arg(onB));
+                                         EXPECT_EQ(child.await(u"SELECTED"_s, 0), u"0:selected %1:selected"_s.arg(onB));
                                      });
 }

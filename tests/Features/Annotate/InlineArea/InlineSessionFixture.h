@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +72,28 @@ struct InlineSessionFixture : AnnotateStateFixture {
         QImage image(int(d.frame.width() * d.density), int(d.frame.height() * d.density), QImage::Format_ARGB32_Premultiplied);
         image.fill(d.fill);
         return image;
+    }
+
+    // The colour of the letters a panel shows inside a text's selection (rectangles in the panel's
+    // points): its pixel least like the highlight, the edges of the highlight left out.
+    static QColor selectedLetters(QWidget& panel, const QList<QRectF>& selection, QColor highlight)
+    {
+        const QImage shown = panel.grab().toImage();
+        const double dpr = shown.devicePixelRatio();
+        const auto away = [&](QColor c) {
+            return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green())
+                 + std::abs(c.blue() - highlight.blue());
+        };
+        QColor letters = highlight;
+        for (const QRectF& line : selection) {
+            const QRectF part = line.intersected(QRectF(panel.rect()));
+            const QRect pixels = QRectF(part.topLeft() * dpr, part.size() * dpr).toAlignedRect().adjusted(1, 1, -1, -1);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    if (away(shown.pixelColor(x, y)) > away(letters))
+                        letters = shown.pixelColor(x, y);
+        }
+        return letters;
     }
 
     static FrozenSnapshots snapshots(const std::vector<InlineTestDisplay>& displays)
