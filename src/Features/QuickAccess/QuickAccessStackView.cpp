@@ -203,8 +203,10 @@ private:
             return;
         m_whole = Whole::queued;
         QMetaObject::invokeMethod(this, [this] {
-            m_whole = Whole::asked;
-            update();
+            const auto* shown = qobject_cast<QWidget*>(parent());
+            m_whole = shown && shown->isVisible() ? Whole::asked : Whole::none;  // a hidden holder paints nothing
+            if (m_whole == Whole::asked)
+                update();
         }, Qt::QueuedConnection);
     }
 
