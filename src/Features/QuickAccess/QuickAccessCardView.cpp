@@ -382,13 +382,18 @@ void QuickAccessCardView::releasePointer()
         releaseMouse();
 }
 
-void QuickAccessCardView::animateOverlay(bool shown)
+void QuickAccessCardView::animateOverlay(bool shown, bool animated)
 {
     m_overlayShown = shown;
     const double target = shown ? 1 : 0;
     m_overlayAnimation->stop();
     if (m_overlayOpacity == target)
         return;
+    if (!animated) {
+        m_overlayOpacity = target;
+        update();
+        return;
+    }
     m_overlayAnimation->setStartValue(m_overlayOpacity);
     m_overlayAnimation->setEndValue(target);
     m_overlayAnimation->start();
@@ -483,7 +488,8 @@ void QuickAccessCardView::refresh()
         showButton(m_cornerButtons[i], slot, corners);
     }
     if (overlay != m_overlayShown) {
-        animateOverlay(overlay);
+        // The dimming fades in and out with the hover; a swipe takes it away at once.
+        animateOverlay(overlay, overlay || !m_isSwiping);
         revealButtons();
     }
     layoutOverlay();

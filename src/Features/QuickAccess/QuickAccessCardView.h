@@ -127,7 +127,7 @@ private:
     // Forwards a left-button event at `position` (card coordinates) to the monitor.
     void feedMonitor(const QMouseEvent& event, QPointF position);
     void releasePointer();
-    void animateOverlay(bool shown);
+    void animateOverlay(bool shown, bool animated);
     void revealButtons();
     void setButtonReveal(QuickAccessActionSlot slot, QuickAccessCardButtonLook::Reveal reveal);
     void refresh();

@@ -6,6 +6,7 @@
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -154,6 +155,7 @@ protected:
     void draw(QPainter* painter) override
     {
         const QRectF frame = sourceBoundingRect(Qt::LogicalCoordinates);
+        askForWholeIfCut(painter, frame);
         const double opacity = this->opacity() * m_look.opacity;
         if (opacity <= 0 || frame.isEmpty())
             return;
@@ -175,9 +177,43 @@ protected:
     }
 
 private:
+    // Qt repaints what a widget inside the holder updates (a fading overlay, a ring) only within
+    // that widget's own frame; the part of a moved card drawn outside its resting frame would go
+    // on showing what it showed before. A paint that leaves out part of where the moved card is
+    // drawn asks for all of it once more. The paint that answers never asks again, so a part
+    // that stays cut away (by the window's edge) costs one repaint, not a loop.
+    void askForWholeIfCut(QPainter* painter, const QRectF& frame)
+    {
+        if (m_whole == Whole::asked) {
+            m_whole = Whole::none;
+            return;
+        }
+        const QPaintEngine* engine = painter->paintEngine();
+        auto* holder = qobject_cast<QWidget*>(parent());
+        if (m_whole != Whole::none || (m_look.offset == 0 && m_look.degrees == 0) || !engine || !holder)
+            return;
+        const QRegion painted = engine->systemClip();
+        if (painted.isEmpty())  // no clip: all of it
+            return;
+        QRectF drawn = QuickAccessStackLayout::cardTransform(m_look, frame).mapRect(frame);
+        for (const QWidget* w = holder->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+            drawn &= QRectF(holder->mapFrom(w, QPointF(0, 0)), QSizeF(w->size()));
+        const QRect device = painter->deviceTransform().mapRect(drawn).toAlignedRect().adjusted(1, 1, -1, -1);
+        if (device.isEmpty() || (QRegion(device) - painted).isEmpty())
+            return;
+        m_whole = Whole::queued;
+        QMetaObject::invokeMethod(this, [this] {
+            const auto* shown = qobject_cast<QWidget*>(parent());
+            m_whole = shown && shown->isVisible() ? Whole::asked : Whole::none;  // a hidden holder paints nothing
+            if (m_whole == Whole::asked)
+                update();
+        }, Qt::QueuedConnection);
+    }
+
     QuickAccessStackLayout::CardLook m_look;
     QImage m_shadow;
     QSize m_shadowSize;
+    enum class Whole { none, queued, asked } m_whole = Whole::none;
 };
 
 // Carries one card: the stack moves and fades the holder, so a card's own graphics effect is never

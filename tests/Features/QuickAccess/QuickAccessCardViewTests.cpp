@@ -27,6 +27,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -557,6 +558,61 @@ TEST(QuickAccessCardView, ASwipedCardIsDrawnWholeWithItsShadowWhereItMoved)
         card->swipeChanged(0);
         EXPECT_EQ(card->parentWidget()->graphicsEffect(), nullptr);
         EXPECT_LT(qRed(grab(window).pixel(QPointF(rest.center().x(), rest.bottom() + 3).toPoint())), 250);
+    }
+}
+
+// A card held still part-way through a swipe, on the window's own pixels: whatever the card
+// repaints of itself is repainted all over where it is drawn, past its resting edge as on this
+// side of it. The hover dimming goes the moment the swipe starts; an upload ring that goes while
+// the card is held leaves nothing past that edge.
+TEST(QuickAccessCardView, ACardHeldPartWayThroughASwipeRepaintsAllOfItself)
+{
+    const struct {
+        const char* name;
+        bool hovered;    // the pointer rests on the card, its dimming shown, as the swipe starts
+        bool uploading;  // an upload ring shows as the swipe starts, and goes while the card is held
+        double offset;
+    } cases[] = {{"hover dimming", true, false, 31}, {"upload ring", false, true, 80}};
+    for (const auto& c : cases) {
+        CardFixture f;
+        f.swipes.setAction(QuickAccessSwipeDirection::right, K::dismiss);
+        QWidget window;
+        QuickAccessCardView* card = nullptr;
+        auto* stack = f.settledStack(window, QSize(600, 300), card);
+        ASSERT_TRUE(card) << c.name;
+        if (c.hovered) {
+            card->setHovering(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 1; }, 3000)) << c.name;
+        }
+        if (c.uploading) {
+            card->setCloudUploading(true, 0.5);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return card->uploadRing().opacity() == 1; }, 3000)) << c.name;
+        }
+        card->swipeChanged(c.offset);
+        ASSERT_EQ(card->swipeOffset(), c.offset) << c.name;
+        if (c.hovered)
+            EXPECT_EQ(card->overlayOpacity(), 0) << c.name << ": no dimming while swiping";
+        if (c.uploading)
+            card->setCloudUploading(false);
+        // Inside the moved card, on its middle row: 8 points past its resting edge (where the ring
+        // of a card moved by 80 had its right side) and 6 points this side of it.
+        const QRectF rest = stack->restingFrame(f.id).translated(stack->pos());
+        const double y = rest.center().y();
+        const QPoint past = QPointF(rest.right() + 8, y).toPoint(), within = QPointF(rest.right() - 6, y).toPoint();
+        ASSERT_TRUE(window.rect().contains(past)) << c.name;
+        const auto alike = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3 && std::abs(qBlue(a) - qBlue(b)) <= 3;
+        };
+        QImage shown;
+        QTest::qWaitFor([&] {
+            shown = window.screen()->grabWindow(window.winId()).toImage();
+            return card->overlayOpacity() == 0 && card->uploadRing().opacity() == 0
+                && alike(shown.pixel(past), shown.pixel(within));
+        }, 2000);
+        ASSERT_EQ(shown.size(), window.size() * window.devicePixelRatio()) << c.name;
+        EXPECT_GT(qBlue(shown.pixel(within)), qRed(shown.pixel(within)) + 60) << c.name << ": the moved card";
+        EXPECT_TRUE(alike(shown.pixel(past), shown.pixel(within)))
+            << c.name << ": past its resting edge " << std::hex << shown.pixel(past) << ", this side " << shown.pixel(within);
     }
 }
 
