@@ -8,6 +8,7 @@
 #include <QIconEngine>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPolygonF>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
 #include <tuple>
 
@@ -442,9 +444,43 @@ void paintCentred(QIconEngine& engine, QPainter* painter, const QRect& rect, QIc
     painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2), shown);
 }
 
-// The lens of the magnifier drawings, on the 16 unit grid.
-constexpr QPointF kLensCentre(6.5, 6.5);
-constexpr qreal kLensRadius = 5.5;
+// The magnifier in device pixels, `side` square, after a 16 unit drawing: a lens 11 across
+// about 6.5, 6.5 with a rim 1.5 wide, a plus of bars 1.25 wide clear of the rim by 0.75 and a
+// handle out to 14.25, 14.25. The rim, the bars and the gap between them are whole pixels and
+// the bars are centred on the lens, so at the 8 to 12 pixels of the video editor's tracks and
+// badges the plus stays crisp bars with bare pixels around them, not a soft blob.
+struct LensPixels {
+    QRectF ring;  // the rim's outer edge
+    int rim = 1;
+    int bar = 1;
+    int arm = 1;  // each bar's length past the other bar
+    QPointF handleFrom;
+    QPointF handleTo;
+    qreal handleWidth = 1.5;
+};
+
+LensPixels lensPixels(int side)
+{
+    const qreal unit = side / 16.0;
+    // The nearest whole pixels, halves rounded down, at least one.
+    const auto whole = [](qreal length) { return std::max(1, int(std::ceil(length - 0.5))); };
+    LensPixels lens;
+    lens.rim = whole(1.5 * unit);
+    lens.bar = whole(1.25 * unit);
+    const int gap = whole(0.75 * unit);
+    // The lens spans a bar and as many whole pixels on either side, enough for an arm of one.
+    const int half = std::max(lens.rim + gap + 1, whole((11 * unit - lens.bar) / 2));
+    const int across = lens.bar + 2 * half;
+    const int at = std::clamp(qRound(6.5 * unit - across / 2.0), 0, std::max(0, side - across));
+    lens.ring = QRectF(at, at, across, across);
+    lens.arm = half - lens.rim - gap;
+    // The handle leaves the rim's middle at 45 degrees.
+    const qreal out = (across - lens.rim) / 2.0 / std::sqrt(2.0);
+    lens.handleFrom = lens.ring.center() + QPointF(out, out);
+    lens.handleTo = QPointF(14.25 * unit, 14.25 * unit);
+    lens.handleWidth = std::max(1.5, 2.25 * unit);
+    return lens;
+}
 
 // One of the program's own drawings, on a 16 unit grid scaled to the size asked, in the
 // palette's text colour (a tint recolours it as it does the theme's drawings).
@@ -483,6 +519,10 @@ public:
 private:
     void draw(QPainter& painter, const QRectF& box, const QColor& colour) const
     {
+        if (m_drawing.outer == Outer::lens) {
+            drawLens(painter, box, colour);
+            return;
+        }
         const qreal side = std::min(box.width(), box.height());
         const qreal unit = side / 16.0;
         painter.setRenderHint(QPainter::Antialiasing);
@@ -500,15 +540,6 @@ private:
             painter.setBrush(colour);
             painter.drawEllipse(QPointF(8, 8), 7, 7);
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        } else if (m_drawing.outer == Outer::lens) {
-            // A ring in the upper left and a handle to the lower right corner, both at least a
-            // device pixel wide.
-            const qreal rim = std::max(1.0, 1.5 * unit) / unit;
-            painter.setPen(QPen(colour, rim));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(kLensCentre, kLensRadius - rim / 2, kLensRadius - rim / 2);
-            painter.setPen(QPen(colour, std::max(1.5, 2.25 * unit) / unit, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(QPointF(10.5, 10.5), QPointF(14.25, 14.25));
         } else if (m_drawing.outer == Outer::dashedFrame) {
             // Dashes two strokes long with gaps of one and a half, a whole number along each side.
             QPen dashed(colour, line, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
@@ -554,14 +585,8 @@ private:
             painter.drawRect(QRectF(5, 5, 5.0 / 3, 6));
             painter.drawRect(QRectF(11 - 5.0 / 3, 5, 5.0 / 3, 6));
             break;
-        case Mark::plus: {
-            // Centred in the lens, clear of its ring.
-            const qreal arm = kLensRadius - 2.25;
-            painter.setPen(QPen(colour, std::max(1.0, 1.25 * unit) / unit, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(kLensCentre - QPointF(arm, 0), kLensCentre + QPointF(arm, 0));
-            painter.drawLine(kLensCentre - QPointF(0, arm), kLensCentre + QPointF(0, arm));
-            break;
-        }
+        case Mark::plus:
+            break;  // drawn with its lens
         case Mark::cornerDot:
             // A badge over the outer shape's lower right corner, cut free of it by a clear ring.
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -570,6 +595,29 @@ private:
             painter.drawEllipse(QPointF(12, 12), 2.75, 2.75);
             break;
         }
+    }
+
+    // A ring in the upper left with the plus inside, on the device pixel grid, and a handle to the
+    // lower right corner.
+    void drawLens(QPainter& painter, const QRectF& box, const QColor& colour) const
+    {
+        const int side = int(std::min(box.width(), box.height()));
+        const LensPixels lens = lensPixels(side);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(QPointF(std::round(box.center().x() - side / 2.0), std::round(box.center().y() - side / 2.0)));
+        // The rim filled between its edges: a pen a pixel wide would be drawn as a thinner hairline.
+        QPainterPath rim;
+        rim.addEllipse(lens.ring);
+        rim.addEllipse(lens.ring.adjusted(lens.rim, lens.rim, -lens.rim, -lens.rim));
+        painter.fillPath(rim, colour);
+        painter.setPen(QPen(colour, lens.handleWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(lens.handleFrom, lens.handleTo);
+        if (m_drawing.mark != Mark::plus)
+            return;
+        const QPointF centre = lens.ring.center();
+        const qreal reach = lens.bar / 2.0 + lens.arm;
+        painter.fillRect(QRectF(centre.x() - reach, centre.y() - lens.bar / 2.0, 2 * reach, lens.bar), colour);
+        painter.fillRect(QRectF(centre.x() - lens.bar / 2.0, centre.y() - reach, lens.bar, 2 * reach), colour);
     }
 
     QString m_name;

@@ -246,8 +246,12 @@ TEST(SymbolIcon, RingsDiscsAndFillsAreDrawnAsNamed)
     }
 }
 
-// The zoom glyph is a lens with a plus and a handle to the lower right, solid at the small sizes
-// of the video editor's tracks and badges (on a 16 unit grid, as above).
+// The zoom glyph is a lens with a plus and a handle to the lower right, at every size the video
+// editor draws it (on a 16 unit grid, as above): 8 (the speed block's overlap mark), 9 (the zoom
+// track's label), 10 (the zoom block's semibold glyph, the placeholder, the preview's indicator,
+// the narrow transport's badge), 11 (the transport's zoom-count badge), 12 (the zoom settings'
+// header), 32 (their empty state). The plus reads as one: some pixel of it has solid ink running
+// out along each axis, then a bare gap, then the solid rim, and bare pixels on its diagonals.
 TEST(SymbolIcon, TheZoomGlyphIsALensWithAPlusAtEverySize)
 {
     enum Kind { solid, empty };
@@ -258,27 +262,60 @@ TEST(SymbolIcon, TheZoomGlyphIsALensWithAPlusAtEverySize)
     const Probe probes[] = {
         {6.5, 1.5, solid},   // the ring, above the lens centre
         {1.5, 6.5, solid},   // and left of it
-        {6.5, 6.5, solid},   // the plus
         {12.5, 12.5, solid}, // the handle
         {14.5, 1.5, empty},  // the upper right corner
         {1.5, 14.5, empty},  // the lower left corner
     };
-    for (const qreal ratio : {1.0, 2.0})
-        for (const int size : {8, 10, 12, 16, 32}) {
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const int size : {8, 9, 10, 11, 12, 16, 32}) {
             const QImage image = tintedSymbol(u"plus.magnifyingglass"_s, size, Qt::white, ratio).toImage();
-            const int side = qRound(size * ratio);
-            ASSERT_EQ(image.size(), QSize(side, side)) << size << " at " << ratio;
+            const int side = image.width();
+            ASSERT_EQ(image.height(), side) << size << " at " << ratio;
+            ASSERT_LE(std::abs(side - size * ratio), 1.0) << size << " at " << ratio;
+            const auto alpha = [&](int x, int y) { return x < 0 || y < 0 || x >= side || y >= side ? 0 : qAlpha(image.pixel(x, y)); };
             for (const Probe& p : probes) {
                 const int x = std::min(side - 1, int(p.x * side / 16)), y = std::min(side - 1, int(p.y * side / 16));
                 int most = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
-                        if (x + dx >= 0 && y + dy >= 0 && x + dx < side && y + dy < side)
-                            most = std::max(most, qAlpha(image.pixel(x + dx, y + dy)));
+                        most = std::max(most, alpha(x + dx, y + dy));
+                // A bare corner is bare at its own pixel: at 8 pixels the lens reaches the one beside it.
                 if (p.kind == solid)
                     EXPECT_GT(most, 200) << size << " pt at " << ratio << ": ink at " << p.x << "," << p.y;
                 else
-                    EXPECT_LT(most, 64) << size << " pt at " << ratio << ": bare at " << p.x << "," << p.y;
+                    EXPECT_LT(alpha(x, y), 64) << size << " pt at " << ratio << ": bare at " << p.x << "," << p.y;
             }
+            // Runs of ink (1), bare (0) and part-inked (2) pixels from (x, y) towards the edge,
+            // with the length of the first run.
+            const auto runs = [&](int x, int y, int dx, int dy) {
+                std::vector<int> kinds;
+                int first = 0;
+                for (; x >= 0 && y >= 0 && x < side && y < side; x += dx, y += dy) {
+                    const int a = alpha(x, y);
+                    const int kind = a > 200 ? 1 : a < 64 ? 0 : 2;
+                    if (kinds.empty() || kinds.back() != kind)
+                        kinds.push_back(kind);
+                    first += kinds.size() == 1;
+                }
+                return std::pair(kinds, first);
+            };
+            const auto plusAt = [&](int x, int y) {
+                for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(-1, 0), std::pair(0, 1), std::pair(0, -1)}) {
+                    const auto [kinds, first] = runs(x, y, dx, dy);
+                    if (first < 2 || kinds.size() < 3 || kinds[0] != 1 || kinds[1] != 0 || kinds[2] != 1)
+                        return false;
+                }
+                for (const auto& [dx, dy] : {std::pair(1, 1), std::pair(-1, 1), std::pair(1, -1), std::pair(-1, -1)}) {
+                    const auto [kinds, first] = runs(x, y, dx, dy);
+                    if (kinds.size() < 2 || kinds[0] != 1 || kinds[1] != 0)
+                        return false;
+                }
+                return true;
+            };
+            bool plus = false;
+            for (int y = side * 3 / 16; y <= side * 10 / 16 && !plus; ++y)
+                for (int x = side * 3 / 16; x <= side * 10 / 16 && !plus; ++x)
+                    plus = plusAt(x, y);
+            EXPECT_TRUE(plus) << size << " pt at " << ratio << ": no plus reads inside the lens";
         }
 }
