@@ -615,6 +615,7 @@ void SwayWindowPlacement::finish(const Pending& pending)
     QWidget* window = pending.window.data();
     if (!window)
         return;
+    QObject::disconnect(pending.titleWatch);
     if (!pending.token.isEmpty() && window->windowHandle())
         window->windowHandle()->setTitle(pending.title);
     restoreLimits(*window);
@@ -627,6 +628,20 @@ void SwayWindowPlacement::lendTitle(Pending& pending, QWindow& window, bool unfo
                         .arg(QCoreApplication::applicationPid())
                         .arg(++m_tokens);
     window.setTitle(pending.token);
+    // A title the program sets meanwhile (a widget marked modified sets its window's title again)
+    // would hide the window from the search: it is kept for later and the lent one put back.
+    QObject::disconnect(pending.titleWatch);
+    pending.titleWatch = connect(&window, &QWindow::windowTitleChanged, this,
+                                 [this, widget = pending.window.data()](const QString& title) { keepLentTitle(widget, title); });
+}
+
+void SwayWindowPlacement::keepLentTitle(QWidget* window, const QString& title)
+{
+    const auto pending = m_pending.find(window);
+    if (pending == m_pending.end() || pending->token.isEmpty() || title == pending->token || !window->windowHandle())
+        return;
+    pending->title = title;
+    window->windowHandle()->setTitle(pending->token);
 }
 
 void SwayWindowPlacement::step()
