@@ -42,6 +42,8 @@ constexpr std::chrono::milliseconds kStackingCheck{100};
 // window then shows that change alone, the rest left clear (the recording bar's pause button and
 // time without its panel).
 constexpr std::chrono::milliseconds kWholeRepaintAfter{150};
+// The titles windows carry while they are looked for begin so.
+constexpr QLatin1StringView kSearchPrefix = "dz-place-"_L1;
 // The title a window that takes no focus carries while it is looked for begins so; sway keeps the
 // focus where it is when such a window maps.
 constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
@@ -624,7 +626,7 @@ void SwayWindowPlacement::finish(const Pending& pending)
 void SwayWindowPlacement::lendTitle(Pending& pending, QWindow& window, bool unfocused)
 {
     pending.title = window.title();
-    pending.token = u"%1%2-%3."_s.arg(unfocused ? QString(kUnfocusedPrefix) : u"dz-place-"_s)
+    pending.token = u"%1%2-%3."_s.arg(unfocused ? kUnfocusedPrefix : kSearchPrefix)
                         .arg(QCoreApplication::applicationPid())
                         .arg(++m_tokens);
     window.setTitle(pending.token);
@@ -637,8 +639,9 @@ void SwayWindowPlacement::lendTitle(Pending& pending, QWindow& window, bool unfo
 
 void SwayWindowPlacement::keepLentTitle(QWidget* window, const QString& title)
 {
+    // A title lent for a search (this one's, or another placement's of the process) is not the program's.
     const auto pending = m_pending.find(window);
-    if (pending == m_pending.end() || pending->token.isEmpty() || title == pending->token || !window->windowHandle())
+    if (pending == m_pending.end() || pending->token.isEmpty() || title.startsWith(kSearchPrefix) || !window->windowHandle())
         return;
     pending->title = title;
     window->windowHandle()->setTitle(pending->token);

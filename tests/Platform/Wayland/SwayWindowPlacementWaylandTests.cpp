@@ -295,7 +295,10 @@ TEST(SwayWindowPlacementWayland, AWindowRetitledWhileItMapsStillFloats)
         // size by itself, but in the middle of the output).
         const auto content = [&] {
             const QJsonObject container = swayContainer(c.finalTitle);
-            return rectOf(container.value(u"window_rect"_s).toObject()).translated(rectOf(container).topLeft());
+            const QJsonObject inner = container.value(u"window_rect"_s).toObject();
+            return QRect(inner.value(u"x"_s).toInt(), inner.value(u"y"_s).toInt(), inner.value(u"width"_s).toInt(),
+                         inner.value(u"height"_s).toInt())
+                .translated(rectOf(container).topLeft());
         };
         const auto placed = [&] {
             const QJsonObject container = swayContainer(c.finalTitle);
