@@ -42,6 +42,8 @@ constexpr std::chrono::milliseconds kStackingCheck{100};
 // window then shows that change alone, the rest left clear (the recording bar's pause button and
 // time without its panel).
 constexpr std::chrono::milliseconds kWholeRepaintAfter{150};
+// The titles windows carry while they are looked for begin so.
+constexpr QLatin1StringView kSearchPrefix = "dz-place-"_L1;
 // The title a window that takes no focus carries while it is looked for begins so; sway keeps the
 // focus where it is when such a window maps.
 constexpr QLatin1StringView kUnfocusedPrefix = "dz-place-nofocus-"_L1;
@@ -615,6 +617,7 @@ void SwayWindowPlacement::finish(const Pending& pending)
     QWidget* window = pending.window.data();
     if (!window)
         return;
+    QObject::disconnect(pending.titleWatch);
     if (!pending.token.isEmpty() && window->windowHandle())
         window->windowHandle()->setTitle(pending.title);
     restoreLimits(*window);
@@ -623,10 +626,25 @@ void SwayWindowPlacement::finish(const Pending& pending)
 void SwayWindowPlacement::lendTitle(Pending& pending, QWindow& window, bool unfocused)
 {
     pending.title = window.title();
-    pending.token = u"%1%2-%3."_s.arg(unfocused ? QString(kUnfocusedPrefix) : u"dz-place-"_s)
+    pending.token = u"%1%2-%3."_s.arg(unfocused ? kUnfocusedPrefix : kSearchPrefix)
                         .arg(QCoreApplication::applicationPid())
                         .arg(++m_tokens);
     window.setTitle(pending.token);
+    // A title the program sets meanwhile (a widget marked modified sets its window's title again)
+    // would hide the window from the search: it is kept for later and the lent one put back.
+    QObject::disconnect(pending.titleWatch);
+    pending.titleWatch = connect(&window, &QWindow::windowTitleChanged, this,
+                                 [this, widget = pending.window.data()](const QString& title) { keepLentTitle(widget, title); });
+}
+
+void SwayWindowPlacement::keepLentTitle(QWidget* window, const QString& title)
+{
+    // A title lent for a search (this one's, or another placement's of the process) is not the program's.
+    const auto pending = m_pending.find(window);
+    if (pending == m_pending.end() || pending->token.isEmpty() || title.startsWith(kSearchPrefix) || !window->windowHandle())
+        return;
+    pending->title = title;
+    window->windowHandle()->setTitle(pending->token);
 }
 
 void SwayWindowPlacement::step()

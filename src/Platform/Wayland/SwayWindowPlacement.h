@@ -87,11 +87,14 @@ private:
         QPointer<QWidget> window;
         QString token;     // the title it carries while it is looked for
         QString title;     // its own title, given back
+        QMetaObject::Connection titleWatch;  // keeps the lent title while the program sets its own
         int tries = 0;
     };
 
     void schedule(QWidget* window);
     void lendTitle(Pending& pending, QWindow& window, bool unfocused);
+    // The program gave `window` a title of its own while it carries the one lent for the search.
+    void keepLentTitle(QWidget* window, const QString& title);
     // One of sway's window events.
     void windowEvent(const QJsonObject& event);
     // A window of ours sway has mapped: one shown without activating gives the focus sway gave it back.

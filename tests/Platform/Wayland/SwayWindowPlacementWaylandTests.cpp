@@ -262,6 +262,56 @@ TEST(SwayWindowPlacementWayland, AFramedWindowKeepsItsSizeInsideSwaysFrame)
     EXPECT_EQ(tall.minimumSize(), tall.maximumSize()) << "still of one size";
 }
 
+// A window whose title the program sets again while it maps (marked modified, as the video editor
+// is once its file has loaded, or renamed) floats all the same, and keeps the title it was given last.
+TEST(SwayWindowPlacementWayland, AWindowRetitledWhileItMapsStillFloats)
+{
+    DZ_REQUIRE_WAYLAND();
+    const std::unique_ptr<SwayWindowPlacement> placement = followedPlacement();
+    ASSERT_NE(placement, nullptr) << "no sway socket";
+
+    struct Case {
+        const char* name;
+        bool frameless;
+        std::function<void(QWidget&)> retitle;
+        QString finalTitle;
+    };
+    const QList<Case> cases{
+        {"framed, marked modified", false, [](QWidget& w) { w.setWindowModified(false); }, u"edited window"_s},
+        {"framed, renamed", false, [](QWidget& w) { w.setWindowTitle(u"renamed window"_s); }, u"renamed window"_s},
+        {"frameless, renamed", true, [](QWidget& w) { w.setWindowTitle(u"renamed panel"_s); }, u"renamed panel"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window(nullptr, c.frameless ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window);
+        window.setWindowTitle(u"edited window[*]"_s);
+        window.setProperty(SwayWindowPlacement::floatsAtOwnSize, true);
+        window.resize(400, 300);
+        window.move(200, 100);
+        window.show();
+        c.retitle(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Its content where the program put it, at its size (sway floats a window of one fixed
+        // size by itself, but in the middle of the output).
+        const auto content = [&] {
+            const QJsonObject container = swayContainer(c.finalTitle);
+            const QJsonObject inner = container.value(u"window_rect"_s).toObject();
+            return QRect(inner.value(u"x"_s).toInt(), inner.value(u"y"_s).toInt(), inner.value(u"width"_s).toInt(),
+                         inner.value(u"height"_s).toInt())
+                .translated(rectOf(container).topLeft());
+        };
+        const auto placed = [&] {
+            const QJsonObject container = swayContainer(c.finalTitle);
+            return container.value(u"type"_s).toString() == u"floating_con"_s && content() == QRect(200, 100, 400, 300)
+                   && (c.frameless || container.value(u"border"_s).toString() == u"normal"_s);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(placed, 5000))
+            << "sway has it as " << qPrintable(swayContainer(c.finalTitle).value(u"type"_s).toString()) << " at " << content().x()
+            << "," << content().y() << " " << content().width() << "x" << content().height();
+        EXPECT_EQ(window.windowHandle()->title(), c.finalTitle);
+    }
+}
+
 // The same at Qt's scale factor 2, which Qt reads as it starts: in a child copy of this program.
 TEST(SwayWindowPlacementWayland, AtQtsScaleFactorTwoAFramedWindowKeepsItsSizeInsideSwaysFrame)
 {
