@@ -471,7 +471,7 @@ LensPixels lensPixels(int side)
     // The lens spans a bar and as many whole pixels on either side, enough for an arm of one.
     const int half = std::max(lens.rim + gap + 1, whole((11 * unit - lens.bar) / 2));
     const int across = lens.bar + 2 * half;
-    const int at = std::clamp(qRound(6.5 * unit - across / 2.0), 0, std::max(0, side - across));
+    const int at = std::clamp(int(std::floor(6.5 * unit - across / 2.0)), 0, std::max(0, side - across));
     lens.ring = QRectF(at, at, across, across);
     lens.arm = half - lens.rim - gap;
     // The handle leaves the rim's middle at 45 degrees.
