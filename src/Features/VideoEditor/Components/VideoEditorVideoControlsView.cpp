@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -178,10 +179,14 @@ std::vector<QRectF> VideoEditorVideoControlsView::badgeRects() const { return la
 
 QFont VideoEditorVideoControlsView::fittedTimeFont(QFont font, const QString& text, double width)
 {
-    // Whole pixel sizes down from the font's own, so the text stays whole inside its frame.
+    // Whole pixel sizes down from the font's own, until the letters' ink as well as their advance
+    // lies inside the frame, a pixel clear of its edges: a face whose digits are drawn past their
+    // advance would otherwise be cut at the frame's edge.
     for (int size = font.pixelSize(); size > 1; --size) {
         font.setPixelSize(size);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+        const QFontMetricsF metrics(font);
+        const QRectF ink = metrics.boundingRect(text);
+        if (std::max(metrics.horizontalAdvance(text), ink.right()) - std::min(0.0, ink.left()) <= width - 1)
             break;
     }
     return font;
