@@ -432,7 +432,8 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsI
     editor->textView()->setFocus();  // the keys are the editor's: it shows its caret
     ASSERT_TRUE(editor->textView()->hasFocus());
 
-    // Red ink inside the text's box on the right display, which begins 80 points into the area.
+    // Red ink inside the text's box on the right display, which begins 80 points into the area;
+    // not the caret, which inverts the blue backdrop to yellow wherever the face puts it.
     const auto inkOnRight = [&] {
         QCoreApplication::sendPostedEvents();  // the canvases redraw what changed on the next turn
         const AnnotationItem* item = CanvasGeometry::findAnnotation(state.annotations(), text.id());
@@ -446,7 +447,7 @@ TEST_F(InlineAreaAnnotateRootViewTest, TheDisplayBesideAnEditedTextsEditorDrawsI
         int ink = 0;
         for (int y = int(box.top() * dpr); y < int(box.bottom() * dpr); ++y)
             for (int x = int(box.left() * dpr); x < int(box.right() * dpr); ++x)
-                ink += shown.pixelColor(x, y).red() > 128 && shown.pixelColor(x, y).blue() < 128;
+                ink += shown.pixelColor(x, y).red() > 128 && shown.pixelColor(x, y).green() < 128 && shown.pixelColor(x, y).blue() < 128;
         return ink;
     };
     EXPECT_EQ(inkOnRight(), 0);
