@@ -156,7 +156,10 @@ QSizeF ExportSettings::exportSize(QSizeF sourceSize) const
 
 QSizeF ExportSettings::outputSize(QSizeF sourceSize, bool hasBackground, double backgroundPadding) const
 {
-    return VideoEditorExportLayout::paddedCanvasSize(exportSize(sourceSize), hasBackground, backgroundPadding);
+    const QSizeF picture = exportSize(sourceSize);
+    const QSizeF padded = VideoEditorExportLayout::paddedCanvasSize(picture, hasBackground, backgroundPadding);
+    // A padded frame is always rendered and encoded, so an odd side comes out one pixel longer.
+    return padded == picture ? picture : VideoEditorExportLayout::encodedSize(padded);
 }
 
 QRectF ExportSettings::videoContentRect(QSizeF sourceSize) const

@@ -136,7 +136,8 @@ struct ExportSettings {
     // Output size in pixels for a source of `sourceSize` pixels.
     QSizeF exportSize(QSizeF sourceSize) const;
     // The size of the written frame: exportSize() with the canvas padding around it when a
-    // background is drawn (VideoEditorExportLayout::paddedCanvasSize).
+    // background is drawn (VideoEditorExportLayout::paddedCanvasSize), as the file has it
+    // (VideoEditorExportLayout::encodedSize).
     QSizeF outputSize(QSizeF sourceSize, bool hasBackground, double backgroundPadding) const;
     // Where the picture sits in the output, in output pixels.
     QRectF videoContentRect(QSizeF sourceSize) const;

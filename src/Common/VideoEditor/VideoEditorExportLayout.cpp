@@ -61,6 +61,17 @@ QSizeF paddedCanvasSize(QSizeF pictureSize, bool hasBackground, double padding)
     return pictureSize.grownBy({padding, padding, padding, padding});
 }
 
+QSizeF encodedSize(QSizeF renderedSize)
+{
+    const auto side = [](double length) {
+        if (!std::isfinite(length) || std::abs(length) > kMaxLength)
+            return length;
+        const auto whole = std::int64_t(std::llround(length));
+        return double(whole + (whole & 1));
+    };
+    return {side(renderedSize.width()), side(renderedSize.height())};
+}
+
 QSizeF aspectRatioCanvasSize(QSizeF sourceSize, QSizeF aspectRatio)
 {
     if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !(aspectRatio.width() > 0) || !(aspectRatio.height() > 0))

@@ -325,3 +325,26 @@ TEST(VideoEditorAudioMixFactory, MixOnlyInCustomModeWithRolesMatchingTheTracks)
         EXPECT_EQ(makeAudioMix(twoTracks, settings, swapped), std::nullopt);
     }
 }
+
+// The size of the file a padded export writes: an odd padded side is encoded one pixel longer,
+// so the card's size is the file's. Without a background the size is the picture's, unrounded.
+TEST(ExportSettings, OutputSizeIsTheSizeOfTheFileWritten)
+{
+    struct Case {
+        Preset preset;
+        QSizeF source;
+        bool background;
+        double padding;
+        QSizeF expected;
+    };
+    const Case cases[] = {
+        {Preset::original, {641, 361}, true, 20, {682, 402}},
+        {Preset::original, {641, 361}, true, 0, {641, 361}},
+        {Preset::original, {641, 361}, false, 20, {641, 361}},
+        {Preset::original, {640, 360}, true, 20.4, {682, 402}},
+        {Preset::ratio1x1, {320, 180}, true, 24, {228, 228}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withPreset(c.preset).outputSize(c.source, c.background, c.padding), c.expected)
+            << c.source.width() << "x" << c.source.height() << " padding " << c.padding;
+}
