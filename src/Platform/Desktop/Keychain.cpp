@@ -2,8 +2,13 @@
 
 #include "Platform/PlatformServices.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
@@ -37,7 +42,7 @@ void runJob(JobT* job, Done onFinished)
 {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, job, [job, onFinished = std::move(onFinished)] { onFinished(*job); });
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, onFinished = std::move(onFinished)]() mutable { onFinished(*job); });
     job->start();
 }
 
@@ -95,9 +100,14 @@ void Keychain::update(const QString& service, const QString& account, const QByt
     });
 }
 
+QDBusConnection SecretServiceKeychain::bus() const
+{
+    return m_busName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(m_busName);
+}
+
 bool SecretServiceKeychain::serviceAvailable() const
 {
-    QDBusConnection bus = m_busName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(m_busName);
+    QDBusConnection bus = this->bus();
     if (!bus.isConnected() || !bus.interface())
         return false;
     if (bus.interface()->isServiceRegistered(kSecretsService))
@@ -112,10 +122,43 @@ void SecretServiceKeychain::read(const QString& service, const QString& account,
         return done(std::unexpected(unavailableError()));
     auto* job = new QKeychain::ReadPasswordJob(service);
     job->setKey(account);
-    runJob(job, [done = std::move(done)](const QKeychain::Job& j) {
-        if (j.error() != QKeychain::NoError)
-            return done(std::unexpected(fromJob(j)));
-        done(static_cast<const QKeychain::ReadPasswordJob&>(j).binaryData());
+    runJob(job, [bus = bus(), service, account, done = std::move(done)](const QKeychain::Job& j) mutable {
+        if (j.error() == QKeychain::NoError)
+            return done(static_cast<const QKeychain::ReadPasswordJob&>(j).binaryData());
+        KeychainError error = fromJob(j);
+        if (error.code != KeychainErrorCode::itemNotFound)
+            return done(std::unexpected(error));
+        lockedItemExists(bus, service, account, [error, done = std::move(done)](bool locked) {
+            if (locked)
+                return done(std::unexpected(KeychainError{KeychainErrorCode::interactionNotAllowed, u"the keyring is locked"_s}));
+            done(std::unexpected(error));
+        });
+    });
+}
+
+void SecretServiceKeychain::lockedItemExists(const QDBusConnection& bus, const QString& service, const QString& account,
+                                             std::function<void(bool)> done)
+{
+    // The attributes QtKeychain stores its items with.
+    QDBusArgument attributes;
+    attributes.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<QString>());
+    for (const auto& [name, value] : {std::pair{u"server"_s, service}, std::pair{u"user"_s, account}}) {
+        attributes.beginMapEntry();
+        attributes << name << value;
+        attributes.endMapEntry();
+    }
+    attributes.endMap();
+    QDBusMessage call = QDBusMessage::createMethodCall(kSecretsService, u"/org/freedesktop/secrets"_s,
+                                                       u"org.freedesktop.Secret.Service"_s, u"SearchItems"_s);
+    call << QVariant::fromValue(attributes);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [done = std::move(done)](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusMessage reply = w->reply();
+        // SearchItems answers the unlocked items, then the locked ones.
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+            return done(false);
+        done(!qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).isEmpty());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QString>
 
 #include <expected>
@@ -58,7 +59,15 @@ public:
     // True when a Secret Service is running or can be started on the bus.
     bool serviceAvailable() const;
 
+    // Asks the Secret Service on `bus` whether a locked item stores the secret of `service` and
+    // `account`; false where it cannot tell. libsecret's lookup passes over locked items, so a
+    // locked keyring would otherwise read as an absent item.
+    static void lockedItemExists(const QDBusConnection& bus, const QString& service, const QString& account,
+                                 std::function<void(bool)> done);
+
 private:
+    QDBusConnection bus() const;
+
     QString m_busName;
 };
 
