@@ -459,11 +459,14 @@ void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign&
     // One welcome window at a time: a campaign due while the tour is open waits for it to close.
     VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
     if (tour.window()) {
-        // On the output the welcome was on, where the user is looking.
+        // On the output the welcome was on, where the user is looking; not when the user has
+        // opened it meanwhile (the tray's "What's New"), which marked it seen.
         QObject::connect(
             &tour, &VuroOnboardingWindowController::closed, &FeatureIntroManager::shared(),
-            [campaign, welcome = QPointer<QWidget>(tour.window())] {
-                FeatureIntroManager::shared().showCampaign(campaign, welcome ? welcome->screen() : nullptr);
+            [id = campaign.id, welcome = QPointer<QWidget>(tour.window())] {
+                FeatureIntroManager& intro = FeatureIntroManager::shared();
+                if (const auto pending = intro.getPendingCampaign(); pending && pending->id == id)
+                    intro.showCampaign(*pending, welcome ? welcome->screen() : nullptr);
             },
             Qt::SingleShotConnection);
         return;

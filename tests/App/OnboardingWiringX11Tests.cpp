@@ -122,6 +122,25 @@ TEST(OnboardingWiring, AFeatureIntroductionWaitsUntilTheTourHasClosed)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return !intro.windowController();
     }));
+
+    // Opened by the user while the tour is open (the tray's "What's New"), it is seen: the tour's
+    // close does not open it a second time.
+    UserDefaults::shared().remove(seenKey);
+    SplashWindowController::shared().show(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tour.window() && tour.window()->isVisible(); })) << "no tour window";
+    services.showFeatureCampaign(*pending);
+    intro.showCampaign(*pending);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return intro.windowController() && intro.windowController()->window(); }));
+    EXPECT_FALSE(intro.getPendingCampaign().has_value()) << "opening it marks it seen";
+    intro.windowController()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !intro.windowController();
+    }));
+    tour.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tour.window(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(intro.windowController(), nullptr) << "the introduction opened a second time";
     if (hadSeen)
         UserDefaults::shared().set(seenKey, seen);
     else
