@@ -69,7 +69,8 @@ void LiveCloudSettingsSheets::showExportSheet(QWidget* parent, const CloudCreden
         return dialogs->runSavePanel(*handle, {.title = L10n::CloudTransfer::exportTitle(),
                                                .directory = {},
                                                .proposedName = fileName,
-                                               .fileExtensions = {CloudCredentialArchive::fileExtension.toString()}});
+                                               .fileExtensions = {CloudCredentialArchive::fileExtension.toString()},
+                                               .message = L10n::CloudTransfer::savePanelMessage()});
     };
     auto* model = new CloudCredentialExportSheetModel(m_archive, payload, std::move(choose),
                                                       {closing(handle, std::move(onExported)), closing(handle, std::move(onCancel))});

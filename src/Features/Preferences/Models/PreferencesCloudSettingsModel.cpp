@@ -319,6 +319,8 @@ void PreferencesCloudSettingsModel::later(std::function<void()> work)
     QTimer::singleShot(0, this, std::move(work));
 }
 
+// A choice that cannot be taken back (a reset, an import over the saved setup): its button is
+// drawn as such, and Return and Escape take Cancel.
 void PreferencesCloudSettingsModel::confirm(const QString& title, const QString& message, const QString& confirmLabel,
                                             bool PreferencesCloudSettingsModel::*shown, void (PreferencesCloudSettingsModel::*confirmed)())
 {
@@ -326,7 +328,7 @@ void PreferencesCloudSettingsModel::confirm(const QString& title, const QString&
         const QPointer self(this);
         const AnnotateAlertAnswer answer = m_d.dialogs.runAlert(
             m_window, AnnotateAlertRequest {AnnotateAlertRequest::Style::warning, title, message, {confirmLabel, L10n::Common::cancel()},
-                                            std::nullopt, 1, 1});
+                                            std::nullopt, 1, 1, 0});
         if (!self)
             return;
         this->*shown = false;

@@ -157,6 +157,7 @@ TEST(CloudSettingsPane, ResetClearsTheSetupAndKeepsTheMode)
     ASSERT_EQ(rig.dialogs.alerts.size(), 1);
     EXPECT_EQ(rig.dialogs.alerts[0].message, L10n::CloudSettings::resetConfigurationTitle());
     EXPECT_EQ(rig.dialogs.alerts[0].buttons, (QStringList {L10n::CloudSettings::reset(), u"Cancel"_s}));
+    EXPECT_EQ(rig.dialogs.alerts[0].destructiveButton, 0) << "Reset cannot be taken back";
     EXPECT_EQ(model.content(), Content::credentialForm);
     EXPECT_EQ(model.storageMode(), CloudStorageMode::custom);
     EXPECT_FALSE(rig.defaults.hasStoredValue(CloudSettings::providerTypeKey));
@@ -325,6 +326,7 @@ TEST(CloudSettingsPaneImport, OverASetupItConfirmsThenEditsTheImportedValues)
     ASSERT_EQ(rig.dialogs.alerts.size(), 1);
     EXPECT_EQ(rig.dialogs.alerts[0].message, L10n::CloudSettings::importCredentialsTitle());
     EXPECT_EQ(rig.dialogs.alerts[0].informativeText, L10n::CloudSettings::importCredentialsMessage());
+    EXPECT_EQ(rig.dialogs.alerts[0].destructiveButton, 0) << "an import replaces the saved setup";
     EXPECT_FALSE(rig.pane->showImportReplaceConfirmation());
 
     rig.sheets.imports[0].onImported(importedPayload());
