@@ -7,6 +7,7 @@
 #include "Shared/Components/SingleKeyRecorderModel.h"
 #include "Shared/Extensions/WidgetVisibility.h"
 #include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/TextColour.h"
 
 #include <QCheckBox>
@@ -77,7 +78,17 @@ SingleKeyRecorderView::SingleKeyRecorderView(SingleKeyRecorderModel& model, Dela
     row->addLayout(nameColumn);
     row->addStretch(1);
 
-    m_conflict = text({}, 11, QFont::Normal, QColor(255, 149, 0), this);
+    // The conflict note: a warning triangle and "Used by …", in the caption style, orange.
+    const QColor orange(255, 149, 0);
+    m_conflict = new QWidget(this);
+    auto* note = new QHBoxLayout(m_conflict);
+    note->setContentsMargins(0, 0, 0, 0);
+    note->setSpacing(3);
+    auto* warning = new QLabel(m_conflict);
+    warning->setPixmap(tintedSymbol(QStringLiteral("exclamationmark.triangle"), 11, orange, devicePixelRatioF()));
+    note->addWidget(warning, 0, Qt::AlignVCenter);
+    m_conflictText = text({}, 11, QFont::Normal, orange, m_conflict);
+    note->addWidget(m_conflictText, 0, Qt::AlignVCenter);
     row->addWidget(m_conflict, 0, Qt::AlignVCenter);
     m_keyCap = new KeyCapView({}, 12, this);
     m_controls = RecorderControls::add(row, this, *m_highlight, m_keyCap,
@@ -113,7 +124,7 @@ void SingleKeyRecorderView::refresh()
     const auto& fields = m_model->fields();
     m_highlight->setIssue(fields.validationIssue);
     const auto note = m_model->conflictNote();
-    m_conflict->setText(note.value_or(QString()));
+    m_conflictText->setText(note.value_or(QString()));
     setVisibleIfChanged(m_conflict, note.has_value());
     const auto cap = m_model->keyCapText();
     if (cap)

@@ -25,7 +25,7 @@ public:
     ShortcutKeycapButton* recordButton() const { return m_controls.button; }
     ShortcutResetButton* resetButton() const { return m_controls.reset; }
     QCheckBox* toggle() const { return m_controls.toggle; }
-    QLabel* conflictNote() const { return m_conflict; }
+    QWidget* conflictNote() const { return m_conflict; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -36,6 +36,7 @@ private:
     QPointer<SingleKeyRecorderModel> m_model;  // a model destroyed first leaves the row inert
     ShortcutValidationHighlight* m_highlight = nullptr;
     KeyCapView* m_keyCap = nullptr;
-    QLabel* m_conflict = nullptr;
+    QWidget* m_conflict = nullptr;
+    QLabel* m_conflictText = nullptr;
     RecorderControls m_controls;
 };

@@ -57,6 +57,7 @@ constexpr std::array kSymbols{
     // program draws each mark cut out of a disc, alike.
     SymbolEntry{u"checkmark.circle.fill", u"emblem-ok-symbolic", 0, true, {Outer::disc, Mark::check}},
     SymbolEntry{u"exclamationmark.triangle.fill", u"dialog-warning-symbolic"},
+    SymbolEntry{u"exclamationmark.triangle", u"dialog-warning-symbolic"},
     SymbolEntry{u"xmark.octagon.fill", u"dialog-error-symbolic", 0, true, {Outer::disc, Mark::cross}},
     SymbolEntry{u"exclamationmark.circle.fill", u"emblem-important-symbolic", 0, true, {Outer::disc, Mark::exclamation}},
     // Menu-bar menu entries and icon styles.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 int childCount(const QWidget& widget, const char* className)
@@ -68,6 +70,7 @@ TEST(ShortcutRecorderView, TheButtonFaceFollowsTheStateAndHidingTheRowStopsIt)
     ManualDelayScheduler scheduler;
     ShortcutRecorderModel model({.label = "Area", .isEnabled = true, .onShortcutChanged = [](auto) { return true; }}, suppression);
     ShortcutRecorderView view(model, scheduler);
+    view.resize(560, view.sizeHint().height());  // a row of the settings pane
     view.show();
     EXPECT_TRUE(view.recordButton()->content()->inherits("EmptyShortcutCTAView"));
     model.setShortcut(ShortcutConfig{0, 0x300});
@@ -171,6 +174,9 @@ TEST(SingleKeyRecorderView, TheRowShowsBadgesTheNoteAndTheKeyUpperCased)
     const QStringList texts = labelTexts(view);
     EXPECT_TRUE(texts.contains("Dezavovuru") && texts.contains("Recording"));
     EXPECT_TRUE(texts.contains("Used by Arrow"));
+    const QList<QLabel*> noteParts = view.conflictNote()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(noteParts, [](const QLabel* l) { return !l->pixmap().isNull(); }))
+        << "the note's warning symbol";
     EXPECT_EQ(qobject_cast<KeyCapView*>(view.recordButton()->content())->symbol(), "R");
     model.setValidationIssue(ShortcutValidationIssue{ShortcutValidationSeverity::error, "Taken"});
     EXPECT_FALSE(view.conflictNote()->isVisibleTo(&view));
