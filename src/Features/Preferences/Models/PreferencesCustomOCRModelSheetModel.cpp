@@ -92,6 +92,7 @@ bool PreferencesCustomOCRModelSheetModel::showsKeepHint() const
 CustomOCRModel PreferencesCustomOCRModelSheetModel::draftModel() const
 {
     const QString prompt = m_prompt.trimmed();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     return CustomOCRModel{
         .id = m_editing ? m_editing->id : m_newID,
         .name = m_name.trimmed(),
@@ -99,8 +100,8 @@ CustomOCRModel PreferencesCustomOCRModelSheetModel::draftModel() const
         .modelIdentifier = m_modelIdentifier.trimmed(),
         .prompt = prompt.isEmpty() ? std::nullopt : std::optional(prompt),
         .hasAPIKey = m_editing && m_editing->hasAPIKey && !originChanged(),
-        .createdAt = m_editing ? m_editing->createdAt : m_openedAt,
-        .updatedAt = QDateTime::currentDateTimeUtc(),
+        .createdAt = m_editing ? m_editing->createdAt : now,
+        .updatedAt = now,
     };
 }
 

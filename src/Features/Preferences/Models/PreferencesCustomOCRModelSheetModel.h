@@ -77,7 +77,6 @@ private:
     URLSessionProtocol& m_session;
     std::optional<CustomOCRModel> m_editing;
     QUuid m_newID = QUuid::createUuid();
-    QDateTime m_openedAt = QDateTime::currentDateTimeUtc();
     QString m_name;
     QString m_baseURL;
     QString m_modelIdentifier;

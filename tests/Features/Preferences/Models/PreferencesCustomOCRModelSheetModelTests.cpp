@@ -172,6 +172,21 @@ TEST(PreferencesCustomOCRModelSheetModel, SaveFinishesOnceTheSheetIsGone)
     EXPECT_TRUE(f.keychain.memory.items.isEmpty());
 }
 
+// A new model is made when it is saved, however long its sheet was open.
+TEST(PreferencesCustomOCRModelSheetModel, ANewModelIsCreatedWhenItIsSaved)
+{
+    Fixture f;
+    auto s = f.sheet();
+    fill(*s, u"Local"_s, u"http://127.0.0.1:9/v1"_s, u"llava"_s, u""_s);
+    const QDateTime opened = QDateTime::currentDateTimeUtc();
+    QTest::qWait(5);
+    const QDateTime beforeSave = QDateTime::currentDateTimeUtc();
+    ASSERT_GT(beforeSave, opened);
+    const CustomOCRModel draft = s->draftModel();
+    EXPECT_GE(draft.createdAt, beforeSave);
+    EXPECT_EQ(draft.createdAt, draft.updatedAt);
+}
+
 TEST(PreferencesCustomOCRModelSheetModel, EditingKeepsTheKeyUnlessTheOriginChanges)
 {
     const struct { QString from, to; bool keeps; } cases[] = {
