@@ -489,16 +489,6 @@
         <translation>Gilt für das Entfernen des Hintergrunds bei der Aufnahme und in „Annotieren“</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>Speicherort beim Herunterladen erfragen</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>Herunterladen öffnet einen Sichern-Dialog, statt in den Exportordner zu speichern</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>Texterkennung (OCR)</translation>

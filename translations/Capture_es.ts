@@ -489,16 +489,6 @@
         <translation>Se aplica a la eliminación del fondo en la captura y en Anotar</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>Preguntar dónde guardar las descargas</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>Descargar abre un panel de guardado en lugar de guardar en la carpeta de exportación</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>Reconocimiento de texto (OCR)</translation>

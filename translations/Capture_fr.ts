@@ -489,16 +489,6 @@
         <translation>S&apos;applique à la suppression de l&apos;arrière-plan lors de la capture et dans l&apos;éditeur d&apos;annotation</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>Demander où enregistrer les téléchargements</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>Télécharger ouvre un panneau d’enregistrement au lieu d’enregistrer dans le dossier d’exportation</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>Reconnaissance de texte (OCR)</translation>

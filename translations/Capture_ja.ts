@@ -489,16 +489,6 @@
         <translation>キャプチャと注釈エディターでの背景削除に適用されます</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>ダウンロードの保存先を確認</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>ダウンロード時にエクスポートフォルダへ保存せず、保存パネルを開きます</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>OCR</translation>

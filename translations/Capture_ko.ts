@@ -489,16 +489,6 @@
         <translation>캡처 및 주석 편집기의 배경 제거에 적용</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>다운로드 저장 위치 묻기</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>다운로드 시 내보내기 폴더에 저장하지 않고 저장 패널을 엽니다</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>OCR</translation>

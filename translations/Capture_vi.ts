@@ -489,16 +489,6 @@
         <translation>Áp dụng cho việc xóa nền khi chụp và trong trình chú thích</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>Hỏi nơi lưu bản tải xuống</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>Tải xuống mở bảng lưu thay vì lưu vào thư mục xuất</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>OCR</translation>

@@ -489,16 +489,6 @@
         <translation>适用于截图和标注编辑器中的背景移除</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>下载时询问保存位置</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>下载时打开存储面板，而不是直接存入导出文件夹</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>OCR</translation>

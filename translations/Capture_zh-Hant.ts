@@ -489,16 +489,6 @@
         <translation>適用於截圖和標註編輯器中的背景移除</translation>
     </message>
     <message>
-        <source>preferences-capture.ask-where-to-save-title</source>
-        <comment>Capture settings: title of a setting row</comment>
-        <translation>下載時詢問儲存位置</translation>
-    </message>
-    <message>
-        <source>preferences-capture.ask-where-to-save-description</source>
-        <comment>Capture settings: one-line description under the &quot;Ask Where to Save Downloads&quot; setting</comment>
-        <translation>下載時開啟儲存面板，而不是直接存入匯出檔案夾</translation>
-    </message>
-    <message>
         <source>preferences-capture.ocr-tab</source>
         <comment>Capture settings: title of the OCR sub-pane</comment>
         <translation>OCR</translation>

@@ -368,8 +368,6 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
 
     QVBoxLayout* after = section(form, T::afterCaptureSection());
     after->addWidget(new AfterCaptureMatrixView(m_model.afterCaptureManager()));
-    after->addWidget(row(u"square.and.arrow.down"_s, T::askWhereToSaveTitle(), T::askWhereToSaveDescription(),
-                         toggle(S::downloadAsksForLocation)));
     QLabel* caption = smallLabel(T::removeBackground(), nullptr);
     caption->setForegroundRole(QPalette::PlaceholderText);
     after->addWidget(caption);

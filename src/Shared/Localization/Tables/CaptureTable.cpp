@@ -327,12 +327,6 @@ constexpr Entry kPreferencesCapture[] = {
     {"autoCropSubjectDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-crop-subject-description",
          "Capture settings: one-line description under the \"Auto-Crop Subject\" setting"),
         u"Applies to background removal in capture and Annotate"},
-    {"askWhereToSaveTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ask-where-to-save-title",
-         "Capture settings: title of a setting row"),
-        u"Ask Where to Save Downloads"},
-    {"askWhereToSaveDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ask-where-to-save-description",
-         "Capture settings: one-line description under the \"Ask Where to Save Downloads\" setting"),
-        u"Download opens a save panel instead of saving into the export folder"},
     {"ocrTab", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-tab",
          "Capture settings: title of the OCR sub-pane"),
         u"OCR"},
@@ -1123,8 +1117,6 @@ DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, microphoneInputDescription
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, removeBackground)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoCropSubjectTitle)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoCropSubjectDescription)
-DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, askWhereToSaveTitle)
-DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, askWhereToSaveDescription)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrTab)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrNotificationsSection)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrTextActionsSection)

@@ -100,8 +100,6 @@ QString microphoneInputDescription();
 QString removeBackground();
 QString autoCropSubjectTitle();
 QString autoCropSubjectDescription();
-QString askWhereToSaveTitle();
-QString askWhereToSaveDescription();
 QString ocrTab();
 QString ocrNotificationsSection();
 QString ocrTextActionsSection();

@@ -118,7 +118,6 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_TRUE(checked("dadevoviza.autoDetectWindowUnderCursor"));
     EXPECT_FALSE(checked("dadevoviza.autoDetectElementUnderCursor"));
     EXPECT_TRUE(checked("backgroundCutout.autoCropEnabled"));
-    EXPECT_FALSE(checked("download.asksForLocation"));
     EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->text(), QString()) << "no label of its own";
     EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->accessibleName(), u"Auto-Crop Subject"_s);
     EXPECT_EQ(w.control<QLineEdit>(u"dadevoviza.fileNameTemplate"_s)->text(), u"dadevoviza-{dateCompact}-{timeCompact}"_s);
@@ -137,19 +136,11 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_TRUE(w.defaults.storedKeys().isEmpty()) << "showing writes nothing";
 }
 
-// The ask-where-to-save switch sits with the after-capture settings and stores the setting the
-// downloads read.
-TEST(CaptureSettingsView, AskWhereToSaveSwitchStoresTheDownloadSetting)
+// The downloads' save-panel setting is read, never written: the pane has no switch for it.
+TEST(CaptureSettingsView, TheDownloadSavePanelSettingHasNoSwitch)
 {
     Window w;
-    auto* ask = w.control<QCheckBox>(u"download.asksForLocation"_s);
-    ASSERT_NE(ask, nullptr);
-    EXPECT_TRUE(ask->isVisibleTo(&w.view));
-    EXPECT_EQ(ask->accessibleName(), u"Ask Where to Save Downloads"_s);
-    ask->click();
-    EXPECT_TRUE(w.defaults.get(CaptureDownloadSettingKeys::asksForLocation));
-    ask->click();
-    EXPECT_FALSE(w.defaults.get(CaptureDownloadSettingKeys::asksForLocation));
+    EXPECT_EQ(w.control<QCheckBox>(u"download.asksForLocation"_s), nullptr);
 }
 
 TEST(CaptureSettingsView, TypingATemplateStoresItAndThePreviewFollows)

@@ -147,7 +147,6 @@ TEST(CaptureSettingsModel, AbsentKeysShowWhatTheirReadersUse)
         {S::dadevovizaFormat, [&] { return at(file, u"capture.dadevoviza.format"_s); }},
         {S::scrollingCaptureShowHints, [&] { return at(file, u"capture.scrolling.show_hints"_s); }},
         {S::backgroundCutoutAutoCropEnabled, [&] { return capture.isBackgroundCutoutAutoCropEnabled(); }},
-        {S::downloadAsksForLocation, [&] { return d.get(CaptureDownloadSettingKeys::asksForLocation); }},  // the download service
         {S::ocrSuccessNotification, [&] { return OCRResultNotifier::isEnabled(d); }},
         {S::ocrLinkDetection, [] { return true; }},  // the recognition output: on unless false
         {S::dadevovizaFileNameTemplate, [&] { return CaptureOutputNaming::resolvedTemplate(CaptureOutputKind::dadevoviza, d); }},
