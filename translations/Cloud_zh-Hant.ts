@@ -271,62 +271,62 @@
     </message>
     <message>
         <source>cloud-provider.aws-s3</source>
-        <comment>Cloud storage provider name: Amazon S3</comment>
+        <comment>Cloud provider display name</comment>
         <translation>AWS S3</translation>
     </message>
     <message>
         <source>cloud-provider.cloudflare-r2</source>
-        <comment>Cloud storage provider name: Cloudflare R2</comment>
+        <comment>Cloud provider display name</comment>
         <translation>Cloudflare R2</translation>
     </message>
     <message>
         <source>cloud-provider.google-drive</source>
-        <comment>Cloud storage provider name: Google Drive</comment>
+        <comment>Cloud provider display name</comment>
         <translation>Google Drive</translation>
     </message>
     <message>
         <source>cloud-provider.vuro-cloud</source>
-        <comment>Cloud storage provider name: the free shared storage hosted by the product&apos;s own service</comment>
+        <comment>Cloud provider display name for the free shared storage hosted by Vuro Dezavovuru</comment>
         <translation>Vuro 雲端</translation>
     </message>
     <message>
         <source>cloud-expire.1-day</source>
-        <comment>Expiry choice of uploaded files: files expire after one day</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>1 天</translation>
     </message>
     <message>
         <source>cloud-expire.3-days</source>
-        <comment>Expiry choice of uploaded files: files expire after three days</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>3 天</translation>
     </message>
     <message>
         <source>cloud-expire.7-days</source>
-        <comment>Expiry choice of uploaded files: files expire after seven days</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>7 天</translation>
     </message>
     <message>
         <source>cloud-expire.14-days</source>
-        <comment>Expiry choice of uploaded files: files expire after 14 days</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>14 天</translation>
     </message>
     <message>
         <source>cloud-expire.30-days</source>
-        <comment>Expiry choice of uploaded files: files expire after 30 days</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>30 天</translation>
     </message>
     <message>
         <source>cloud-expire.60-days</source>
-        <comment>Expiry choice of uploaded files: files expire after 60 days</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>60 天</translation>
     </message>
     <message>
         <source>cloud-expire.90-days</source>
-        <comment>Expiry choice of uploaded files: files expire after 90 days</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>90 天</translation>
     </message>
     <message>
         <source>cloud-expire.permanent</source>
-        <comment>Expiry choice of uploaded files: files never expire</comment>
+        <comment>Cloud file expiration option label</comment>
         <translation>永久</translation>
     </message>
     <message>
