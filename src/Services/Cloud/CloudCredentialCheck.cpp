@@ -41,17 +41,19 @@ void CloudCredentialCheck::applyLifecycleRule(
 {
     std::shared_ptr<CloudProvider> provider = m_build(config, accessKey, secretKey, std::nullopt);
     const std::optional<int> days = expireDays(config.expireTime);
-    DiagnosticContext context = CloudManagerKeychain::cloudContext(config);
-    if (days)
-        context.insert(u"days"_s, *days);
+    const DiagnosticContext context = CloudManagerKeychain::cloudContext(config);
     auto finished = [this, provider, days, context, done = std::move(done)](std::expected<void, CloudError> result) {
         if (result) {
             if (days)
                 qCInfo(lcCloudCredentialCheck, "Lifecycle rule applied: %d days", *days);
             else
                 qCInfo(lcCloudCredentialCheck, "Lifecycle rule removed — expiration is permanent");
+            // The days go with the success entry only.
+            DiagnosticContext applied = context;
+            if (days)
+                applied.insert(u"days"_s, *days);
             m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud,
-                days ? u"Cloud lifecycle rule applied"_s : u"Cloud lifecycle rule removed"_s, context);
+                days ? u"Cloud lifecycle rule applied"_s : u"Cloud lifecycle rule removed"_s, applied);
         } else if (result.error().code == CloudError::Code::uploadFailed && result.error().statusCode == 403) {
             DiagnosticContext refused = context;
             refused.insert(u"statusCode"_s, 403);
