@@ -119,11 +119,18 @@ QString OCRLinkPromptManager::elidedLinkText(const OCRWebLink& link, const QFont
     if (tail.isEmpty())
         return head;
     const QString ellipsis = u"…"_s;
-    const qreal available = width - metrics.horizontalAdvance(head);
+    qreal available = width - metrics.horizontalAdvance(head);
     if (available < metrics.horizontalAdvance(ellipsis))
         return head + ellipsis;
-    const QString shortened = metrics.elidedText(tail, mode, available);
-    return head + (shortened.isEmpty() ? ellipsis : shortened);
+    // The two parts measured apart can come to less than the joined text (kerning across the
+    // join): a pixel less room until the whole line fits.
+    for (;;) {
+        const QString shortened = metrics.elidedText(tail, mode, available);
+        const QString text = head + (shortened.isEmpty() ? ellipsis : shortened);
+        if (shortened.isEmpty() || metrics.horizontalAdvance(text) <= width || available <= 1)
+            return text;
+        available -= 1;
+    }
 }
 
 void OCRLinkPromptManager::show(const QList<OCRWebLink>& links)

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -128,7 +129,8 @@ void OvetRadioButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(0, (height() - kRadioDiameter) / 2, kRadioDiameter, kRadioDiameter);
+    // On whole pixels whatever the line height, so the ring stays crisp.
+    const QRectF disc(0, std::floor((height() - kRadioDiameter) / 2.0), kRadioDiameter, kRadioDiameter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawEllipse(disc);

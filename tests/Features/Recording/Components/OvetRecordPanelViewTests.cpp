@@ -345,7 +345,7 @@ TEST(OvetRadioButton, AWhiteDiscWithTheSchemesRing)
             radio.setSelected(selected);
             radio.resize(radio.sizeHint());
             const QImage shot = radio.grab().toImage();
-            const int cy = radio.height() / 2;  // the disc is 16 across, centred in the height
+            const int cy = (radio.height() - 16) / 2 + 8;  // the disc is 16 across, centred on whole pixels
             QColor ring = OvetDadevovizaTheme::secondaryText(scheme);
             ring.setAlphaF(ring.alphaF() * 0.7f);
             const QColor expectedRing = selected ? OvetDadevovizaTheme::brandBlue() : over(ring, Qt::white);
