@@ -157,9 +157,11 @@ QSizeF ExportSettings::exportSize(QSizeF sourceSize) const
 QSizeF ExportSettings::outputSize(QSizeF sourceSize, bool hasBackground, double backgroundPadding) const
 {
     const QSizeF picture = exportSize(sourceSize);
-    const QSizeF padded = VideoEditorExportLayout::paddedCanvasSize(picture, hasBackground, backgroundPadding);
-    // A padded frame is always rendered and encoded, so an odd side comes out one pixel longer.
-    return padded == picture ? picture : VideoEditorExportLayout::encodedSize(padded);
+    // A frame with a background is always rendered and encoded, so an odd side comes out one
+    // pixel longer, with a padding of 0 as well.
+    if (!hasBackground)
+        return picture;
+    return VideoEditorExportLayout::encodedSize(VideoEditorExportLayout::paddedCanvasSize(picture, hasBackground, backgroundPadding));
 }
 
 QRectF ExportSettings::videoContentRect(QSizeF sourceSize) const

@@ -326,8 +326,8 @@ TEST(VideoEditorAudioMixFactory, MixOnlyInCustomModeWithRolesMatchingTheTracks)
     }
 }
 
-// The size of the file a padded export writes: an odd padded side is encoded one pixel longer,
-// so the card's size is the file's. Without a background the size is the picture's, unrounded.
+// The size of the file an export with a background writes: an odd side is encoded one pixel
+// longer, so the card's size is the file's. Without a background the size is the picture's.
 TEST(ExportSettings, OutputSizeIsTheSizeOfTheFileWritten)
 {
     struct Case {
@@ -339,7 +339,7 @@ TEST(ExportSettings, OutputSizeIsTheSizeOfTheFileWritten)
     };
     const Case cases[] = {
         {Preset::original, {641, 361}, true, 20, {682, 402}},
-        {Preset::original, {641, 361}, true, 0, {641, 361}},
+        {Preset::original, {641, 361}, true, 0, {642, 362}},
         {Preset::original, {641, 361}, false, 20, {641, 361}},
         {Preset::original, {640, 360}, true, 20.4, {682, 402}},
         {Preset::ratio1x1, {320, 180}, true, 24, {228, 228}},
