@@ -4,6 +4,7 @@
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEvent>
+#include <QGraphicsEffect>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,6 +20,40 @@ QFont sizedFont(const QFont& base, int pixelSize, QFont::Weight weight)
     return font;
 }
 
+// Draws the button with its content scaled about its centre; at scale 1 it steps aside. The
+// button keeps its geometry, so nothing around it moves.
+class PressScaleEffect final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    void setScale(double scale)
+    {
+        m_scale = scale;
+        setEnabled(scale < 1);
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (pixmap.isNull())
+            return;
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(centre);
+        painter->scale(m_scale, m_scale);
+        painter->translate(-centre);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+
+private:
+    double m_scale = 1;
+};
+
 }  // namespace
 
 ShortcutKeycapButton::ShortcutKeycapButton(QWidget* parent, int horizontalPadding, int verticalPadding)
@@ -31,7 +66,10 @@ ShortcutKeycapButton::ShortcutKeycapButton(QWidget* parent, int horizontalPaddin
     m_press->setEasingCurve(QEasingCurve::InOutQuad);
     m_press->setStartValue(0.0);
     m_press->setEndValue(0.0);
-    connect(m_press, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    auto* effect = new PressScaleEffect(this);
+    effect->setEnabled(false);
+    setGraphicsEffect(effect);
+    connect(m_press, &QVariantAnimation::valueChanged, effect, [this, effect] { effect->setScale(pressScale()); });
     connect(this, &QAbstractButton::pressed, this, [this] { animatePress(1); });
     connect(this, &QAbstractButton::released, this, [this] { animatePress(0); });
 }
@@ -110,12 +148,7 @@ void ShortcutKeycapButton::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (const double scale = pressScale(); scale < 1) {
-        const QPointF centre = frame.center();
-        frame = QRectF(centre.x() - frame.width() * scale / 2, centre.y() - frame.height() * scale / 2, frame.width() * scale,
-                       frame.height() * scale);
-    }
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(frame, kShortcutButtonCornerRadius, kShortcutButtonCornerRadius);
     painter.fillPath(path, ColorToken{ColorToken::Source::accent, 0.08}.resolve(palette()));

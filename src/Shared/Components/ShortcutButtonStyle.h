@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // The clickable key-cap area of a recorder row: the content widget with padding, an accent frame
-// (fill 8 %, border 50 %) while recording, shrinking to 0.97 while pressed (0.1 s each way,
-// eased in and out). `ShortcutKeycapButton`
+// (fill 8 %, border 50 %) while recording; frame and content shrink to 0.97 about the centre while
+// pressed (0.1 s each way, eased in and out), drawn so (a graphics effect on the button) without
+// a change of geometry. `ShortcutKeycapButton`
 // with its default padding looks like the single-key row's button (6 and 4).
 class ShortcutKeycapButton final : public QAbstractButton {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     bool isRecording() const { return m_isRecording; }
     void setRecording(bool recording);
 
-    // The frame's scale now: 1 at rest, 0.97 once the press animation has run.
+    // The drawn scale now: 1 at rest, 0.97 once the press animation has run.
     double pressScale() const;
 
     QSize sizeHint() const override;

@@ -6,6 +6,7 @@
 #include "support/ManualDelayScheduler.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
@@ -229,4 +230,60 @@ TEST(ShortcutKeycapButton, APressEasesTheFrameToItsPressedScaleAndBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(button.pressScale(), 0.97); }));
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(40, 12));
     EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(button.pressScale(), 1.0); }));
+}
+
+namespace {
+// A content of one flat colour, so that its drawn extent is measured without fonts.
+class SolidFace final : public QWidget {
+public:
+    QSize sizeHint() const override { return {100, 20}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+// The columns and rows of `image` where red is drawn at least half strength.
+QRect redExtent(const QImage& image)
+{
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 128 && c.blue() < 128)
+                extent |= QRect(x, y, 1, 1);
+        }
+    return extent;
+}
+} // namespace
+
+// While pressed, the whole key cap (its content as well as the recording frame) is drawn at
+// 0.97 about its centre; its place does not change and release restores it.
+TEST(ShortcutKeycapButton, APressShrinksTheContentAboutTheCentreWithoutMovingIt)
+{
+    QWidget host;
+    host.resize(140, 48);
+    auto* button = new ShortcutKeycapButton(&host);
+    button->setContent(new SolidFace);
+    button->setRecording(true);
+    button->resize(button->sizeHint());
+    button->move(14, 10);
+    const QRect place = button->geometry();
+    const QRect rest = redExtent(host.grab().toImage());
+    ASSERT_EQ(rest, QRect(20, 14, 100, 20));
+
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(button->pressScale(), 0.97); }));
+    const QImage pressed = host.grab().toImage();
+    const QRect shrunk = redExtent(pressed);
+    EXPECT_EQ(button->geometry(), place);
+    EXPECT_LE(shrunk.width(), 98);
+    EXPECT_GE(shrunk.width(), 96);
+    EXPECT_LE(shrunk.height(), 20);
+    EXPECT_LE(std::abs((shrunk.left() - rest.left()) - (rest.right() - shrunk.right())), 1) << "about the centre";
+    // The frame shrinks with it: the button's outermost column is left to the host's background.
+    EXPECT_EQ(pressed.pixelColor(place.left(), place.center().y()), pressed.pixelColor(place.left() - 2, place.center().y()));
+
+    QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(button->pressScale(), 1.0); }));
+    EXPECT_EQ(redExtent(host.grab().toImage()), rest);
 }

@@ -10,11 +10,13 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/SoftShadow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using Payload = QuickAccessActionDragPayload;
 using Editor = PreferencesQuickAccessActionEditorModel;
@@ -32,6 +36,8 @@ using Editor = PreferencesQuickAccessActionEditorModel;
 namespace {
 
 constexpr double kDraggedRowOpacity = 0.35;
+// The quaternary style: the badges' fill and the drag image's edge.
+constexpr ColorToken kQuaternary{ColorToken::Source::primaryLabel, 0.1};
 
 QColor secondary(const QWidget* widget)
 {
@@ -100,7 +106,7 @@ public:
         font.setWeight(QFont::DemiBold);
         m_badge->setFont(font);
         m_badge->setContentsMargins(7, 3, 7, 3);
-        const QColor text = secondary(this), fill = ColorToken{ColorToken::Source::primaryLabel, 0.1}.resolve(palette());
+        const QColor text = secondary(this), fill = kQuaternary.resolve(palette());
         m_badge->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 8px; }"_s.arg(text.name(QColor::HexArgb),
                                                                                                  fill.name(QColor::HexArgb)));
         layout->addWidget(m_badge);
@@ -127,18 +133,9 @@ protected:
         m_editor.beginPayloadDrag();
         auto* drag = new QDrag(this);
         drag->setMimeData(Payload::mimeData(m_action, Payload::ActionList{}));
-        // The action's symbol and title on a small rounded plate.
-        const QSizeF size = QuickAccessPreviewSlots::popoverSize(settingsTitle(m_action), QString());
-        QPixmap image(QSize(qCeil(size.width()), qCeil(size.height())) * devicePixelRatioF());
-        image.setDevicePixelRatio(devicePixelRatioF());
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            QuickAccessPreviewSlots::paintPopoverBox(painter, QRectF(QPointF(), size), systemImage(m_action).toString(),
-                                                     settingsTitle(m_action), QString(), true, palette());
-        }
-        drag->setPixmap(image);
-        drag->setHotSpot(QPoint(qRound(size.width() / 2), qRound(size.height() / 2)));
+        const QuickAccessActionDragPreview::Image image = QuickAccessActionDragPreview::make(m_action, *this);
+        drag->setPixmap(image.pixmap);
+        drag->setHotSpot(image.hotSpot);
         drag->exec(Qt::CopyAction | Qt::MoveAction);
     }
 
@@ -194,6 +191,45 @@ private:
 };
 
 } // namespace
+
+namespace QuickAccessActionDragPreview {
+
+Image make(QuickAccessActionKind action, const QWidget& source)
+{
+    constexpr double padX = 10, padY = 7, symbolWidth = 16, gap = 8, radius = 8;
+    constexpr double shadowBlur = 8, shadowOffsetY = 4, shadowReach = 1.5 * shadowBlur;
+    QFont font = PreferencesPaneLayout::scaledFont(source.font(), 13);
+    font.setWeight(QFont::DemiBold);
+    const QString title = settingsTitle(action);
+    const QFontMetricsF metrics(font);
+    const double textWidth = std::ceil(metrics.horizontalAdvance(title));
+    const double lineHeight = std::ceil(std::max(13.0, metrics.height()));
+    // The shadow reaches past the plate on every side, furthest below.
+    const QRectF plate(shadowReach, shadowReach - shadowOffsetY, padX + symbolWidth + gap + textWidth + padX, padY + lineHeight + padY);
+    const QSizeF size(plate.width() + 2 * shadowReach, plate.height() + 2 * shadowReach);
+    const qreal ratio = source.devicePixelRatioF();
+    QPixmap pixmap((size * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& palette = source.palette();
+    paintSoftShadow(painter, plate, radius, shadowBlur, shadowOffsetY, QColor(0, 0, 0, qRound(0.14 * 255)), ratio);
+    painter.setPen(QPen(kQuaternary.resolve(palette), 1));
+    painter.setBrush(QuickAccessPreviewSlots::regularMaterial(palette));
+    painter.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const QRectF line(plate.left() + padX, plate.top() + padY, plate.width() - 2 * padX, lineHeight);
+    drawCentred(painter, tintedSymbol(systemImage(action).toString(), 13, secondary(&source), ratio),
+                QRectF(line.left(), line.top(), symbolWidth, line.height()));
+    painter.setFont(font);
+    painter.setPen(ColorToken{ColorToken::Source::primaryLabel, 1}.resolve(palette));
+    painter.drawText(line.adjusted(symbolWidth + gap, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    painter.end();
+    return {pixmap, plate, plate.center().toPoint()};
+}
+
+} // namespace QuickAccessActionDragPreview
 
 PreferencesQuickAccessActionCustomizationView::PreferencesQuickAccessActionCustomizationView(PreferencesQuickAccessActionEditorModel& editor,
                                                                                              PreferencesQuickAccessPreviewCardModel& card,

@@ -4,6 +4,7 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewThumbnail.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessSwipeZoneView.h"
 #include "Features/Preferences/Components/QuickAccessActionDragPayload.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <QApplication>
@@ -37,16 +38,25 @@ QRectF keptInside(QRectF rect, const QRectF& bounds)
     rect.moveTop(std::clamp(rect.top(), bounds.top(), std::max(bounds.top(), bounds.bottom() - rect.height())));
     return rect;
 }
+// The card scale within the Overlay Size slider's range: a stored scale beyond it (which the
+// cards themselves follow) is drawn at the range's end.
+double drawnScale(double scale)
+{
+    constexpr auto range = PreferencesQuickAccessSettingsModel::overlayScaleRange;
+    return std::clamp(scale, range.lower, range.upper);
+}
 } // namespace
 
 PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(PreferencesQuickAccessPreviewCardModel& model, double scale,
                                                                      double swipeTargetDiameter, QWidget* parent)
-    : QWidget(parent), m_model(model), m_metrics{scale, swipeTargetDiameter}
+    : QWidget(parent), m_model(model), m_metrics{drawnScale(scale), swipeTargetDiameter}, m_scale(m_metrics.scale)
 {
     setObjectName(u"quickAccessPreviewCard"_s);
     setAcceptDrops(true);
     setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_popoverAppearance = new QVariantAnimation(this);
     m_popoverAppearance->setStartValue(0.0);
     m_popoverAppearance->setEndValue(1.0);
@@ -70,24 +80,63 @@ PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(Preferences
 
 void PreferencesQuickAccessPreviewCard::setScale(double scale)
 {
+    scale = drawnScale(scale);
+    if (m_scale == scale)
+        return;
+    m_scale = scale;
+    fitTo(width());
+    updateGeometry();
+}
+
+double PreferencesQuickAccessPreviewCard::swipeTargetReach() const
+{
+    double reach = 0;
+    for (const auto direction : kQuickAccessSwipeDirections)
+        reach = std::max(reach, Swipe::targetReach(direction, m_metrics.swipeTargetDiameter));
+    return reach;
+}
+
+double PreferencesQuickAccessPreviewCard::scaleFitting(int width) const
+{
+    // The width the drawing needs grows with the card's: 2 × (offset + reach), the offset being
+    // half the card's width and a fixed part.
+    const double fixed = QuickAccessPreviewCardMetrics{.scale = 0}.swipeTargetOffsetX() + swipeTargetReach();
+    const double fitting = (width / 2.0 - fixed) * 2 / QuickAccessLayout::scaledCardWidth(1);
+    constexpr auto range = PreferencesQuickAccessSettingsModel::overlayScaleRange;
+    return std::clamp(std::floor(fitting * 100) / 100, range.lower, m_scale);
+}
+
+void PreferencesQuickAccessPreviewCard::fitTo(int width)
+{
+    const double scale = scaleFitting(width);
     if (m_metrics.scale == scale)
         return;
     m_metrics.scale = scale;
-    updateGeometry();
     update();
 }
 
 QSize PreferencesQuickAccessPreviewCard::sizeHint() const
 {
-    return QSize(qCeil(m_metrics.previewFrameWidth()), qCeil(m_metrics.stackViewportHeight()));
+    const QuickAccessPreviewCardMetrics wanted{m_scale, m_metrics.swipeTargetDiameter};
+    return QSize(qCeil(wanted.previewFrameWidth()), qCeil(wanted.stackViewportHeight()));
 }
 
 QSize PreferencesQuickAccessPreviewCard::minimumSizeHint() const
 {
-    double reach = 0;
-    for (const auto direction : kQuickAccessSwipeDirections)
-        reach = std::max(reach, Swipe::targetReach(direction, m_metrics.swipeTargetDiameter));
-    return QSize(std::min(sizeHint().width(), qCeil(2 * (m_metrics.swipeTargetOffsetX() + reach))), sizeHint().height());
+    // In a narrow pane the card is drawn smaller, down to the slider's least scale.
+    const QuickAccessPreviewCardMetrics least{drawnScale(0), m_metrics.swipeTargetDiameter};
+    return QSize(std::min(sizeHint().width(), qCeil(2 * (least.swipeTargetOffsetX() + swipeTargetReach()))),
+                 qCeil(least.stackViewportHeight()));
+}
+
+int PreferencesQuickAccessPreviewCard::heightForWidth(int width) const
+{
+    return qCeil(QuickAccessPreviewCardMetrics{scaleFitting(width), m_metrics.swipeTargetDiameter}.stackViewportHeight());
+}
+
+void PreferencesQuickAccessPreviewCard::resizeEvent(QResizeEvent*)
+{
+    fitTo(width());
 }
 
 QPointF PreferencesQuickAccessPreviewCard::centre() const

@@ -11,7 +11,8 @@
 
 class QVariantAnimation;
 
-// The interactive mock card of the action editor: a card at the card scale between two faded
+// The interactive mock card of the action editor: a card at the card scale (held to the Overlay
+// Size range, whatever is stored, and smaller in a pane too narrow for it) between two faded
 // neighbours, its six action slots, a swipe target on each side with its arrow, and the removal
 // area around it all. Actions are dropped on slots and swipe targets, dragged between them and
 // dragged off onto the removal area; hovering an assigned slot or a swipe target shows its
@@ -23,6 +24,7 @@ public:
                                                double swipeTargetDiameter = 24, QWidget* parent = nullptr);
 
     void setScale(double scale);
+    // The sizes as drawn now: at the card scale, or smaller while the widget is too narrow for it.
     const QuickAccessPreviewCardMetrics& metrics() const { return m_metrics; }
 
     // What lies under a point, in widget coordinates.
@@ -37,13 +39,17 @@ public:
     QRectF slotRect(QuickAccessActionSlot slot) const;
     QRectF swipeTargetRect(QuickAccessSwipeDirection direction) const;
 
+    // At the card scale.
     QSize sizeHint() const override;
-    // Narrower than the hint by the part of each swipe target's hit area that holds no drawing.
+    // Narrower than the hint by the part of each swipe target's hit area that holds no drawing,
+    // at the slider's least scale.
     QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -55,6 +61,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    double swipeTargetReach() const;
+    // The largest scale up to the card scale whose drawing fits `width`.
+    double scaleFitting(int width) const;
+    void fitTo(int width);
     QPointF centre() const;
     void followPointer(std::optional<QPointF> point);
     void target(const std::optional<Place>& place);
@@ -63,6 +73,7 @@ private:
 
     PreferencesQuickAccessPreviewCardModel& m_model;
     QuickAccessPreviewCardMetrics m_metrics;
+    double m_scale;  // the card scale, held to the slider's range
     std::optional<QPointF> m_pressPosition;
     // A popover fades in and grows from 96 % over 0.12 s, eased out, when it changes.
     QVariantAnimation* m_popoverAppearance = nullptr;

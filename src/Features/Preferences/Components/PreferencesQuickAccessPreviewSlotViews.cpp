@@ -146,6 +146,13 @@ void paintIconSlot(QPainter& painter, const QRectF& frame, std::optional<QuickAc
     painter.restore();
 }
 
+QColor regularMaterial(const QPalette& palette)
+{
+    QColor material = palette.color(QPalette::Window);
+    material.setAlphaF(0.94);
+    return material;
+}
+
 QSizeF popoverSize(const QString& title, const QString& subtitle)
 {
     const QFontMetricsF titleMetrics(captionFont(false, QFont::DemiBold));
@@ -166,9 +173,7 @@ void paintPopoverBox(QPainter& painter, const QRectF& rect, const QString& symbo
     painter.setBrush(black(0.14 / 3));
     for (int i = 1; i <= 3; ++i)
         painter.drawRoundedRect(rect.translated(0, 3).adjusted(-i, -i, i, i), 8 + i, 8 + i);
-    QColor material = palette.color(QPalette::Window);
-    material.setAlphaF(0.94);
-    painter.setBrush(material);
+    painter.setBrush(regularMaterial(palette));
     painter.setPen(QPen(isEnabled ? ColorToken{ColorToken::Source::primaryLabel, 0.12}.resolve(palette)
                                   : ColorToken{ColorToken::Source::secondaryLabel, 0.18}.resolve(palette),
                         1));

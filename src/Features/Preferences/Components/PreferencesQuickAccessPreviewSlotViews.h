@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -41,6 +42,9 @@ void paintIconSlot(QPainter& painter, const QRectF& frame, std::optional<QuickAc
                    bool isTargeted, const QPalette& palette);
 // The white plus of an empty place, at `size` points.
 void paintPlus(QPainter& painter, const QRectF& frame, int size);
+
+// The translucent fill standing in for the system's regular material (no blur).
+QColor regularMaterial(const QPalette& palette);
 
 // The popovers: a symbol, a title over a second line (the action's and the slot's titles, or the
 // direction's and its action's).

@@ -1,6 +1,7 @@
 // The drawn parts of the quick access preview: the wallpaper sample, the swipe targets' texts and
-// arrows, the slots' tooltips.
+// arrows, the slots' tooltips; the drag image of a list action.
 
+#include "Features/Preferences/Components/PreferencesQuickAccessActionCustomizationView.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewThumbnail.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessSwipeZoneView.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -168,5 +170,59 @@ TEST(QuickAccessPreviewSlots, ASwitchedOffActionIsDrawnFainterAndAnEmptySlotNeve
         EXPECT_LT(on, 120) << icon;  // black at 62 %
         EXPECT_GT(off, on + 40) << icon;  // at 45 % of that
         EXPECT_EQ(fill(std::nullopt, false, icon), fill(std::nullopt, true, icon)) << icon;
+    }
+}
+
+// The image of an action dragged from the list: one line (the symbol, then the title 8 points
+// on) inside the plate's padding, the shadow whole inside the image and reaching further below.
+TEST(QuickAccessActionDragPreview, OneLineOfSymbolAndTitleOnAPlateWithItsShadowWhole)
+{
+    QWidget source;
+    for (const ActionKind action : {ActionKind::delete_, ActionKind::pinToScreen, ActionKind::uploadToCloud}) {
+        SCOPED_TRACE(settingsTitle(action).toStdString());
+        const QuickAccessActionDragPreview::Image made = QuickAccessActionDragPreview::make(action, source);
+        const QImage image = made.pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect plate = made.plate.toAlignedRect();
+        EXPECT_LE((QPointF(made.hotSpot) - made.plate.center()).manhattanLength(), 1) << "held at the plate's centre";
+
+        QRect opaque;
+        bool clearEdge = true;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                if (alpha >= 200)
+                    opaque |= QRect(x, y, 1, 1);
+                if ((x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1) && alpha > 1)
+                    clearEdge = false;
+            }
+        EXPECT_LE(std::abs(opaque.left() - plate.left()) + std::abs(opaque.right() - plate.right()), 2);
+        EXPECT_LE(std::abs(opaque.top() - plate.top()) + std::abs(opaque.bottom() - plate.bottom()), 2);
+        EXPECT_TRUE(clearEdge) << "the shadow fades out inside the image";
+        const int x = plate.center().x();
+        EXPECT_GT(qAlpha(image.pixel(x, plate.bottom() + 4)), qAlpha(image.pixel(x, plate.top() - 4))) << "the shadow falls below";
+        EXPECT_GT(qAlpha(image.pixel(x, plate.bottom() + 4)), 0);
+
+        // Ink: what stands out from the material on the plate, away from its edge.
+        const QColor material = image.pixelColor(plate.left() + 4, plate.center().y());
+        QRect symbol, title;
+        for (int y = plate.top() + 2; y <= plate.bottom() - 2; ++y)
+            for (int px = plate.left() + 2; px <= plate.right() - 2; ++px) {
+                const QColor c = image.pixelColor(px, y);
+                if (c.alpha() < 200 || std::abs(c.lightness() - material.lightness()) < 60)
+                    continue;
+                (px < plate.left() + 30 ? symbol : title) |= QRect(px, y, 1, 1);
+            }
+        ASSERT_FALSE(symbol.isEmpty());
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_GE(symbol.left(), plate.left() + 10);
+        EXPECT_LE(symbol.right(), plate.left() + 26);
+        EXPECT_GE(title.left(), plate.left() + 33) << "8 points after the symbol's 16";
+        EXPECT_LE(title.left(), plate.left() + 37);
+        EXPECT_LE(title.right(), plate.right() - 9);
+        EXPECT_GE(title.right(), plate.right() - 13) << "the plate keeps the title's natural width";
+        EXPECT_GE(title.top(), plate.top() + 6);
+        EXPECT_LE(title.bottom(), plate.bottom() - 6);
+        EXPECT_LE(std::abs(title.center().y() - symbol.center().y()), 2) << "one line";
+        EXPECT_LE(std::abs(title.center().y() - plate.center().y()), 2);
     }
 }

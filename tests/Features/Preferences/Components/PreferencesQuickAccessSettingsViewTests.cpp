@@ -7,13 +7,19 @@
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
 #include "Features/Preferences/Models/QuickAccessPaneRig.h"
+#include "Features/Preferences/PreferencesView.h"
+#include "Features/Preferences/PreferencesWindowController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +123,43 @@ TEST(PreferencesQuickAccessSettingsView, TheActionListFollowsTheStoresAndResets)
     EXPECT_EQ(badgeOf(u"copy"), u"Center top"_s);
     EXPECT_TRUE(rowOf(u"edit")->findChild<QCheckBox*>(u"enabledSwitch"_s)->isChecked());
     EXPECT_EQ(rig.swipes.action(QuickAccessSwipeDirection::left), QuickAccessActionKind::dismiss);
+}
+
+// A stored card scale beyond the slider's range (the cards follow it) draws the preview at the
+// range's end, and a pane too narrow for it draws it smaller: in the window's pane, at its default
+// and at its least width, the preview, every switch and the menus stay in view, with no sideways
+// scrolling.
+TEST(PreferencesQuickAccessSettingsView, ThePreviewStaysInsideThePaneAtEveryStoredScale)
+{
+    const int defaultWidth = PreferencesWindowController::kSize.width() - PreferencesView::kSidebarWidth;
+    for (const int paneWidth : {defaultWidth, PreferencesView::kDetailMinimumWidth})
+        for (const double stored : {1.0, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << stored << " in " << paneWidth);
+            QuickAccessPaneRig rig([stored](UserDefaults& d) { d.set(u"floatingDadevoviza.overlayScale"_s, stored); });
+            PaneWidgets pane(rig);
+            pane.view.resize(paneWidth, PreferencesWindowController::kSize.height());
+            auto* scroll = pane.view.findChild<QScrollArea*>();
+            ASSERT_TRUE(scroll);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->widget() && scroll->widget()->isVisible(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto* card = pane.child<PreferencesQuickAccessPreviewCard>(u"quickAccessPreviewCard"_s);
+            const QuickAccessPreviewCardMetrics& drawn = card->metrics();
+            if (paneWidth == defaultWidth)
+                EXPECT_EQ(drawn.cardWidth(), 180 * std::min(stored, 1.5)) << "room for the card scale";
+            EXPECT_LE(drawn.scale, std::min(stored, 1.5));
+            EXPECT_GE(drawn.scale, 0.75);
+            EXPECT_EQ(card->height(), qCeil(drawn.stackViewportHeight())) << "the preview's height follows its scale";
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+            // Between the viewport's left and right edges (the page scrolls up and down).
+            const auto inView = [&](const QWidget* widget) {
+                const int left = widget->mapTo(scroll->viewport(), QPoint()).x();
+                return left >= 0 && left + widget->width() <= scroll->viewport()->width();
+            };
+            EXPECT_TRUE(inView(card));
+            EXPECT_GE(card->width(), qCeil(2 * (drawn.swipeTargetOffsetX() + drawn.swipeTargetDiameter / 2))) << "both targets whole";
+            EXPECT_TRUE(inView(pane.child<QComboBox>(u"screenEdge"_s)));
+            EXPECT_TRUE(inView(pane.child<QSlider>(u"overlaySize"_s)));
+            for (const QCheckBox* box : pane.view.findChildren<QCheckBox*>(u"enabledSwitch"_s))
+                EXPECT_TRUE(inView(box)) << "a row's switch";
+        }
 }
