@@ -10,6 +10,7 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
+#include "Shared/Components/PointerHover.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -62,6 +63,8 @@ HistoryCaptureCardBase::HistoryCaptureCardBase(HistoryCardKind kind, const Captu
 {
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
+    // From where the pointer is: a scroll moves the cards under a still pointer.
+    connect(new PointerHover(this), &PointerHover::hoveringChanged, this, &HistoryCaptureCardBase::setHovering);
     m_inputs = currentInputs(record);
     m_thumbnailTask = thumbnailTaskID();
 
@@ -394,18 +397,6 @@ void HistoryCaptureCardBase::setHovering(bool hovering)
     m_scaleAnimation->start();
     updateEffect();
     update();
-}
-
-void HistoryCaptureCardBase::enterEvent(QEnterEvent* event)
-{
-    HistoryCardWidget::enterEvent(event);
-    setHovering(true);
-}
-
-void HistoryCaptureCardBase::leaveEvent(QEvent* event)
-{
-    HistoryCardWidget::leaveEvent(event);
-    setHovering(false);
 }
 
 QPointF HistoryCaptureCardBase::basePosition(QPointF widgetPosition) const

@@ -1,8 +1,9 @@
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 
+#include "Shared/Components/PointerHover.h"
 #include "Shared/Styles/SymbolIcon.h"
 
-#include <QEnterEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -73,6 +74,8 @@ QuickAccessIconButton::QuickAccessIconButton(QString icon, std::function<void()>
         update();
     });
     connect(this, &QAbstractButton::clicked, this, &QuickAccessIconButton::press);
+    m_hover = new PointerHover(this);
+    connect(m_hover, &PointerHover::hoveringChanged, this, &QuickAccessIconButton::setHovering);
 }
 
 void QuickAccessIconButton::setIcon(const QString& icon)
@@ -125,30 +128,18 @@ void QuickAccessIconButton::paintEvent(QPaintEvent*)
     painter.drawPixmap(glyph.toRect(), pixmap);
 }
 
-void QuickAccessIconButton::enterEvent(QEnterEvent* event)
+void QuickAccessIconButton::setHovering(bool hovering)
 {
-    QAbstractButton::enterEvent(event);
-    m_hovering = isEnabled();
-    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    update();
-}
-
-void QuickAccessIconButton::leaveEvent(QEvent* event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovering = false;
-    setCursor(Qt::ArrowCursor);
+    m_hovering = hovering && isEnabled();
+    setCursor(m_hovering ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
 }
 
 void QuickAccessIconButton::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        m_hovering = false;
-        setCursor(Qt::ArrowCursor);
-        update();
-    }
+    if (event->type() == QEvent::EnabledChange && m_hover)
+        setHovering(m_hover->isHovering());
 }
 
 QuickAccessTextButton::QuickAccessTextButton(QString label, std::function<void()> action, QWidget* parent)
@@ -161,6 +152,8 @@ QuickAccessTextButton::QuickAccessTextButton(QString label, std::function<void()
             m_action();
     });
     resize(sizeHint());
+    m_hover = new PointerHover(this);
+    connect(m_hover, &PointerHover::hoveringChanged, this, &QuickAccessTextButton::setHovering);
 }
 
 void QuickAccessTextButton::setReveal(L::Reveal reveal)
@@ -207,25 +200,15 @@ void QuickAccessTextButton::paintEvent(QPaintEvent*)
     painter.drawText(r, Qt::AlignCenter, text());
 }
 
-void QuickAccessTextButton::enterEvent(QEnterEvent* event)
+void QuickAccessTextButton::setHovering(bool hovering)
 {
-    QAbstractButton::enterEvent(event);
-    m_hovering = isEnabled();
-    update();
-}
-
-void QuickAccessTextButton::leaveEvent(QEvent* event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovering = false;
+    m_hovering = hovering && isEnabled();
     update();
 }
 
 void QuickAccessTextButton::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        m_hovering = false;
-        update();
-    }
+    if (event->type() == QEvent::EnabledChange && m_hover)
+        setHovering(m_hover->isHovering());
 }

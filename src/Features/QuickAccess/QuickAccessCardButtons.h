@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class PointerHover;
 class QTimer;
 
 // The hover buttons of a card: a round 20-point symbol button for the corner slots and a titled
@@ -48,18 +49,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void press();
+    void setHovering(bool hovering);
 
     QString m_icon;
     std::function<void()> m_action;
     bool m_hovering = false;
     bool m_pressed = false;
     QTimer* m_pressedReset = nullptr;
+    PointerHover* m_hover = nullptr;
     QuickAccessCardButtonLook::Reveal m_reveal;
 };
 
@@ -76,14 +77,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QFont labelFont() const;
+    void setHovering(bool hovering);
 
     std::function<void()> m_action;
     bool m_hovering = false;
+    PointerHover* m_hover = nullptr;
     QuickAccessCardButtonLook::Reveal m_reveal;
 };

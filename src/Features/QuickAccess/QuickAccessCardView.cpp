@@ -8,6 +8,7 @@
 #include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
+#include "Shared/Components/PointerHover.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -84,6 +85,15 @@ QuickAccessCardView::QuickAccessCardView(QuickAccessItem item, Dependencies depe
     });
 
     m_monitor = new QuickAccessDragMonitor(m_d.logger, monitorSettings(), monitorCallbacks(), this);
+    // The hover follows where the pointer is, also as cards slide under a still pointer; a hidden
+    // card's hover ends in hideEvent().
+    connect(new PointerHover(this), &PointerHover::hoveringChanged, this, [this](bool hovering) {
+        if (!isVisible())
+            return;
+        if (!hovering)
+            cancelTrackpadSwipe();
+        setHovering(hovering);
+    });
 
     connect(&m_d.manager, &QuickAccessManager::itemsChanged, this, &QuickAccessCardView::followManager);
     connect(&m_d.manager, &QuickAccessManager::settingsChanged, this, &QuickAccessCardView::refresh);
@@ -657,20 +667,18 @@ void QuickAccessCardView::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), m_d.cornerRadius, m_d.cornerRadius);
 }
 
-void QuickAccessCardView::enterEvent(QEnterEvent* event)
-{
-    QWidget::enterEvent(event);
-    setHovering(true);
-}
-
 void QuickAccessCardView::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    cancelTrackpadSwipe();
+}
+
+void QuickAccessCardView::cancelTrackpadSwipe()
+{
     // Scroll events stop coming once the pointer is off the card: a swipe it leaves is cancelled,
     // not ended by the pause.
     if (m_monitor->isTrackpadSwipeTracking())
         m_monitor->scroll({.inside = false});
-    setHovering(false);
 }
 
 void QuickAccessCardView::mousePressEvent(QMouseEvent* event)

@@ -69,7 +69,7 @@ public:
     void handleDoubleClick();
     std::vector<QuickAccessContextMenuEntry> contextMenuEntries() const;
 
-    // Hover, as the pointer entering (true) or leaving (false) reports it.
+    // Hover: whether the pointer is over the card, as its PointerHover reports it.
     void setHovering(bool hovering);
     bool isHovering() const { return m_isHovering; }
     bool isOverlayShown() const;
@@ -103,7 +103,6 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -119,6 +118,7 @@ private:
     // Shows the button's tooltip where it covers none of the card's other buttons.
     void showButtonTooltip(QWidget& button);
     void followManager();
+    void cancelTrackpadSwipe();
     void handleCardShortcut(const QuickAccessCardShortcutTrigger& trigger);
     QuickAccessDragMonitorSettings monitorSettings() const;
     QuickAccessDragMonitorCallbacks monitorCallbacks();

@@ -415,6 +415,48 @@ TEST(QuickAccessCardChild, RunsEachGestureOnALiveCard)
         live.manager->dismissAll();
     }
 
+    // The pointer jumps from one card straight onto the spot where the other card's "Copy" appears
+    // once that card is hovered, then leaves the panel in one jump and comes back onto that card's
+    // pencil: only the pencil is hovered, and while the pointer is off the panel nothing is.
+    {
+        input.move(away);
+        const QUuid upper = live.add().first;
+        const QUuid lower = live.add().first;
+        QuickAccessCardView* from = live.card(upper);
+        QuickAccessCardView* card = live.card(lower);
+        QString detail = u"no cards"_s;
+        bool ok = false;
+        if (from && card) {
+            input.move(live.centreOf(from));
+            QWidget* spot = nullptr;
+            ChildTestSession::waitFor([&] { return (spot = from->slotButton(QuickAccessActionSlot::centerTop)) != nullptr; }, 3000);
+            ChildTestSession::waitFor([] { return false; }, 400);  // revealed
+            // The other card's buttons stand where this one's do.
+            QWidget* pencilSpot = from->slotButton(QuickAccessActionSlot::bottomLeading);
+            const QPoint copyInCard = spot ? spot->geometry().center() : from->rect().center();
+            const QPoint pencilInCard = pencilSpot ? pencilSpot->geometry().center() : from->rect().center();
+            input.move(card->mapToGlobal(copyInCard));
+            QuickAccessTextButton* copy = nullptr;
+            const bool onCopy = ChildTestSession::waitFor([&] {
+                copy = qobject_cast<QuickAccessTextButton*>(card->slotButton(QuickAccessActionSlot::centerTop));
+                return copy && copy->isHovering() && card->isHovering();
+            }, 3000);
+            input.move(away);
+            const bool leftAll = ChildTestSession::waitFor([&] { return !card->isHovering() && copy && !copy->isHovering(); }, 3000);
+            input.move(card->mapToGlobal(pencilInCard));
+            QuickAccessIconButton* pencil = nullptr;
+            const bool pencilOnly = ChildTestSession::waitFor([&] {
+                pencil = qobject_cast<QuickAccessIconButton*>(card->slotButton(QuickAccessActionSlot::bottomLeading));
+                return pencil && pencil->isHovering();
+            }, 3000) && copy && !copy->isHovering();
+            ok = onCopy && leftAll && pencilOnly;
+            detail = u"onCopy=%1 leftAll=%2 pencilOnly=%3"_s.arg(onCopy).arg(leftAll).arg(pencilOnly);
+        }
+        report(u"hover-jump"_s, ok, detail);
+        input.move(away);
+        live.manager->dismissAll();
+    }
+
     report(u"focus"_s, focusKept());
     ChildTestSession::say(u"DONE 0 all"_s);
 }
@@ -429,7 +471,7 @@ TEST(QuickAccessCardX11, EachGestureOnALiveCardRunsItsOperation)
     ChildTestSession card(server, {kCardVariable, {u"card"_s}, u"QuickAccessCardChild.*"_s, true});
     const QStringList expected{u"button-copy"_s, u"button-save"_s, u"button-dismiss"_s, u"button-delete"_s, u"button-edit"_s,
                                u"menu-Copy"_s, u"menu-Close"_s, u"menu-Delete"_s, u"menu-Annotate"_s, u"drag"_s,
-                               u"swipe"_s, u"swipe-off-window"_s, u"hover-key"_s, u"focus"_s};
+                               u"swipe"_s, u"swipe-off-window"_s, u"hover-key"_s, u"hover-jump"_s, u"focus"_s};
     QString dragged;
     for (int i = 0; i < expected.size(); ++i) {
         if (expected[i] == u"drag"_s)
