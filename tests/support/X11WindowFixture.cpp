@@ -367,8 +367,13 @@ QList<uint32_t> X11WindowFixture::clientStacking() const
 
 std::optional<uint32_t> X11WindowFixture::windowDesktop(uint32_t window) const
 {
+    return cardinalProperty(window, "_NET_WM_DESKTOP");
+}
+
+std::optional<uint32_t> X11WindowFixture::cardinalProperty(uint32_t window, const char* name) const
+{
     Freed<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, atom(name), XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!r || r->type == XCB_ATOM_NONE || xcb_get_property_value_length(r.p) < 4)
         return std::nullopt;
     return *static_cast<const uint32_t*>(xcb_get_property_value(r.p));

@@ -88,6 +88,8 @@ public:
     QList<uint32_t> clientStacking() const;
     // The window's _NET_WM_DESKTOP, if it has one.
     std::optional<uint32_t> windowDesktop(uint32_t window) const;
+    // The first value of the window's CARDINAL property `name`, if it has one.
+    std::optional<uint32_t> cardinalProperty(uint32_t window, const char* name) const;
 
     // A 16x16 cursor of one colour, hot spot at its top-left, for the window.
     void setSolidCursor(uint32_t window, const QColor& color);

@@ -57,7 +57,8 @@ void QtHistoryPanelAnimator::animate(QWidget& window, const HistoryPanelAnimatio
     auto* group = new QParallelAnimationGroup(&window);
     const int ms = std::max(1, static_cast<int>(std::lround(animation.seconds * 1000)));
     const auto add = [&](const char* property, const QVariant& end) {
-        auto* step = new QPropertyAnimation(&window, property, group);
+        QVariantAnimation* step = QByteArrayView(property) == "windowOpacity" ? WindowOpacity::animation(&window, group)
+                                                                              : new QPropertyAnimation(&window, property, group);
         step->setDuration(ms);
         step->setEasingCurve(animation.easing);
         step->setEndValue(end);

@@ -10,6 +10,30 @@
 
 namespace WindowOpacity {
 
+namespace {
+
+// Qt leaves the property change in the connection's output buffer until something else sends:
+// during a fade nothing may, so every step would reach the compositor at once, at the end.
+void sendNow()
+{
+    if (xcb_connection_t* connection = X11::applicationConnection())
+        xcb_flush(connection);
+}
+
+class OpacityAnimation final : public QPropertyAnimation {
+public:
+    OpacityAnimation(QWidget* window, QObject* parent) : QPropertyAnimation(window, "windowOpacity", parent) {}
+
+protected:
+    void updateCurrentValue(const QVariant& value) override
+    {
+        QPropertyAnimation::updateCurrentValue(value);
+        sendNow();
+    }
+};
+
+} // namespace
+
 bool isSupported()
 {
     // "wayland", "wayland-egl", "wayland-brcm": the plugin has no window opacity.
@@ -21,23 +45,13 @@ void set(QWidget& window, double opacity)
     if (!isSupported())
         return;
     window.setWindowOpacity(opacity);
-    // Qt sends the property change with its next batch of requests, which an animation that only
-    // changes the opacity never brings: every step of a fade would wait for its end.
-    if (xcb_connection_t* connection = X11::applicationConnection(); connection && window.isVisible())
-        xcb_flush(connection);
+    sendNow();
 }
 
 QVariantAnimation* animation(QWidget* window, QObject* parent)
 {
-    if (isSupported()) {
-        auto* animation = new QPropertyAnimation(window, "windowOpacity", parent);
-        // Each step sent at once, as set() does.
-        QObject::connect(animation, &QVariantAnimation::valueChanged, window, [window] {
-            if (xcb_connection_t* connection = X11::applicationConnection(); connection && window->isVisible())
-                xcb_flush(connection);
-        });
-        return animation;
-    }
+    if (isSupported())
+        return new OpacityAnimation(window, parent);
     // The window stays at full opacity: the values run from there, to nothing.
     auto* timing = new QVariantAnimation(parent);
     timing->setStartValue(1.0);

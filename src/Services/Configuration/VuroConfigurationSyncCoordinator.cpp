@@ -8,6 +8,7 @@
 #include "Shared/Extensions/RawValueTable.h"
 
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -152,10 +153,21 @@ void VuroConfigurationSyncCoordinator::start()
     if (m_isStarted)
         return;
     m_isStarted = true;
-    // Queued: a change made on any thread, or inside another run, schedules on a later GUI turn.
     m_defaultsObserver = connect(
-        &m_defaults, &UserDefaults::changed, this, [this](const QString&) { scheduleSync(Reason::defaultsChanged); },
-        Qt::QueuedConnection);
+        &m_defaults, &UserDefaults::changed, this,
+        [this](const QString&) {
+            // A change made while a run is under way, such as the run's own record of the text it
+            // wrote, only asks for the follow-up, which the run's end drops when the export did
+            // not move: the run's result stays on show.
+            if (QThread::currentThread() == thread() && isSyncing()) {
+                m_needsFollowUpSync = true;
+                return;
+            }
+            // Any other change, made on any thread or inside another component's work, schedules
+            // on a later GUI turn.
+            QMetaObject::invokeMethod(this, [this] { scheduleSync(Reason::defaultsChanged); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 void VuroConfigurationSyncCoordinator::stop()

@@ -1,57 +1,66 @@
 #include "Platform/X11/WindowOpacity.h"
-#include "Platform/X11/X11Connection.h"
 
 #include "support/Session.h"
+#include "support/X11WindowFixture.h"
+
+#include <QTest>
+#include <QVariantAnimation>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QWidget>
-
-#include <xcb/xcb.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <optional>
+#include <memory>
 
 namespace {
 
-// The window's _NET_WM_WINDOW_OPACITY as another client sees it: what has reached the server.
-std::optional<double> serverOpacity(xcb_window_t window)
+// What another client (the compositor) reads of the window's opacity, as a fraction.
+std::optional<double> opacityOnTheServer(const X11WindowFixture& fixture, uint32_t window)
 {
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(other)) {
-        xcb_disconnect(other);
+    const std::optional<uint32_t> value = fixture.cardinalProperty(window, "_NET_WM_WINDOW_OPACITY");
+    if (!value)
         return std::nullopt;
-    }
-    std::optional<double> opacity;
-    const uint32_t property = X11::atom(other, "_NET_WM_WINDOW_OPACITY");
-    if (xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(other, xcb_get_property(other, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr)) {
-        if (xcb_get_property_value_length(reply) == 4)
-            opacity = *static_cast<const uint32_t*>(xcb_get_property_value(reply)) / double(0xffffffffu);
-        std::free(reply);
-    }
-    xcb_disconnect(other);
-    return opacity;
+    return double(*value) / double(0xFFFFFFFFu);
 }
 
-// A step of a fade reaches the server when it is set, not when the program next goes back to
-// its event loop: a fade that only changes the opacity would otherwise show its end alone.
-TEST(WindowOpacityX11, EachStepReachesTheServerAtOnce)
+} // namespace
+
+// The compositor sees each opacity the program sets when it is set, though the program sends
+// nothing else meanwhile (no repaint, no event handled): every step of a fade shows, not only the
+// last one when the window closes.
+TEST(WindowOpacityX11, EachChangeAndEachStepOfAFadeReachesTheServerAtOnce)
 {
     DZ_REQUIRE_X11();
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(fixture.isConnected());
     QWidget window;
-    window.resize(120, 80);
+    window.setGeometry(300, 200, 240, 160);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto id = xcb_window_t(window.winId());
-    for (const double step : {0.8, 0.35}) {
-        WindowOpacity::set(window, step);  // no event processing between the set and the read
-        const std::optional<double> seen = serverOpacity(id);
-        ASSERT_TRUE(seen.has_value()) << step;
-        EXPECT_NEAR(*seen, step, 0.01);
-    }
-}
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+    ASSERT_TRUE(fixture.waitForWindowManager());
+    const auto id = uint32_t(window.winId());
+    const auto reaches = [&](double expected) {
+        return X11WindowFixture::waitUntil([&] {
+            const std::optional<double> shown = opacityOnTheServer(fixture, id);
+            return shown && std::abs(*shown - expected) < 1e-6;
+        });
+    };
 
-}  // namespace
+    WindowOpacity::set(window, 0.5);
+    EXPECT_TRUE(reaches(0.5)) << opacityOnTheServer(fixture, id).value_or(-1);
+
+    // A fade held at chosen moments: its animation timer never runs here.
+    const std::unique_ptr<QVariantAnimation> fade(WindowOpacity::animation(&window, nullptr));
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    fade->setDuration(1000);
+    fade->start();
+    fade->pause();
+    for (const int ms : {250, 750}) {
+        fade->setCurrentTime(ms);
+        const double expected = 1.0 - ms / 1000.0;
+        EXPECT_TRUE(reaches(expected)) << ms << " ms: " << opacityOnTheServer(fixture, id).value_or(-1);
+    }
+    fade->stop();
+}

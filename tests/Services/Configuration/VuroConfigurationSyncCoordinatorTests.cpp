@@ -120,8 +120,9 @@ struct CoordinatorFixture {
     void deliverQueued() { QCoreApplication::processEvents(); }
 };
 
-// The process's wiring over a real service, settings file and timer, with a short wait.
-std::unique_ptr<Coordinator> overTheRealService(ConfigurationServiceFixture& f)
+// The process's wiring over a real service, settings file and timer (or the given one), with a
+// short wait.
+std::unique_ptr<Coordinator> overTheRealService(ConfigurationServiceFixture& f, std::unique_ptr<VuroConfigurationSyncTimer> timer = {})
 {
     return std::make_unique<Coordinator>(Coordinator::Dependencies{
         .defaults = f.defaults,
@@ -130,6 +131,7 @@ std::unique_ptr<Coordinator> overTheRealService(ConfigurationServiceFixture& f)
         .logger = f.logger,
         .clock = Clock::system(),
         .debounceInterval = std::chrono::milliseconds(20),
+        .timer = std::move(timer),
     });
 }
 
@@ -481,6 +483,47 @@ TEST(VuroConfigurationSyncCoordinator, AnEditedFileStaysInReviewUntilItAgreesWit
     ASSERT_TRUE(coordinator.syncNow(Reason::manual));
     EXPECT_EQ(coordinator.status().kind, StatusKind::upToDate);
     coordinator.stop();
+}
+
+// The real service records the text each run writes in the settings: that change is the run's
+// own, so the run's result ("updated at ...") stays on show instead of a new wait that ends idle.
+TEST(VuroConfigurationSyncCoordinator, ARunsResultStaysAfterItRecordsTheTextItWrote)
+{
+    enum class Run { afterTheWait, now, confirmed };
+    for (const Run run : {Run::afterTheWait, Run::now, Run::confirmed}) {
+        SCOPED_TRACE(int(run));
+        ConfigurationServiceFixture f;
+        auto timer = std::make_shared<FakeTimer::State>();
+        const std::unique_ptr<Coordinator> owned = overTheRealService(f, std::make_unique<FakeTimer>(timer));
+        Coordinator& coordinator = *owned;
+        coordinator.start();
+        const std::optional<QString> recordedBefore = f.defaults.string(u"configuration.lastAppliedSignature"_s);
+        f.defaults.set(u"history.maxCount"_s, 77);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(coordinator.status().kind, StatusKind::scheduled);
+        switch (run) {
+        case Run::afterTheWait:
+            ASSERT_TRUE(timer->fire);
+            std::exchange(timer->fire, {})();
+            ASSERT_TRUE(eventually([&] { return coordinator.status().kind != StatusKind::syncing; }));
+            break;
+        case Run::now: ASSERT_TRUE(coordinator.syncNow(Reason::manual)); break;
+        case Run::confirmed: ASSERT_TRUE(coordinator.syncCurrentSettingsAfterConfirmation(std::nullopt, std::nullopt)); break;
+        }
+        ASSERT_EQ(coordinator.status().kind, StatusKind::synced);
+        ASSERT_NE(f.defaults.string(u"configuration.lastAppliedSignature"_s), recordedBefore);
+        const Coordinator::Status result = coordinator.status();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(coordinator.status(), result) << int(coordinator.status().kind);
+        EXPECT_FALSE(timer->fire);
+
+        // A real change after the run still waits and syncs again.
+        f.defaults.set(u"history.maxCount"_s, 78);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(coordinator.status().kind, StatusKind::scheduled);
+        EXPECT_TRUE(timer->fire);
+        coordinator.stop();
+    }
 }
 
 TEST(VuroConfigurationSyncCoordinator, ReasonsKeepTheirRawTexts)
