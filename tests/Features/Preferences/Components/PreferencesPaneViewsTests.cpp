@@ -289,9 +289,12 @@ TEST(PreferencesPaneViews, AboutColumnAlwaysScrollsByItsPadding)
     SoftwareUpdater updater{defaults};
     PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[] {}, [] {}}, {}, u"https://example.com"_s, {}});
     PreferencesAboutSettingsView view(model);
-    view.resize(700, 1200);
+    view.resize(700, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Grown once shown, as a window is.
+    view.resize(700, 1200);
+    QCoreApplication::processEvents();
     auto* scroll = view.findChild<QScrollArea*>();
     auto* icon = view.findChild<QWidget*>(u"aboutIcon"_s);
     ASSERT_TRUE(scroll && scroll->widget() && icon);
