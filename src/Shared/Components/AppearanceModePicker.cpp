@@ -110,11 +110,11 @@ QFont AppearanceThumbnailView::labelFont()
 QSize AppearanceThumbnailView::sizeHint() const
 {
     const QFontMetrics metrics(labelFont());
-    const int width = std::max(thumbnailWidth + 2 * margin, metrics.horizontalAdvance(text()));
+    const int width = std::max(thumbnailWidth, metrics.horizontalAdvance(text())) + 2 * margin;
     // The text's own line: a script drawn in a fallback font (Chinese, Japanese) stands taller than
     // the label font's line.
     const int line = std::max(metrics.height(), metrics.boundingRect(text()).height());
-    return {width, margin + thumbnailHeight + margin + labelSpacing + line};
+    return {width, margin + thumbnailHeight + labelSpacing + line + margin};
 }
 
 QRectF AppearanceThumbnailView::thumbnailFrame() const
@@ -203,7 +203,7 @@ void AppearanceThumbnailView::paintEvent(QPaintEvent*)
 
     painter.setFont(labelFont());
     painter.setPen(blend(palette().color(QPalette::WindowText), accent, m_selection));
-    const QRectF label(0, frame.bottom() + margin + labelSpacing, width(), height() - frame.bottom() - margin - labelSpacing);
+    const QRectF label(0, frame.bottom() + labelSpacing, width(), height() - frame.bottom() - labelSpacing);
     painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, text());
 }
 
@@ -212,8 +212,11 @@ AppearanceModePicker::AppearanceModePicker(AppearanceMode selection, QWidget* pa
     , m_selection(selection)
 {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, verticalPadding, 0, verticalPadding);
-    layout->setSpacing(tileSpacing);
+    // The tiles' margins hold the outline and the shadow, which take no room of their own: the
+    // 14 points and the padding lie between what the tiles draw.
+    const int margin = AppearanceThumbnailView::margin;
+    layout->setContentsMargins(0, verticalPadding - margin, 0, verticalPadding - margin);
+    layout->setSpacing(tileSpacing - 2 * margin);
     for (size_t i = 0; i < kAppearanceModes.size(); ++i) {
         const AppearanceMode mode = kAppearanceModes[i];
         m_tiles[i] = new AppearanceThumbnailView(mode, mode == selection, [this, mode] {

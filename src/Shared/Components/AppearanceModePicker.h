@@ -22,7 +22,8 @@ public:
     static constexpr double cornerRadius = 8;
     static constexpr double outlineWidth = 3;
     static constexpr int labelSpacing = 6;
-    // Room around the thumbnail for the outline and the shadow.
+    // Room around the tile's content where the outline and the shadow spill over; the picker's
+    // layout takes it back, so the outline and the shadow take no room.
     static constexpr int margin = 3;
 
     // `action` runs on each click.
@@ -37,6 +38,8 @@ public:
     QColor outlineColor() const;
     QColor labelColor() const;
 
+    // Where the thumbnail (72 x 52) is drawn, in the tile's coordinates.
+    QRectF thumbnailFrame() const;
     // Paints the mode's thumbnail into `frame` (72 x 52), clipped to its rounded corners.
     static void paintThumbnail(QPainter& painter, const QRectF& frame, AppearanceMode mode);
     // One miniature window: title bar with three dots, sidebar with three bars, content with two.
@@ -49,8 +52,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRectF thumbnailFrame() const;
-
     AppearanceMode m_mode;
     bool m_selected;
     double m_selection;  // 0 unselected .. 1 selected, animated

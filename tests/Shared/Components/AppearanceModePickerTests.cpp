@@ -42,9 +42,26 @@ TEST(AppearanceModePicker, ExactlyTheBoundModesTileIsSelectedAndAClickReportsIt)
 
     picker.resize(picker.sizeHint());
     picker.show();
-    // Tiles in order system, light, dark, 14 points apart.
-    EXPECT_LT(picker.tile(AppearanceMode::system)->x(), picker.tile(AppearanceMode::light)->x());
-    EXPECT_EQ(picker.tile(AppearanceMode::dark)->x() - picker.tile(AppearanceMode::light)->geometry().right() - 1, 14);
+    // Tiles in order system, light, dark, their thumbnails as drawn 14 points apart (the outline
+    // and the shadow take no room) and 4 points below the row's top.
+    const auto drawn = [&](AppearanceMode mode) {
+        const AppearanceThumbnailView* tile = picker.tile(mode);
+        return tile->thumbnailFrame().translated(tile->pos()).toAlignedRect();
+    };
+    EXPECT_LT(drawn(AppearanceMode::system).left(), drawn(AppearanceMode::light).left());
+    EXPECT_EQ(drawn(AppearanceMode::light).left() - (drawn(AppearanceMode::system).right() + 1), 14);
+    EXPECT_EQ(drawn(AppearanceMode::dark).left() - (drawn(AppearanceMode::light).right() + 1), 14);
+    EXPECT_EQ(drawn(AppearanceMode::light).top(), 4);
+    EXPECT_EQ(drawn(AppearanceMode::light).size(), QSize(72, 52));
+    // And there they are painted: the dark thumbnail's sidebar grey at its inner left and right
+    // edges, the light one's white content just inside its right edge.
+    const QImage shown = picker.grab().toImage();
+    const auto at = [&](QPoint p) { return shown.pixelColor(p * shown.devicePixelRatio()).rgb(); };
+    const QRect dark = drawn(AppearanceMode::dark);
+    EXPECT_EQ(at({dark.left() + 2, dark.center().y()}), QColor::fromRgbF(0.18f, 0.18f, 0.18f).rgb());
+    EXPECT_NE(at({dark.left() - 2, dark.center().y()}), QColor::fromRgbF(0.18f, 0.18f, 0.18f).rgb());
+    const QRect light = drawn(AppearanceMode::light);
+    EXPECT_EQ(at({light.right() - 2, light.center().y() + 10}), QColor(Qt::white).rgb());
 
     QTest::mouseClick(picker.tile(AppearanceMode::dark), Qt::LeftButton);
     EXPECT_EQ(picker.selection(), AppearanceMode::dark);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,11 +113,24 @@ struct AboutIconShadow {
 // Drawn in this order under the icon.
 constexpr AboutIconShadow kIconShadows[] = {{0.18, 14, 6}, {0.06, 3, 1}};
 
-// The scrolled column; it draws the icon's shadows under the icon, around which they spread.
+constexpr int kColumnPadding = 28;
+
+// The scrolled column; it draws the icon's shadows under the icon, around which they spread. Its
+// stack is at least as tall as the visible area, with the padding above and below on top of that,
+// so the column always scrolls by the padding.
 class AboutColumn final : public QWidget {
 public:
     using QWidget::QWidget;
     QWidget* icon = nullptr;
+
+    // The scroll area sizes its page by these (by the second while a wrapped text is shown); the
+    // page's parent is the visible area. The layout sets no minimum size of its own.
+    QSize minimumSizeHint() const override
+    {
+        const QSize stack = QWidget::minimumSizeHint();
+        return {stack.width(), std::max(stack.height(), leastHeight())};
+    }
+    int heightForWidth(int width) const override { return std::max(QWidget::heightForWidth(width), leastHeight()); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -160,6 +174,8 @@ protected:
     }
 
 private:
+    int leastHeight() const { return (parentWidget() ? parentWidget()->height() : 0) + 2 * kColumnPadding; }
+
     struct Shadow {
         QImage image;
         int pad;
@@ -183,9 +199,16 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
 {
     namespace T = L10n::PreferencesAbout;
     auto* content = new AboutColumn;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(28, 28, 28, 28);
+    // The stack, centred in the padded column when the column is taller than it.
+    auto* padded = new QVBoxLayout(content);
+    padded->setContentsMargins(kColumnPadding, kColumnPadding, kColumnPadding, kColumnPadding);
+    padded->setSizeConstraint(QLayout::SetNoConstraint);
+    padded->setSpacing(0);
+    auto* column = new QVBoxLayout;
     column->setSpacing(20);
+    padded->addStretch(1);
+    padded->addLayout(column);
+    padded->addStretch(1);
 
     // The hero: the icon, 10 above the name, which stands 3 above the subtitle.
     auto* hero = new QVBoxLayout;
@@ -285,7 +308,8 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
         connect(link, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::openWebsite);
     }
     addCentred(column, versionCard);
-    column->addStretch(1);
+    // The closing spacer of at least 24, 20 below the card.
+    column->addSpacing(20 + 24);
 
     PreferencesPaneLayout::fillWithScrollingPage(this, content);
 

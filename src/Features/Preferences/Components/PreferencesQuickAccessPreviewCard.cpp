@@ -7,6 +7,8 @@
 #include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -17,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
 #include <QVariantAnimation>
 
@@ -45,6 +48,114 @@ double drawnScale(double scale)
     constexpr auto range = PreferencesQuickAccessSettingsModel::overlayScaleRange;
     return std::clamp(scale, range.lower, range.upper);
 }
+
+// One swipe target, painted by the card: an element of its own whose parts (orb, label) are not
+// elements, named "Swipe Left, Dismiss".
+class SwipeTargetAccessible final : public QAccessibleInterface {
+public:
+    SwipeTargetAccessible(PreferencesQuickAccessPreviewCard* card, QuickAccessSwipeDirection direction)
+        : m_card(card), m_direction(direction)
+    {
+    }
+
+    // Whether the name differs from the one last announced; it is then the announced one.
+    bool takeNameChange()
+    {
+        const QString name = text(QAccessible::Name);
+        return std::exchange(m_announced, name) != name;
+    }
+
+    bool isValid() const override { return m_card; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_card ? m_card->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_card.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return m_card && kind == QAccessible::Name ? m_card->swipeTargetAccessibleLabel(m_direction) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_card)
+            return {};
+        const QRect local = m_card->swipeTargetRect(m_direction).toAlignedRect();
+        return QRect(m_card->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_card || !m_card->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QPointer<PreferencesQuickAccessPreviewCard> m_card;
+    QuickAccessSwipeDirection m_direction;
+    QString m_announced;
+};
+
+// The card's element: its child widgets' elements (none so far), then the two swipe targets.
+class PreviewCardAccessible final : public QAccessibleWidget {
+public:
+    explicit PreviewCardAccessible(PreferencesQuickAccessPreviewCard* card) : QAccessibleWidget(card)
+    {
+        for (std::size_t i = 0; i < kQuickAccessSwipeDirections.size(); ++i) {
+            m_targets[i] = new SwipeTargetAccessible(card, kQuickAccessSwipeDirections[i]);
+            m_targets[i]->takeNameChange();
+            // Registered so the accessibility bridge can address an element without an object.
+            m_ids[i] = QAccessible::registerAccessibleInterface(m_targets[i]);
+        }
+    }
+    ~PreviewCardAccessible() override
+    {
+        for (const QAccessible::Id id : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    const std::array<SwipeTargetAccessible*, kQuickAccessSwipeDirections.size()>& targets() const { return m_targets; }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(m_targets.size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        return index - widgets < int(m_targets.size()) ? m_targets[std::size_t(index - widgets)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < m_targets.size(); ++i)
+            if (child == m_targets[i])
+                return QAccessibleWidget::childCount() + int(i);
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (SwipeTargetAccessible* target : m_targets)
+            if (target->rect().contains(x, y))
+                return target;
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+private:
+    std::array<SwipeTargetAccessible*, kQuickAccessSwipeDirections.size()> m_targets {};
+    std::array<QAccessible::Id, kQuickAccessSwipeDirections.size()> m_ids {};
+};
+
+QAccessibleInterface* previewCardAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView(PreferencesQuickAccessPreviewCard::staticMetaObject.className()))
+        if (auto* card = qobject_cast<PreferencesQuickAccessPreviewCard*>(object))
+            return new PreviewCardAccessible(card);
+    return nullptr;
+}
+
 } // namespace
 
 PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(PreferencesQuickAccessPreviewCardModel& model, double scale,
@@ -57,6 +168,8 @@ PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(Preferences
     QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    static const bool accessibleTargets = (QAccessible::installFactory(previewCardAccessible), true);
+    Q_UNUSED(accessibleTargets);
     m_popoverAppearance = new QVariantAnimation(this);
     m_popoverAppearance->setStartValue(0.0);
     m_popoverAppearance->setEndValue(1.0);
@@ -74,6 +187,14 @@ PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(Preferences
             if (shown)
                 m_popoverAppearance->start();
         }
+        // A screen reader hears of a target's new action.
+        if (QAccessible::isActive())
+            if (auto* card = dynamic_cast<PreviewCardAccessible*>(QAccessible::queryAccessibleInterface(this)))
+                for (SwipeTargetAccessible* target : card->targets())
+                    if (target->takeNameChange()) {
+                        QAccessibleEvent changed(target, QAccessible::NameChanged);
+                        QAccessible::updateAccessibility(&changed);
+                    }
         update();
     });
 }
@@ -184,6 +305,11 @@ QRectF PreferencesQuickAccessPreviewCard::swipeTargetRect(QuickAccessSwipeDirect
 {
     const double x = direction == QuickAccessSwipeDirection::left ? -m_metrics.swipeTargetOffsetX() : m_metrics.swipeTargetOffsetX();
     return Swipe::targetRect(centre() + QPointF(x, 0), m_metrics.swipeTargetDiameter);
+}
+
+QString PreferencesQuickAccessPreviewCard::swipeTargetAccessibleLabel(QuickAccessSwipeDirection direction) const
+{
+    return Swipe::accessibleLabel(direction, m_model.swipeActionStore().action(direction));
 }
 
 std::optional<PreferencesQuickAccessPreviewCard::Place> PreferencesQuickAccessPreviewCard::placeAt(QPointF point) const

@@ -38,6 +38,9 @@ public:
     QRectF cardRect() const;
     QRectF slotRect(QuickAccessActionSlot slot) const;
     QRectF swipeTargetRect(QuickAccessSwipeDirection direction) const;
+    // What a screen reader says for a swipe target: "Swipe Left, Dismiss". Each target is an
+    // accessible child of the card, with this name, at its rectangle.
+    QString swipeTargetAccessibleLabel(QuickAccessSwipeDirection direction) const;
 
     // At the card scale.
     QSize sizeHint() const override;

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -278,6 +279,55 @@ TEST(PreferencesPaneViews, AboutHeroStacksIconNameAndSubtitleWithTheIconsShadow)
     const QColor underIcon = at(frame.center().x(), frame.bottom() + 4);
     EXPECT_LT(underIcon.lightness(), background.lightness() - 4) << "the shadow falls below the icon";
     EXPECT_EQ(at(frame.center().x(), frame.top() - 12).rgb(), background.rgb()) << "and hardly above it";
+}
+
+// The column always scrolls by its 28 + 28 points of padding: in a tall pane the stack fills the
+// visible area, centred; in a short one it scrolls by its own height.
+TEST(PreferencesPaneViews, AboutColumnAlwaysScrollsByItsPadding)
+{
+    UserDefaults defaults{QString()};
+    SoftwareUpdater updater{defaults};
+    PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[] {}, [] {}}, {}, u"https://example.com"_s, {}});
+    PreferencesAboutSettingsView view(model);
+    view.resize(700, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Grown once shown, as a window is.
+    view.resize(700, 1200);
+    QCoreApplication::processEvents();
+    auto* scroll = view.findChild<QScrollArea*>();
+    auto* icon = view.findChild<QWidget*>(u"aboutIcon"_s);
+    ASSERT_TRUE(scroll && scroll->widget() && icon);
+    QWidget* column = scroll->widget();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column->height(), scroll->viewport()->height() + 56);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 56);
+    // Centred: as much room above the icon as below the last card's closing spacer.
+    const QList<QFrame*> cards = column->findChildren<QFrame*>(u"aboutCard"_s);
+    ASSERT_FALSE(cards.isEmpty());
+    int lastCardBottom = 0;
+    for (const QFrame* card : cards)
+        lastCardBottom = std::max(lastCardBottom, card->geometry().bottom() + 1);
+    const int above = icon->geometry().top() - 28;
+    const int below = column->height() - 28 - (lastCardBottom + 20 + 24);
+    EXPECT_GT(above, 100);
+    EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
+    // So with the wrapped beta warning shown.
+    emit view.findChild<QComboBox*>(u"updateChannel"_s)->activated(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.findChild<QWidget*>(u"betaWarning"_s)->isVisible());
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 56);
+
+    // Shorter than the stack: the page is the stack and its padding; the icon sits at the top.
+    view.resize(700, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 56);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), column->height() - scroll->viewport()->height());
+    EXPECT_EQ(icon->geometry().top(), 28);
+    lastCardBottom = 0;
+    for (const QFrame* card : cards)
+        lastCardBottom = std::max(lastCardBottom, card->geometry().bottom() + 1);
+    EXPECT_EQ(column->height() - lastCardBottom, 20 + 24 + 28);
 }
 
 TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)

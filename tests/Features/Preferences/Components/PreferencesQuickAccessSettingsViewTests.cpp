@@ -10,6 +10,7 @@
 #include "Features/Preferences/PreferencesView.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -162,4 +163,50 @@ TEST(PreferencesQuickAccessSettingsView, ThePreviewStaysInsideThePaneAtEveryStor
             for (const QCheckBox* box : pane.view.findChildren<QCheckBox*>(u"enabledSwitch"_s))
                 EXPECT_TRUE(inView(box)) << "a row's switch";
         }
+}
+
+// A screen reader finds each swipe target painted in the preview as an element of its own, named
+// for its direction and action, where it is drawn; the name follows the store.
+TEST(PreferencesQuickAccessSettingsView, EachSwipeTargetIsAnAccessibleElementNamedForItsAction)
+{
+    using D = QuickAccessSwipeDirection;
+    QuickAccessPaneRig rig;
+    rig.swipes.setAction(D::left, QuickAccessActionKind::dismiss);
+    rig.swipes.setAction(D::right, std::nullopt);
+    PaneWidgets pane(rig);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane.view));
+    auto* card = pane.view.findChild<PreferencesQuickAccessPreviewCard*>();
+    ASSERT_TRUE(card);
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(card);
+    ASSERT_TRUE(preview);
+
+    const auto target = [&](D direction) -> QAccessibleInterface* {
+        const QRect local = card->swipeTargetRect(direction).toAlignedRect();
+        const QRect drawn(card->mapToGlobal(local.topLeft()), local.size());
+        QAccessibleInterface* found = nullptr;
+        for (int i = 0; i < preview->childCount(); ++i) {
+            QAccessibleInterface* child = preview->child(i);
+            if (child && child->rect() == drawn) {
+                EXPECT_FALSE(found) << "two elements at one target";
+                found = child;
+            }
+        }
+        if (found) {
+            EXPECT_GE(preview->indexOfChild(found), 0);
+            EXPECT_EQ(found->parent(), preview);
+            EXPECT_EQ(found->childCount(), 0);
+            EXPECT_EQ(found->role(), QAccessible::StaticText);
+            EXPECT_EQ(preview->childAt(drawn.center().x(), drawn.center().y()), found);
+            EXPECT_NE(QAccessible::uniqueId(found), QAccessible::Id(0));
+        }
+        return found;
+    };
+    QAccessibleInterface* left = target(D::left);
+    QAccessibleInterface* right = target(D::right);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->text(QAccessible::Name), u"Swipe Left, Dismiss"_s);
+    EXPECT_EQ(right->text(QAccessible::Name), u"Swipe Right, None"_s);
+
+    rig.swipes.setAction(D::right, QuickAccessActionKind::copy);
+    EXPECT_EQ(right->text(QAccessible::Name), u"Swipe Right, Copy"_s);
 }
