@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -469,8 +470,24 @@ struct XcbScreenCapture::State {
                     return image;
             }
         }
-        const auto hidden = hide(own, options.repaintWait);
+        std::vector<Hidden> hidden = hide(own, options.repaintWait);
         auto image = grabRoot(area);
+        // A window of ours mapped after the list was read (a panel the program showed while the
+        // grab waited for the repaint) is in the picture: hide it too and grab again.
+        constexpr int kGrabs = 3;
+        for (int grab = 1; image && options.hiddenProcess && grab < kGrabs; ++grab) {
+            std::vector<uint32_t> appeared;
+            for (const uint32_t w : windowsToHide(options, area))
+                if (std::find(own.begin(), own.end(), w) == own.end()) {
+                    own.push_back(w);
+                    appeared.push_back(w);
+                }
+            std::vector<Hidden> more = hide(appeared, options.repaintWait);
+            if (more.empty())
+                break;
+            std::move(more.begin(), more.end(), std::back_inserter(hidden));
+            image = grabRoot(area);
+        }
         show(hidden);
         return image;
     }

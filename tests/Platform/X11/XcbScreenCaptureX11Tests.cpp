@@ -491,7 +491,7 @@ TEST(XcbScreenCaptureX11, TheWindowsOurProcessShowsAtGrabTimeAreHidden)
     EXPECT_EQ(untouched->front().image.pixelColor(panelClient.center()), kGreen);
     EXPECT_NE(untouched->front().image.pixelColor(foreignClient.center()), kBlue);
 
-    // A window shown while the grab waits for the repaint was not listed, so it is not left hidden.
+    // A window shown while the grab waits for the repaint is not left hidden.
     ours.repaintWait = std::chrono::milliseconds(400);
     std::expected<std::vector<DisplayImage>, ScreenGrabError> grabbed = std::unexpected(ScreenGrabError{});
     std::thread grab([&] { grabbed = capture.grabDisplays({}, ours); });
@@ -523,6 +523,51 @@ TEST(XcbScreenCaptureX11, TheWindowsOurProcessShowsAtGrabTimeAreHidden)
 
     other.kill();
     other.waitForFinished();
+}
+
+// Without a compositing manager, a window of ours mapped while the grab has hidden the others and
+// waits (here for the window manager to let go of a withdrawn panel: the test plays its part, and
+// maps the window before it answers) was not in the list read before the hiding: it is left out of
+// the picture too, and both are shown again.
+TEST(XcbScreenCaptureX11, OurWindowMappedWhileTheGrabWaitsIsLeftOutToo)
+{
+    DZ_PRIVATE_SERVER(server, PrivateXServer::Options{.windowManager = false});
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(kBlue);
+    const uint32_t panel = fixture.showOverrideRedirect(QRect(100, 100, 200, 200), kRed, u"Our panel"_s);
+
+    xcb_connection_t* wm = xcb_connect(server.displayName().toLocal8Bit().constData(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(wm));
+    const QByteArray name = "WM_STATE";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(wm, xcb_intern_atom(wm, 0, uint16_t(name.size()), name.constData()), nullptr);
+    ASSERT_NE(atom, nullptr);
+    const xcb_atom_t wmState = atom->atom;
+    free(atom);
+    const auto setState = [&](uint32_t state) {
+        const uint32_t values[2] = {state, XCB_NONE};
+        xcb_change_property(wm, XCB_PROP_MODE_REPLACE, panel, wmState, wmState, 32, 2, values);
+        free(xcb_get_input_focus_reply(wm, xcb_get_input_focus(wm), nullptr));
+    };
+    setState(1 /* NormalState: managed, so the grab waits until it is withdrawn */);
+
+    XcbScreenCapture capture(on(server));
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+    ours.repaintWait = std::chrono::milliseconds(0);
+    std::expected<QImage, ScreenGrabError> grabbed = std::unexpected(ScreenGrabError{});
+    std::thread grab([&] { grabbed = capture.grabArea(QRect(0, 0, 1000, 600), ours); });
+    const bool hidden = X11WindowFixture::waitUntil([&] { return !fixture.isViewable(panel); });
+    const uint32_t late = fixture.showOverrideRedirect(QRect(600, 300, 200, 200), kGreen, u"Shown during the grab"_s);
+    setState(0 /* WithdrawnState */);
+    grab.join();
+    xcb_disconnect(wm);
+    ASSERT_TRUE(hidden);
+    ASSERT_TRUE(grabbed) << grabbed.error().detail.toStdString();
+    EXPECT_EQ(grabbed->pixelColor(200, 200), kBlue) << "the panel was hidden";
+    EXPECT_EQ(grabbed->pixelColor(700, 400), kBlue) << "the window mapped during the grab was left out too";
+    EXPECT_TRUE(fixture.isViewable(panel));
+    EXPECT_TRUE(fixture.isViewable(late));
 }
 
 // A whole display grabbed of which only an area is kept: our window over the area is left out of
