@@ -193,27 +193,17 @@ struct HeldCloud final : CloudManaging {
     void deleteByKey(const QString&, DeleteCompletion done) override { done({}); }
 };
 
+// The rig's cloud: the held storage.
+struct HeldCloudRig {
+    HeldCloud held;
+    CloudManaging* manager = &held;
+};
+
 TEST(ManualUploadPane, TheBusyRowsSpinnerTurnsWhileABatchRunsAndRestsAfter)
 {
-    HeldCloud cloud;
-    QTemporaryDir temporaryParent;
-    TestToasts toasts;
-    CountingFileAccess access;
-    QtClipboardReader clipboardReader;
-    ManualCloudUploadService service {{
-        .cloud = cloud,
-        .clipboard = *QGuiApplication::clipboard(),
-        .clipboardReader = clipboardReader,
-        .toasts = toasts,
-        .fileAccess = access,
-        .privateFolder = [path = temporaryParent.path()]() -> std::expected<QString, FileWriteError> { return path; },
-    }};
-    PreferencesManualUploadModel model {{
-        .service = service,
-        .cloud = cloud,
-        .clipboard = *QGuiApplication::clipboard(),
-        .openCloudSettings = [] {},
-    }};
+    ManualUploadPaneRig<HeldCloudRig> rig;
+    HeldCloud& cloud = rig.cloud.held;
+    PreferencesManualUploadModel& model = rig.model;
     ScriptedPaneDialogs dialogs;
     PreferencesManualUploadView view(model, dialogs, UrlOpener::shared());
     view.resize(700, 800);
@@ -229,7 +219,7 @@ TEST(ManualUploadPane, TheBusyRowsSpinnerTurnsWhileABatchRunsAndRestsAfter)
 
     auto done = std::move(cloud.pending);
     done(std::unexpected(CloudError::networkError(u"held"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.isUploading(); }, 10000));
+    ASSERT_TRUE(rig.settle());
     EXPECT_FALSE(row->isVisible());
     EXPECT_FALSE(row->findChild<AppToastSpinnerView*>()->isSpinning());
 }
