@@ -29,9 +29,16 @@ AppToastSpinnerView::AppToastSpinnerView(QList<QColor> colors, qreal size, QWidg
     });
 }
 
+AppToastSpinnerView::AppToastSpinnerView(ColorToken colour, qreal size, QWidget* parent)
+    : AppToastSpinnerView(QList<QColor>{colour.resolve(parent ? parent->palette() : QPalette())}, size, parent)
+{
+    m_token = colour;
+}
+
 void AppToastSpinnerView::setColors(QList<QColor> colors)
 {
     m_colors = std::move(colors);
+    m_token.reset();
     update();
 }
 
@@ -67,17 +74,25 @@ void AppToastSpinnerView::hideEvent(QHideEvent* event)
 void AppToastSpinnerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal lineWidth = std::max(m_size * 0.15, 2.0);
-    const QList<QColor> colors = m_colors.isEmpty() ? QList<QColor>{kDefaultSpinnerColor} : m_colors;
+    if (m_token)
+        m_colors = {m_token->resolve(palette())};
+    paintRing(painter, QRectF(rect()).center(), m_size, m_angle, m_colors);
+}
 
-    painter.translate(QRectF(rect()).center());
-    painter.rotate(m_angle);
+void AppToastSpinnerView::paintRing(QPainter& painter, QPointF centre, qreal size, qreal angle, const QList<QColor>& given)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal lineWidth = std::max(size * 0.15, 2.0);
+    const QList<QColor> colors = given.isEmpty() ? QList<QColor>{kDefaultSpinnerColor} : given;
+
+    painter.translate(centre);
+    painter.rotate(angle);
     // Mirrored vertically, Qt's counter-clockwise arcs and gradients run clockwise from three o'clock.
     painter.scale(1, -1);
     // Every colour faint, then the last one in full.
     QConicalGradient gradient(QPointF(0, 0), 0);
-    const qsizetype faint = m_colors.isEmpty() ? 0 : colors.size();
+    const qsizetype faint = given.isEmpty() ? 0 : colors.size();
     for (qsizetype i = 0; i < faint; ++i) {
         QColor c = colors[i];
         c.setAlphaF(0.15f);
@@ -90,7 +105,8 @@ void AppToastSpinnerView::paintEvent(QPaintEvent*)
     pen.setMiterLimit(10);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const QRectF circle(-m_size / 2, -m_size / 2, m_size, m_size);
+    const QRectF circle(-size / 2, -size / 2, size, size);
     // The ring from 0.18 to 1.0 of its length.
     painter.drawArc(circle, int(std::lround(0.18 * 360 * 16)), int(std::lround(0.82 * 360 * 16)));
+    painter.restore();
 }

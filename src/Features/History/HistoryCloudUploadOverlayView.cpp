@@ -1,5 +1,6 @@
 #include "Features/History/HistoryCloudUploadOverlayView.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Features/History/HistoryCardAppearance.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 
@@ -142,10 +143,8 @@ void HistoryCloudUploadOverlayView::paintEvent(QPaintEvent*)
     const double top = centre.y() - (iconSize + kOverlaySpacing + textHeight) / 2;
     const QRectF icon(centre.x() - iconSize / 2, top, iconSize, iconSize);
     if (*m_shownState == HistoryCloudUploadState::uploading) {
-        p.setPen(QPen(QColor(255, 255, 255, 70), kSpinnerLine));
-        p.drawEllipse(icon.adjusted(1, 1, -1, -1));
-        p.setPen(QPen(Qt::white, kSpinnerLine, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(icon.adjusted(1, 1, -1, -1), int(-m_spinnerAngle * 16), 100 * 16);
+        // The program's ring, its stroke inside the icon's square.
+        AppToastSpinnerView::paintRing(p, icon.center(), iconSize - kSpinnerLine, m_spinnerAngle, {Qt::white});
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(52, 199, 89));

@@ -159,9 +159,8 @@ bool ManualCloudUploadService::beginUpload()
         return false;
     }
     if (!m_deps.cloud.isConfigured()) {
-        // Told as the captures and the history tell it: a warning, not a failure.
-        setErrorMessage(L10n::CloudOperation::notConfigured());
-        showToast(L10n::CloudOperation::notConfigured(), AppToastStyle::warning, toastSeconds, false);
+        // A refusal of what the user asked for, as every other one here.
+        reportInputError(L10n::CloudOperation::notConfigured());
         return false;
     }
     setUploading(true);

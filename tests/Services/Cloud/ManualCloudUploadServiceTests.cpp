@@ -463,10 +463,11 @@ TEST(ManualCloudUploadService, RefusalsBeforeABatch)
     f.service.uploadFiles({f.file(u"b.png"_s, kPng)}, {}, {u"not shown"_s});
     EXPECT_FALSE(f.service.isUploading());
     EXPECT_EQ(f.service.errorMessage(), L10n::CloudOperation::notConfigured());
-    // It follows the toasts before it, as the same warning the captures and the history show.
+    // It follows the toasts before it, an error as the other refusals.
     f.toasts.sayAllButNewest();
     EXPECT_EQ(f.toasts.shownMessage(), L10n::CloudOperation::notConfigured());
-    EXPECT_EQ(f.toasts.shown()->style, AppToastStyle::warning);
+    EXPECT_EQ(f.toasts.shown()->style, AppToastStyle::error);
+    EXPECT_EQ(f.toasts.shown()->iconMode, AppToastIconMode::symbol);
     EXPECT_EQ(f.toasts.dismissMilliseconds(), 2500);
     EXPECT_EQ(f.service.uploadedURLs(), QList<QUrl>{QUrl(u"https://cdn.example/a"_s)});
 }

@@ -43,8 +43,8 @@ QStringList sameWordsIn(const QString& language)
 {
     static const std::map<QString, QStringList> same {
         {u"de"_s, {u"Format"_s, u"Status"_s, u"Optional"_s, u"Hindi"_s, u"App"_s, u"BETA"_s}},
-        {u"fr"_s, {u"Capture"_s, u"Hindi"_s, u"STABLE"_s}},
-        {u"es"_s, {u"General"_s, u"Color"_s, u"Manual"_s, u"Hindi"_s, u"BETA"_s}},
+        {u"fr"_s, {u"Capture"_s, u"Hindi"_s, u"STABLE"_s, u"%n min"_s}},
+        {u"es"_s, {u"General"_s, u"Color"_s, u"Manual"_s, u"Hindi"_s, u"BETA"_s, u"%n min"_s}},
         {u"vi"_s, {u"Video"_s}},
     };
     const auto found = same.find(language);

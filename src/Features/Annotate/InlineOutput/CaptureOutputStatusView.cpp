@@ -1,10 +1,10 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Shared/Styles/TextColour.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -19,12 +19,13 @@ CaptureOutputStatusView::CaptureOutputStatusView(const QString& message, bool sh
     layout->setSpacing(10);
     layout->addStretch();
     if (showsSpinner) {
-        auto* spinner = new QProgressBar;
+        // A small spinner, 16 across, in the secondary text colour.
+        auto* spinner = new AppToastSpinnerView(QList<QColor>{}, 16);
         spinner->setObjectName(u"spinner"_s);
-        spinner->setRange(0, 0);
-        spinner->setTextVisible(false);
-        spinner->setFixedSize(48, 6);
         layout->addWidget(spinner, 0, Qt::AlignHCenter);
+        followPalette(spinner, [spinner] {
+            spinner->setColors({OvetDadevovizaTheme::secondaryText(OvetDadevovizaTheme::colorScheme(inheritedPalette(spinner)))});
+        });
     }
     m_message = new QLabel(message);
     m_message->setObjectName(u"statusMessage"_s);

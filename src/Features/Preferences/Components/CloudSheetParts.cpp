@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/CloudSheetParts.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -148,11 +148,9 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     button->setMinimumWidth(button->sizeHint().width());
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(8, 0, 8, 0);
-    auto* progress = new QProgressBar(button);
+    // A small spinner, 16 across, in the button's text colour.
+    auto* progress = new AppToastSpinnerView(ColorToken {ColorToken::Source::primaryLabel, 1}, 16, button);
     progress->setObjectName(u"busy"_s);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedSize(32, 6);
     progress->hide();
     row->addWidget(progress, 0, Qt::AlignCenter);
     return button;
@@ -161,7 +159,7 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
 void setBusy(QPushButton* button, bool busy, const QString& text)
 {
     button->setText(busy ? QString() : text);
-    if (auto* progress = button->findChild<QProgressBar*>(u"busy"_s))
+    if (auto* progress = button->findChild<AppToastSpinnerView*>(u"busy"_s))
         progress->setVisible(busy);
 }
 

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesCloudCredentialForm.h"
 
+#include "Common/Components/ButtonSpinner.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/PreferencesCloudCredentialFormModel.h"
@@ -25,57 +26,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-// The small spinning progress indicator a button shows in front of its text while its work runs:
-// an open ring in the button's text colour, its icon, turning once every 0.9 s.
-class CloudFormButtonProgress final : public QObject {
-public:
-    CloudFormButtonProgress(QPushButton& button, int size) : QObject(&button), m_button(button), m_size(size)
-    {
-        m_turn.setStartValue(0.0);
-        m_turn.setEndValue(360.0);
-        m_turn.setDuration(900);
-        m_turn.setLoopCount(-1);
-        connect(&m_turn, &QVariantAnimation::valueChanged, this, [this](const QVariant& angle) { draw(angle.toDouble()); });
-    }
-
-    bool isRunning() const { return m_turn.state() == QAbstractAnimation::Running; }
-
-    // Starts or stops it; a stopped indicator leaves the icon to the caller.
-    void setRunning(bool running)
-    {
-        if (running == isRunning())
-            return;
-        if (running) {
-            m_turn.start();
-            draw(0);
-        } else {
-            m_turn.stop();
-        }
-    }
-
-private:
-    void draw(double angle)
-    {
-        const qreal ratio = m_button.devicePixelRatioF();
-        QPixmap ring(QSize(m_size, m_size) * ratio);
-        ring.setDevicePixelRatio(ratio);
-        ring.fill(Qt::transparent);
-        QPainter painter(&ring);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(m_button.palette().color(QPalette::ButtonText), 1.5);
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawArc(QRectF(1.5, 1.5, m_size - 3, m_size - 3), int(-angle * 16), 270 * 16);
-        painter.end();
-        m_button.setIconSize(QSize(m_size, m_size));
-        m_button.setIcon(QIcon(ring));
-    }
-
-    QPushButton& m_button;
-    int m_size;
-    QVariantAnimation m_turn;
-};
 
 namespace {
 
@@ -302,7 +252,7 @@ void PreferencesCloudCredentialForm::build()
     auto* authLine = new QHBoxLayout;
     authLine->setSpacing(12);
     m_authorize = new QPushButton(this);
-    m_authorizeProgress = new CloudFormButtonProgress(*m_authorize, kSmallIconSize);
+    m_authorizeProgress = new ButtonSpinner(*m_authorize, kSmallIconSize, kSmallIconSize - 2);
     connect(m_authorize, &QPushButton::clicked, &m_model, &PreferencesCloudCredentialFormModel::startGoogleAuthorization);
     authLine->addWidget(m_authorize, 0);
     m_connectedAs = smallText(QString(), this);
@@ -344,7 +294,8 @@ void PreferencesCloudCredentialForm::build()
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->setSpacing(12);
     m_save = new QPushButton(this);
-    m_saveProgress = new CloudFormButtonProgress(*m_save, 14);
+    // A small spinner at 0.7 in a 14 by 14 frame.
+    m_saveProgress = new ButtonSpinner(*m_save, 14, 16 * 0.7);
     m_save->setObjectName(u"saveAndTest"_s);
     m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, &m_model, &PreferencesCloudCredentialFormModel::handleSave);

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class AnnotateWindowDialogs;
-class CloudFormButtonProgress;
+class ButtonSpinner;
 class PreferencesCloudCredentialFormModel;
 class QComboBox;
 class QLabel;
@@ -68,7 +68,7 @@ private:
     QWidget* m_successRow = nullptr;
     QWidget* m_warningRow = nullptr;
     QPushButton* m_save = nullptr;
-    CloudFormButtonProgress* m_authorizeProgress = nullptr;
-    CloudFormButtonProgress* m_saveProgress = nullptr;
+    ButtonSpinner* m_authorizeProgress = nullptr;
+    ButtonSpinner* m_saveProgress = nullptr;
     QPushButton* m_cancel = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Features/History/HistoryBackdropView.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
@@ -81,36 +82,6 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         paint(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-};
-
-// The small indeterminate progress mark: a turning arc.
-class SpinnerView final : public QWidget {
-public:
-    explicit SpinnerView(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(14, 14);
-        m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
-    }
-    ColorScheme scheme = ColorScheme::light;
-
-protected:
-    void showEvent(QShowEvent*) override { m_timer.start(); }
-    void hideEvent(QHideEvent*) override { m_timer.stop(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(secondary(scheme), 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
-    }
-
-private:
-    QTimer m_timer;
-    int m_angle = 0;
 };
 
 // The upload count on its capsule.
@@ -316,7 +287,10 @@ QWidget* PreferencesCloudUploadHistoryView::makeToolbar()
     m_filterButton = new CloudUploadsToolbarButton(u"line.3.horizontal.decrease"_s, L10n::PreferencesCloudHistory::filters(), false, bar);
     connect(m_filterButton, &QAbstractButton::clicked, this, &PreferencesCloudUploadHistoryView::toggleFilterPopover);
     trailing->addWidget(m_filterButton);
-    m_spinner = new SpinnerView(bar);
+    // A small spinner (16 across) at 0.6, in a 14 by 14 frame.
+    auto* spinner = new AppToastSpinnerView(QList<QColor>{}, 16 * 0.6, bar);  // coloured with the scheme
+    spinner->setFixedSize(14, 14);
+    m_spinner = spinner;
     m_spinner->hide();
     trailing->addWidget(m_spinner);
     m_count = new CountBadge(bar);
@@ -551,7 +525,7 @@ void PreferencesCloudUploadHistoryView::applyScheme()
         pill->setColorScheme(s);
     for (CloudUploadsToolbarButton* button : {m_filterButton, m_clearAll, m_close})
         button->setColorScheme(s);
-    static_cast<SpinnerView*>(m_spinner)->scheme = s;
+    static_cast<AppToastSpinnerView*>(m_spinner)->setColors({secondary(s)});
     static_cast<CountBadge*>(m_count)->scheme = s;
     static_cast<CloudUploadCardActionButton*>(m_searchClear)->setLook(u"xmark.circle.fill"_s, secondary(s, 0.8));
     QPalette palette = m_search->palette();

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesCloudUsageViews.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/Texts/CloudUsage.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +18,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr ColorToken kSecondary {ColorToken::Source::secondaryLabel, 1};
+// A regular spinner is 32 across, a small one 16.
+constexpr qreal kLoadingSpinnerDiameter = 32 * 0.8;
+constexpr qreal kButtonSpinnerDiameter = 16 * 0.5;
 
 QLabel* sizedLabel(const QString& text, int pointSize, QWidget* parent, bool secondary = true)
 {
@@ -114,11 +119,9 @@ QWidget* loadingRow(QWidget* parent)
     auto* row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 8, 0, 8);
     row->addStretch(1);
-    auto* busy = new QProgressBar(widget);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setFixedSize(16, 16);
-    row->addWidget(busy);
+    auto* spinner = new AppToastSpinnerView(kSecondary, kLoadingSpinnerDiameter, widget);
+    spinner->setObjectName(u"cloudLoadingSpinner"_s);
+    row->addWidget(spinner, 0, Qt::AlignVCenter);
     row->addWidget(sizedLabel(L10n::CloudUsage::loadingStats(), 12, widget));
     row->addStretch(1);
     return widget;
@@ -166,15 +169,32 @@ PreferencesCloudUsageFooter::PreferencesCloudUsageFooter(const CloudUsageFooterC
         updateTime();
     }
     row->addStretch(1);
-    auto* button = new QPushButton(L10n::Common::refresh(), this);
+    // The label is laid out by hand, so that the spinner can stand in the symbol's 10 by 10 place.
+    auto* button = new QPushButton(this);
     button->setObjectName(u"cloudUsageRefresh"_s);
     button->setFlat(true);
-    button->setFont(PreferencesPaneLayout::scaledFont(button->font(), 10));
+    button->setAccessibleName(L10n::Common::refresh());
+    auto* label = new QHBoxLayout(button);
+    label->setContentsMargins(6, 2, 6, 2);
+    label->setSpacing(4);
+    label->setAlignment(Qt::AlignCenter);
     // Symbol and text in the secondary colour.
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
-    setTextColour(button, secondary);
-    button->setIcon(QIcon(tintedSymbol(m_content.isLoading ? u"hourglass"_s : u"arrow.clockwise"_s, 10, secondary, devicePixelRatioF())));
-    button->setIconSize(QSize(10, 10));
+    QWidget* mark = nullptr;
+    if (m_content.isLoading) {
+        mark = new AppToastSpinnerView(kSecondary, kButtonSpinnerDiameter, button);
+        mark->setObjectName(u"cloudUsageRefreshSpinner"_s);
+    } else {
+        auto* symbol = new QLabel(button);
+        symbol->setPixmap(tintedSymbol(u"arrow.clockwise"_s, 10, kSecondary.resolve(palette()), devicePixelRatioF()));
+        symbol->setAlignment(Qt::AlignCenter);
+        mark = symbol;
+    }
+    mark->setFixedSize(10, 10);
+    label->addWidget(mark);
+    auto* text = sizedLabel(L10n::Common::refresh(), 10, button);
+    text->setObjectName(u"cloudUsageRefreshText"_s);
+    label->addWidget(text);
+    button->setMinimumSize(label->sizeHint());
     button->setEnabled(!m_content.isLoading);
     connect(button, &QPushButton::clicked, this, [onRefresh = std::move(onRefresh)] {
         if (onRefresh)

@@ -15,7 +15,7 @@ namespace PreferencesCloudUsageViews {
 QWidget* statCard(const CloudStatCardContent& card, QWidget* parent = nullptr);
 // Cards in a grid of `columns` equal columns, 8 points apart.
 QWidget* cardGrid(const QList<CloudStatCardContent>& cards, int columns, QWidget* parent = nullptr);
-// A spinner-like busy bar and "Loading stats...", centred.
+// A turning spinner and "Loading stats...", centred.
 QWidget* loadingRow(QWidget* parent = nullptr);
 // The orange triangle and the message, wrapped in its own column, both aligned at the top.
 QWidget* warningRow(const CloudUsageWarningContent& warning, QWidget* parent = nullptr);
@@ -23,7 +23,7 @@ QWidget* warningRow(const CloudUsageWarningContent& warning, QWidget* parent = n
 } // namespace PreferencesCloudUsageViews
 
 // "Updated … ago" (only with a fetch time), kept current while shown, and the Refresh button at
-// the trailing edge, disabled with a busy mark while a fetch runs.
+// the trailing edge, disabled with a small spinner in place of its symbol while a fetch runs.
 class PreferencesCloudUsageFooter final : public QWidget {
     Q_OBJECT
 public:

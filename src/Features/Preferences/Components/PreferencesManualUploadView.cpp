@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesManualUploadView.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/ManualUploadStrings.h"
@@ -18,7 +19,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -179,14 +179,14 @@ PreferencesManualUploadView::PreferencesManualUploadView(
 
     // The busy row.
     m_busyRow = new QWidget(content);
+    m_busyRow->setObjectName(u"manualUploadBusyRow"_s);
     auto* busy = new QHBoxLayout(m_busyRow);
     busy->setContentsMargins(0, 0, 0, 0);
     busy->setSpacing(10);
-    auto* spinner = new QProgressBar(m_busyRow);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(16, 16);
-    busy->addWidget(spinner);
+    // A small spinner: 16 across.
+    auto* spinner = new AppToastSpinnerView(ColorToken {ColorToken::Source::secondaryLabel, 1}, 16, m_busyRow);
+    spinner->setObjectName(u"manualUploadSpinner"_s);
+    busy->addWidget(spinner, 0, Qt::AlignVCenter);
     auto* busyText = new QLabel(L10n::PreferencesHistory::uploadingToCloud(), m_busyRow);
     busy->addWidget(busyText);
     busy->addStretch(1);

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsView.h"
 
+#include "Common/Components/ButtonSpinner.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
 #include "Shared/Components/StatusBadge.h"
@@ -78,6 +79,8 @@ PreferencesPermissionsSettingsView::PreferencesPermissionsSettingsView(Preferenc
     refreshRow->addStretch(1);
     m_refresh = new QPushButton(L10n::Onboarding::refreshStatus(), content);
     m_refresh->setObjectName(u"refreshStatus"_s);
+    // A small spinner (16) in the symbol's place while the check runs.
+    m_refreshSpinner = new ButtonSpinner(*m_refresh, 16, 14);
     refreshRow->addWidget(m_refresh);
     section->addLayout(refreshRow);
     form->addStretch(1);
@@ -138,5 +141,7 @@ void PreferencesPermissionsSettingsView::refresh()
 
     const bool checking = m_model.isChecking();
     m_refresh->setEnabled(!checking);
-    m_refresh->setIcon(SymbolIcon::named(checking ? u"hourglass"_s : u"arrow.clockwise"_s));
+    m_refreshSpinner->setRunning(checking);
+    if (!checking)
+        m_refresh->setIcon(SymbolIcon::named(u"arrow.clockwise"_s));
 }

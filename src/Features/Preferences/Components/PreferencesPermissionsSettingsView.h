@@ -5,6 +5,7 @@
 
 class PreferencesPermissionsSettingsModel;
 class QLabel;
+class ButtonSpinner;
 class StatusBadge;
 class QPushButton;
 class QVBoxLayout;
@@ -34,4 +35,5 @@ private:
     QWidget* m_health = nullptr;
     QVBoxLayout* m_healthLines = nullptr;
     QPushButton* m_refresh = nullptr;
+    ButtonSpinner* m_refreshSpinner = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -117,20 +118,20 @@ QString hostedByteCountText(qint64 bytes)
 
 QString elapsedTimeText(const QDateTime& since, const QDateTime& now)
 {
+    namespace T = L10n::CloudUsage;
     const qint64 seconds = std::max<qint64>(0, since.secsTo(now));
-    const auto pair = [](qint64 a, const QString& unitA, qint64 b, const QString& unitB) {
-        const QString first = QString::number(a) + u' ' + unitA;
-        return b > 0 ? first + u", "_s + QString::number(b) + u' ' + unitB : first;
+    const auto count = [](qint64 n) { return int(std::min<qint64>(n, std::numeric_limits<int>::max())); };
+    const auto pair = [](const QString& larger, int smaller, QString (*smallerUnit)(int)) {
+        return smaller > 0 ? T::elapsedTwoUnits(larger, smallerUnit(smaller)) : larger;
     };
     const qint64 minute = 60, hour = 3600, day = 86400;
     if (seconds < minute)
-        return QString::number(seconds) + u" sec"_s;
+        return T::elapsedSeconds(count(seconds));
     if (seconds < hour)
-        return pair(seconds / minute, u"min"_s, seconds % minute, u"sec"_s);
+        return pair(T::elapsedMinutes(count(seconds / minute)), count(seconds % minute), &T::elapsedSeconds);
     if (seconds < day)
-        return pair(seconds / hour, u"hr"_s, seconds % hour / minute, u"min"_s);
-    const qint64 days = seconds / day;
-    return pair(days, days == 1 ? u"day"_s : u"days"_s, seconds % day / hour, u"hr"_s);
+        return pair(T::elapsedHours(count(seconds / hour)), count(seconds % hour / minute), &T::elapsedMinutes);
+    return pair(T::elapsedDays(count(seconds / day)), count(seconds % day / hour), &T::elapsedHours);
 }
 
 QString usageUpdatedText(const QDateTime& fetchedAt, const QDateTime& now)

@@ -1,5 +1,6 @@
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineFrameStrip.h"
 
+#include "Common/Components/AppToastSpinnerView.h"
 #include "Features/VideoEditor/Components/VideoEditorTimelineGeometry.h"
 #include "Shared/Localization/Texts/VideoEditorTimeline.h"
 #include "Shared/Styles/DesignTokens.h"
@@ -98,20 +99,8 @@ void VideoEditorVideoTimelineFrameStrip::paintLoading(QPainter& painter)
     const QRectF spinner(left, (height() - kFrameStripSpinnerSize) / 2, kFrameStripSpinnerSize, kFrameStripSpinnerSize);
     const QColor secondary = SidebarColors::labelSecondary.resolve(palette());
 
-    // Twelve spokes, the one at the animation's angle darkest.
-    painter.save();
-    painter.translate(spinner.center());
-    const double outer = kFrameStripSpinnerSize / 2;
-    const int lead = int(std::floor(m_spinnerAngle / 30)) % 12;
-    for (int i = 0; i < 12; ++i) {
-        const int age = (lead - i + 12) % 12;
-        QPen pen(withOpacity(secondary, 1.0 - age / 13.0), outer * 0.18, Qt::SolidLine, Qt::RoundCap);
-        painter.setPen(pen);
-        const double angle = i * 30 * M_PI / 180;
-        const QPointF direction(std::sin(angle), -std::cos(angle));
-        painter.drawLine(direction * outer * 0.45, direction * outer * 0.9);
-    }
-    painter.restore();
+    // The program's ring, its stroke inside the spinner's square.
+    AppToastSpinnerView::paintRing(painter, spinner.center(), kFrameStripSpinnerSize - 2, m_spinnerAngle, {secondary});
 
     painter.setFont(font);
     painter.setPen(secondary);

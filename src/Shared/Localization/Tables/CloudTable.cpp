@@ -371,6 +371,22 @@ constexpr Entry kCloudUsage[] = {
     {"agoSuffix", QT_TRANSLATE_NOOP3("Cloud", "cloud-usage.ago-suffix",
          "Cloud usage: word after the time since the last fetch in the footer of the usage section"),
         u"ago"},
+    {"elapsedSeconds", QT_TRANSLATE_N_NOOP3("Cloud", "cloud-usage.elapsed-seconds",
+         "Cloud usage: time since the last fetch in the footer, between \"Updated\" and \"ago\"; %n whole seconds, unit abbreviated"),
+        u"%n sec", {}, u"%n sec"},
+    {"elapsedMinutes", QT_TRANSLATE_N_NOOP3("Cloud", "cloud-usage.elapsed-minutes",
+         "Cloud usage: time since the last fetch in the footer, between \"Updated\" and \"ago\"; %n whole minutes, unit abbreviated"),
+        u"%n min", {}, u"%n min"},
+    {"elapsedHours", QT_TRANSLATE_N_NOOP3("Cloud", "cloud-usage.elapsed-hours",
+         "Cloud usage: time since the last fetch in the footer, between \"Updated\" and \"ago\"; %n whole hours, unit abbreviated"),
+        u"%n hr", {}, u"%n hr"},
+    {"elapsedDays", QT_TRANSLATE_N_NOOP3("Cloud", "cloud-usage.elapsed-days",
+         "Cloud usage: time since the last fetch in the footer, between \"Updated\" and \"ago\"; %n whole days"),
+        u"%n day", {}, u"%n days"},
+    {"elapsedTwoUnits", QT_TRANSLATE_NOOP3("Cloud", "cloud-usage.elapsed-two-units",
+         "Cloud usage: time since the last fetch in two units, the larger first (\"2 min, 47 sec\"); the first %@ is the larger unit's "
+         "count and unit, the second %@ the smaller one's"),
+        u"%@, %@", "@@"},
     {"cloudStatus", QT_TRANSLATE_NOOP3("Cloud", "cloud-usage.cloud-status",
          "Cloud usage: header of the usage section of the user's own storage"),
         u"Cloud Status"},
@@ -954,6 +970,10 @@ DZ_L10N_TEXT(CloudUsage, kCloudUsage, lifecycle)
 DZ_L10N_TEXT(CloudUsage, kCloudUsage, estimatedCostPerMonth)
 DZ_L10N_TEXT(CloudUsage, kCloudUsage, updatedPrefix)
 DZ_L10N_TEXT(CloudUsage, kCloudUsage, agoSuffix)
+DZ_L10N_COUNTED(CloudUsage, kCloudUsage, elapsedSeconds)
+DZ_L10N_COUNTED(CloudUsage, kCloudUsage, elapsedMinutes)
+DZ_L10N_COUNTED(CloudUsage, kCloudUsage, elapsedHours)
+DZ_L10N_COUNTED(CloudUsage, kCloudUsage, elapsedDays)
 DZ_L10N_TEXT(CloudUsage, kCloudUsage, cloudStatus)
 DZ_L10N_TEXT(CloudUsage, kCloudUsage, none)
 DZ_L10N_TEXT(CloudUsage, kCloudUsage, freeTier)
@@ -970,6 +990,10 @@ DZ_L10N_TEXT(CloudUsage, kCloudUsage, plan)
 QString CloudUsage::storageUsedOfQuota(const QString& used, const QString& quota)
 {
     DZ_L10N_FORMAT(kCloudUsage, storageUsedOfQuota, used, quota);
+}
+QString CloudUsage::elapsedTwoUnits(const QString& larger, const QString& smaller)
+{
+    DZ_L10N_FORMAT(kCloudUsage, elapsedTwoUnits, larger, smaller);
 }
 QString CloudUsage::daysExpire(qint64 days) { DZ_L10N_FORMAT(kCloudUsage, daysExpire, days); }
 QString CloudUsage::listObjectsFailed(const QString& response) { DZ_L10N_FORMAT(kCloudUsage, listObjectsFailed, response); }

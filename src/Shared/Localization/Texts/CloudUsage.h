@@ -12,6 +12,12 @@ QString lifecycle();
 QString estimatedCostPerMonth();
 QString updatedPrefix();
 QString agoSuffix();
+// The time since the last fetch, in whole units ("12 sec"), and two of them joined ("3 min, 5 sec").
+QString elapsedSeconds(int count);
+QString elapsedMinutes(int count);
+QString elapsedHours(int count);
+QString elapsedDays(int count);
+QString elapsedTwoUnits(const QString& larger, const QString& smaller);
 QString cloudStatus();
 QString none();
 QString freeTier();

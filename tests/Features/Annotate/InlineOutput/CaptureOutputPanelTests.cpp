@@ -9,6 +9,7 @@
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "support/TestLogger.h"
 #include "support/TestToasts.h"
+#include "support/TurningSpinner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -272,6 +273,17 @@ TEST_F(PresenterTest, AnOpenPanelFollowsASchemeChange)
 }
 
 // Only http and https with a host open; nothing opens until the button is clicked.
+TEST(CaptureOutputStatusView, ItsSpinnerTurnsAboveTheMessage)
+{
+    CaptureOutputStatusView reading(u"Reading"_s, true);
+    reading.resize(300, 200);
+    reading.show();
+    EXPECT_TRUE(showsTurningSpinner(&reading));
+    CaptureOutputStatusView done(u"Done"_s);
+    done.show();
+    EXPECT_EQ(done.findChild<AppToastSpinnerView*>(), nullptr);
+}
+
 TEST(CaptureOutputLinksSection, OpensOnlyWebLinksWithAHost)
 {
     const struct { QString url; bool opens; } cases[] = {

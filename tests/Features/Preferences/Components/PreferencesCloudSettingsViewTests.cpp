@@ -3,6 +3,7 @@
 #include "Features/Preferences/Components/PreferencesCloudUsageViews.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/CloudSettingsPaneRig.h"
+#include "support/TurningSpinner.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -96,6 +97,7 @@ TEST(CloudSettingsView, HostedSectionsShowTheFetchedUsageAndTheFiveExpiries)
     PaneView pane(rig);
     ASSERT_EQ(rig.hosted.requests, 1);
     ASSERT_TRUE(pane.waitFor([&] { return pane.find<QWidget>(u"cloudLoadingRow"_s) != nullptr; }));
+    EXPECT_TRUE(showsTurningSpinner(pane.find<QWidget>(u"cloudLoadingRow"_s)));
     VuroCloudUsage usage;
     usage.totalBytes = 1024 * 1024;
     usage.quotaBytes = 1024LL * 1024 * 1024;
@@ -108,13 +110,16 @@ TEST(CloudSettingsView, HostedSectionsShowTheFetchedUsageAndTheFiveExpiries)
     EXPECT_TRUE(footer->updatedText().endsWith(u" ago"_s));
     EXPECT_EQ(pane.find<QComboBox>(u"cloudHostedExpiryPicker"_s)->count(), 5);
 
-    // While a fetch runs the refresh button is off.
+    // Idle, the refresh button shows its symbol; while a fetch runs it is off and a spinner turns
+    // in the symbol's place.
+    EXPECT_EQ(pane.find<QPushButton>(u"cloudUsageRefresh"_s)->findChild<AppToastSpinnerView*>(), nullptr);
     pane.find<QPushButton>(u"cloudUsageRefresh"_s)->click();
     ASSERT_TRUE(pane.waitFor([&] {
         auto* button = pane.find<QPushButton>(u"cloudUsageRefresh"_s);
         return button && !button->isEnabled();
     }));
     EXPECT_EQ(rig.hosted.requests, 2);
+    EXPECT_TRUE(showsTurningSpinner(pane.find<QPushButton>(u"cloudUsageRefresh"_s)));
 }
 
 // The pane's texts scale from the desktop's font as the other panes' do, never above the body

@@ -5,6 +5,7 @@
 #include "Platform/Desktop/UrlOpener.h"
 #include "ScriptedPaneDialogs.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
+#include "support/TurningSpinner.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,53 @@ TEST(ManualUploadPane, BrowseUploadsTheChosenFilesAndShowsTheirLinks)
     for (QLabel* label : results->findChildren<QLabel*>())
         shown += rig.model.uploadedURLs().contains(QUrl(label->text()));
     EXPECT_EQ(shown, 2);
+}
+
+// A storage that takes an upload and answers it only when the test says: a batch that stays busy.
+struct HeldCloud final : CloudManaging {
+    UploadCompletion pending;
+
+    bool isConfigured() const override { return true; }
+    void reserveUpload(const QString&, ReserveCompletion done) override
+    {
+        QTimer::singleShot(0, [done = std::move(done)] { done(std::nullopt); });
+    }
+    void upload(const QString&, const std::optional<QString>&, const std::optional<CloudUploadReservation>&, UploadCompletion done) override
+    {
+        pending = std::move(done);
+    }
+    void deleteByKey(const QString&, DeleteCompletion done) override { done({}); }
+};
+
+// The rig's cloud: the held storage.
+struct HeldCloudRig {
+    HeldCloud held;
+    CloudManaging* manager = &held;
+};
+
+TEST(ManualUploadPane, TheBusyRowsSpinnerTurnsWhileABatchRunsAndRestsAfter)
+{
+    ManualUploadPaneRig<HeldCloudRig> rig;
+    HeldCloud& cloud = rig.cloud.held;
+    PreferencesManualUploadModel& model = rig.model;
+    ScriptedPaneDialogs dialogs;
+    PreferencesManualUploadView view(model, dialogs, UrlOpener::shared());
+    view.resize(700, 800);
+    view.show();
+    auto* row = view.findChild<QWidget*>(u"manualUploadBusyRow"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->isVisible());
+
+    ASSERT_TRUE(model.acceptDrop(*mime({}, {{u"image/png"_s, smallPngBytes(Qt::red)}})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(cloud.pending); }, 10000));
+    ASSERT_TRUE(row->isVisible());
+    EXPECT_TRUE(showsTurningSpinner(row));
+
+    auto done = std::move(cloud.pending);
+    done(std::unexpected(CloudError::networkError(u"held"_s)));
+    ASSERT_TRUE(rig.settle());
+    EXPECT_FALSE(row->isVisible());
+    EXPECT_FALSE(row->findChild<AppToastSpinnerView*>()->isSpinning());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
+#include "support/TurningSpinner.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Services/Update/UpdaterManager.h"
 
@@ -345,6 +346,7 @@ TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)
     auto* refresh = view.findChild<QPushButton*>(u"refreshStatus"_s);
     ASSERT_TRUE(refresh);
     EXPECT_FALSE(refresh->isEnabled());  // shown: a check runs
+    EXPECT_TRUE(turnsItsIcon(refresh));  // a spinner in the symbol's place
     // A platform that activates the program on the first show starts a second one.
     ASSERT_FALSE(pending.empty());
     for (const auto& done : std::exchange(pending, {})) {

@@ -1,6 +1,7 @@
 #include "Features/Preferences/Models/CloudUsagePresentation.h"
 
 #include "Services/Cloud/CloudProviderType.h"
+#include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QTimeZone>
@@ -228,6 +229,34 @@ TEST(CloudUsageFooterText, ElapsedTimeInAtMostTwoUnits)
     for (const auto& c : cases)
         EXPECT_EQ(elapsedTimeText(kFetched, kFetched.addSecs(c.seconds)), c.text) << c.seconds;
     EXPECT_EQ(usageUpdatedText(kFetched, kFetched.addSecs(185)), u"Updated 3 min, 5 sec ago"_s);
+}
+
+// The units and their joining follow the installed language, with its plural forms.
+TEST(CloudUsageFooterText, ElapsedTimeInEachLanguage)
+{
+    const QString folder = L10n::translationsFolder();
+    const struct {
+        QString language;
+        qint64 seconds;
+        QString text;
+    } cases[] = {
+        {u"de"_s, 185, u"3 Min., 5 Sek."_s},
+        {u"de"_s, 3 * 86400 + 7200, u"3 Tage, 2 Std."_s},
+        {u"fr"_s, 86400, u"1 jour"_s},
+        {u"es"_s, 3720, u"1 h y 2 min"_s},
+        {u"ja"_s, 167, u"2分47秒"_s},
+        {u"ru"_s, 2 * 86400 + 3 * 3600, u"2 дня 3 ч"_s},
+        {u"ru"_s, 5 * 86400, u"5 дней"_s},
+        {u"zh-Hans"_s, 59, u"59秒"_s},
+    };
+    for (const auto& c : cases) {
+        // A fresh folder drops the language installed before.
+        L10n::setTranslationsFolder(QStringLiteral(DZ_TRANSLATIONS_DIR));
+        ASSERT_TRUE(L10n::installLanguage(c.language)) << c.language.toStdString();
+        EXPECT_EQ(elapsedTimeText(kFetched, kFetched.addSecs(c.seconds)), c.text) << c.language.toStdString();
+    }
+    L10n::setTranslationsFolder(folder);
+    EXPECT_EQ(elapsedTimeText(kFetched, kFetched.addSecs(185)), u"3 min, 5 sec"_s);
 }
 
 } // namespace
