@@ -80,6 +80,32 @@ struct TourRig {
     bool tourClosed() const { return !tour->window(); }
 };
 
+// Presses and drags on the tour's background through XTest. Each button change is let through
+// only once the program has taken the last one, as at a person's pace: events that pile up reach
+// it with the pointer's later place.
+struct BackgroundDrag {
+    TourRig& rig;
+    XTestInput input{qEnvironmentVariable("DISPLAY")};
+
+    // A point of the background, outside the centred column.
+    QPoint background() const { return rig.view->mapToGlobal(QPoint(16, 16)); }
+    bool press(bool down)
+    {
+        input.button(1, down);
+        return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
+    }
+    bool by(QPoint offset, int steps = 8)
+    {
+        const QPoint from = background();
+        input.move(from);
+        if (!press(true))
+            return false;
+        for (int step = 1; step <= steps; ++step)
+            input.move(from + offset * step / steps);
+        return press(false);
+    }
+};
+
 } // namespace
 
 TEST(VuroOnboardingWindowController, AFreshHomesFirstStartShowsTheTourAndReturnFinishesIt)
@@ -237,27 +263,13 @@ TEST(VuroOnboardingWindowController, TheBackgroundMovesTheWindowOnlyWhileTheButt
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == VuroOnboardingWindowController::preferredFrame(window); }));
     const QPoint start = window->pos();
-    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    BackgroundDrag mouse{rig};
+    XTestInput& input = mouse.input;
     ASSERT_TRUE(input.isConnected());
-    // A point of the background, outside the centred column.
-    const auto background = [&] { return rig.view->mapToGlobal(QPoint(16, 16)); };
+    const auto background = [&] { return mouse.background(); };
     ASSERT_FALSE(rig.view->column()->geometry().contains(QPoint(16, 16)));
-
-    // Each button change is let through only once the program has taken the last one, as at a
-    // person's pace: events that pile up reach it with the pointer's later place.
-    const auto press = [&](bool down) {
-        input.button(1, down);
-        return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
-    };
-    const auto drag = [&](QPoint by) {
-        const QPoint from = background();
-        input.move(from);
-        if (!press(true))
-            return false;
-        for (int step = 1; step <= 8; ++step)
-            input.move(from + by * step / 8);
-        return press(false);
-    };
+    const auto press = [&](bool down) { return mouse.press(down); };
+    const auto drag = [&](QPoint by) { return mouse.by(by); };
 
     input.move(background());
     ASSERT_TRUE(press(true));
@@ -371,22 +383,9 @@ TEST(VuroOnboardingWindowControllerChild, FitsTheMonitorItIsDroppedOnOnce)
 
     int resizes = 0;
     QObject::connect(handle, &QWindow::heightChanged, [&] { ++resizes; });
-    XTestInput input(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(input.isConnected());
-    const auto press = [&](bool down) {
-        input.button(1, down);
-        return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
-    };
-    // A point of the background, outside the centred column.
-    const auto drag = [&](QPoint by) {
-        const QPoint from = rig.view->mapToGlobal(QPoint(16, 16));
-        input.move(from);
-        if (!press(true))
-            return false;
-        for (int step = 1; step <= 30; ++step)
-            input.move(from + by * step / 30);
-        return press(false);
-    };
+    BackgroundDrag mouse{rig};
+    ASSERT_TRUE(mouse.input.isConnected());
+    const auto drag = [&](QPoint by) { return mouse.by(by, 30); };
 
     // Dropped on the smaller monitor: one re-size, centred there, and no more changes after it.
     ASSERT_TRUE(drag(QPoint(900, 0)));
