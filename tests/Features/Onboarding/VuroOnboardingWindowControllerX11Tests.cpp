@@ -411,6 +411,7 @@ TEST(VuroOnboardingWindowControllerChild, FitsTheMonitorItIsDroppedOnOnce)
     EXPECT_EQ(window->geometry(), moved) << window->geometry().x() << "," << window->geometry().y();
     EXPECT_EQ(resizes, 2);
     handle->removeEventFilter(&exposures);
+    ChildTestSession::say(u"DONE 0 checked"_s);
 }
 
 TEST(VuroOnboardingWindowControllerX11, OnTwoMonitorsItFitsTheOneItIsDroppedOnAndStaysWhereTheUserMovedIt)
@@ -422,5 +423,6 @@ TEST(VuroOnboardingWindowControllerX11, OnTwoMonitorsItFitsTheOneItIsDroppedOnAn
     ASSERT_TRUE(fixture.isConnected());
     ASSERT_TRUE(fixture.setMonitors({{u"LEFT"_s, QRect(0, 0, 1280, 1080)}, {u"RIGHT"_s, QRect(1280, 0, 640, 480)}}));
     ChildTestSession child(server, {kTwoMonitorsVariable, {u"run"_s}, u"VuroOnboardingWindowControllerChild.*"_s, true});
+    EXPECT_EQ(child.await(u"DONE"_s, 0, 60000), u"checked"_s);
     EXPECT_TRUE(child.finishedCleanly());
 }
