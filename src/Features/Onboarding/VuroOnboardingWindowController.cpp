@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QEasingCurve>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -209,9 +212,20 @@ void VuroOnboardingWindowController::dismissAnimated(QWidget* window)
 
 void VuroOnboardingWindowController::fitWithinScreen(QWidget* window)
 {
+    // The window system's reports until then are of frames it showed before (a drag's moves, the
+    // size it had): fitting to their screens would chase the frame just asked for.
+    if (m_resizingFrom)
+        return;
+    // A drag of the background would pull the window back under the pointer: fitted where it is
+    // dropped.
+    if (m_buttonHeld) {
+        m_fitOnRelease = true;
+        return;
+    }
+    // Only the size: a window the user moved stays where it is.
     const QRect preferred = preferredFrame(window);
-    if (window->geometry() != preferred)
-        placeFixed(window, preferred);
+    if (window->size() != preferred.size())
+        placeShown(window, preferred);
 }
 
 void VuroOnboardingWindowController::placeFixed(QWidget* window, const QRect& frame)
@@ -221,11 +235,48 @@ void VuroOnboardingWindowController::placeFixed(QWidget* window, const QRect& fr
     window->setGeometry(frame);
 }
 
+void VuroOnboardingWindowController::placeShown(QWidget* window, const QRect& frame)
+{
+    const QWindow* handle = window->windowHandle();
+    if (handle && window->isVisible() && handle->size() != frame.size())
+        m_resizingFrom = handle->size();
+    placeFixed(window, frame);
+}
+
 bool VuroOnboardingWindowController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_window && watched == m_window->windowHandle() && event->type() == QEvent::Expose
-        && m_window->windowHandle()->isExposed())
-        fitWithinScreen(m_window);
+    QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
+    if (handle && watched == handle) {
+        if (event->type() == QEvent::Resize && m_resizingFrom
+            && static_cast<const QResizeEvent*>(event)->size() != *m_resizingFrom) {
+            m_resizingFrom.reset();
+            // The screen it reports for that frame comes with it: fit once that has been heard (a
+            // drag may have gone on to another screen meanwhile).
+            QTimer::singleShot(0, this, [this] {
+                if (m_window && !m_isPresenting)
+                    fitWithinScreen(m_window);
+            });
+        }
+        if (event->type() == QEvent::MouseButtonPress)
+            m_buttonHeld = true;
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+            m_buttonHeld = false;
+            if (std::exchange(m_fitOnRelease, false) && !m_isPresenting)
+                fitWithinScreen(m_window);
+        }
+        if (event->type() == QEvent::Expose && m_awaitingExposure && handle->isExposed()) {
+            // Shown where the program put it: now that the frame is known, placed by it.
+            m_awaitingExposure = false;
+            const QRect preferred = preferredFrame(m_window);
+            if (m_window->geometry() != preferred)
+                placeShown(m_window, preferred);
+        }
+    }
+    if (watched == m_window && event->type() == QEvent::Show) {
+        m_awaitingExposure = true;
+        m_resizingFrom.reset();
+        m_buttonHeld = m_fitOnRelease = false;
+    }
     if (watched == m_window && event->type() == QEvent::Close) {
         // The event is accepted by default; a content that refuses it keeps the window.
         auto* window = static_cast<QWidget*>(watched);

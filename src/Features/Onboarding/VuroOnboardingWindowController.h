@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -82,9 +83,13 @@ private:
     void dismissAnimated(QWidget* window);
     // Animates the window's opacity to `opacity`; `done` runs at the end while the window lives.
     void fade(QWidget* window, int durationMs, const QEasingCurve& curve, double opacity, std::function<void(QWidget*)> done);
+    // Re-sizes the window to the preferred frame of its screen when its size differs from it.
     void fitWithinScreen(QWidget* window);
     // Sets the frame and pins the window to its size.
     static void placeFixed(QWidget* window, const QRect& frame);
+    // placeFixed, and for a shown window whose size changes, screen changes are not fitted until
+    // the window system reports the new size.
+    void placeShown(QWidget* window, const QRect& frame);
     void windowWillClose(QWidget* window);
 
     Dependencies m_d;
@@ -92,4 +97,11 @@ private:
     QPointer<QVariantAnimation> m_fade;
     bool m_isPresenting = false;
     bool m_isDismissing = false;
+    // Shown, and not exposed since: the window manager's frame is not known yet.
+    bool m_awaitingExposure = false;
+    // The size a re-size started from, while the window system has not reported another since.
+    std::optional<QSize> m_resizingFrom;
+    // A button is held in the window (a drag of its background), and a screen change came meanwhile.
+    bool m_buttonHeld = false;
+    bool m_fitOnRelease = false;
 };

@@ -4,19 +4,22 @@
 #include "Platform/Desktop/ShortcutConfig.h"
 #include "Shared/Components/WindowBackgroundDrag.h"
 #include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
 
 // Positions in the macOS virtual key numbering.
 constexpr uint32_t kKeyW = 13, kEscape = 53;
+
+const QString kContentScroll = QStringLiteral("CloudUploadsScroll");
 
 }  // namespace
 
@@ -43,10 +46,13 @@ CloudUploadHistoryPanel::CloudUploadHistoryPanel(QRect frame, bool translucent)
 
 void CloudUploadHistoryPanel::setContentView(QWidget* content)
 {
-    delete m_content;
     m_content = content;
-    if (m_content)
-        layout()->addWidget(m_content);
+    // In a window narrower or lower than the list's minimum (a small screen at a high scale) the
+    // list keeps that size and scrolls, and the window stays inside the screen.
+    if (content)
+        WindowScreenFit::setScrollingContent(*this, content, kContentScroll);
+    else
+        delete findChild<QScrollArea*>(kContentScroll, Qt::FindDirectChildrenOnly);
 }
 
 void CloudUploadHistoryPanel::resizeEvent(QResizeEvent* event)

@@ -9,15 +9,20 @@
 #include "Platform/Desktop/ApplicationActivation.h"
 #include "Platform/Desktop/MotionPreference.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "support/ChildTestSession.h"
 #include "support/FeatureTourRig.h"
+#include "support/PrivateXServer.h"
+#include "support/Session.h"
 #include "support/TempHome.h"
 #include "support/TestLanguages.h"
+#include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,32 @@ struct TourRig {
 
     bool tourShown() const { return tour->window() && tour->window()->isVisible(); }
     bool tourClosed() const { return !tour->window(); }
+};
+
+// Presses and drags on the tour's background through XTest. Each button change is let through
+// only once the program has taken the last one, as at a person's pace: events that pile up reach
+// it with the pointer's later place.
+struct BackgroundDrag {
+    TourRig& rig;
+    XTestInput input{qEnvironmentVariable("DISPLAY")};
+
+    // A point of the background, outside the centred column.
+    QPoint background() const { return rig.view->mapToGlobal(QPoint(16, 16)); }
+    bool press(bool down)
+    {
+        input.button(1, down);
+        return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
+    }
+    bool by(QPoint offset, int steps = 8)
+    {
+        const QPoint from = background();
+        input.move(from);
+        if (!press(true))
+            return false;
+        for (int step = 1; step <= steps; ++step)
+            input.move(from + offset * step / steps);
+        return press(false);
+    }
 };
 
 } // namespace
@@ -232,27 +263,13 @@ TEST(VuroOnboardingWindowController, TheBackgroundMovesTheWindowOnlyWhileTheButt
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == VuroOnboardingWindowController::preferredFrame(window); }));
     const QPoint start = window->pos();
-    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    BackgroundDrag mouse{rig};
+    XTestInput& input = mouse.input;
     ASSERT_TRUE(input.isConnected());
-    // A point of the background, outside the centred column.
-    const auto background = [&] { return rig.view->mapToGlobal(QPoint(16, 16)); };
+    const auto background = [&] { return mouse.background(); };
     ASSERT_FALSE(rig.view->column()->geometry().contains(QPoint(16, 16)));
-
-    // Each button change is let through only once the program has taken the last one, as at a
-    // person's pace: events that pile up reach it with the pointer's later place.
-    const auto press = [&](bool down) {
-        input.button(1, down);
-        return QTest::qWaitFor([&] { return bool(QGuiApplication::mouseButtons() & Qt::LeftButton) == down; }, 10000);
-    };
-    const auto drag = [&](QPoint by) {
-        const QPoint from = background();
-        input.move(from);
-        if (!press(true))
-            return false;
-        for (int step = 1; step <= 8; ++step)
-            input.move(from + by * step / 8);
-        return press(false);
-    };
+    const auto press = [&](bool down) { return mouse.press(down); };
+    const auto drag = [&](QPoint by) { return mouse.by(by); };
 
     input.move(background());
     ASSERT_TRUE(press(true));
@@ -308,4 +325,104 @@ TEST(VuroOnboardingWindowController, PreferredFrameKeepsTheWindowManagersFrameOn
         EXPECT_EQ(c.visible.marginsRemoved({16, 16, 16, 16}).intersected(frame + titleBar), frame + titleBar)
             << c.visible.width() << "x" << c.visible.height();
     }
+}
+
+namespace {
+
+constexpr const char* kTwoMonitorsVariable = "DZ_TOUR_TWO_MONITORS";
+
+// Counts the exposures of a window.
+struct ExposureCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose)
+            ++count;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The child of the next test, on a server split into a 1280 x 1080 monitor and a 640 x 480 one
+// right of it: the tour dragged by its background from one to the other re-sizes once and is
+// centred where it is dropped; moved by the user, it stays where it is when uncovered.
+TEST(VuroOnboardingWindowControllerChild, FitsTheMonitorItIsDroppedOnOnce)
+{
+    if (ChildTestSession::entries(kTwoMonitorsVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the two-monitor tour test";
+    const auto screenNamed = [](const QString& name) -> QScreen* {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == name)
+                return screen;
+        return nullptr;
+    };
+    QScreen* left = screenNamed(u"LEFT"_s);
+    QScreen* right = screenNamed(u"RIGHT"_s);
+    ASSERT_TRUE(left && right);
+
+    TourRig rig(true);
+    rig.tour->show();
+    ASSERT_TRUE(rig.tourShown());
+    QWidget* window = rig.tour->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWindow* handle = window->windowHandle();
+    const auto fittedOn = [&](QScreen* screen) {
+        return VuroOnboardingWindowController::preferredFrame(VuroOnboardingWindowController::visibleFrame(screen),
+                                                              handle->frameMargins());
+    };
+    X11WindowFixture x(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(x.isConnected());
+    const auto id = uint32_t(window->winId());
+    const auto settledAt = [&](QScreen* screen, const QRect& frame) {
+        return QTest::qWaitFor([&] {
+            return window->screen() == screen && window->geometry() == frame && x.rootGeometry(id) == frame;
+        }, 10000);
+    };
+    ASSERT_TRUE(settledAt(left, fittedOn(left)));
+
+    int resizes = 0;
+    QObject::connect(handle, &QWindow::heightChanged, [&] { ++resizes; });
+    BackgroundDrag mouse{rig};
+    ASSERT_TRUE(mouse.input.isConnected());
+    const auto drag = [&](QPoint by) { return mouse.by(by, 30); };
+
+    // Dropped on the smaller monitor: one re-size, centred there, and no more changes after it.
+    ASSERT_TRUE(drag(QPoint(900, 0)));
+    EXPECT_TRUE(settledAt(right, fittedOn(right))) << window->geometry().x() << "," << window->geometry().y() << " "
+                                                   << window->width() << "x" << window->height();
+    EXPECT_EQ(resizes, 1);
+    // And back.
+    ASSERT_TRUE(drag(QPoint(-900, 0)));
+    EXPECT_TRUE(settledAt(left, fittedOn(left))) << window->geometry().x() << "," << window->geometry().y() << " "
+                                                 << window->width() << "x" << window->height();
+    EXPECT_EQ(resizes, 2);
+
+    // Moved on its monitor, then covered and uncovered: it stays where the user put it.
+    ASSERT_TRUE(drag(QPoint(-100, 50)));
+    const QRect moved = fittedOn(left).translated(-100, 50);
+    ASSERT_TRUE(settledAt(left, moved)) << window->geometry().x() << "," << window->geometry().y();
+    ExposureCount exposures;
+    handle->installEventFilter(&exposures);
+    const uint32_t cover = x.showManaged(moved.adjusted(-20, -20, 20, 20), QColor(40, 120, 200), u"Cover"_s);
+    const int before = exposures.count;
+    x.destroy(cover);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.count > before; }, 10000)) << "uncovered";
+    EXPECT_EQ(window->geometry(), moved) << window->geometry().x() << "," << window->geometry().y();
+    EXPECT_EQ(resizes, 2);
+    handle->removeEventFilter(&exposures);
+    ChildTestSession::say(u"DONE 0 checked"_s);
+}
+
+TEST(VuroOnboardingWindowControllerX11, OnTwoMonitorsItFitsTheOneItIsDroppedOnAndStaysWhereTheUserMovedIt)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    ASSERT_TRUE(fixture.setMonitors({{u"LEFT"_s, QRect(0, 0, 1280, 1080)}, {u"RIGHT"_s, QRect(1280, 0, 640, 480)}}));
+    ChildTestSession child(server, {kTwoMonitorsVariable, {u"run"_s}, u"VuroOnboardingWindowControllerChild.*"_s, true});
+    EXPECT_EQ(child.await(u"DONE"_s, 0, 60000), u"checked"_s);
+    EXPECT_TRUE(child.finishedCleanly());
 }

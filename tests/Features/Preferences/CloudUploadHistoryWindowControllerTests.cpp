@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -137,6 +138,45 @@ TEST(CloudUploadHistoryWindowController, ShrinksToAWorkAreaSmallerThanTheWindow)
     lower.showWindow();
     ASSERT_TRUE(lower.panel());
     EXPECT_EQ(lower.panel()->geometry(), QRect(120, 5, 1040, 680));
+    lower.closeWindow();
+
+    // A monitor narrower than the toolbar (640 x 480 beside a larger one, or 1280 pixels at scale
+    // 2): the window keeps inside it and the list scrolls, its close button within reach.
+    const struct {
+        QList<ScreenGeometry> screens;
+        QPoint pointer;
+        QRect frame;
+    } narrow[] = {
+        {{{QRect(0, 0, 1280, 1080), QRect(0, 0, 1280, 1080), true}, {QRect(1280, 0, 640, 480), QRect(1280, 0, 640, 480), false}},
+         QPoint(1500, 200),
+         QRect(1280, 0, 640, 480)},
+        {{{QRect(0, 0, 640, 540), QRect(0, 0, 640, 540), true}, {QRect(640, 0, 320, 240), QRect(640, 0, 320, 240), false}},
+         QPoint(100, 100),
+         QRect(0, 0, 640, 540)},
+    };
+    for (const auto& c : narrow) {
+        SCOPED_TRACE(c.frame.width());
+        small.screens = [&] { return c.screens; };
+        small.pointer = [&] { return c.pointer; };
+        CloudUploadHistoryWindowController fitted({
+            .makeContent = [&](CloudUploadHistoryWindowController&) -> QWidget* {
+                return new PreferencesCloudUploadHistoryView({.model = uploads.dependencies()});
+            },
+            .environment = small,
+        });
+        fitted.showWindow();
+        ASSERT_TRUE(fitted.panel());
+        EXPECT_EQ(fitted.panel()->geometry(), c.frame);
+        auto* list = qobject_cast<PreferencesCloudUploadHistoryView*>(fitted.panel()->contentView());
+        ASSERT_TRUE(list);
+        EXPECT_GE(list->width(), list->minimumSizeHint().width()) << "the toolbar keeps its room";
+        auto* scroll = qobject_cast<QScrollArea*>(list->parentWidget() ? list->parentWidget()->parentWidget() : nullptr);
+        ASSERT_TRUE(scroll);
+        scroll->ensureWidgetVisible(&list->closeButton());
+        const QRect shown(list->closeButton().mapTo(scroll->viewport(), QPoint()), list->closeButton().size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+        fitted.closeWindow();
+    }
 }
 
 TEST(CloudUploadHistoryWindowController, TogglesAFreshWindowAtTheStoredPlace)
