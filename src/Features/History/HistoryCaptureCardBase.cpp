@@ -547,6 +547,8 @@ void HistoryCaptureCardBase::runFileDrag(const QString& path)
     drag->setHotSpot(QPoint(QuickAccessDrag::imageSize.width() / 2, QuickAccessDrag::imageSize.height() / 2));
     QPointer<HistoryCaptureCardBase> self(this);
     const Qt::DropAction operation = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    // The drag held the pointer: the cards heard none of its moves.
+    PointerHover::resyncAll();
     access.stop();
     if (self)
         m_monitor->fileDragEnded(operation);

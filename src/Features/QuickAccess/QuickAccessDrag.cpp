@@ -1,5 +1,7 @@
 #include "Features/QuickAccess/QuickAccessDrag.h"
 
+#include "Shared/Components/PointerHover.h"
+
 #include <QDrag>
 #include <QFileInfo>
 #include <QMimeData>
@@ -38,7 +40,10 @@ Qt::DropAction runFileDrag(QObject* source, const QString& filePath, const QImag
     drag->setMimeData(fileMimeData(filePath).release());
     drag->setPixmap(QPixmap::fromImage(dragImage(thumbnail)));
     drag->setHotSpot(QPoint(imageSize.width() / 2, imageSize.height() / 2));
-    return drag->exec(Qt::CopyAction, Qt::CopyAction);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    // The drag held the pointer: the cards heard none of its moves.
+    PointerHover::resyncAll();
+    return action;
 }
 
 } // namespace QuickAccessDrag

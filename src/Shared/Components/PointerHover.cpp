@@ -28,8 +28,21 @@ public:
     }
 
     const std::optional<QPointF>& pointer() const { return m_pointer; }
+    // The windows met so far, for resyncAll().
+    static QList<QPointer<PointerHoverWindow>>& all()
+    {
+        static QList<QPointer<PointerHoverWindow>> windows;
+        return windows;
+    }
+    // Where the pointer is now, from the pointer itself: after a popup or a drag held it, the
+    // window heard none of its moves.
+    void resync()
+    {
+        m_pointer = insideNow();
+        notify(true);
+    }
     // `moved` runs after each pointer event of the window while `owner` lives.
-    void listen(QObject* owner, std::function<void()> moved)
+    void listen(QObject* owner, std::function<void(bool afterGrab)> moved)
     {
         forget(nullptr);
         m_listeners.emplace_back(owner, std::move(moved));
@@ -76,31 +89,74 @@ private:
     explicit PointerHoverWindow(QWindow& window) : QObject(&window)
     {
         // A window met only now has told nothing yet: the pointer itself says whether it is inside.
-        const QPoint pointer = QCursor::pos();
-        if (const QWidget* at = QApplication::widgetAt(pointer); at && at->window()->windowHandle() == &window)
-            m_pointer = QPointF(pointer);
+        m_pointer = insideNow();
         window.installEventFilter(this);
+        all().removeAll(nullptr);
+        all() << this;
     }
 
-    void notify()
+    std::optional<QPointF> insideNow() const
+    {
+        const QPoint pointer = QCursor::pos();
+        if (const QWidget* at = QApplication::widgetAt(pointer); at && at->window()->windowHandle() == parent())
+            return QPointF(pointer);
+        return std::nullopt;
+    }
+
+    void notify(bool afterGrab = false)
     {
         // A listener may add or drop listeners (a widget it shows or hides).
         const auto listeners = m_listeners;
         for (const auto& [owner, moved] : listeners)
             if (owner)
-                moved();
+                moved(afterGrab);
     }
 
     std::optional<QPointF> m_pointer;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_listeners;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(bool)>>> m_listeners;
 };
 
 bool pointerHoverButtonHeld() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
+// A popup (a menu) that closes gives the windows beneath no crossing of the pointer it held:
+// each window reads where the pointer is once it has gone.
+class PointerHoverPopupWatch final : public QObject {
+public:
+    static void install()
+    {
+        static PointerHoverPopupWatch* watch = nullptr;
+        if (!watch && qApp) {
+            watch = new PointerHoverPopupWatch(qApp);
+            qApp->installEventFilter(watch);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow() && widget->windowType() == Qt::Popup)
+                QMetaObject::invokeMethod(qApp, &PointerHover::resyncAll, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 } // namespace
+
+void PointerHover::resyncAll()
+{
+    const auto windows = PointerHoverWindow::all();
+    for (const QPointer<PointerHoverWindow>& window : windows)
+        if (window)
+            window->resync();
+}
 
 PointerHover::PointerHover(QWidget* widget) : QObject(widget), m_widget(widget)
 {
+    PointerHoverPopupWatch::install();
     watch();
     refresh();
 }
@@ -151,9 +207,10 @@ void PointerHover::watch()
         PointerHoverWindow::of(*m_window).forget(this);
     m_window = window;
     if (window)
-        PointerHoverWindow::of(*window).listen(this, [this] {
-            // As with Qt's own crossings, a held button keeps the hover until its release.
-            if (!pointerHoverButtonHeld())
+        PointerHoverWindow::of(*window).listen(this, [this](bool afterGrab) {
+            // As with Qt's own crossings, a held button keeps the hover until its release; once a
+            // grab is over (a drag cancelled with the button still down) the pointer's place counts.
+            if (afterGrab || !pointerHoverButtonHeld())
                 refresh();
         });
 }

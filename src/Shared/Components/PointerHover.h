@@ -23,6 +23,10 @@ public:
     bool isHovering() const { return m_hovering; }
     // Works the answer out again now, for a change the watch does not see.
     void refresh();
+    // Reads where the pointer is for every window and works every answer out again: for the end of
+    // something that held the pointer (a drag) and so kept its moves from the windows. A closing
+    // menu does this by itself.
+    static void resyncAll();
 
 signals:
     void hoveringChanged(bool hovering);
