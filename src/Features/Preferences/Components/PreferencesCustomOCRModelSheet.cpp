@@ -1,11 +1,14 @@
 #include "Features/Preferences/Components/PreferencesCustomOCRModelSheet.h"
 
+#include "Common/Components/ButtonSpinner.h"
+
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,6 +159,10 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     buttons->setSpacing(12);
     m_test = new QPushButton(L10n::PreferencesCapture::ocrModelTestConnection(), this);
     m_test->setAutoDefault(false);
+    // While a test runs the button holds a small turning spinner alone, at the width it has
+    // with its title, so nothing beside it moves.
+    m_test->setMinimumWidth(m_test->sizeHint().width());
+    m_testProgress = new ButtonSpinner(*m_test, 14, 16 * 0.7);
     m_cancel = new QPushButton(L10n::Common::cancel(), this);
     m_cancel->setAutoDefault(false);
     m_save = new QPushButton(L10n::Common::save(), this);
@@ -194,7 +201,10 @@ void PreferencesCustomOCRModelSheet::refresh()
 {
     m_keepHint->setVisible(m_model->showsKeepHint());
     m_test->setEnabled(m_model->canTest());
-    m_test->setText(m_model->isTesting() ? u"…"_s : L10n::PreferencesCapture::ocrModelTestConnection());
+    m_testProgress->setRunning(m_model->isTesting());
+    if (!m_model->isTesting())
+        m_test->setIcon(QIcon());
+    m_test->setText(m_model->isTesting() ? QString() : L10n::PreferencesCapture::ocrModelTestConnection());
     m_save->setEnabled(m_model->canSave());
     m_testLine->setVisible(m_model->testMessage().has_value());
     if (m_model->testMessage())

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class ButtonSpinner;
+
 class PreferencesCustomOCRModelSheetModel;
 class QLabel;
 class QLineEdit;
@@ -54,6 +56,7 @@ private:
     QWidget* m_saveLine;
     QLabel* m_saveError;
     QPushButton* m_test;
+    ButtonSpinner* m_testProgress;
     QPushButton* m_cancel;
     QPushButton* m_save;
 };
