@@ -64,7 +64,7 @@ QSizeF paddedCanvasSize(QSizeF pictureSize, bool hasBackground, double padding)
 QSizeF encodedSize(QSizeF renderedSize)
 {
     const auto side = [](double length) {
-        if (!std::isfinite(length) || std::abs(length) > kMaxLength)
+        if (!std::isfinite(length) || !(length > 0) || length > kMaxLength)
             return length;
         const auto whole = std::int64_t(std::llround(length));
         return double(whole + (whole & 1));

@@ -26,7 +26,7 @@ QSizeF paddedCanvasSize(QSizeF pictureSize, bool hasBackground, double padding);
 
 // The size an H.264 file of a rendered frame of `renderedSize` has: each side rounded to whole
 // pixels, then an odd one up to the next even length (4:2:0 needs even sides). A side that is
-// not finite is kept.
+// not finite or not positive (no picture yet) is kept.
 QSizeF encodedSize(QSizeF renderedSize);
 
 // The source fitted into the container and centred, unrounded. With a side that is not positive,
