@@ -88,9 +88,12 @@ bool isSessionWindowInPlace(QWidget& w)
     return w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed() && sessionServerGeometry(w) == w.geometry();
 }
 
+// Placed from where the server has the window: Qt learns a move from the window manager's
+// ConfigureNotify, so mapToGlobal may still give the old place just after it.
 void clickSessionWidget(XTestInput& x, QWidget& w)
 {
-    x.move(w.mapToGlobal(w.rect().center()));
+    QWidget* top = w.window();
+    x.move(sessionServerGeometry(*top).topLeft() + w.mapTo(top, w.rect().center()));
     x.button(1, true);
     x.button(1, false);
 }
