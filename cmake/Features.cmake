@@ -44,7 +44,7 @@ dz_add_module(dz_features_preferences src/Features/Preferences)
 target_link_libraries(dz_features_preferences
   PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Widgets dz_common dz_features_annotate dz_features_history dz_features_quickaccess
     dz_platform dz_services_capture dz_services_cloud dz_services_configuration dz_services_history dz_services_menubar
-    dz_services_notifications dz_services_postcapture dz_services_preferences dz_services_quickaccess dz_services_recording dz_services_shortcuts
+    dz_services_notifications dz_services_preferences dz_services_quickaccess dz_services_recording dz_services_shortcuts
     dz_services_diagnostics dz_services_textrecognition dz_services_update dz_shared
   PRIVATE Qt6::Concurrent dz_services_activation
     dz_services_fileaccess dz_services_installhealth dz_services_localization dz_services_migration dz_services_network)

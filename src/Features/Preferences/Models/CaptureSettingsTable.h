@@ -2,7 +2,6 @@
 
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <QStringView>

@@ -9,7 +9,6 @@
 #include "Services/Configuration/VuroConfigurationColor.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
-#include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/Recording/MouseHighlightConfiguration.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
