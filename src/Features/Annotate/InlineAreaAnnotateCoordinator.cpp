@@ -9,6 +9,7 @@
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 
@@ -100,10 +101,13 @@ void InlineAreaAnnotateCoordinator::recycle(InlineAreaAnnotatePanel* panel,
 void InlineAreaAnnotateCoordinator::parkPanels(const QList<QScreen*>& screens)
 {
     for (QScreen* screen : screens) {
-        // The mode bar drawn once ahead: the first text laid out in the process loads the font
-        // database and the fonts' fallbacks, the first bar drawn its symbols and shadow.
-        if (screen)
+        // The mode bar and the loupe drawn once ahead: the first text laid out in the process loads
+        // the font database and the fonts' fallbacks, the first bar drawn its symbols and shadow,
+        // the first loupe its fonts' glyphs and its shadow.
+        if (screen) {
             InlineAreaModeBar::drawAhead(screen->devicePixelRatio());
+            AreaSelectionMagnifier::drawAhead(screen->devicePixelRatio());
+        }
         const bool waiting = screen && std::ranges::any_of(m_idlePanels, [screen](const QPointer<InlineAreaAnnotatePanel>& idle) {
             return idle && idle->screen() == screen && idle->geometry() == screen->geometry();
         });

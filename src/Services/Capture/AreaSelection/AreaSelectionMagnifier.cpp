@@ -118,6 +118,33 @@ AreaSelectionMagnifier::AreaSelectionMagnifier()
 
 AreaSelectionMagnifier::~AreaSelectionMagnifier() = default;
 
+void AreaSelectionMagnifier::drawAhead(qreal ratio)
+{
+    static QList<qreal> drawn;  // once at each ratio
+    if (!(ratio > 0) || drawn.contains(ratio))
+        return;
+    drawn.append(ratio);
+    AreaSelectionMagnifier magnifier;
+    magnifier.setShowsColorPanel(true);
+    magnifier.setShowsCoordinates(true);
+    magnifier.setCopyShortcutDisplay(u"Ctrl+C"_s);
+    magnifier.setFormatToggleShortcutDisplay(u"Shift"_s);
+    // The lines a selection starts with, so the shadow kept is the size its loupe has.
+    magnifier.setDetectionHint(L10n::CaptureMagnifier::detectUIElementsHint());
+    magnifier.setZoom(7);
+    QImage backdrop(64, 64, QImage::Format_RGB32);
+    backdrop.fill(Qt::gray);
+    QWidget host;
+    const QRectF bounds(0, 0, 640, 480);
+    host.resize(bounds.size().toSize());
+    magnifier.update(bounds.center(), bounds, backdrop, ratio, host);
+    QImage image((bounds.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    magnifier.paint(painter);
+}
+
 void AreaSelectionMagnifier::setShowsColorPanel(bool shows)
 {
     m_showsColorPanel = shows;

@@ -71,6 +71,10 @@ public:
     AreaSelectionMagnifier();
     ~AreaSelectionMagnifier() override;
 
+    // Draws a magnifier with its colour panel once ahead, off screen, at each `ratio`: the first
+    // one drawn in the process loads its fonts and their glyphs and makes its shadow.
+    static void drawAhead(qreal ratio);
+
     // --- Settable state
 
     bool showsColorPanel() const { return m_showsColorPanel; }

@@ -230,6 +230,7 @@ TEST_F(InlineCoordinatorX11Test, APanelParkedAheadServesTheFirstSession)
         return panels;
     };
     const QList<InlineAreaAnnotatePanel*> before = parkedPanels();
+    const qsizetype topLevelsBefore = QApplication::topLevelWidgets().size();
     std::vector<CaptureResult> answers;
     InlineAreaAnnotateCoordinator coordinator([this] { return environment(); });
     coordinator.parkPanels({screen});
@@ -244,6 +245,7 @@ TEST_F(InlineCoordinatorX11Test, APanelParkedAheadServesTheFirstSession)
     EXPECT_LE(qint64(parked->backingStore()->size().width()) * parked->backingStore()->size().height(), 1) << "no drawing memory yet";
     EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* w) { return qobject_cast<InlineAreaModeBar*>(w); }))
         << "the mode bar drawn ahead is gone";
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevelsBefore + 1) << "nothing drawn ahead stays but the panel";
 
     coordinator.restoreParkedDrawingMemory({screen});
     EXPECT_EQ(parked->backingStore()->size(), screen->geometry().size()) << "the grab brings it back";
