@@ -35,7 +35,6 @@ struct TallPage {
         area.show();
         area.activateWindow();
     }
-    // The top row, as a pane rebuilds it.
     static QWidget* row(bool enabled = true)
     {
         auto* row = new QWidget;
@@ -45,6 +44,15 @@ struct TallPage {
         button->setEnabled(enabled);
         line->addWidget(button);
         return row;
+    }
+    // The top row put in anew, as a pane rebuilds its rows: the old one hidden, deleted later.
+    void rebuildTop(bool enabled)
+    {
+        QWidget* old = column->itemAt(0)->widget();
+        old->hide();
+        old->deleteLater();
+        delete column->takeAt(0);
+        column->insertWidget(0, row(enabled));
     }
     QPushButton* top() const { return page->findChild<QPushButton*>(u"top"_s); }
     int scrolled() const { return area.verticalScrollBar()->value(); }
@@ -64,21 +72,7 @@ TEST(FocusKeepingScrollArea, TheFocusedControlGoingAwayKeepsThePageAndGetsTheFoc
     const Case cases[] = {
         {"turned off", [](TallPage& p) { p.top()->setEnabled(false); }, [](TallPage& p) { p.top()->setEnabled(true); }},
         {"hidden", [](TallPage& p) { p.top()->hide(); }, [](TallPage& p) { p.top()->show(); }},
-        {"rebuilt",
-         [](TallPage& p) {
-             QWidget* old = p.column->itemAt(0)->widget();
-             old->hide();
-             old->deleteLater();
-             delete p.column->takeAt(0);
-             p.column->insertWidget(0, TallPage::row(false));
-         },
-         [](TallPage& p) {
-             QWidget* old = p.column->itemAt(0)->widget();
-             old->hide();
-             old->deleteLater();
-             delete p.column->takeAt(0);
-             p.column->insertWidget(0, TallPage::row(true));
-         }},
+        {"rebuilt", [](TallPage& p) { p.rebuildTop(false); }, [](TallPage& p) { p.rebuildTop(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
