@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsView.h"
 
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesReorderDrag.h"
 
 #include "Shared/Components/MenuBarIconTile.h"
@@ -305,9 +306,7 @@ PreferencesMenuBarSettingsView::PreferencesMenuBarSettingsView(PreferencesMenuBa
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = PreferencesPaneLayout::scrollArea(this);
     outer->addWidget(scroll);
     auto* form = new QWidget(scroll);
     auto* layout = new QVBoxLayout(form);

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 
+#include "Shared/Components/FocusKeepingScrollArea.h"
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Components/TitleLine.h"
@@ -141,13 +142,19 @@ private:
 
 } // namespace
 
+QScrollArea* scrollArea(QWidget* parent)
+{
+    auto* scroll = new FocusKeepingScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
 void fillWithScrollingPage(QWidget* pane, QWidget* content)
 {
     auto* outer = new QVBoxLayout(pane);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(pane);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = scrollArea(pane);
     new ContentOnFirstShow(scroll, content);
     outer->addWidget(scroll);
 }

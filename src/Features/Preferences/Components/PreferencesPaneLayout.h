@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 // Building blocks of the General, Permissions and About panes: titled groups, setting rows and
@@ -24,6 +25,9 @@ QColor red();
 // `base` at a size given against a 13-point body text (11 for a note), as the panes scale their
 // smaller texts from the desktop's font.
 QFont scaledFont(QFont base, double points);
+// A frameless area that sizes its page to its width, and keeps the page where it is when the
+// focused control is rebuilt or turned off.
+QScrollArea* scrollArea(QWidget* parent);
 // Fills `pane` with a scrolling page holding `content`, so that a long pane stays reachable.
 void fillWithScrollingPage(QWidget* pane, QWidget* content);
 

@@ -5,9 +5,12 @@
 #include "Features/Preferences/Models/CloudSettingsPaneRig.h"
 #include "support/TurningSpinner.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,46 @@ TEST(CloudSettingsView, HostedSectionsShowTheFetchedUsageAndTheFiveExpiries)
     }));
     EXPECT_EQ(rig.hosted.requests, 2);
     EXPECT_TRUE(showsTurningSpinner(pane.find<QPushButton>(u"cloudUsageRefresh"_s)));
+}
+
+// Refresh, clicked or pressed with Space, rebuilds the footer with the button off while the count
+// runs: the page stays where it is, and the focus goes back to the button once it is on again.
+TEST(CloudSettingsView, RefreshKeepsThePageInPlaceAndTheFocusOnTheButton)
+{
+    for (const bool withKeyboard : {false, true}) {
+        SCOPED_TRACE(withKeyboard ? "Space" : "click");
+        CloudSettingsPaneRig rig;
+        rig.setMode(CloudStorageMode::vuroCloud);
+        PaneView pane(rig);
+        const auto refresh = [&] { return pane.find<QPushButton>(u"cloudUsageRefresh"_s); };
+        const auto counted = [&] { return refresh() && refresh()->isVisible() && refresh()->isEnabled(); };
+        rig.hosted.answer(VuroCloudUsage {});
+        ASSERT_TRUE(pane.waitFor(counted));
+
+        // A viewport that ends just under the footer: the sections below are out of sight.
+        auto* scroll = pane.view->findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll && scroll->widget());
+        const int footerBottom = refresh()->mapTo(scroll->widget(), refresh()->rect().bottomLeft()).y();
+        pane.view->resize(pane.view->width(), pane.view->height() - scroll->viewport()->height() + footerBottom + 4);
+        pane.view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pane.view.get()));
+        ASSERT_TRUE(pane.waitFor([&] { return scroll->verticalScrollBar()->maximum() > 0; }));
+        scroll->verticalScrollBar()->setValue(0);
+
+        if (withKeyboard) {
+            refresh()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(refresh(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(refresh(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(pane.waitFor([&] { return rig.hosted.requests == 2 && refresh() && !refresh()->isEnabled(); }));
+        const QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << "focus on " << (focused ? focused->metaObject()->className() : "nothing");
+        rig.hosted.answer(VuroCloudUsage {});
+        ASSERT_TRUE(pane.waitFor(counted));
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), refresh());
+    }
 }
 
 // The pane's texts scale from the desktop's font as the other panes' do, never above the body
