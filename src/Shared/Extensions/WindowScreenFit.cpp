@@ -1,6 +1,7 @@
 #include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,6 +18,37 @@ QSize roomInside(const QRect& available, const QMargins& frame, int inset)
 {
     const QRect inside = available.marginsRemoved(frame).marginsRemoved(QMargins(inset, inset, inset, inset));
     return {std::max(1, inside.width()), std::max(1, inside.height())};
+}
+
+// Asks for the whole height of its body at the width it is given, however tall (a plain scroll
+// area asks for at most 24 lines): the window's size bounds it.
+class SheetBodyArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget* body = widget();
+        if (!body)
+            return QScrollArea::sizeHint();
+        const int width = viewport()->width();
+        const int height = body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
+        return {body->sizeHint().width(), std::max(height, body->minimumSizeHint().height())};
+    }
+};
+
+QScrollArea* prepared(QScrollArea* scroll, QWidget* content, const QString& name)
+{
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The scroll area would fill the content's background: it keeps its own way.
+    const bool fills = content->autoFillBackground();
+    scroll->setWidget(content);
+    content->setAutoFillBackground(fills);
+    return scroll;
 }
 
 }  // namespace
@@ -59,17 +91,40 @@ QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QStrin
 
 QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(name);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    // The scroll area would fill the content's background: it keeps its own way.
-    const bool fills = content->autoFillBackground();
-    scroll->setWidget(content);
-    content->setAutoFillBackground(fills);
+    return prepared(new QScrollArea(parent), content, name);
+}
+
+QScrollArea* sheetBody(QWidget* body, const QString& name, QWidget& sheet)
+{
+    QScrollArea* scroll = prepared(new SheetBodyArea(&sheet), body, name);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScreenFittedWindow::follow(sheet);
     return scroll;
+}
+
+void fitSheetHeight(QWidget& sheet, int width)
+{
+    sheet.setFixedWidth(width);
+    QLayout* layout = sheet.layout();
+    // Laid out at its width first, so that each body's area knows its own.
+    layout->activate();
+    for (QScrollArea* area : sheet.findChildren<QScrollArea*>())
+        if (dynamic_cast<SheetBodyArea*>(area))
+            area->updateGeometry();
+    layout->activate();
+    const int natural = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    const QSize size(width, std::max(sheet.height(), natural));
+    const QScreen* screen = sheet.screen();
+    if (!screen) {
+        sheet.resize(size);
+        return;
+    }
+    const QWindow* handle = sheet.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (sheet.isVisible())
+        sheet.setGeometry(keptInside(QRect(sheet.geometry().topLeft(), size), screen->availableGeometry(), frame));
+    else
+        sheet.resize(size.boundedTo(roomInside(screen->availableGeometry(), frame, 0)));
 }
 
 }  // namespace WindowScreenFit

@@ -37,6 +37,16 @@ QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QStrin
 // `content`, for a part of a window that alone scrolls.
 QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* parent = nullptr);
 
+// For a sheet of fixed width laid out as a body over a row of buttons: the frameless scroll area
+// named `name` around `body`, for the sheet's layout, without a horizontal scroll bar. It asks
+// for the body's whole height at its width, so that the sheet keeps its natural size where its
+// screen holds it and, where it does not, only the body scrolls, the buttons in view under it.
+// The sheet is kept inside its screen from then on (ScreenFittedWindow).
+QScrollArea* sheetBody(QWidget* body, const QString& name, QWidget& sheet);
+// Gives `sheet` its fixed `width` and the height of its whole content, never lower than it is,
+// as far as its screen's available area holds it; a shown sheet is kept inside that area.
+void fitSheetHeight(QWidget& sheet, int width);
+
 }  // namespace WindowScreenFit
 
 // Follows one top-level window and keeps it inside its screen's available area: as it maps (the

@@ -36,7 +36,7 @@ CloudCredentialExportSheet::CloudCredentialExportSheet(CloudCredentialExportShee
     column->addLayout(content);
 
     m_export = CloudSheetParts::primaryButton(L10n::CloudTransfer::chooseDestination(), this);
-    column->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_export));
+    CloudSheetParts::addButtons(this, CloudSheetParts::buttonRow(this, m_cancel, m_export));
 
     connect(m_passphrase, &QLineEdit::textEdited, m_model, &CloudCredentialExportSheetModel::setPassphrase);
     connect(m_confirm, &QLineEdit::textEdited, m_model, &CloudCredentialExportSheetModel::setConfirmPassphrase);

@@ -47,7 +47,7 @@ CloudCredentialImportSheet::CloudCredentialImportSheet(CloudCredentialImportShee
     column->addLayout(content);
 
     m_import = CloudSheetParts::primaryButton(L10n::Common::importAction(), this);
-    column->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_import));
+    CloudSheetParts::addButtons(this, CloudSheetParts::buttonRow(this, m_cancel, m_import));
 
     connect(m_passphrase, &QLineEdit::textEdited, m_model, &CloudCredentialImportSheetModel::setPassphrase);
     connect(m_import, &QPushButton::clicked, m_model, &CloudCredentialImportSheetModel::importArchive);

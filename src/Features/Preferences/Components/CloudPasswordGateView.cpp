@@ -34,7 +34,7 @@ CloudPasswordGateView::CloudPasswordGateView(CloudPasswordGateModel* model, QWid
     buttons->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_verify));
     m_reset = CloudSheetParts::textButton(L10n::CloudSettings::forgotPasswordResetConfiguration(), this);
     buttons->addWidget(m_reset, 0, Qt::AlignHCenter);
-    column->addLayout(buttons);
+    CloudSheetParts::addButtons(this, buttons);
 
     connect(m_password, &QLineEdit::textEdited, m_model, &CloudPasswordGateModel::setPassword);
     connect(m_verify, &QPushButton::clicked, m_model, &CloudPasswordGateModel::verify);
