@@ -31,7 +31,9 @@ public:
         const QWidget* body = widget();
         if (!body)
             return QScrollArea::sizeHint();
-        const int width = viewport()->width();
+        // Its own width, set by the sheet's layout even while hidden (the viewport follows it
+        // only once shown).
+        const int width = contentsRect().width();
         const int height = body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
         return {body->sizeHint().width(), std::max(height, body->minimumSizeHint().height())};
     }
@@ -121,10 +123,13 @@ void fitSheetHeight(QWidget& sheet, int width)
     }
     const QWindow* handle = sheet.windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    if (sheet.isVisible())
-        sheet.setGeometry(keptInside(QRect(sheet.geometry().topLeft(), size), screen->availableGeometry(), frame));
-    else
+    if (!sheet.isVisible()) {
         sheet.resize(size.boundedTo(roomInside(screen->availableGeometry(), frame, 0)));
+        return;
+    }
+    const QRect fitted = keptInside(QRect(sheet.geometry().topLeft(), size), screen->availableGeometry(), frame);
+    if (fitted != sheet.geometry())
+        sheet.setGeometry(fitted);
 }
 
 }  // namespace WindowScreenFit
