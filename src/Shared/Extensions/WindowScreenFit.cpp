@@ -96,12 +96,26 @@ QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* paren
     return prepared(new QScrollArea(parent), content, name);
 }
 
-QScrollArea* sheetBody(QWidget* body, const QString& name, QWidget& sheet)
+QVBoxLayout* setSheetLayout(QWidget& sheet, int padding, int spacing)
 {
-    QScrollArea* scroll = prepared(new SheetBodyArea(&sheet), body, name);
+    auto* stack = new QVBoxLayout(&sheet);
+    stack->setContentsMargins(padding, padding, padding, padding);
+    stack->setSpacing(spacing);
+    stack->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* body = new QWidget(&sheet);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    QScrollArea* scroll = prepared(new SheetBodyArea(&sheet), body, QStringLiteral("sheetBody"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stack->addWidget(scroll, 1);
     ScreenFittedWindow::follow(sheet);
-    return scroll;
+    return column;
+}
+
+void addSheetButtons(QWidget& sheet, QLayout* buttons)
+{
+    static_cast<QVBoxLayout*>(sheet.layout())->addLayout(buttons);
 }
 
 void fitSheetHeight(QWidget& sheet, int width)

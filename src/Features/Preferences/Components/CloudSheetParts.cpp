@@ -49,21 +49,7 @@ QVBoxLayout* frame(QDialog* sheet, int width)
 {
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setFixedWidth(width);
-    auto* stack = new QVBoxLayout(sheet);
-    stack->setContentsMargins(24, 24, 24, 24);
-    stack->setSpacing(20);
-    stack->setSizeConstraint(QLayout::SetMinimumSize);
-    auto* body = new QWidget(sheet);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
-    stack->addWidget(WindowScreenFit::sheetBody(body, u"sheetBody"_s, *sheet), 1);
-    return column;
-}
-
-void addButtons(QDialog* sheet, QLayout* buttons)
-{
-    static_cast<QBoxLayout*>(sheet->layout())->addLayout(buttons);
+    return WindowScreenFit::setSheetLayout(*sheet, 24, 20);
 }
 
 QVBoxLayout* header(QWidget* sheet, const QString& symbol, int symbolSize, const QString& title, const QString& description)

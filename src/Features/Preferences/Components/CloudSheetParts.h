@@ -7,7 +7,6 @@
 
 class QHBoxLayout;
 class QDialog;
-class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,8 +20,6 @@ namespace CloudSheetParts {
 // A window-modal sheet of fixed `width`, padding 24 and 20 between its blocks; the column of its
 // body, which scrolls where the screen is lower than the whole sheet.
 QVBoxLayout* frame(QDialog* sheet, int width);
-// Puts `buttons` under the body, in view when the body scrolls.
-void addButtons(QDialog* sheet, QLayout* buttons);
 // The centred header: the symbol at `symbolSize` in the accent colour, the title (headline) and
 // the wrapping description (12, secondary), 8 apart.
 QVBoxLayout* header(QWidget* sheet, const QString& symbol, int symbolSize, const QString& title, const QString& description);

@@ -104,17 +104,9 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     const bool adding = !m_model->editing();
     setWindowTitle(adding ? L10n::PreferencesCapture::ocrModelSheetAddTitle() : L10n::PreferencesCapture::ocrModelSheetEditTitle());
 
-    auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(24, 24, 24, 24);
-    stack->setSpacing(20);
     // The width is fixed. Where the screen is lower than the whole sheet, the header and the
     // fields scroll above the buttons.
-    stack->setSizeConstraint(QLayout::SetMinimumSize);
-    auto* content = new QWidget(this);
-    auto* blocks = new QVBoxLayout(content);
-    blocks->setContentsMargins(0, 0, 0, 0);
-    blocks->setSpacing(20);
-    stack->addWidget(WindowScreenFit::sheetBody(content, u"sheetBody"_s, *this), 1);
+    QVBoxLayout* blocks = WindowScreenFit::setSheetLayout(*this, 24, 20);
 
     auto* header = new QVBoxLayout;
     header->setSpacing(8);
@@ -178,7 +170,7 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     buttons->addStretch(1);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_save);
-    stack->addLayout(buttons);
+    WindowScreenFit::addSheetButtons(*this, buttons);
 
     connect(m_name, &QLineEdit::textChanged, m_model, &PreferencesCustomOCRModelSheetModel::setName);
     connect(m_baseURL, &QLineEdit::textChanged, m_model, &PreferencesCustomOCRModelSheetModel::setBaseURL);
