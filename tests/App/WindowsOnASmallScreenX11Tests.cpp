@@ -12,6 +12,11 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
+#include "Features/Preferences/Components/CaptureSettingsView.h"
+#include "Features/Preferences/Components/PreferencesCustomOCRModelSheet.h"
+#include "Features/Preferences/Components/PreferencesOCRModelListView.h"
+#include "Features/Preferences/Models/CaptureSettingsModel.h"
+#include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
@@ -29,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,6 +118,45 @@ QString imageToTextPanelReach(bool above)
     return reach;
 }
 
+// The custom recognition model sheet, opened from Settings as a user opens it (Add Custom Model…,
+// or Edit of a model with a stored key, the sheet's tallest form): whether it can be used whole,
+// its buttons in view without scrolling.
+QString customModelSheetReach(bool editing)
+{
+    installPreferencesWiring();
+    PreferencesWindowController& controller = PreferencesWindowController::shared();
+    controller.show(PreferencesTab::capture);
+    QWidget* window = controller.window();
+    if (const QString failure = unsettled(window); !failure.isEmpty())
+        return u"settings "_s + failure;
+    auto* capture = window->findChild<CaptureSettingsView*>();
+    if (!capture)
+        return u"no capture pane"_s;
+    capture->paneSwitch()->setCurrentIndex(int(CaptureSettingsModel::panes().indexOf(CaptureSettingsPane::ocr)));
+    PreferencesOCRModelListView* list = nullptr;
+    if (!QTest::qWaitFor([&] { return (list = window->findChild<PreferencesOCRModelListView*>()) != nullptr; }, 5000))
+        return u"no model list"_s;
+    if (editing)
+        list->model()->requestEdit({.id = QUuid::createUuid(), .name = u"Local"_s, .baseURL = u"http://127.0.0.1:11434/v1"_s,
+                                    .modelIdentifier = u"llava"_s, .prompt = std::nullopt, .hasAPIKey = true,
+                                    .createdAt = QDateTime::currentDateTimeUtc(), .updatedAt = QDateTime::currentDateTimeUtc()});
+    else
+        list->findChild<QPushButton*>(u"addCustomModel"_s)->click();
+    PreferencesCustomOCRModelSheet* sheet = list->sheet();
+    QString reach = unsettled(sheet);
+    if (reach.isEmpty() && editing && !sheet->keepHint()->isVisible())
+        reach = u"no keep hint"_s;
+    for (const QPushButton* button : {sheet->testButton(), sheet->cancelButton(), sheet->saveButton()})
+        if (reach.isEmpty() && shownWhole(*button) != u"whole"_s)
+            reach = button->text() + u": "_s + shownWhole(*button);
+    if (reach.isEmpty())
+        reach = windowReach(*sheet);
+    sheet->reject();
+    QTest::qWaitFor([&] { return !list->sheet(); }, 5000);
+    window->close();
+    return reach;
+}
+
 }  // namespace
 
 TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
@@ -174,6 +219,8 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
             window->close();
         } else if (name.startsWith(u"image to text "_s)) {
             ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(imageToTextPanelReach(name.endsWith(u"above"_s))));
+        } else if (name.startsWith(u"model sheet "_s)) {
+            ChildTestSession::say(u"FIT %1 %2"_s.arg(index).arg(customModelSheetReach(name.endsWith(u"edit"_s))));
         } else if (name == u"tour"_s) {
             VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
             tour.show();
@@ -199,6 +246,21 @@ TEST(SmallScreenWindowsX11, EachWindowCanBeUsedWholeOn1080LinesAtScale2)
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     ChildTestSession child(server, {kWindowsVariable, windows, u"SmallScreenWindowsChild.OpensEachWindowItIsGiven"_s, true,
                                     {{u"QT_SCALE_FACTOR"_s, u"2"_s}}});
+    for (int i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(child.await(u"FIT"_s, i, 60000), u"inside"_s) << windows[i].toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+// On 1920 x 1080 at scale 2.5 (768 x 432 points) the custom recognition model sheet, added or
+// edited, lies inside the screen with Test Connection, Cancel and Save in view: its fields scroll.
+TEST(SmallScreenWindowsX11, CustomModelSheetKeepsItsButtonsInViewAt432Points)
+{
+    DZ_REQUIRE_X11();
+    const QStringList windows{u"model sheet add"_s, u"model sheet edit"_s};
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ChildTestSession child(server, {kWindowsVariable, windows, u"SmallScreenWindowsChild.OpensEachWindowItIsGiven"_s, true,
+                                    {{u"QT_SCALE_FACTOR"_s, u"2.5"_s}}});
     for (int i = 0; i < windows.size(); ++i)
         EXPECT_EQ(child.await(u"FIT"_s, i, 60000), u"inside"_s) << windows[i].toStdString();
     EXPECT_TRUE(child.finishedCleanly());

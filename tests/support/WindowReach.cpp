@@ -55,12 +55,15 @@ QString scrollTo(QWidget& w)
     return {};
 }
 
-// The part of `w` not cut off by its parents, in global coordinates.
+// The part of `w` not cut off by its parents up to its window, in global coordinates (a dialog's
+// parent is a widget of another window).
 QRect shownPart(const QWidget& w)
 {
     QRect part(w.mapToGlobal(QPoint(0, 0)), w.size());
-    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+    for (const QWidget* p = &w; !p->isWindow() && p->parentWidget(); ) {
+        p = p->parentWidget();
         part &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    }
     return part;
 }
 

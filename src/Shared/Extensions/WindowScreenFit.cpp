@@ -1,6 +1,7 @@
 #include "Shared/Extensions/WindowScreenFit.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,6 +18,39 @@ QSize roomInside(const QRect& available, const QMargins& frame, int inset)
 {
     const QRect inside = available.marginsRemoved(frame).marginsRemoved(QMargins(inset, inset, inset, inset));
     return {std::max(1, inside.width()), std::max(1, inside.height())};
+}
+
+// Asks for the whole height of its body at the width it is given, however tall (a plain scroll
+// area asks for at most 24 lines): the window's size bounds it.
+class SheetBodyArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget* body = widget();
+        if (!body)
+            return QScrollArea::sizeHint();
+        // Its own width, set by the sheet's layout even while hidden (the viewport follows it
+        // only once shown).
+        const int width = contentsRect().width();
+        const int height = body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
+        return {body->sizeHint().width(), std::max(height, body->minimumSizeHint().height())};
+    }
+};
+
+QScrollArea* prepared(QScrollArea* scroll, QWidget* content, const QString& name)
+{
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The scroll area would fill the content's background: it keeps its own way.
+    const bool fills = content->autoFillBackground();
+    scroll->setWidget(content);
+    content->setAutoFillBackground(fills);
+    return scroll;
 }
 
 }  // namespace
@@ -59,17 +93,57 @@ QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QStrin
 
 QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(name);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    // The scroll area would fill the content's background: it keeps its own way.
-    const bool fills = content->autoFillBackground();
-    scroll->setWidget(content);
-    content->setAutoFillBackground(fills);
-    return scroll;
+    return prepared(new QScrollArea(parent), content, name);
+}
+
+QVBoxLayout* setSheetLayout(QWidget& sheet, int padding, int spacing)
+{
+    auto* stack = new QVBoxLayout(&sheet);
+    stack->setContentsMargins(padding, padding, padding, padding);
+    stack->setSpacing(spacing);
+    stack->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* body = new QWidget(&sheet);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    QScrollArea* scroll = prepared(new SheetBodyArea(&sheet), body, QStringLiteral("sheetBody"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stack->addWidget(scroll, 1);
+    ScreenFittedWindow::follow(sheet);
+    return column;
+}
+
+void addSheetButtons(QWidget& sheet, QLayout* buttons)
+{
+    static_cast<QVBoxLayout*>(sheet.layout())->addLayout(buttons);
+}
+
+void fitSheetHeight(QWidget& sheet, int width)
+{
+    sheet.setFixedWidth(width);
+    QLayout* layout = sheet.layout();
+    // Laid out at its width first, so that each body's area knows its own.
+    layout->activate();
+    for (QScrollArea* area : sheet.findChildren<QScrollArea*>())
+        if (dynamic_cast<SheetBodyArea*>(area))
+            area->updateGeometry();
+    layout->activate();
+    const int natural = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    const QSize size(width, std::max(sheet.height(), natural));
+    const QScreen* screen = sheet.screen();
+    if (!screen) {
+        sheet.resize(size);
+        return;
+    }
+    const QWindow* handle = sheet.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (!sheet.isVisible()) {
+        sheet.resize(size.boundedTo(roomInside(screen->availableGeometry(), frame, 0)));
+        return;
+    }
+    const QRect fitted = keptInside(QRect(sheet.geometry().topLeft(), size), screen->availableGeometry(), frame);
+    if (fitted != sheet.geometry())
+        sheet.setGeometry(fitted);
 }
 
 }  // namespace WindowScreenFit

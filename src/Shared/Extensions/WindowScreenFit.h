@@ -9,8 +9,10 @@
 #include <optional>
 
 class QScreen;
+class QLayout;
 class QScrollArea;
 class QString;
+class QVBoxLayout;
 class QWidget;
 
 // Keeping a top-level window inside the available area of the screen it opens on, whatever its
@@ -36,6 +38,19 @@ QScrollArea* setScrollingContent(QWidget& window, QWidget* content, const QStrin
 // The frameless scroll area named `name` that setScrollingContent puts over a window, around
 // `content`, for a part of a window that alone scrolls.
 QScrollArea* scrollingArea(QWidget* content, const QString& name, QWidget* parent = nullptr);
+
+// Lays `sheet` (of fixed width) out as a body over a row of buttons, `padding` around and
+// `spacing` apart; returns the body's column, whose blocks lie `spacing` apart. The body sits in a
+// frameless scroll area named "sheetBody", without a horizontal scroll bar, that asks for the
+// body's whole height at its width: the sheet keeps its natural size where its screen holds it
+// and, where it does not, only the body scrolls, the buttons in view under it. The sheet is kept
+// inside its screen from then on (ScreenFittedWindow).
+QVBoxLayout* setSheetLayout(QWidget& sheet, int padding, int spacing);
+// Puts `buttons` under the body of a sheet laid out by setSheetLayout.
+void addSheetButtons(QWidget& sheet, QLayout* buttons);
+// Gives `sheet` its fixed `width` and the height of its whole content, never lower than it is,
+// as far as its screen's available area holds it; a shown sheet is kept inside that area.
+void fitSheetHeight(QWidget& sheet, int width);
 
 }  // namespace WindowScreenFit
 

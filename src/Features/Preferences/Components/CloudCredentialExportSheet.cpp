@@ -3,6 +3,7 @@
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudCredentialExportSheetModel.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Localization/Texts/CloudTransfer.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ CloudCredentialExportSheet::CloudCredentialExportSheet(CloudCredentialExportShee
     column->addLayout(content);
 
     m_export = CloudSheetParts::primaryButton(L10n::CloudTransfer::chooseDestination(), this);
-    column->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_export));
+    WindowScreenFit::addSheetButtons(*this, CloudSheetParts::buttonRow(this, m_cancel, m_export));
 
     connect(m_passphrase, &QLineEdit::textEdited, m_model, &CloudCredentialExportSheetModel::setPassphrase);
     connect(m_confirm, &QLineEdit::textEdited, m_model, &CloudCredentialExportSheetModel::setConfirmPassphrase);

@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Localization/Texts/CloudTransfer.h"
 #include "Shared/Localization/Texts/Common.h"
 
@@ -47,7 +48,7 @@ CloudCredentialImportSheet::CloudCredentialImportSheet(CloudCredentialImportShee
     column->addLayout(content);
 
     m_import = CloudSheetParts::primaryButton(L10n::Common::importAction(), this);
-    column->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_import));
+    WindowScreenFit::addSheetButtons(*this, CloudSheetParts::buttonRow(this, m_cancel, m_import));
 
     connect(m_passphrase, &QLineEdit::textEdited, m_model, &CloudCredentialImportSheetModel::setPassphrase);
     connect(m_import, &QPushButton::clicked, m_model, &CloudCredentialImportSheetModel::importArchive);

@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ CloudPasswordGateView::CloudPasswordGateView(CloudPasswordGateModel* model, QWid
     buttons->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_verify));
     m_reset = CloudSheetParts::textButton(L10n::CloudSettings::forgotPasswordResetConfiguration(), this);
     buttons->addWidget(m_reset, 0, Qt::AlignHCenter);
-    column->addLayout(buttons);
+    WindowScreenFit::addSheetButtons(*this, buttons);
 
     connect(m_password, &QLineEdit::textEdited, m_model, &CloudPasswordGateModel::setPassword);
     connect(m_verify, &QPushButton::clicked, m_model, &CloudPasswordGateModel::verify);

@@ -3,6 +3,7 @@
 #include "Common/Components/AppToastSpinnerView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Components/PlainTextLabel.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/TextColour.h"
@@ -48,11 +49,7 @@ QVBoxLayout* frame(QDialog* sheet, int width)
 {
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setFixedWidth(width);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(20);
-    column->setSizeConstraint(QLayout::SetMinimumSize);
-    return column;
+    return WindowScreenFit::setSheetLayout(*sheet, 24, 20);
 }
 
 QVBoxLayout* header(QWidget* sheet, const QString& symbol, int symbolSize, const QString& title, const QString& description)
@@ -185,8 +182,7 @@ void showError(QWidget* line, QLabel* label, const std::optional<QString>& messa
 
 void fitHeight(QDialog* sheet, int width)
 {
-    sheet->layout()->activate();
-    sheet->resize(width, std::max(sheet->height(), sheet->layout()->totalHeightForWidth(width)));
+    WindowScreenFit::fitSheetHeight(*sheet, width);
 }
 
 } // namespace CloudSheetParts

@@ -17,7 +17,8 @@ class QWidget;
 // every text is plain text.
 namespace CloudSheetParts {
 
-// A window-modal sheet of fixed `width`, padding 24 and 20 between its blocks; the column.
+// A window-modal sheet of fixed `width`, padding 24 and 20 between its blocks; the column of its
+// body, which scrolls where the screen is lower than the whole sheet.
 QVBoxLayout* frame(QDialog* sheet, int width);
 // The centred header: the symbol at `symbolSize` in the accent colour, the title (headline) and
 // the wrapping description (12, secondary), 8 apart.
@@ -42,7 +43,7 @@ void setBusy(QPushButton* button, bool busy, const QString& text);
 QHBoxLayout* buttonRow(QDialog* sheet, QPushButton*& cancel, QPushButton* primary);
 // `line` shown with `message` while there is one.
 void showError(QWidget* line, QLabel* label, const std::optional<QString>& message);
-// The sheet's height follows its content at its fixed width.
+// The sheet's height follows its content at its fixed width, as far as its screen holds it.
 void fitHeight(QDialog* sheet, int width);
 
 } // namespace CloudSheetParts

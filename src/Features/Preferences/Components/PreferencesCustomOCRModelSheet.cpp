@@ -5,6 +5,7 @@
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
+#include "Shared/Extensions/WindowScreenFit.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QHBoxLayout>
@@ -103,11 +104,9 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     const bool adding = !m_model->editing();
     setWindowTitle(adding ? L10n::PreferencesCapture::ocrModelSheetAddTitle() : L10n::PreferencesCapture::ocrModelSheetEditTitle());
 
-    auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(24, 24, 24, 24);
-    stack->setSpacing(20);
-    // The width is fixed; the height never goes below what the content needs.
-    stack->setSizeConstraint(QLayout::SetMinimumSize);
+    // The width is fixed. Where the screen is lower than the whole sheet, the header and the
+    // fields scroll above the buttons.
+    QVBoxLayout* blocks = WindowScreenFit::setSheetLayout(*this, 24, 20);
 
     auto* header = new QVBoxLayout;
     header->setSpacing(8);
@@ -123,7 +122,7 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     description->setAlignment(Qt::AlignHCenter);
     colour(description, secondary(description));
     header->addWidget(description);
-    stack->addLayout(header);
+    blocks->addLayout(header);
 
     auto* fields = new QVBoxLayout;
     fields->setSpacing(12);
@@ -153,7 +152,7 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     m_saveLine = messageLine(saveIcon, m_saveError, this);
     showMessage(saveIcon, m_saveError, false, {});
     fields->addWidget(m_saveLine);
-    stack->addLayout(fields);
+    blocks->addLayout(fields);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -171,7 +170,7 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     buttons->addStretch(1);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_save);
-    stack->addLayout(buttons);
+    WindowScreenFit::addSheetButtons(*this, buttons);
 
     connect(m_name, &QLineEdit::textChanged, m_model, &PreferencesCustomOCRModelSheetModel::setName);
     connect(m_baseURL, &QLineEdit::textChanged, m_model, &PreferencesCustomOCRModelSheetModel::setBaseURL);
@@ -211,7 +210,5 @@ void PreferencesCustomOCRModelSheet::refresh()
         showMessage(m_testIcon, m_testMessage, m_model->testSucceeded().value_or(false), *m_model->testMessage());
     m_saveLine->setVisible(m_model->saveError().has_value());
     m_saveError->setText(m_model->saveError().value_or(QString()));
-    setFixedWidth(width);
-    layout()->activate();
-    resize(width, std::max(height(), layout()->totalHeightForWidth(width)));
+    WindowScreenFit::fitSheetHeight(*this, width);
 }
