@@ -1,5 +1,6 @@
 #include "Features/FeatureIntro/FeatureIntroView.h"
 
+#include "Shared/Components/TransparentScrollArea.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/AppIcon.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -322,7 +324,15 @@ void FeatureIntroView::build()
 QWidget* FeatureIntroView::buildPage(int index)
 {
     const FeatureIntroScreen& screen = m_screens.at(index);
-    auto* page = new QWidget(m_strip);
+    // The heading and the text are never shortened: a page taller than the pager scrolls with the
+    // wheel. No scroll bar, which would narrow the text that the page's width is laid out for.
+    auto* scroll = new QScrollArea(m_strip);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
@@ -372,7 +382,8 @@ QWidget* FeatureIntroView::buildPage(int index)
     }
     m_pageButtons.append(button);
     layout->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    return page;
+    setTransparentScrollContent(scroll, page);
+    return scroll;
 }
 
 QAbstractButton* FeatureIntroView::pageButton(int page) const

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -247,6 +248,43 @@ TEST(FeatureIntroView, TextsComeFromThePagesAndAnEmptyListStillCloses)
     EXPECT_EQ(empty.currentIndex(), 0);
     empty.closeButton()->click();
     EXPECT_EQ(closes, 1);
+}
+
+// The page naming a long command line (an installed program's path) shows its whole text
+// inside the page: no word of it wider than the text's width, the label as tall as its lines
+// need, and scrolled to, every line of it inside the pager.
+TEST(FeatureIntroView, ALongCommandLineFitsThePageWhole)
+{
+    const QStringList commands = {
+        u"dezavovuru --action=captureSmartElement"_s,
+        u"/home/someone/.local/share/applications-in-a-long-folder/dezavovuru-nightly/bin/dezavovuru --action=captureSmartElement"_s,
+    };
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
+        FeatureIntroScreen screen = page(u"smart_element_shortcut"_s);
+        screen.title = u"Start It from Anywhere"_s;
+        screen.actionTitle = u"Try It Now"_s;
+        applySmartCaptureAccess(screen, {.shortcutKeys = std::nullopt, .inTrayMenu = true, .desktopCommand = command});
+        FeatureIntroView view({screen}, {});
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        auto* description = view.findChild<QLabel*>(u"featureIntroDescription"_s);
+        ASSERT_NE(description, nullptr);
+        EXPECT_LE(description->minimumSizeHint().width(), description->width()) << "a word runs past the sides";
+        EXPECT_GE(description->height(), description->heightForWidth(description->width())) << "the lines are cut";
+        QRect visible = view.pagerRect();
+        for (QWidget* up = description->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(description, 0, 0);
+                visible &= QRect(area->viewport()->mapTo(&view, QPoint()), area->viewport()->size());
+                break;
+            }
+        }
+        const QRect label(description->mapTo(&view, QPoint()), description->size());
+        EXPECT_TRUE(visible.contains(label)) << "shown " << visible.x() << "," << visible.y() << " " << visible.width() << "x"
+                                             << visible.height() << ", text " << label.x() << "," << label.y() << " "
+                                             << label.width() << "x" << label.height();
+    }
 }
 
 } // namespace
