@@ -230,6 +230,18 @@ TEST(SmallScreenWindowsChild, OpensEachWindowItIsGiven)
     }
 }
 
+// The child opens each window at the scale factor given on a 1920 x 1080 server and says where it lies.
+static void expectEachWindowInside(const QStringList& windows, const QString& scale)
+{
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ChildTestSession child(server, {kWindowsVariable, windows, u"SmallScreenWindowsChild.OpensEachWindowItIsGiven"_s, true,
+                                    {{u"QT_SCALE_FACTOR"_s, scale}}});
+    for (int i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(child.await(u"FIT"_s, i, 60000), u"inside"_s) << windows[i].toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
 // At scale 2 on 1080 lines each window lies inside the screen, its controls reachable there and
 // none drawn over another: the editor's bottom bar, the video editor's play controls, lanes and
 // export row (its toolbar and bottom bar in view without scrolling), every settings pane, the Image
@@ -242,13 +254,7 @@ TEST(SmallScreenWindowsX11, EachWindowCanBeUsedWholeOn1080LinesAtScale2)
     QStringList windows{u"editor"_s, u"video editor"_s, u"tour"_s, u"image to text above"_s, u"image to text below"_s};
     for (const PreferencesTabInfo& info : kPreferencesTabs)
         windows << u"settings "_s + info.raw.toString();
-    PrivateXServer server;
-    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    ChildTestSession child(server, {kWindowsVariable, windows, u"SmallScreenWindowsChild.OpensEachWindowItIsGiven"_s, true,
-                                    {{u"QT_SCALE_FACTOR"_s, u"2"_s}}});
-    for (int i = 0; i < windows.size(); ++i)
-        EXPECT_EQ(child.await(u"FIT"_s, i, 60000), u"inside"_s) << windows[i].toStdString();
-    EXPECT_TRUE(child.finishedCleanly());
+    expectEachWindowInside(windows, u"2"_s);
 }
 
 // On 1920 x 1080 at scale 2.5 (768 x 432 points) the custom recognition model sheet, added or
@@ -257,11 +263,5 @@ TEST(SmallScreenWindowsX11, CustomModelSheetKeepsItsButtonsInViewAt432Points)
 {
     DZ_REQUIRE_X11();
     const QStringList windows{u"model sheet add"_s, u"model sheet edit"_s};
-    PrivateXServer server;
-    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    ChildTestSession child(server, {kWindowsVariable, windows, u"SmallScreenWindowsChild.OpensEachWindowItIsGiven"_s, true,
-                                    {{u"QT_SCALE_FACTOR"_s, u"2.5"_s}}});
-    for (int i = 0; i < windows.size(); ++i)
-        EXPECT_EQ(child.await(u"FIT"_s, i, 60000), u"inside"_s) << windows[i].toStdString();
-    EXPECT_TRUE(child.finishedCleanly());
+    expectEachWindowInside(windows, u"2.5"_s);
 }
